@@ -1,0 +1,98 @@
+// The desktop host: starts the library in a phone-sized window.
+
+#include "app/korvella_app.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &message) {
+    std::fprintf(stderr, "korvella-desktop: %s\n", qPrintable(message));
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    // The arguments are read before the application exists, so that a bad
+    // flag is reported even where no display can be opened.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Korvella, the personal-training app, on the desktop."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("App data folder."), QStringLiteral("DIR"));
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Cloud settings file (JSON)."), QStringLiteral("FILE"));
+    const QCommandLineOption shot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Render the first frame headless to a PNG and exit."), QStringLiteral("FILE"));
+    parser.addOptions({dataDir, config, shot});
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "korvella-desktop: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("korvella-desktop %s\n", KORVELLA_VERSION);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "korvella-desktop: unexpected argument %s\n\n%s",
+                     qPrintable(parser.positionalArguments().first()), qPrintable(parser.helpText()));
+        return 2;
+    }
+
+    const bool screenshot = parser.isSet(shot);
+    if (screenshot) {
+        // A screenshot needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Korvella"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Korvella"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(KORVELLA_VERSION));
+
+    korvella::AppOptions options;
+    options.dataDir = parser.isSet(dataDir) ? parser.value(dataDir)
+                                            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    options.configFile = parser.value(config);
+
+    try {
+        korvella::KorvellaApp korvellaApp(options);
+        QQuickWindow *window = korvellaApp.showRootWindow();
+        if (screenshot) {
+            const QString file = parser.value(shot);
+            int result = 1;
+            auto save = [&] {
+                const QImage image = window->grabWindow();
+                if (image.isNull() || !image.save(file, "PNG")) {
+                    std::fprintf(stderr, "korvella-desktop: cannot write %s\n", qPrintable(file));
+                    result = 1;
+                } else {
+                    result = 0;
+                }
+                QGuiApplication::exit(result);
+            };
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, save, Qt::SingleShotConnection);
+            QTimer::singleShot(10000, window, save);  // no frame at all: grab what there is
+            QGuiApplication::exec();
+            return result;
+        }
+        return QGuiApplication::exec();
+    } catch (const std::exception &e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+}

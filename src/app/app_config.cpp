@@ -1,0 +1,180 @@
+#include "app_config.h"
+
+#include "korvella_logger.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace korvella {
+
+QString environmentName(EAppEnvironment e) {
+    switch (e) {
+    case EAppEnvironment::development: return QStringLiteral("development");
+    case EAppEnvironment::staging: return QStringLiteral("staging");
+    case EAppEnvironment::production: return QStringLiteral("production");
+    }
+    return {};
+}
+
+QString toString(EAppEnvironment e) { return QStringLiteral("EAppEnvironment.") + environmentName(e); }
+
+namespace {
+
+QString readText(const Json &obj, const char *key, const QString &where, const QString &source) {
+    if (!obj.contains(key)) return {};
+    const Json &v = obj.at(key);
+    if (!v.is_string()) {
+        throw ConfigError(QStringLiteral("%1: \"%2.%3\" must be a text").arg(source, where, QLatin1String(key)).toStdString());
+    }
+    return QString::fromStdString(v.get<std::string>());
+}
+
+const Json &section(const Json &root, const char *key, const QString &source) {
+    static const Json empty = Json::object();
+    if (!root.contains(key)) return empty;
+    const Json &v = root.at(key);
+    if (!v.is_object()) {
+        throw ConfigError(QStringLiteral("%1: \"%2\" must be an object").arg(source, QLatin1String(key)).toStdString());
+    }
+    return v;
+}
+
+AppSettings::Keys readKeys(const Json &obj, const QString &where, const QString &source) {
+    AppSettings::Keys k;
+    k.attributionApiKey = readText(obj, "attribution_api_key", where, source);
+    k.analyticsToken = readText(obj, "analytics_token", where, source);
+    k.analyticsApiKey = readText(obj, "analytics_api_key", where, source);
+    k.feedbackReportToken = readText(obj, "feedback_report_token", where, source);
+    return k;
+}
+
+QString checkedUrl(const QString &url, const QString &where, const QString &source) {
+    if (url.isEmpty()) return url;
+    if (!url.startsWith(QLatin1String("https://")) || url.endsWith(QLatin1Char('/'))) {
+        throw ConfigError(QStringLiteral("%1: \"%2\" must be an https:// URL without a trailing slash")
+                              .arg(source, where)
+                              .toStdString());
+    }
+    return url;
+}
+
+}  // namespace
+
+AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
+    if (!json.is_object()) throw ConfigError(QStringLiteral("%1: the settings must be a JSON object").arg(source).toStdString());
+    AppSettings s;
+    const Json &keys = section(json, "keys", source);
+    s.live = readKeys(section(keys, "live", source), QStringLiteral("keys.live"), source);
+    s.test = readKeys(section(keys, "test", source), QStringLiteral("keys.test"), source);
+    const Json &urls = section(json, "base_urls", source);
+    s.productionBaseUrl = checkedUrl(readText(urls, "production", QStringLiteral("base_urls"), source),
+                                     QStringLiteral("base_urls.production"), source);
+    s.stagingBaseUrl = checkedUrl(readText(urls, "staging", QStringLiteral("base_urls"), source),
+                                  QStringLiteral("base_urls.staging"), source);
+    s.developmentBaseUrl = checkedUrl(readText(urls, "development", QStringLiteral("base_urls"), source),
+                                      QStringLiteral("base_urls.development"), source);
+    return s;
+}
+
+AppSettings AppSettings::fromFile(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw ConfigError(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()).toStdString());
+    }
+    const QByteArray bytes = file.readAll();
+    Json json;
+    try {
+        json = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+    } catch (const Json::parse_error &e) {
+        throw ConfigError(QStringLiteral("%1: not valid JSON at byte %2").arg(path).arg(e.byte).toStdString());
+    }
+    return fromJson(json, path);
+}
+
+void AppSettings::applyEnvironment() {
+    auto apply = [](const char *name, QString &target) {
+        const QByteArray v = qgetenv(name);
+        if (!v.isEmpty()) target = QString::fromUtf8(v);
+    };
+    auto applyKeys = [&](const QByteArray &prefix, Keys &k) {
+        apply((prefix + "_ATTRIBUTION_API_KEY").constData(), k.attributionApiKey);
+        apply((prefix + "_ANALYTICS_TOKEN").constData(), k.analyticsToken);
+        apply((prefix + "_ANALYTICS_API_KEY").constData(), k.analyticsApiKey);
+        apply((prefix + "_FEEDBACK_REPORT_TOKEN").constData(), k.feedbackReportToken);
+    };
+    applyKeys("KORVELLA_LIVE", live);
+    applyKeys("KORVELLA_TEST", test);
+    apply("KORVELLA_PRODUCTION_BASE_URL", productionBaseUrl);
+    apply("KORVELLA_STAGING_BASE_URL", stagingBaseUrl);
+    apply("KORVELLA_DEVELOPMENT_BASE_URL", developmentBaseUrl);
+}
+
+AppConfig &AppConfig::instance() {
+    static AppConfig config;
+    return config;
+}
+
+EAppEnvironment AppConfig::environmentFromBundle(const QString &bundleId) {
+    if (bundleId.contains(QLatin1String(".dev"))) return EAppEnvironment::development;
+    if (bundleId.contains(QLatin1String(".staging"))) return EAppEnvironment::staging;
+    return EAppEnvironment::production;
+}
+
+void AppConfig::initialize(EAppEnvironment environment, PlatformInfoProtocol &platform) {
+    environment_ = environment;
+    try {
+        const PackageInfo info = platform.packageInfo();
+        environment_ = environmentFromBundle(info.packageName);
+        packageName_ = info.packageName;
+        version_ = info.version;
+        systemVersion_ = platform.systemVersion();
+        platform.configureAudioSession();
+    } catch (const std::exception &e) {
+        KorvellaLogger::log(QStringLiteral("[AppConfig.initialize] - ") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool AppConfig::versionAtLeast(const QString &version, const QString &minimum) {
+    const QStringList a = version.split(QLatin1Char('.'));
+    const QStringList b = minimum.split(QLatin1Char('.'));
+    // A missing or non-numeric part counts as 0.
+    auto part = [](const QStringList &parts, qsizetype i) -> long long {
+        if (i >= parts.size()) return 0;
+        bool ok = false;
+        const long long v = parts[i].toLongLong(&ok);
+        return ok ? v : 0;
+    };
+    const qsizetype n = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const long long x = part(a, i), y = part(b, i);
+        if (x != y) return x > y;
+    }
+    return true;
+}
+
+bool AppConfig::isVersionGreaterOrEqual() const {
+    return versionAtLeast(systemVersion_.value_or(QString()), QStringLiteral("16.1"));
+}
+
+const AppSettings::Keys &AppConfig::keys() const {
+    return environment_ == EAppEnvironment::production ? settings_.live : settings_.test;
+}
+
+QString AppConfig::korvellaBaseApiUrl() const {
+    switch (environment_.value_or(EAppEnvironment::production)) {
+    case EAppEnvironment::production: return settings_.productionBaseUrl;
+    case EAppEnvironment::staging: return settings_.stagingBaseUrl;
+    case EAppEnvironment::development: return settings_.developmentBaseUrl;
+    }
+    return {};
+}
+
+void AppConfig::reset() {
+    environment_.reset();
+    packageName_.reset();
+    version_.reset();
+    systemVersion_.reset();
+    settings_ = {};
+}
+
+}  // namespace korvella

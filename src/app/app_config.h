@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace korvella {
+
+enum class EAppEnvironment { development, staging, production };
+QString toString(EAppEnvironment e);  // "EAppEnvironment.<name>"
+QString environmentName(EAppEnvironment e);  // "<name>"
+
+// The configuration file is missing, unreadable or malformed.
+class ConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the platform reports of the app and the device.
+struct PackageInfo {
+    QString packageName;  // bundle identifier
+    QString version;
+};
+class PlatformInfoProtocol {
+public:
+    virtual ~PlatformInfoProtocol() = default;
+    virtual PackageInfo packageInfo() = 0;  // may throw
+    virtual QString systemVersion() = 0;    // may throw
+    virtual void configureAudioSession() = 0;  // may throw
+};
+
+// Per-environment deployment settings: keys, tokens and the functions host.
+// They come from the configuration file (or the environment), never from the
+// source; an absent setting reads as an empty text.
+struct AppSettings {
+    struct Keys {
+        QString attributionApiKey;
+        QString analyticsToken;
+        QString analyticsApiKey;
+        QString feedbackReportToken;
+    };
+    Keys live;  // production
+    Keys test;  // development and staging
+    QString productionBaseUrl;
+    QString stagingBaseUrl;
+    QString developmentBaseUrl;
+
+    // Reads the JSON file; throws ConfigError naming the file and the problem.
+    static AppSettings fromFile(const QString &path);
+    // Reads the settings object; throws ConfigError with `source` in the text.
+    static AppSettings fromJson(const Json &json, const QString &source);
+    // KORVELLA_<LIVE|TEST>_<ATTRIBUTION_API_KEY|...> and
+    // KORVELLA_<PRODUCTION|STAGING|DEVELOPMENT>_BASE_URL replace what is set.
+    void applyEnvironment();
+};
+
+// Process-wide record of the build and device. Filled once by start-up.
+class AppConfig {
+public:
+    static AppConfig &instance();
+
+    // Sets the environment, then re-derives it from the bundle identifier and
+    // reads the version, system version and audio session. An exception of
+    // the platform is logged; fields not yet read stay unset.
+    void initialize(EAppEnvironment environment, PlatformInfoProtocol &platform);
+
+    std::optional<EAppEnvironment> environment() const { return environment_; }
+    std::optional<QString> packageName() const { return packageName_; }
+    std::optional<QString> version() const { return version_; }
+    std::optional<QString> systemVersion() const { return systemVersion_; }
+
+    // True when the system version is 16.1 or later.
+    bool isVersionGreaterOrEqual() const;
+    static bool versionAtLeast(const QString &version, const QString &minimum);
+
+    void setSettings(AppSettings settings) { settings_ = std::move(settings); }
+    QString attributionApiKey() const { return keys().attributionApiKey; }
+    QString analyticsToken() const { return keys().analyticsToken; }
+    QString analyticsApiKey() const { return keys().analyticsApiKey; }
+    QString feedbackReportToken() const { return keys().feedbackReportToken; }
+    QString korvellaBaseApiUrl() const;
+
+    // Back to the unset state (tests).
+    void reset();
+
+private:
+    const AppSettings::Keys &keys() const;
+    static EAppEnvironment environmentFromBundle(const QString &bundleId);
+
+    std::optional<EAppEnvironment> environment_;
+    std::optional<QString> packageName_;
+    std::optional<QString> version_;
+    std::optional<QString> systemVersion_;
+    AppSettings settings_;
+};
+
+}  // namespace korvella

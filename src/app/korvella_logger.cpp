@@ -1,0 +1,55 @@
+#include "korvella_logger.h"
+
+#include <QDebug>
+#include <QLoggingCategory>
+
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcKorvella, "korvella", QtDebugMsg)
+
+namespace korvella {
+
+namespace {
+std::function<void(const LogEntry &)> &sink() {
+    static std::function<void(const LogEntry &)> s;
+    return s;
+}
+}  // namespace
+
+QString toString(EKorvellaLoggerLevels level) {
+    switch (level) {
+    case EKorvellaLoggerLevels::error: return QStringLiteral("EKorvellaLoggerLevels.error");
+    case EKorvellaLoggerLevels::info: return QStringLiteral("EKorvellaLoggerLevels.info");
+    case EKorvellaLoggerLevels::verbose: return QStringLiteral("EKorvellaLoggerLevels.verbose");
+    case EKorvellaLoggerLevels::warning: return QStringLiteral("EKorvellaLoggerLevels.warning");
+    }
+    return {};
+}
+
+void KorvellaLogger::log(const QString &message, EKorvellaLoggerLevels level,
+                         const std::optional<QString> &exception, const std::optional<QString> &stackTrace) {
+    QString line = message;
+    if (exception) line += QStringLiteral(" | ") + *exception;
+    if (stackTrace && !stackTrace->isEmpty()) line += QLatin1Char('\n') + *stackTrace;
+    switch (level) {
+    case EKorvellaLoggerLevels::error: qCCritical(lcKorvella).noquote() << line; break;
+    case EKorvellaLoggerLevels::warning: qCWarning(lcKorvella).noquote() << line; break;
+    case EKorvellaLoggerLevels::info: qCInfo(lcKorvella).noquote() << line; break;
+    case EKorvellaLoggerLevels::verbose: qCDebug(lcKorvella).noquote() << line; break;
+    }
+    if (sink()) sink()({message, level, exception, stackTrace});
+}
+
+void KorvellaLogger::setSink(std::function<void(const LogEntry &)> s) { sink() = std::move(s); }
+
+QString describeCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+}  // namespace korvella

@@ -1,0 +1,46 @@
+#pragma once
+
+// A one-shot result that any number of coroutines can await.
+
+#include <qcoro/qcorotask.h>
+
+#include <coroutine>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace korvella {
+
+template <typename T>
+class Completer {
+public:
+    Completer() : state_(std::make_shared<State>()) {}
+
+    bool isCompleted() const { return state_->value.has_value(); }
+
+    // Gives the result; later calls are ignored. Waiters resume at once.
+    void complete(T value) {
+        if (state_->value) return;
+        state_->value = std::move(value);
+        auto waiters = std::move(state_->waiters);
+        for (auto handle : waiters) handle.resume();
+    }
+
+    // Resolves with the result once it is given.
+    QCoro::Task<T> future() const { co_return co_await Awaiter{state_}; }
+
+private:
+    struct State {
+        std::optional<T> value;
+        std::vector<std::coroutine_handle<>> waiters;
+    };
+    struct Awaiter {
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return state->value.has_value(); }
+        void await_suspend(std::coroutine_handle<> h) { state->waiters.push_back(h); }
+        T await_resume() { return *state->value; }
+    };
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace korvella

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace korvella {
+
+// A text that does not have the expected form.
+class FormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace Constants {
+// The one text form of stored dates: "yyyy-MM-dd HH:mm:ss " (trailing blank),
+// local time to the second, ASCII digits whatever the locale.
+QString formatDatabaseDate(const QDateTime &date);
+// Reads that form (the trailing blank may be missing); throws FormatError on
+// any other text, including fields out of range.
+QDateTime parseDatabaseDate(const QString &text);
+// Like parseDatabaseDate, but none instead of an error.
+std::optional<QDateTime> tryParseDatabaseDate(const QString &text);
+}  // namespace Constants
+
+}  // namespace korvella

@@ -1,0 +1,39 @@
+#include "core/helper_functions.h"
+
+namespace korvella {
+
+const Json &jsonAt(const Json &map, std::string_view key) {
+    static const Json null;
+    if (!map.is_object()) return null;
+    auto it = map.find(std::string(key));
+    return it == map.end() ? null : *it;
+}
+
+bool jsonHas(const Json &map, std::string_view key) {
+    return map.is_object() && map.find(std::string(key)) != map.end();
+}
+
+std::optional<Json> castMap(const Json &value) {
+    if (!value.is_object()) return std::nullopt;
+    return Json(value);
+}
+
+std::vector<Json> castMapArray(const Json &value) {
+    std::vector<Json> out;
+    if (!value.is_array()) return out;
+    for (const auto &element : value) {
+        if (element.is_object()) out.push_back(element);
+    }
+    return out;
+}
+
+Json removeNull(const Json &map) {
+    Json out = Json::object();
+    if (!map.is_object()) return out;
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (!it.value().is_null()) out[it.key()] = it.value();
+    }
+    return out;
+}
+
+}  // namespace korvella

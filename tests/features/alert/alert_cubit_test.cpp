@@ -1,0 +1,111 @@
+#include "features/alert/cubit/alert_cubit.h"
+
+#include "core/async.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace korvella;
+using namespace Qt::StringLiterals;
+
+namespace {
+const std::vector<AlertButton> kCancelDelete{{u"Cancel"_s, AlertButtonType::cancel},
+                                             {u"Delete"_s, AlertButtonType::confirm}};
+
+
+// Starts the confirmation and records its answer when it arrives.
+std::shared_ptr<std::optional<bool>> ask(AlertCubit &cubit, const QString &title = u"Delete?"_s) {
+    auto answer = std::make_shared<std::optional<bool>>();
+    runDetached([](AlertCubit &c, QString t, std::shared_ptr<std::optional<bool>> a) -> QCoro::Task<void> {
+        *a = co_await c.showAlertWithConfirmation(kCancelDelete, t);
+    }(cubit, title, answer));
+    return answer;
+}
+
+struct AnswerCase {
+    const char *name;
+    std::function<void(AlertCubit &)> act;
+    bool expected;
+};
+void PrintTo(const AnswerCase &c, std::ostream *os) { *os << c.name; }
+
+class ConfirmationAnswer : public ::testing::TestWithParam<AnswerCase> {};
+}  // namespace
+
+TEST_P(ConfirmationAnswer, YieldsExpectedAnswerAndCloses) {
+    AlertCubit cubit([] { return u"Close"_s; });
+    auto answer = ask(cubit);
+    EXPECT_TRUE(cubit.active());
+    GetParam().act(cubit);
+    ASSERT_TRUE(answer->has_value());
+    EXPECT_EQ(**answer, GetParam().expected);
+    EXPECT_FALSE(cubit.active());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConfirmationAnswer,
+                         ::testing::Values(AnswerCase{"Background", [](AlertCubit &c) { c.tapBackground(); }, false},
+                                           AnswerCase{"CancelButton", [](AlertCubit &c) { c.pressButton(0); }, false},
+                                           AnswerCase{"ConfirmButton", [](AlertCubit &c) { c.pressButton(1); }, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AlertCubit, PlainAlertHasOneCloseButton) {
+    AlertCubit cubit([] { return u"Close"_s; });
+    cubit.showAlert(u"Saved"_s, u"All good"_s);
+    EXPECT_EQ(cubit.buttonLabels(), QStringList{u"Close"_s});
+    EXPECT_TRUE(cubit.hasMessage());
+    cubit.pressButton(0);
+    EXPECT_FALSE(cubit.active());
+}
+
+TEST(AlertCubit, ReplacedConfirmationIsAnsweredNo) {
+    AlertCubit cubit([] { return u"Close"_s; });
+    auto first = ask(cubit, u"First?"_s);
+    auto second = ask(cubit, u"Second?"_s);
+    ASSERT_TRUE(first->has_value());
+    EXPECT_FALSE(**first);
+    EXPECT_FALSE(second->has_value());
+    EXPECT_EQ(cubit.title(), u"Second?"_s);
+    cubit.showAlert(u"Plain"_s);
+    ASSERT_TRUE(second->has_value());
+    EXPECT_FALSE(**second);
+}
+
+TEST(AlertCubit, EqualAlertKeepsButtonsShown) {
+    AlertCubit cubit([] { return u"Close"_s; });
+    QSignalSpy titles(&cubit, &AlertCubit::titleChanged);
+    ask(cubit, u"Same"_s);
+    runDetached([](AlertCubit &c) -> QCoro::Task<void> {
+        std::vector<AlertButton> buttons{{u"No"_s, AlertButtonType::cancel}};
+        co_await c.showAlertWithConfirmation(std::move(buttons), u"Same"_s);
+    }(cubit));
+    EXPECT_EQ(cubit.buttonLabels(), (QStringList{u"Cancel"_s, u"Delete"_s}));
+    EXPECT_EQ(titles.count(), 1);
+}
+
+TEST(AlertCubit, TextFieldAnswers) {
+    struct Case {
+        std::optional<QString> initial;
+        std::optional<QString> typed;
+        bool confirm;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {u"Push"_s, std::nullopt, true, u"Push"_s},  // untouched: initial text
+        {std::nullopt, std::nullopt, true, std::nullopt},                      // no initial text: absent
+        {u"Push"_s, QString(), true, QString()},                  // emptied: empty, not absent
+        {u"Push"_s, u"Pull"_s, false, std::nullopt}, // cancelled
+    };
+    for (const auto &c : cases) {
+        AlertCubit cubit([] { return u"Close"_s; });
+        std::optional<std::optional<QString>> result;
+        runDetached([&]() -> QCoro::Task<void> {
+            result = co_await cubit.showAlertWithTextField(kCancelDelete, c.initial, u"Name"_s);
+        }());
+        if (c.typed) cubit.setText(*c.typed);
+        cubit.confirmAlert(c.confirm);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(*result, c.expected);
+        EXPECT_EQ(result->has_value(), c.expected.has_value());
+    }
+}

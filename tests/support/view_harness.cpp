@@ -1,0 +1,127 @@
+#include "support/view_harness.h"
+
+#include "app/korvella_app.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace korvella::test {
+
+ViewHarness::ViewHarness() { prepareEngine(engine_); }
+
+ViewHarness::~ViewHarness() {
+    delete root_;
+    window_.reset();
+}
+
+bool ViewHarness::load(const QString &path, const QVariantMap &properties) {
+    QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/") + path));
+    QObject *obj = component.createWithInitialProperties(properties);
+    if (!obj) {
+        ADD_FAILURE() << "cannot load " << path.toStdString() << ": " << component.errorString().toStdString();
+        return false;
+    }
+    root_ = obj;
+    if (auto *w = qobject_cast<QQuickWindow *>(obj)) {
+        root_ = nullptr;
+        window_.reset(w);
+    } else if (auto *item = qobject_cast<QQuickItem *>(obj)) {
+        window_ = std::make_unique<QQuickWindow>();
+        window_->resize(390, 844);
+        item->setParentItem(window_->contentItem());
+        item->setSize(window_->size());
+    } else {
+        ADD_FAILURE() << path.toStdString() << " is not a visual item";
+        return false;
+    }
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_.get())) {
+        ADD_FAILURE() << "window not exposed";
+        return false;
+    }
+    settle();
+    return true;
+}
+
+void ViewHarness::settle(int ms) { QTest::qWait(ms); }
+
+namespace {
+// Depth-first over the visual tree, which also holds Repeater and Loader items.
+QQuickItem *findInTree(QQuickItem *from, const QString &objectName) {
+    if (!from) return nullptr;
+    if (from->objectName() == objectName) return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (auto *found = findInTree(child, objectName)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+QQuickItem *ViewHarness::item(const QString &objectName) const {
+    if (!window_) return nullptr;
+    if (auto *found = findInTree(window_->contentItem(), objectName)) return found;
+    return root_ ? root_->findChild<QQuickItem *>(objectName) : nullptr;
+}
+
+QString ViewHarness::text(const QString &objectName) const {
+    auto *i = item(objectName);
+    return i ? i->property("text").toString() : QString();
+}
+
+bool ViewHarness::isVisible(const QString &objectName) const {
+    auto *i = item(objectName);
+    return i && i->isVisible() && i->opacity() > 0;
+}
+
+bool ViewHarness::isEnabled(const QString &objectName) const {
+    auto *i = item(objectName);
+    return i && i->isEnabled();
+}
+
+QVariant ViewHarness::property(const QString &objectName, const char *name) const {
+    auto *i = item(objectName);
+    return i ? i->property(name) : QVariant();
+}
+
+void ViewHarness::click(const QString &objectName) {
+    auto *i = item(objectName);
+    if (!i) {
+        ADD_FAILURE() << "no item " << objectName.toStdString();
+        return;
+    }
+    clickAt(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
+}
+
+void ViewHarness::clickAt(const QPointF &pos) {
+    QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier, pos.toPoint());
+    QTest::qWait(20);
+}
+
+void ViewHarness::type(const QString &objectName, const QString &text) {
+    auto *i = item(objectName);
+    if (!i) {
+        ADD_FAILURE() << "no item " << objectName.toStdString();
+        return;
+    }
+    i->forceActiveFocus();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window_.get(), &press);
+        QCoreApplication::sendEvent(window_.get(), &release);
+    }
+    QTest::qWait(20);
+}
+
+void ViewHarness::screenshot(const QString &name) {
+    const QString dir = qEnvironmentVariable("KORVELLA_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !window_) return;
+    QDir().mkpath(dir);
+    window_->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+}  // namespace korvella::test
