@@ -73,6 +73,11 @@ AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
                                   QStringLiteral("base_urls.staging"), source);
     s.developmentBaseUrl = checkedUrl(readText(urls, "development", QStringLiteral("base_urls"), source),
                                       QStringLiteral("base_urls.development"), source);
+    const Json &device = section(json, "device", source);
+    if (const QString id = readText(device, "bundle_id", QStringLiteral("device"), source); !id.isEmpty()) s.bundleId = id;
+    if (const QString v = readText(device, "system_version", QStringLiteral("device"), source); !v.isEmpty()) {
+        s.systemVersion = v;
+    }
     return s;
 }
 

@@ -47,6 +47,10 @@ struct AppSettings {
     QString productionBaseUrl;
     QString stagingBaseUrl;
     QString developmentBaseUrl;
+    // What the desktop reports as the app's bundle identifier and the
+    // device's system version ("device" section).
+    QString bundleId = QStringLiteral("com.korvella.app");
+    QString systemVersion = QStringLiteral("17.0");
 
     // Reads the JSON file; throws ConfigError naming the file and the problem.
     static AppSettings fromFile(const QString &path);
@@ -77,6 +81,7 @@ public:
     static bool versionAtLeast(const QString &version, const QString &minimum);
 
     void setSettings(AppSettings settings) { settings_ = std::move(settings); }
+    const AppSettings &settings() const { return settings_; }
     QString attributionApiKey() const { return keys().attributionApiKey; }
     QString analyticsToken() const { return keys().analyticsToken; }
     QString analyticsApiKey() const { return keys().analyticsApiKey; }

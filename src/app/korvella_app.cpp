@@ -1,10 +1,19 @@
 #include "korvella_app.h"
 
 #include "app/app_config.h"
+#include "app/crash_reporting.h"
 #include "app/korvella_logger.h"
+#include "app/shared_prefs.h"
+#include "core/async.h"
 #include "features/alert/cubit/alert_cubit.h"
+#include "platform/cloud/crash_reporter.h"
+#include "platform/device/desktop_platform_info.h"
 
+#include <qcoro/qcorotask.h>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -16,15 +25,22 @@ void prepareEngine(QQmlEngine &engine) { engine.addImportPath(QStringLiteral("qr
 struct KorvellaApp::Private {
     AppOptions options;
     QQmlApplicationEngine engine;
+    std::unique_ptr<LocalCrashReporter> crashReporter;
     std::unique_ptr<AlertCubit> alertCubit;
     std::unique_ptr<QQuickWindow> window;
 };
 
 KorvellaApp::KorvellaApp(AppOptions options, QObject *parent) : QObject(parent), d(std::make_unique<Private>()) {
     d->options = std::move(options);
-    if (!d->options.dataDir.isEmpty() && !QDir().mkpath(d->options.dataDir)) {
-        throw StartupError(QStringLiteral("%1: the data folder cannot be created").arg(d->options.dataDir).toStdString());
+    const QString dataDir = d->options.dataDir;
+    if (dataDir.isEmpty() || !QDir().mkpath(dataDir)) {
+        throw StartupError(QStringLiteral("%1: the data folder cannot be created").arg(dataDir).toStdString());
     }
+    QFile::setPermissions(dataDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // Failures are reported from the first step on.
+    d->crashReporter = std::make_unique<LocalCrashReporter>(QDir(dataDir).filePath(QStringLiteral("crash_reports.jsonl")));
+    CrashReporting::installHooks(d->crashReporter.get());
     AppSettings settings;
     if (!d->options.configFile.isEmpty()) {
         try {
@@ -34,14 +50,33 @@ KorvellaApp::KorvellaApp(AppOptions options, QObject *parent) : QObject(parent),
         }
     }
     settings.applyEnvironment();
+    const QString bundleId = settings.bundleId;
+    const QString systemVersion = settings.systemVersion;
     AppConfig::instance().setSettings(std::move(settings));
 
+    const QString environment = QStringLiteral("production");
+    CrashReporting::initializeCrashlytics(environment, QCoreApplication::applicationVersion());
+
+    SharedPrefs::setStoreFile(QDir(dataDir).filePath(QStringLiteral("preferences.ini")));
+    try {
+        QCoro::waitFor(sharedPrefs().init());
+    } catch (const std::exception &e) {
+        throw StartupError(e.what());
+    }
+
+    DesktopPlatformInfo platform(bundleId, systemVersion);
+    AppConfig::instance().initialize(EAppEnvironment::production, platform);
+
     prepareEngine(d->engine);
+    QObject::connect(&d->engine, &QQmlEngine::warnings, this, [](const QList<QQmlError> &warnings) {
+        for (const QQmlError &w : warnings) reportFrameworkError(w.toString());
+    });
     d->alertCubit = std::make_unique<AlertCubit>([] { return QStringLiteral("Close"); });
 }
 
 KorvellaApp::~KorvellaApp() {
     d->window.reset();
+    CrashReporting::installHooks(nullptr);
 }
 
 QQuickWindow *KorvellaApp::showRootWindow() {

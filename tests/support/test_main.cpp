@@ -10,9 +10,11 @@
 #include <cstdlib>
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // GL tests run on the X server xvfb-run provides; the rest headless.
+    const bool gl = qEnvironmentVariableIsSet("KORVELLA_GL_TEST");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", gl ? "xcb" : "offscreen");
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", "UTC");
-    if (!qEnvironmentVariableIsSet("KORVELLA_GL_TEST")) {
+    if (!gl) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     QStandardPaths::setTestModeEnabled(true);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace korvella {
+
+class CrashReporterProtocol;
+
+// The reason recorded for a state holder that emitted after close.
+inline constexpr const char *kEmitAfterCloseReason = "BLoC emit-after-close (non-fatal)";
+
+// Turns every error nobody caught into a crash report. Installed first thing
+// at start-up; the hooks swallow their own failures.
+class CrashReporting {
+public:
+    // Routes escaping task exceptions and UI errors to `reporter` (not owned;
+    // nullptr detaches).
+    static void installHooks(CrashReporterProtocol *reporter);
+    // Switches collection on and sets "environment" and "app_version".
+    static void initializeCrashlytics(const QString &environmentName, const QString &appVersion);
+    // Sets a context key on later reports ("current_route", ...).
+    static void setCustomKey(const QString &key, const QString &value);
+
+    // UI error hook: the emit-after-close case is non-fatal, the rest fatal.
+    static void onFrameworkError(const QString &error, const QString &stack);
+    // Guard handler: errors that escaped detached work are fatal.
+    static void onUncaught(std::exception_ptr error);
+};
+
+}  // namespace korvella

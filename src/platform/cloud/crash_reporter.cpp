@@ -1,0 +1,46 @@
+#include "crash_reporter.h"
+
+#include "core/clock.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace korvella {
+
+LocalCrashReporter::LocalCrashReporter(QString filePath) : filePath_(std::move(filePath)) {}
+
+void LocalCrashReporter::recordError(const Report &report) {
+    if (!enabled_) return;
+    QJsonObject keys;
+    for (auto it = keys_.cbegin(); it != keys_.cend(); ++it) keys[it.key()] = it.value();
+    QJsonObject line{
+        {QStringLiteral("time"), appClock().now().toUTC().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("fatal"), report.fatal},
+        {QStringLiteral("exception"), report.exception},
+        {QStringLiteral("stack_trace"), report.stackTrace},
+        {QStringLiteral("information"), QJsonArray::fromStringList(report.information)},
+        {QStringLiteral("custom_keys"), keys},
+    };
+    if (report.reason) line[QStringLiteral("reason")] = *report.reason;
+    if (!userId_.isEmpty()) line[QStringLiteral("user_id")] = userId_;
+    QFile file(filePath_);
+    if (!file.open(QIODevice::Append | QIODevice::WriteOnly)) return;  // a reporter never breaks its caller
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+}
+
+QList<QJsonObject> LocalCrashReporter::readReports() const {
+    QList<QJsonObject> out;
+    QFile file(filePath_);
+    if (!file.open(QIODevice::ReadOnly)) return out;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty()) continue;
+        const QJsonDocument doc = QJsonDocument::fromJson(line);
+        if (doc.isObject()) out << doc.object();
+    }
+    return out;
+}
+
+}  // namespace korvella
