@@ -85,3 +85,16 @@ TEST(Completer, AllWaitersResumeOnce) {
     c.complete(false);  // ignored
     EXPECT_EQ(seen, 2);
 }
+
+TEST(ManualFrames, CallbacksQueuedDuringAFrameWaitForTheNext) {
+    test::ManualFrames frames;
+    std::vector<int> order;
+    frames.addPostFrameCallback([&] {
+        order.push_back(1);
+        frames.addPostFrameCallback([&] { order.push_back(2); });
+    });
+    frames.drawFrame();
+    EXPECT_EQ(order, std::vector<int>{1});
+    frames.drawFrame();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}

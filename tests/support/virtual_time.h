@@ -10,6 +10,7 @@
 #include <QDateTime>
 
 #include <map>
+#include <vector>
 #include <memory>
 
 namespace korvella::test {
@@ -38,6 +39,22 @@ private:
     QDateTime now_;
     std::multimap<qint64, std::shared_ptr<Entry>> queue_;
     bool installed_ = false;
+};
+
+// Post-frame callbacks that run only when the test draws a frame.
+class ManualFrames : public FrameScheduler {
+public:
+    void addPostFrameCallback(std::function<void()> callback) override { pending_.push_back(std::move(callback)); }
+    // Runs the callbacks queued so far; ones they queue wait for the next frame.
+    void drawFrame() {
+        auto due = std::move(pending_);
+        pending_.clear();
+        for (auto &c : due) c();
+    }
+    size_t pendingCount() const { return pending_.size(); }
+
+private:
+    std::vector<std::function<void()>> pending_;
 };
 
 // Ids "id-1", "id-2", ... in order.
