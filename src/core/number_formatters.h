@@ -15,6 +15,7 @@ public:
     // Reads a number written in the formatter's locale; throws FormatError.
     double parse(const QString &text) const;
     const QLocale &locale() const { return locale_; }
+    int maxFractionDigits() const { return maxFractionDigits_; }
 
 private:
     QLocale locale_;

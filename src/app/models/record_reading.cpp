@@ -1,0 +1,76 @@
+#include "app/models/record_reading.h"
+
+#include "core/helper_functions.h"
+
+namespace korvella {
+
+namespace {
+std::string describeProblem(std::string_view record, std::string_view key, std::string_view problem) {
+    std::string message(record);
+    message += ": \"";
+    message += key;
+    message += "\" ";
+    message += problem;
+    return message;
+}
+}  // namespace
+
+RecordReadError::RecordReadError(std::string_view record, std::string_view key, std::string_view problem)
+    : FormatError(describeProblem(record, key, problem)) {}
+
+namespace record {
+
+std::optional<QString> text(const Json &map, std::string_view key) { return tryCastAt<QString>(map, key); }
+
+std::optional<std::int64_t> integer(const Json &map, std::string_view key) {
+    return tryCastAt<std::int64_t>(map, key);
+}
+
+int integerOr(const Json &map, std::string_view key, int fallback) {
+    const Json &v = jsonAt(map, key);
+    return v.is_number_integer() ? static_cast<int>(v.get<std::int64_t>()) : fallback;
+}
+
+std::optional<double> real(const Json &map, std::string_view key) {
+    const Json &v = jsonAt(map, key);
+    if (v.is_number()) return v.get<double>();
+    return std::nullopt;
+}
+
+double realOr(const Json &map, std::string_view key, double fallback) { return real(map, key).value_or(fallback); }
+
+std::optional<bool> boolean(const Json &map, std::string_view key) { return tryCastAt<bool>(map, key); }
+
+bool booleanOr(const Json &map, std::string_view key, bool fallback) { return boolean(map, key).value_or(fallback); }
+
+const Json &mapOrEmpty(const Json &map, std::string_view key) {
+    static const Json empty = Json::object();
+    const Json &v = jsonAt(map, key);
+    return v.is_object() ? v : empty;
+}
+
+std::optional<QDateTime> date(const Json &map, std::string_view key, std::string_view recordName) {
+    const Json &v = jsonAt(map, key);
+    if (!v.is_string()) return std::nullopt;
+    const QString text = QString::fromStdString(v.get_ref<const std::string &>());
+    auto parsed = Constants::tryParseDatabaseDate(text);
+    if (!parsed) throw RecordReadError(recordName, key, "is not a stored date: " + text.toStdString());
+    return parsed;
+}
+
+std::optional<QDateTime> tryDate(const Json &map, std::string_view key) {
+    const Json &v = jsonAt(map, key);
+    if (!v.is_string()) return std::nullopt;
+    return Constants::tryParseDatabaseDate(QString::fromStdString(v.get_ref<const std::string &>()));
+}
+
+Json optionalText(const std::optional<QString> &value) {
+    return value ? Json(value->toStdString()) : Json();
+}
+
+Json dateValue(const QDateTime &value) { return Json(Constants::formatDatabaseDate(value).toStdString()); }
+
+Json optionalDate(const std::optional<QDateTime> &value) { return value ? dateValue(*value) : Json(); }
+
+}  // namespace record
+}  // namespace korvella

@@ -1,0 +1,53 @@
+#pragma once
+
+// Tolerant readers and writers of record maps: a missing key, a null or a
+// value of another kind reads as the field's default; only what makes a
+// record unreadable (a malformed date text, a list that is not a list) throws
+// RecordReadError, which names the record and the key.
+
+#include "core/constants.h"
+#include "core/json.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvella {
+
+class RecordReadError : public FormatError {
+public:
+    RecordReadError(std::string_view record, std::string_view key, std::string_view problem);
+};
+
+namespace record {
+
+// Text entry, or none.
+std::optional<QString> text(const Json &map, std::string_view key);
+// Whole-number entry; a real (5.0) is not a whole number.
+std::optional<std::int64_t> integer(const Json &map, std::string_view key);
+int integerOr(const Json &map, std::string_view key, int fallback);
+// Real entry; an integer reads as the same real.
+std::optional<double> real(const Json &map, std::string_view key);
+double realOr(const Json &map, std::string_view key, double fallback);
+std::optional<bool> boolean(const Json &map, std::string_view key);
+bool booleanOr(const Json &map, std::string_view key, bool fallback);
+// Nested map entry (a copy), or an empty map when missing or not a map.
+const Json &mapOrEmpty(const Json &map, std::string_view key);
+// Stored-date entry: none when missing or not a text; throws RecordReadError
+// when the text is not in the stored-date form.
+std::optional<QDateTime> date(const Json &map, std::string_view key, std::string_view recordName);
+// Stored-date entry: none when missing, not a text or not in the stored form.
+std::optional<QDateTime> tryDate(const Json &map, std::string_view key);
+
+// Writers.
+inline Json textValue(const QString &value) { return Json(value.toStdString()); }
+Json optionalText(const std::optional<QString> &value);
+Json dateValue(const QDateTime &value);
+Json optionalDate(const std::optional<QDateTime> &value);
+
+}  // namespace record
+}  // namespace korvella

@@ -1,0 +1,93 @@
+#include "app/models/workout_plan/exercise_set/tracked_value.h"
+
+#include "app/models/record_reading.h"
+#include "core/clock.h"
+#include "core/helper_functions.h"
+
+#include <cmath>
+
+namespace korvella {
+
+namespace {
+double readValue(const Json &raw) {
+    if (raw.is_number()) {
+        const double v = raw.get<double>();
+        return std::isfinite(v) ? v : 0.0;
+    }
+    if (!raw.is_string()) return 0.0;
+    bool ok = false;
+    const double v = QString::fromStdString(raw.get_ref<const std::string &>()).trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+}  // namespace
+
+TrackedValue::TrackedValue(const Json &dictionary, const MeasurementUnit *trackedUnit) {
+    const Json &rawUnit = jsonAt(dictionary, "unit");
+    const std::string symbol =
+        rawUnit.is_string() ? QString::fromStdString(rawUnit.get_ref<const std::string &>()).toLower().toStdString()
+                            : std::string();
+    if (const MeasurementUnit *unit = returnUnit(symbol)) {
+        measurement.emplace(readValue(jsonAt(dictionary, "value")), *unit);
+    } else if (!trackedUnit) {
+        const double value = readValue(jsonAt(dictionary, "value"));
+        // A value without a unit in the range of body heights is a height.
+        if (value >= 150 && value <= 220) {
+            measurement.emplace(value, UnitCentimeters::instance());
+        } else {
+            measurement.emplace(value, UnitKilograms::instance());
+        }
+    } else {
+        measurement.emplace(0.0, *trackedUnit);
+    }
+    dateAdded = record::tryDate(dictionary, "date_added").value_or(appClock().now());
+}
+
+TrackedValue::TrackedValue(double value, const MeasurementUnit &unit)
+    : measurement(Measurement(value, unit)), dateAdded(appClock().now()) {}
+
+Json TrackedValue::dictionaryObject() const {
+    Json map = Json::object();
+    if (measurement) {
+        map["value"] = measurement->value;
+        map["unit"] = std::string(measurement->unit().storedSymbol());
+    }
+    map["date_added"] = record::dateValue(dateAdded);
+    return map;
+}
+
+TrackedValuePtr TrackedValue::copyObject() const { return create(dictionaryObject()); }
+
+std::optional<double> TrackedValue::returnValue(UnitSystem unitSystem) const {
+    if (!measurement) return std::nullopt;
+    const bool metric = unitSystem == UnitSystem::metric;
+    switch (measurement->unit().type()) {
+    case UnitType::length: return metric ? measurement->toCmValue() : measurement->toInchesValue();
+    case UnitType::mass: return metric ? measurement->toKgValue() : measurement->toLbValue();
+    default: return std::nullopt;
+    }
+}
+
+std::optional<QString> TrackedValue::returnString(UnitSystem unitSystem) const {
+    if (!measurement) return std::nullopt;
+    const bool metric = unitSystem == UnitSystem::metric;
+    switch (measurement->unit().type()) {
+    case UnitType::length: return metric ? std::optional(measurement->toCmString()) : measurement->feetAndInchesString();
+    case UnitType::mass: return metric ? measurement->toKgString() : measurement->toLbString();
+    default: return std::nullopt;
+    }
+}
+
+bool TrackedValue::operator==(const TrackedValue &other) const {
+    return measurement == other.measurement && dateAdded == other.dateAdded;
+}
+
+std::size_t TrackedValue::hashCode() const {
+    return (measurement ? measurement->hashCode() : 0) ^ std::hash<qint64>{}(dateAdded.toMSecsSinceEpoch());
+}
+
+bool sameTrackedValue(const TrackedValuePtr &a, const TrackedValuePtr &b) {
+    if (!a || !b) return !a && !b;
+    return a == b || *a == *b;
+}
+
+}  // namespace korvella

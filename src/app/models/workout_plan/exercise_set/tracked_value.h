@@ -1,0 +1,59 @@
+#pragma once
+
+// One measured value and when it was taken: the weight or distance of a set,
+// an elevation, a height, a body weight. Held by shared pointer: a set's
+// planned and actual values may be the very object of its template value.
+
+#include "app/models/domain_enums.h"
+#include "app/models/workout_plan/exercise_set/measurement.h"
+#include "core/json.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+namespace korvella {
+
+class TrackedValue;
+using TrackedValuePtr = std::shared_ptr<TrackedValue>;
+
+class TrackedValue {
+public:
+    // Reads "value", "unit" and "date_added" of `dictionary` (null: no map).
+    // A unit the map does not name is `trackedUnit` with the value 0, or,
+    // without `trackedUnit`, centimetres for a value from 150 to 220 and
+    // kilograms otherwise. Never throws.
+    explicit TrackedValue(const Json &dictionary = Json(), const MeasurementUnit *trackedUnit = nullptr);
+    TrackedValue(double value, const MeasurementUnit &unit);  // dated now
+
+    static TrackedValuePtr create(const Json &dictionary = Json(), const MeasurementUnit *trackedUnit = nullptr) {
+        return std::make_shared<TrackedValue>(dictionary, trackedUnit);
+    }
+    static TrackedValuePtr fromValueAndUnit(double value, const MeasurementUnit &unit) {
+        return std::make_shared<TrackedValue>(value, unit);
+    }
+
+    std::optional<Measurement> measurement;
+    QDateTime dateAdded;
+
+    // {"value": real, "unit": stored symbol, "date_added": stored date}.
+    Json dictionaryObject() const;
+    // Through the map: the date is cut to the whole second.
+    TrackedValuePtr copyObject() const;
+
+    // Metric: lengths in cm, masses in kg; otherwise inches and pounds.
+    // Absent for other kinds and without a measurement.
+    std::optional<double> returnValue(UnitSystem unitSystem) const;
+    std::optional<QString> returnString(UnitSystem unitSystem) const;
+
+    bool operator==(const TrackedValue &other) const;
+    std::size_t hashCode() const;
+};
+
+// Equality of two possibly absent tracked values (both absent: equal).
+bool sameTrackedValue(const TrackedValuePtr &a, const TrackedValuePtr &b);
+
+}  // namespace korvella

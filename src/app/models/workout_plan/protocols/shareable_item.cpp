@@ -1,0 +1,51 @@
+#include "app/models/workout_plan/protocols/shareable_item.h"
+
+#include "app/models/record_reading.h"
+#include "core/clock.h"
+#include "core/helper_functions.h"
+
+namespace korvella {
+
+ShareableItem::ShareableItem() {
+    const QDateTime now = appClock().now();
+    dateCreated = now;
+    lastDateUpdated = now;
+}
+
+ShareableItem::ShareableItem(const Json &dictionary, std::string_view recordName) : ShareableItem() {
+    readShareableItem(dictionary, recordName);
+}
+
+void ShareableItem::readShareableItem(const Json &dictionary, std::string_view recordName) {
+    if (!dictionary.is_object()) return;
+    userID = record::text(dictionary, "user_id");
+    previousUserID = record::text(dictionary, "previous_user_id");
+    previousUserFirstName = record::text(dictionary, "previous_user_first_name");
+    if (auto d = record::date(dictionary, "date_created", recordName)) dateCreated = *d;
+    if (auto d = record::date(dictionary, "last_date_updated", recordName)) lastDateUpdated = *d;
+    createdByAppVersion = record::text(dictionary, "created_by_app_version");
+    shareLink = record::text(dictionary, "share_link");
+    visibility = record::text(dictionary, "visibility");
+}
+
+Json ShareableItem::shareableItemDictionaryObject() const {
+    Json map = Json::object();
+    map["user_id"] = record::optionalText(userID);
+    map["previous_user_id"] = record::optionalText(previousUserID);
+    map["previous_user_first_name"] = record::optionalText(previousUserFirstName);
+    map["date_created"] = record::dateValue(dateCreated);
+    map["last_date_updated"] = record::dateValue(lastDateUpdated);
+    map["created_by_app_version"] = record::optionalText(createdByAppVersion);
+    map["share_link"] = record::optionalText(shareLink);
+    map["visibility"] = record::optionalText(visibility);
+    return removeNull(map);
+}
+
+Json ShareableItem::withShareableItem(const Json &own) const {
+    Json map = removeNull(own);
+    const Json base = shareableItemDictionaryObject();
+    for (auto it = base.begin(); it != base.end(); ++it) map[it.key()] = it.value();
+    return map;
+}
+
+}  // namespace korvella

@@ -1,0 +1,61 @@
+#pragma once
+
+// The owner, history and sharing fields that nearly every stored record
+// carries, and how they are read from and added to the record's map.
+
+#include "core/change_notifier.h"
+#include "core/json.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+namespace korvella {
+
+class ShareableItem {
+public:
+    // Both dates are the moment of construction; the other fields absent.
+    ShareableItem();
+    // Reads the eight base keys of `dictionary` (a null Json means no map).
+    // A date text that is not in the stored-date form throws RecordReadError
+    // naming `recordName`.
+    explicit ShareableItem(const Json &dictionary, std::string_view recordName = "ShareableItem");
+
+    void readShareableItem(const Json &dictionary, std::string_view recordName);
+    // The base keys in their fixed order, absent values dropped.
+    Json shareableItemDictionaryObject() const;
+    // Drops the null entries of a record's own map and adds the base keys
+    // after them (a base key replaces an own entry of the same name).
+    Json withShareableItem(const Json &own) const;
+
+    std::optional<QString> userID;
+    std::optional<QString> previousUserID;
+    std::optional<QString> previousUserFirstName;
+    QDateTime dateCreated;
+    QDateTime lastDateUpdated;
+    std::optional<QString> createdByAppVersion;
+    std::optional<QString> shareLink;
+    std::optional<QString> visibility;
+
+protected:
+    ~ShareableItem() = default;
+    ShareableItem(const ShareableItem &) = default;
+    ShareableItem &operator=(const ShareableItem &) = default;
+};
+
+// Base of the stored records that notify their listeners when they change.
+class ShareableChangeNotifier : public ChangeNotifier, public ShareableItem {
+public:
+    ShareableChangeNotifier() = default;
+    explicit ShareableChangeNotifier(const Json &dictionary, std::string_view recordName)
+        : ShareableItem(dictionary, recordName) {}
+    ~ShareableChangeNotifier() override = default;
+
+protected:
+    ShareableChangeNotifier(const ShareableChangeNotifier &) = default;
+    ShareableChangeNotifier &operator=(const ShareableChangeNotifier &) = default;
+};
+
+}  // namespace korvella

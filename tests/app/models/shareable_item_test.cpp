@@ -1,0 +1,68 @@
+#include "app/models/record_reading.h"
+#include "app/models/workout_plan/protocols/shareable_item.h"
+#include "support/virtual_time.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvella;
+
+namespace {
+struct Item : ShareableItem {
+    using ShareableItem::ShareableItem;
+};
+
+class ShareableItemTest : public ::testing::Test {
+protected:
+    void SetUp() override { time.install(); }
+    test::VirtualTime time{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 450), Qt::LocalTime)};
+};
+}  // namespace
+
+TEST_F(ShareableItemTest, WithoutMapOnlyTheDatesAreWritten) {
+    const Item item;
+    EXPECT_EQ(item.dateCreated, time.now());
+    EXPECT_FALSE(item.userID);
+    EXPECT_EQ(item.shareableItemDictionaryObject().dump(),
+              R"({"date_created":"2024-03-05 14:07:09 ","last_date_updated":"2024-03-05 14:07:09 "})");
+}
+
+TEST_F(ShareableItemTest, FullMapRoundTripsInKeyOrder) {
+    // Written out of order on purpose: the written map has the fixed order.
+    const Json map = Json::parse(R"({"visibility":"public","share_link":"https://x/1",
+        "created_by_app_version":"3.2.1","last_date_updated":"2024-01-02 03:04:05 ",
+        "date_created":"2023-11-30 08:00:00 ","previous_user_first_name":"Ana",
+        "previous_user_id":"p1","user_id":"u1"})");
+    const Item item(map);
+    EXPECT_EQ(item.dateCreated, QDateTime(QDate(2023, 11, 30), QTime(8, 0), Qt::LocalTime));
+    EXPECT_EQ(item.shareableItemDictionaryObject().dump(),
+              R"({"user_id":"u1","previous_user_id":"p1","previous_user_first_name":"Ana",)"
+              R"("date_created":"2023-11-30 08:00:00 ","last_date_updated":"2024-01-02 03:04:05 ",)"
+              R"("created_by_app_version":"3.2.1","share_link":"https://x/1","visibility":"public"})");
+}
+
+TEST_F(ShareableItemTest, WrongKindsReadAsAbsentOrNow) {
+    const Item item(Json::parse(R"({"user_id":42,"date_created":7,"visibility":null})"));
+    EXPECT_FALSE(item.userID);
+    EXPECT_FALSE(item.visibility);
+    EXPECT_EQ(item.dateCreated, time.now());
+    EXPECT_FALSE(item.shareableItemDictionaryObject().contains("user_id"));
+}
+
+TEST_F(ShareableItemTest, MalformedDateMakesTheRecordUnreadable) {
+    try {
+        Item item(Json::parse(R"({"date_created":"30/11/2023"})"), "Workout");
+        FAIL() << "expected an error";
+    } catch (const RecordReadError &e) {
+        EXPECT_NE(std::string(e.what()).find("Workout"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("date_created"), std::string::npos);
+    }
+}
+
+TEST_F(ShareableItemTest, BaseKeysFollowTheOwnKeysWithoutNulls) {
+    Item item;
+    item.userID = QStringLiteral("u1");
+    const Json own = Json::parse(R"({"name":"Legs","notes":null})");
+    EXPECT_EQ(item.withShareableItem(own).dump(),
+              R"({"name":"Legs","user_id":"u1","date_created":"2024-03-05 14:07:09 ",)"
+              R"("last_date_updated":"2024-03-05 14:07:09 "})");
+}
