@@ -1,0 +1,426 @@
+#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+
+#include "app/models/record_reading.h"
+#include "app/models/record_texts.h"
+#include "core/helper_functions.h"
+#include "core/id_generator.h"
+#include "core/number_formatters.h"
+
+#include <functional>
+
+namespace korvella {
+
+namespace {
+constexpr std::string_view kRecord = "ExerciseStandardSet";
+
+template <typename E>
+std::optional<E> optionalEnum(const Json &map, std::string_view key, E unknown) {
+    const Json &v = jsonAt(map, key);
+    if (!v.is_string()) return std::nullopt;
+    return fromString(std::string_view(v.get_ref<const std::string &>()), unknown);
+}
+
+std::optional<int> optionalInt(const Json &map, std::string_view key) {
+    const Json &v = jsonAt(map, key);
+    if (!v.is_number_integer()) return std::nullopt;
+    return static_cast<int>(v.get<std::int64_t>());
+}
+
+TrackedValuePtr optionalTrackedValue(const Json &map, std::string_view key) {
+    const Json &v = jsonAt(map, key);
+    if (!v.is_object() || v.empty()) return nullptr;
+    return TrackedValue::create(v);
+}
+
+template <typename T>
+Json optionalValue(const std::optional<T> &value) {
+    return value ? Json(*value) : Json();
+}
+
+template <typename E>
+Json enumValue(E value) {
+    return Json(std::string(toString(value)));
+}
+
+template <typename E>
+Json optionalEnumValue(const std::optional<E> &value) {
+    return value ? enumValue(*value) : Json();
+}
+
+Json mapOrEmpty(const TrackedValuePtr &v) { return v ? v->dictionaryObject() : Json::object(); }
+Json mapOrEmpty(const ExerciseTimeIntervalPtr &v) { return v ? v->dictionaryObject() : Json::object(); }
+
+std::size_t hashOf(double v) { return std::hash<double>{}(v == 0 ? 0.0 : v); }
+std::size_t hashOf(int v) { return std::hash<int>{}(v); }
+std::size_t hashOf(bool v) { return v ? 1231 : 1237; }
+template <typename E>
+    requires std::is_enum_v<E>
+std::size_t hashOf(E v) {
+    return std::hash<int>{}(static_cast<int>(v)) * 131;
+}
+template <typename T>
+std::size_t hashOf(const std::optional<T> &v) {
+    return v ? hashOf(*v) : 0;
+}
+std::size_t hashOf(const TrackedValuePtr &v) { return v ? v->hashCode() : 0; }
+std::size_t hashOf(const ExerciseTimeIntervalPtr &v) { return v ? v->hashCode() : 0; }
+std::size_t hashOf(const QString &v) { return qHash(v); }
+std::size_t hashOf(const std::optional<QDateTime> &v) {
+    return v ? std::hash<qint64>{}(v->toMSecsSinceEpoch()) : 0;
+}
+}  // namespace
+
+SetUnits SetUnits::of(UnitSystem system) {
+    return {&defaultLongDistanceUnit(system), &defaultMassUnit(system), &defaultShortDistanceUnit(system),
+            &defaultSwimmingDistanceUnit(system)};
+}
+
+const MeasurementUnit *SetUnits::unitFor(SetFieldType type) const {
+    switch (type) {
+    case SetFieldType::weight:
+    case SetFieldType::added_weight: return mass;
+    case SetFieldType::long_distance: return longDistance;
+    case SetFieldType::short_distance:
+    case SetFieldType::elevation: return shortDistance;
+    case SetFieldType::swimming_distance: return swimmingDistance;
+    default: return nullptr;
+    }
+}
+
+ExerciseStandardSet::ExerciseStandardSet(const Json &dictionary, bool warmupSet) : warmupSet(warmupSet) {
+    readFrom(dictionary.is_object() ? dictionary : Json::object());
+}
+
+void ExerciseStandardSet::readFrom(const Json &m) {
+    using namespace record;
+    itemId = text(m, "item_id").value_or(QString());
+    if (!jsonAt(m, "item_id").is_string()) itemId = appIdGenerator().newId();
+    reps = integerOr(m, "reps", 0);
+    steps = integerOr(m, "steps", 0);
+    resistanceBandStrength = fromJson(jsonAt(m, "resistance_band_strength"), ResistanceBandStrength::medium);
+    laps = realOr(m, "laps", 0);
+    floors = realOr(m, "floors", 0);
+    resistance = realOr(m, "resistance", 0);
+    incline = realOr(m, "incline", 0);
+    exerciseTime = integerOr(m, "exercise_time", 0);
+    exerciseTimeType = fromJson(jsonAt(m, "exercise_time_type"), ExerciseTimeType::standard);
+    exerciseTimeInterval = ExerciseTimeInterval::create(record::mapOrEmpty(m, "exercise_time_interval"));
+    trackedValue = TrackedValue::create(record::mapOrEmpty(m, "tracked_value"));
+    elevation = TrackedValue::create(record::mapOrEmpty(m, "elevation"));
+    restTime = integerOr(m, "rest_time", 60);
+    setIndex = integerOr(m, "set_index", 0);
+    setType = fromJson(jsonAt(m, "set_type"), ExerciseSetType::standard);
+
+    const Json &drops = jsonAt(m, "drop_sets");
+    if (!drops.is_null() && !drops.is_array()) throw RecordReadError(kRecord, "drop_sets", "is not a list");
+    dropSets.clear();
+    if (drops.is_array()) {
+        for (const Json &drop : drops) {
+            if (drop.is_object()) dropSets.push_back(create(drop));
+        }
+    }
+    timeStamp = date(m, "time_stamp", kRecord);
+
+    plannedReps = integerOr(m, "planned_reps", 0);
+    plannedSteps = integerOr(m, "planned_steps", 0);
+    plannedResistanceBandStrength =
+        optionalEnum(m, "planned_resistance_band_strength", ResistanceBandStrength::medium);
+    plannedLaps = realOr(m, "planned_laps", 0);
+    plannedFloors = realOr(m, "planned_floors", 0);
+    plannedResistance = realOr(m, "planned_resistance", 0);
+    plannedIncline = realOr(m, "planned_incline", 0);
+    plannedExerciseTime = integerOr(m, "planned_exercise_time", 0);
+    plannedExerciseTimeType = fromJson(jsonAt(m, "planned_exercise_time_type"), ExerciseTimeType::standard);
+    plannedExerciseTimeInterval =
+        ExerciseTimeInterval::create(record::mapOrEmpty(m, "planned_exercise_time_interval"));
+    plannedTrackedValue = TrackedValue::create(record::mapOrEmpty(m, "planned_tracked_value"));
+    plannedElevation = TrackedValue::create(record::mapOrEmpty(m, "planned_tracked_elevation"));
+    plannedRestTime = integerOr(m, "planned_rest_time", 60);
+
+    actualReps = optionalInt(m, "actual_tracked_reps");
+    actualSteps = optionalInt(m, "actual_tracked_steps");
+    actualResistanceBandStrength =
+        optionalEnum(m, "actual_tracked_resistance_band_strength", ResistanceBandStrength::medium);
+    actualLaps = real(m, "actual_tracked_laps");
+    actualFloors = real(m, "actual_tracked_floors");
+    actualResistance = real(m, "actual_tracked_resistance");
+    actualIncline = real(m, "actual_tracked_incline");
+    actualExerciseTime = optionalInt(m, "actual_exercise_time");
+    actualExerciseTimeType = optionalEnum(m, "actual_tracked_exercise_time_type", ExerciseTimeType::standard);
+    actualExerciseTimeInterval =
+        ExerciseTimeInterval::create(record::mapOrEmpty(m, "actual_tracked_exercise_time_interval"));
+    actualTrackedValue = optionalTrackedValue(m, "actual_tracked_value");
+    actualElevation = optionalTrackedValue(m, "actual_tracked_elevation");
+
+    const Json &records = jsonAt(m, "actual_tracked_records_map");
+    if (records.is_null()) {
+        recordsMap = std::make_shared<RecordsMap>();
+    } else if (!records.is_object()) {
+        recordsMap = nullptr;
+    } else {
+        auto read = std::make_shared<RecordsMap>();
+        for (auto it = records.begin(); it != records.end(); ++it) {
+            if (!it.value().is_boolean()) {
+                throw RecordReadError(kRecord, "actual_tracked_records_map", "holds a value that is not true or false");
+            }
+            const SetFieldType type = fromString(std::string_view(it.key()), SetFieldType::reps);
+            const bool value = it.value().get<bool>();
+            auto existing = std::find_if(read->begin(), read->end(), [&](const auto &e) { return e.first == type; });
+            if (existing != read->end()) {
+                existing->second = value;
+            } else {
+                read->emplace_back(type, value);
+            }
+        }
+        recordsMap = std::move(read);
+    }
+    actualRestTime = optionalInt(m, "actual_tracked_rest_time");
+    baseLineReps = integerOr(m, "baseline_reps", 0);
+    setLogged = booleanOr(m, "set_logged", false);
+}
+
+Json ExerciseStandardSet::dictionaryObject() const {
+    Json map = Json::object();
+    map["item_id"] = itemId.toStdString();
+    map["reps"] = reps;
+    map["steps"] = steps;
+    map["baseline_reps"] = baseLineReps;
+    map["resistance_band_strength"] = enumValue(resistanceBandStrength);
+    map["laps"] = laps;
+    map["floors"] = floors;
+    map["resistance"] = resistance;
+    map["incline"] = incline;
+    map["exercise_time"] = exerciseTime;
+    map["exercise_time_type"] = enumValue(exerciseTimeType);
+    map["exercise_time_interval"] = mapOrEmpty(exerciseTimeInterval);
+    map["tracked_value"] = mapOrEmpty(trackedValue);
+    map["elevation"] = mapOrEmpty(elevation);
+    Json drops = Json::array();
+    for (const auto &drop : dropSets) drops.push_back(drop->dictionaryObject());
+    map["drop_sets"] = std::move(drops);
+    map["rest_time"] = restTime;
+    map["set_index"] = setIndex;
+    map["set_type"] = enumValue(setType);
+    return map;
+}
+
+Json ExerciseStandardSet::trackedDictionaryObject() const {
+    Json map = Json::object();
+    map["item_id"] = itemId.toStdString();
+    map["planned_reps"] = plannedReps;
+    map["planned_steps"] = plannedSteps;
+    map["planned_resistance_band_strength"] = optionalEnumValue(plannedResistanceBandStrength);
+    map["planned_laps"] = plannedLaps;
+    map["planned_floors"] = plannedFloors;
+    map["planned_resistance"] = plannedResistance;
+    map["planned_incline"] = plannedIncline;
+    map["planned_exercise_time"] = plannedExerciseTime;
+    map["planned_exercise_time_type"] = enumValue(plannedExerciseTimeType);
+    map["planned_exercise_time_interval"] = mapOrEmpty(plannedExerciseTimeInterval);
+    map["planned_tracked_value"] = mapOrEmpty(plannedTrackedValue);
+    map["planned_tracked_elevation"] = mapOrEmpty(plannedElevation);
+    map["planned_rest_time"] = plannedRestTime;
+    Json drops = Json::array();
+    for (const auto &drop : dropSets) drops.push_back(drop->trackedDictionaryObject());
+    map["drop_sets"] = std::move(drops);
+    map["rest_time"] = restTime;
+    map["set_index"] = setIndex;
+    map["set_type"] = enumValue(setType);
+    // A set that was never logged has no time stamp, and none is made up.
+    map["time_stamp"] = record::optionalDate(timeStamp);
+    map["actual_tracked_reps"] = optionalValue(actualReps);
+    map["actual_tracked_steps"] = optionalValue(actualSteps);
+    map["actual_tracked_resistance_band_strength"] = optionalEnumValue(actualResistanceBandStrength);
+    map["actual_tracked_laps"] = optionalValue(actualLaps);
+    map["actual_tracked_floors"] = optionalValue(actualFloors);
+    map["actual_tracked_resistance"] = optionalValue(actualResistance);
+    map["actual_tracked_incline"] = optionalValue(actualIncline);
+    map["actual_exercise_time"] = optionalValue(actualExerciseTime);
+    map["actual_tracked_exercise_time_type"] = optionalEnumValue(actualExerciseTimeType);
+    map["actual_tracked_exercise_time_interval"] = mapOrEmpty(actualExerciseTimeInterval);
+    map["actual_tracked_value"] = mapOrEmpty(actualTrackedValue);
+    map["actual_tracked_elevation"] = mapOrEmpty(actualElevation);
+    map["actual_tracked_rest_time"] = optionalValue(actualRestTime);
+    if (recordsMap) {
+        Json records = Json::object();
+        for (const auto &[type, value] : *recordsMap) records[std::string(toString(type))] = value;
+        map["actual_tracked_records_map"] = std::move(records);
+    }
+    map["baseline_reps"] = reps;
+    map["set_logged"] = setLogged;
+    return removeNull(map);
+}
+
+Json ExerciseStandardSet::massiveDictionaryObject() const {
+    Json map = dictionaryObject();
+    const Json tracked = trackedDictionaryObject();
+    for (auto it = tracked.begin(); it != tracked.end(); ++it) map[it.key()] = it.value();
+    Json drops = Json::array();
+    for (const auto &drop : dropSets) drops.push_back(drop->massiveDictionaryObject());
+    map["drop_sets"] = std::move(drops);
+    return map;
+}
+
+Json ExerciseStandardSet::aiDictionaryObject() const {
+    const auto amount = [](const TrackedValuePtr &v) {
+        return v && v->measurement ? v->measurement->value : 0.0;
+    };
+    Json map = Json::object();
+    map["reps"] = reps;
+    map["steps"] = steps;
+    map["resistance_band_strength"] = enumValue(resistanceBandStrength);
+    map["laps"] = laps;
+    map["floors"] = floors;
+    map["resistance"] = resistance;
+    map["incline"] = incline;
+    map["exercise_time"] = exerciseTime;
+    map["exercise_time_type"] = enumValue(exerciseTimeType);
+    map["tracked_value"] = amount(trackedValue);
+    map["elevation"] = amount(elevation);
+    map["rest_time"] = restTime;
+    map["set_index"] = setIndex;
+    map["set_type"] = enumValue(setType);
+    return map;
+}
+
+namespace {
+QString capitalised(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
+QString fieldLabel(SetFieldType type) {
+    switch (type) {
+    case SetFieldType::long_distance:
+    case SetFieldType::short_distance:
+    case SetFieldType::swimming_distance: return recordTexts().text("distance");
+    default: return recordTexts().text(toString(type));
+    }
+}
+
+bool usesDecimalFormatter(SetFieldType type) {
+    switch (type) {
+    case SetFieldType::weight:
+    case SetFieldType::added_weight:
+    case SetFieldType::long_distance:
+    case SetFieldType::short_distance:
+    case SetFieldType::swimming_distance:
+    case SetFieldType::elevation:
+    case SetFieldType::resistance:
+    case SetFieldType::incline: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+Json ExerciseStandardSet::watchObject(const QString &exerciseName, const std::vector<SetFieldType> &setFieldSequence,
+                                      UnitSystem unitSystem, bool isDropSet) const {
+    const SetUnits units = SetUnits::of(unitSystem);
+    Json map = Json::object();
+    map["itemId"] = itemId.toStdString();
+    map["exerciseName"] = exerciseName.toStdString();
+    map["setNumber"] = setIndex;
+    map["restTime"] = restTime;
+    Json fields = Json::array();
+    fields.push_back(Json{{"title", recordTexts().text("set").toStdString()},
+                          {"value", formattedInt(setIndex + 1).toStdString()},
+                          {"numberFormatter", Json{{"maximumFractionDigits", 0}}},
+                          {"unit", ""}});
+    for (SetFieldType type : setFieldSequence) {
+        const NumberFormatter formatter =
+            usesDecimalFormatter(type) ? decimalNumberFormatter() : integerNumberFormatter();
+        Json field = Json::object();
+        field["raw_set_field"] = std::string(toString(type));
+        field["title"] = capitalised(fieldLabel(type)).toStdString();
+        field["value"] = returnEntry(units, formatter, type).toStdString();
+        field["numberFormatter"] = Json{{"maximumFractionDigits", formatter.maxFractionDigits()}};
+        const MeasurementUnit *unit = units.unitFor(type);
+        field["unit"] = unit ? unit->symbol().toStdString() : std::string();
+        if (type == SetFieldType::resistance_band_strength) {
+            Json values = Json::array();
+            for (ResistanceBandStrength band : EnumTraits<ResistanceBandStrength>::values) {
+                Json entry = Json::object();
+                entry[std::string(toString(band))] = capitalised(resistanceBandLabel(band)).toStdString();
+                values.push_back(std::move(entry));
+            }
+            field["resistance_band_values"] = std::move(values);
+            field["raw_resistance_band_value"] = std::string(toString(resistanceBandStrength));
+        }
+        if (type == SetFieldType::time) field["raw_exercise_time"] = exerciseTime;
+        fields.push_back(removeNull(field));
+    }
+    map["setFields"] = std::move(fields);
+    Json drops = Json::array();
+    for (const auto &drop : dropSets) drops.push_back(drop->watchObject(exerciseName, setFieldSequence, unitSystem, true));
+    map["dropSets"] = std::move(drops);
+    map["warmupSet"] = warmupSet;
+    map["setLogged"] = setLogged;
+    if (timeStamp) map["timeStamp"] = timeStamp->toMSecsSinceEpoch();
+    map["isDropSet"] = isDropSet;
+    return map;
+}
+
+ExerciseStandardSetPtr ExerciseStandardSet::copyObject() const {
+    auto copy = create(massiveDictionaryObject());
+    copy->itemId = appIdGenerator().newId();
+    copy->warmupSet = warmupSet;
+    copy->workoutExercise = workoutExercise;
+    copy->isNewSet = isNewSet;
+    return copy;
+}
+
+bool ExerciseStandardSet::operator==(const ExerciseStandardSet &o) const {
+    if (this == &o) return true;
+    const bool drops = dropSets.size() == o.dropSets.size() &&
+                       std::equal(dropSets.begin(), dropSets.end(), o.dropSets.begin(),
+                                  [](const auto &a, const auto &b) { return a == b || (a && b && *a == *b); });
+    return itemId == o.itemId && reps == o.reps && steps == o.steps &&
+           resistanceBandStrength == o.resistanceBandStrength && laps == o.laps && floors == o.floors &&
+           resistance == o.resistance && incline == o.incline && exerciseTime == o.exerciseTime &&
+           exerciseTimeType == o.exerciseTimeType && sameInterval(exerciseTimeInterval, o.exerciseTimeInterval) &&
+           sameTrackedValue(trackedValue, o.trackedValue) && sameTrackedValue(elevation, o.elevation) &&
+           restTime == o.restTime && setIndex == o.setIndex && setType == o.setType &&
+           parentSetIndex == o.parentSetIndex && drops && timeStamp == o.timeStamp &&
+           plannedReps == o.plannedReps && plannedSteps == o.plannedSteps &&
+           plannedResistanceBandStrength == o.plannedResistanceBandStrength && plannedLaps == o.plannedLaps &&
+           plannedFloors == o.plannedFloors && plannedResistance == o.plannedResistance &&
+           plannedIncline == o.plannedIncline && plannedExerciseTime == o.plannedExerciseTime &&
+           plannedExerciseTimeType == o.plannedExerciseTimeType &&
+           sameInterval(plannedExerciseTimeInterval, o.plannedExerciseTimeInterval) &&
+           sameTrackedValue(plannedTrackedValue, o.plannedTrackedValue) &&
+           sameTrackedValue(plannedElevation, o.plannedElevation) && plannedRestTime == o.plannedRestTime &&
+           actualReps == o.actualReps && actualSteps == o.actualSteps &&
+           actualResistanceBandStrength == o.actualResistanceBandStrength && actualLaps == o.actualLaps &&
+           actualFloors == o.actualFloors && actualResistance == o.actualResistance &&
+           actualIncline == o.actualIncline && actualExerciseTime == o.actualExerciseTime &&
+           actualExerciseTimeType == o.actualExerciseTimeType &&
+           sameInterval(actualExerciseTimeInterval, o.actualExerciseTimeInterval) &&
+           sameTrackedValue(actualTrackedValue, o.actualTrackedValue) &&
+           sameTrackedValue(actualElevation, o.actualElevation) && actualRestTime == o.actualRestTime &&
+           recordsMap == o.recordsMap && baseLineReps == o.baseLineReps && setLogged == o.setLogged &&
+           warmupSet == o.warmupSet && isSuperSetSet == o.isSuperSetSet &&
+           isLastInSuperSetRound == o.isLastInSuperSetRound && workoutExercise == o.workoutExercise;
+}
+
+std::size_t ExerciseStandardSet::hashCode() const {
+    std::size_t h = hashOf(itemId) ^ hashOf(reps) ^ hashOf(steps) ^ hashOf(resistanceBandStrength) ^ hashOf(laps) ^
+                    hashOf(floors) ^ hashOf(resistance) ^ hashOf(incline) ^ hashOf(exerciseTime) ^
+                    hashOf(exerciseTimeType) ^ hashOf(exerciseTimeInterval) ^ hashOf(trackedValue) ^
+                    hashOf(elevation) ^ hashOf(restTime) ^ hashOf(setIndex) ^ hashOf(setType) ^
+                    hashOf(parentSetIndex) ^ hashOf(timeStamp);
+    for (const auto &drop : dropSets) h ^= drop ? drop->hashCode() : 0;
+    h ^= hashOf(plannedReps) ^ hashOf(plannedSteps) ^ hashOf(plannedResistanceBandStrength) ^ hashOf(plannedLaps) ^
+         hashOf(plannedFloors) ^ hashOf(plannedResistance) ^ hashOf(plannedIncline) ^ hashOf(plannedExerciseTime) ^
+         hashOf(plannedExerciseTimeType) ^ hashOf(plannedExerciseTimeInterval) ^ hashOf(plannedTrackedValue) ^
+         hashOf(plannedElevation) ^ hashOf(plannedRestTime);
+    h ^= hashOf(actualReps) ^ hashOf(actualSteps) ^ hashOf(actualResistanceBandStrength) ^ hashOf(actualLaps) ^
+         hashOf(actualFloors) ^ hashOf(actualResistance) ^ hashOf(actualIncline) ^ hashOf(actualExerciseTime) ^
+         hashOf(actualExerciseTimeType) ^ hashOf(actualExerciseTimeInterval) ^ hashOf(actualTrackedValue) ^
+         hashOf(actualElevation) ^ hashOf(actualRestTime);
+    h ^= std::hash<const void *>{}(recordsMap.get()) ^ hashOf(baseLineReps) ^ hashOf(setLogged) ^
+         hashOf(warmupSet) ^ hashOf(isSuperSetSet) ^ hashOf(isLastInSuperSetRound) ^
+         std::hash<const void *>{}(workoutExercise);
+    return h;
+}
+
+}  // namespace korvella

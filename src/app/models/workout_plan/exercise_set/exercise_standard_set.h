@@ -1,0 +1,188 @@
+#pragma once
+
+// One warm-up, working or drop set of an exercise: the values it prescribes
+// (template), the same values as they stood when the session started
+// (planned), the values logged (actual), its drop sets, and which logged
+// fields were personal records.
+//
+// Sets are shared (ExerciseStandardSetPtr) and edited in place. The planned
+// and actual weight/distance, elevation and time interval may be the very
+// objects of the template ones, so an in-place edit of the template shows
+// through them (see setUpForTracking / resetTrackingVariables).
+
+#include "app/models/domain_enums.h"
+#include "app/models/workout_plan/exercise_set/exercise_time_interval.h"
+#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "core/change_notifier.h"
+#include "core/json.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace korvella {
+
+class NumberFormatter;
+class WorkoutExercise;
+class ExerciseStandardSet;
+using ExerciseStandardSetPtr = std::shared_ptr<ExerciseStandardSet>;
+
+// Which logged fields of a set were personal records, in the order examined.
+using RecordsMap = std::vector<std::pair<SetFieldType, bool>>;
+
+// The four units of a user's unit system that set fields use.
+struct SetUnits {
+    const MeasurementUnit *longDistance;
+    const MeasurementUnit *mass;
+    const MeasurementUnit *shortDistance;
+    const MeasurementUnit *swimmingDistance;
+    static SetUnits of(UnitSystem system);
+    // The unit of a field type; none for types without a unit.
+    const MeasurementUnit *unitFor(SetFieldType type) const;
+};
+
+struct EntryOptions {
+    bool displayMode = false;  // a zero weight or distance still shows
+    bool rawValues = false;    // plain seconds, band index
+    bool withUnit = false;     // with the unit or a count word
+};
+
+class ExerciseStandardSet : public ChangeNotifier {
+public:
+    // Reads every field from its key (null: no map). Throws RecordReadError
+    // when "drop_sets" is not a list, "time_stamp" is not a stored date or a
+    // records-map value is not true or false.
+    explicit ExerciseStandardSet(const Json &dictionary = Json(), bool warmupSet = false);
+    static ExerciseStandardSetPtr create(const Json &dictionary = Json(), bool warmupSet = false) {
+        return std::make_shared<ExerciseStandardSet>(dictionary, warmupSet);
+    }
+
+    // Template values.
+    QString itemId;
+    int reps = 0;
+    int steps = 0;
+    ResistanceBandStrength resistanceBandStrength = ResistanceBandStrength::medium;
+    double laps = 0;
+    double floors = 0;
+    double resistance = 0;
+    double incline = 0;
+    int exerciseTime = 0;
+    ExerciseTimeType exerciseTimeType = ExerciseTimeType::standard;
+    ExerciseTimeIntervalPtr exerciseTimeInterval;
+    TrackedValuePtr trackedValue;
+    TrackedValuePtr elevation;
+    int restTime = 60;
+    int setIndex = 0;
+    ExerciseSetType setType = ExerciseSetType::standard;
+    std::optional<int> parentSetIndex;
+    std::vector<ExerciseStandardSetPtr> dropSets;
+    std::optional<QDateTime> timeStamp;
+
+    // Planned values.
+    int plannedReps = 0;
+    int plannedSteps = 0;
+    std::optional<ResistanceBandStrength> plannedResistanceBandStrength;
+    double plannedLaps = 0;
+    double plannedFloors = 0;
+    double plannedResistance = 0;
+    double plannedIncline = 0;
+    int plannedExerciseTime = 0;
+    ExerciseTimeType plannedExerciseTimeType = ExerciseTimeType::standard;
+    ExerciseTimeIntervalPtr plannedExerciseTimeInterval;
+    TrackedValuePtr plannedTrackedValue;
+    TrackedValuePtr plannedElevation;
+    int plannedRestTime = 60;
+
+    // Actual (logged) values; absent until tracking is reset.
+    std::optional<int> actualReps;
+    std::optional<int> actualSteps;
+    std::optional<ResistanceBandStrength> actualResistanceBandStrength;
+    std::optional<double> actualLaps;
+    std::optional<double> actualFloors;
+    std::optional<double> actualResistance;
+    std::optional<double> actualIncline;
+    std::optional<int> actualExerciseTime;
+    std::optional<ExerciseTimeType> actualExerciseTimeType;
+    ExerciseTimeIntervalPtr actualExerciseTimeInterval;
+    TrackedValuePtr actualTrackedValue;
+    TrackedValuePtr actualElevation;
+    std::shared_ptr<RecordsMap> recordsMap;  // null: absent
+    std::optional<int> actualRestTime;
+
+    int baseLineReps = 0;
+    bool setLogged = false;
+    bool warmupSet = false;
+    bool isSuperSetSet = false;
+    bool isLastInSuperSetRound = false;
+    WorkoutExercise *workoutExercise = nullptr;  // non-owning back reference
+    bool isNewSet = false;
+
+    // Map forms.
+    Json dictionaryObject() const;         // stored template form
+    Json trackedDictionaryObject() const;  // tracked form (logged values)
+    Json massiveDictionaryObject() const;  // both, for copies and snapshots
+    Json aiDictionaryObject() const;       // coach payload
+    // Watch payload; `exerciseName` is the name the watch shows for the set's exercise.
+    Json watchObject(const QString &exerciseName, const std::vector<SetFieldType> &setFieldSequence,
+                     UnitSystem unitSystem, bool isDropSet = false) const;
+
+    // A new set from the massive form with a new identifier.
+    ExerciseStandardSetPtr copyObject() const;
+
+    // Equality over the documented fields; the back reference to the
+    // exercise is compared by identity, never by value.
+    bool operator==(const ExerciseStandardSet &other) const;
+    std::size_t hashCode() const;
+
+    // Entry and display.
+    void updateSet(const SetUnits &units, const QString &entry, const NumberFormatter &numberFormat,
+                   SetFieldType setFieldType);
+    QString returnEntry(const SetUnits &units, const NumberFormatter &numberFormat, SetFieldType setFieldType,
+                        EntryOptions options = {}) const;
+
+    // Setters of the template value and the actual value together.
+    void setReps(int value);
+    void setSteps(int value);
+    void setExerciseTime(int seconds);
+    void setRestTime(int seconds);
+    void setLaps(double value);
+    void setFloors(double value);
+    void setResistance(double value);
+    void setIncline(double value);
+    void setElevation(const TrackedValuePtr &value);
+    void setResistanceBandStrength(ResistanceBandStrength value);
+    void setTrackedValue(const TrackedValuePtr &value);
+    static TrackedValuePtr createNewTrackedValue(const MeasurementUnit &unit);
+
+    // Tracking.
+    void resetTrackingVariables();
+    void setUpForTracking();
+    void orderDropSets(int parentIndex);
+    bool hasRecord() const;
+    bool setAndDropSetsLogged() const;
+    // Applies a set edited on the watch; never throws (a malformed payload is
+    // logged and reported, changes made before the error stay).
+    void updateFromWatchObject(UnitSystem unitSystem, const Json &map);
+
+    static QDateTime minimumValidTimestamp();
+    static ResistanceBandStrength parseResistanceBandStrength(const QString &text);
+
+private:
+    void readFrom(const Json &dictionary);
+    void updateFromWatchObjectImpl(UnitSystem unitSystem, const Json &map);
+};
+
+// The label of a band strength from the catalogue.
+QString resistanceBandLabel(ResistanceBandStrength strength);
+
+namespace SetColorExtension {
+QColor getSetColor(const ExerciseStandardSet &set);
+}
+
+}  // namespace korvella

@@ -1,0 +1,205 @@
+#include "app/models/record_reading.h"
+#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "app/korvella_logger.h"
+#include "app/models/record_error_reports.h"
+#include "core/extensions.h"
+#include "core/number_formatters.h"
+#include "record_fixtures.h"
+#include "support/fake_record_texts.h"
+#include "support/virtual_time.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvella;
+
+namespace {
+const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::LocalTime);
+
+class SetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        time.install();
+        setAppIdGenerator(&ids);
+        setNumberFormatLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override { setAppIdGenerator(nullptr); }
+    test::VirtualTime time{kNow};
+    test::SequentialIds ids{QStringLiteral("new-")};
+    test::FakeRecordTexts texts;
+};
+}  // namespace
+
+TEST_F(SetTest, EachMapFormMatchesItsGoldenFixture) {
+    const Json massive = test::loadFixture("set_massive.json");
+    const auto set = ExerciseStandardSet::create(massive);
+    EXPECT_EQ(set->massiveDictionaryObject().dump(2), massive.dump(2));
+    EXPECT_EQ(set->dictionaryObject().dump(2), test::loadFixture("set_stored.json").dump(2));
+    EXPECT_EQ(set->trackedDictionaryObject().dump(2), test::loadFixture("set_tracked.json").dump(2));
+    EXPECT_EQ(set->aiDictionaryObject().dump(2), test::loadFixture("set_ai.json").dump(2));
+    const std::vector<SetFieldType> sequence{SetFieldType::weight, SetFieldType::reps};
+    EXPECT_EQ(set->watchObject(QStringLiteral("Bench Press"), sequence, UnitSystem::metric).dump(2),
+              test::loadFixture("set_watch.json").dump(2));
+}
+
+TEST_F(SetTest, StoredAndTrackedFormsReadBack) {
+    const Json stored = test::loadFixture("set_stored.json");
+    EXPECT_EQ(ExerciseStandardSet(stored).dictionaryObject().dump(2), stored.dump(2));
+    // The tracked form has no template reps: only its "baseline_reps" (the
+    // template reps) cannot come back from it.
+    Json tracked = test::loadFixture("set_tracked.json");
+    Json again = ExerciseStandardSet(tracked).trackedDictionaryObject();
+    EXPECT_EQ(again["baseline_reps"], 0);
+    EXPECT_EQ(again["drop_sets"][0]["baseline_reps"], 0);
+    again["baseline_reps"] = tracked["baseline_reps"];
+    again["drop_sets"][0]["baseline_reps"] = tracked["drop_sets"][0]["baseline_reps"];
+    EXPECT_EQ(again.dump(2), tracked.dump(2));
+}
+
+TEST_F(SetTest, DefaultSet) {
+    const ExerciseStandardSet set;
+    EXPECT_EQ(set.itemId, QStringLiteral("new-1"));
+    EXPECT_EQ(set.restTime, 60);
+    EXPECT_EQ(set.plannedRestTime, 60);
+    EXPECT_EQ(set.resistanceBandStrength, ResistanceBandStrength::medium);
+    EXPECT_EQ(set.trackedValue->measurement, Measurement(0, UnitKilograms::instance()));
+    EXPECT_EQ(set.trackedValue->dateAdded, kNow);
+    EXPECT_FALSE(set.timeStamp);
+    EXPECT_FALSE(set.actualReps);
+    EXPECT_FALSE(set.actualTrackedValue);
+    ASSERT_TRUE(set.actualExerciseTimeInterval);
+    EXPECT_EQ(*set.actualExerciseTimeInterval, ExerciseTimeInterval());
+    ASSERT_TRUE(set.recordsMap);
+    EXPECT_TRUE(set.recordsMap->empty());
+    // A never-logged set gets no made-up time stamp, and its planned rest
+    // time is kept.
+    const Json tracked = set.trackedDictionaryObject();
+    EXPECT_FALSE(tracked.contains("time_stamp"));
+    EXPECT_EQ(tracked["planned_rest_time"], 60);
+    EXPECT_FALSE(ExerciseStandardSet(set.massiveDictionaryObject()).timeStamp);
+}
+
+TEST_F(SetTest, WrongKindsReadAsDefaults) {
+    const ExerciseStandardSet set(Json::parse(R"({"item_id":7,"reps":5.0,"laps":5,"rest_time":"90",
+        "resistance_band_strength":"Heavy","set_type":"super","exercise_time_type":3,
+        "tracked_value":"80 kg","actual_tracked_value":{},"actual_tracked_records_map":[1],
+        "planned_resistance_band_strength":"huge","set_logged":"yes","planned_rest_time":45})"));
+    EXPECT_EQ(set.itemId, QStringLiteral("new-1"));
+    EXPECT_EQ(set.reps, 0);
+    EXPECT_EQ(set.laps, 5.0);
+    EXPECT_EQ(set.restTime, 60);
+    EXPECT_EQ(set.plannedRestTime, 45);
+    EXPECT_EQ(set.resistanceBandStrength, ResistanceBandStrength::medium);
+    EXPECT_EQ(set.setType, ExerciseSetType::standard);
+    EXPECT_EQ(set.plannedResistanceBandStrength, ResistanceBandStrength::medium);
+    EXPECT_EQ(set.trackedValue->measurement, Measurement(0, UnitKilograms::instance()));
+    EXPECT_FALSE(set.actualTrackedValue);
+    EXPECT_FALSE(set.recordsMap);
+    EXPECT_FALSE(set.setLogged);
+    const Json tracked = set.trackedDictionaryObject();
+    EXPECT_EQ(tracked["actual_tracked_value"], Json::object());
+    EXPECT_FALSE(tracked.contains("actual_tracked_records_map"));
+}
+
+TEST_F(SetTest, UnreadableEntriesNameTheRecordAndKey) {
+    const std::pair<const char *, const char *> cases[] = {
+        {R"({"drop_sets":{"a":1}})", "drop_sets"},
+        {R"({"time_stamp":"5 March"})", "time_stamp"},
+        {R"({"drop_sets":[{"time_stamp":"bad"}]})", "time_stamp"},
+        {R"({"actual_tracked_records_map":{"weight":1}})", "actual_tracked_records_map"},
+    };
+    for (const auto &[map, key] : cases) {
+        try {
+            ExerciseStandardSet set(Json::parse(map));
+            ADD_FAILURE() << map << " was read";
+        } catch (const RecordReadError &e) {
+            EXPECT_NE(std::string(e.what()).find("ExerciseStandardSet"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(key), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(SetTest, BaselineRepsDifferBetweenForms) {
+    ExerciseStandardSet set;
+    set.reps = 8;
+    set.baseLineReps = 6;
+    EXPECT_EQ(set.dictionaryObject()["baseline_reps"], 6);
+    EXPECT_EQ(set.trackedDictionaryObject()["baseline_reps"], 8);
+    EXPECT_EQ(set.massiveDictionaryObject()["baseline_reps"], 8);
+}
+
+TEST_F(SetTest, CopyIsIndependentAndNewlyIdentified) {
+    const auto set = ExerciseStandardSet::create(test::loadFixture("set_massive.json"), true);
+    const auto copy = set->copyObject();
+    EXPECT_EQ(copy->itemId, QStringLiteral("new-1"));
+    EXPECT_FALSE(*copy == *set);
+    EXPECT_TRUE(copy->warmupSet);
+    EXPECT_EQ(copy->dropSets.at(0)->itemId, QStringLiteral("drop-1"));
+    Json copied = copy->massiveDictionaryObject();
+    copied["item_id"] = "set-1";
+    EXPECT_EQ(copied.dump(), set->massiveDictionaryObject().dump());
+    EXPECT_NE(copy->trackedValue, set->trackedValue);
+    copy->trackedValue->measurement->value = 100;
+    EXPECT_EQ(set->trackedValue->measurement->value, 80);
+}
+
+TEST_F(SetTest, EqualityComparesTheExerciseByIdentityOnly) {
+    const Json map = test::loadFixture("set_stored.json");
+    ExerciseStandardSet a(map), b(map);
+    // The records map is compared by identity: two reads hold two maps.
+    EXPECT_FALSE(a == b);
+    b.recordsMap = a.recordsMap;
+    b.dropSets.front()->recordsMap = a.dropSets.front()->recordsMap;
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(a.hashCode(), b.hashCode());
+    auto *exercise = reinterpret_cast<WorkoutExercise *>(&a);  // only its address is used
+    a.workoutExercise = exercise;
+    EXPECT_FALSE(a == b);
+    b.workoutExercise = exercise;
+    EXPECT_TRUE(a == b);
+    b.dropSets.front()->reps = 7;
+    EXPECT_FALSE(a == b);
+    b.dropSets.front()->reps = 6;
+    b.isNewSet = true;  // not compared
+    EXPECT_TRUE(a == b);
+    b.trackedValue->measurement->value = 81;
+    EXPECT_FALSE(a == b);
+}
+
+TEST_F(SetTest, TrackingSetUpAliasesTheTemplateObjects) {
+    auto set = ExerciseStandardSet::create(test::loadFixture("set_stored.json"));
+    set->setUpForTracking();
+    EXPECT_EQ(set->plannedTrackedValue, set->trackedValue);
+    EXPECT_EQ(set->actualTrackedValue, set->trackedValue);
+    EXPECT_EQ(set->actualReps, 8);
+    EXPECT_FALSE(set->recordsMap);
+    const SetUnits metric = SetUnits::of(UnitSystem::metric);
+    set->updateSet(metric, QStringLiteral("90"), decimalNumberFormatter(), SetFieldType::weight);
+    EXPECT_EQ(set->plannedTrackedValue->measurement->value, 90);
+    set->updateSet(metric, QStringLiteral("10"), integerNumberFormatter(), SetFieldType::reps);
+    EXPECT_EQ(set->plannedReps, 8);
+    EXPECT_EQ(set->reps, 10);
+    // Drop sets are reset, not planned.
+    EXPECT_EQ(set->dropSets[0]->actualReps, 6);
+    EXPECT_EQ(set->dropSets[0]->plannedReps, 0);
+}
+
+TEST_F(SetTest, DropSetsOrderAndLoggedState) {
+    auto set = ExerciseStandardSet::create(test::loadFixture("set_stored.json"));
+    set->dropSets.push_back(ExerciseStandardSet::create());
+    set->orderDropSets(3);
+    EXPECT_EQ(set->dropSets[1]->setIndex, 1);
+    EXPECT_EQ(set->dropSets[1]->parentSetIndex, 3);
+    set->setLogged = true;
+    set->dropSets[0]->setLogged = true;
+    EXPECT_FALSE(set->setAndDropSetsLogged());
+    set->dropSets.pop_back();
+    EXPECT_TRUE(set->setAndDropSetsLogged());
+    set->recordsMap = std::make_shared<RecordsMap>(RecordsMap{{SetFieldType::weight, false}});
+    EXPECT_FALSE(set->hasRecord());
+    set->recordsMap->emplace_back(SetFieldType::reps, true);
+    EXPECT_TRUE(set->hasRecord());
+    EXPECT_EQ(SetColorExtension::getSetColor(*set).rgba(),
+              ColorBrightness::darken(QColor::fromRgba(0xFFFFEB3B), 0.3).rgba());
+    set->setLogged = false;
+    EXPECT_EQ(SetColorExtension::getSetColor(*set).rgba(), 0xFFFFFFFFu);
+}
