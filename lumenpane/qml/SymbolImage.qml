@@ -1,0 +1,13 @@
+import QtQuick
+
+// A symbol of our own drawing, sized like text of `pointSize`.
+Image {
+    required property string symbol   // file name without ".svg"
+    property int pointSize: 12
+    source: symbol + ".svg"
+    width: pointSize * 1.2
+    height: pointSize * 1.2
+    sourceSize: Qt.size(width, height)
+    fillMode: Image.PreserveAspectFit
+    smooth: true
+}

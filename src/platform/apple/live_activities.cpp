@@ -1,0 +1,187 @@
+#include "platform/apple/live_activities.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+
+#include <limits>
+
+namespace korvella {
+
+namespace {
+
+QString canonical(const QUuid &uuid) { return uuid.toString(QUuid::WithoutBraces).toUpper(); }
+
+// The attributes' record, as the Live Activity program decodes it.
+QString encodedAttributes(const QString &canonicalId) {
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("id"), canonicalId}}).toJson(QJsonDocument::Compact));
+}
+
+void removeActivity(AppGroupSuite::Transaction &t, const QString &attributesId) {
+    t.removePrefixed(attributesId + QLatin1Char('_'));
+    QSqlQuery q = t.prepare(QStringLiteral("DELETE FROM activities WHERE id = ?"));
+    q.addBindValue(attributesId);
+    t.exec(q);
+}
+
+std::optional<QString> attributesIdOf(AppGroupSuite::Transaction &t, const QString &activityId) {
+    QSqlQuery q = t.prepare(QStringLiteral("SELECT id FROM activities WHERE app_activity_id = ?"));
+    q.addBindValue(activityId);
+    t.exec(q);
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toString();
+}
+
+void writeValues(AppGroupSuite::Transaction &t, const QString &attributesId,
+                 const std::vector<std::pair<QString, SuiteValue>> &values) {
+    for (const auto &[name, value] : values) t.set(attributesId + QLatin1Char('_') + name, value);
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, SuiteValue>> liveActivitySuiteValues(const Json &values) {
+    if (!values.is_object()) {
+        throw LiveActivityError(LiveActivityError::invalidValues, QStringLiteral("the values must be a map"));
+    }
+    std::vector<std::pair<QString, SuiteValue>> result;
+    for (const auto &[name, value] : values.items()) {
+        const QString key = QString::fromStdString(name);
+        if (key.isEmpty()) {
+            throw LiveActivityError(LiveActivityError::invalidValues, QStringLiteral("a value has an empty name"));
+        }
+        if (value.is_null()) continue;
+        if (value.is_boolean()) {
+            result.emplace_back(key, SuiteValue(value.get<bool>()));
+        } else if (value.is_number_unsigned()) {
+            const auto u = value.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                throw LiveActivityError(LiveActivityError::invalidValues,
+                                        QStringLiteral("\"%1\" is too large for an integer").arg(key));
+            }
+            result.emplace_back(key, SuiteValue(static_cast<std::int64_t>(u)));
+        } else if (value.is_number_integer()) {
+            result.emplace_back(key, SuiteValue(value.get<std::int64_t>()));
+        } else if (value.is_number_float()) {
+            result.emplace_back(key, SuiteValue(value.get<double>()));
+        } else if (value.is_string()) {
+            result.emplace_back(key, SuiteValue(QString::fromStdString(value.get<std::string>())));
+        } else {
+            throw LiveActivityError(LiveActivityError::invalidValues,
+                                    QStringLiteral("\"%1\" is neither a number, a flag nor a text").arg(key));
+        }
+    }
+    return result;
+}
+
+LiveActivities::LiveActivities(QString groupsDirectory, Clock &clock, std::function<QUuid()> newUuid)
+    : groupsDirectory_(std::move(groupsDirectory)), clock_(clock), newUuid_(std::move(newUuid)) {}
+
+LiveActivities::~LiveActivities() = default;
+
+void LiveActivities::init(const QString &appGroupId) {
+    try {
+        suite_ = AppGroupSuite::open(appGroupId, groupsDirectory_);
+    } catch (const AppGroupSuiteError &e) {
+        throw LiveActivityError(LiveActivityError::storageError, QString::fromStdString(e.what()));
+    }
+    write([](AppGroupSuite::Transaction &t) {
+        QSqlQuery q = t.prepare(QStringLiteral("SELECT id FROM activities WHERE remove_when_killed != 0"));
+        t.exec(q);
+        QStringList orphans;
+        while (q.next()) orphans << q.value(0).toString();
+        for (const QString &id : orphans) removeActivity(t, id);
+    });
+}
+
+AppGroupSuite &LiveActivities::openSuite() const {
+    if (!suite_) {
+        throw LiveActivityError(LiveActivityError::notInitialized,
+                                QStringLiteral("Live Activities are used before init()"));
+    }
+    return *suite_;
+}
+
+void LiveActivities::write(const std::function<void(AppGroupSuite::Transaction &)> &changes) {
+    try {
+        openSuite().write(changes);
+    } catch (const AppGroupSuiteError &e) {
+        throw LiveActivityError(LiveActivityError::storageError, QString::fromStdString(e.what()));
+    }
+}
+
+QCoro::Task<std::optional<QString>> LiveActivities::createActivity(const QString &activityId, const Json &values,
+                                                                   bool removeWhenKilled) {
+    const auto entries = liveActivitySuiteValues(values);
+    const QString attributesId = canonical(newUuid_());
+    const qint64 now = clock_.nowMs();
+    write([&](AppGroupSuite::Transaction &t) {
+        if (const auto previous = attributesIdOf(t, activityId)) removeActivity(t, *previous);
+        // A fresh UUID owns no keys; clear any left over all the same.
+        t.removePrefixed(attributesId + QLatin1Char('_'));
+        QSqlQuery q = t.prepare(QStringLiteral(
+            "INSERT INTO activities (id, attributes, content_state, app_activity_id, remove_when_killed, started_at, "
+            "updated_at) VALUES (?, ?, '{}', ?, ?, ?, ?)"));
+        q.addBindValue(attributesId);
+        q.addBindValue(encodedAttributes(attributesId));
+        q.addBindValue(activityId);
+        q.addBindValue(removeWhenKilled ? 1 : 0);
+        q.addBindValue(now);
+        q.addBindValue(now);
+        t.exec(q);
+        writeValues(t, attributesId, entries);
+    });
+    co_return activityId;
+}
+
+QCoro::Task<void> LiveActivities::updateActivity(const QString &activityId, const Json &values) {
+    const auto entries = liveActivitySuiteValues(values);
+    bool found = false;
+    write([&](AppGroupSuite::Transaction &t) {
+        const auto attributesId = attributesIdOf(t, activityId);
+        if (!attributesId) return;
+        found = true;
+        // The new map is the whole content: a value it leaves out is gone.
+        t.removePrefixed(*attributesId + QLatin1Char('_'));
+        writeValues(t, *attributesId, entries);
+        QSqlQuery q = t.prepare(QStringLiteral("UPDATE activities SET updated_at = ? WHERE id = ?"));
+        q.addBindValue(clock_.nowMs());
+        q.addBindValue(*attributesId);
+        t.exec(q);
+    });
+    if (!found) {
+        throw LiveActivityError(LiveActivityError::activityError,
+                                QStringLiteral("no running activity \"%1\"").arg(activityId));
+    }
+    co_return;
+}
+
+QCoro::Task<void> LiveActivities::endActivity(const QString &activityId) {
+    write([&](AppGroupSuite::Transaction &t) {
+        if (const auto attributesId = attributesIdOf(t, activityId)) removeActivity(t, *attributesId);
+    });
+    co_return;
+}
+
+QCoro::Task<void> LiveActivities::endAllActivities() {
+    write([](AppGroupSuite::Transaction &t) {
+        QSqlQuery q = t.prepare(QStringLiteral("SELECT id FROM activities"));
+        t.exec(q);
+        QStringList ids;
+        while (q.next()) ids << q.value(0).toString();
+        for (const QString &id : ids) removeActivity(t, id);
+    });
+    co_return;
+}
+
+std::vector<RunningLiveActivity> LiveActivities::runningActivities() {
+    std::vector<RunningLiveActivity> result;
+    write([&](AppGroupSuite::Transaction &t) {
+        QSqlQuery q = t.prepare(QStringLiteral("SELECT app_activity_id, id FROM activities ORDER BY started_at, rowid"));
+        t.exec(q);
+        while (q.next()) result.push_back({q.value(0).toString(), q.value(1).toString()});
+    });
+    return result;
+}
+
+}  // namespace korvella
