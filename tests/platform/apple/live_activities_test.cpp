@@ -1,0 +1,198 @@
+#include "platform/apple/live_activities.h"
+
+#include "support/qt_printers.h"
+#include "support/virtual_time.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <qcoro/qcorotask.h>
+
+#include <gtest/gtest.h>
+
+namespace korvella {
+namespace {
+
+// Runs an eager task that never suspends to its end and hands back its result.
+template <typename T>
+T finish(QCoro::Task<T> task) {
+    std::optional<T> result;
+    std::exception_ptr error;
+    [](QCoro::Task<T> t, std::optional<T> &out, std::exception_ptr &err) -> QCoro::Task<void> {
+        try {
+            out = co_await std::move(t);
+        } catch (...) {
+            err = std::current_exception();
+        }
+    }(std::move(task), result, error);
+    if (error) std::rethrow_exception(error);
+    return *result;
+}
+void finish(QCoro::Task<void> task) {
+    std::exception_ptr error;
+    [](QCoro::Task<void> t, std::exception_ptr &err) -> QCoro::Task<void> {
+        try {
+            co_await std::move(t);
+        } catch (...) {
+            err = std::current_exception();
+        }
+    }(std::move(task), error);
+    if (error) std::rethrow_exception(error);
+}
+
+// UUIDs 1, 2, 3... in canonical form, so the tests know the keys.
+struct CountingUuids {
+    int next = 0;
+    QUuid operator()() { return QUuid::fromString(QStringLiteral("00000000-0000-4000-8000-%1").arg(++next, 12, 10, QLatin1Char('0'))); }
+};
+QString uuidText(int n) { return QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')); }
+
+class LiveActivitiesTest : public ::testing::Test {
+protected:
+    LiveActivitiesTest() { activities.init(QStringLiteral("group.test")); }
+
+    Json workoutValues(const std::string &exercise) {
+        return Json{{"workout_start_date", 1765000000000}, {"workout_progress", 0.5}, {"current_exercise", exercise},
+                    {"current_set", "100 kg x 5"}, {"rest_end_date", 0}};
+    }
+    AppGroupSuite &suite() { return *activities.suite(); }
+    QString key(int uuid, const char *name) { return uuidText(uuid) + QLatin1Char('_') + QLatin1String(name); }
+    int valueCount() {
+        QSqlQuery q(QSqlDatabase::database(connectionName()));
+        q.exec(QStringLiteral("SELECT count(*) FROM suite_values"));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    QString connectionName() {
+        // A connection of the test's own onto the same file.
+        const QString name = QStringLiteral("live-activities-test");
+        if (!QSqlDatabase::contains(name)) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(suite().path());
+            db.open();
+        }
+        return name;
+    }
+    ~LiveActivitiesTest() override {
+        if (QSqlDatabase::contains(QStringLiteral("live-activities-test"))) {
+            QSqlDatabase::database(QStringLiteral("live-activities-test")).close();
+            QSqlDatabase::removeDatabase(QStringLiteral("live-activities-test"));
+        }
+    }
+
+    QTemporaryDir groups;
+    test::VirtualTime time{QDateTime::fromMSecsSinceEpoch(1765000000000, Qt::UTC)};
+    LiveActivities activities{groups.path(), time, CountingUuids{}};
+};
+
+TEST(LiveActivitiesBeforeInit, RefusesWithItsOwnCode) {
+    QTemporaryDir groups;
+    LiveActivities activities(groups.path());
+    try {
+        finish(activities.createActivity(QStringLiteral("1"), Json::object(), false));
+        FAIL();
+    } catch (const LiveActivityError &e) {
+        EXPECT_EQ(e.code(), LiveActivityError::notInitialized);
+    }
+    EXPECT_THROW(activities.init(QStringLiteral("../out")), LiveActivityError);
+}
+
+TEST_F(LiveActivitiesTest, CreateStoresTypedValuesUnderTheNewUuid) {
+    const Json values = {{"workout_start_date", 1765000000000}, {"workout_progress", 0.5},
+                         {"onboarding_is_complete", true}, {"current_set", "100 kg x 5"}, {"rest_string", nullptr}};
+    EXPECT_EQ(finish(activities.createActivity(QStringLiteral("1765000000000"), values, true)),
+              QStringLiteral("1765000000000"));
+    EXPECT_EQ(suite().value(key(1, "workout_start_date")), SuiteValue(std::int64_t(1765000000000)));
+    EXPECT_EQ(suite().value(key(1, "workout_progress")), SuiteValue(0.5));
+    EXPECT_EQ(suite().value(key(1, "onboarding_is_complete")), SuiteValue(true));
+    EXPECT_EQ(suite().value(key(1, "current_set")), SuiteValue(QStringLiteral("100 kg x 5")));
+    EXPECT_EQ(suite().value(key(1, "rest_string")), std::nullopt);  // null entries are left out
+    EXPECT_EQ(activities.runningActivities(),
+              (std::vector<RunningLiveActivity>{{QStringLiteral("1765000000000"), uuidText(1)}}));
+
+    // The attributes record carries the canonical id and nothing else.
+    QSqlQuery q(QSqlDatabase::database(connectionName()));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT attributes FROM activities")) && q.next());
+    EXPECT_EQ(QJsonDocument::fromJson(q.value(0).toByteArray()).object(),
+              QJsonObject({{QStringLiteral("id"), uuidText(1)}}));
+}
+
+TEST_F(LiveActivitiesTest, UpdateReplacesTheWholeContent) {
+    finish(activities.createActivity(QStringLiteral("a"), workoutValues("Squat"), true));
+    Json next = workoutValues("Deadlift");
+    next.erase("current_set");
+    finish(activities.updateActivity(QStringLiteral("a"), next));
+    EXPECT_EQ(suite().text(key(1, "current_exercise")), QStringLiteral("Deadlift"));
+    EXPECT_EQ(suite().value(key(1, "current_set")), std::nullopt);
+    EXPECT_EQ(activities.runningActivities().size(), 1u);
+}
+
+TEST_F(LiveActivitiesTest, UpdatingAnUnknownActivityIsAnActivityError) {
+    try {
+        finish(activities.updateActivity(QStringLiteral("gone"), workoutValues("Squat")));
+        FAIL();
+    } catch (const LiveActivityError &e) {
+        EXPECT_EQ(e.code(), QStringLiteral("ACTIVITY_ERROR"));
+    }
+    EXPECT_EQ(valueCount(), 0);
+}
+
+TEST_F(LiveActivitiesTest, EndingOneEndsOnlyThatOneAndRemovesItsValues) {
+    finish(activities.createActivity(QStringLiteral("workout"), workoutValues("Squat"), true));
+    finish(activities.createActivity(QStringLiteral("onboarding_progress_1"), Json{{"onboarding_first_name", "Ana"}}, false));
+    finish(activities.endActivity(QStringLiteral("workout")));
+    EXPECT_EQ(suite().value(key(1, "current_exercise")), std::nullopt);
+    EXPECT_EQ(suite().text(key(2, "onboarding_first_name")), QStringLiteral("Ana"));
+    EXPECT_EQ(valueCount(), 1);
+    EXPECT_EQ(activities.runningActivities(),
+              (std::vector<RunningLiveActivity>{{QStringLiteral("onboarding_progress_1"), uuidText(2)}}));
+    finish(activities.endActivity(QStringLiteral("workout")));  // again: nothing happens
+    EXPECT_EQ(valueCount(), 1);
+
+    finish(activities.createActivity(QStringLiteral("w2"), workoutValues("Row"), true));
+    finish(activities.endAllActivities());
+    EXPECT_TRUE(activities.runningActivities().empty());
+    EXPECT_EQ(valueCount(), 0);
+}
+
+TEST_F(LiveActivitiesTest, CreatingUnderARunningIdReplacesThatActivity) {
+    finish(activities.createActivity(QStringLiteral("a"), workoutValues("Squat"), true));
+    finish(activities.createActivity(QStringLiteral("a"), workoutValues("Row"), true));
+    EXPECT_EQ(activities.runningActivities(), (std::vector<RunningLiveActivity>{{QStringLiteral("a"), uuidText(2)}}));
+    EXPECT_EQ(suite().value(key(1, "current_exercise")), std::nullopt);
+    EXPECT_EQ(suite().text(key(2, "current_exercise")), QStringLiteral("Row"));
+}
+
+TEST_F(LiveActivitiesTest, ValuesOfNoSuiteTypeAreRefusedBeforeAnythingIsWritten) {
+    finish(activities.createActivity(QStringLiteral("a"), workoutValues("Squat"), true));
+    for (const Json &bad : {Json{{"current_exercise", "Row"}, {"sets", Json::array({1, 2})}},
+                            Json{{"current_exercise", "Row"}, {"nested", Json{{"x", 1}}}},
+                            Json{{"current_exercise", "Row"}, {"", 1}}, Json::array()}) {
+        try {
+            finish(activities.updateActivity(QStringLiteral("a"), bad));
+            ADD_FAILURE() << bad.dump();
+        } catch (const LiveActivityError &e) {
+            EXPECT_EQ(e.code(), LiveActivityError::invalidValues) << bad.dump();
+        }
+    }
+    EXPECT_EQ(suite().text(key(1, "current_exercise")), QStringLiteral("Squat"));
+}
+
+TEST_F(LiveActivitiesTest, ANewRunEndsWhatTheKilledRunAskedToRemove) {
+    finish(activities.createActivity(QStringLiteral("workout"), workoutValues("Squat"), true));
+    finish(activities.createActivity(QStringLiteral("onboarding"), Json{{"onboarding_first_name", "Ana"}}, false));
+
+    LiveActivities nextRun(groups.path(), time, CountingUuids{10});
+    nextRun.init(QStringLiteral("group.test"));
+    EXPECT_EQ(nextRun.runningActivities(),
+              (std::vector<RunningLiveActivity>{{QStringLiteral("onboarding"), uuidText(2)}}));
+    EXPECT_EQ(nextRun.suite()->value(key(1, "current_exercise")), std::nullopt);
+    // The activity of the earlier run can still be ended by its id.
+    finish(nextRun.endActivity(QStringLiteral("onboarding")));
+    EXPECT_TRUE(nextRun.runningActivities().empty());
+}
+
+}  // namespace
+}  // namespace korvella
