@@ -127,6 +127,7 @@ void LumenpaneBundle::showMessage(const QString &message) {
 }
 
 void LumenpaneBundle::refresh() {
+    if (!window_) return;  // not watching
     // Watch the suite's folder (the file may come and go) and the file itself.
     const QString path = widget_.suite().path();
     const QString folder = QFileInfo(path).absolutePath();

@@ -188,6 +188,11 @@ TEST(LumenpaneBundle, WatchRedrawsWhenTheSuiteChanges) {
     fixture.setText(w, QStringLiteral("current_exercise"), QStringLiteral("Deadlift"));
     QTRY_COMPARE_WITH_TIMEOUT(model->exerciseName(), QStringLiteral("Deadlift"), 5000);
     EXPECT_EQ(bundle.entries()[0]->viewModel(), model);  // same activity: updated in place
+    if (!qEnvironmentVariableIsEmpty("KORVELLA_SCREENSHOT_DIR")) {
+        QTest::qWait(100);
+        bundle.watchWindow()->grabWindow().save(
+            QDir(qEnvironmentVariable("KORVELLA_SCREENSHOT_DIR")).filePath(QStringLiteral("lumenpane_watch.png")));
+    }
 
     // The suite goes away: the window says why and shows nothing.
     QFile::remove(fixture.suitePath());

@@ -1,5 +1,6 @@
 #include "platform/apple/live_activities.h"
 
+#include "finish_task.h"
 #include "support/qt_printers.h"
 #include "support/virtual_time.h"
 
@@ -16,32 +17,7 @@
 namespace korvella {
 namespace {
 
-// Runs an eager task that never suspends to its end and hands back its result.
-template <typename T>
-T finish(QCoro::Task<T> task) {
-    std::optional<T> result;
-    std::exception_ptr error;
-    [](QCoro::Task<T> t, std::optional<T> &out, std::exception_ptr &err) -> QCoro::Task<void> {
-        try {
-            out = co_await std::move(t);
-        } catch (...) {
-            err = std::current_exception();
-        }
-    }(std::move(task), result, error);
-    if (error) std::rethrow_exception(error);
-    return *result;
-}
-void finish(QCoro::Task<void> task) {
-    std::exception_ptr error;
-    [](QCoro::Task<void> t, std::exception_ptr &err) -> QCoro::Task<void> {
-        try {
-            co_await std::move(t);
-        } catch (...) {
-            err = std::current_exception();
-        }
-    }(std::move(task), error);
-    if (error) std::rethrow_exception(error);
-}
+using test::finish;
 
 // UUIDs 1, 2, 3... in canonical form, so the tests know the keys.
 struct CountingUuids {

@@ -6,6 +6,7 @@
 #include "platform/apple/live_activities.h"
 #include "platform/apple/live_activity_content.h"
 
+#include "finish_task.h"
 #include "support/qt_printers.h"
 
 // lumenpane's side
@@ -42,18 +43,7 @@ public:
 };
 QString catalogue(const char *key) { return CatalogueTexts().text(key); }
 
-template <typename T>
-void finish(QCoro::Task<T> task) {
-    std::exception_ptr error;
-    [](QCoro::Task<T> t, std::exception_ptr &err) -> QCoro::Task<void> {
-        try {
-            co_await std::move(t);
-        } catch (...) {
-            err = std::current_exception();
-        }
-    }(std::move(task), error);
-    if (error) std::rethrow_exception(error);
-}
+using korvella::test::finish;
 
 korvella::WorkoutLiveActivityContent workout(std::int64_t restEnd) {
     korvella::WorkoutLiveActivityContent c;
