@@ -165,8 +165,10 @@ void LumenpaneBundle::refresh() {
         next.push_back(std::make_unique<ActivityEntry>(activity, now));
         list.append(QVariant::fromValue(static_cast<QObject *>(next.back().get())));
     }
-    // The window lets go of the old entries before they are deleted.
     window_->setProperty("entries", list);
+    // The window's old delegates may still be bound to the old entries until
+    // they are gone: delete those on the next turn of the event loop.
+    for (auto &old : entries_) old.release()->deleteLater();
     entries_ = std::move(next);
 }
 

@@ -194,6 +194,13 @@ TEST(LumenpaneBundle, WatchRedrawsWhenTheSuiteChanges) {
             QDir(qEnvironmentVariable("KORVELLA_SCREENSHOT_DIR")).filePath(QStringLiteral("lumenpane_watch.png")));
     }
 
+    // A second activity: the list is built anew around the running one.
+    const auto o = fixture.addActivity(kOnboarding, 2);
+    fixture.setText(o, QStringLiteral("onboarding_first_name"), QStringLiteral("Ana"));
+    QTRY_COMPARE_WITH_TIMEOUT(bundle.entries().size(), std::size_t(2), 5000);
+    EXPECT_EQ(bundle.entries()[1]->viewModel()->activityKind(), ActivityKind::onboarding);
+    QTest::qWait(50);  // the old delegates go
+
     // The suite goes away: the window says why and shows nothing.
     QFile::remove(fixture.suitePath());
     bundle.refresh();
