@@ -414,6 +414,15 @@ template <> struct EnumTraits<QuestTarget> {
         "workoutsCompleted", "prsSet", "specificMuscle", "setsLogged", "exercisesCompleted", "streakMaintained"};
 };
 
+enum class ProgressionOption { increased_reps, increased_exercise_time, increased_weight, increased_distance, decreased_rest_time, decreased_reps_to_baseline, no_changes, new_exercise };
+template <> struct EnumTraits<ProgressionOption> {
+    static constexpr std::string_view typeName = "ProgressionOption";
+    static constexpr std::array<ProgressionOption, 8> values{
+        ProgressionOption::increased_reps, ProgressionOption::increased_exercise_time, ProgressionOption::increased_weight, ProgressionOption::increased_distance, ProgressionOption::decreased_rest_time, ProgressionOption::decreased_reps_to_baseline, ProgressionOption::no_changes, ProgressionOption::new_exercise};
+    static constexpr std::array<std::string_view, 8> names{
+        "increased_reps", "increased_exercise_time", "increased_weight", "increased_distance", "decreased_rest_time", "decreased_reps_to_baseline", "no_changes", "new_exercise"};
+};
+
 enum class KVValueKey { firebase_ai_model };
 template <> struct EnumTraits<KVValueKey> {
     static constexpr std::string_view typeName = "KVValueKey";

@@ -43,6 +43,33 @@ std::optional<bool> boolean(const Json &map, std::string_view key) { return tryC
 
 bool booleanOr(const Json &map, std::string_view key, bool fallback) { return boolean(map, key).value_or(fallback); }
 
+QStringList textList(const Json &map, std::string_view key) {
+    QStringList out;
+    const Json &v = jsonAt(map, key);
+    if (!v.is_array()) return out;
+    for (const Json &e : v) {
+        if (e.is_string()) out << QString::fromStdString(e.get_ref<const std::string &>());
+    }
+    return out;
+}
+
+std::vector<int> strictIntegerList(const Json &map, std::string_view key, std::string_view recordName) {
+    std::vector<int> out;
+    const Json &v = jsonAt(map, key);
+    if (v.is_null()) return out;
+    if (!v.is_array()) throw RecordReadError(recordName, key, "is not a list");
+    for (const Json &e : v) {
+        if (e.is_number_integer()) out.push_back(static_cast<int>(e.get<std::int64_t>()));
+    }
+    return out;
+}
+
+Json textListValue(const QStringList &list) {
+    Json out = Json::array();
+    for (const QString &s : list) out.push_back(s.toStdString());
+    return out;
+}
+
 const Json &mapOrEmpty(const Json &map, std::string_view key) {
     static const Json empty = Json::object();
     const Json &v = jsonAt(map, key);

@@ -10,11 +10,13 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvella {
 
@@ -35,6 +37,13 @@ std::optional<double> real(const Json &map, std::string_view key);
 double realOr(const Json &map, std::string_view key, double fallback);
 std::optional<bool> boolean(const Json &map, std::string_view key);
 bool booleanOr(const Json &map, std::string_view key, bool fallback);
+// The text elements of a list entry (other elements skipped); empty when
+// the entry is not a list.
+QStringList textList(const Json &map, std::string_view key);
+// The integer elements of a list entry; throws RecordReadError naming
+// `recordName` when the entry is present but not a list.
+std::vector<int> strictIntegerList(const Json &map, std::string_view key, std::string_view recordName);
+Json textListValue(const QStringList &list);
 // Nested map entry (a copy), or an empty map when missing or not a map.
 const Json &mapOrEmpty(const Json &map, std::string_view key);
 // Stored-date entry: none when missing or not a text; throws RecordReadError

@@ -30,7 +30,7 @@ void expectAllRoundTrip() {
 }  // namespace
 
 TEST(DomainEnums, EveryNameRoundTrips) {
-    expectAllRoundTrip<UnitSystem, UserGender, BodyType, ExperienceLevel, GoalType, ActivityLevel, AppIntention, TrainerPersonality, WeekDay, Month, WorkoutLocation, WorkoutTimeOfDay, OnboardingEquipment, UserRank, WorkoutPlanType, WorkoutItemType, WorkoutSessionSource, ExerciseMechanics, ExerciseSetType, ExerciseTimeType, ResistanceBandStrength, RepSupplement, WorkoutViewMode, WorkoutKeyboardMode, WorkoutKeyboardEntryType, UnitType, ExerciseCounterType, SetFieldType, SplitCategory, Equipment, NutritionGoalType, EatingStyle, MealType, FoodLogType, FoodCompatibility, FavoriteFoodSyncAction, NutritionNutrientRatio, Nutrient, BodyMeasurementType, BodyRegion, PhotoPose, QuestType, QuestTarget, KVValueKey, TestingKeys>();
+    expectAllRoundTrip<UnitSystem, UserGender, BodyType, ExperienceLevel, GoalType, ActivityLevel, AppIntention, TrainerPersonality, WeekDay, Month, WorkoutLocation, WorkoutTimeOfDay, OnboardingEquipment, UserRank, WorkoutPlanType, WorkoutItemType, WorkoutSessionSource, ExerciseMechanics, ExerciseSetType, ExerciseTimeType, ResistanceBandStrength, RepSupplement, WorkoutViewMode, WorkoutKeyboardMode, WorkoutKeyboardEntryType, UnitType, ExerciseCounterType, SetFieldType, SplitCategory, Equipment, NutritionGoalType, EatingStyle, MealType, FoodLogType, FoodCompatibility, FavoriteFoodSyncAction, NutritionNutrientRatio, Nutrient, BodyMeasurementType, BodyRegion, PhotoPose, QuestType, QuestTarget, ProgressionOption, KVValueKey, TestingKeys>();
 }
 
 TEST(DomainEnums, StoredNamesKeepTheirExactSpelling) {

@@ -142,7 +142,7 @@ TEST_F(SetTest, CopyIsIndependentAndNewlyIdentified) {
     EXPECT_EQ(set->trackedValue->measurement->value, 80);
 }
 
-TEST_F(SetTest, EqualityComparesTheExerciseByIdentityOnly) {
+TEST_F(SetTest, EqualityLeavesTheExerciseOut) {
     const Json map = test::loadFixture("set_stored.json");
     ExerciseStandardSet a(map), b(map);
     // The records map is compared by identity: two reads hold two maps.
@@ -151,11 +151,9 @@ TEST_F(SetTest, EqualityComparesTheExerciseByIdentityOnly) {
     b.dropSets.front()->recordsMap = a.dropSets.front()->recordsMap;
     EXPECT_TRUE(a == b);
     EXPECT_EQ(a.hashCode(), b.hashCode());
-    auto *exercise = reinterpret_cast<WorkoutExercise *>(&a);  // only its address is used
-    a.workoutExercise = exercise;
-    EXPECT_FALSE(a == b);
-    b.workoutExercise = exercise;
+    a.workoutExercise = reinterpret_cast<WorkoutExercise *>(&a);  // never dereferenced by equality
     EXPECT_TRUE(a == b);
+    EXPECT_EQ(a.hashCode(), b.hashCode());
     b.dropSets.front()->reps = 7;
     EXPECT_FALSE(a == b);
     b.dropSets.front()->reps = 6;

@@ -399,7 +399,7 @@ bool ExerciseStandardSet::operator==(const ExerciseStandardSet &o) const {
            sameTrackedValue(actualElevation, o.actualElevation) && actualRestTime == o.actualRestTime &&
            recordsMap == o.recordsMap && baseLineReps == o.baseLineReps && setLogged == o.setLogged &&
            warmupSet == o.warmupSet && isSuperSetSet == o.isSuperSetSet &&
-           isLastInSuperSetRound == o.isLastInSuperSetRound && workoutExercise == o.workoutExercise;
+           isLastInSuperSetRound == o.isLastInSuperSetRound;
 }
 
 std::size_t ExerciseStandardSet::hashCode() const {
@@ -418,8 +418,7 @@ std::size_t ExerciseStandardSet::hashCode() const {
          hashOf(actualExerciseTimeType) ^ hashOf(actualExerciseTimeInterval) ^ hashOf(actualTrackedValue) ^
          hashOf(actualElevation) ^ hashOf(actualRestTime);
     h ^= std::hash<const void *>{}(recordsMap.get()) ^ hashOf(baseLineReps) ^ hashOf(setLogged) ^
-         hashOf(warmupSet) ^ hashOf(isSuperSetSet) ^ hashOf(isLastInSuperSetRound) ^
-         std::hash<const void *>{}(workoutExercise);
+         hashOf(warmupSet) ^ hashOf(isSuperSetSet) ^ hashOf(isLastInSuperSetRound);
     return h;
 }
 

@@ -135,8 +135,8 @@ public:
     // A new set from the massive form with a new identifier.
     ExerciseStandardSetPtr copyObject() const;
 
-    // Equality over the documented fields; the back reference to the
-    // exercise is compared by identity, never by value.
+    // Equality over the set's own fields. The back reference to the exercise
+    // takes no part (comparing the exercise would compare its sets again).
     bool operator==(const ExerciseStandardSet &other) const;
     std::size_t hashCode() const;
 

@@ -1,0 +1,236 @@
+#include "app/models/workout_plan/protocols/workout_item.h"
+
+#include "app/models/record_reading.h"
+#include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_exercise.h"
+#include "app/models/workout_plan/workout_super_set.h"
+#include "core/clock.h"
+#include "core/helper_functions.h"
+#include "core/id_generator.h"
+#include "utilities/services/workout_plan/exercise_log_service_protocol.h"
+
+#include <typeinfo>
+
+namespace korvella {
+
+WorkoutItem::WorkoutItem(const Json &dictionary, WorkoutItemType type, std::string_view recordName)
+    : ShareableChangeNotifier(dictionary, recordName) {
+    const auto storedId = record::text(dictionary, "item_id");
+    itemID = storedId ? *storedId : appIdGenerator().newId();
+    sourceLogId = record::text(dictionary, "source_log_id");
+    workoutOrder = record::integerOr(dictionary, "workout_order", 0);
+    trackedNotes = record::text(dictionary, "tracked_notes").value_or(QString());
+    workoutItemType = type;  // each kind is what it is, whatever the map says
+}
+
+bool WorkoutItem::operator==(const WorkoutItem &other) const {
+    if (this == &other) return true;
+    return typeid(*this) == typeid(other) && equals(other);
+}
+
+Json WorkoutItem::workoutItemDictionaryObject() const {
+    Json map = Json::object();
+    map["workout_item_type"] = std::string(toString(workoutItemType));
+    map["workout_order"] = workoutOrder;
+    map["tracked_notes"] = trackedNotes.toStdString();
+    return withShareableItem(map);
+}
+
+Json WorkoutItem::massiveWorkoutItemDictionaryObject() const {
+    Json map = Json::object();
+    if (sourceLogId) map["source_log_id"] = sourceLogId->toStdString();
+    const Json item = workoutItemDictionaryObject();
+    for (auto it = item.begin(); it != item.end(); ++it) map[it.key()] = it.value();
+    return map;
+}
+
+ExerciseStandardSetPtr WorkoutItem::createNewSet(const MeasurementUnit *unit) {
+    auto set = ExerciseStandardSet::create();
+    set->trackedValue = TrackedValue::create();
+    set->elevation = TrackedValue::create(Json(), unit);
+    set->isNewSet = true;
+    return set;
+}
+
+void WorkoutItem::duplicateWorkoutExerciseSet(bool isWarmupSet, bool isPastWorkout,
+                                              const ExerciseStandardSetPtr &sourceSet, WorkoutExercise &exercise) {
+    auto copy = sourceSet->copyObject();
+    copy->isNewSet = true;
+    if (isPastWorkout) {
+        copy->timeStamp = appClock().now();
+        copy->setLogged = true;
+    } else {
+        copy->resetTrackingVariables();
+    }
+    auto &list = exercise.setList(isWarmupSet);
+    std::vector<ExerciseStandardSetPtr> *target = &list;
+    if (sourceSet->setType == ExerciseSetType::dropset && sourceSet->parentSetIndex) {
+        const int parent = *sourceSet->parentSetIndex;
+        if (parent >= 0 && parent < int(list.size())) target = &list[std::size_t(parent)]->dropSets;
+    }
+    if (target == &list && list.empty()) {
+        list.push_back(copy);
+    } else {
+        const std::size_t at = std::min<std::size_t>(std::size_t(std::max(copy->setIndex + 1, 0)), target->size());
+        target->insert(target->begin() + std::ptrdiff_t(at), copy);
+    }
+    exercise.orderAllSets();
+    exercise.attachSets();
+    exercise.notifyListeners();
+}
+
+void WorkoutItem::deleteWorkoutExerciseSet(bool isWarmupSet, const ExerciseStandardSet &targetSet,
+                                           WorkoutExercise &exercise) {
+    auto &list = exercise.setList(isWarmupSet);
+    std::vector<ExerciseStandardSetPtr> *target = &list;
+    if (targetSet.setType == ExerciseSetType::dropset && targetSet.parentSetIndex) {
+        const int parent = *targetSet.parentSetIndex;
+        if (parent < 0 || parent >= int(list.size())) return;
+        target = &list[std::size_t(parent)]->dropSets;
+    }
+    if (targetSet.setIndex < 0 || targetSet.setIndex >= int(target->size())) return;
+    target->erase(target->begin() + targetSet.setIndex);
+    exercise.orderAllSets();
+}
+
+void WorkoutItem::updatePastWorkout(ExerciseLogServiceProtocol *service, bool isPastWorkout,
+                                    WorkoutSessionItem *session) {
+    if (!isPastWorkout || !workout) return;
+    workout->pastWorkoutModified = true;
+    if (service && session) service->updateAdvancedExerciseLogsFromWorkout(*workout, *session);
+}
+
+void WorkoutItem::addSet(ExerciseLogServiceProtocol *service, bool isPastWorkout, WorkoutSessionItem *session,
+                         bool isWarmupSet) {
+    if (auto *exercise = dynamic_cast<WorkoutExercise *>(this)) {
+        const auto &list = exercise->setList(isWarmupSet);
+        ExerciseStandardSetPtr source = list.empty() ? createNewSet(exercise->exerciseUnit()) : list.back();
+        source->warmupSet = isWarmupSet;
+        duplicateSet(service, isWarmupSet, isPastWorkout, source, session);
+        exercise->attachSets();
+    } else if (auto *superSet = dynamic_cast<WorkoutSuperSet *>(this)) {
+        for (const auto &member : superSet->exercises) {
+            const auto &list = member->setList(isWarmupSet);
+            ExerciseStandardSetPtr source = list.empty() ? createNewSet(member->exerciseUnit()) : list.back();
+            source->warmupSet = isWarmupSet;
+            duplicateWorkoutExerciseSet(isWarmupSet, isPastWorkout, source, *member);
+            member->attachSets();
+        }
+    }
+    notifyListeners();
+}
+
+void WorkoutItem::duplicateSet(ExerciseLogServiceProtocol *service, bool isWarmupSet, bool isPastWorkout,
+                               const ExerciseStandardSetPtr &targetSet, WorkoutSessionItem *session) {
+    if (auto *exercise = dynamic_cast<WorkoutExercise *>(this)) {
+        duplicateWorkoutExerciseSet(isWarmupSet, isPastWorkout, targetSet, *exercise);
+    } else if (auto *superSet = dynamic_cast<WorkoutSuperSet *>(this)) {
+        for (const auto &member : superSet->exercises) {
+            const auto &list = member->setList(isWarmupSet);
+            if (targetSet->setIndex < 0 || targetSet->setIndex >= int(list.size())) continue;
+            duplicateWorkoutExerciseSet(isWarmupSet, isPastWorkout, list[std::size_t(targetSet->setIndex)], *member);
+        }
+    }
+    notifyListeners();
+    updatePastWorkout(service, isPastWorkout, session);
+    notifyListeners();
+}
+
+void WorkoutItem::addDropSet(ExerciseLogServiceProtocol *service, bool isWarmupSet, bool isPastWorkout,
+                             const ExerciseStandardSetPtr &targetSet, WorkoutSessionItem *session) {
+    if (auto *exercise = dynamic_cast<WorkoutExercise *>(this)) {
+        auto &list = exercise->setList(isWarmupSet);
+        if (targetSet->setType == ExerciseSetType::dropset) {
+            auto copy = targetSet->copyObject();
+            if (isPastWorkout) {
+                copy->timeStamp = targetSet->timeStamp;
+                copy->setLogged = true;
+            } else {
+                copy->resetTrackingVariables();
+            }
+            copy->setType = ExerciseSetType::dropset;
+            copy->parentSetIndex = targetSet->parentSetIndex;
+            const int parent = targetSet->parentSetIndex.value_or(-1);
+            if (parent >= 0 && parent < int(list.size())) {
+                auto &drops = list[std::size_t(parent)]->dropSets;
+                copy->setIndex = int(drops.size());
+                copy->workoutExercise = exercise;
+                drops.push_back(copy);
+            }
+        } else {
+            const ExerciseStandardSetPtr &source = targetSet->dropSets.empty() ? targetSet : targetSet->dropSets.back();
+            auto copy = source->copyObject();
+            if (isPastWorkout) {
+                copy->timeStamp = appClock().now();
+                copy->setLogged = true;
+            } else {
+                copy->resetTrackingVariables();
+            }
+            copy->setType = ExerciseSetType::dropset;
+            copy->setIndex = int(targetSet->dropSets.size());
+            copy->parentSetIndex = targetSet->setIndex;
+            copy->workoutExercise = exercise;
+            targetSet->dropSets.push_back(copy);
+            targetSet->orderDropSets(targetSet->setIndex);
+        }
+    }
+    notifyListeners();
+    updatePastWorkout(service, isPastWorkout, session);
+    notifyListeners();
+}
+
+void WorkoutItem::deleteSet(ExerciseLogServiceProtocol *service, bool isWarmupSet, bool isPastWorkout,
+                            const ExerciseStandardSetPtr &targetSet, WorkoutSessionItem *session) {
+    if (auto *exercise = dynamic_cast<WorkoutExercise *>(this)) {
+        deleteWorkoutExerciseSet(isWarmupSet, *targetSet, *exercise);
+    } else if (auto *superSet = dynamic_cast<WorkoutSuperSet *>(this)) {
+        const ExerciseStandardSet target = *targetSet;  // the members' lists may hold it
+        for (const auto &member : superSet->exercises) {
+            const auto &list = member->setList(isWarmupSet);
+            if (target.setIndex < 0 || target.setIndex >= int(list.size())) continue;
+            const ExerciseStandardSetPtr memberSet = list[std::size_t(target.setIndex)];
+            deleteWorkoutExerciseSet(isWarmupSet, *memberSet, *member);
+        }
+    }
+    notifyListeners();
+    updatePastWorkout(service, isPastWorkout, session);
+}
+
+namespace {
+bool firstRecord(const ExerciseStandardSet &set) {
+    return set.recordsMap && !set.recordsMap->empty() && set.recordsMap->front().second;
+}
+}  // namespace
+
+int WorkoutItem::getNumberOfPersonalRecords() const {
+    if (const auto *exercise = dynamic_cast<const WorkoutExercise *>(this)) {
+        return int(exercise->getSetsWithPersonalRecords().size());
+    }
+    if (const auto *superSet = dynamic_cast<const WorkoutSuperSet *>(this)) {
+        int count = 0;
+        for (const auto &member : superSet->exercises) count += member->getNumberOfPersonalRecords();
+        return count;
+    }
+    return 0;
+}
+
+std::vector<ExerciseStandardSetPtr> WorkoutItem::getSetsWithPersonalRecords() const {
+    std::vector<ExerciseStandardSetPtr> out;
+    if (const auto *exercise = dynamic_cast<const WorkoutExercise *>(this)) {
+        for (const auto &set : exercise->allSets()) {
+            if (firstRecord(*set)) out.push_back(set);
+        }
+    }
+    return out;
+}
+
+int WorkoutItem::returnLatestSequentialSetIndex() const {
+    const auto sets = returnSequentialSets();
+    if (sets.empty()) return 0;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        if (!sets[i]->setLogged) return int(i);
+    }
+    return int(sets.size()) - 1;
+}
+
+}  // namespace korvella

@@ -1,0 +1,58 @@
+#pragma once
+
+// Test doubles of the services the workout records read.
+
+#include "app/models/workout_plan/exercise_item.h"
+#include "app/models/workout_plan/exercise_set/measurement_unit.h"
+#include "app/models/workout_plan/workout_exercise.h"
+#include "utilities/services/user/user_service_protocol.h"
+#include "utilities/services/workout_plan/exercise_log_service_protocol.h"
+#include "utilities/services/workout_plan/exercise_service_protocol.h"
+
+#include <map>
+
+namespace korvella::test {
+
+// A catalogue of entries by identifier; kilograms and kilometres.
+class FakeExerciseService : public ExerciseServiceProtocol {
+public:
+    void add(const QString &id, const Json &map) { entries[id] = std::make_shared<const ExerciseItem>(map, id); }
+    std::shared_ptr<const ExerciseItem> returnExerciseItem(const WorkoutExercise &exercise) const override {
+        ++lookups;
+        auto it = entries.find(exercise.exerciseId);
+        return it == entries.end() ? nullptr : it->second;
+    }
+    const MeasurementUnit *returnTrackedUnit(ExerciseCounterType type) const override {
+        switch (type) {
+        case ExerciseCounterType::time_and_distance_and_laps: return &UnitMeters::instance();
+        case ExerciseCounterType::time_and_distance:
+        case ExerciseCounterType::time_and_distance_and_incline:
+        case ExerciseCounterType::time_and_distance_and_elevation:
+        case ExerciseCounterType::time_and_floors_and_steps:
+        case ExerciseCounterType::time:
+        case ExerciseCounterType::time_only:
+        case ExerciseCounterType::time_and_distance_and_resistance: return &UnitKilometers::instance();
+        default: return &UnitKilograms::instance();
+        }
+    }
+    std::map<QString, std::shared_ptr<const ExerciseItem>> entries;
+    mutable int lookups = 0;
+};
+
+class FakeExerciseLogService : public ExerciseLogServiceProtocol {
+public:
+    void updateAdvancedExerciseLogsFromWorkout(Workout &workout, WorkoutSessionItem &session) override {
+        calls.emplace_back(&workout, &session);
+    }
+    std::vector<std::pair<Workout *, WorkoutSessionItem *>> calls;
+};
+
+class FakeUserService : public UserServiceProtocol {
+public:
+    ChangeNotifier &userChanges() override { return notifier; }
+    std::shared_ptr<KorvellaUser> currentUser() const override { return user; }
+    ChangeNotifier notifier;
+    std::shared_ptr<KorvellaUser> user;
+};
+
+}  // namespace korvella::test
