@@ -3,9 +3,13 @@
 // What records that follow the signed-in user need of the user service: its
 // change notifications and the current user document.
 
+#include "app/models/domain_enums.h"
 #include "core/change_notifier.h"
 
+#include <QString>
+
 #include <memory>
+#include <optional>
 
 namespace korvella {
 
@@ -16,6 +20,16 @@ public:
     virtual ~UserServiceProtocol() = default;
     virtual ChangeNotifier &userChanges() = 0;
     virtual std::shared_ptr<KorvellaUser> currentUser() const = 0;
+    // The identifier and first name of the current user, for stamping new records.
+    virtual std::optional<QString> currentUserId() const = 0;
+    virtual std::optional<QString> currentUserFirstName() const = 0;
+    // The user's first day of the week (account details).
+    virtual WeekDay firstDayOfWeek() const = 0;
+    // The weekly workout goal of the user's streak record, none when unset.
+    virtual std::optional<int> streakWeeklyWorkoutGoal() const = 0;
+    virtual void setStreakWeeklyWorkoutGoal(int goal) = 0;
+    // Starts saving the user document; does not wait for it.
+    virtual void saveUserInDatabase() = 0;
 };
 
 }  // namespace korvella

@@ -51,8 +51,20 @@ class FakeUserService : public UserServiceProtocol {
 public:
     ChangeNotifier &userChanges() override { return notifier; }
     std::shared_ptr<KorvellaUser> currentUser() const override { return user; }
+    std::optional<QString> currentUserId() const override { return userId; }
+    std::optional<QString> currentUserFirstName() const override { return firstName; }
+    WeekDay firstDayOfWeek() const override { return firstDay; }
+    std::optional<int> streakWeeklyWorkoutGoal() const override { return weeklyGoal; }
+    void setStreakWeeklyWorkoutGoal(int goal) override { weeklyGoal = goal; }
+    void saveUserInDatabase() override { ++saves; }
+
     ChangeNotifier notifier;
     std::shared_ptr<KorvellaUser> user;
+    std::optional<QString> userId;
+    std::optional<QString> firstName;
+    WeekDay firstDay = WeekDay::sunday;
+    std::optional<int> weeklyGoal;
+    int saves = 0;
 };
 
 }  // namespace korvella::test

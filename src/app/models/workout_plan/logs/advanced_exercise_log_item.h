@@ -1,0 +1,43 @@
+#pragma once
+
+// The log of one workout item (an exercise or a superset) within one
+// performed session, with its sets as they were logged.
+
+#include "app/models/workout_plan/protocols/shareable_item.h"
+#include "app/models/workout_plan/protocols/workout_item.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace korvella {
+
+class ExerciseServiceProtocol;
+class AdvancedExerciseLogItem;
+using AdvancedExerciseLogItemPtr = std::shared_ptr<AdvancedExerciseLogItem>;
+
+class AdvancedExerciseLogItem : public ShareableItem {
+public:
+    // A malformed "time_stamp" throws RecordReadError. Without a map the
+    // given id is not kept: the creator assigns it.
+    explicit AdvancedExerciseLogItem(ExerciseServiceProtocol *exerciseService, const Json &dictionary = Json(),
+                                     std::optional<QString> id = std::nullopt);
+    AdvancedExerciseLogItem(const AdvancedExerciseLogItem &) = delete;
+    AdvancedExerciseLogItem &operator=(const AdvancedExerciseLogItem &) = delete;
+
+    std::optional<QString> id;
+    WorkoutItemPtr workoutItem;
+    std::optional<QString> workoutSessionId;
+    std::optional<QString> workoutPlanId;
+    std::optional<QDateTime> timeStamp;
+
+    ExerciseServiceProtocol *exerciseService() const { return exerciseService_; }
+    Json dictionaryObject() const;
+
+private:
+    ExerciseServiceProtocol *exerciseService_;
+};
+
+}  // namespace korvella

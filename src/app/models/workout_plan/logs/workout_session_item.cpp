@@ -1,0 +1,92 @@
+#include "app/models/workout_plan/logs/workout_session_item.h"
+
+#include "app/models/record_reading.h"
+#include "core/clock.h"
+#include "core/helper_functions.h"
+#include "core/id_generator.h"
+
+#include <climits>
+#include <cmath>
+
+namespace korvella {
+
+namespace {
+constexpr std::string_view kRecord = "WorkoutSessionItem";
+}  // namespace
+
+int roundHalfAwayFromZero(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double r = std::round(value);  // halves away from zero
+    if (r >= double(INT_MAX)) return INT_MAX;
+    if (r <= double(INT_MIN)) return INT_MIN;
+    return int(r);
+}
+
+WorkoutSessionItem::WorkoutSessionItem(const Json &m, std::optional<QString> id) : ShareableItem(m, kRecord) {
+    if (!m.is_object()) return;
+    using namespace record;
+    sessionId = id ? id : text(m, "identifier");
+    workoutPlanId = text(m, "workout_plan_id");
+    startTime = date(m, "start_time", kRecord);
+    if (!startTime) throw RecordReadError(kRecord, "start_time", "is missing");
+    endTime = date(m, "end_time", kRecord);
+    workoutName = text(m, "workout_name");
+    if (const Json &n = jsonAt(m, "notes"); n.is_object()) notes = n;
+    if (const Json &c = jsonAt(m, "completed_sets"); c.is_object()) completedSets = c;
+    targetMuscles = text(m, "target_muscles").value_or(QString());
+    if (const auto duration = real(m, "workout_duration")) workoutDuration = roundHalfAwayFromZero(*duration);
+    if (const auto bpm = integer(m, "average_heart_rate_bpm")) averageHeartRateBpm = int(*bpm);
+    deloadModeActive = booleanOr(m, "deload_mode_active", false);
+    manualWorkoutSession = booleanOr(m, "manual_workout_session", false);
+}
+
+Json WorkoutSessionItem::dictionaryObject() const {
+    Json map = Json::object();
+    map["workout_plan_id"] = workoutPlanId.value_or(QString()).toStdString();
+    map["start_time"] = record::dateValue(startTime.value_or(appClock().now()));
+    map["workout_name"] = workoutName.value_or(QString()).toStdString();
+    map["notes"] = notes;
+    map["completed_sets"] = completedSets;
+    map["target_muscles"] = targetMuscles.toStdString();
+    map["workout_duration"] = workoutDuration;
+    map["deload_mode_active"] = deloadModeActive;
+    map["average_heart_rate_bpm"] = averageHeartRateBpm.value_or(0);
+    map["manual_workout_session"] = manualWorkoutSession;
+    map = removeNull(map);
+    if (endTime) map["end_time"] = record::dateValue(*endTime);
+    return withShareableItem(map);
+}
+
+Json WorkoutSessionItem::localDictionaryObject() const {
+    Json map = dictionaryObject();
+    map["identifier"] = record::optionalText(sessionId);
+    return map;
+}
+
+WorkoutSessionItemPtr WorkoutSessionItem::copyObject() const {
+    auto copy = std::make_shared<WorkoutSessionItem>(dictionaryObject());
+    copy->sessionId = appIdGenerator().newId();
+    return copy;
+}
+
+bool WorkoutSessionItem::operator==(const WorkoutSessionItem &o) const {
+    return sessionId == o.sessionId && workoutPlanId == o.workoutPlanId && startTime == o.startTime &&
+           endTime == o.endTime && workoutName == o.workoutName && targetMuscles == o.targetMuscles &&
+           workoutDuration == o.workoutDuration && manualWorkoutSession == o.manualWorkoutSession;
+}
+
+std::size_t WorkoutSessionItem::hashCode() const {
+    std::size_t h = 17;
+    const auto add = [&h](std::size_t v) { h = h * 31 + v; };
+    add(qHash(sessionId.value_or(QString())));
+    add(qHash(workoutPlanId.value_or(QString())));
+    add(std::size_t(startTime ? startTime->toMSecsSinceEpoch() : 0));
+    add(std::size_t(endTime ? endTime->toMSecsSinceEpoch() : 0));
+    add(qHash(workoutName.value_or(QString())));
+    add(qHash(targetMuscles));
+    add(std::size_t(workoutDuration));
+    add(manualWorkoutSession ? 1231 : 1237);
+    return h;
+}
+
+}  // namespace korvella

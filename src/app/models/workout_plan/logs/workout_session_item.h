@@ -1,0 +1,55 @@
+#pragma once
+
+// One performed workout: when it started and ended, how long it took, which
+// workout and plan it came from, which muscles it trained.
+
+#include "app/models/domain_enums.h"
+#include "app/models/workout_plan/protocols/shareable_item.h"
+#include "core/json.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+namespace korvella {
+
+class WorkoutSessionItem;
+using WorkoutSessionItemPtr = std::shared_ptr<WorkoutSessionItem>;
+
+class WorkoutSessionItem : public ShareableItem {
+public:
+    // Without a map: defaults and no start time. From a map, "start_time" is
+    // required: a missing or malformed start time, or a malformed
+    // "end_time", throws RecordReadError.
+    explicit WorkoutSessionItem(const Json &dictionary = Json(), std::optional<QString> sessionId = std::nullopt);
+
+    std::optional<QString> workoutPlanId;
+    std::optional<QString> sessionId;
+    std::optional<QString> workoutName;
+    std::optional<QDateTime> startTime;
+    std::optional<QDateTime> endTime;
+    QString targetMuscles;
+    int workoutDuration = 0;
+    bool manualWorkoutSession = false;
+    WorkoutSessionSource source = WorkoutSessionSource::korvella;
+    Json notes = Json::object();
+    Json completedSets = Json::object();
+    std::optional<int> averageHeartRateBpm;
+    bool deloadModeActive = false;
+
+    Json dictionaryObject() const;
+    // The stored form with "identifier", for where no storage key travels with it.
+    Json localDictionaryObject() const;
+    WorkoutSessionItemPtr copyObject() const;
+
+    bool operator==(const WorkoutSessionItem &other) const;
+    std::size_t hashCode() const;
+};
+
+// Rounds half away from zero, saturating at the integer range.
+int roundHalfAwayFromZero(double value);
+
+}  // namespace korvella
