@@ -30,20 +30,6 @@ Json setsForm(const std::vector<ExerciseStandardSetPtr> &sets, Json (ExerciseSta
     return list;
 }
 
-QString capitalised(QString text) {
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text;
-}
-
-QString fieldLabel(SetFieldType type) {
-    switch (type) {
-    case SetFieldType::long_distance:
-    case SetFieldType::short_distance:
-    case SetFieldType::swimming_distance: return recordTexts().text("distance");
-    default: return recordTexts().text(toString(type));
-    }
-}
-
 std::size_t hashList(const QStringList &l) {
     std::size_t h = 17;
     for (const QString &s : l) h = h * 31 + qHash(s);
@@ -296,7 +282,7 @@ Json WorkoutExercise::watchObject(UnitSystem unitSystem) const {
     map["counterTypeLabel"] = label ? Json(label->toStdString()) : Json();
     Json headers = Json::array();
     headers.push_back(recordTexts().text("set").toStdString());
-    for (SetFieldType type : sequence) headers.push_back(capitalised(fieldLabel(type)).toStdString());
+    for (SetFieldType type : sequence) headers.push_back(capitalisedFirst(setFieldLabel(type)).toStdString());
     map["setHeaders"] = std::move(headers);
     Json warmups = Json::array(), working = Json::array();
     for (const auto &set : warmupSets_) warmups.push_back(set->watchObject(name, sequence, unitSystem));

@@ -24,20 +24,6 @@ protected:
     test::FakeRecordTexts texts;
 };
 
-NumberFormatter formatterFor(SetFieldType type) {
-    switch (type) {
-    case SetFieldType::weight:
-    case SetFieldType::added_weight:
-    case SetFieldType::long_distance:
-    case SetFieldType::short_distance:
-    case SetFieldType::swimming_distance:
-    case SetFieldType::elevation:
-    case SetFieldType::resistance:
-    case SetFieldType::incline: return decimalNumberFormatter();
-    default: return integerNumberFormatter();
-    }
-}
-
 struct UpdateCase {
     const char *name;
     const char *start;
@@ -159,7 +145,7 @@ class SetEntryText : public SetEntryTest, public ::testing::WithParamInterface<E
 TEST_P(SetUpdate, WritesTemplateAndActualValues) {
     const auto &c = GetParam();
     ExerciseStandardSet set(Json::parse(c.start));
-    set.updateSet(SetUnits::of(c.system), QString::fromUtf8(c.entry), formatterFor(c.type), c.type);
+    set.updateSet(SetUnits::of(c.system), QString::fromUtf8(c.entry), setFieldNumberFormatter(c.type), c.type);
     const Json written = set.massiveDictionaryObject();
     EXPECT_TRUE(test::containsMap(written, Json::parse(c.expected)));
     for (const char *key : c.absent) EXPECT_FALSE(written.contains(key)) << key;
@@ -172,7 +158,7 @@ TEST_P(SetEntryText, ShowsTheField) {
     ExerciseStandardSet set(Json::parse(c.map));
     set.isSuperSetSet = c.superSetSet;
     set.isLastInSuperSetRound = c.lastInRound;
-    EXPECT_EQ(set.returnEntry(SetUnits::of(c.system), formatterFor(c.type), c.type, c.options),
+    EXPECT_EQ(set.returnEntry(SetUnits::of(c.system), setFieldNumberFormatter(c.type), c.type, c.options),
               QString::fromUtf8(c.expected));
 }
 INSTANTIATE_TEST_SUITE_P(Table, SetEntryText, ::testing::ValuesIn(kEntries),

@@ -283,35 +283,6 @@ Json ExerciseStandardSet::aiDictionaryObject() const {
     return map;
 }
 
-namespace {
-QString capitalised(QString text) {
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text;
-}
-
-QString fieldLabel(SetFieldType type) {
-    switch (type) {
-    case SetFieldType::long_distance:
-    case SetFieldType::short_distance:
-    case SetFieldType::swimming_distance: return recordTexts().text("distance");
-    default: return recordTexts().text(toString(type));
-    }
-}
-
-bool usesDecimalFormatter(SetFieldType type) {
-    switch (type) {
-    case SetFieldType::weight:
-    case SetFieldType::added_weight:
-    case SetFieldType::long_distance:
-    case SetFieldType::short_distance:
-    case SetFieldType::swimming_distance:
-    case SetFieldType::elevation:
-    case SetFieldType::resistance:
-    case SetFieldType::incline: return true;
-    default: return false;
-    }
-}
-}  // namespace
 
 Json ExerciseStandardSet::watchObject(const QString &exerciseName, const std::vector<SetFieldType> &setFieldSequence,
                                       UnitSystem unitSystem, bool isDropSet) const {
@@ -328,10 +299,10 @@ Json ExerciseStandardSet::watchObject(const QString &exerciseName, const std::ve
                           {"unit", ""}});
     for (SetFieldType type : setFieldSequence) {
         const NumberFormatter formatter =
-            usesDecimalFormatter(type) ? decimalNumberFormatter() : integerNumberFormatter();
+            setFieldNumberFormatter(type);
         Json field = Json::object();
         field["raw_set_field"] = std::string(toString(type));
-        field["title"] = capitalised(fieldLabel(type)).toStdString();
+        field["title"] = capitalisedFirst(setFieldLabel(type)).toStdString();
         field["value"] = returnEntry(units, formatter, type).toStdString();
         field["numberFormatter"] = Json{{"maximumFractionDigits", formatter.maxFractionDigits()}};
         const MeasurementUnit *unit = units.unitFor(type);
@@ -340,7 +311,7 @@ Json ExerciseStandardSet::watchObject(const QString &exerciseName, const std::ve
             Json values = Json::array();
             for (ResistanceBandStrength band : EnumTraits<ResistanceBandStrength>::values) {
                 Json entry = Json::object();
-                entry[std::string(toString(band))] = capitalised(resistanceBandLabel(band)).toStdString();
+                entry[std::string(toString(band))] = capitalisedFirst(resistanceBandLabel(band)).toStdString();
                 values.push_back(std::move(entry));
             }
             field["resistance_band_values"] = std::move(values);

@@ -15,6 +15,7 @@
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
 #include "core/change_notifier.h"
 #include "core/json.h"
+#include "core/number_formatters.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -28,7 +29,6 @@
 
 namespace korvella {
 
-class NumberFormatter;
 class WorkoutExercise;
 class ExerciseStandardSet;
 using ExerciseStandardSetPtr = std::shared_ptr<ExerciseStandardSet>;
@@ -180,6 +180,13 @@ private:
 
 // The label of a band strength from the catalogue.
 QString resistanceBandLabel(ResistanceBandStrength strength);
+// The display label of a set field ("distance" for the three distances).
+QString setFieldLabel(SetFieldType type);
+// The number formatter a set field is typed and shown with: decimal for
+// weights, distances, elevation, resistance and incline, else integer.
+NumberFormatter setFieldNumberFormatter(SetFieldType type);
+// The text with its first letter in upper case.
+QString capitalisedFirst(QString text);
 
 namespace SetColorExtension {
 QColor getSetColor(const ExerciseStandardSet &set);

@@ -52,11 +52,6 @@ QString normalizedBandEntry(const QString &text) {
     return out.trimmed();
 }
 
-QString capitalised(QString text) {
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text;
-}
-
 // A malformed watch payload.
 class WatchPayloadError : public std::runtime_error {
 public:
@@ -65,6 +60,34 @@ public:
 }  // namespace
 
 QString resistanceBandLabel(ResistanceBandStrength strength) { return recordTexts().text(toString(strength)); }
+
+QString capitalisedFirst(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
+QString setFieldLabel(SetFieldType type) {
+    switch (type) {
+    case SetFieldType::long_distance:
+    case SetFieldType::short_distance:
+    case SetFieldType::swimming_distance: return recordTexts().text("distance");
+    default: return recordTexts().text(toString(type));
+    }
+}
+
+NumberFormatter setFieldNumberFormatter(SetFieldType type) {
+    switch (type) {
+    case SetFieldType::weight:
+    case SetFieldType::added_weight:
+    case SetFieldType::long_distance:
+    case SetFieldType::short_distance:
+    case SetFieldType::swimming_distance:
+    case SetFieldType::elevation:
+    case SetFieldType::resistance:
+    case SetFieldType::incline: return decimalNumberFormatter();
+    default: return integerNumberFormatter();
+    }
+}
 
 QDateTime ExerciseStandardSet::minimumValidTimestamp() {
     return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
@@ -232,7 +255,7 @@ QString ExerciseStandardSet::returnEntry(const SetUnits &units, const NumberForm
     }
     case SetFieldType::resistance_band_strength:
         if (options.rawValues) return QString::number(enumIndex(resistanceBandStrength));
-        return capitalised(resistanceBandLabel(resistanceBandStrength));
+        return capitalisedFirst(resistanceBandLabel(resistanceBandStrength));
     case SetFieldType::rest_time: {
         if (isSuperSetSet && !isLastInSuperSetRound) {
             return texts.durationText(0) + QStringLiteral(" (") + texts.text("super_set") + QLatin1Char(')');
