@@ -1,0 +1,44 @@
+#include "l10n/translations.h"
+
+namespace korvella {
+
+namespace {
+
+constinit AppLocalizations current = AppLocalizationsEnUs();
+
+const l10n::CatalogueLocale *find(QStringView language, QStringView country, QStringView script) {
+    for (const l10n::CatalogueLocale &c : l10n::kCatalogueLocales)
+        if (language == QStringView(c.language) && country == QStringView(c.country) &&
+            script == QStringView(c.script))
+            return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+AppLocalizations lookupAppLocalizations(const AppLocale &locale) {
+    const AppLocale l = locale.canonical();
+    const l10n::CatalogueLocale *found = nullptr;
+    if (!l.scriptCode.isEmpty()) found = find(l.languageCode, u"", l.scriptCode);
+    if (!found && !l.countryCode.isEmpty()) found = find(l.languageCode, l.countryCode, u"");
+    if (!found) found = find(l.languageCode, u"", u"");
+    if (!found) {
+        throw UnsupportedLocaleError(
+            QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"%1\". This is "
+                           "likely an issue with the localizations generation tool. Please report this "
+                           "problem with a reproducible sample and the generator configuration that was used.")
+                .arg(l.toString())
+                .toStdString());
+    }
+    return AppLocalizations(*found->data);
+}
+
+bool isSupportedLocale(const AppLocale &locale) {
+    return find(canonicalLanguageCode(locale.languageCode), u"", u"") != nullptr;
+}
+
+const AppLocalizations &Translations() noexcept { return current; }
+
+void setTranslations(const AppLocalizations &catalogue) noexcept { current = catalogue; }
+
+}  // namespace korvella
