@@ -24,4 +24,8 @@ add_custom_command(
     VERBATIM)
 
 target_sources(korvella PRIVATE ${l10n_outputs})
+# The per-locale tables need nothing from Qt: keep them off the precompiled header.
+set(l10n_tables ${l10n_outputs})
+list(FILTER l10n_tables INCLUDE REGEX "/app_localizations_[A-Za-z_]+\\.cpp$")
+set_source_files_properties(${l10n_tables} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 target_include_directories(korvella PUBLIC ${l10n_out_dir})

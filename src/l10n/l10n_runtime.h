@@ -1,12 +1,7 @@
 #pragma once
 // The machinery behind the generated message catalogue (l10n/app_localizations.h):
-// the table layout the generator writes, argument texts and the two formatting
-// entry points. Kept light: it is included wherever a text is read.
-//
-// Tables. A locale owns one UTF-16 pool and, per kind of key, one entry per key
-// slot (slots number the keys of one kind in catalogue order). An entry marked
-// kInherit answers from the parent locale (a region from its language, a language
-// without its own text from English), so a regional table holds only its overrides.
+// reading the tables (l10n_tables.h), argument texts and the formatting entry
+// points. Kept light: it is included wherever a text is read.
 //
 // Messages join literal pieces and arguments. Argument texts: an integer is plain
 // decimal with a leading '-' when negative and no grouping; a text is inserted
@@ -21,62 +16,17 @@
 // count is always "other"): zero, one, many take their form, two takes the two
 // form or else the few form, few the few form; a form the message lacks is
 // replaced by its other form.
+#include "l10n/l10n_tables.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
-#include <atomic>
 #include <span>
 
 namespace korvella {
 class AppLocalizations;
 
 namespace l10n {
-
-inline constexpr quint32 kInherit = 0xFFFFFFFFu;
-inline constexpr quint32 kAbsent = 0xFFFFFFFEu;
-
-struct Span {
-    quint32 offset;
-    quint32 length;  // kInherit: answered by the parent locale
-};
-// A literal from the pool followed by an argument (arg < 0: none).
-struct Piece {
-    quint32 offset;
-    quint32 length;
-    qint32 arg;
-};
-struct Template {
-    quint32 first;
-    quint32 count;
-};
-enum class PluralForm { Zero, One, Two, Few, Many, Other };
-// Template indices of the forms in PluralForm order; kAbsent for a missing form,
-// all kInherit when the parent answers the key.
-struct PluralForms {
-    quint32 form[6];
-};
-
-struct LocaleData {
-    const char16_t *name;
-    qsizetype nameLength;
-    int index;  // position in kCatalogueLocales
-    const LocaleData *parent;
-    const char16_t *pool;
-    const Span *plain;             // nullptr: every plain key inherited
-    const Piece *pieces;
-    const Template *templates;
-    const quint32 *messages;       // template per message slot; nullptr: all inherited
-    const PluralForms *plurals;    // forms per plural slot; nullptr: all inherited
-    mutable std::atomic<const void *> pluralRules{nullptr};  // the locale's CLDR rules, made on first use
-};
-
-struct CatalogueLocale {
-    const char16_t *name;      // "en_GB"
-    const char16_t *language;  // "en"
-    const char16_t *country;   // "GB", or empty
-    const char16_t *script;    // "Hant", or empty
-    const LocaleData *data;
-};
 
 const LocaleData &dataOf(const AppLocalizations &catalogue) noexcept;
 

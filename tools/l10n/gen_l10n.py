@@ -531,8 +531,13 @@ def write_locale(name, parent, index, keys, values):
             else:
                 plurals.append([add_template(value[f]) if f in value else None for f in FORMS])
 
-    out = [HEADER_NOTE, '#include "l10n/app_localizations.h"\n',
-           "namespace korvella::l10n {\nnamespace {\n"]
+    # A base language without its own text answers from the reference catalogue.
+    parent_symbol = symbol(parent) if parent else (symbol(REFERENCE) if name != REFERENCE else None)
+    out = [HEADER_NOTE, '#include "l10n/l10n_tables.h"\n', "namespace korvella::l10n {\n"]
+    out.append("extern const LocaleData %s;" % symbol(name))
+    if parent_symbol:
+        out.append("extern const LocaleData %s;" % parent_symbol)
+    out.append("\nnamespace {\n")
     has = {}
     if pool.parts:
         out.append("constexpr char16_t kPool[] =")
@@ -551,7 +556,7 @@ def write_locale(name, parent, index, keys, values):
         out.extend("    {%d, %d}," % t for t in templates)
         out.append("};\n")
     if any(m is not None for m in messages):
-        out.append("constexpr quint32 kMessages[] = {")
+        out.append("constexpr std::uint32_t kMessages[] = {")
         out.extend("    %s," % (m if m is not None else "kInherit") for m in messages)
         out.append("};\n")
         has["message"] = True
@@ -565,8 +570,6 @@ def write_locale(name, parent, index, keys, values):
         out.append("};\n")
         has["plural"] = True
     out.append("}  // namespace\n")
-    # A base language without data answers from the reference catalogue.
-    parent_symbol = symbol(parent) if parent else (symbol(REFERENCE) if name != REFERENCE else None)
     out.append("constinit const LocaleData %s{" % symbol(name))
     out.append('    u"%s", %d, %d,' % (name, len(name), index))
     out.append("    %s," % ("&" + parent_symbol if parent_symbol else "nullptr"))
