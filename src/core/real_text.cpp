@@ -43,4 +43,16 @@ QString realText(double value) {
     return QString::fromLatin1(sign + out);
 }
 
+QString valueText(const Json &value) {
+    switch (value.type()) {
+    case Json::value_t::string: return QString::fromStdString(value.get_ref<const std::string &>());
+    case Json::value_t::number_integer: return QString::number(value.get<std::int64_t>());
+    case Json::value_t::number_unsigned: return QString::number(value.get<std::uint64_t>());
+    case Json::value_t::number_float: return realText(value.get<double>());
+    case Json::value_t::boolean: return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+    case Json::value_t::null: return QStringLiteral("null");
+    default: return QString::fromStdString(value.dump());
+    }
+}
+
 }  // namespace korvella

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/json.h"
+
 #include <QString>
 
 namespace korvella {
@@ -9,5 +11,10 @@ namespace korvella {
 // fraction or an exponent ("5.0", "2.5", "0.001", "1e-7", "1e+21").
 // Non-finite values give "NaN", "Infinity" and "-Infinity".
 QString realText(double value);
+
+// The text form of any stored value: texts as they are, numbers as above
+// (integers without a fraction), "true", "false", "null"; maps and lists as
+// compact JSON.
+QString valueText(const Json &value);
 
 }  // namespace korvella
