@@ -1,11 +1,13 @@
 #include "korvella_app.h"
 
 #include "app/app_config.h"
+#include "app/catalogue_record_texts.h"
 #include "app/crash_reporting.h"
 #include "app/korvella_logger.h"
 #include "app/shared_prefs.h"
 #include "core/async.h"
 #include "features/alert/cubit/alert_cubit.h"
+#include "l10n/translations.h"
 #include "platform/cloud/crash_reporter.h"
 #include "platform/device/desktop_platform_info.h"
 
@@ -26,6 +28,7 @@ struct KorvellaApp::Private {
     AppOptions options;
     QQmlApplicationEngine engine;
     std::unique_ptr<LocalCrashReporter> crashReporter;
+    CatalogueRecordTexts recordTexts;
     std::unique_ptr<AlertCubit> alertCubit;
     std::unique_ptr<QQuickWindow> window;
 };
@@ -71,11 +74,13 @@ KorvellaApp::KorvellaApp(AppOptions options, QObject *parent) : QObject(parent),
     QObject::connect(&d->engine, &QQmlEngine::warnings, this, [](const QList<QQmlError> &warnings) {
         for (const QQmlError &w : warnings) reportFrameworkError(w.toString());
     });
-    d->alertCubit = std::make_unique<AlertCubit>([] { return QStringLiteral("Close"); });
+    setRecordTexts(&d->recordTexts);
+    d->alertCubit = std::make_unique<AlertCubit>([] { return Translations().close(); });
 }
 
 KorvellaApp::~KorvellaApp() {
     d->window.reset();
+    setRecordTexts(nullptr);
     CrashReporting::installHooks(nullptr);
 }
 

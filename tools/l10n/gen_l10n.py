@@ -415,7 +415,8 @@ def param_list(key):
 
 
 def write_header(keys):
-    lines = [HEADER_NOTE, "#pragma once\n", '#include "l10n/l10n_runtime.h"\n', "namespace korvella {\n"]
+    lines = [HEADER_NOTE, "#pragma once\n", '#include "l10n/l10n_runtime.h"\n',
+             "#include <optional>\n#include <string_view>\n", "namespace korvella {\n"]
     counts = {kind: sum(1 for k in keys if k.kind == kind) for kind in KINDS}
     lines.append("namespace l10n {")
     lines.append("inline constexpr int kKeyCount = %d;" % len(keys))
@@ -444,6 +445,11 @@ public:
         return a.d_ == b.d_;
     }
     friend const l10n::LocaleData &l10n::dataOf(const AppLocalizations &catalogue) noexcept;
+
+    // The plain text stored under the key named `key`, for code that reads a
+    // label by a stored name (an enumeration value, a unit symbol key); none
+    // when no plain key has that name.
+    std::optional<QString> plainText(std::string_view key) const;
 """)
     for key in keys:
         lines.append("    QString %s(%s) const;" % (key.cpp, param_list(key)))
@@ -461,7 +467,8 @@ public:
 
 
 def write_accessors(keys):
-    lines = [HEADER_NOTE, '#include "l10n/app_localizations.h"\n', "namespace korvella {\n"]
+    lines = [HEADER_NOTE, '#include "l10n/app_localizations.h"\n', "#include <algorithm>\n#include <iterator>\n",
+             "namespace korvella {\n"]
     for key in keys:
         sig = "QString AppLocalizations::%s(%s) const" % (key.cpp, param_list(key))
         if key.kind == "plain":
@@ -493,6 +500,19 @@ def write_accessors(keys):
             body.append("    return l10n::pluralText(*d_, %d, arg%d, %s);"
                         % (key.slot, key.plural_arg + 1, args))
         lines.append("%s {\n%s\n}" % (sig, "\n".join(body)))
+    plain = sorted((k.name, k.slot) for k in keys if k.kind == "plain")
+    lines.append("\nnamespace {\nstruct PlainSlot {\n    std::string_view key;\n    int slot;\n};")
+    lines.append("constexpr PlainSlot kPlainSlots[] = {")
+    for name, slot in plain:
+        lines.append('    {"%s", %d},' % (name, slot))
+    lines.append("};\n}  // namespace\n")
+    lines.append("""std::optional<QString> AppLocalizations::plainText(std::string_view key) const {
+    const auto *end = std::end(kPlainSlots);
+    const auto *it = std::lower_bound(std::begin(kPlainSlots), end, key,
+                                      [](const PlainSlot &s, std::string_view k) { return s.key < k; });
+    if (it == end || it->key != key) return std::nullopt;
+    return l10n::plainText(*d_, it->slot);
+}""")
     lines.append("\nnamespace l10n {\nconstinit const CatalogueLocale kCatalogueLocales[kLocaleCount] = {")
     for name, _, kind in all_locales():
         parts = name.split("_")
