@@ -1,0 +1,159 @@
+#pragma once
+
+// The cloud document database: collections of JSON documents addressed by
+// slash-separated paths ("users/u1/custom_foods/f1"), merge writes, equality
+// queries, batched writes and snapshot listeners. Backends: the embedded one
+// on SQLite, or a client of a hosted service.
+
+#include "core/json.h"
+#include "platform/cloud/cloud_error.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvella {
+
+// Where a read may be answered from.
+enum class ReadSource {
+    serverOrCache,  // the server, or the offline cache when it cannot be reached
+    server,         // the server only: fails while offline
+    cache,          // the offline cache only
+};
+
+struct DocumentSnapshot {
+    QString path;
+    bool exists = false;
+    Json data;  // an object when it exists, null otherwise
+    bool fromCache = false;
+
+    QString id() const { return path.section(QLatin1Char('/'), -1); }
+};
+
+struct QuerySnapshot {
+    std::vector<DocumentSnapshot> documents;
+    bool fromCache = false;
+};
+
+struct FieldFilter {
+    std::string field;
+    Json value;
+};
+
+// Documents of one collection whose fields equal the given values, in the
+// order of one field (by document id when none), at most `limit`.
+struct DocumentQuery {
+    QString collectionPath;
+    std::vector<FieldFilter> equalTo;
+    std::optional<std::string> orderBy;
+    bool descending = false;
+    std::optional<int> limit;
+
+    explicit DocumentQuery(QString collection) : collectionPath(std::move(collection)) {}
+    DocumentQuery &where(std::string field, Json value) {
+        equalTo.push_back({std::move(field), std::move(value)});
+        return *this;
+    }
+    DocumentQuery &order(std::string field, bool desc = false) {
+        orderBy = std::move(field);
+        descending = desc;
+        return *this;
+    }
+    DocumentQuery &take(int count) {
+        limit = count;
+        return *this;
+    }
+};
+
+struct DocumentWrite {
+    enum class Kind { set, update, remove };
+    Kind kind = Kind::set;
+    QString path;
+    Json data;
+    bool merge = false;
+};
+
+// Writes committed together: all of them happen, or none.
+class WriteBatch {
+public:
+    void set(QString path, Json data, bool merge = false) {
+        writes_.push_back({DocumentWrite::Kind::set, std::move(path), std::move(data), merge});
+    }
+    void update(QString path, Json fields) {
+        writes_.push_back({DocumentWrite::Kind::update, std::move(path), std::move(fields), false});
+    }
+    void remove(QString path) { writes_.push_back({DocumentWrite::Kind::remove, std::move(path), nullptr, false}); }
+    const std::vector<DocumentWrite> &writes() const { return writes_; }
+    bool empty() const { return writes_.empty(); }
+
+private:
+    std::vector<DocumentWrite> writes_;
+};
+
+// A live listener; destroying it stops the callbacks.
+class ListenerRegistration {
+public:
+    virtual ~ListenerRegistration() = default;
+};
+
+class DocumentDatabase {
+public:
+    virtual ~DocumentDatabase() = default;
+
+    // The document, or a snapshot with exists == false. Throws CloudError
+    // (unavailable for a server read while offline, permission-denied for a
+    // document of another user).
+    virtual QCoro::Task<DocumentSnapshot> get(QString path, ReadSource source = ReadSource::serverOrCache) = 0;
+    virtual QCoro::Task<QuerySnapshot> query(DocumentQuery query, ReadSource source = ReadSource::serverOrCache) = 0;
+
+    // Replaces the document, or with `merge` merges maps key by key (keys
+    // not in `data` keep their stored values).
+    virtual QCoro::Task<void> set(QString path, Json data, bool merge = false) = 0;
+    // Changes the given fields ("a.b" reaches into maps); not-found when the
+    // document does not exist.
+    virtual QCoro::Task<void> update(QString path, Json fields) = 0;
+    // Deletes the document (its sub-collections stay); a missing one is fine.
+    virtual QCoro::Task<void> remove(QString path) = 0;
+    virtual QCoro::Task<void> commit(WriteBatch batch) = 0;
+
+    // Calls `onSnapshot` now and after every change of the document or query
+    // result; `onError` when a read fails.
+    virtual std::unique_ptr<ListenerRegistration> listen(QString path,
+                                                         std::function<void(const DocumentSnapshot &)> onSnapshot,
+                                                         std::function<void(const CloudError &)> onError = {}) = 0;
+    virtual std::unique_ptr<ListenerRegistration> listen(DocumentQuery query,
+                                                         std::function<void(const QuerySnapshot &)> onSnapshot,
+                                                         std::function<void(const CloudError &)> onError = {}) = 0;
+};
+
+// A timestamp field value. JSON has no date kind, so a timestamp travels as
+// {"__timestamp__": "<ISO 8601 UTC, milliseconds>"}.
+Json timestampValue(const QDateTime &time);
+std::optional<QDateTime> readTimestamp(const Json &value);
+
+namespace cloudpath {
+// The segments of a path; throws invalid-argument for an empty path or an
+// empty segment.
+QStringList segments(const QString &path);
+// Checks that `path` names a document (an even number of segments) or a
+// collection (an odd number); throws invalid-argument otherwise.
+QStringList documentSegments(const QString &path);
+QStringList collectionSegments(const QString &path);
+}  // namespace cloudpath
+
+namespace jsonmerge {
+// `base` with `patch` merged in: maps key by key, any other value replaced.
+Json deepMerge(Json base, const Json &patch);
+// Sets each field of `fields`; a key "a.b" reaches into the map "a".
+Json applyFieldUpdates(Json base, const Json &fields);
+}  // namespace jsonmerge
+
+}  // namespace korvella

@@ -1,0 +1,295 @@
+#include "platform/cloud/embedded_document_database.h"
+
+#include "app/korvella_logger.h"
+
+#include <algorithm>
+
+namespace korvella {
+
+namespace {
+
+// The user a document belongs to: the {uid} of "users/{uid}/...", else the
+// text in its "user_id" field.
+std::optional<QString> pathOwner(const QStringList &segments) {
+    if (segments.size() >= 2 && segments[0] == QLatin1String("users")) return segments[1];
+    return std::nullopt;
+}
+
+std::optional<QString> documentOwner(const QStringList &segments, const Json &data) {
+    if (auto owner = pathOwner(segments)) return owner;
+    if (data.is_object()) {
+        auto it = data.find("user_id");
+        if (it != data.end() && it->is_string()) return QString::fromStdString(it->get<std::string>());
+    }
+    return std::nullopt;
+}
+
+CloudError denied(const QString &path) {
+    return CloudError(CloudErrorCode::permissionDenied,
+                      QStringLiteral("Missing or insufficient permissions for \"%1\"").arg(path));
+}
+
+std::optional<Json> parseObject(const QString &text) {
+    Json value = Json::parse(text.toStdString(), nullptr, false);
+    if (value.is_discarded() || !value.is_object()) return std::nullopt;
+    return value;
+}
+
+QString parentOf(const QString &path) { return path.section(QLatin1Char('/'), 0, -2); }
+
+}  // namespace
+
+struct EmbeddedDocumentDatabase::Listener {
+    bool alive = true;
+    QString path;                        // document listeners
+    std::optional<DocumentQuery> query;  // query listeners
+    std::function<void(const DocumentSnapshot &)> onDocument;
+    std::function<void(const QuerySnapshot &)> onQuery;
+    std::function<void(const CloudError &)> onError;
+};
+
+class EmbeddedDocumentDatabase::Registration : public ListenerRegistration {
+public:
+    Registration(std::weak_ptr<ListenerList> list, std::shared_ptr<Listener> listener)
+        : list_(std::move(list)), listener_(std::move(listener)) {}
+    ~Registration() override {
+        listener_->alive = false;
+        if (auto list = list_.lock()) std::erase(*list, listener_);
+    }
+
+private:
+    std::weak_ptr<ListenerList> list_;
+    std::shared_ptr<Listener> listener_;
+};
+
+EmbeddedDocumentDatabase::EmbeddedDocumentDatabase(const QString &filePath, const CloudIdentity &identity)
+    : db_(std::make_unique<SqliteConnection>(filePath)), identity_(identity),
+      listeners_(std::make_shared<ListenerList>()) {
+    db_->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS documents (path TEXT PRIMARY KEY, parent TEXT NOT NULL, "
+                             "owner TEXT, data TEXT NOT NULL)"));
+    db_->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS documents_by_parent ON documents (parent, owner)"));
+}
+
+EmbeddedDocumentDatabase::~EmbeddedDocumentDatabase() = default;
+
+QString EmbeddedDocumentDatabase::requireUser() const {
+    auto uid = identity_.currentUserId();
+    if (!uid || uid->isEmpty()) {
+        throw CloudError(CloudErrorCode::permissionDenied, QStringLiteral("No user is signed in"));
+    }
+    return *uid;
+}
+
+void EmbeddedDocumentDatabase::checkSource(ReadSource source) const {
+    if (source == ReadSource::server && !online_) {
+        throw CloudError(CloudErrorCode::unavailable,
+                         QStringLiteral("Failed to get document from server: the client is offline"));
+    }
+}
+
+DocumentSnapshot EmbeddedDocumentDatabase::readDocument(const QString &path, const QString &uid, bool fromCache) {
+    const QStringList segments = cloudpath::documentSegments(path);
+    if (auto owner = pathOwner(segments); owner && *owner != uid) throw denied(path);
+    DocumentSnapshot snapshot;
+    snapshot.path = path;
+    snapshot.fromCache = fromCache;
+    const auto rows = db_->select(QStringLiteral("SELECT owner, data FROM documents WHERE path = ?"), {path});
+    if (rows.isEmpty()) return snapshot;
+    if (rows[0][0].toString() != uid) throw denied(path);
+    auto data = parseObject(rows[0][1].toString());
+    if (!data) throw CloudError(CloudErrorCode::internal, QStringLiteral("The document \"%1\" is unreadable").arg(path));
+    snapshot.exists = true;
+    snapshot.data = std::move(*data);
+    return snapshot;
+}
+
+QuerySnapshot EmbeddedDocumentDatabase::runQuery(const DocumentQuery &query, const QString &uid, bool fromCache) {
+    const QStringList segments = cloudpath::collectionSegments(query.collectionPath);
+    if (auto owner = pathOwner(segments); owner && *owner != uid) throw denied(query.collectionPath);
+    QuerySnapshot result;
+    result.fromCache = fromCache;
+    const auto rows =
+        db_->select(QStringLiteral("SELECT path, data FROM documents WHERE parent = ? AND owner = ? ORDER BY path"),
+                    {query.collectionPath, uid});
+    for (const auto &row : rows) {
+        const QString path = row[0].toString();
+        auto data = parseObject(row[1].toString());
+        if (!data) {
+            KorvellaLogger::log(QStringLiteral("Skipped the unreadable document \"%1\"").arg(path),
+                                EKorvellaLoggerLevels::warning);
+            continue;
+        }
+        const bool matches = std::all_of(query.equalTo.begin(), query.equalTo.end(), [&](const FieldFilter &f) {
+            auto it = data->find(f.field);
+            return it != data->end() && *it == f.value;
+        });
+        if (!matches) continue;
+        if (query.orderBy && !data->contains(*query.orderBy)) continue;
+        result.documents.push_back({path, true, std::move(*data), fromCache});
+    }
+    if (query.orderBy) {
+        const std::string &field = *query.orderBy;
+        std::stable_sort(result.documents.begin(), result.documents.end(),
+                         [&](const DocumentSnapshot &a, const DocumentSnapshot &b) {
+                             const Json &x = a.data[field];
+                             const Json &y = b.data[field];
+                             return query.descending ? y < x : x < y;
+                         });
+    } else if (query.descending) {
+        std::reverse(result.documents.begin(), result.documents.end());
+    }
+    if (query.limit && std::cmp_less(std::max(0, *query.limit), result.documents.size())) {
+        result.documents.resize(static_cast<std::size_t>(std::max(0, *query.limit)));
+    }
+    return result;
+}
+
+void EmbeddedDocumentDatabase::applyWrite(const DocumentWrite &write, const QString &uid) {
+    const QStringList segments = cloudpath::documentSegments(write.path);
+    if (auto owner = pathOwner(segments); owner && *owner != uid) throw denied(write.path);
+    std::optional<Json> existing;
+    const auto rows = db_->select(QStringLiteral("SELECT owner, data FROM documents WHERE path = ?"), {write.path});
+    if (!rows.isEmpty()) {
+        if (rows[0][0].toString() != uid) throw denied(write.path);
+        existing = parseObject(rows[0][1].toString()).value_or(Json::object());
+    }
+    if (write.kind == DocumentWrite::Kind::remove) {
+        db_->exec(QStringLiteral("DELETE FROM documents WHERE path = ?"), {write.path});
+        return;
+    }
+    if (!write.data.is_object()) {
+        throw CloudError(CloudErrorCode::invalidArgument,
+                         QStringLiteral("The data for \"%1\" is not a map").arg(write.path));
+    }
+    Json next;
+    if (write.kind == DocumentWrite::Kind::update) {
+        if (!existing) {
+            throw CloudError(CloudErrorCode::notFound, QStringLiteral("No document to update: \"%1\"").arg(write.path));
+        }
+        next = jsonmerge::applyFieldUpdates(std::move(*existing), write.data);
+    } else if (write.merge && existing) {
+        next = jsonmerge::deepMerge(std::move(*existing), write.data);
+    } else {
+        next = write.data;
+    }
+    if (documentOwner(segments, next) != uid) throw denied(write.path);
+    db_->exec(QStringLiteral("INSERT OR REPLACE INTO documents (path, parent, owner, data) VALUES (?, ?, ?, ?)"),
+              {write.path, parentOf(write.path), uid, QString::fromStdString(next.dump())});
+}
+
+void EmbeddedDocumentDatabase::applyWrites(const std::vector<DocumentWrite> &writes) {
+    const QString uid = requireUser();
+    db_->transaction([&] {
+        for (const auto &w : writes) applyWrite(w, uid);
+    });
+}
+
+QCoro::Task<void> EmbeddedDocumentDatabase::write(std::vector<DocumentWrite> writes, QString kind) {
+    for (const auto &w : writes) {
+        StoreOperation op;
+        op.kind = w.kind == DocumentWrite::Kind::remove   ? QStringLiteral("delete")
+                  : w.kind == DocumentWrite::Kind::update ? QStringLiteral("update")
+                                                          : QStringLiteral("set");
+        op.path = w.path;
+        co_await faults_.admit(op);
+    }
+    if (writes.size() != 1) {
+        StoreOperation op{kind, QString()};
+        co_await faults_.admit(op);
+    }
+    applyWrites(writes);
+    QStringList changed;
+    for (const auto &w : writes) changed.append(w.path);
+    notify(changed);
+}
+
+QCoro::Task<DocumentSnapshot> EmbeddedDocumentDatabase::get(QString path, ReadSource source) {
+    StoreOperation op{QStringLiteral("get"), path};
+    co_await faults_.admit(op);
+    const QString uid = requireUser();
+    checkSource(source);
+    co_return readDocument(path, uid, answeredFromCache(source));
+}
+
+QCoro::Task<QuerySnapshot> EmbeddedDocumentDatabase::query(DocumentQuery query, ReadSource source) {
+    StoreOperation op{QStringLiteral("query"), query.collectionPath};
+    co_await faults_.admit(op);
+    const QString uid = requireUser();
+    checkSource(source);
+    co_return runQuery(query, uid, answeredFromCache(source));
+}
+
+QCoro::Task<void> EmbeddedDocumentDatabase::set(QString path, Json data, bool merge) {
+    std::vector<DocumentWrite> writes{{DocumentWrite::Kind::set, std::move(path), std::move(data), merge}};
+    co_await write(std::move(writes), QStringLiteral("set"));
+}
+
+QCoro::Task<void> EmbeddedDocumentDatabase::update(QString path, Json fields) {
+    std::vector<DocumentWrite> writes{{DocumentWrite::Kind::update, std::move(path), std::move(fields), false}};
+    co_await write(std::move(writes), QStringLiteral("update"));
+}
+
+QCoro::Task<void> EmbeddedDocumentDatabase::remove(QString path) {
+    std::vector<DocumentWrite> writes{{DocumentWrite::Kind::remove, std::move(path), nullptr, false}};
+    co_await write(std::move(writes), QStringLiteral("delete"));
+}
+
+QCoro::Task<void> EmbeddedDocumentDatabase::commit(WriteBatch batch) {
+    co_await write(batch.writes(), QStringLiteral("commit"));
+}
+
+void EmbeddedDocumentDatabase::deliver(Listener &listener) {
+    try {
+        const QString uid = requireUser();
+        if (listener.query) {
+            auto snapshot = runQuery(*listener.query, uid, !online_);
+            if (listener.alive && listener.onQuery) listener.onQuery(snapshot);
+        } else {
+            auto snapshot = readDocument(listener.path, uid, !online_);
+            if (listener.alive && listener.onDocument) listener.onDocument(snapshot);
+        }
+    } catch (const CloudError &e) {
+        if (listener.alive && listener.onError) listener.onError(e);
+    } catch (const StorageError &e) {
+        if (listener.alive && listener.onError) listener.onError(CloudError(CloudErrorCode::internal, e.what()));
+    }
+}
+
+void EmbeddedDocumentDatabase::notify(const QStringList &changedPaths) {
+    const ListenerList current = *listeners_;  // callbacks may add or remove listeners
+    for (const auto &listener : current) {
+        if (!listener->alive) continue;
+        const bool affected = std::any_of(changedPaths.begin(), changedPaths.end(), [&](const QString &path) {
+            return listener->query ? parentOf(path) == listener->query->collectionPath : path == listener->path;
+        });
+        if (affected) deliver(*listener);
+    }
+}
+
+std::unique_ptr<ListenerRegistration> EmbeddedDocumentDatabase::listen(
+    QString path, std::function<void(const DocumentSnapshot &)> onSnapshot,
+    std::function<void(const CloudError &)> onError) {
+    auto listener = std::make_shared<Listener>();
+    listener->path = std::move(path);
+    listener->onDocument = std::move(onSnapshot);
+    listener->onError = std::move(onError);
+    listeners_->push_back(listener);
+    auto registration = std::make_unique<Registration>(listeners_, listener);
+    deliver(*listener);
+    return registration;
+}
+
+std::unique_ptr<ListenerRegistration> EmbeddedDocumentDatabase::listen(
+    DocumentQuery query, std::function<void(const QuerySnapshot &)> onSnapshot,
+    std::function<void(const CloudError &)> onError) {
+    auto listener = std::make_shared<Listener>();
+    listener->query = std::move(query);
+    listener->onQuery = std::move(onSnapshot);
+    listener->onError = std::move(onError);
+    listeners_->push_back(listener);
+    auto registration = std::make_unique<Registration>(listeners_, listener);
+    deliver(*listener);
+    return registration;
+}
+
+}  // namespace korvella

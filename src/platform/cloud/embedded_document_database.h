@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/cloud/cloud_identity.h"
+#include "platform/cloud/document_database.h"
+#include "platform/cloud/fault_injector.h"
+#include "platform/cloud/sqlite_connection.h"
+
+#include <memory>
+#include <vector>
+
+namespace korvella {
+
+// The document database embedded on one SQLite file. Every request needs a
+// signed-in user and reaches only that user's documents: a document under
+// "users/{uid}/..." belongs to {uid}, any other document to the text in its
+// "user_id" field. Reading another user's document, or writing one that would
+// not belong to the writer, is permission-denied; queries return only the
+// reader's documents. "Offline" (setOnline(false)) is simulated: server-only
+// reads fail, other reads are answered as if from the cache.
+class EmbeddedDocumentDatabase : public DocumentDatabase {
+public:
+    // Throws StorageError when the file cannot be opened.
+    EmbeddedDocumentDatabase(const QString &filePath, const CloudIdentity &identity);
+    ~EmbeddedDocumentDatabase() override;
+
+    QCoro::Task<DocumentSnapshot> get(QString path, ReadSource source = ReadSource::serverOrCache) override;
+    QCoro::Task<QuerySnapshot> query(DocumentQuery query, ReadSource source = ReadSource::serverOrCache) override;
+    QCoro::Task<void> set(QString path, Json data, bool merge = false) override;
+    QCoro::Task<void> update(QString path, Json fields) override;
+    QCoro::Task<void> remove(QString path) override;
+    QCoro::Task<void> commit(WriteBatch batch) override;
+    std::unique_ptr<ListenerRegistration> listen(QString path,
+                                                 std::function<void(const DocumentSnapshot &)> onSnapshot,
+                                                 std::function<void(const CloudError &)> onError = {}) override;
+    std::unique_ptr<ListenerRegistration> listen(DocumentQuery query,
+                                                 std::function<void(const QuerySnapshot &)> onSnapshot,
+                                                 std::function<void(const CloudError &)> onError = {}) override;
+
+    void setOnline(bool online) { online_ = online; }
+    bool isOnline() const { return online_; }
+    FaultInjector &faults() { return faults_; }
+
+private:
+    struct Listener;
+    class Registration;
+    using ListenerList = std::vector<std::shared_ptr<Listener>>;
+
+    QString requireUser() const;
+    void checkSource(ReadSource source) const;
+    bool answeredFromCache(ReadSource source) const { return source == ReadSource::cache || !online_; }
+    DocumentSnapshot readDocument(const QString &path, const QString &uid, bool fromCache);
+    QuerySnapshot runQuery(const DocumentQuery &query, const QString &uid, bool fromCache);
+    void applyWrites(const std::vector<DocumentWrite> &writes);
+    void applyWrite(const DocumentWrite &write, const QString &uid);
+    QCoro::Task<void> write(std::vector<DocumentWrite> writes, QString kind);
+    void notify(const QStringList &changedPaths);
+    void deliver(Listener &listener);
+
+    std::unique_ptr<SqliteConnection> db_;
+    const CloudIdentity &identity_;
+    FaultInjector faults_;
+    bool online_ = true;
+    std::shared_ptr<ListenerList> listeners_;
+};
+
+}  // namespace korvella

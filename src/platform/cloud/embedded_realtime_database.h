@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/cloud/cloud_identity.h"
+#include "platform/cloud/fault_injector.h"
+#include "platform/cloud/realtime_database.h"
+#include "platform/cloud/sqlite_connection.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace korvella {
+
+// The realtime database embedded on one SQLite file. The tree is kept as
+// records two levels deep ("collection/key"), each one row of JSON text, and
+// every record belongs to the user named in its "user_id" child. Every request
+// needs a signed-in user: reads and queries see only that user's records,
+// writes may only create, change or remove records that belong to the writer,
+// and nothing may be written above the record level.
+class EmbeddedRealtimeDatabase : public RealtimeDatabase {
+public:
+    // Throws StorageError when the file cannot be opened.
+    EmbeddedRealtimeDatabase(const QString &filePath, const CloudIdentity &identity);
+    ~EmbeddedRealtimeDatabase() override;
+
+    QCoro::Task<Json> get(QString path) override;
+    QCoro::Task<void> set(QString path, Json value) override;
+    QCoro::Task<void> update(QString path, Json children) override;
+    QCoro::Task<void> remove(QString path) override;
+    QCoro::Task<Json> queryEqualTo(QString path, std::string child, Json value) override;
+
+    FaultInjector &faults() { return faults_; }
+
+private:
+    QString requireUser() const;
+    Json readRecords(const QString &collection, const QString &uid);
+    void writeAll(const std::vector<std::pair<QString, Json>> &writes);
+    void writeOne(const QString &path, const Json &value, const QString &uid);
+
+    std::unique_ptr<SqliteConnection> db_;
+    const CloudIdentity &identity_;
+    FaultInjector faults_;
+};
+
+}  // namespace korvella

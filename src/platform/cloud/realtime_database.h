@@ -1,0 +1,36 @@
+#pragma once
+
+// The realtime database: one JSON tree addressed by slash-separated paths
+// ("workout_sessions/s1/duration"). Writing null removes a node; a node left
+// without children disappears. Backends: the embedded one on SQLite, or a
+// client of a hosted service.
+
+#include "core/json.h"
+#include "platform/cloud/cloud_error.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QString>
+
+#include <string>
+
+namespace korvella {
+
+class RealtimeDatabase {
+public:
+    virtual ~RealtimeDatabase() = default;
+
+    // The value at `path`; null when nothing is there. Throws CloudError.
+    virtual QCoro::Task<Json> get(QString path) = 0;
+    // Replaces the value at `path`; null removes it.
+    virtual QCoro::Task<void> set(QString path, Json value) = 0;
+    // Sets each entry of `children` (keys are paths relative to `path`), all
+    // or none.
+    virtual QCoro::Task<void> update(QString path, Json children) = 0;
+    virtual QCoro::Task<void> remove(QString path) = 0;
+    // The children of `path` whose child `child` equals `value`, as one map
+    // from key to value in key order; null when none matches.
+    virtual QCoro::Task<Json> queryEqualTo(QString path, std::string child, Json value) = 0;
+};
+
+}  // namespace korvella

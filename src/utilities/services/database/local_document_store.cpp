@@ -1,0 +1,110 @@
+#include "utilities/services/database/local_document_store.h"
+
+#include "app/korvella_logger.h"
+#include "platform/cloud/cloud_error.h"
+
+namespace korvella {
+
+namespace {
+std::optional<Json> parseDocument(const QString &text) {
+    Json value = Json::parse(text.toStdString(), nullptr, false);
+    if (value.is_discarded() || !value.is_object()) return std::nullopt;
+    return value;
+}
+
+void logUnreadable(const QString &collection, const QString &id) {
+    KorvellaLogger::log(QStringLiteral("Skipped the unreadable local document \"%1/%2\"").arg(collection, id),
+                        EKorvellaLoggerLevels::warning);
+}
+}  // namespace
+
+LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_unique<SqliteConnection>(filePath)) {
+    db_->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT NULL, "
+                             "data TEXT NOT NULL, PRIMARY KEY (collection, id)) WITHOUT ROWID"));
+}
+
+LocalDocumentStore::~LocalDocumentStore() = default;
+
+QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString id, Json map) {
+    StoreOperation op{QStringLiteral("set"), collection + QLatin1Char('/') + id};
+    co_await faults_.admit(op);
+    if (!map.is_object()) throw StorageError(QStringLiteral("A document must be a map: %1").arg(op.path));
+    db_->transaction([&] {
+        db_->exec(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
+                  {collection, id, QString::fromStdString(map.dump())});
+    });
+    memory_[collection].insert(id, std::move(map));
+}
+
+QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString id) {
+    StoreOperation op{QStringLiteral("get"), collection + QLatin1Char('/') + id};
+    co_await faults_.admit(op);
+    if (auto c = memory_.constFind(collection); c != memory_.constEnd()) {
+        if (auto d = c->constFind(id); d != c->constEnd()) co_return *d;
+    }
+    const auto rows =
+        db_->select(QStringLiteral("SELECT data FROM documents WHERE collection = ? AND id = ?"), {collection, id});
+    if (rows.isEmpty()) co_return Json();
+    auto document = parseDocument(rows[0][0].toString());
+    if (!document) {
+        logUnreadable(collection, id);
+        co_return Json();
+    }
+    memory_[collection].insert(id, *document);
+    co_return *document;
+}
+
+QCoro::Task<void> LocalDocumentStore::deleteDocument(QString collection, QString id) {
+    StoreOperation op{QStringLiteral("delete"), collection + QLatin1Char('/') + id};
+    co_await faults_.admit(op);
+    db_->transaction([&] {
+        db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ? AND id = ?"), {collection, id});
+    });
+    if (auto c = memory_.find(collection); c != memory_.end()) c->remove(id);
+}
+
+QCoro::Task<Json> LocalDocumentStore::readCollection(QString collection) {
+    StoreOperation op{QStringLiteral("query"), collection};
+    co_await faults_.admit(op);
+    Json documents = Json::object();
+    const auto rows =
+        db_->select(QStringLiteral("SELECT id, data FROM documents WHERE collection = ? ORDER BY id"), {collection});
+    for (const auto &row : rows) {
+        const QString id = row[0].toString();
+        auto document = parseDocument(row[1].toString());
+        if (!document) {
+            logUnreadable(collection, id);
+            continue;
+        }
+        documents[(QLatin1Char('/') + collection + QLatin1Char('/') + id).toStdString()] = std::move(*document);
+    }
+    co_return documents.empty() ? Json() : documents;
+}
+
+QCoro::Task<void> LocalDocumentStore::deleteCollection(QString collection) {
+    QStringList one{collection};
+    co_await deleteCollections(std::move(one));
+}
+
+QCoro::Task<void> LocalDocumentStore::deleteCollections(QStringList collections) {
+    for (const QString &collection : collections) {
+        StoreOperation op{QStringLiteral("delete"), collection};
+        co_await faults_.admit(op);
+    }
+    db_->transaction([&] {
+        for (const QString &collection : collections) {
+            db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ?"), {collection});
+        }
+    });
+    for (const QString &collection : collections) memory_.remove(collection);
+}
+
+QStringList LocalDocumentStore::collectionNames() {
+    QStringList names;
+    for (const auto &row : db_->select(QStringLiteral("SELECT DISTINCT collection FROM documents ORDER BY collection"))) {
+        names.append(row[0].toString());
+    }
+    return names;
+}
+
+}  // namespace korvella

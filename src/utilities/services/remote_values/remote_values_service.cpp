@@ -1,0 +1,68 @@
+#include "utilities/services/remote_values/remote_values_service.h"
+
+#include "app/korvella_logger.h"
+#include "core/async.h"
+
+namespace korvella {
+
+using namespace std::chrono_literals;
+
+QString toString(KVValueKey key) {
+    switch (key) {
+    case KVValueKey::firebase_ai_model: return QStringLiteral("firebase_ai_model");
+    }
+    return {};
+}
+
+Json RemoteValuesService::defaultValues() {
+    Json defaults = Json::object();
+    defaults["firebase_ai_model"] = "gemini-3.5-flash";
+    defaults["use_gemini_assistant"] = false;
+    defaults["ratings_request_on"] = true;
+    defaults["show_rating_request_after_onboarding"] = true;
+    defaults["assistant_question_answer_activated"] = false;
+    defaults["use_new_onboarding"] = true;
+    return defaults;
+}
+
+RemoteValuesService::RemoteValuesService(RemoteConfig &config, EnvironmentSource environment)
+    : config_(config), environment_(std::move(environment)) {
+    if (!environment_) environment_ = [] { return AppConfig::instance().environment(); };
+    runDetached(initialize(defaultValues()));
+}
+
+QCoro::Task<void> RemoteValuesService::initialize(Json defaults) {
+    try {
+        co_await config_.setDefaults(std::move(defaults));
+    } catch (...) {
+        KorvellaLogger::log(QStringLiteral("RemoteValuesService.initialize: ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
+    }
+    co_await fetchCloudValues();
+    ready_.complete(true);
+}
+
+QCoro::Task<void> RemoteValuesService::ready() { co_await ready_.future(); }
+
+QCoro::Task<void> RemoteValuesService::fetchCloudValues() {
+    try {
+        // Without a known environment the production throttle applies.
+        const EAppEnvironment environment = environment_().value_or(EAppEnvironment::production);
+        RemoteConfigSettings settings;
+        settings.fetchTimeout = 10s;
+        settings.minimumFetchInterval = environment == EAppEnvironment::production ? std::chrono::milliseconds(1h)
+                                                                                   : std::chrono::milliseconds(0);
+        co_await config_.setConfigSettings(settings);
+        co_await config_.fetchAndActivate();
+    } catch (...) {
+        // The values active before stay in force.
+        KorvellaLogger::log(QStringLiteral("RemoteValuesService.fetchCloudValues: ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::info);
+    }
+}
+
+QString RemoteValuesService::stringFor(KVValueKey key) const {
+    return config_.getString(toString(key).toStdString());
+}
+
+}  // namespace korvella

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/app_config.h"
+#include "core/completer.h"
+#include "core/json.h"
+#include "platform/cloud/remote_config.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace korvella {
+
+// The settings the app reads by name; the setting's name is the value's name.
+enum class KVValueKey { firebase_ai_model };
+QString toString(KVValueKey key);
+
+class RemoteValuesServiceProtocol {
+public:
+    virtual ~RemoteValuesServiceProtocol() = default;
+    // Completes once the defaults are installed and the first fetch has
+    // ended, whether it succeeded or not. Never fails.
+    virtual QCoro::Task<void> ready() = 0;
+    // Fetches and activates the cloud values; never fails (the values that
+    // were active stay in force).
+    virtual QCoro::Task<void> fetchCloudValues() = 0;
+    // The active text value of the setting; its default without a cloud value.
+    virtual QString stringFor(KVValueKey key) const = 0;
+};
+
+// Settings changeable from the cloud without a release: built-in defaults,
+// one fetch at start-up and more on request.
+class RemoteValuesService : public RemoteValuesServiceProtocol {
+public:
+    using EnvironmentSource = std::function<std::optional<EAppEnvironment>()>;
+
+    // Starts installing the defaults and the first fetch at once. The
+    // environment decides the fetch throttle; by default it is AppConfig's.
+    explicit RemoteValuesService(RemoteConfig &config, EnvironmentSource environment = {});
+
+    QCoro::Task<void> ready() override;
+    QCoro::Task<void> fetchCloudValues() override;
+    QString stringFor(KVValueKey key) const override;
+
+    // The built-in defaults, installed before the first fetch.
+    static Json defaultValues();
+
+private:
+    QCoro::Task<void> initialize(Json defaults);
+
+    RemoteConfig &config_;
+    EnvironmentSource environment_;
+    Completer<bool> ready_;
+};
+
+}  // namespace korvella

@@ -1,0 +1,110 @@
+#include "platform/cloud/await_task.h"
+#include "platform/cloud/embedded_realtime_database.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace korvella;
+
+namespace {
+
+class RealtimeDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        identity.signIn(QStringLiteral("u1"), QStringLiteral("t1"));
+        open();
+    }
+    void open() {
+        db.reset();
+        db = std::make_unique<EmbeddedRealtimeDatabase>(dir.filePath(QStringLiteral("realtime.sqlite")), identity);
+    }
+    Json get(const QString &path) { return test::awaitTask(db->get(path)); }
+    void set(const QString &path, Json value) { test::awaitTask(db->set(path, std::move(value))); }
+    Json query(const QString &path, const std::string &child, Json value) {
+        return test::awaitTask(db->queryEqualTo(path, child, std::move(value)));
+    }
+    CloudErrorCode errorOf(QCoro::Task<void> task) {
+        try {
+            test::awaitTask(std::move(task));
+        } catch (const CloudError &e) {
+            return e.code();
+        }
+        ADD_FAILURE() << "no error";
+        return CloudErrorCode::internal;
+    }
+
+    QTemporaryDir dir;
+    SessionIdentity identity;
+    std::unique_ptr<EmbeddedRealtimeDatabase> db;
+};
+
+Json session(const char *owner, int duration) { return Json{{"user_id", owner}, {"duration", duration}}; }
+
+}  // namespace
+
+TEST_F(RealtimeDatabaseTest, TreeWritesReadBackAndSurviveReopening) {
+    set(QStringLiteral("workout_sessions/s1"), Json{{"user_id", "u1"}, {"duration", 60}, {"note", nullptr},
+                                                   {"stats", {{"sets", 3}}}});
+    set(QStringLiteral("workout_sessions/s1/stats/reps"), 12);
+    test::awaitTask(db->update(QStringLiteral("workout_sessions"), Json{{"s1/duration", 75}, {"s2", session("u1", 30)}}));
+    open();
+    EXPECT_EQ(get(QStringLiteral("workout_sessions/s1")),
+              (Json{{"user_id", "u1"}, {"duration", 75}, {"stats", {{"sets", 3}, {"reps", 12}}}}));  // nulls are not kept
+    EXPECT_EQ(get(QStringLiteral("workout_sessions/s1/stats/reps")), 12);
+    EXPECT_EQ(get(QStringLiteral("workout_sessions/s2/duration")), 30);
+    EXPECT_TRUE(get(QStringLiteral("workout_sessions/s1/missing")).is_null());
+
+    test::awaitTask(db->remove(QStringLiteral("workout_sessions/s1")));
+    set(QStringLiteral("workout_sessions/s2"), nullptr);
+    EXPECT_TRUE(get(QStringLiteral("workout_sessions")).is_null());
+}
+
+TEST_F(RealtimeDatabaseTest, QueryByChildGivesTheMatchesInKeyOrder) {
+    set(QStringLiteral("workout_sessions/b"), session("u1", 2));
+    set(QStringLiteral("workout_sessions/a"), session("u1", 1));
+    set(QStringLiteral("workout_sessions/c"), session("u1", 1));
+    identity.signIn(QStringLiteral("u2"), QStringLiteral("t2"));
+    set(QStringLiteral("workout_sessions/d"), session("u2", 1));
+    identity.signIn(QStringLiteral("u1"), QStringLiteral("t1"));
+
+    const Json mine = query(QStringLiteral("workout_sessions"), "user_id", "u1");
+    std::vector<std::string> keys;
+    for (auto it = mine.begin(); it != mine.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c"}));
+
+    const Json oneMinute = query(QStringLiteral("workout_sessions"), "duration", 1);
+    EXPECT_EQ(oneMinute.size(), 2u);  // d is u2's
+    EXPECT_TRUE(query(QStringLiteral("workout_sessions"), "user_id", "u2").is_null());
+    EXPECT_TRUE(query(QStringLiteral("saved_workouts"), "user_id", "u1").is_null());
+}
+
+TEST_F(RealtimeDatabaseTest, WritesAreScopedToTheOwner) {
+    set(QStringLiteral("workout_sessions/s1"), session("u1", 1));
+    EXPECT_EQ(errorOf(db->set(QStringLiteral("workout_sessions/s2"), session("u2", 1))), CloudErrorCode::permissionDenied);
+    EXPECT_EQ(errorOf(db->set(QStringLiteral("workout_sessions/s3"), Json{{"duration", 1}})),
+              CloudErrorCode::permissionDenied);  // a record must name its owner
+    EXPECT_EQ(errorOf(db->set(QStringLiteral("workout_sessions/s1/user_id"), "u2")), CloudErrorCode::permissionDenied);
+    EXPECT_EQ(errorOf(db->set(QStringLiteral("workout_sessions"), Json::object())), CloudErrorCode::permissionDenied);
+    // An update with one forbidden child writes none of them.
+    EXPECT_EQ(errorOf(db->update(QStringLiteral("workout_sessions"),
+                                 Json{{"s1/duration", 9}, {"s4", session("u2", 1)}})),
+              CloudErrorCode::permissionDenied);
+    EXPECT_EQ(get(QStringLiteral("workout_sessions/s1/duration")), 1);
+
+    identity.signIn(QStringLiteral("u2"), QStringLiteral("t2"));
+    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("workout_sessions/s1")); }()),
+              CloudErrorCode::permissionDenied);
+    EXPECT_EQ(errorOf(db->remove(QStringLiteral("workout_sessions/s1"))), CloudErrorCode::permissionDenied);
+    identity.signOut();
+    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("workout_sessions")); }()),
+              CloudErrorCode::permissionDenied);
+}
+
+TEST_F(RealtimeDatabaseTest, InjectedFailureLeavesTheTreeUnchanged) {
+    db->faults().failAll(CloudErrorCode::unavailable);
+    EXPECT_EQ(errorOf(db->set(QStringLiteral("workout_sessions/s1"), session("u1", 1))), CloudErrorCode::unavailable);
+    db->faults().clear();
+    EXPECT_TRUE(get(QStringLiteral("workout_sessions/s1")).is_null());
+}

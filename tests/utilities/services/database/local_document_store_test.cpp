@@ -1,0 +1,100 @@
+#include "platform/cloud/await_task.h"
+#include "utilities/services/database/local_document_store.h"
+
+#include "app/korvella_logger.h"
+#include "platform/cloud/cloud_error.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace korvella;
+
+namespace {
+
+class LocalStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        open();
+    }
+    void open() {
+        store.reset();
+        store = std::make_unique<LocalDocumentStore>(path());
+    }
+    QString path() const { return dir.filePath(QStringLiteral("local.sqlite")); }
+    void write(const char *c, const char *id, Json map) {
+        test::awaitTask(store->writeDocument(QString::fromUtf8(c), QString::fromUtf8(id), std::move(map)));
+    }
+    Json read(const char *c, const char *id) {
+        return test::awaitTask(store->readDocument(QString::fromUtf8(c), QString::fromUtf8(id)));
+    }
+    Json collection(const char *c) { return test::awaitTask(store->readCollection(QString::fromUtf8(c))); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<LocalDocumentStore> store;
+};
+
+}  // namespace
+
+TEST_F(LocalStoreTest, DocumentsAreReplacedListedAndKeptAcrossRestarts) {
+    write("workout_sessions", "s2", Json{{"a", 1}, {"b", 2}});
+    write("workout_sessions", "s2", Json{{"a", 3}});  // replaces the whole document
+    write("workout_sessions", "s1", Json::object());
+    write("users", "u1", Json{{"name", "Ana"}});
+    EXPECT_EQ(read("workout_sessions", "s2"), (Json{{"a", 3}}));
+
+    open();
+    EXPECT_EQ(read("workout_sessions", "s2"), (Json{{"a", 3}}));
+    EXPECT_EQ(collection("workout_sessions"),
+              (Json{{"/workout_sessions/s1", Json::object()}, {"/workout_sessions/s2", {{"a", 3}}}}));
+    EXPECT_EQ(LocalDocumentStore::idFromPath(QStringLiteral("/workout_sessions/s2")), "s2");
+    EXPECT_EQ(store->collectionNames(), (QStringList{QStringLiteral("users"), QStringLiteral("workout_sessions")}));
+    EXPECT_TRUE(read("workout_sessions", "none").is_null());
+    EXPECT_TRUE(collection("empty").is_null());
+}
+
+TEST_F(LocalStoreTest, DeletesRemoveDocumentsAndCollections) {
+    write("a", "1", Json{{"x", 1}});
+    write("a", "2", Json{{"x", 2}});
+    write("b", "1", Json{{"x", 3}});
+    write("c", "1", Json{{"x", 4}});
+    test::awaitTask(store->deleteDocument(QStringLiteral("a"), QStringLiteral("1")));
+    test::awaitTask(store->deleteDocument(QStringLiteral("a"), QStringLiteral("missing")));
+    EXPECT_TRUE(read("a", "1").is_null());
+    EXPECT_EQ(read("a", "2"), (Json{{"x", 2}}));
+
+    test::awaitTask(store->deleteCollections({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_TRUE(read("a", "2").is_null());  // gone from memory as well as disk
+    EXPECT_TRUE(collection("b").is_null());
+    open();
+    EXPECT_EQ(store->collectionNames(), QStringList{QStringLiteral("c")});
+}
+
+TEST_F(LocalStoreTest, UnreadableDocumentsAreSkippedAndLogged) {
+    write("logs", "good", Json{{"x", 1}});
+    write("logs", "broken", Json{{"x", 2}});
+    write("logs", "list", Json{{"x", 3}});
+    {
+        SqliteConnection raw(path());
+        raw.exec(QStringLiteral("UPDATE documents SET data = ? WHERE id = ?"), {QStringLiteral("{\"x\": "), QStringLiteral("broken")});
+        raw.exec(QStringLiteral("UPDATE documents SET data = ? WHERE id = ?"), {QStringLiteral("[1, 2]"), QStringLiteral("list")});
+    }
+    open();
+    std::vector<QString> warnings;
+    KorvellaLogger::setSink([&](const LogEntry &e) {
+        if (e.level == EKorvellaLoggerLevels::warning) warnings.push_back(e.message);
+    });
+    EXPECT_EQ(collection("logs"), (Json{{"/logs/good", {{"x", 1}}}}));
+    EXPECT_TRUE(read("logs", "broken").is_null());
+    KorvellaLogger::setSink(nullptr);
+    EXPECT_EQ(warnings.size(), 3u);
+}
+
+TEST_F(LocalStoreTest, RejectsNonMapsAndReportsInjectedFailures) {
+    EXPECT_THROW(write("a", "1", Json::array()), StorageError);
+    store->faults().failAll();
+    EXPECT_THROW(write("a", "1", Json{{"x", 1}}), CloudError);
+    store->faults().clear();
+    EXPECT_TRUE(read("a", "1").is_null());
+}

@@ -1,0 +1,95 @@
+#include "platform/cloud/await_task.h"
+#include "utilities/services/remote_values/remote_values_service.h"
+
+#include "core/async.h"
+#include "platform/cloud/embedded_remote_config.h"
+#include "support/virtual_time.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace korvella;
+using namespace std::chrono_literals;
+
+namespace {
+
+class RemoteValuesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    std::unique_ptr<RemoteValuesService> start(EAppEnvironment environment) {
+        return std::make_unique<RemoteValuesService>(config, [environment] { return environment; });
+    }
+    static QCoro::Task<void> markWhenReady(RemoteValuesService &service, std::shared_ptr<bool> flag) {
+        co_await service.ready();
+        *flag = true;
+    }
+    bool isReady(RemoteValuesService &service) {
+        auto flag = std::make_shared<bool>(false);
+        runDetached(markWhenReady(service, flag));
+        return *flag;
+    }
+
+    QTemporaryDir dir;
+    test::VirtualTime time;
+    EmbeddedRemoteConfig config{dir.filePath(QStringLiteral("rc.sqlite")), time, time};
+};
+
+}  // namespace
+
+TEST_F(RemoteValuesTest, WithoutTheCloudTheDefaultModelIsUsed) {
+    config.faults().failAll();
+    auto service = start(EAppEnvironment::production);
+    ASSERT_TRUE(isReady(*service));
+    EXPECT_EQ(service->stringFor(KVValueKey::firebase_ai_model), "gemini-3.5-flash");
+    EXPECT_EQ(config.getBool("use_gemini_assistant"), false);  // every default is installed
+    EXPECT_EQ(toString(KVValueKey::firebase_ai_model), "firebase_ai_model");
+}
+
+TEST_F(RemoteValuesTest, CloudValueReplacesTheDefaultAtStartUp) {
+    config.publish("firebase_ai_model", "cloud-model");
+    auto service = start(EAppEnvironment::production);
+    ASSERT_TRUE(isReady(*service));
+    EXPECT_EQ(service->stringFor(KVValueKey::firebase_ai_model), "cloud-model");
+}
+
+struct ThrottleCase {
+    const char *name;
+    EAppEnvironment environment;
+    const char *afterSecondFetch;
+};
+void PrintTo(const ThrottleCase &c, std::ostream *os) { *os << c.name; }
+
+class RemoteValuesThrottle : public RemoteValuesTest, public ::testing::WithParamInterface<ThrottleCase> {};
+
+TEST_P(RemoteValuesThrottle, SecondFetchWithinTheHour) {
+    config.publish("firebase_ai_model", "first");
+    auto service = start(GetParam().environment);
+    ASSERT_TRUE(isReady(*service));
+    config.publish("firebase_ai_model", "second");
+    time.advance(30min);
+    test::awaitTask(service->fetchCloudValues());
+    EXPECT_EQ(service->stringFor(KVValueKey::firebase_ai_model), GetParam().afterSecondFetch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, RemoteValuesThrottle,
+                         ::testing::Values(ThrottleCase{"Production", EAppEnvironment::production, "first"},
+                                           ThrottleCase{"Staging", EAppEnvironment::staging, "second"},
+                                           ThrottleCase{"Development", EAppEnvironment::development, "second"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RemoteValuesTest, FetchSlowerThanTenSecondsEndsQuietlyWithoutChangingValues) {
+    config.publish("firebase_ai_model", "late-model");
+    config.faults().stallAll();
+    auto service = start(EAppEnvironment::development);
+    EXPECT_FALSE(isReady(*service));
+    time.advance(9999ms);
+    EXPECT_FALSE(isReady(*service));
+    time.advance(1ms);
+    EXPECT_TRUE(isReady(*service));
+    EXPECT_EQ(service->stringFor(KVValueKey::firebase_ai_model), "gemini-3.5-flash");
+    config.faults().clear();
+    config.faults().releaseStalled();  // the late answer is dropped
+    EXPECT_EQ(service->stringFor(KVValueKey::firebase_ai_model), "gemini-3.5-flash");
+}
