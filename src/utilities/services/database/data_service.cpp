@@ -1,0 +1,195 @@
+#include "utilities/services/database/data_service.h"
+
+#include "app/app_config.h"
+#include "app/korvella_logger.h"
+#include "app/shared_prefs.h"
+#include "core/async.h"
+#include "core/constants.h"
+#include "core/helper_functions.h"
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrl>
+
+namespace korvella {
+
+namespace {
+
+const QString partialSessions = QStringLiteral("partial_workout_sessions");
+const QString currentPartialSession = QStringLiteral("current");
+
+// Collections of the signed-in (or local) user's data in the local store.
+const QStringList userCollections = {
+    QStringLiteral("workout_sessions"),   QStringLiteral("advanced_workout_plans"),
+    QStringLiteral("advanced_exercise_logs"), QStringLiteral("users"),
+    QStringLiteral("custom_exercises"),   QStringLiteral("equipment_profiles"),
+    QStringLiteral("partial_workout_sessions"), QStringLiteral("nutrition_day_logs"),
+    QStringLiteral("saved_workouts"),     QStringLiteral("custom_foods"),
+};
+const QStringList perOwnerCollectionPrefixes = {QStringLiteral("favorite_foods_"),
+                                                QStringLiteral("favorite_food_sync_intents_")};
+
+// The console of the running app (diagnostic output, not the app's log).
+void consoleLine(const QString &text) { qDebug().noquote() << text; }
+
+QCoro::Task<void> finished(QNetworkReply *reply) {
+    if (!reply->isFinished()) co_await qCoro(reply).waitForFinished();
+}
+
+}  // namespace
+
+DataService::DataService(DocumentDatabase &fireStoreDB, RealtimeDatabase &realTimeDB, LocalDocumentStore &localDB,
+                         const CloudIdentity &identity, SharedPrefs &prefs, Options options)
+    : fireStoreDB_(fireStoreDB), realTimeDB_(realTimeDB), localDB_(localDB), identity_(identity), prefs_(prefs),
+      options_(std::move(options)), network_(std::make_unique<QNetworkAccessManager>()) {
+    if (!options_.baseApiUrl) options_.baseApiUrl = [] { return AppConfig::instance().korvellaBaseApiUrl(); };
+}
+
+DataService::~DataService() = default;
+
+Clock &DataService::clock() const { return options_.clock ? *options_.clock : appClock(); }
+Scheduler &DataService::scheduler() const { return options_.scheduler ? *options_.scheduler : appScheduler(); }
+
+// --- Account data ---
+
+QStringList DataService::localUserCollections() {
+    QStringList collections = userCollections;
+    for (const QString &name : localDB_.collectionNames()) {
+        const bool perOwner = std::any_of(perOwnerCollectionPrefixes.begin(), perOwnerCollectionPrefixes.end(),
+                                          [&](const QString &prefix) { return name.startsWith(prefix); });
+        if (perOwner && !collections.contains(name)) collections.append(name);
+    }
+    return collections;
+}
+
+QCoro::Task<bool> DataService::deleteAllLocalData() {
+    bool wiped = true;
+    QStringList collections;
+    try {
+        collections = localUserCollections();
+        // One transaction: either every collection is gone or none is.
+        co_await localDB_.deleteCollections(collections);
+    } catch (...) {
+        wiped = false;
+        consoleLine(QStringLiteral("deleteAllLocalDataInKey key: ") + collections.join(QStringLiteral(", ")) +
+                    QStringLiteral(" error: ") + describeCurrentException());
+    }
+    prefs_.remove(QStringLiteral("UnauthenticatedUserId"));
+    co_return wiped;
+}
+
+QCoro::Task<bool> DataService::deleteAllLocalDataInKey(QString key) {
+    bool deleted = true;
+    try {
+        co_await localDB_.deleteCollection(key);
+    } catch (...) {
+        deleted = false;
+        consoleLine(QStringLiteral("deleteAllLocalDataInKey key: ") + key + QStringLiteral(" error: ") +
+                    describeCurrentException());
+    }
+    co_return deleted;
+}
+
+QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
+    QPointer<QNetworkReply> reply;
+    bool timedOut = false;
+    int status = 0;
+    try {
+        const QString base = options_.baseApiUrl();
+        consoleLine(QStringLiteral("deleteAllUserDataFromServer base URL: ") + base);
+        const QUrl url(base + QStringLiteral("/deleteAllDataForUser"));
+        const auto token = identity_.idToken();
+        if (!url.isValid() || url.host().isEmpty() ||
+            (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+            consoleLine(QStringLiteral("deleteAllUserDataFromServer: the backend URL is not usable"));
+            co_return false;
+        }
+        if (!token || token->isEmpty()) {
+            consoleLine(QStringLiteral("deleteAllUserDataFromServer: no user is signed in"));
+            co_return false;
+        }
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        // The backend takes the user from the token, never from the body.
+        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+        Json body = Json::object();
+        body["userId"] = uid.toStdString();
+        reply = network_->post(request, QByteArray::fromStdString(body.dump()));
+        co_await withTimeout(finished(reply), options_.serverDeleteTimeout, scheduler());
+        status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    } catch (const TimeoutError &) {
+        timedOut = true;
+    } catch (...) {
+        consoleLine(QStringLiteral("deleteAllUserDataFromServer error: ") + describeCurrentException());
+    }
+    if (timedOut) consoleLine(QStringLiteral("deleteAllUserDataFromServer: no answer in time"));
+    if (reply) {
+        if (!reply->isFinished()) reply->abort();
+        reply->deleteLater();
+    }
+    co_return status == 200;
+}
+
+// --- Running-session snapshot ---
+
+QCoro::Task<void> DataService::savePartialActiveWorkoutSession(Json session) {
+    try {
+        co_await localDB_.writeDocument(partialSessions, currentPartialSession, std::move(session));
+    } catch (...) {
+        consoleLine(QStringLiteral("Error saving partial workout session: ") + describeCurrentException());
+        throw;
+    }
+    consoleLine(QStringLiteral("Partial workout session saved to local DB"));
+}
+
+QCoro::Task<std::optional<Json>> DataService::loadPartialActiveWorkoutSession() {
+    std::optional<Json> snapshot;
+    std::optional<qint64> expiredHours;
+    try {
+        Json document = co_await localDB_.readDocument(partialSessions, currentPartialSession);
+        if (!document.is_object() || document.empty() || !document.contains("workout_session_item") ||
+            !document.contains("current_workout")) {
+            consoleLine(QStringLiteral("Partial workout session is null, empty, or missing required keys"));
+            co_return std::nullopt;
+        }
+        const Json &saved = jsonAt(document, "time_saved");
+        if (!saved.is_null()) {
+            if (!saved.is_number_integer()) throw FormatError("\"time_saved\" is not an integer");
+            const qint64 hours = (clock().nowMs() - saved.get<qint64>()) / (60 * 60 * 1000);
+            if (hours > 24) expiredHours = hours;
+        }
+        if (!expiredHours) snapshot = std::move(document);
+    } catch (...) {
+        consoleLine(QStringLiteral("Error loading partial workout session: ") + describeCurrentException());
+        co_return std::nullopt;
+    }
+    if (expiredHours) {
+        consoleLine(QStringLiteral("Partial workout session is too old (%1 hours), clearing it").arg(*expiredHours));
+        co_await deletePartialWorkoutSession();
+    }
+    co_return snapshot;
+}
+
+QCoro::Task<void> DataService::deletePartialWorkoutSession() {
+    std::optional<QString> error;
+    try {
+        co_await localDB_.deleteDocument(partialSessions, currentPartialSession);
+        consoleLine(QStringLiteral("Successfully deleted partial workout session"));
+    } catch (...) {
+        error = describeCurrentException();
+    }
+    if (!error) co_return;
+    consoleLine(QStringLiteral("Error deleting partial workout session: ") + *error);
+    try {
+        co_await localDB_.writeDocument(partialSessions, currentPartialSession, Json::object());
+    } catch (...) {
+        consoleLine(QStringLiteral("Fallback deletion also failed: ") + describeCurrentException());
+    }
+}
+
+}  // namespace korvella

@@ -1,0 +1,59 @@
+#pragma once
+
+// A gateway over embedded stores in a temporary folder, on virtual time.
+
+#include "app/shared_prefs.h"
+#include "platform/cloud/await_task.h"
+#include "platform/cloud/embedded_document_database.h"
+#include "platform/cloud/embedded_realtime_database.h"
+#include "support/virtual_time.h"
+#include "utilities/services/database/data_service.h"
+#include "utilities/services/database/local_document_store.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace korvella::test {
+
+class DataServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        SharedPrefs::resetForTests();
+        SharedPrefs::setStoreFile(dir.filePath(QStringLiteral("prefs.ini")));
+        awaitTask(prefs.init());
+        identity.signIn(QStringLiteral("u1"), QStringLiteral("token-u1"));
+        fireStore = std::make_unique<EmbeddedDocumentDatabase>(dir.filePath(QStringLiteral("documents.sqlite")), identity);
+        realTime = std::make_unique<EmbeddedRealtimeDatabase>(dir.filePath(QStringLiteral("realtime.sqlite")), identity);
+        local = std::make_unique<LocalDocumentStore>(dir.filePath(QStringLiteral("local.sqlite")));
+        makeService();
+    }
+    void TearDown() override { SharedPrefs::resetForTests(); }
+
+    void makeService(DataService::Options options = {}) {
+        options.clock = &time;
+        options.scheduler = &time;
+        if (!options.baseApiUrl) options.baseApiUrl = [] { return QStringLiteral("http://127.0.0.1:9"); };
+        service = std::make_unique<DataService>(*fireStore, *realTime, *local, identity, prefs, options);
+    }
+
+    void writeLocal(const QString &collection, const QString &id, Json map) {
+        awaitTask(local->writeDocument(collection, id, std::move(map)));
+    }
+    Json readLocal(const QString &collection, const QString &id) {
+        return awaitTask(local->readDocument(collection, id));
+    }
+    Json localCollection(const QString &collection) { return awaitTask(local->readCollection(collection)); }
+
+    QTemporaryDir dir;
+    VirtualTime time{QDateTime(QDate(2024, 5, 10), QTime(12, 0), Qt::UTC)};
+    SessionIdentity identity;
+    SharedPrefs prefs;
+    std::unique_ptr<EmbeddedDocumentDatabase> fireStore;
+    std::unique_ptr<EmbeddedRealtimeDatabase> realTime;
+    std::unique_ptr<LocalDocumentStore> local;
+    std::unique_ptr<DataService> service;
+};
+
+}  // namespace korvella::test
