@@ -193,19 +193,19 @@ class Key:
 
 def read_schema(path, problems):
     keys = []
-    for name, spec in load_ordered(path, problems):
+    for name, entry in load_ordered(path, problems):
         where = "schema.json: key '%s'" % name
         if not IDENTIFIER.match(name):
             problems.append("%s: not a valid identifier" % where)
             continue
-        if not isinstance(spec, dict):
+        if not isinstance(entry, dict):
             problems.append("%s: must be an object with kind and args" % where)
             continue
-        unknown = set(spec) - {"kind", "args", "plural_arg"}
+        unknown = set(entry) - {"kind", "args", "plural_arg"}
         if unknown:
             problems.append("%s: unknown field(s) %s" % (where, ", ".join(sorted(unknown))))
-        kind = spec.get("kind")
-        args = spec.get("args", [])
+        kind = entry.get("kind")
+        args = entry.get("args", [])
         if kind not in KINDS:
             problems.append("%s: kind must be one of %s" % (where, ", ".join(KINDS)))
             continue
@@ -217,7 +217,7 @@ def read_schema(path, problems):
             problems.append("%s: a plain key takes no arguments" % where)
             continue
         if kind == "plural":
-            p = spec.get("plural_arg")
+            p = entry.get("plural_arg")
             if not isinstance(p, int) or isinstance(p, bool) or not 1 <= p <= len(args):
                 problems.append("%s: plural_arg must be an argument number 1..%d" % (where, len(args)))
                 continue
@@ -225,7 +225,7 @@ def read_schema(path, problems):
                 problems.append("%s: the plural argument must be an integer or a real" % where)
                 continue
             plural_arg = p - 1
-        elif "plural_arg" in spec:
+        elif "plural_arg" in entry:
             problems.append("%s: plural_arg is only for plural keys" % where)
         keys.append(Key(name, kind, args, plural_arg))
 
