@@ -6,6 +6,8 @@
 #include "core/async.h"
 #include "core/constants.h"
 #include "core/helper_functions.h"
+#include "app/models/workout_plan/protocols/shareable_item.h"
+#include "utilities/services/database/data_service_support.h"
 
 #include <qcoro/qcoronetworkreply.h>
 
@@ -17,6 +19,40 @@
 #include <QUrl>
 
 namespace korvella {
+
+namespace dataservice {
+
+void consoleLine(const QString &text) { qDebug().noquote() << text; }
+
+void developerLog(const QString &operation, const QString &error) {
+    qWarning().noquote() << QStringLiteral("Exception at DateService::") + operation + QStringLiteral("(): ") + error;
+}
+
+void logSkippedDocument(const QString &collection, const QString &id, const QString &error) {
+    KorvellaLogger::log(QStringLiteral("Skipped unreadable document %1/%2: %3").arg(collection, id, error),
+                        EKorvellaLoggerLevels::warning);
+}
+
+void forEachDocument(const QString &collection, const Json &documents,
+                     const std::function<void(const QString &id, const Json &map)> &each) {
+    if (!documents.is_object()) return;
+    for (auto it = documents.begin(); it != documents.end(); ++it) {
+        const QString id = LocalDocumentStore::idFromPath(QString::fromStdString(it.key()));
+        if (!it.value().is_object()) {
+            logSkippedDocument(collection, id, QStringLiteral("not a map"));
+            continue;
+        }
+        try {
+            each(id, it.value());
+        } catch (...) {
+            logSkippedDocument(collection, id, describeCurrentException());
+        }
+    }
+}
+
+}  // namespace dataservice
+
+using dataservice::consoleLine;
 
 namespace {
 
@@ -33,9 +69,6 @@ const QStringList userCollections = {
 };
 const QStringList perOwnerCollectionPrefixes = {QStringLiteral("favorite_foods_"),
                                                 QStringLiteral("favorite_food_sync_intents_")};
-
-// The console of the running app (diagnostic output, not the app's log).
-void consoleLine(const QString &text) { qDebug().noquote() << text; }
 
 QCoro::Task<void> finished(QNetworkReply *reply) {
     if (!reply->isFinished()) co_await qCoro(reply).waitForFinished();
@@ -54,6 +87,16 @@ DataService::~DataService() = default;
 
 Clock &DataService::clock() const { return options_.clock ? *options_.clock : appClock(); }
 Scheduler &DataService::scheduler() const { return options_.scheduler ? *options_.scheduler : appScheduler(); }
+
+void DataService::stampForCloud(ShareableItem &record, const QString &uid) const {
+    record.userID = uid;
+    record.lastDateUpdated = clock().now();
+}
+
+QCoro::Task<Json> DataService::ownedRecords(QString node, QString uid) {
+    Json found = co_await realTimeDB_.queryEqualTo(node, "user_id", Json(uid.toStdString()));
+    co_return found.is_object() ? std::move(found) : Json::object();
+}
 
 // --- Account data ---
 

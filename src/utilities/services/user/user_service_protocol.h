@@ -1,9 +1,9 @@
 #pragma once
 
-// What records that follow the signed-in user need of the user service: its
-// change notifications and the current user document.
+// What the records and the storage gateway need of the user service.
 
 #include "app/models/domain_enums.h"
+#include "app/models/user/current_user_source.h"
 #include "core/change_notifier.h"
 
 #include <QString>
@@ -15,11 +15,9 @@ namespace korvella {
 
 class KorvellaUser;
 
-class UserServiceProtocol {
+class UserServiceProtocol : public CurrentUserSource {
 public:
-    virtual ~UserServiceProtocol() = default;
-    virtual ChangeNotifier &userChanges() = 0;
-    virtual std::shared_ptr<KorvellaUser> currentUser() const = 0;
+    ~UserServiceProtocol() override = default;
     // The identifier and first name of the current user, for stamping new records.
     virtual std::optional<QString> currentUserId() const = 0;
     virtual std::optional<QString> currentUserFirstName() const = 0;
