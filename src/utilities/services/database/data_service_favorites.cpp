@@ -1,19 +1,155 @@
-// Placeholder definitions until this family is built.
+// Favourite foods of each owner and the queue of their pending cloud writes.
 #include "utilities/services/database/data_service.h"
 
-#include <stdexcept>
+#include "core/helper_functions.h"
+#include "utilities/services/database/data_service_support.h"
+
+#include <QSet>
 
 namespace korvella {
 
-QCoro::Task<void> DataService::saveFavoriteFoodLocally(FavoriteFoodSnapshot, QString) { throw std::logic_error("DataService::saveFavoriteFoodLocally is not available yet"); }
-QCoro::Task<void> DataService::replaceFavoriteFoodsLocally(std::vector<FavoriteFoodSnapshot>, QString) { throw std::logic_error("DataService::replaceFavoriteFoodsLocally is not available yet"); }
-QCoro::Task<void> DataService::deleteFavoriteFoodsLocally(QString, QString) { throw std::logic_error("DataService::deleteFavoriteFoodsLocally is not available yet"); }
-QCoro::Task<std::vector<FavoriteFoodSnapshot>> DataService::loadFavoriteFoodsLocally(QString) { throw std::logic_error("DataService::loadFavoriteFoodsLocally is not available yet"); }
-QCoro::Task<void> DataService::saveFavoriteFoodSyncIntentLocally(FavoriteFoodSyncIntent, QString) { throw std::logic_error("DataService::saveFavoriteFoodSyncIntentLocally is not available yet"); }
-QCoro::Task<std::vector<FavoriteFoodSyncIntent>> DataService::loadFavoriteFoodSyncIntentsLocally(QString) { throw std::logic_error("DataService::loadFavoriteFoodSyncIntentsLocally is not available yet"); }
-QCoro::Task<void> DataService::clearFavoriteFoodSyncIntentLocally(QString, QString, QString) { throw std::logic_error("DataService::clearFavoriteFoodSyncIntentLocally is not available yet"); }
-QCoro::Task<void> DataService::saveFavoriteFoodToDatabase(FavoriteFoodSnapshot, QString) { throw std::logic_error("DataService::saveFavoriteFoodToDatabase is not available yet"); }
-QCoro::Task<void> DataService::deleteFavoriteFoodFromDatabase(QString, QString) { throw std::logic_error("DataService::deleteFavoriteFoodFromDatabase is not available yet"); }
-QCoro::Task<std::vector<FavoriteFoodSnapshot>> DataService::loadFavoriteFoodsFromDatabase(QString) { throw std::logic_error("DataService::loadFavoriteFoodsFromDatabase is not available yet"); }
+using dataservice::forEachDocument;
+
+namespace {
+
+const QString favoritesPrefix = QStringLiteral("favorite_foods");
+const QString intentsPrefix = QStringLiteral("favorite_food_sync_intents");
+
+// The owner key with every character other than an ASCII letter, a digit,
+// "_" or "-" replaced by "_", so that it is safe inside a collection name.
+QString sanitisedOwnerKey(const QString &ownerKey) {
+    QString sanitised;
+    for (const char32_t c : ownerKey.toUcs4()) {
+        const bool kept = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+                          c == U'_' || c == U'-';
+        sanitised.append(kept ? QChar(static_cast<char16_t>(c)) : QLatin1Char('_'));
+    }
+    return sanitised;
+}
+
+QString settingsCollection(const QString &uid) { return QStringLiteral("users/") + uid + QStringLiteral("/settings"); }
+
+QString storageId(const QString &signature) { return FavoriteFoodSnapshot::storageIdentifierForSignature(signature); }
+
+}  // namespace
+
+QString DataService::favoriteFoodsLocalKey(const QString &ownerKey) {
+    return favoritesPrefix + QLatin1Char('_') + sanitisedOwnerKey(ownerKey);
+}
+
+QString DataService::favoriteFoodSyncIntentsLocalKey(const QString &ownerKey) {
+    return intentsPrefix + QLatin1Char('_') + sanitisedOwnerKey(ownerKey);
+}
+
+QString DataService::favoriteFoodDocumentIdForSignature(const QString &signature) {
+    return QStringLiteral("favorite_food_") + storageId(signature);
+}
+
+// --- Local favourites ---
+
+QCoro::Task<void> DataService::saveFavoriteFoodLocally(FavoriteFoodSnapshot snapshot, QString ownerKey) {
+    co_await localDB_.writeDocument(favoriteFoodsLocalKey(ownerKey), storageId(snapshot.signature),
+                                    snapshot.dictionaryObject());
+}
+
+QCoro::Task<void> DataService::replaceFavoriteFoodsLocally(std::vector<FavoriteFoodSnapshot> snapshots,
+                                                           QString ownerKey) {
+    co_await localDB_.deleteCollection(favoriteFoodsLocalKey(ownerKey));
+    for (auto &snapshot : snapshots) co_await saveFavoriteFoodLocally(std::move(snapshot), ownerKey);
+}
+
+QCoro::Task<void> DataService::deleteFavoriteFoodsLocally(QString ownerKey, QString signature) {
+    const QString collection = favoriteFoodsLocalKey(ownerKey);
+    const Json documents = co_await localDB_.readCollection(collection);
+    QStringList matching;
+    if (documents.is_object()) {
+        for (auto it = documents.begin(); it != documents.end(); ++it) {
+            if (tryCastAt<QString>(it.value(), "signature") == signature) {
+                matching.append(LocalDocumentStore::idFromPath(QString::fromStdString(it.key())));
+            }
+        }
+    }
+    for (const QString &id : matching) co_await localDB_.deleteDocument(collection, id);
+    co_await localDB_.deleteDocument(collection, storageId(signature));
+}
+
+QCoro::Task<std::vector<FavoriteFoodSnapshot>> DataService::loadFavoriteFoodsLocally(QString ownerKey) {
+    const QString collection = favoriteFoodsLocalKey(ownerKey);
+    const Json documents = co_await localDB_.readCollection(collection);
+    std::vector<FavoriteFoodSnapshot> favorites;
+    forEachDocument(collection, documents, [&](const QString &, const Json &map) {
+        favorites.push_back(FavoriteFoodSnapshot::fromDictionary(map));
+    });
+    co_return favorites;
+}
+
+// --- Queued cloud writes ---
+
+QCoro::Task<void> DataService::saveFavoriteFoodSyncIntentLocally(FavoriteFoodSyncIntent intent, QString ownerKey) {
+    co_await localDB_.writeDocument(favoriteFoodSyncIntentsLocalKey(ownerKey), storageId(intent.signature),
+                                    intent.dictionaryObject());
+}
+
+QCoro::Task<std::vector<FavoriteFoodSyncIntent>> DataService::loadFavoriteFoodSyncIntentsLocally(QString ownerKey) {
+    const QString collection = favoriteFoodSyncIntentsLocalKey(ownerKey);
+    const Json documents = co_await localDB_.readCollection(collection);
+    std::vector<FavoriteFoodSyncIntent> intents;
+    forEachDocument(collection, documents, [&](const QString &, const Json &map) {
+        FavoriteFoodSyncIntent intent = FavoriteFoodSyncIntent::fromDictionary(map);
+        if (intent.isValid()) intents.push_back(std::move(intent));
+    });
+    co_return intents;
+}
+
+QCoro::Task<void> DataService::clearFavoriteFoodSyncIntentLocally(QString operationId, QString ownerKey,
+                                                                  QString signature) {
+    const QString collection = favoriteFoodSyncIntentsLocalKey(ownerKey);
+    const QString id = storageId(signature);
+    const Json stored = co_await localDB_.readDocument(collection, id);
+    // A newer intent queued for the same signature has another operation id
+    // and stays queued.
+    if (tryCastAt<QString>(stored, "operation_id") != operationId) co_return;
+    co_await localDB_.deleteDocument(collection, id);
+}
+
+// --- Cloud favourites ---
+
+QCoro::Task<void> DataService::saveFavoriteFoodToDatabase(FavoriteFoodSnapshot snapshot, QString uid) {
+    co_await fireStoreDB_.set(settingsCollection(uid) + QLatin1Char('/') +
+                                  favoriteFoodDocumentIdForSignature(snapshot.signature),
+                              snapshot.dictionaryObject());
+}
+
+QCoro::Task<void> DataService::deleteFavoriteFoodFromDatabase(QString signature, QString uid) {
+    const QString collection = settingsCollection(uid);
+    DocumentQuery query(collection);
+    query.where("signature", Json(signature.toStdString()));
+    const QuerySnapshot found = co_await fireStoreDB_.query(std::move(query));
+
+    WriteBatch batch;
+    QSet<QString> deleted;
+    for (const auto &document : found.documents) {
+        if (deleted.contains(document.path)) continue;
+        deleted.insert(document.path);
+        batch.remove(document.path);
+    }
+    const QString canonical = collection + QLatin1Char('/') + favoriteFoodDocumentIdForSignature(signature);
+    if (!deleted.contains(canonical)) batch.remove(canonical);
+    co_await fireStoreDB_.commit(std::move(batch));
+}
+
+QCoro::Task<std::vector<FavoriteFoodSnapshot>> DataService::loadFavoriteFoodsFromDatabase(QString uid) {
+    const QString collection = settingsCollection(uid);
+    DocumentQuery query(collection);
+    query.where("record_type", Json("favorite_food"));
+    const QuerySnapshot snapshot = co_await fireStoreDB_.query(std::move(query), ReadSource::server);
+    Json documents = Json::object();
+    for (const auto &document : snapshot.documents) documents[document.path.toStdString()] = document.data;
+    std::vector<FavoriteFoodSnapshot> favorites;
+    forEachDocument(collection, documents, [&](const QString &, const Json &map) {
+        favorites.push_back(FavoriteFoodSnapshot::fromDictionary(map));
+    });
+    co_return favorites;
+}
 
 }  // namespace korvella

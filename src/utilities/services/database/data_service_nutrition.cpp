@@ -1,34 +1,364 @@
-// Placeholder definitions until this family is built.
+// Food day logs, custom foods, custom exercises and equipment profiles.
 #include "utilities/services/database/data_service.h"
 
-#include <stdexcept>
+#include "app/korvella_logger.h"
+#include "app/models/nutrition/food.h"
+#include "app/models/nutrition/meal_log_item.h"
+#include "app/models/user/user_equipment.h"
+#include "app/models/workout_plan/exercise_item.h"
+#include "core/async.h"
+#include "core/helper_functions.h"
+#include "utilities/services/database/data_service_support.h"
+
+#include <functional>
 
 namespace korvella {
 
-QCoro::Task<SaveReport> DataService::saveNutritionDayLogsToDatabase(std::vector<std::shared_ptr<NutritionDayLogItem>>, QString) { throw std::logic_error("DataService::saveNutritionDayLogsToDatabase is not available yet"); }
-QCoro::Task<SaveReport> DataService::saveNutritionDayLogsLocally(std::vector<std::shared_ptr<NutritionDayLogItem>>) { throw std::logic_error("DataService::saveNutritionDayLogsLocally is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<NutritionDayLogItem>>> DataService::loadNutritionDayLogsFromDatabase(QString) { throw std::logic_error("DataService::loadNutritionDayLogsFromDatabase is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<NutritionDayLogItem>>> DataService::loadNutritionDayLogsLocally() { throw std::logic_error("DataService::loadNutritionDayLogsLocally is not available yet"); }
-QCoro::Task<void> DataService::deleteNutritionDayLogsFromDatabase(std::vector<std::shared_ptr<NutritionDayLogItem>>) { throw std::logic_error("DataService::deleteNutritionDayLogsFromDatabase is not available yet"); }
-QCoro::Task<void> DataService::deleteNutritionDayLogsFromLocal(std::vector<std::shared_ptr<NutritionDayLogItem>>) { throw std::logic_error("DataService::deleteNutritionDayLogsFromLocal is not available yet"); }
-QCoro::Task<void> DataService::saveCustomFoodInRealtimeDatabase(std::shared_ptr<Food>, QString) { throw std::logic_error("DataService::saveCustomFoodInRealtimeDatabase is not available yet"); }
-QCoro::Task<void> DataService::saveCustomFoodLocally(std::shared_ptr<Food>) { throw std::logic_error("DataService::saveCustomFoodLocally is not available yet"); }
-QCoro::Task<SaveReport> DataService::saveCustomFoodsLocally(std::vector<std::shared_ptr<Food>>) { throw std::logic_error("DataService::saveCustomFoodsLocally is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsFromRealtimeDatabase(QString) { throw std::logic_error("DataService::loadCustomFoodsFromRealtimeDatabase is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsLocally() { throw std::logic_error("DataService::loadCustomFoodsLocally is not available yet"); }
-QCoro::Task<void> DataService::deleteCustomFood(std::shared_ptr<Food>, QString) { throw std::logic_error("DataService::deleteCustomFood is not available yet"); }
-QCoro::Task<void> DataService::deleteCustomFoodFromLocal(std::shared_ptr<Food>) { throw std::logic_error("DataService::deleteCustomFoodFromLocal is not available yet"); }
-QCoro::Task<void> DataService::saveCustomExerciseInRealtimeDatabase(std::shared_ptr<const ExerciseItem>, QString) { throw std::logic_error("DataService::saveCustomExerciseInRealtimeDatabase is not available yet"); }
-QCoro::Task<void> DataService::saveCustomExerciseLocally(std::shared_ptr<const ExerciseItem>) { throw std::logic_error("DataService::saveCustomExerciseLocally is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<const ExerciseItem>>> DataService::loadCustomExercisesFromRealtimeDatabase(QString) { throw std::logic_error("DataService::loadCustomExercisesFromRealtimeDatabase is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<const ExerciseItem>>> DataService::loadCustomExercisesLocally() { throw std::logic_error("DataService::loadCustomExercisesLocally is not available yet"); }
-QCoro::Task<void> DataService::deleteCustomExercise(std::shared_ptr<const ExerciseItem>, QString) { throw std::logic_error("DataService::deleteCustomExercise is not available yet"); }
-QCoro::Task<void> DataService::deleteCustomExerciseFromLocal(std::shared_ptr<const ExerciseItem>) { throw std::logic_error("DataService::deleteCustomExerciseFromLocal is not available yet"); }
-void DataService::saveEquipmentProfileToDatabase(std::shared_ptr<UserEquipmentProfile>, QString) { throw std::logic_error("DataService::saveEquipmentProfileToDatabase is not available yet"); }
-QCoro::Task<SaveReport> DataService::saveEquipmentProfilesLocally(std::vector<std::shared_ptr<UserEquipmentProfile>>) { throw std::logic_error("DataService::saveEquipmentProfilesLocally is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<UserEquipmentProfile>>> DataService::loadEquipmentProfilesFromDatabase(QString, CurrentUserSource &) { throw std::logic_error("DataService::loadEquipmentProfilesFromDatabase is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<UserEquipmentProfile>>> DataService::loadEquipmentProfilesLocally(CurrentUserSource &) { throw std::logic_error("DataService::loadEquipmentProfilesLocally is not available yet"); }
-void DataService::deleteEquipmentProfileFromDatabase(std::shared_ptr<UserEquipmentProfile>) { throw std::logic_error("DataService::deleteEquipmentProfileFromDatabase is not available yet"); }
-QCoro::Task<void> DataService::deleteEquipmentProfileFromLocal(std::shared_ptr<UserEquipmentProfile>) { throw std::logic_error("DataService::deleteEquipmentProfileFromLocal is not available yet"); }
+using dataservice::consoleLine;
+using dataservice::developerLog;
+using dataservice::forEachDocument;
+
+namespace {
+
+const QString dayLogsNode = QStringLiteral("nutrition_day_logs");
+const QString customFoods = QStringLiteral("custom_foods");
+const QString customExercises = QStringLiteral("custom_exercises");
+const QString equipmentProfiles = QStringLiteral("equipment_profiles");
+
+QString userCollection(const QString &uid, const QString &collection) {
+    return QStringLiteral("users/") + uid + QLatin1Char('/') + collection;
+}
+
+// The documents of a query as one map from document path to data, the form
+// forEachDocument reads.
+Json documentsByPath(const QuerySnapshot &snapshot) {
+    Json documents = Json::object();
+    for (const auto &document : snapshot.documents) documents[document.path.toStdString()] = document.data;
+    return documents;
+}
+
+// A cloud write or delete that nobody waits for: it finishes on its own, and
+// a failure goes to the developer log only.
+QCoro::Task<void> unawaited(QString operation, QCoro::Task<void> write) {
+    try {
+        co_await std::move(write);
+    } catch (...) {
+        developerLog(operation, describeCurrentException());
+    }
+}
+
+void startUnawaited(const QString &operation, QCoro::Task<void> write) {
+    runDetached(unawaited(operation, std::move(write)));
+}
+
+// Writes each record in turn, going on past a record that fails or has no
+// identifier; the report names the failed ones.
+template <typename Record>
+QCoro::Task<SaveReport> saveEach(QString operation, std::vector<std::shared_ptr<Record>> records,
+                                 std::function<QString(const Record &)> idOf,
+                                 std::function<QCoro::Task<void>(Record &)> write) {
+    SaveReport report;
+    for (const auto &record : records) {
+        if (!record) continue;
+        const QString id = idOf(*record);
+        if (id.isEmpty()) {
+            ++report.withoutId;
+            continue;
+        }
+        try {
+            co_await write(*record);
+        } catch (...) {
+            report.failedIds.append(id);
+            developerLog(operation, id + QStringLiteral(": ") + describeCurrentException());
+        }
+    }
+    co_return report;
+}
+
+std::vector<std::shared_ptr<NutritionDayLogItem>> daysWithEntries(
+    const std::vector<std::shared_ptr<NutritionDayLogItem>> &dayLogs) {
+    std::vector<std::shared_ptr<NutritionDayLogItem>> kept;
+    for (const auto &day : dayLogs) {
+        if (day && !day->hasNoLogs()) kept.push_back(day);
+    }
+    return kept;
+}
+
+}  // namespace
+
+// --- Food day logs ---
+
+QCoro::Task<SaveReport> DataService::saveNutritionDayLogsToDatabase(
+    std::vector<std::shared_ptr<NutritionDayLogItem>> dayLogs, QString uid) {
+    co_return co_await saveEach<NutritionDayLogItem>(
+        QStringLiteral("saveNutritionDayLogsToDatabase"), daysWithEntries(dayLogs),
+        [](const NutritionDayLogItem &day) { return day.identifier; },
+        [this, uid](NutritionDayLogItem &day) {
+            stampForCloud(day, uid);
+            return realTimeDB_.set(dayLogsNode + QLatin1Char('/') + day.identifier, day.dictionaryObject());
+        });
+}
+
+QCoro::Task<SaveReport> DataService::saveNutritionDayLogsLocally(
+    std::vector<std::shared_ptr<NutritionDayLogItem>> dayLogs) {
+    co_return co_await saveEach<NutritionDayLogItem>(
+        QStringLiteral("saveNutritionDayLogsLocally"), daysWithEntries(dayLogs),
+        [](const NutritionDayLogItem &day) { return day.identifier; },
+        [this](const NutritionDayLogItem &day) {
+            return localDB_.writeDocument(dayLogsNode, day.identifier, day.dictionaryObject());
+        });
+}
+
+QCoro::Task<std::vector<std::shared_ptr<NutritionDayLogItem>>> DataService::loadNutritionDayLogsFromDatabase(
+    QString uid) {
+    const Json records = co_await ownedRecords(dayLogsNode, uid);
+    consoleLine(QStringLiteral("loadNutritionDayLogsFromDatabase snapshot.exists:") +
+                (records.empty() ? QStringLiteral("false") : QStringLiteral("true")));
+    std::vector<std::shared_ptr<NutritionDayLogItem>> days;
+    forEachDocument(dayLogsNode, records, [&](const QString &id, const Json &map) {
+        days.push_back(std::make_shared<NutritionDayLogItem>(map, id));
+    });
+    co_return days;
+}
+
+QCoro::Task<std::vector<std::shared_ptr<NutritionDayLogItem>>> DataService::loadNutritionDayLogsLocally() {
+    std::vector<std::shared_ptr<NutritionDayLogItem>> days;
+    try {
+        const Json documents = co_await localDB_.readCollection(dayLogsNode);
+        forEachDocument(dayLogsNode, documents, [&](const QString &id, const Json &map) {
+            days.push_back(std::make_shared<NutritionDayLogItem>(map, id));
+        });
+    } catch (...) {
+        consoleLine(QStringLiteral("loadNutritionDayLogsLocally error: ") + describeCurrentException());
+    }
+    co_return days;
+}
+
+QCoro::Task<void> DataService::deleteNutritionDayLogsFromDatabase(
+    std::vector<std::shared_ptr<NutritionDayLogItem>> dayLogs) {
+    for (const auto &day : dayLogs) {
+        if (!day || day->identifier.isEmpty()) continue;
+        try {
+            co_await realTimeDB_.set(dayLogsNode + QLatin1Char('/') + day->identifier, Json());
+        } catch (...) {
+            // One day failing does not keep the others from being deleted.
+            developerLog(QStringLiteral("deleteNutritionDayLogsFromDatabase"),
+                         day->identifier + QStringLiteral(": ") + describeCurrentException());
+        }
+    }
+    co_await deleteNutritionDayLogsFromLocal(std::move(dayLogs));
+}
+
+QCoro::Task<void> DataService::deleteNutritionDayLogsFromLocal(
+    std::vector<std::shared_ptr<NutritionDayLogItem>> dayLogs) {
+    try {
+        for (const auto &day : dayLogs) {
+            if (!day || day->identifier.isEmpty()) continue;
+            co_await localDB_.deleteDocument(dayLogsNode, day->identifier);
+            // An empty day stays behind; days without entries are dropped when loaded.
+            co_await localDB_.writeDocument(dayLogsNode, day->identifier, Json::object());
+        }
+    } catch (...) {
+        developerLog(QStringLiteral("deleteNutritionDayLogsFromLocal"), describeCurrentException());
+    }
+}
+
+// --- Custom foods ---
+
+QCoro::Task<void> DataService::saveCustomFoodInRealtimeDatabase(std::shared_ptr<Food> food, QString uid) {
+    if (!food) co_return;
+    Json map = food->toJson();
+    map["user_id"] = uid.toStdString();
+    WriteBatch batch;
+    batch.set(userCollection(uid, customFoods) + QLatin1Char('/') + food->foodId, std::move(map));
+    startUnawaited(QStringLiteral("saveCustomFoodInRealtimeDatabase"), fireStoreDB_.commit(std::move(batch)));
+}
+
+QCoro::Task<void> DataService::saveCustomFoodLocally(std::shared_ptr<Food> food) {
+    if (!food) co_return;
+    try {
+        co_await localDB_.writeDocument(customFoods, food->foodId, food->toJson());
+    } catch (...) {
+        developerLog(QStringLiteral("saveCustomFoodLocally"), describeCurrentException());
+    }
+}
+
+QCoro::Task<SaveReport> DataService::saveCustomFoodsLocally(std::vector<std::shared_ptr<Food>> foods) {
+    co_return co_await saveEach<Food>(
+        QStringLiteral("saveCustomFoodsLocally"), std::move(foods), [](const Food &food) { return food.foodId; },
+        [this](const Food &food) { return localDB_.writeDocument(customFoods, food.foodId, food.toJson()); });
+}
+
+QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsFromRealtimeDatabase(QString uid) {
+    KorvellaLogger::log(QStringLiteral("loadCustomFoodsFromRealtimeDatabase STARTED"));
+    QuerySnapshot snapshot;
+    try {
+        snapshot = co_await fireStoreDB_.query(DocumentQuery(userCollection(uid, customFoods)));
+    } catch (...) {
+        const QString error = describeCurrentException();
+        KorvellaLogger::log(error, EKorvellaLoggerLevels::warning, error);
+        // A failed read is not "no custom foods": the caller has to know.
+        throw;
+    }
+    std::vector<std::shared_ptr<Food>> foods;
+    forEachDocument(customFoods, documentsByPath(snapshot), [&](const QString &, const Json &map) {
+        foods.push_back(Food::fromLocalDictionary(map));
+    });
+    KorvellaLogger::log(QStringLiteral("loadCustomFoodsFromRealtimeDatabase DONE"));
+    co_return foods;
+}
+
+QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsLocally() {
+    const Json documents = co_await localDB_.readCollection(customFoods);
+    std::vector<std::shared_ptr<Food>> foods;
+    forEachDocument(customFoods, documents,
+                    [&](const QString &, const Json &map) { foods.push_back(Food::fromLocalDictionary(map)); });
+    co_return foods;
+}
+
+QCoro::Task<void> DataService::deleteCustomFood(std::shared_ptr<Food> food, QString uid) {
+    if (!food) co_return;
+    startUnawaited(QStringLiteral("deleteCustomFood"),
+                   fireStoreDB_.remove(userCollection(uid, customFoods) + QLatin1Char('/') + food->foodId));
+    co_await deleteCustomFoodFromLocal(food);
+}
+
+QCoro::Task<void> DataService::deleteCustomFoodFromLocal(std::shared_ptr<Food> food) {
+    if (!food) co_return;
+    try {
+        co_await localDB_.deleteDocument(customFoods, food->foodId);
+    } catch (...) {
+        developerLog(QStringLiteral("deleteCustomFoodFromLocal"), describeCurrentException());
+    }
+}
+
+// --- Custom exercises ---
+
+QCoro::Task<void> DataService::saveCustomExerciseInRealtimeDatabase(std::shared_ptr<const ExerciseItem> exercise,
+                                                                    QString uid) {
+    if (!exercise) co_return;
+    Json map = exercise->customExerciseDictionaryObject();
+    map["user_id"] = uid.toStdString();
+    WriteBatch batch;
+    batch.set(userCollection(uid, customExercises) + QLatin1Char('/') + exercise->id, std::move(map));
+    startUnawaited(QStringLiteral("saveCustomExerciseInRealtimeDatabase"), fireStoreDB_.commit(std::move(batch)));
+}
+
+QCoro::Task<void> DataService::saveCustomExerciseLocally(std::shared_ptr<const ExerciseItem> exercise) {
+    if (!exercise) co_return;
+    try {
+        co_await localDB_.writeDocument(customExercises, exercise->id, exercise->customExerciseDictionaryObject());
+    } catch (...) {
+        developerLog(QStringLiteral("saveCustomExerciseLocally"), describeCurrentException());
+    }
+}
+
+QCoro::Task<std::vector<std::shared_ptr<const ExerciseItem>>> DataService::loadCustomExercisesFromRealtimeDatabase(
+    QString uid) {
+    const QuerySnapshot snapshot = co_await fireStoreDB_.query(DocumentQuery(userCollection(uid, customExercises)));
+    std::vector<std::shared_ptr<const ExerciseItem>> exercises;
+    forEachDocument(customExercises, documentsByPath(snapshot), [&](const QString &id, const Json &map) {
+        if (!jsonAt(map, "id").is_string()) {
+            dataservice::logSkippedDocument(customExercises, id, QStringLiteral("\"id\" is not a text"));
+            return;
+        }
+        consoleLine(QStringLiteral("doc id: ") + id);
+        consoleLine(QStringLiteral("dataDict: ") + QString::fromStdString(map.dump()));
+        exercises.push_back(std::make_shared<const ExerciseItem>(map, id));
+    });
+    co_return exercises;
+}
+
+QCoro::Task<std::vector<std::shared_ptr<const ExerciseItem>>> DataService::loadCustomExercisesLocally() {
+    std::vector<std::shared_ptr<const ExerciseItem>> exercises;
+    try {
+        const Json documents = co_await localDB_.readCollection(customExercises);
+        forEachDocument(customExercises, documents, [&](const QString &id, const Json &map) {
+            exercises.push_back(std::make_shared<const ExerciseItem>(map, id));
+        });
+    } catch (...) {
+        consoleLine(QStringLiteral("An error occurred: ") + describeCurrentException());
+    }
+    co_return exercises;
+}
+
+QCoro::Task<void> DataService::deleteCustomExercise(std::shared_ptr<const ExerciseItem> exercise, QString uid) {
+    if (!exercise) co_return;
+    startUnawaited(QStringLiteral("deleteCustomExercise"),
+                   fireStoreDB_.remove(userCollection(uid, customExercises) + QLatin1Char('/') + exercise->id));
+}
+
+QCoro::Task<void> DataService::deleteCustomExerciseFromLocal(std::shared_ptr<const ExerciseItem> exercise) {
+    if (!exercise) co_return;
+    try {
+        co_await localDB_.deleteDocument(customExercises, exercise->id);
+    } catch (...) {
+        developerLog(QStringLiteral("deleteCustomExerciseFromLocal"), describeCurrentException());
+    }
+}
+
+// --- Equipment profiles ---
+
+void DataService::saveEquipmentProfileToDatabase(std::shared_ptr<UserEquipmentProfile> profile, QString ownerId) {
+    if (!profile) return;
+    profile->userID = ownerId;
+    startUnawaited(QStringLiteral("saveEquipmentProfileToDatabase"),
+                   fireStoreDB_.set(equipmentProfiles + QLatin1Char('/') + profile->id, profile->dictionaryObject()));
+}
+
+QCoro::Task<SaveReport> DataService::saveEquipmentProfilesLocally(
+    std::vector<std::shared_ptr<UserEquipmentProfile>> profiles) {
+    co_return co_await saveEach<UserEquipmentProfile>(
+        QStringLiteral("saveEquipmentProfilesLocally"), std::move(profiles),
+        [](const UserEquipmentProfile &profile) { return profile.id; },
+        [this](const UserEquipmentProfile &profile) {
+            return localDB_.writeDocument(equipmentProfiles, profile.id, profile.dictionaryObject());
+        });
+}
+
+QCoro::Task<std::vector<std::shared_ptr<UserEquipmentProfile>>> DataService::loadEquipmentProfilesFromDatabase(
+    QString uid, CurrentUserSource &userService) {
+    DocumentQuery query(equipmentProfiles);
+    query.where("user_id", Json(uid.toStdString()));
+    const QuerySnapshot snapshot = co_await fireStoreDB_.query(std::move(query));
+    std::vector<std::shared_ptr<UserEquipmentProfile>> profiles;
+    forEachDocument(equipmentProfiles, documentsByPath(snapshot), [&](const QString &id, const Json &map) {
+        profiles.push_back(std::make_shared<UserEquipmentProfile>(userService, map, id));
+    });
+    QStringList ids;
+    for (const auto &profile : profiles) ids.append(profile->id);
+    consoleLine(QStringLiteral("allEquipmentProfiles.length: [") + ids.join(QStringLiteral(", ")) +
+                QLatin1Char(']'));
+    co_return profiles;
+}
+
+QCoro::Task<std::vector<std::shared_ptr<UserEquipmentProfile>>> DataService::loadEquipmentProfilesLocally(
+    CurrentUserSource &userService) {
+    std::vector<std::shared_ptr<UserEquipmentProfile>> profiles;
+    try {
+        const Json documents = co_await localDB_.readCollection(equipmentProfiles);
+        forEachDocument(equipmentProfiles, documents, [&](const QString &id, const Json &map) {
+            profiles.push_back(std::make_shared<UserEquipmentProfile>(userService, map, id));
+        });
+    } catch (...) {
+        developerLog(QStringLiteral("loadEquipmentProfilesLocally"), describeCurrentException());
+    }
+    co_return profiles;
+}
+
+void DataService::deleteEquipmentProfileFromDatabase(std::shared_ptr<UserEquipmentProfile> profile) {
+    if (!profile) return;
+    startUnawaited(QStringLiteral("deleteEquipmentProfileFromDatabase"),
+                   fireStoreDB_.remove(equipmentProfiles + QLatin1Char('/') + profile->id));
+}
+
+QCoro::Task<void> DataService::deleteEquipmentProfileFromLocal(std::shared_ptr<UserEquipmentProfile> profile) {
+    if (!profile) co_return;
+    try {
+        co_await localDB_.deleteDocument(equipmentProfiles, profile->id);
+    } catch (...) {
+        developerLog(QStringLiteral("deleteEquipmentProfileFromLocal"), describeCurrentException());
+    }
+}
 
 }  // namespace korvella
