@@ -1,21 +1,212 @@
-// Placeholder definitions until this family is built.
+// Workout plans and saved (bank) workouts: one realtime-database record and
+// one local document per record, keyed by the record's identifier.
 #include "utilities/services/database/data_service.h"
 
-#include <stdexcept>
+#include "app/korvella_logger.h"
+#include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_plan.h"
+#include "utilities/services/database/data_service_support.h"
 
 namespace korvella {
 
-QCoro::Task<bool> DataService::saveWorkoutPlanToDatabase(QString, std::shared_ptr<WorkoutPlan>) { throw std::logic_error("DataService::saveWorkoutPlanToDatabase is not available yet"); }
-QCoro::Task<SaveReport> DataService::saveWorkoutPlansLocally(std::vector<std::shared_ptr<WorkoutPlan>>) { throw std::logic_error("DataService::saveWorkoutPlansLocally is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<WorkoutPlan>>> DataService::loadWorkoutPlansFromDatabase(ExerciseServiceProtocol *, QString, UserServiceProtocol *) { throw std::logic_error("DataService::loadWorkoutPlansFromDatabase is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<WorkoutPlan>>> DataService::loadWorkoutPlansLocally(ExerciseServiceProtocol *, UserServiceProtocol *) { throw std::logic_error("DataService::loadWorkoutPlansLocally is not available yet"); }
-QCoro::Task<void> DataService::deleteWorkoutPlanFromLocal(std::shared_ptr<WorkoutPlan>) { throw std::logic_error("DataService::deleteWorkoutPlanFromLocal is not available yet"); }
-QCoro::Task<void> DataService::deleteWorkoutPlanFromDatabase(std::optional<QString>, std::shared_ptr<WorkoutPlan>) { throw std::logic_error("DataService::deleteWorkoutPlanFromDatabase is not available yet"); }
-QCoro::Task<bool> DataService::saveSavedWorkoutToDatabase(QString, std::shared_ptr<Workout>) { throw std::logic_error("DataService::saveSavedWorkoutToDatabase is not available yet"); }
-QCoro::Task<SaveReport> DataService::saveSavedWorkoutsLocally(std::vector<std::shared_ptr<Workout>>) { throw std::logic_error("DataService::saveSavedWorkoutsLocally is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<Workout>>> DataService::loadSavedWorkoutsFromDatabase(ExerciseServiceProtocol *, QString, UserServiceProtocol *) { throw std::logic_error("DataService::loadSavedWorkoutsFromDatabase is not available yet"); }
-QCoro::Task<std::vector<std::shared_ptr<Workout>>> DataService::loadSavedWorkoutsLocally(ExerciseServiceProtocol *, UserServiceProtocol *) { throw std::logic_error("DataService::loadSavedWorkoutsLocally is not available yet"); }
-QCoro::Task<void> DataService::deleteSavedWorkoutFromDatabase(std::shared_ptr<Workout>) { throw std::logic_error("DataService::deleteSavedWorkoutFromDatabase is not available yet"); }
-QCoro::Task<void> DataService::deleteSavedWorkoutFromLocal(std::shared_ptr<Workout>) { throw std::logic_error("DataService::deleteSavedWorkoutFromLocal is not available yet"); }
+using dataservice::consoleLine;
+using dataservice::forEachDocument;
+
+namespace {
+
+const QString plansNode = QStringLiteral("advanced_workout_plans");
+const QString savedWorkoutsNode = QStringLiteral("saved_workouts");
+
+// An identifier that names exactly one record: not empty, and no "/" that
+// would reach into another node of the tree.
+std::optional<QString> recordKey(const std::optional<QString> &id) {
+    if (!id || id->isEmpty() || id->contains(QLatin1Char('/'))) return std::nullopt;
+    return id;
+}
+
+QString recordPath(const QString &node, const QString &key) { return node + QLatin1Char('/') + key; }
+
+void logFailure(const char *operation, const QString &error) {
+    KorvellaLogger::log(QStringLiteral("DataService::%1: %2").arg(QLatin1String(operation), error),
+                        EKorvellaLoggerLevels::warning);
+}
+
+// A saved workout takes its identifier from its map; older records without
+// one keep the key they are stored under, so a later save overwrites them
+// instead of adding a copy.
+WorkoutPtr savedWorkoutFrom(ExerciseServiceProtocol *exerciseService, UserServiceProtocol *userService,
+                            const QString &key, const Json &map) {
+    WorkoutPtr workout = Workout::create(exerciseService, userService, map);
+    if (!workout->workoutId || workout->workoutId->isEmpty()) workout->workoutId = key;
+    return workout;
+}
+
+}  // namespace
+
+// --- Workout plans ---
+
+QCoro::Task<bool> DataService::saveWorkoutPlanToDatabase(QString uid, std::shared_ptr<WorkoutPlan> plan) {
+    if (!plan) co_return false;
+    bool written = false;
+    try {
+        stampForCloud(*plan, uid);
+        Json map = plan->dictionaryObject();
+        const auto key = recordKey(plan->planId);
+        if (identity_.currentUserId() && key) {
+            co_await realTimeDB_.set(recordPath(plansNode, *key), std::move(map));
+            written = true;
+        } else if (!key) {
+            logFailure("saveWorkoutPlanToDatabase", QStringLiteral("the plan has no usable identifier"));
+        }
+    } catch (...) {
+        logFailure("saveWorkoutPlanToDatabase", describeCurrentException());
+    }
+    co_return written;
+}
+
+QCoro::Task<SaveReport> DataService::saveWorkoutPlansLocally(std::vector<std::shared_ptr<WorkoutPlan>> plans) {
+    SaveReport report;
+    for (const auto &plan : plans) {
+        const auto key = plan ? recordKey(plan->planId) : std::nullopt;
+        if (!key) {
+            ++report.withoutId;
+            continue;
+        }
+        try {
+            plan->lastDateUpdated = clock().now();
+            co_await localDB_.writeDocument(plansNode, *key, plan->dictionaryObject());
+        } catch (...) {
+            report.failedIds.append(*key);
+            logFailure("saveWorkoutPlansLocally", describeCurrentException());
+        }
+    }
+    co_return report;
+}
+
+QCoro::Task<std::vector<std::shared_ptr<WorkoutPlan>>> DataService::loadWorkoutPlansFromDatabase(
+    ExerciseServiceProtocol *exerciseService, QString uid, UserServiceProtocol *userService) {
+    consoleLine(QStringLiteral("workoutPlans start dataservice loadWorkoutPlansFromDatabase"));
+    const Json records = co_await ownedRecords(plansNode, uid);
+    consoleLine(QStringLiteral("workoutPlans next dataservice loadWorkoutPlansFromDatabase"));
+    std::vector<std::shared_ptr<WorkoutPlan>> plans;
+    forEachDocument(plansNode, records, [&](const QString &key, const Json &map) {
+        plans.push_back(WorkoutPlan::create(exerciseService, userService, map, key));
+    });
+    co_return plans;
+}
+
+QCoro::Task<std::vector<std::shared_ptr<WorkoutPlan>>> DataService::loadWorkoutPlansLocally(
+    ExerciseServiceProtocol *exerciseService, UserServiceProtocol *userService) {
+    const Json documents = co_await localDB_.readCollection(plansNode);
+    std::vector<std::shared_ptr<WorkoutPlan>> plans;
+    forEachDocument(plansNode, documents, [&](const QString &id, const Json &map) {
+        plans.push_back(WorkoutPlan::create(exerciseService, userService, map, id));
+    });
+    co_return plans;
+}
+
+QCoro::Task<void> DataService::deleteWorkoutPlanFromLocal(std::shared_ptr<WorkoutPlan> plan) {
+    if (!plan || !plan->planId || plan->planId->isEmpty()) co_return;
+    try {
+        co_await localDB_.deleteDocument(plansNode, *plan->planId);
+    } catch (...) {
+        logFailure("deleteWorkoutPlanFromLocal", describeCurrentException());
+    }
+}
+
+QCoro::Task<void> DataService::deleteWorkoutPlanFromDatabase(std::optional<QString> uid,
+                                                             std::shared_ptr<WorkoutPlan> plan) {
+    if (!uid || !plan) co_return;
+    const auto key = recordKey(plan->planId);
+    if (!key) co_return;
+    try {
+        co_await realTimeDB_.remove(recordPath(plansNode, *key));
+    } catch (...) {
+        logFailure("deleteWorkoutPlanFromDatabase", describeCurrentException());
+    }
+}
+
+// --- Saved workouts ---
+
+QCoro::Task<bool> DataService::saveSavedWorkoutToDatabase(QString uid, std::shared_ptr<Workout> workout) {
+    if (!workout) co_return false;
+    bool written = false;
+    try {
+        stampForCloud(*workout, uid);
+        Json map = workout->dictionaryObject();  // gives a new workout its identifier
+        const auto key = recordKey(workout->workoutId);
+        if (identity_.currentUserId() && key) {
+            co_await realTimeDB_.set(recordPath(savedWorkoutsNode, *key), std::move(map));
+            written = true;
+        } else if (!key) {
+            logFailure("saveSavedWorkoutToDatabase", QStringLiteral("the workout has no usable identifier"));
+        }
+    } catch (...) {
+        logFailure("saveSavedWorkoutToDatabase", describeCurrentException());
+    }
+    co_return written;
+}
+
+QCoro::Task<SaveReport> DataService::saveSavedWorkoutsLocally(std::vector<std::shared_ptr<Workout>> workouts) {
+    SaveReport report;
+    for (const auto &workout : workouts) {
+        if (!workout) {
+            ++report.withoutId;
+            continue;
+        }
+        try {
+            Json map = workout->dictionaryObject();  // gives a new workout its identifier
+            const auto key = recordKey(workout->workoutId);
+            if (!key) {
+                ++report.withoutId;
+                continue;
+            }
+            co_await localDB_.writeDocument(savedWorkoutsNode, *key, std::move(map));
+        } catch (...) {
+            report.failedIds.append(workout->workoutId.value_or(QString()));
+            logFailure("saveSavedWorkoutsLocally", describeCurrentException());
+        }
+    }
+    co_return report;
+}
+
+QCoro::Task<std::vector<std::shared_ptr<Workout>>> DataService::loadSavedWorkoutsFromDatabase(
+    ExerciseServiceProtocol *exerciseService, QString uid, UserServiceProtocol *userService) {
+    const Json records = co_await ownedRecords(savedWorkoutsNode, uid);
+    std::vector<std::shared_ptr<Workout>> workouts;
+    forEachDocument(savedWorkoutsNode, records, [&](const QString &key, const Json &map) {
+        workouts.push_back(savedWorkoutFrom(exerciseService, userService, key, map));
+    });
+    co_return workouts;
+}
+
+QCoro::Task<std::vector<std::shared_ptr<Workout>>> DataService::loadSavedWorkoutsLocally(
+    ExerciseServiceProtocol *exerciseService, UserServiceProtocol *userService) {
+    const Json documents = co_await localDB_.readCollection(savedWorkoutsNode);
+    std::vector<std::shared_ptr<Workout>> workouts;
+    forEachDocument(savedWorkoutsNode, documents, [&](const QString &id, const Json &map) {
+        workouts.push_back(savedWorkoutFrom(exerciseService, userService, id, map));
+    });
+    co_return workouts;
+}
+
+QCoro::Task<void> DataService::deleteSavedWorkoutFromDatabase(std::shared_ptr<Workout> workout) {
+    const auto key = workout ? recordKey(workout->workoutId) : std::nullopt;
+    if (!key) co_return;
+    try {
+        co_await realTimeDB_.remove(recordPath(savedWorkoutsNode, *key));
+    } catch (...) {
+        logFailure("deleteSavedWorkoutFromDatabase", describeCurrentException());
+    }
+}
+
+QCoro::Task<void> DataService::deleteSavedWorkoutFromLocal(std::shared_ptr<Workout> workout) {
+    if (!workout || !workout->workoutId || workout->workoutId->isEmpty()) co_return;
+    try {
+        co_await localDB_.deleteDocument(savedWorkoutsNode, *workout->workoutId);
+    } catch (...) {
+        logFailure("deleteSavedWorkoutFromLocal", describeCurrentException());
+    }
+}
 
 }  // namespace korvella

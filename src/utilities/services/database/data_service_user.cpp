@@ -1,15 +1,101 @@
-// Placeholder definitions until this family is built.
+// The user document: the cloud document "users/{uid}" and its local copy.
 #include "utilities/services/database/data_service.h"
 
-#include <stdexcept>
+#include "app/korvella_logger.h"
+#include "app/models/user/korvella_user.h"
+#include "app/shared_prefs.h"
+#include "utilities/services/database/data_service_support.h"
 
 namespace korvella {
 
-QCoro::Task<bool> DataService::saveUserDataLocally(std::shared_ptr<KorvellaUser>) { throw std::logic_error("DataService::saveUserDataLocally is not available yet"); }
-QCoro::Task<bool> DataService::saveUserInDatabase(std::shared_ptr<KorvellaUser>) { throw std::logic_error("DataService::saveUserInDatabase is not available yet"); }
-QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUserDataFromDatabase(QString) { throw std::logic_error("DataService::loadUserDataFromDatabase is not available yet"); }
-QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUserDataLocally(QString) { throw std::logic_error("DataService::loadUserDataLocally is not available yet"); }
-QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUnautenticatedUserDataLocally(QString) { throw std::logic_error("DataService::loadUnautenticatedUserDataLocally is not available yet"); }
-QCoro::Task<void> DataService::deleteUserRecord(std::shared_ptr<KorvellaUser>) { throw std::logic_error("DataService::deleteUserRecord is not available yet"); }
+using dataservice::consoleLine;
+
+namespace {
+
+const QString users = QStringLiteral("users");
+const QString activePlanPreference = QStringLiteral("active_workout_plan_id");
+
+QString userDocumentPath(const QString &uid) { return users + QLatin1Char('/') + uid; }
+
+void logUserFailure(const char *operation, const QString &error) {
+    KorvellaLogger::log(QStringLiteral("DataService::%1: %2").arg(QLatin1String(operation), error),
+                        EKorvellaLoggerLevels::warning);
+}
+
+}  // namespace
+
+QCoro::Task<bool> DataService::saveUserDataLocally(std::shared_ptr<KorvellaUser> user) {
+    if (!user) co_return false;
+    const std::optional<QString> id = user->documentId();
+    if (!id || id->isEmpty()) co_return false;
+    bool saved = true;
+    try {
+        co_await localDB_.writeDocument(users, *id, user->dictionaryObject());
+    } catch (...) {
+        saved = false;
+        logUserFailure("saveUserDataLocally", describeCurrentException());
+    }
+    co_return saved;
+}
+
+QCoro::Task<bool> DataService::saveUserInDatabase(std::shared_ptr<KorvellaUser> user) {
+    if (!user || !user->userId || user->userId->isEmpty()) co_return false;
+    const QString uid = *user->userId;
+
+    // The activity date lives only in the cloud document, as a timestamp.
+    Json map = user->dictionaryObject();
+    map["last_activity_date"] = timestampValue(clock().now());
+    // A merge: keys this version of the app no longer writes keep their values.
+    co_await fireStoreDB_.set(userDocumentPath(uid), std::move(map), true);
+
+    if (user->activeWorkoutPlanId) prefs_.setString(activePlanPreference, *user->activeWorkoutPlanId);
+    // The cloud copy is written; a failing local copy does not undo that.
+    if (!co_await saveUserDataLocally(user)) {
+        consoleLine(QStringLiteral("saveUserInDatabase: the local copy of user ") + uid +
+                    QStringLiteral(" was not saved"));
+    }
+    co_return true;
+}
+
+QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUserDataFromDatabase(QString uid) {
+    // Only a document that is not there gives null: a read that failed must
+    // never look like a new user, whose defaults would then be written back.
+    try {
+        const DocumentSnapshot snapshot = co_await fireStoreDB_.get(userDocumentPath(uid));
+        if (!snapshot.exists) co_return std::shared_ptr<KorvellaUser>();
+        co_return KorvellaUser::create(snapshot.data, uid);
+    } catch (...) {
+        consoleLine(QStringLiteral("Error loading user data from database: ") + describeCurrentException());
+        throw;
+    }
+}
+
+QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUserDataLocally(QString uid) {
+    std::shared_ptr<KorvellaUser> user;
+    try {
+        const Json document = co_await localDB_.readDocument(users, uid);
+        if (document.is_object()) user = KorvellaUser::create(document, uid);
+    } catch (...) {
+        logUserFailure("loadUserDataLocally", describeCurrentException());
+    }
+    co_return user;
+}
+
+QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUnautenticatedUserDataLocally(QString localId) {
+    std::shared_ptr<KorvellaUser> user;
+    try {
+        const Json document = co_await localDB_.readDocument(users, localId);
+        if (document.is_object()) user = KorvellaUser::create(document, std::nullopt, localId);
+    } catch (...) {
+        logUserFailure("loadUnautenticatedUserDataLocally", describeCurrentException());
+    }
+    co_return user;
+}
+
+QCoro::Task<void> DataService::deleteUserRecord(std::shared_ptr<KorvellaUser> user) {
+    // A user who never had an account has no cloud document.
+    if (!user || !user->userId || user->userId->isEmpty()) co_return;
+    co_await fireStoreDB_.remove(userDocumentPath(*user->userId));
+}
 
 }  // namespace korvella
