@@ -1,6 +1,7 @@
 #include "korvella_app.h"
 
 #include "app/app_config.h"
+#include "app/app_stores.h"
 #include "app/catalogue_record_texts.h"
 #include "app/crash_reporting.h"
 #include "app/korvella_logger.h"
@@ -8,6 +9,7 @@
 #include "core/async.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "l10n/translations.h"
+#include "platform/cloud/cloud_error.h"
 #include "platform/cloud/crash_reporter.h"
 #include "platform/device/desktop_platform_info.h"
 
@@ -28,6 +30,7 @@ struct KorvellaApp::Private {
     AppOptions options;
     QQmlApplicationEngine engine;
     std::unique_ptr<LocalCrashReporter> crashReporter;
+    std::unique_ptr<AppStores> stores;
     CatalogueRecordTexts recordTexts;
     std::unique_ptr<AlertCubit> alertCubit;
     std::unique_ptr<QQuickWindow> window;
@@ -64,6 +67,12 @@ KorvellaApp::KorvellaApp(AppOptions options, QObject *parent) : QObject(parent),
     try {
         QCoro::waitFor(sharedPrefs().init());
     } catch (const std::exception &e) {
+        throw StartupError(e.what());
+    }
+
+    try {
+        d->stores = std::make_unique<AppStores>(dataDir, sharedPrefs());
+    } catch (const StorageError &e) {
         throw StartupError(e.what());
     }
 

@@ -2,6 +2,7 @@
 #include "app/korvella_app.h"
 #include "app/shared_prefs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -42,6 +43,22 @@ TEST_F(KorvellaAppTest, MalformedConfigStopsStartUpNamingTheFile) {
     f.close();
     try {
         KorvellaApp app({dir.filePath(QStringLiteral("data")), path});
+        ADD_FAILURE() << "start-up went on";
+    } catch (const StartupError &e) {
+        EXPECT_NE(std::string(e.what()).find(path.toStdString()), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(KorvellaAppTest, AnUnreadableDatabaseFileStopsStartUpNamingTheFile) {
+    const QString dataDir = dir.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(dataDir));
+    const QString path = QDir(dataDir).filePath(QStringLiteral("local_documents.sqlite"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));  // not a database
+    f.close();
+    try {
+        KorvellaApp app({dataDir, {}});
         ADD_FAILURE() << "start-up went on";
     } catch (const StartupError &e) {
         EXPECT_NE(std::string(e.what()).find(path.toStdString()), std::string::npos) << e.what();

@@ -2,6 +2,7 @@
 
 #include "app/korvella_logger.h"
 #include "platform/cloud/document_database.h"
+#include "platform/cloud/json_members.h"
 
 namespace korvella {
 
@@ -97,7 +98,7 @@ Json EmbeddedRealtimeDatabase::readRecords(const QString &collection, const QStr
                                 EKorvellaLoggerLevels::warning);
             continue;
         }
-        records[key.toStdString()] = std::move(*value);
+        appendNewMember(records, key.toStdString(), std::move(*value));
     }
     return records;
 }
@@ -194,7 +195,7 @@ QCoro::Task<Json> EmbeddedRealtimeDatabase::queryEqualTo(QString path, std::stri
     Json matches = Json::object();
     Json records = readRecords(segments[0], uid);
     for (auto it = records.begin(); it != records.end(); ++it) {
-        if (childAt(it.value(), childPath, 0) == value) matches[it.key()] = std::move(it.value());
+        if (childAt(it.value(), childPath, 0) == value) appendNewMember(matches, it.key(), std::move(it.value()));
     }
     co_return matches.empty() ? Json() : matches;
 }

@@ -2,6 +2,7 @@
 
 #include "app/korvella_logger.h"
 #include "platform/cloud/cloud_error.h"
+#include "platform/cloud/json_members.h"
 
 namespace korvella {
 
@@ -76,7 +77,8 @@ QCoro::Task<Json> LocalDocumentStore::readCollection(QString collection) {
             logUnreadable(collection, id);
             continue;
         }
-        documents[(QLatin1Char('/') + collection + QLatin1Char('/') + id).toStdString()] = std::move(*document);
+        appendNewMember(documents, (QLatin1Char('/') + collection + QLatin1Char('/') + id).toStdString(),
+                        std::move(*document));
     }
     co_return documents.empty() ? Json() : documents;
 }

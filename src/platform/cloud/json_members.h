@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <string>
+
+namespace korvella {
+
+// Appends a member to a map whose keys the caller knows to be new (rows read
+// by primary key, in key order). Json's own insertion looks for the key first,
+// which makes filling a map of n rows take n² comparisons.
+inline void appendNewMember(Json &map, std::string key, Json value) {
+    if (!map.is_object()) map = Json::object();
+    auto &members = map.get_ref<Json::object_t &>();
+    members.Container::emplace_back(std::move(key), std::move(value));
+}
+
+}  // namespace korvella
