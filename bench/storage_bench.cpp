@@ -8,11 +8,10 @@
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
+#include "app/app_stores.h"
 #include "app/shared_prefs.h"
-#include "platform/cloud/embedded_document_database.h"
-#include "platform/cloud/embedded_realtime_database.h"
+#include "platform/cloud/cloud_identity.h"
 #include "utilities/services/database/data_service.h"
-#include "utilities/services/database/local_document_store.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -91,15 +90,10 @@ struct GatewayTimes {
 
 GatewayTimes throughGateway(const Records &records) {
     QTemporaryDir dir;
-    SessionIdentity identity;
-    identity.signIn(QStringLiteral("u1"), QStringLiteral("t"));
-    EmbeddedDocumentDatabase fireStore(dir.filePath(QStringLiteral("documents.sqlite")), identity);
-    EmbeddedRealtimeDatabase realTime(dir.filePath(QStringLiteral("realtime.sqlite")), identity);
-    LocalDocumentStore local(dir.filePath(QStringLiteral("local.sqlite")));
     SharedPrefs prefs;
-    DataService::Options options;
-    options.baseApiUrl = [] { return QString(); };
-    DataService service(fireStore, realTime, local, identity, prefs, options);
+    AppStores stores(dir.path(), prefs);
+    stores.identity().signIn(QStringLiteral("u1"), QStringLiteral("t"));
+    DataService &service = stores.dataService();
     const QString uid = QStringLiteral("u1");
 
     const auto start = std::chrono::steady_clock::now();
@@ -110,8 +104,9 @@ GatewayTimes throughGateway(const Records &records) {
         throw std::runtime_error("a gateway save failed");
     }
     const double saved = secondsSince(start);
-    LocalDocumentStore reopened(local.filePath());  // a cold read, not the written documents in memory
-    DataService cold(fireStore, realTime, reopened, identity, prefs, options);
+    AppStores reopened(dir.path(), prefs);  // a cold read, not the written documents in memory
+    reopened.identity().signIn(uid, QStringLiteral("t"));
+    DataService &cold = reopened.dataService();
     const size_t loaded = finished(cold.loadWorkoutSessionsLocally()).size() +
                           finished(cold.loadAdvancedExerciseLogsLocally(nullptr)).size() +
                           finished(cold.loadWorkoutSessionsFromDatabase(uid)).size() +

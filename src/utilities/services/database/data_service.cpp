@@ -28,6 +28,15 @@ void developerLog(const QString &operation, const QString &error) {
     qWarning().noquote() << QStringLiteral("Exception at DateService::") + operation + QStringLiteral("(): ") + error;
 }
 
+void logFailure(const QString &operation, const QString &error) {
+    KorvellaLogger::log(QStringLiteral("DataService::%1: %2").arg(operation, error), EKorvellaLoggerLevels::warning);
+}
+
+std::optional<QString> recordKey(const std::optional<QString> &id) {
+    if (!id || id->isEmpty() || id->contains(QLatin1Char('/'))) return std::nullopt;
+    return id;
+}
+
 void logSkippedDocument(const QString &collection, const QString &id, const QString &error) {
     KorvellaLogger::log(QStringLiteral("Skipped unreadable document %1/%2: %3").arg(collection, id, error),
                         EKorvellaLoggerLevels::warning);

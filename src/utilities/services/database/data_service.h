@@ -167,6 +167,8 @@ private:
     // The records of `node` whose "user_id" is `uid`: a map from key to
     // record, empty when none. Throws CloudError when the read fails.
     QCoro::Task<Json> ownedRecords(QString node, QString uid);
+    QCoro::Task<SaveReport> saveSessionsToCloud(QString operation, QString uid,
+                                                std::vector<std::shared_ptr<WorkoutSessionItem>> sessions);
 
     DocumentDatabase &fireStoreDB_;
     RealtimeDatabase &realTimeDB_;

@@ -8,6 +8,7 @@
 #include "app/models/workout_plan/exercise_item.h"
 #include "core/async.h"
 #include "core/helper_functions.h"
+#include "platform/cloud/json_members.h"
 #include "utilities/services/database/data_service_support.h"
 
 #include <functional>
@@ -17,6 +18,7 @@ namespace korvella {
 using dataservice::consoleLine;
 using dataservice::developerLog;
 using dataservice::forEachDocument;
+using dataservice::saveEach;
 
 namespace {
 
@@ -33,7 +35,7 @@ QString userCollection(const QString &uid, const QString &collection) {
 // forEachDocument reads.
 Json documentsByPath(const QuerySnapshot &snapshot) {
     Json documents = Json::object();
-    for (const auto &document : snapshot.documents) documents[document.path.toStdString()] = document.data;
+    for (const auto &document : snapshot.documents) appendNewMember(documents, document.path.toStdString(), document.data);
     return documents;
 }
 
@@ -49,30 +51,6 @@ QCoro::Task<void> unawaited(QString operation, QCoro::Task<void> write) {
 
 void startUnawaited(const QString &operation, QCoro::Task<void> write) {
     runDetached(unawaited(operation, std::move(write)));
-}
-
-// Writes each record in turn, going on past a record that fails or has no
-// identifier; the report names the failed ones.
-template <typename Record>
-QCoro::Task<SaveReport> saveEach(QString operation, std::vector<std::shared_ptr<Record>> records,
-                                 std::function<QString(const Record &)> idOf,
-                                 std::function<QCoro::Task<void>(Record &)> write) {
-    SaveReport report;
-    for (const auto &record : records) {
-        if (!record) continue;
-        const QString id = idOf(*record);
-        if (id.isEmpty()) {
-            ++report.withoutId;
-            continue;
-        }
-        try {
-            co_await write(*record);
-        } catch (...) {
-            report.failedIds.append(id);
-            developerLog(operation, id + QStringLiteral(": ") + describeCurrentException());
-        }
-    }
-    co_return report;
 }
 
 std::vector<std::shared_ptr<NutritionDayLogItem>> daysWithEntries(

@@ -11,25 +11,15 @@ namespace korvella {
 
 using dataservice::consoleLine;
 using dataservice::forEachDocument;
+using dataservice::logFailure;
+using dataservice::recordKey;
+using dataservice::recordPath;
+using dataservice::saveEach;
 
 namespace {
 
 const QString plansNode = QStringLiteral("advanced_workout_plans");
 const QString savedWorkoutsNode = QStringLiteral("saved_workouts");
-
-// An identifier that names exactly one record: not empty, and no "/" that
-// would reach into another node of the tree.
-std::optional<QString> recordKey(const std::optional<QString> &id) {
-    if (!id || id->isEmpty() || id->contains(QLatin1Char('/'))) return std::nullopt;
-    return id;
-}
-
-QString recordPath(const QString &node, const QString &key) { return node + QLatin1Char('/') + key; }
-
-void logFailure(const char *operation, const QString &error) {
-    KorvellaLogger::log(QStringLiteral("DataService::%1: %2").arg(QLatin1String(operation), error),
-                        EKorvellaLoggerLevels::warning);
-}
 
 // A saved workout takes its identifier from its map; older records without
 // one keep the key they are stored under, so a later save overwrites them

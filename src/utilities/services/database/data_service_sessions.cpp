@@ -14,30 +14,14 @@ namespace korvella {
 using dataservice::consoleLine;
 using dataservice::developerLog;
 using dataservice::forEachDocument;
+using dataservice::recordKey;
+using dataservice::recordPath;
+using dataservice::saveEach;
 
 namespace {
 
 const QString sessionsNode = QStringLiteral("workout_sessions");
 const QString logsNode = QStringLiteral("advanced_exercise_logs");
-
-// An identifier that names exactly one node: a "/" would address another one.
-bool isUsableId(const std::optional<QString> &id) {
-    return id && !id->isEmpty() && !id->contains(QLatin1Char('/'));
-}
-
-QString nodePath(const QString &node, const QString &id) { return node + QLatin1Char('/') + id; }
-
-// Writes one record, giving up waiting after `limit` (the write itself goes
-// on). The error's text, or none when the write finished.
-QCoro::Task<std::optional<QString>> boundedWrite(RealtimeDatabase &db, QString path, Json map,
-                                                 std::chrono::milliseconds limit, Scheduler &scheduler) {
-    try {
-        co_await withTimeout(db.set(std::move(path), std::move(map)), limit, scheduler);
-    } catch (...) {
-        co_return describeCurrentException();
-    }
-    co_return std::nullopt;
-}
 
 }  // namespace
 
@@ -45,52 +29,43 @@ QCoro::Task<std::optional<QString>> boundedWrite(RealtimeDatabase &db, QString p
 
 QCoro::Task<bool> DataService::saveWorkoutSessionToDatabase(QString uid, std::shared_ptr<WorkoutSessionItem> session) {
     if (!session) co_return false;
-    stampForCloud(*session, uid);
-    Json map = session->dictionaryObject();
-    if (!isUsableId(session->sessionId)) co_return false;
-    const auto error = co_await boundedWrite(realTimeDB_, nodePath(sessionsNode, *session->sessionId), std::move(map),
-                                             options_.sessionSaveTimeout, scheduler());
-    if (error) developerLog(QStringLiteral("saveWorkoutSessionToDatabase"), *error);
-    co_return !error;
+    std::vector<std::shared_ptr<WorkoutSessionItem>> one{std::move(session)};
+    const SaveReport report = co_await saveSessionsToCloud(QStringLiteral("saveWorkoutSessionToDatabase"), uid, one);
+    co_return report.ok();
 }
 
 QCoro::Task<SaveReport> DataService::saveWorkoutSessionsToDatabase(
     QString uid, std::vector<std::shared_ptr<WorkoutSessionItem>> sessions) {
-    SaveReport report;
+    co_return co_await saveSessionsToCloud(QStringLiteral("saveWorkoutSessionsToDatabase"), uid, std::move(sessions));
+}
+
+// Each write is bounded: one that does not finish in time counts as failed,
+// while the write itself goes on.
+QCoro::Task<SaveReport> DataService::saveSessionsToCloud(QString operation, QString uid,
+                                                         std::vector<std::shared_ptr<WorkoutSessionItem>> sessions) {
     for (const auto &session : sessions) {
-        if (!session) continue;
-        stampForCloud(*session, uid);
-        Json map = session->dictionaryObject();
-        if (!isUsableId(session->sessionId)) {
-            ++report.withoutId;
-            continue;
-        }
-        const auto error = co_await boundedWrite(realTimeDB_, nodePath(sessionsNode, *session->sessionId),
-                                                 std::move(map), options_.sessionSaveTimeout, scheduler());
-        if (error) {
-            report.failedIds.append(*session->sessionId);
-            developerLog(QStringLiteral("saveWorkoutSessionsToDatabase"), *error);
-        }
+        if (session) stampForCloud(*session, uid);
     }
-    co_return report;
+    co_return co_await saveEach<WorkoutSessionItem>(
+        std::move(operation), std::move(sessions),
+        [](const WorkoutSessionItem &session) { return session.sessionId; },
+        [this](WorkoutSessionItem &session) {
+            return withTimeout(realTimeDB_.set(recordPath(sessionsNode, *session.sessionId), session.dictionaryObject()),
+                               options_.sessionSaveTimeout, scheduler());
+        });
 }
 
 QCoro::Task<SaveReport> DataService::saveWorkoutSessionsLocally(std::vector<std::shared_ptr<WorkoutSessionItem>> sessions) {
-    SaveReport report;
-    for (const auto &session : sessions) {
-        if (!session || session->source == WorkoutSessionSource::apple_health) continue;
-        if (!session->sessionId || session->sessionId->isEmpty()) {
-            ++report.withoutId;
-            continue;
-        }
-        try {
-            co_await localDB_.writeDocument(sessionsNode, *session->sessionId, session->dictionaryObject());
-        } catch (...) {
-            report.failedIds.append(*session->sessionId);
-            developerLog(QStringLiteral("saveWorkoutSessionsLocally"), describeCurrentException());
-        }
-    }
-    co_return report;
+    // Sessions read from the health store live there, not here.
+    std::erase_if(sessions, [](const auto &session) {
+        return session && session->source == WorkoutSessionSource::apple_health;
+    });
+    co_return co_await saveEach<WorkoutSessionItem>(
+        QStringLiteral("saveWorkoutSessionsLocally"), std::move(sessions),
+        [](const WorkoutSessionItem &session) { return session.sessionId; },
+        [this](const WorkoutSessionItem &session) {
+            return localDB_.writeDocument(sessionsNode, *session.sessionId, session.dictionaryObject());
+        });
 }
 
 QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadWorkoutSessionsFromDatabase(QString uid) {
@@ -127,9 +102,9 @@ QCoro::Task<void> DataService::deleteWorkoutSessionFromLocal(std::shared_ptr<Wor
 }
 
 QCoro::Task<void> DataService::deleteWorkoutSessionFromDatabase(std::shared_ptr<WorkoutSessionItem> session) {
-    if (!session || !isUsableId(session->sessionId)) co_return;
+    if (!session || !recordKey(session->sessionId)) co_return;
     try {
-        co_await realTimeDB_.remove(nodePath(sessionsNode, *session->sessionId));
+        co_await realTimeDB_.remove(recordPath(sessionsNode, *session->sessionId));
     } catch (...) {
         developerLog(QStringLiteral("deleteWorkoutSessionFromDatabase"), describeCurrentException());
     }
@@ -139,42 +114,26 @@ QCoro::Task<void> DataService::deleteWorkoutSessionFromDatabase(std::shared_ptr<
 
 QCoro::Task<SaveReport> DataService::saveAdvancedExerciseLogsToDatabase(
     std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs, QString uid) {
-    SaveReport report;
     for (const auto &log : logs) {
-        if (!log) continue;
-        stampForCloud(*log, uid);
-        Json map = log->dictionaryObject();
-        if (!isUsableId(log->id)) {
-            ++report.withoutId;
-            continue;
-        }
-        const auto error = co_await boundedWrite(realTimeDB_, nodePath(logsNode, *log->id), std::move(map),
-                                                 options_.sessionSaveTimeout, scheduler());
-        if (error) {
-            report.failedIds.append(*log->id);
-            developerLog(QStringLiteral("saveAdvancedExerciseLogsToDatabase"), *error);
-        }
+        if (log) stampForCloud(*log, uid);
     }
-    co_return report;
+    co_return co_await saveEach<AdvancedExerciseLogItem>(
+        QStringLiteral("saveAdvancedExerciseLogsToDatabase"), std::move(logs),
+        [](const AdvancedExerciseLogItem &log) { return log.id; },
+        [this](AdvancedExerciseLogItem &log) {
+            return withTimeout(realTimeDB_.set(recordPath(logsNode, *log.id), log.dictionaryObject()),
+                               options_.sessionSaveTimeout, scheduler());
+        });
 }
 
 QCoro::Task<SaveReport> DataService::saveAdvancedExerciseLogsLocally(
     std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) {
-    SaveReport report;
-    for (const auto &log : logs) {
-        if (!log) continue;
-        if (!log->id || log->id->isEmpty()) {
-            ++report.withoutId;
-            continue;
-        }
-        try {
-            co_await localDB_.writeDocument(logsNode, *log->id, log->dictionaryObject());
-        } catch (...) {
-            report.failedIds.append(*log->id);
-            consoleLine(QStringLiteral("saveAdvancedExerciseLogsLocally error: ") + describeCurrentException());
-        }
-    }
-    co_return report;
+    co_return co_await saveEach<AdvancedExerciseLogItem>(
+        QStringLiteral("saveAdvancedExerciseLogsLocally"), std::move(logs),
+        [](const AdvancedExerciseLogItem &log) { return log.id; },
+        [this](const AdvancedExerciseLogItem &log) {
+            return localDB_.writeDocument(logsNode, *log.id, log.dictionaryObject());
+        });
 }
 
 QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::loadAdvancedExerciseLogsFromDatabase(
@@ -211,8 +170,8 @@ QCoro::Task<void> DataService::deleteAdvancedExerciseLogsFromDatabase(
     consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase"));
     try {
         for (const auto &log : logs) {
-            if (!log || !isUsableId(log->id)) continue;
-            co_await realTimeDB_.set(nodePath(logsNode, *log->id), Json());
+            if (!log || !recordKey(log->id)) continue;
+            co_await realTimeDB_.set(recordPath(logsNode, *log->id), Json());
         }
         consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase 2"));
     } catch (...) {

@@ -1,14 +1,22 @@
 #pragma once
 
-// Shared by the gateway's source files: its diagnostic output and the reading
-// of stored documents that skips what cannot be read.
+// Shared by the gateway's source files: its diagnostic output, record keys,
+// the saving of several records and the reading of stored documents that
+// skips what cannot be read.
 
+#include "app/korvella_logger.h"
 #include "core/json.h"
+#include "utilities/services/database/data_service_protocol.h"
+
+#include <qcoro/qcorotask.h>
 
 #include <QString>
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace korvella::dataservice {
 
@@ -17,6 +25,44 @@ void consoleLine(const QString &text);
 // The developer log line of a failed operation:
 // "Exception at DateService::<operation>(): <error>".
 void developerLog(const QString &operation, const QString &error);
+// A failure the caller is not told about, in the app's log as a warning.
+void logFailure(const QString &operation, const QString &error);
+
+// The key a record is stored under: its identifier, unless that is missing,
+// empty, or holds a "/" that would address another record.
+std::optional<QString> recordKey(const std::optional<QString> &id);
+inline std::optional<QString> recordKey(const QString &id) { return recordKey(std::optional<QString>(id)); }
+inline QString recordPath(const QString &node, const QString &key) { return node + QLatin1Char('/') + key; }
+
+// Writes each record in turn with `write(record)`, going on past a
+// record that fails or has no usable key; the report names the failed ones,
+// which also go to the developer log under `operation`.
+template <typename Record>
+QCoro::Task<SaveReport> saveEach(QString operation, std::vector<std::shared_ptr<Record>> records,
+                                 std::function<std::optional<QString>(const Record &)> idOf,
+                                 std::function<QCoro::Task<void>(Record &)> write) {
+    SaveReport report;
+    for (const auto &record : records) {
+        if (!record) continue;
+        const std::optional<QString> key = recordKey(idOf(*record));
+        if (!key) {
+            ++report.withoutId;
+            continue;
+        }
+        std::optional<QString> error;
+        try {
+            co_await write(*record);
+        } catch (...) {
+            error = describeCurrentException();
+        }
+        if (error) {
+            report.failedIds.append(*key);
+            developerLog(operation, *key + QStringLiteral(": ") + *error);
+        }
+    }
+    co_return report;
+}
+
 // Logs that the document `id` of `collection` was skipped because it could
 // not be read as its record.
 void logSkippedDocument(const QString &collection, const QString &id, const QString &error);

@@ -9,6 +9,7 @@
 namespace korvella {
 
 using dataservice::consoleLine;
+using dataservice::logFailure;
 
 namespace {
 
@@ -16,11 +17,6 @@ const QString users = QStringLiteral("users");
 const QString activePlanPreference = QStringLiteral("active_workout_plan_id");
 
 QString userDocumentPath(const QString &uid) { return users + QLatin1Char('/') + uid; }
-
-void logUserFailure(const char *operation, const QString &error) {
-    KorvellaLogger::log(QStringLiteral("DataService::%1: %2").arg(QLatin1String(operation), error),
-                        EKorvellaLoggerLevels::warning);
-}
 
 }  // namespace
 
@@ -33,7 +29,7 @@ QCoro::Task<bool> DataService::saveUserDataLocally(std::shared_ptr<KorvellaUser>
         co_await localDB_.writeDocument(users, *id, user->dictionaryObject());
     } catch (...) {
         saved = false;
-        logUserFailure("saveUserDataLocally", describeCurrentException());
+        logFailure("saveUserDataLocally", describeCurrentException());
     }
     co_return saved;
 }
@@ -76,7 +72,7 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUserDataLocally(QStr
         const Json document = co_await localDB_.readDocument(users, uid);
         if (document.is_object()) user = KorvellaUser::create(document, uid);
     } catch (...) {
-        logUserFailure("loadUserDataLocally", describeCurrentException());
+        logFailure("loadUserDataLocally", describeCurrentException());
     }
     co_return user;
 }
@@ -87,7 +83,7 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUnautenticatedUserDa
         const Json document = co_await localDB_.readDocument(users, localId);
         if (document.is_object()) user = KorvellaUser::create(document, std::nullopt, localId);
     } catch (...) {
-        logUserFailure("loadUnautenticatedUserDataLocally", describeCurrentException());
+        logFailure("loadUnautenticatedUserDataLocally", describeCurrentException());
     }
     co_return user;
 }

@@ -1,20 +1,31 @@
 // A process killed while it saves a stream of sessions loses none whose save
 // had returned, and the stores open cleanly afterwards.
 
+#include "app/app_stores.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
-#include "utilities/services/database/data_service_fixture.h"
+#include "app/shared_prefs.h"
+#include "platform/cloud/await_task.h"
+#include "platform/cloud/cloud_identity.h"
+#include "utilities/services/database/data_service.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QSet>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <random>
 
 namespace korvella::test {
 namespace {
 
-class SessionKillTest : public DataServiceTest {
+class SessionKillTest : public ::testing::Test {
 protected:
+    QTemporaryDir dir;
+    SharedPrefs prefs;
+
     // Runs the child until it has reported `atLeast` saves plus a random
     // number more, kills it, and gives the ids it reported as saved.
     QSet<QString> runAndKill(int atLeast, std::mt19937 &random) {
@@ -50,37 +61,23 @@ protected:
 };
 
 TEST_F(SessionKillTest, NoReturnedSaveIsLostWhenTheWriterIsKilled) {
-    // The fixture's stores are closed first: the child owns the files.
-    service.reset();
-    local.reset();
-    realTime.reset();
-    fireStore.reset();
-
     std::mt19937 random(std::random_device{}());
     QSet<QString> reported;
     for (int round = 0; round < 3; ++round) {
         reported += runAndKill(100 * (round + 1), random);
 
         // Reopen as a new process would, and find every reported session.
-        local = std::make_unique<LocalDocumentStore>(dir.filePath(QStringLiteral("local.sqlite")));
-        realTime = std::make_unique<EmbeddedRealtimeDatabase>(dir.filePath(QStringLiteral("realtime.sqlite")), identity);
-        fireStore = std::make_unique<EmbeddedDocumentDatabase>(dir.filePath(QStringLiteral("documents.sqlite")), identity);
-        makeService();
-
+        AppStores stores(dir.path(), prefs);
+        stores.identity().signIn(QStringLiteral("u1"), QStringLiteral("token-u1"));
         QSet<QString> localIds, cloudIds;
-        for (const auto &s : awaitTask(service->loadWorkoutSessionsLocally())) localIds.insert(*s->sessionId);
-        for (const auto &s : awaitTask(service->loadWorkoutSessionsFromDatabase(QStringLiteral("u1"))))
+        for (const auto &s : awaitTask(stores.dataService().loadWorkoutSessionsLocally())) localIds.insert(*s->sessionId);
+        for (const auto &s : awaitTask(stores.dataService().loadWorkoutSessionsFromDatabase(QStringLiteral("u1"))))
             cloudIds.insert(*s->sessionId);
         ASSERT_GE(reported.size(), 100);
         EXPECT_TRUE(localIds.contains(reported)) << "round " << round << ": a reported local save is missing";
         EXPECT_TRUE(cloudIds.contains(reported)) << "round " << round << ": a reported cloud save is missing";
         // The stores still take writes.
-        awaitTask(local->writeDocument(QStringLiteral("probe"), QStringLiteral("p"), Json::object()));
-
-        service.reset();
-        local.reset();
-        realTime.reset();
-        fireStore.reset();
+        awaitTask(stores.local().writeDocument(QStringLiteral("probe"), QStringLiteral("p"), Json::object()));
     }
 }
 

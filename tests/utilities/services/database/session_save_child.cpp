@@ -2,16 +2,14 @@
 // then the cloud) and prints "saved <id>" after each save has returned, until
 // it is killed. Used by the kill test.
 
-#include "app/shared_prefs.h"
+#include "app/app_stores.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
+#include "app/shared_prefs.h"
 #include "platform/cloud/await_task.h"
-#include "platform/cloud/embedded_document_database.h"
-#include "platform/cloud/embedded_realtime_database.h"
+#include "platform/cloud/cloud_identity.h"
 #include "utilities/services/database/data_service.h"
-#include "utilities/services/database/local_document_store.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 
@@ -23,16 +21,10 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: session_save_child DATA_DIR\n");
         return 2;
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    SessionIdentity identity;
-    identity.signIn(QStringLiteral("u1"), QStringLiteral("token-u1"));
-    EmbeddedDocumentDatabase fireStore(dir.filePath(QStringLiteral("documents.sqlite")), identity);
-    EmbeddedRealtimeDatabase realTime(dir.filePath(QStringLiteral("realtime.sqlite")), identity);
-    LocalDocumentStore local(dir.filePath(QStringLiteral("local.sqlite")));
     SharedPrefs prefs;
-    DataService::Options options;
-    options.baseApiUrl = [] { return QString(); };
-    DataService service(fireStore, realTime, local, identity, prefs, options);
+    AppStores stores(QString::fromLocal8Bit(argv[1]), prefs);
+    stores.identity().signIn(QStringLiteral("u1"), QStringLiteral("token-u1"));
+    DataService &service = stores.dataService();
 
     const Json map = Json::parse(R"({"start_time":"2024-05-01 10:00:00 ","workout_name":"Push",
         "workout_duration":3600,"target_muscles":"Chest, Triceps"})");
