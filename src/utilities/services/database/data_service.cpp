@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "core/helper_functions.h"
 #include "app/models/workout_plan/protocols/shareable_item.h"
+#include "platform/cloud/json_members.h"
 #include "utilities/services/database/data_service_support.h"
 
 #include <qcoro/qcoronetworkreply.h>
@@ -40,6 +41,12 @@ std::optional<QString> recordKey(const std::optional<QString> &id) {
 void logSkippedDocument(const QString &collection, const QString &id, const QString &error) {
     KorvellaLogger::log(QStringLiteral("Skipped unreadable document %1/%2: %3").arg(collection, id, error),
                         EKorvellaLoggerLevels::warning);
+}
+
+Json documentsByPath(const QuerySnapshot &snapshot) {
+    Json documents = Json::object();
+    for (const auto &document : snapshot.documents) appendNewMember(documents, document.path.toStdString(), document.data);
+    return documents;
 }
 
 void forEachDocument(const QString &collection, const Json &documents,

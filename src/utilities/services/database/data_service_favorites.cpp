@@ -8,6 +8,7 @@
 
 namespace korvella {
 
+using dataservice::documentsByPath;
 using dataservice::forEachDocument;
 
 namespace {
@@ -143,10 +144,8 @@ QCoro::Task<std::vector<FavoriteFoodSnapshot>> DataService::loadFavoriteFoodsFro
     DocumentQuery query(collection);
     query.where("record_type", Json("favorite_food"));
     const QuerySnapshot snapshot = co_await fireStoreDB_.query(std::move(query), ReadSource::server);
-    Json documents = Json::object();
-    for (const auto &document : snapshot.documents) documents[document.path.toStdString()] = document.data;
     std::vector<FavoriteFoodSnapshot> favorites;
-    forEachDocument(collection, documents, [&](const QString &, const Json &map) {
+    forEachDocument(collection, documentsByPath(snapshot), [&](const QString &, const Json &map) {
         favorites.push_back(FavoriteFoodSnapshot::fromDictionary(map));
     });
     co_return favorites;

@@ -8,7 +8,6 @@
 #include "app/models/workout_plan/exercise_item.h"
 #include "core/async.h"
 #include "core/helper_functions.h"
-#include "platform/cloud/json_members.h"
 #include "utilities/services/database/data_service_support.h"
 
 #include <functional>
@@ -17,6 +16,7 @@ namespace korvella {
 
 using dataservice::consoleLine;
 using dataservice::developerLog;
+using dataservice::documentsByPath;
 using dataservice::forEachDocument;
 using dataservice::saveEach;
 
@@ -29,14 +29,6 @@ const QString equipmentProfiles = QStringLiteral("equipment_profiles");
 
 QString userCollection(const QString &uid, const QString &collection) {
     return QStringLiteral("users/") + uid + QLatin1Char('/') + collection;
-}
-
-// The documents of a query as one map from document path to data, the form
-// forEachDocument reads.
-Json documentsByPath(const QuerySnapshot &snapshot) {
-    Json documents = Json::object();
-    for (const auto &document : snapshot.documents) appendNewMember(documents, document.path.toStdString(), document.data);
-    return documents;
 }
 
 // A cloud write or delete that nobody waits for: it finishes on its own, and

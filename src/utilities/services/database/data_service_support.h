@@ -6,6 +6,7 @@
 
 #include "app/korvella_logger.h"
 #include "core/json.h"
+#include "platform/cloud/document_database.h"
 #include "utilities/services/database/data_service_protocol.h"
 
 #include <qcoro/qcorotask.h>
@@ -66,6 +67,10 @@ QCoro::Task<SaveReport> saveEach(QString operation, std::vector<std::shared_ptr<
 // Logs that the document `id` of `collection` was skipped because it could
 // not be read as its record.
 void logSkippedDocument(const QString &collection, const QString &id, const QString &error);
+
+// The documents of a query as one map from document path to data, the form
+// forEachDocument reads.
+Json documentsByPath(const QuerySnapshot &snapshot);
 
 // Calls `each(id, map)` for every entry of `documents` (a map from key or
 // path to document, or null), with the id taken after the last "/" of the
