@@ -55,10 +55,9 @@ QStringList textList(const Json &map, std::string_view key) {
 
 std::vector<int> strictIntegerList(const Json &map, std::string_view key, std::string_view recordName) {
     std::vector<int> out;
-    const Json &v = jsonAt(map, key);
-    if (v.is_null()) return out;
-    if (!v.is_array()) throw RecordReadError(recordName, key, "is not a list");
-    for (const Json &e : v) {
+    const Json *list = strictList(map, key, recordName);
+    if (!list) return out;
+    for (const Json &e : *list) {
         if (e.is_number_integer()) out.push_back(static_cast<int>(e.get<std::int64_t>()));
     }
     return out;
@@ -74,6 +73,44 @@ const Json &mapOrEmpty(const Json &map, std::string_view key) {
     static const Json empty = Json::object();
     const Json &v = jsonAt(map, key);
     return v.is_object() ? v : empty;
+}
+
+namespace {
+// The entry under `key` when it is of the wanted kind; null when missing or
+// null; a value of another kind throws.
+const Json *strictEntry(const Json &map, std::string_view key, std::string_view recordName,
+                        bool (Json::*isWanted)() const noexcept, std::string_view problem) {
+    const Json &v = jsonAt(map, key);
+    if (v.is_null()) return nullptr;
+    if (!(v.*isWanted)()) throw RecordReadError(recordName, key, problem);
+    return &v;
+}
+}  // namespace
+
+std::optional<QString> strictText(const Json &map, std::string_view key, std::string_view recordName) {
+    const Json *v = strictEntry(map, key, recordName, &Json::is_string, "is not a text");
+    if (!v) return std::nullopt;
+    return QString::fromStdString(v->get_ref<const std::string &>());
+}
+
+std::optional<double> strictReal(const Json &map, std::string_view key, std::string_view recordName) {
+    const Json *v = strictEntry(map, key, recordName, &Json::is_number, "is not a number");
+    if (!v) return std::nullopt;
+    return v->get<double>();
+}
+
+std::optional<bool> strictBoolean(const Json &map, std::string_view key, std::string_view recordName) {
+    const Json *v = strictEntry(map, key, recordName, &Json::is_boolean, "is not a boolean");
+    if (!v) return std::nullopt;
+    return v->get<bool>();
+}
+
+const Json *strictMap(const Json &map, std::string_view key, std::string_view recordName) {
+    return strictEntry(map, key, recordName, &Json::is_object, "is not a map");
+}
+
+const Json *strictList(const Json &map, std::string_view key, std::string_view recordName) {
+    return strictEntry(map, key, recordName, &Json::is_array, "is not a list");
 }
 
 std::optional<QDateTime> date(const Json &map, std::string_view key, std::string_view recordName) {
@@ -98,6 +135,10 @@ Json optionalText(const std::optional<QString> &value) {
 Json dateValue(const QDateTime &value) { return Json(Constants::formatDatabaseDate(value).toStdString()); }
 
 Json optionalDate(const std::optional<QDateTime> &value) { return value ? dateValue(*value) : Json(); }
+
+void addEntries(Json &map, const Json &entries) {
+    for (auto it = entries.begin(); it != entries.end(); ++it) map[it.key()] = it.value();
+}
 
 }  // namespace record
 }  // namespace korvella

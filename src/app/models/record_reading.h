@@ -44,8 +44,17 @@ QStringList textList(const Json &map, std::string_view key);
 // `recordName` when the entry is present but not a list.
 std::vector<int> strictIntegerList(const Json &map, std::string_view key, std::string_view recordName);
 Json textListValue(const QStringList &list);
-// Nested map entry (a copy), or an empty map when missing or not a map.
+// Nested map entry, or an empty map when missing or not a map.
 const Json &mapOrEmpty(const Json &map, std::string_view key);
+// Strict readers: none when the key is missing or null; a value of another
+// kind throws RecordReadError naming `recordName` and the key.
+std::optional<QString> strictText(const Json &map, std::string_view key, std::string_view recordName);
+// An integer or a real.
+std::optional<double> strictReal(const Json &map, std::string_view key, std::string_view recordName);
+std::optional<bool> strictBoolean(const Json &map, std::string_view key, std::string_view recordName);
+// The nested map or list entry itself.
+const Json *strictMap(const Json &map, std::string_view key, std::string_view recordName);
+const Json *strictList(const Json &map, std::string_view key, std::string_view recordName);
 // Stored-date entry: none when missing or not a text; throws RecordReadError
 // when the text is not in the stored-date form.
 std::optional<QDateTime> date(const Json &map, std::string_view key, std::string_view recordName);
@@ -55,8 +64,12 @@ std::optional<QDateTime> tryDate(const Json &map, std::string_view key);
 // Writers.
 inline Json textValue(const QString &value) { return Json(value.toStdString()); }
 Json optionalText(const std::optional<QString> &value);
+inline Json optionalReal(const std::optional<double> &value) { return value ? Json(*value) : Json(); }
 Json dateValue(const QDateTime &value);
 Json optionalDate(const std::optional<QDateTime> &value);
+// Writes every entry of `entries` into `map`, in their order; an entry
+// already under the same key is replaced where it stands.
+void addEntries(Json &map, const Json &entries);
 
 }  // namespace record
 }  // namespace korvella

@@ -1,5 +1,6 @@
 #include "app/models/body/body_tracking_records.h"
 
+#include "app/models/record_reading.h"
 #include "app/models/record_texts.h"
 #include "core/clock.h"
 #include "core/constants.h"
@@ -13,9 +14,7 @@ namespace korvella {
 namespace {
 
 QDateTime dateOrNow(const Json &map, std::string_view key) {
-    if (const auto text = tryCastAt<QString>(map, key)) {
-        if (const auto date = Constants::tryParseDatabaseDate(*text)) return *date;
-    }
+    if (const auto date = record::tryDate(map, key)) return *date;
     return appClock().now();
 }
 

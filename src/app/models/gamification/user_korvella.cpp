@@ -1,6 +1,7 @@
 #include "app/models/gamification/user_korvella.h"
 
 #include "app/models/gamification/rank_thresholds.h"
+#include "app/models/record_reading.h"
 #include "core/constants.h"
 #include "core/helper_functions.h"
 #include "core/real_text.h"
@@ -10,8 +11,6 @@
 namespace korvella {
 
 namespace {
-
-int integerOr0(const Json &map, std::string_view key) { return tryCastAt<int>(map, key).value_or(0); }
 
 std::optional<QDateTime> millisecondsDate(const Json &map, std::string_view key) {
     const auto ms = tryCastAt<std::int64_t>(map, key);
@@ -53,15 +52,15 @@ UserKorvella::UserKorvella(const Json &dictionary) {
         }
     }
     streakWeeklyWorkoutGoal = tryCastAt<int>(dictionary, "streak_weekly_workout_goal");
-    currentStreak = integerOr0(dictionary, "current_streak");
-    longestStreak = integerOr0(dictionary, "longest_streak");
-    totalXp = integerOr0(dictionary, "total_xp");
-    graceDaysUsed = integerOr0(dictionary, "grace_days_used");
-    weeklyXp = integerOr0(dictionary, "weekly_xp");
+    currentStreak = record::integerOr(dictionary, "current_streak", 0);
+    longestStreak = record::integerOr(dictionary, "longest_streak", 0);
+    totalXp = record::integerOr(dictionary, "total_xp", 0);
+    graceDaysUsed = record::integerOr(dictionary, "grace_days_used", 0);
+    weeklyXp = record::integerOr(dictionary, "weekly_xp", 0);
     lastWorkoutDate = millisecondsDate(dictionary, "last_workout_date");
     weekStartDate = millisecondsDate(dictionary, "week_start_date");
     completedExerciseIds = textSet(jsonAt(dictionary, "completed_exercise_ids"));
-    totalWorkouts = integerOr0(dictionary, "total_workouts");
+    totalWorkouts = record::integerOr(dictionary, "total_workouts", 0);
     unlockedBadgeIds = textSet(jsonAt(dictionary, "unlocked_badge_ids"));
     countExternalWorkoutsForStreak = tryCastAt<bool>(dictionary, "count_external_workouts_for_streak").value_or(false);
 }

@@ -10,15 +10,8 @@ namespace korvella {
 
 namespace {
 
-std::optional<QString> textOrNone(const Json &map, std::string_view key, std::string_view record) {
-    const Json &v = jsonAt(map, key);
-    if (v.is_null()) return std::nullopt;
-    if (!v.is_string()) throw RecordReadError(record, key, "is not a text");
-    return QString::fromStdString(v.get_ref<const std::string &>());
-}
-
-QDateTime dateOrNow(const Json &map, std::string_view record) {
-    const auto text = textOrNone(map, "date_created", record);
+QDateTime dateOrNow(const Json &map, std::string_view recordName) {
+    const auto text = record::strictText(map, "date_created", recordName);
     if (text) {
         if (auto parsed = parseIsoDate(*text)) return *parsed;
     }
@@ -53,9 +46,9 @@ FavoriteFoodSnapshot FavoriteFoodSnapshot::fromDictionary(const Json &map) {
     const FoodLogItemPtr entry = foodLogItemFromDictionary(foodLogMap);
     FavoriteFoodSnapshot s;
     s.dateCreated = dateOrNow(map, "FavoriteFoodSnapshot");
-    s.identifier = textOrNone(map, "identifier", "FavoriteFoodSnapshot").value_or(appIdGenerator().newId());
+    s.identifier = record::strictText(map, "identifier", "FavoriteFoodSnapshot").value_or(appIdGenerator().newId());
     s.foodLog = foodLogMap;
-    if (auto signature = textOrNone(map, "signature", "FavoriteFoodSnapshot")) {
+    if (auto signature = record::strictText(map, "signature", "FavoriteFoodSnapshot")) {
         s.signature = *signature;
     } else {
         s.signature = signatureFor(*entry);
@@ -151,15 +144,15 @@ FavoriteFoodSyncIntent FavoriteFoodSyncIntent::delete_(const QString &signature)
 
 FavoriteFoodSyncIntent FavoriteFoodSyncIntent::fromDictionary(const Json &map) {
     FavoriteFoodSyncIntent i;
-    const auto action = textOrNone(map, "action", "FavoriteFoodSyncIntent");
+    const auto action = record::strictText(map, "action", "FavoriteFoodSyncIntent");
     const Json &favorite = jsonAt(map, "favorite");
     if (favorite.is_object()) i.favorite = FavoriteFoodSnapshot::fromDictionary(favorite);
-    if (auto signature = textOrNone(map, "signature", "FavoriteFoodSyncIntent")) {
+    if (auto signature = record::strictText(map, "signature", "FavoriteFoodSyncIntent")) {
         i.signature = *signature;
     } else if (i.favorite) {
         i.signature = i.favorite->signature;
     }
-    i.operationId = textOrNone(map, "operation_id", "FavoriteFoodSyncIntent").value_or(appIdGenerator().newId());
+    i.operationId = record::strictText(map, "operation_id", "FavoriteFoodSyncIntent").value_or(appIdGenerator().newId());
     i.action = action == QLatin1String("delete") ? FavoriteFoodSyncAction::delete_ : FavoriteFoodSyncAction::upsert;
     i.dateCreated = dateOrNow(map, "FavoriteFoodSyncIntent");
     return i;

@@ -69,39 +69,21 @@ const char *lookup(const std::array<std::pair<Nutrient, const char *>, N> &table
     return nullptr;
 }
 
+constexpr std::string_view kRecord = "Food";
+
 [[noreturn]] void typeError(std::string_view key, std::string_view problem) {
-    throw RecordReadError("Food", key, problem);
+    throw RecordReadError(kRecord, key, problem);
 }
 
-// A text, none when absent or null; another kind is an error.
 std::optional<QString> textOrNone(const Json &map, std::string_view key) {
-    const Json &v = jsonAt(map, key);
-    if (v.is_null()) return std::nullopt;
-    if (!v.is_string()) typeError(key, "is not a text");
-    return QString::fromStdString(v.get_ref<const std::string &>());
+    return record::strictText(map, key, kRecord);
 }
 
 std::optional<bool> boolOrNone(const Json &map, std::string_view key) {
-    const Json &v = jsonAt(map, key);
-    if (v.is_null()) return std::nullopt;
-    if (!v.is_boolean()) typeError(key, "is not a boolean");
-    return v.get<bool>();
+    return record::strictBoolean(map, key, kRecord);
 }
 
-// A map, none when absent or null; another kind is an error.
-const Json *mapOrNone(const Json &map, std::string_view key) {
-    const Json &v = jsonAt(map, key);
-    if (v.is_null()) return nullptr;
-    if (!v.is_object()) typeError(key, "is not a map");
-    return &v;
-}
-
-const Json *listOrNone(const Json &map, std::string_view key) {
-    const Json &v = jsonAt(map, key);
-    if (v.is_null()) return nullptr;
-    if (!v.is_array()) typeError(key, "is not a list");
-    return &v;
-}
+const Json *mapOrNone(const Json &map, std::string_view key) { return record::strictMap(map, key, kRecord); }
 
 std::vector<Serving> servingsOf(const Json &list) {
     std::vector<Serving> out;
@@ -286,7 +268,7 @@ FoodPtr Food::fromLocalDictionary(const Json &map) {
     if (const Json *nutrients = mapOrNone(map, "nutrientsPerGram")) {
         food->nutrientsPerGram = Nutrients::fromJson(*nutrients);
     }
-    if (const Json *servings = listOrNone(map, "servings")) food->servings = servingsOf(*servings);
+    if (const Json *servings = record::strictList(map, "servings", kRecord)) food->servings = servingsOf(*servings);
     const auto id = textOrNone(map, "foodId");
     if (!id) typeError("foodId", "is missing");
     food->foodId = *id;
@@ -294,9 +276,7 @@ FoodPtr Food::fromLocalDictionary(const Json &map) {
     if (!name) typeError("name", "is missing");
     food->name = *name;
     food->brand = textOrNone(map, "brand").value_or(QString());
-    const Json &calories = jsonAt(map, "caloriesPerGram");
-    if (!calories.is_null() && !calories.is_number()) typeError("caloriesPerGram", "is not a number");
-    food->caloriesPerGram = calories.is_number() ? calories.get<double>() : 0;
+    food->caloriesPerGram = record::strictReal(map, "caloriesPerGram", kRecord).value_or(0);
     food->isCustomFood = boolOrNone(map, "isCustomFood").value_or(false);
     if (const Json *def = mapOrNone(map, "customDefaultServing")) food->customDefaultServing = Serving::fromJson(*def);
     return food;

@@ -13,20 +13,6 @@ namespace korvella {
 
 namespace {
 
-std::optional<QString> textOrNone(const Json &map, std::string_view key, std::string_view record) {
-    const Json &v = jsonAt(map, key);
-    if (v.is_null()) return std::nullopt;
-    if (!v.is_string()) throw RecordReadError(record, key, "is not a text");
-    return QString::fromStdString(v.get_ref<const std::string &>());
-}
-
-std::optional<double> numberOrNone(const Json &map, std::string_view key, std::string_view record) {
-    const Json &v = jsonAt(map, key);
-    if (v.is_null()) return std::nullopt;
-    if (!v.is_number()) throw RecordReadError(record, key, "is not a number");
-    return v.get<double>();
-}
-
 // A number, or a text holding one; 0 for anything else and for non-finite values.
 double finiteDouble(const Json &value) { return FoodNumbers::trySafeDouble(value).value_or(0); }
 
@@ -46,13 +32,13 @@ Json FoodLogItem::baseDictionaryObject() const {
     map["identifier"] = identifier.toStdString();
     map["type"] = std::string(toString(type_));
     const Json base = shareableItemDictionaryObject();
-    for (auto it = base.begin(); it != base.end(); ++it) map[it.key()] = it.value();
+    record::addEntries(map, base);
     return map;
 }
 
 Json FoodLogItem::withBase(Json own) const {
     const Json base = baseDictionaryObject();
-    for (auto it = base.begin(); it != base.end(); ++it) own[it.key()] = it.value();
+    record::addEntries(own, base);
     return own;
 }
 
@@ -63,15 +49,12 @@ bool operator==(const FoodLogItem &a, const FoodLogItem &b) { return a.sameEntry
 LoggedFood::LoggedFood() : FoodLogItem(FoodLogType::food) {}
 
 LoggedFood::LoggedFood(const Json &dictionary) : FoodLogItem(FoodLogType::food, dictionary, "LoggedFood") {
-    if (auto id = textOrNone(dictionary, "identifier", "LoggedFood")) identifier = *id;
-    const Json &foodMap = jsonAt(dictionary, "food");
-    if (!foodMap.is_null() && !foodMap.is_object()) throw RecordReadError("LoggedFood", "food", "is not a map");
-    food = Food::fromLocalDictionary(foodMap.is_object() ? foodMap : Json::object());
-    quantity = numberOrNone(dictionary, "quantity", "LoggedFood").value_or(1);
-    const Json &serving = jsonAt(dictionary, "trackedServing");
-    if (!serving.is_null()) {
-        if (!serving.is_object()) throw RecordReadError("LoggedFood", "trackedServing", "is not a map");
-        trackedServing = Serving::fromJson(serving);
+    if (auto id = record::strictText(dictionary, "identifier", "LoggedFood")) identifier = *id;
+    const Json *foodMap = record::strictMap(dictionary, "food", "LoggedFood");
+    food = Food::fromLocalDictionary(foodMap ? *foodMap : Json::object());
+    quantity = record::strictReal(dictionary, "quantity", "LoggedFood").value_or(1);
+    if (const Json *serving = record::strictMap(dictionary, "trackedServing", "LoggedFood")) {
+        trackedServing = Serving::fromJson(*serving);
     }
 }
 
@@ -102,15 +85,15 @@ LoggedCalories::LoggedCalories(const Json &dictionary, const std::optional<QStri
     : FoodLogItem(FoodLogType::calories, dictionary, "LoggedCalories") {
     if (logId) {
         identifier = *logId;
-    } else if (auto id = textOrNone(dictionary, "identifier", "LoggedCalories")) {
+    } else if (auto id = record::strictText(dictionary, "identifier", "LoggedCalories")) {
         identifier = *id;
     }
     if (!dictionary.is_object()) return;
-    calories = numberOrNone(dictionary, "calories", "LoggedCalories").value_or(0);
-    protein = numberOrNone(dictionary, "protein", "LoggedCalories").value_or(0);
-    carbs = numberOrNone(dictionary, "carbs", "LoggedCalories").value_or(0);
-    fats = numberOrNone(dictionary, "fats", "LoggedCalories").value_or(0);
-    description = textOrNone(dictionary, "description", "LoggedCalories").value_or(QString());
+    calories = record::strictReal(dictionary, "calories", "LoggedCalories").value_or(0);
+    protein = record::strictReal(dictionary, "protein", "LoggedCalories").value_or(0);
+    carbs = record::strictReal(dictionary, "carbs", "LoggedCalories").value_or(0);
+    fats = record::strictReal(dictionary, "fats", "LoggedCalories").value_or(0);
+    description = record::strictText(dictionary, "description", "LoggedCalories").value_or(QString());
 }
 
 Json LoggedCalories::dictionaryObject() const {
@@ -130,9 +113,9 @@ FoodLogItemPtr LoggedCalories::clone() const { return std::make_shared<LoggedCal
 ScannedFood::ScannedFood() : FoodLogItem(FoodLogType::scannedFood) {}
 
 ScannedFood::ScannedFood(const Json &dictionary) : FoodLogItem(FoodLogType::scannedFood, dictionary, "ScannedFood") {
-    if (auto id = textOrNone(dictionary, "identifier", "ScannedFood")) identifier = *id;
-    name = textOrNone(dictionary, "name", "ScannedFood").value_or(QString());
-    quantityString = textOrNone(dictionary, "quantity_string", "ScannedFood").value_or(QString());
+    if (auto id = record::strictText(dictionary, "identifier", "ScannedFood")) identifier = *id;
+    name = record::strictText(dictionary, "name", "ScannedFood").value_or(QString());
+    quantityString = record::strictText(dictionary, "quantity_string", "ScannedFood").value_or(QString());
     calories = finiteDouble(jsonAt(dictionary, "calories"));
     protein = finiteDouble(jsonAt(dictionary, "protein"));
     carbs = finiteDouble(jsonAt(dictionary, "carbs"));

@@ -19,14 +19,11 @@ auto sameIdAs(const FoodLogItemPtr &entry) {
     return [&entry](const FoodLogItemPtr &e) { return e && entry && e->identifier == entry->identifier; };
 }
 
-std::optional<double> numberOrNone(const Json &map, std::string_view key) {
-    const Json &v = jsonAt(map, key);
-    if (v.is_null()) return std::nullopt;
-    if (!v.is_number()) throw RecordReadError("NutritionDayLogItem", key, "is not a number");
-    return v.get<double>();
-}
+constexpr std::string_view kDayRecord = "NutritionDayLogItem";
 
-Json optionalReal(const std::optional<double> &v) { return v ? Json(*v) : Json(); }
+std::optional<double> numberOrNone(const Json &map, std::string_view key) {
+    return record::strictReal(map, key, kDayRecord);
+}
 
 bool sameOptional(const std::optional<double> &a, const std::optional<double> &b) { return a == b; }
 
@@ -39,10 +36,9 @@ MealLogItem::MealLogItem(MealType type) : type(type) {}
 MealLogItem::MealLogItem(MealType slotType, const Json &dictionary)
     : ShareableChangeNotifier(dictionary, "MealLogItem"), type(slotType) {
     type = fromJson(jsonAt(dictionary, "type"), slotType);
-    const Json &logs = jsonAt(dictionary, "foodLogs");
-    if (logs.is_null()) return;
-    if (!logs.is_array()) throw RecordReadError("MealLogItem", "foodLogs", "is not a list");
-    for (const auto &entry : castMapArray(logs)) {
+    const Json *logs = record::strictList(dictionary, "foodLogs", "MealLogItem");
+    if (!logs) return;
+    for (const auto &entry : castMapArray(*logs)) {
         try {
             foodLogs.push_back(decodeEntry(entry));
         } catch (const std::exception &e) {
@@ -139,16 +135,15 @@ NutritionDayLogItem::NutritionDayLogItem()
       water(std::make_shared<MealLogItem>(MealType::water)) {}
 
 NutritionDayLogItem::NutritionDayLogItem(const Json &dictionary, const QString &logId) : NutritionDayLogItem() {
-    readShareableItem(dictionary, "NutritionDayLogItem");
+    readShareableItem(dictionary, kDayRecord);
     identifier = logId;
     const std::pair<const char *, MealLogItemPtr *> slots[] = {{"breakfast", &breakfast}, {"lunch", &lunch},
                                                               {"dinner", &dinner},       {"snacks", &snacks},
                                                               {"water", &water}};
     for (const auto &[key, meal] : slots) {
-        const Json &value = jsonAt(dictionary, key);
-        if (value.is_null()) continue;
-        if (!value.is_object()) throw RecordReadError("NutritionDayLogItem", key, "is not a map");
-        *meal = std::make_shared<MealLogItem>((*meal)->type, value);
+        if (const Json *value = record::strictMap(dictionary, key, kDayRecord)) {
+            *meal = std::make_shared<MealLogItem>((*meal)->type, *value);
+        }
     }
     plannedCalories = numberOrNone(dictionary, "plannedCalories");
     plannedCarbs = numberOrNone(dictionary, "plannedCarbs");
@@ -168,16 +163,16 @@ Json NutritionDayLogItem::dictionaryObject() const {
     map["dinner"] = dinner->dictionaryObject();
     map["snacks"] = snacks->dictionaryObject();
     map["water"] = water->dictionaryObject();
-    map["plannedCalories"] = optionalReal(plannedCalories);
-    map["plannedCarbs"] = optionalReal(plannedCarbs);
-    map["plannedFat"] = optionalReal(plannedFat);
-    map["plannedProtein"] = optionalReal(plannedProtein);
-    map["actualCalories"] = optionalReal(actualCalories);
-    map["actualCarbs"] = optionalReal(actualCarbs);
-    map["actualFat"] = optionalReal(actualFat);
-    map["actualProtein"] = optionalReal(actualProtein);
+    map["plannedCalories"] = record::optionalReal(plannedCalories);
+    map["plannedCarbs"] = record::optionalReal(plannedCarbs);
+    map["plannedFat"] = record::optionalReal(plannedFat);
+    map["plannedProtein"] = record::optionalReal(plannedProtein);
+    map["actualCalories"] = record::optionalReal(actualCalories);
+    map["actualCarbs"] = record::optionalReal(actualCarbs);
+    map["actualFat"] = record::optionalReal(actualFat);
+    map["actualProtein"] = record::optionalReal(actualProtein);
     const Json base = shareableItemDictionaryObject();
-    for (auto it = base.begin(); it != base.end(); ++it) map[it.key()] = it.value();
+    record::addEntries(map, base);
     return map;
 }
 

@@ -1,5 +1,6 @@
 #include "app/models/nutrition/nutrition_plan.h"
 
+#include "app/models/record_reading.h"
 #include "app/models/record_texts.h"
 #include "core/constants.h"
 #include "core/helper_functions.h"
@@ -12,8 +13,8 @@ namespace korvella {
 
 namespace {
 
-[[noreturn]] void typeError(std::string_view record, std::string_view key) {
-    throw FormatError(std::string(record) + ": \"" + std::string(key) + "\" holds a value of another kind");
+[[noreturn]] void typeError(std::string_view recordName, std::string_view key) {
+    throw RecordReadError(recordName, key, "holds a value of another kind");
 }
 
 bool isDigits(QStringView text) {
@@ -22,13 +23,6 @@ bool isDigits(QStringView text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
     }
     return true;
-}
-
-Json optionalReal(const std::optional<double> &v) { return v ? Json(*v) : Json(); }
-
-std::optional<double> numberAt(const Json &map, std::string_view key) {
-    const auto n = tryCastAt<Number>(map, key);
-    return n ? std::optional<double>(n->value) : std::nullopt;
 }
 
 template <typename T>
@@ -76,9 +70,9 @@ EatingStyleConfigPtr EatingStyleConfig::fromDictionary(const Json &map) {
     if (const auto end = tryCastAt<QString>(map, "eating_window_end")) {
         config->eatingWindowEnd = TimeOfDay::fromString(*end);
     }
-    config->lowCalDayTarget = numberAt(map, "low_cal_day_target");
-    config->highCalDaySurplus = numberAt(map, "high_cal_day_surplus");
-    config->lowCalDayDeficit = numberAt(map, "low_cal_day_deficit");
+    config->lowCalDayTarget = record::real(map, "low_cal_day_target");
+    config->highCalDaySurplus = record::real(map, "high_cal_day_surplus");
+    config->lowCalDayDeficit = record::real(map, "low_cal_day_deficit");
     const Json &days = jsonAt(map, "fasting_days");
     if (!days.is_null()) {
         if (!days.is_array()) typeError("EatingStyleConfig", "fasting_days");
@@ -125,9 +119,9 @@ Json EatingStyleConfig::dictionaryObject() const {
     map["style"] = std::string(toString(style));
     map["eating_window_start"] = eatingWindowStart ? Json(eatingWindowStart->toString().toStdString()) : Json();
     map["eating_window_end"] = eatingWindowEnd ? Json(eatingWindowEnd->toString().toStdString()) : Json();
-    map["low_cal_day_target"] = optionalReal(lowCalDayTarget);
-    map["high_cal_day_surplus"] = optionalReal(highCalDaySurplus);
-    map["low_cal_day_deficit"] = optionalReal(lowCalDayDeficit);
+    map["low_cal_day_target"] = record::optionalReal(lowCalDayTarget);
+    map["high_cal_day_surplus"] = record::optionalReal(highCalDaySurplus);
+    map["low_cal_day_deficit"] = record::optionalReal(lowCalDayDeficit);
     map["fasting_days"] = fastingDays ? Json(*fastingDays) : Json();
     return removeNull(map);
 }
@@ -167,7 +161,7 @@ bool sameEatingStyleConfig(const EatingStyleConfigPtr &a, const EatingStyleConfi
 
 NutritionPlanPtr NutritionPlan::fromDictionary(const Json &map) {
     auto plan = std::make_shared<NutritionPlan>();
-    plan->calories = numberAt(map, "calories").value_or(0);
+    plan->calories = record::realOr(map, "calories", 0);
     plan->nutrientRatio = fromJson(jsonAt(map, "nutrient_ratio"), NutritionNutrientRatio::standard);
 
     const Json &ratios = jsonAt(map, "nutrient_ratio_array");

@@ -1,5 +1,6 @@
 #include "app/models/user/korvella_user.h"
 
+#include "app/models/record_reading.h"
 #include "app/shared_prefs.h"
 #include "core/helper_functions.h"
 
@@ -9,16 +10,8 @@ namespace korvella {
 
 namespace {
 
-Json optionalText(const std::optional<QString> &v) { return v ? Json(v->toStdString()) : Json(); }
-
 std::size_t hashOptional(std::size_t seed, const std::optional<QString> &v) {
     return v ? qHashMulti(seed, *v) : qHashMulti(seed, -1);
-}
-
-const Json &nestedMap(const Json &map, std::string_view key) {
-    static const Json empty = Json::object();
-    const Json &v = jsonAt(map, key);
-    return v.is_object() ? v : empty;
 }
 
 }  // namespace
@@ -46,16 +39,16 @@ UserAccountDetails::UserAccountDetails(const Json &dictionary) {
 Json UserAccountDetails::dictionaryObject() const {
     Json map = Json::object();
     map["provider"] = provider.toStdString();
-    map["email"] = optionalText(email);
-    map["IDFA"] = optionalText(idfa);
-    map["country_code"] = optionalText(countryCode);
-    map["device_model"] = optionalText(deviceModel);
-    map["first_name"] = optionalText(firstName);
-    map["language"] = optionalText(language);
+    map["email"] = record::optionalText(email);
+    map["IDFA"] = record::optionalText(idfa);
+    map["country_code"] = record::optionalText(countryCode);
+    map["device_model"] = record::optionalText(deviceModel);
+    map["first_name"] = record::optionalText(firstName);
+    map["language"] = record::optionalText(language);
     map["unit_system"] = std::string(toString(unitSystem));
-    map["time_zone"] = optionalText(timeZone);
+    map["time_zone"] = record::optionalText(timeZone);
     map["user_notifications_enabled"] = userNotificationsEnabled ? Json(*userNotificationsEnabled) : Json();
-    map["push_token"] = optionalText(pushToken);
+    map["push_token"] = record::optionalText(pushToken);
     map["first_day_of_week"] = std::string(toString(firstDayOfWeek));
     map["trainer_personality"] = std::string(toString(trainerPersonality));
     map["age_verified_for_17_plus"] = ageVerifiedFor17Plus;
@@ -81,8 +74,8 @@ UserAccountSharing::UserAccountSharing(const Json &dictionary)
 
 Json UserAccountSharing::dictionaryObject() const {
     Json map = Json::object();
-    map["account_code"] = optionalText(accountCode);
-    map["parent_account_code"] = optionalText(parentAccountCode);
+    map["account_code"] = record::optionalText(accountCode);
+    map["parent_account_code"] = record::optionalText(parentAccountCode);
     Json list = Json::array();
     for (const auto &c : childAccountCodes) list.push_back(c.toStdString());
     map["child_account_codes"] = std::move(list);
@@ -103,12 +96,12 @@ KorvellaUser::KorvellaUser(const Json &dictionary, std::optional<QString> id,
     if (const auto stored = sharedPrefs().getString(unitSystemPreferenceKey)) {
         unitSystem_ = fromString(std::string_view(stored->toStdString()), UnitSystem::metric);
     }
-    accountDetails = std::make_shared<UserAccountDetails>(nestedMap(dictionary, "account_details"));
-    accountSharing = std::make_shared<UserAccountSharing>(nestedMap(dictionary, "account_sharing"));
-    bodyMetrics = UserBodyMetrics::create(nestedMap(dictionary, "body_metrics"));
+    accountDetails = std::make_shared<UserAccountDetails>(record::mapOrEmpty(dictionary, "account_details"));
+    accountSharing = std::make_shared<UserAccountSharing>(record::mapOrEmpty(dictionary, "account_sharing"));
+    bodyMetrics = UserBodyMetrics::create(record::mapOrEmpty(dictionary, "body_metrics"));
     activeWorkoutPlanId = tryCastAt<QString>(dictionary, "active_workout_plan_id");
     dataAppVersion = tryCastAt<QString>(dictionary, "data_app_version");
-    korvella = UserKorvella::create(nestedMap(dictionary, "korvella"));
+    korvella = UserKorvella::create(record::mapOrEmpty(dictionary, "korvella"));
 }
 
 void KorvellaUser::setUnitSystem(UnitSystem system) {
@@ -122,8 +115,8 @@ Json KorvellaUser::dictionaryObject() const {
     map["account_details"] = accountDetails->dictionaryObject();
     map["account_sharing"] = accountSharing->dictionaryObject();
     map["body_metrics"] = bodyMetrics->dictionaryObject();
-    map["active_workout_plan_id"] = optionalText(activeWorkoutPlanId);
-    map["data_app_version"] = optionalText(dataAppVersion);
+    map["active_workout_plan_id"] = record::optionalText(activeWorkoutPlanId);
+    map["data_app_version"] = record::optionalText(dataAppVersion);
     map["korvella"] = korvella->dictionaryObject();
     return removeNull(map);
 }

@@ -18,12 +18,6 @@ namespace {
 constexpr std::string_view kRecord = "Workout";
 const QDate kReminderDate(1970, 1, 1);
 
-Json intListValue(const std::vector<int> &list) {
-    Json out = Json::array();
-    for (int v : list) out.push_back(v);
-    return out;
-}
-
 template <typename Fn>
 void forEachExercise(const std::vector<WorkoutItemPtr> &items, Fn fn) {
     for (const auto &item : items) {
@@ -84,15 +78,15 @@ Workout::Workout(ExerciseServiceProtocol *exerciseService, UserServiceProtocol *
     workoutReminderTime = time ? QDateTime(kReminderDate, *time) : appClock().now();
     workoutId = text(m, "workout_id");
     equipmentProfileId = text(m, "equipment_profile_id");
-    const Json &items = jsonAt(m, "workout_items");
-    if (!items.is_null() && !items.is_array()) throw RecordReadError(kRecord, "workout_items", "is not a list");
     std::vector<WorkoutItemPtr> read;
-    for (const Json &itemMap : castMapArray(items)) {
-        const auto type = fromJson(jsonAt(itemMap, "workout_item_type"), WorkoutItemType::exercise);
-        if (type == WorkoutItemType::superset) {
-            read.push_back(WorkoutSuperSet::create(exerciseService, itemMap));
-        } else {
-            read.push_back(WorkoutExercise::create(exerciseService, itemMap));
+    if (const Json *items = strictList(m, "workout_items", kRecord)) {
+        for (const Json &itemMap : castMapArray(*items)) {
+            const auto type = fromJson(jsonAt(itemMap, "workout_item_type"), WorkoutItemType::exercise);
+            if (type == WorkoutItemType::superset) {
+                read.push_back(WorkoutSuperSet::create(exerciseService, itemMap));
+            } else {
+                read.push_back(WorkoutExercise::create(exerciseService, itemMap));
+            }
         }
     }
     setWorkoutItems(std::move(read));

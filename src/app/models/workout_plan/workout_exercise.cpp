@@ -239,7 +239,7 @@ Json WorkoutExercise::formWithSets(Json (ExerciseStandardSet::*form)() const) co
     map["exercise_instructions_array"] = record::textListValue(exerciseInstructionsArray);
     map = removeNull(map);
     const Json item = workoutItemDictionaryObject();
-    for (auto it = item.begin(); it != item.end(); ++it) map[it.key()] = it.value();
+    record::addEntries(map, item);
     return map;
 }
 
@@ -252,7 +252,7 @@ Json WorkoutExercise::trackedDictionaryObject() const {
 Json WorkoutExercise::massiveDictionaryObject() const {
     Json map = formWithSets(&ExerciseStandardSet::massiveDictionaryObject);
     const Json item = massiveWorkoutItemDictionaryObject();
-    for (auto it = item.begin(); it != item.end(); ++it) map[it.key()] = it.value();
+    record::addEntries(map, item);
     return map;
 }
 

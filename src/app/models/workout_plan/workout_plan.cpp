@@ -23,9 +23,9 @@ WorkoutPlan::WorkoutPlan(ExerciseServiceProtocol *exerciseService, UserServicePr
     planId = id ? id : text(m, "identifier");
     name = text(m, "name");
     bodyMetrics = mapOrEmpty(m, "body_metrics");
-    const Json &weeks = jsonAt(m, "schedule");
-    if (!weeks.is_null() && !weeks.is_array()) throw RecordReadError(kRecord, "schedule", "is not a list");
-    for (const Json &week : castMapArray(weeks)) schedule.push_back(WorkoutPlanWeek::create(exerciseService, userService, week));
+    if (const Json *weeks = strictList(m, "schedule", kRecord)) {
+        for (const Json &week : castMapArray(*weeks)) schedule.push_back(WorkoutPlanWeek::create(exerciseService, userService, week));
+    }
     const Json &dynamic = jsonAt(m, "dynamic_workout");
     dynamicWorkout = Workout::create(exerciseService, userService, dynamic.is_object() ? dynamic : Json());
     const Json &temporary = jsonAt(m, "temporary_workout");

@@ -14,11 +14,10 @@ constexpr std::string_view kRecord = "WorkoutPlanSettings";
 
 template <typename E>
 std::optional<std::vector<E>> strictEnumList(const Json &map, std::string_view key, E unknown) {
-    const Json &v = jsonAt(map, key);
-    if (v.is_null()) return std::nullopt;
-    if (!v.is_array()) throw RecordReadError(kRecord, key, "is not a list");
+    const Json *list = record::strictList(map, key, kRecord);
+    if (!list) return std::nullopt;
     std::vector<E> out;
-    for (const Json &e : v) {
+    for (const Json &e : *list) {
         if (!e.is_string()) throw RecordReadError(kRecord, key, "holds an entry that is not a text");
         out.push_back(fromString(std::string_view(e.get_ref<const std::string &>()), unknown));
     }
@@ -59,10 +58,8 @@ WorkoutPlanSettings::WorkoutPlanSettings(const Json &m) {
     targetMuscles = strictEnumList(m, "target_muscles", SplitCategory::custom).value_or(fullBodyMuscles());
     injuredMuscles = strictEnumList(m, "injured_muscles", SplitCategory::custom).value_or(std::vector<SplitCategory>{});
     *workoutDays = strictEnumList(m, "workout_days", WeekDay::monday).value_or(WorkoutDays{});
-    const Json &reminders = jsonAt(m, "workout_reminders");
-    if (!reminders.is_null()) {
-        if (!reminders.is_object()) throw RecordReadError(kRecord, "workout_reminders", "is not a map");
-        for (auto it = reminders.begin(); it != reminders.end(); ++it) {
+    if (const Json *reminders = strictMap(m, "workout_reminders", kRecord)) {
+        for (auto it = reminders->begin(); it != reminders->end(); ++it) {
             const WeekDay day = fromString(std::string_view(it.key()), WeekDay::monday);
             const std::string text = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
             const auto time = Constants::tryParseDatabaseDate(QString::fromStdString(text));

@@ -26,10 +26,10 @@ WorkoutPlanDay::WorkoutPlanDay(ExerciseServiceProtocol *exerciseService, UserSer
       exerciseService_(exerciseService),
       userService_(userService),
       migration_(std::make_unique<DataMigrationService>()) {
-    const Json &list = jsonAt(m, "workouts");
-    if (!list.is_null() && !list.is_array()) throw RecordReadError(kDayRecord, "workouts", "is not a list");
     std::vector<WorkoutPtr> read;
-    for (const Json &workout : castMapArray(list)) read.push_back(Workout::create(exerciseService, userService, workout));
+    if (const Json *list = record::strictList(m, "workouts", kDayRecord)) {
+        for (const Json &workout : castMapArray(*list)) read.push_back(Workout::create(exerciseService, userService, workout));
+    }
     setWorkouts(std::move(read));
     for (const auto &workout : workouts_) migration_->convertWorkout(*workout);
     setWorkouts(workouts_);

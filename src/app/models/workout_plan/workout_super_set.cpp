@@ -1,5 +1,6 @@
 #include "app/models/workout_plan/workout_super_set.h"
 
+#include "app/models/record_reading.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
 
@@ -63,7 +64,7 @@ Json WorkoutSuperSet::formWithExercises(Json (WorkoutExercise::*form)() const) c
     for (const auto &member : exercises) list.push_back(((*member).*form)());
     map["exercises"] = std::move(list);
     const Json item = workoutItemDictionaryObject();
-    for (auto it = item.begin(); it != item.end(); ++it) map[it.key()] = it.value();
+    record::addEntries(map, item);
     return removeNull(map);
 }
 
@@ -76,7 +77,7 @@ Json WorkoutSuperSet::trackedDictionaryObject() const {
 Json WorkoutSuperSet::massiveDictionaryObject() const {
     Json map = formWithExercises(&WorkoutExercise::massiveDictionaryObject);
     const Json item = massiveWorkoutItemDictionaryObject();
-    for (auto it = item.begin(); it != item.end(); ++it) map[it.key()] = it.value();
+    record::addEntries(map, item);
     return removeNull(map);
 }
 

@@ -20,12 +20,6 @@ std::optional<E> optionalEnum(const Json &map, std::string_view key, E unknown) 
     return fromString(std::string_view(v.get_ref<const std::string &>()), unknown);
 }
 
-std::optional<int> optionalInt(const Json &map, std::string_view key) {
-    const Json &v = jsonAt(map, key);
-    if (!v.is_number_integer()) return std::nullopt;
-    return static_cast<int>(v.get<std::int64_t>());
-}
-
 TrackedValuePtr optionalTrackedValue(const Json &map, std::string_view key) {
     const Json &v = jsonAt(map, key);
     if (!v.is_object() || v.empty()) return nullptr;
@@ -49,6 +43,31 @@ Json optionalEnumValue(const std::optional<E> &value) {
 
 Json mapOrEmpty(const TrackedValuePtr &v) { return v ? v->dictionaryObject() : Json::object(); }
 Json mapOrEmpty(const ExerciseTimeIntervalPtr &v) { return v ? v->dictionaryObject() : Json::object(); }
+
+// The template values the stored and the coach forms share, in their order.
+void writeTemplateValues(Json &map, const ExerciseStandardSet &set) {
+    map["resistance_band_strength"] = enumValue(set.resistanceBandStrength);
+    map["laps"] = set.laps;
+    map["floors"] = set.floors;
+    map["resistance"] = set.resistance;
+    map["incline"] = set.incline;
+    map["exercise_time"] = set.exerciseTime;
+    map["exercise_time_type"] = enumValue(set.exerciseTimeType);
+}
+
+// The rest after the set and its place, written after the drop sets.
+void writeRestAndPlace(Json &map, const ExerciseStandardSet &set) {
+    map["rest_time"] = set.restTime;
+    map["set_index"] = set.setIndex;
+    map["set_type"] = enumValue(set.setType);
+}
+
+// The drop sets, each in the same map form as the set itself.
+Json dropSetsIn(const std::vector<ExerciseStandardSetPtr> &dropSets, Json (ExerciseStandardSet::*form)() const) {
+    Json list = Json::array();
+    for (const auto &drop : dropSets) list.push_back(((*drop).*form)());
+    return list;
+}
 
 std::size_t hashOf(double v) { return std::hash<double>{}(v == 0 ? 0.0 : v); }
 std::size_t hashOf(int v) { return std::hash<int>{}(v); }
@@ -111,11 +130,9 @@ void ExerciseStandardSet::readFrom(const Json &m) {
     setIndex = integerOr(m, "set_index", 0);
     setType = fromJson(jsonAt(m, "set_type"), ExerciseSetType::standard);
 
-    const Json &drops = jsonAt(m, "drop_sets");
-    if (!drops.is_null() && !drops.is_array()) throw RecordReadError(kRecord, "drop_sets", "is not a list");
     dropSets.clear();
-    if (drops.is_array()) {
-        for (const Json &drop : drops) {
+    if (const Json *drops = strictList(m, "drop_sets", kRecord)) {
+        for (const Json &drop : *drops) {
             if (drop.is_object()) dropSets.push_back(create(drop));
         }
     }
@@ -137,15 +154,15 @@ void ExerciseStandardSet::readFrom(const Json &m) {
     plannedElevation = TrackedValue::create(record::mapOrEmpty(m, "planned_tracked_elevation"));
     plannedRestTime = integerOr(m, "planned_rest_time", 60);
 
-    actualReps = optionalInt(m, "actual_tracked_reps");
-    actualSteps = optionalInt(m, "actual_tracked_steps");
+    actualReps = tryCastAt<int>(m, "actual_tracked_reps");
+    actualSteps = tryCastAt<int>(m, "actual_tracked_steps");
     actualResistanceBandStrength =
         optionalEnum(m, "actual_tracked_resistance_band_strength", ResistanceBandStrength::medium);
     actualLaps = real(m, "actual_tracked_laps");
     actualFloors = real(m, "actual_tracked_floors");
     actualResistance = real(m, "actual_tracked_resistance");
     actualIncline = real(m, "actual_tracked_incline");
-    actualExerciseTime = optionalInt(m, "actual_exercise_time");
+    actualExerciseTime = tryCastAt<int>(m, "actual_exercise_time");
     actualExerciseTimeType = optionalEnum(m, "actual_tracked_exercise_time_type", ExerciseTimeType::standard);
     actualExerciseTimeInterval =
         ExerciseTimeInterval::create(record::mapOrEmpty(m, "actual_tracked_exercise_time_interval"));
@@ -174,7 +191,7 @@ void ExerciseStandardSet::readFrom(const Json &m) {
         }
         recordsMap = std::move(read);
     }
-    actualRestTime = optionalInt(m, "actual_tracked_rest_time");
+    actualRestTime = tryCastAt<int>(m, "actual_tracked_rest_time");
     baseLineReps = integerOr(m, "baseline_reps", 0);
     setLogged = booleanOr(m, "set_logged", false);
 }
@@ -185,22 +202,12 @@ Json ExerciseStandardSet::dictionaryObject() const {
     map["reps"] = reps;
     map["steps"] = steps;
     map["baseline_reps"] = baseLineReps;
-    map["resistance_band_strength"] = enumValue(resistanceBandStrength);
-    map["laps"] = laps;
-    map["floors"] = floors;
-    map["resistance"] = resistance;
-    map["incline"] = incline;
-    map["exercise_time"] = exerciseTime;
-    map["exercise_time_type"] = enumValue(exerciseTimeType);
+    writeTemplateValues(map, *this);
     map["exercise_time_interval"] = mapOrEmpty(exerciseTimeInterval);
     map["tracked_value"] = mapOrEmpty(trackedValue);
     map["elevation"] = mapOrEmpty(elevation);
-    Json drops = Json::array();
-    for (const auto &drop : dropSets) drops.push_back(drop->dictionaryObject());
-    map["drop_sets"] = std::move(drops);
-    map["rest_time"] = restTime;
-    map["set_index"] = setIndex;
-    map["set_type"] = enumValue(setType);
+    map["drop_sets"] = dropSetsIn(dropSets, &ExerciseStandardSet::dictionaryObject);
+    writeRestAndPlace(map, *this);
     return map;
 }
 
@@ -220,12 +227,8 @@ Json ExerciseStandardSet::trackedDictionaryObject() const {
     map["planned_tracked_value"] = mapOrEmpty(plannedTrackedValue);
     map["planned_tracked_elevation"] = mapOrEmpty(plannedElevation);
     map["planned_rest_time"] = plannedRestTime;
-    Json drops = Json::array();
-    for (const auto &drop : dropSets) drops.push_back(drop->trackedDictionaryObject());
-    map["drop_sets"] = std::move(drops);
-    map["rest_time"] = restTime;
-    map["set_index"] = setIndex;
-    map["set_type"] = enumValue(setType);
+    map["drop_sets"] = dropSetsIn(dropSets, &ExerciseStandardSet::trackedDictionaryObject);
+    writeRestAndPlace(map, *this);
     // A set that was never logged has no time stamp, and none is made up.
     map["time_stamp"] = record::optionalDate(timeStamp);
     map["actual_tracked_reps"] = optionalValue(actualReps);
@@ -254,10 +257,8 @@ Json ExerciseStandardSet::trackedDictionaryObject() const {
 Json ExerciseStandardSet::massiveDictionaryObject() const {
     Json map = dictionaryObject();
     const Json tracked = trackedDictionaryObject();
-    for (auto it = tracked.begin(); it != tracked.end(); ++it) map[it.key()] = it.value();
-    Json drops = Json::array();
-    for (const auto &drop : dropSets) drops.push_back(drop->massiveDictionaryObject());
-    map["drop_sets"] = std::move(drops);
+    record::addEntries(map, tracked);
+    map["drop_sets"] = dropSetsIn(dropSets, &ExerciseStandardSet::massiveDictionaryObject);
     return map;
 }
 
@@ -268,21 +269,12 @@ Json ExerciseStandardSet::aiDictionaryObject() const {
     Json map = Json::object();
     map["reps"] = reps;
     map["steps"] = steps;
-    map["resistance_band_strength"] = enumValue(resistanceBandStrength);
-    map["laps"] = laps;
-    map["floors"] = floors;
-    map["resistance"] = resistance;
-    map["incline"] = incline;
-    map["exercise_time"] = exerciseTime;
-    map["exercise_time_type"] = enumValue(exerciseTimeType);
+    writeTemplateValues(map, *this);
     map["tracked_value"] = amount(trackedValue);
     map["elevation"] = amount(elevation);
-    map["rest_time"] = restTime;
-    map["set_index"] = setIndex;
-    map["set_type"] = enumValue(setType);
+    writeRestAndPlace(map, *this);
     return map;
 }
-
 
 Json ExerciseStandardSet::watchObject(const QString &exerciseName, const std::vector<SetFieldType> &setFieldSequence,
                                       UnitSystem unitSystem, bool isDropSet) const {

@@ -43,6 +43,21 @@ int truncated(double v) {
     return static_cast<int>(t);
 }
 
+// Sets a field that takes one number; counts and seconds keep its whole part.
+void setNumberField(ExerciseStandardSet &set, SetFieldType type, double v) {
+    switch (type) {
+    case SetFieldType::reps: set.setReps(truncated(v)); break;
+    case SetFieldType::steps: set.setSteps(truncated(v)); break;
+    case SetFieldType::time: set.setExerciseTime(truncated(v)); break;
+    case SetFieldType::rest_time: set.setRestTime(truncated(v)); break;
+    case SetFieldType::floors: set.setFloors(v); break;
+    case SetFieldType::laps: set.setLaps(v); break;
+    case SetFieldType::resistance: set.setResistance(v); break;
+    case SetFieldType::incline: set.setIncline(v); break;
+    default: break;
+    }
+}
+
 QString normalizedBandEntry(const QString &text) {
     QString out;
     for (QChar c : text.toLower()) {
@@ -153,19 +168,17 @@ void ExerciseStandardSet::updateSet(const SetUnits &units, const QString &rawEnt
         break;
     }
     case SetFieldType::reps:
-        if (const auto v = readNumber(numberFormat, entry)) setReps(truncated(*v));
+    case SetFieldType::steps:
+    case SetFieldType::floors:
+    case SetFieldType::laps:
+    case SetFieldType::resistance:
+    case SetFieldType::incline:
+        if (const auto v = readNumber(numberFormat, entry)) setNumberField(*this, type, *v);
         break;
     case SetFieldType::time:
-        if (const auto v = readPlainNumber(entry)) setExerciseTime(truncated(*v));
-        break;
-    case SetFieldType::floors:
-        if (const auto v = readNumber(numberFormat, entry)) setFloors(*v);
-        break;
-    case SetFieldType::laps:
-        if (const auto v = readNumber(numberFormat, entry)) setLaps(*v);
-        break;
-    case SetFieldType::steps:
-        if (const auto v = readNumber(numberFormat, entry)) setSteps(truncated(*v));
+    case SetFieldType::rest_time:
+        // Seconds are typed as plain numbers, whatever the locale.
+        if (const auto v = readPlainNumber(entry)) setNumberField(*this, type, *v);
         break;
     case SetFieldType::elevation:
         if (const auto v = readNumber(numberFormat, entry)) {
@@ -174,17 +187,8 @@ void ExerciseStandardSet::updateSet(const SetUnits &units, const QString &rawEnt
             setElevation(elevation);
         }
         break;
-    case SetFieldType::resistance:
-        if (const auto v = readNumber(numberFormat, entry)) setResistance(*v);
-        break;
-    case SetFieldType::incline:
-        if (const auto v = readNumber(numberFormat, entry)) setIncline(*v);
-        break;
     case SetFieldType::resistance_band_strength:
         setResistanceBandStrength(parseResistanceBandStrength(rawEntry));
-        break;
-    case SetFieldType::rest_time:
-        if (const auto v = readPlainNumber(entry)) setRestTime(truncated(*v));
         break;
     }
 }

@@ -44,7 +44,7 @@ Json ShareableItem::shareableItemDictionaryObject() const {
 Json ShareableItem::withShareableItem(const Json &own) const {
     Json map = removeNull(own);
     const Json base = shareableItemDictionaryObject();
-    for (auto it = base.begin(); it != base.end(); ++it) map[it.key()] = it.value();
+    record::addEntries(map, base);
     return map;
 }
 

@@ -40,7 +40,7 @@ Json WorkoutItem::massiveWorkoutItemDictionaryObject() const {
     Json map = Json::object();
     if (sourceLogId) map["source_log_id"] = sourceLogId->toStdString();
     const Json item = workoutItemDictionaryObject();
-    for (auto it = item.begin(); it != item.end(); ++it) map[it.key()] = it.value();
+    record::addEntries(map, item);
     return map;
 }
 
