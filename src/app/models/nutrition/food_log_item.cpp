@@ -31,14 +31,12 @@ Json FoodLogItem::baseDictionaryObject() const {
     Json map = Json::object();
     map["identifier"] = identifier.toStdString();
     map["type"] = std::string(toString(type_));
-    const Json base = shareableItemDictionaryObject();
-    record::addEntries(map, base);
+    record::addEntries(map, shareableItemDictionaryObject());
     return map;
 }
 
 Json FoodLogItem::withBase(Json own) const {
-    const Json base = baseDictionaryObject();
-    record::addEntries(own, base);
+    record::addEntries(own, baseDictionaryObject());
     return own;
 }
 

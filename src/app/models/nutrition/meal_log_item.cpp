@@ -171,8 +171,7 @@ Json NutritionDayLogItem::dictionaryObject() const {
     map["actualCarbs"] = record::optionalReal(actualCarbs);
     map["actualFat"] = record::optionalReal(actualFat);
     map["actualProtein"] = record::optionalReal(actualProtein);
-    const Json base = shareableItemDictionaryObject();
-    record::addEntries(map, base);
+    record::addEntries(map, shareableItemDictionaryObject());
     return map;
 }
 

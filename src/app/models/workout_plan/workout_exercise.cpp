@@ -238,8 +238,7 @@ Json WorkoutExercise::formWithSets(Json (ExerciseStandardSet::*form)() const) co
     map["exercise_increment"] = exerciseIncrement;
     map["exercise_instructions_array"] = record::textListValue(exerciseInstructionsArray);
     map = removeNull(map);
-    const Json item = workoutItemDictionaryObject();
-    record::addEntries(map, item);
+    record::addEntries(map, workoutItemDictionaryObject());
     return map;
 }
 
@@ -251,8 +250,7 @@ Json WorkoutExercise::trackedDictionaryObject() const {
 
 Json WorkoutExercise::massiveDictionaryObject() const {
     Json map = formWithSets(&ExerciseStandardSet::massiveDictionaryObject);
-    const Json item = massiveWorkoutItemDictionaryObject();
-    record::addEntries(map, item);
+    record::addEntries(map, massiveWorkoutItemDictionaryObject());
     return map;
 }
 

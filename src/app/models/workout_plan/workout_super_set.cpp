@@ -63,8 +63,7 @@ Json WorkoutSuperSet::formWithExercises(Json (WorkoutExercise::*form)() const) c
     Json list = Json::array();
     for (const auto &member : exercises) list.push_back(((*member).*form)());
     map["exercises"] = std::move(list);
-    const Json item = workoutItemDictionaryObject();
-    record::addEntries(map, item);
+    record::addEntries(map, workoutItemDictionaryObject());
     return removeNull(map);
 }
 
@@ -76,8 +75,7 @@ Json WorkoutSuperSet::trackedDictionaryObject() const {
 
 Json WorkoutSuperSet::massiveDictionaryObject() const {
     Json map = formWithExercises(&WorkoutExercise::massiveDictionaryObject);
-    const Json item = massiveWorkoutItemDictionaryObject();
-    record::addEntries(map, item);
+    record::addEntries(map, massiveWorkoutItemDictionaryObject());
     return removeNull(map);
 }
 

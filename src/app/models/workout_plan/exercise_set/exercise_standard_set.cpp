@@ -256,8 +256,7 @@ Json ExerciseStandardSet::trackedDictionaryObject() const {
 
 Json ExerciseStandardSet::massiveDictionaryObject() const {
     Json map = dictionaryObject();
-    const Json tracked = trackedDictionaryObject();
-    record::addEntries(map, tracked);
+    record::addEntries(map, trackedDictionaryObject());
     map["drop_sets"] = dropSetsIn(dropSets, &ExerciseStandardSet::massiveDictionaryObject);
     return map;
 }

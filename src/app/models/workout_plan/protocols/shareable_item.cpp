@@ -43,8 +43,7 @@ Json ShareableItem::shareableItemDictionaryObject() const {
 
 Json ShareableItem::withShareableItem(const Json &own) const {
     Json map = removeNull(own);
-    const Json base = shareableItemDictionaryObject();
-    record::addEntries(map, base);
+    record::addEntries(map, shareableItemDictionaryObject());
     return map;
 }
 

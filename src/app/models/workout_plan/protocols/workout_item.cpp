@@ -39,8 +39,7 @@ Json WorkoutItem::workoutItemDictionaryObject() const {
 Json WorkoutItem::massiveWorkoutItemDictionaryObject() const {
     Json map = Json::object();
     if (sourceLogId) map["source_log_id"] = sourceLogId->toStdString();
-    const Json item = workoutItemDictionaryObject();
-    record::addEntries(map, item);
+    record::addEntries(map, workoutItemDictionaryObject());
     return map;
 }
 
