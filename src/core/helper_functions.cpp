@@ -36,4 +36,16 @@ Json removeNull(const Json &map) {
     return out;
 }
 
+Json removeNull(Json &&map) {
+    if (!map.is_object()) return Json::object();
+    for (auto it = map.begin(); it != map.end();) {
+        if (it.value().is_null()) {
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return std::move(map);
+}
+
 }  // namespace korvella

@@ -124,6 +124,8 @@ std::optional<Json> castMap(const Json &value);
 std::vector<Json> castMapArray(const Json &value);
 // A new map without the top-level entries whose value is null.
 Json removeNull(const Json &map);
+// The same, dropping the null entries of `map` in place instead of copying it.
+Json removeNull(Json &&map);
 
 // The first value whose stored name (toString) equals `name` exactly, else `fallback`.
 template <typename E, typename Values>

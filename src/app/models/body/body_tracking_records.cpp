@@ -101,7 +101,7 @@ Json MeasurementEntry::dictionaryObject() const {
     map["value"] = measurement.value;
     map["unit"] = std::string(measurement.unit().storedSymbol());
     map["date_added"] = Constants::formatDatabaseDate(dateAdded).toStdString();
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 double MeasurementEntry::displayValue(UnitSystem unitSystem) const {
@@ -224,7 +224,7 @@ Json ProgressPhoto::dictionaryObject() const {
     map["pose"] = std::string(toString(pose));
     map["date_taken"] = Constants::formatDatabaseDate(dateTaken).toStdString();
     map["notes"] = notes ? Json(notes->toStdString()) : Json();
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 }  // namespace korvella

@@ -61,7 +61,7 @@ Json Quest::toJson() const {
     map["expires_at"] = expiresAt.toMSecsSinceEpoch();
     map["claimed"] = claimed;
     map["target_muscle"] = targetMuscle ? Json(targetMuscle->toStdString()) : Json();
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 Quest Quest::fromJson(const Json &map) {

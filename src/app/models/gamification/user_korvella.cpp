@@ -104,7 +104,7 @@ Json UserKorvella::dictionaryObject() const {
     map["total_workouts"] = totalWorkouts;
     map["unlocked_badge_ids"] = textList(unlockedBadgeIds);
     map["count_external_workouts_for_streak"] = countExternalWorkoutsForStreak;
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 UserRank UserKorvella::currentRank() const { return RankThresholds::rankForXp(totalXp); }

@@ -63,7 +63,7 @@ Json MealLogItem::dictionaryObject() const {
     Json list = Json::array();
     for (const auto &entry : foodLogs) list.push_back(entry->dictionaryObject());
     map["foodLogs"] = std::move(list);
-    return withShareableItem(map);
+    return withShareableItem(std::move(map));
 }
 
 void MealLogItem::addFoodLog(const FoodLogItemPtr &entry) {

@@ -123,7 +123,7 @@ Json EatingStyleConfig::dictionaryObject() const {
     map["high_cal_day_surplus"] = record::optionalReal(highCalDaySurplus);
     map["low_cal_day_deficit"] = record::optionalReal(lowCalDayDeficit);
     map["fasting_days"] = fastingDays ? Json(*fastingDays) : Json();
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 bool EatingStyleConfig::isCurrentlyInEatingWindow(const QDateTime &now) const {
@@ -226,7 +226,7 @@ Json NutritionPlan::dictionaryObject() const {
         for (const auto &r : *customRestrictions) list.push_back(r.toStdString());
         map["custom_restrictions"] = std::move(list);
     }
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 NutritionPlanPtr NutritionPlan::copyObject() const {

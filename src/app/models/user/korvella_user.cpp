@@ -52,7 +52,7 @@ Json UserAccountDetails::dictionaryObject() const {
     map["first_day_of_week"] = std::string(toString(firstDayOfWeek));
     map["trainer_personality"] = std::string(toString(trainerPersonality));
     map["age_verified_for_17_plus"] = ageVerifiedFor17Plus;
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 std::size_t UserAccountDetails::hashCode() const {
@@ -79,7 +79,7 @@ Json UserAccountSharing::dictionaryObject() const {
     Json list = Json::array();
     for (const auto &c : childAccountCodes) list.push_back(c.toStdString());
     map["child_account_codes"] = std::move(list);
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 std::size_t UserAccountSharing::hashCode() const {
@@ -118,7 +118,7 @@ Json KorvellaUser::dictionaryObject() const {
     map["active_workout_plan_id"] = record::optionalText(activeWorkoutPlanId);
     map["data_app_version"] = record::optionalText(dataAppVersion);
     map["korvella"] = korvella->dictionaryObject();
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 bool KorvellaUser::operator==(const KorvellaUser &other) const {

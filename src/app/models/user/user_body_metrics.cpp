@@ -126,7 +126,7 @@ Json UserBodyMetrics::dictionaryObject() const {
     Json list = Json::array();
     for (const auto s : injuries) list.push_back(std::string(toString(s)));
     map["injuries"] = std::move(list);
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 UserBodyMetricsPtr UserBodyMetrics::copyObject() const { return create(dictionaryObject()); }

@@ -82,7 +82,7 @@ Json UserEquipment::dictionaryObject() const {
     map["equipment_increment"] = equipmentIncrement ? Json(*equipmentIncrement) : Json();
     map["kg_available_weights"] = weightsValue(kgAvailableWeights);
     map["lb_available_weights"] = weightsValue(lbAvailableWeights);
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 void UserEquipment::setAvailableWeights(AvailableWeights weights, UnitSystem unitSystem) {
@@ -179,7 +179,7 @@ Json UserEquipmentProfile::dictionaryObject() const {
     Json list = Json::array();
     for (const auto &e : *availableEquipment) list.push_back(e->dictionaryObject());
     map["available_equipment"] = std::move(list);
-    return withShareableItem(map);
+    return withShareableItem(std::move(map));
 }
 
 UserEquipmentProfilePtr UserEquipmentProfile::copyObject() const {

@@ -88,7 +88,7 @@ Json ExerciseItem::dictionaryObject() const {
     map["mainEquipment"] = "custom_exercise";
     map["instructionsArray"] = record::textListValue(instructionsArray);
     map["date_added"] = record::dateValue(dateAdded.value_or(appClock().now()));
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 Json ExerciseItem::customExerciseDictionaryObject() const {
@@ -103,7 +103,7 @@ Json ExerciseItem::customExerciseDictionaryObject() const {
     map["instructionsArray"] = record::textListValue(instructionsArray);
     map["mainEquipment"] = "custom_exercise";
     map["date_added"] = record::dateValue(dateAdded.value_or(appClock().now()));
-    return withShareableItem(map);
+    return withShareableItem(std::move(map));
 }
 
 std::vector<SplitCategory> ExerciseItem::returnSplitCategoriesFromPrimaryMuscles() const {

@@ -172,7 +172,7 @@ Json Workout::templateForm(Json (WorkoutItem::*itemForm)() const) const {
     map["workout_items"] = std::move(items);
     map["name"] = name.value_or(QString()).toStdString();
     map["equipment_profile_id"] = record::optionalText(equipmentProfileId);
-    return withShareableItem(map);
+    return withShareableItem(std::move(map));
 }
 
 Json Workout::dictionaryObject() const { return templateForm(&WorkoutItem::dictionaryObject); }

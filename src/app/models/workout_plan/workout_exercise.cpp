@@ -237,7 +237,7 @@ Json WorkoutExercise::formWithSets(Json (ExerciseStandardSet::*form)() const) co
     map["exercise_cycle_index"] = exerciseCycleIndex;
     map["exercise_increment"] = exerciseIncrement;
     map["exercise_instructions_array"] = record::textListValue(exerciseInstructionsArray);
-    map = removeNull(map);
+    map = removeNull(std::move(map));
     record::addEntries(map, workoutItemDictionaryObject());
     return map;
 }
@@ -265,7 +265,7 @@ Json WorkoutExercise::aiDictionaryObject() const {
     map["exercise_secondary_muscles"] = record::textListValue(exerciseSecondaryMuscles);
     const MeasurementUnit *unit = exerciseUnit();
     map["exercise_unit"] = unit ? Json(std::string(unit->storedSymbol())) : Json();
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 Json WorkoutExercise::watchObject(UnitSystem unitSystem) const {

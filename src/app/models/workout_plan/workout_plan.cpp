@@ -65,7 +65,7 @@ Json WorkoutPlan::dictionaryObject() const {
     map["goal"] = std::string(toString(goal));
     map["experience_level"] = std::string(toString(experienceLevel));
     map["equipment_profile_id"] = equipmentProfileId.toStdString();
-    return withShareableItem(map);
+    return withShareableItem(std::move(map));
 }
 
 WorkoutPlanPtr WorkoutPlan::copyObject() const {

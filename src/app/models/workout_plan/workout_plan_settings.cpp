@@ -88,7 +88,7 @@ Json WorkoutPlanSettings::dictionaryObject() const {
     map["workout_reminders"] = std::move(reminders);
     map["time_per_workout"] = timePerWorkout;
     map["progression_enabled"] = progressionEnabled;
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 QDateTime WorkoutPlanSettings::defaultWorkoutReminder() {

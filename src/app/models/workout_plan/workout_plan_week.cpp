@@ -55,7 +55,7 @@ Json WorkoutPlanDay::dictionaryObject() const {
     Json list = Json::array();
     for (const auto &w : workouts_) list.push_back(w->dictionaryObject());
     map["workouts"] = std::move(list);
-    return withShareableItem(map);
+    return withShareableItem(std::move(map));
 }
 
 WorkoutPlanWeek::WorkoutPlanWeek(ExerciseServiceProtocol *exerciseService, UserServiceProtocol *userService,
@@ -132,7 +132,7 @@ Json WorkoutPlanWeek::dictionaryObject() const {
     Json map = Json::object();
     map["days"] = std::move(days);
     map["week_order"] = weekOrder;
-    return withShareableItem(map);
+    return withShareableItem(std::move(map));
 }
 
 }  // namespace korvella

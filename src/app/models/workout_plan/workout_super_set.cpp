@@ -64,7 +64,7 @@ Json WorkoutSuperSet::formWithExercises(Json (WorkoutExercise::*form)() const) c
     for (const auto &member : exercises) list.push_back(((*member).*form)());
     map["exercises"] = std::move(list);
     record::addEntries(map, workoutItemDictionaryObject());
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 Json WorkoutSuperSet::dictionaryObject() const { return formWithExercises(&WorkoutExercise::dictionaryObject); }
@@ -76,7 +76,7 @@ Json WorkoutSuperSet::trackedDictionaryObject() const {
 Json WorkoutSuperSet::massiveDictionaryObject() const {
     Json map = formWithExercises(&WorkoutExercise::massiveDictionaryObject);
     record::addEntries(map, massiveWorkoutItemDictionaryObject());
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 Json WorkoutSuperSet::aiDictionaryObject() const {

@@ -251,7 +251,7 @@ Json ExerciseStandardSet::trackedDictionaryObject() const {
     }
     map["baseline_reps"] = reps;
     map["set_logged"] = setLogged;
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
 Json ExerciseStandardSet::massiveDictionaryObject() const {
@@ -309,7 +309,7 @@ Json ExerciseStandardSet::watchObject(const QString &exerciseName, const std::ve
             field["raw_resistance_band_value"] = std::string(toString(resistanceBandStrength));
         }
         if (type == SetFieldType::time) field["raw_exercise_time"] = exerciseTime;
-        fields.push_back(removeNull(field));
+        fields.push_back(removeNull(std::move(field)));
     }
     map["setFields"] = std::move(fields);
     Json drops = Json::array();

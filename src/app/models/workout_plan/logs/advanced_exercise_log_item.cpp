@@ -37,7 +37,7 @@ Json AdvancedExerciseLogItem::dictionaryObject() const {
         Json members = Json::array();
         for (const auto &member : superSet->exercises) members.push_back(member->trackedDictionaryObject());
         item["exercises"] = std::move(members);
-        map["workout_item"] = removeNull(item);
+        map["workout_item"] = removeNull(std::move(item));
     } else if (workoutItem) {
         map["workout_item"] = workoutItem->trackedDictionaryObject();
     } else {
@@ -46,7 +46,7 @@ Json AdvancedExerciseLogItem::dictionaryObject() const {
     map["workout_session_id"] = record::optionalText(workoutSessionId);
     map["workout_plan_id"] = record::optionalText(workoutPlanId);
     map["time_stamp"] = record::optionalDate(timeStamp);
-    return withShareableItem(map);
+    return withShareableItem(std::move(map));
 }
 
 }  // namespace korvella

@@ -52,9 +52,9 @@ Json WorkoutSessionItem::dictionaryObject() const {
     map["deload_mode_active"] = deloadModeActive;
     map["average_heart_rate_bpm"] = averageHeartRateBpm.value_or(0);
     map["manual_workout_session"] = manualWorkoutSession;
-    map = removeNull(map);
+    map = removeNull(std::move(map));
     if (endTime) map["end_time"] = record::dateValue(*endTime);
-    return withShareableItem(map);
+    return withShareableItem(std::move(map));
 }
 
 Json WorkoutSessionItem::localDictionaryObject() const {

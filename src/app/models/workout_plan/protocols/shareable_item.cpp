@@ -38,11 +38,11 @@ Json ShareableItem::shareableItemDictionaryObject() const {
     map["created_by_app_version"] = record::optionalText(createdByAppVersion);
     map["share_link"] = record::optionalText(shareLink);
     map["visibility"] = record::optionalText(visibility);
-    return removeNull(map);
+    return removeNull(std::move(map));
 }
 
-Json ShareableItem::withShareableItem(const Json &own) const {
-    Json map = removeNull(own);
+Json ShareableItem::withShareableItem(Json own) const {
+    Json map = removeNull(std::move(own));
     record::addEntries(map, shareableItemDictionaryObject());
     return map;
 }

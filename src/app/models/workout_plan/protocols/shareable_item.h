@@ -28,7 +28,7 @@ public:
     Json shareableItemDictionaryObject() const;
     // Drops the null entries of a record's own map and adds the base keys
     // after them (a base key replaces an own entry of the same name).
-    Json withShareableItem(const Json &own) const;
+    Json withShareableItem(Json own) const;
 
     std::optional<QString> userID;
     std::optional<QString> previousUserID;

@@ -33,7 +33,7 @@ Json WorkoutItem::workoutItemDictionaryObject() const {
     map["workout_item_type"] = std::string(toString(workoutItemType));
     map["workout_order"] = workoutOrder;
     map["tracked_notes"] = trackedNotes.toStdString();
-    return withShareableItem(map);
+    return withShareableItem(std::move(map));
 }
 
 Json WorkoutItem::massiveWorkoutItemDictionaryObject() const {
