@@ -26,6 +26,24 @@ LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_
 
 LocalDocumentStore::~LocalDocumentStore() = default;
 
+void LocalDocumentStore::remember(const QString &collection, const QString &id, Json map) {
+    const auto known = memory_.constFind(collection);
+    if (known == memory_.constEnd() || !known->contains(id)) {
+        // Full: start over rather than grow without bound. The database holds
+        // every document, so a dropped one is only read again from there.
+        if (inMemory_ >= memoryLimit) {
+            memory_.clear();
+            inMemory_ = 0;
+        }
+        ++inMemory_;
+    }
+    memory_[collection].insert(id, std::move(map));
+}
+
+void LocalDocumentStore::forget(const QString &collection, const QString &id) {
+    if (auto c = memory_.find(collection); c != memory_.end() && c->remove(id)) --inMemory_;
+}
+
 QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString id, Json map) {
     StoreOperation op{QStringLiteral("set"), collection + QLatin1Char('/') + id};
     co_await faults_.admit(op);
@@ -34,7 +52,7 @@ QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString 
         db_->exec(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
                   {collection, id, QString::fromStdString(map.dump())});
     });
-    memory_[collection].insert(id, std::move(map));
+    remember(collection, id, std::move(map));
 }
 
 QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString id) {
@@ -51,7 +69,7 @@ QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString i
         logUnreadable(collection, id);
         co_return Json();
     }
-    memory_[collection].insert(id, *document);
+    remember(collection, id, *document);
     co_return *document;
 }
 
@@ -61,7 +79,7 @@ QCoro::Task<void> LocalDocumentStore::deleteDocument(QString collection, QString
     db_->transaction([&] {
         db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ? AND id = ?"), {collection, id});
     });
-    if (auto c = memory_.find(collection); c != memory_.end()) c->remove(id);
+    forget(collection, id);
 }
 
 QCoro::Task<Json> LocalDocumentStore::readCollection(QString collection) {
@@ -98,7 +116,12 @@ QCoro::Task<void> LocalDocumentStore::deleteCollections(QStringList collections)
             db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ?"), {collection});
         }
     });
-    for (const QString &collection : collections) memory_.remove(collection);
+    for (const QString &collection : collections) {
+        if (auto c = memory_.find(collection); c != memory_.end()) {
+            inMemory_ -= int(c->size());
+            memory_.erase(c);
+        }
+    }
 }
 
 QStringList LocalDocumentStore::collectionNames() {

@@ -16,9 +16,9 @@ namespace korvella {
 
 // The app's local JSON document store: collections of map documents keyed by
 // identifier, in one SQLite file. Every write is its own transaction and is
-// on disk when the call returns, so a crash loses no finished write. Written
-// and read documents are kept in memory, so a later read of the same document
-// is answered at once.
+// on disk when the call returns, so a crash loses no finished write. Recently
+// written and read documents are kept in memory (a bounded number of them),
+// so a later read of the same document is answered at once.
 class LocalDocumentStore {
 public:
     // Throws StorageError naming the file when it cannot be opened.
@@ -48,9 +48,17 @@ public:
     // The identifier in a path of readCollection: the text after the last "/".
     static QString idFromPath(const QString &path) { return path.section(QLatin1Char('/'), -1); }
 
+    // How many documents are kept in memory at most.
+    static constexpr int memoryLimit = 256;
+    int documentsInMemory() const { return inMemory_; }
+
 private:
+    void remember(const QString &collection, const QString &id, Json map);
+    void forget(const QString &collection, const QString &id);
+
     std::unique_ptr<SqliteConnection> db_;
     QHash<QString, QHash<QString, Json>> memory_;
+    int inMemory_ = 0;
     FaultInjector faults_;
 };
 

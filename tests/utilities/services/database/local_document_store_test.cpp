@@ -98,3 +98,20 @@ TEST_F(LocalStoreTest, RejectsNonMapsAndReportsInjectedFailures) {
     store->faults().clear();
     EXPECT_TRUE(read("a", "1").is_null());
 }
+
+TEST_F(LocalStoreTest, MemoryStaysBoundedAndDroppedDocumentsStillReadBack) {
+    const int count = LocalDocumentStore::memoryLimit * 2 + 10;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = "d" + std::to_string(i);
+        write("logs", id.c_str(), Json{{"n", i}});
+        ASSERT_LE(store->documentsInMemory(), LocalDocumentStore::memoryLimit);
+    }
+    write("logs", "d0", Json{{"n", -1}});  // rewritten after it left memory
+    EXPECT_EQ(read("logs", "d0"), (Json{{"n", -1}}));
+    EXPECT_EQ(read("logs", "d1"), (Json{{"n", 1}}));
+    EXPECT_EQ(read("logs", "d300"), (Json{{"n", 300}}));
+    EXPECT_EQ(collection("logs").size(), std::size_t(count));
+    test::awaitTask(store->deleteCollection(QStringLiteral("logs")));
+    EXPECT_EQ(store->documentsInMemory(), 0);
+    EXPECT_TRUE(read("logs", "d1").is_null());
+}
