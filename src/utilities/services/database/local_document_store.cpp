@@ -52,7 +52,11 @@ QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString 
         db_->exec(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
                   {collection, id, QString::fromStdString(map.dump())});
     });
-    remember(collection, id, std::move(map));
+    // A document read earlier is kept current; a new one is not taken into
+    // memory: the write is already in the file, where the next read finds it.
+    if (auto c = memory_.find(collection); c != memory_.end()) {
+        if (auto d = c->find(id); d != c->end()) *d = std::move(map);
+    }
 }
 
 QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString id) {

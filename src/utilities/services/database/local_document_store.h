@@ -16,9 +16,9 @@ namespace korvella {
 
 // The app's local JSON document store: collections of map documents keyed by
 // identifier, in one SQLite file. Every write is its own transaction and is
-// on disk when the call returns, so a crash loses no finished write. Recently
-// written and read documents are kept in memory (a bounded number of them),
-// so a later read of the same document is answered at once.
+// on disk when the call returns, so a crash loses no finished write, and a
+// read after a write sees it at once. Recently read documents are kept in
+// memory (a bounded number of them), so reading one again is answered at once.
 class LocalDocumentStore {
 public:
     // Throws StorageError naming the file when it cannot be opened.

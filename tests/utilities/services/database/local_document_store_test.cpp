@@ -101,14 +101,18 @@ TEST_F(LocalStoreTest, RejectsNonMapsAndReportsInjectedFailures) {
 
 TEST_F(LocalStoreTest, MemoryStaysBoundedAndDroppedDocumentsStillReadBack) {
     const int count = LocalDocumentStore::memoryLimit * 2 + 10;
+    for (int i = 0; i < count; ++i) write("logs", ("d" + std::to_string(i)).c_str(), Json{{"n", i}});
     for (int i = 0; i < count; ++i) {
-        const std::string id = "d" + std::to_string(i);
-        write("logs", id.c_str(), Json{{"n", i}});
+        ASSERT_EQ(read("logs", ("d" + std::to_string(i)).c_str()), (Json{{"n", i}}));
         ASSERT_LE(store->documentsInMemory(), LocalDocumentStore::memoryLimit);
     }
+    EXPECT_GT(store->documentsInMemory(), 0);
     write("logs", "d0", Json{{"n", -1}});  // rewritten after it left memory
+    const std::string last = "d" + std::to_string(count - 1);
+    write("logs", last.c_str(), Json{{"n", -2}});  // rewritten while in memory
     EXPECT_EQ(read("logs", "d0"), (Json{{"n", -1}}));
     EXPECT_EQ(read("logs", "d1"), (Json{{"n", 1}}));
+    EXPECT_EQ(read("logs", last.c_str()), (Json{{"n", -2}}));
     EXPECT_EQ(read("logs", "d300"), (Json{{"n", 300}}));
     EXPECT_EQ(collection("logs").size(), std::size_t(count));
     test::awaitTask(store->deleteCollection(QStringLiteral("logs")));
