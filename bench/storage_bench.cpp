@@ -10,6 +10,7 @@
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "app/app_stores.h"
 #include "app/shared_prefs.h"
+#include "platform/cloud/await_task.h"
 #include "platform/cloud/cloud_identity.h"
 #include "utilities/services/database/data_service.h"
 
@@ -28,24 +29,6 @@ namespace {
 
 constexpr int sessionCount = 5000;
 constexpr int logsPerSession = 4;
-
-// The stores answer at once, so a task has finished when the call returns.
-template <typename T>
-T finished(QCoro::Task<T> task) {
-    std::optional<T> result;
-    std::exception_ptr error;
-    auto run = [&]() -> QCoro::Task<void> {
-        try {
-            result.emplace(co_await std::move(task));
-        } catch (...) {
-            error = std::current_exception();
-        }
-    };
-    auto runner = run();
-    while (!result && !error) QCoreApplication::processEvents();
-    if (error) std::rethrow_exception(error);
-    return std::move(*result);
-}
 
 Json logMap(const QString &sessionId) {
     Json sets = Json::array();
@@ -97,20 +80,20 @@ GatewayTimes throughGateway(const Records &records) {
     const QString uid = QStringLiteral("u1");
 
     const auto start = std::chrono::steady_clock::now();
-    if (!finished(service.saveWorkoutSessionsLocally(records.sessions)).ok() ||
-        !finished(service.saveAdvancedExerciseLogsLocally(records.logs)).ok() ||
-        !finished(service.saveWorkoutSessionsToDatabase(uid, records.sessions)).ok() ||
-        !finished(service.saveAdvancedExerciseLogsToDatabase(records.logs, uid)).ok()) {
+    if (!test::awaitTask(service.saveWorkoutSessionsLocally(records.sessions)).ok() ||
+        !test::awaitTask(service.saveAdvancedExerciseLogsLocally(records.logs)).ok() ||
+        !test::awaitTask(service.saveWorkoutSessionsToDatabase(uid, records.sessions)).ok() ||
+        !test::awaitTask(service.saveAdvancedExerciseLogsToDatabase(records.logs, uid)).ok()) {
         throw std::runtime_error("a gateway save failed");
     }
     const double saved = secondsSince(start);
     AppStores reopened(dir.path(), prefs);  // a cold read, not the written documents in memory
     reopened.identity().signIn(uid, QStringLiteral("t"));
     DataService &cold = reopened.dataService();
-    const size_t loaded = finished(cold.loadWorkoutSessionsLocally()).size() +
-                          finished(cold.loadAdvancedExerciseLogsLocally(nullptr)).size() +
-                          finished(cold.loadWorkoutSessionsFromDatabase(uid)).size() +
-                          finished(cold.loadAdvancedExerciseLogsFromDatabase(nullptr, uid)).size();
+    const size_t loaded = test::awaitTask(cold.loadWorkoutSessionsLocally()).size() +
+                          test::awaitTask(cold.loadAdvancedExerciseLogsLocally(nullptr)).size() +
+                          test::awaitTask(cold.loadWorkoutSessionsFromDatabase(uid)).size() +
+                          test::awaitTask(cold.loadAdvancedExerciseLogsFromDatabase(nullptr, uid)).size();
     const double total = secondsSince(start);
     if (loaded != 2 * (records.sessions.size() + records.logs.size())) throw std::runtime_error("gateway lost records");
     return {saved, total - saved};
