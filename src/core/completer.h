@@ -27,7 +27,13 @@ public:
     }
 
     // Resolves with the result once it is given.
-    QCoro::Task<T> future() const { co_return co_await Awaiter{state_}; }
+    QCoro::Task<T> future() const {
+        // A named awaiter: GCC 12 can destroy an aggregate temporary inside a
+        // co_await expression twice, which here released the shared state
+        // one time too many.
+        Awaiter awaiter{state_};
+        co_return co_await awaiter;
+    }
 
 private:
     struct State {
