@@ -4,7 +4,7 @@ import Lumenpane
 // Compact island, leading side: the person symbol.
 IslandFrame {
     id: root
-    required property QtObject model
+    required property OnboardingViewModel model
 
     implicitWidth: 54
     implicitHeight: 37

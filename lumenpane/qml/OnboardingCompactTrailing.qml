@@ -4,7 +4,7 @@ import Lumenpane
 // Compact island, trailing side: the step counter.
 IslandFrame {
     id: root
-    required property QtObject model
+    required property OnboardingViewModel model
 
     implicitWidth: Math.max(54, stepCounter.implicitWidth + 24)
     implicitHeight: 37

@@ -5,7 +5,7 @@ import Lumenpane
 // Expanded Dynamic Island of the onboarding.
 IslandFrame {
     id: root
-    required property QtObject model
+    required property OnboardingViewModel model
 
     implicitWidth: 371
     implicitHeight: column.implicitHeight + 24

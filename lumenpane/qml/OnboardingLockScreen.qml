@@ -6,7 +6,7 @@ import Lumenpane
 // message over the progress, and a call to continue or the celebration.
 Rectangle {
     id: root
-    required property QtObject model
+    required property OnboardingViewModel model
 
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 2 * Theme.padding

@@ -4,7 +4,7 @@ import Lumenpane
 // Minimal island: the person symbol.
 IslandFrame {
     id: root
-    required property QtObject model
+    required property OnboardingViewModel model
 
     implicitWidth: 37
     implicitHeight: 37

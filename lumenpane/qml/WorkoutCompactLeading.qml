@@ -4,7 +4,7 @@ import Lumenpane
 // Compact island, leading side: the logo, or the rest text while resting.
 IslandFrame {
     id: root
-    required property QtObject model
+    required property WorkoutViewModel model
 
     implicitWidth: Math.max(54, (root.model.resting ? restText.implicitWidth : 30) + 24)
     implicitHeight: 37

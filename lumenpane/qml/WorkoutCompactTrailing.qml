@@ -4,7 +4,7 @@ import Lumenpane
 // Compact island, trailing side: the elapsed time, or the rest countdown.
 IslandFrame {
     id: root
-    required property QtObject model
+    required property WorkoutViewModel model
 
     implicitWidth: Math.max(54, timerText.implicitWidth + 24)
     implicitHeight: 37

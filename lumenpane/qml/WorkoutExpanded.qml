@@ -5,7 +5,7 @@ import Lumenpane
 // Expanded Dynamic Island of a running workout.
 IslandFrame {
     id: root
-    required property QtObject model
+    required property WorkoutViewModel model
 
     implicitWidth: 371
     implicitHeight: column.implicitHeight + 24

@@ -6,7 +6,7 @@ import Lumenpane
 // countdown), the progress of the logged sets, and the next set to log.
 Rectangle {
     id: root
-    required property QtObject model
+    required property WorkoutViewModel model
 
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 2 * Theme.padding

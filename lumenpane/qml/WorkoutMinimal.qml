@@ -4,7 +4,7 @@ import Lumenpane
 // Minimal island: the logo, or an orange timer symbol while resting.
 IslandFrame {
     id: root
-    required property QtObject model
+    required property WorkoutViewModel model
 
     implicitWidth: 37
     implicitHeight: 37

@@ -12,9 +12,18 @@
 #include <cmath>
 #include <memory>
 
+// Generated with the module's C++ types; registers them when the module is imported.
+void qml_register_types_Lumenpane();
+
 namespace lumenpane {
 
-void prepareEngine(QQmlEngine &engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+void prepareEngine(QQmlEngine &engine) {
+    // The module lives in a static library: naming its registration keeps the
+    // linker from dropping it, so the view models' types are known to QML.
+    volatile auto registration = &qml_register_types_Lumenpane;
+    (void)registration;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
 
 QImage ActivityRenderer::render(const QUrl &view, QObject *model, QString *error) {
     auto fail = [&](const QString &why) {

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -68,6 +69,7 @@ private:
 
 class ActivityViewModel : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString activityId READ activityId CONSTANT)
     Q_PROPERTY(QString kind READ kind CONSTANT)
 public:
@@ -91,6 +93,8 @@ private:
 
 class WorkoutViewModel : public ActivityViewModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made from an activity's content")
     LUMENPANE_DISPLAY_PROPERTY(bool, resting)
     LUMENPANE_DISPLAY_PROPERTY(QString, restText)
     LUMENPANE_DISPLAY_PROPERTY(QString, timerText)
@@ -114,6 +118,8 @@ private:
 
 class OnboardingViewModel : public ActivityViewModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made from an activity's content")
     LUMENPANE_DISPLAY_PROPERTY(bool, complete)
     LUMENPANE_DISPLAY_PROPERTY(QString, stepCounter)
     LUMENPANE_DISPLAY_PROPERTY(QString, shortStepCounter)

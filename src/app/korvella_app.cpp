@@ -8,7 +8,6 @@
 #include "app/shared_prefs.h"
 #include "core/async.h"
 #include "features/alert/cubit/alert_cubit.h"
-#include "l10n/translations.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/crash_reporter.h"
 #include "platform/device/desktop_platform_info.h"
@@ -84,7 +83,7 @@ KorvellaApp::KorvellaApp(AppOptions options, QObject *parent) : QObject(parent),
         for (const QQmlError &w : warnings) reportFrameworkError(w.toString());
     });
     setRecordTexts(&d->recordTexts);
-    d->alertCubit = std::make_unique<AlertCubit>([] { return Translations().close(); });
+    d->alertCubit = std::make_unique<AlertCubit>();
 }
 
 KorvellaApp::~KorvellaApp() {

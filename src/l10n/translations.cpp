@@ -1,5 +1,7 @@
 #include "l10n/translations.h"
 
+#include "l10n/translations_changes.h"
+
 namespace korvella {
 
 namespace {
@@ -39,6 +41,15 @@ bool isSupportedLocale(const AppLocale &locale) {
 
 const AppLocalizations &Translations() noexcept { return current; }
 
-void setTranslations(const AppLocalizations &catalogue) noexcept { current = catalogue; }
+void setTranslations(const AppLocalizations &catalogue) noexcept {
+    if (catalogue == current) return;
+    current = catalogue;
+    Q_EMIT translationsChanges().changed();
+}
+
+TranslationsChanges &translationsChanges() {
+    static TranslationsChanges changes;
+    return changes;
+}
 
 }  // namespace korvella

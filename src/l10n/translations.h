@@ -24,9 +24,9 @@ AppLocalizations lookupAppLocalizations(const AppLocale &locale);
 bool isSupportedLocale(const AppLocale &locale);
 
 // The current catalogue: every text outside view construction is read through
-// it, at the moment it is shown. Until the app frame sets one it is the en_US
-// catalogue. The reference stays valid for the life of the process and follows
-// later changes. UI thread only.
+// it, at the moment it is shown. Until the app frame sets one it is en_US. The
+// reference stays valid for the life of the process and follows later changes,
+// which translationsChanges() (l10n/translations_changes.h) announces. UI thread.
 const AppLocalizations &Translations() noexcept;
 void setTranslations(const AppLocalizations &catalogue) noexcept;
 

@@ -2,8 +2,8 @@
 
 #include "app/korvella_app.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QQmlComponent>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -20,6 +20,16 @@ ViewHarness::~ViewHarness() {
 
 bool ViewHarness::load(const QString &path, const QVariantMap &properties) {
     QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/") + path));
+    return show(component, path, properties);
+}
+
+bool ViewHarness::loadSource(const QByteArray &qml, const QVariantMap &properties) {
+    QQmlComponent component(&engine_);
+    component.setData(qml, QUrl(QStringLiteral("file:///test/InlineView.qml")));
+    return show(component, QStringLiteral("the inline view"), properties);
+}
+
+bool ViewHarness::show(QQmlComponent &component, const QString &path, const QVariantMap &properties) {
     QObject *obj = component.createWithInitialProperties(properties);
     if (!obj) {
         ADD_FAILURE() << "cannot load " << path.toStdString() << ": " << component.errorString().toStdString();
@@ -34,6 +44,8 @@ bool ViewHarness::load(const QString &path, const QVariantMap &properties) {
         window_->resize(390, 844);
         item->setParentItem(window_->contentItem());
         item->setSize(window_->size());
+        QObject::connect(window_.get(), &QWindow::widthChanged, item, [item](int w) { item->setWidth(w); });
+        QObject::connect(window_.get(), &QWindow::heightChanged, item, [item](int h) { item->setHeight(h); });
     } else {
         ADD_FAILURE() << path.toStdString() << " is not a visual item";
         return false;
@@ -43,11 +55,46 @@ bool ViewHarness::load(const QString &path, const QVariantMap &properties) {
         ADD_FAILURE() << "window not exposed";
         return false;
     }
-    settle();
+    QCoreApplication::processEvents();
     return true;
 }
 
-void ViewHarness::settle(int ms) { QTest::qWait(ms); }
+bool ViewHarness::waitUntil(const std::function<bool()> &condition, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            ADD_FAILURE() << "condition not reached within " << timeoutMs << " ms";
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qSleep(1);
+    }
+    return true;
+}
+
+bool ViewHarness::waitForProperty(const QString &objectName, const char *name, const QVariant &value,
+                                  int timeoutMs) {
+    const bool real = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
+    const bool reached = waitUntil(
+        [&] {
+            const QVariant now = property(objectName, name);
+            return real ? now.isValid() && qFuzzyCompare(now.toDouble() + 1.0, value.toDouble() + 1.0)
+                        : now == value;
+        },
+        timeoutMs);
+    if (!reached) {
+        ADD_FAILURE() << objectName.toStdString() << "." << name << " is "
+                      << property(objectName, name).toString().toStdString() << ", expected "
+                      << value.toString().toStdString();
+    }
+    return reached;
+}
+
+void ViewHarness::resize(int width, int height) {
+    if (!window_) return;
+    window_->resize(width, height);
+    QCoreApplication::processEvents();
+}
 
 namespace {
 // Depth-first over the visual tree, which also holds Repeater and Loader items.
@@ -98,7 +145,7 @@ void ViewHarness::click(const QString &objectName) {
 
 void ViewHarness::clickAt(const QPointF &pos) {
     QTest::mouseClick(window_.get(), Qt::LeftButton, Qt::NoModifier, pos.toPoint());
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
 }
 
 void ViewHarness::type(const QString &objectName, const QString &text) {
@@ -114,7 +161,7 @@ void ViewHarness::type(const QString &objectName, const QString &text) {
         QCoreApplication::sendEvent(window_.get(), &press);
         QCoreApplication::sendEvent(window_.get(), &release);
     }
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
 }
 
 void ViewHarness::screenshot(const QString &name) {

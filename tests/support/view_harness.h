@@ -1,16 +1,20 @@
 #pragma once
 
-// Loads a page of the Korvella module headless with its state holder, lets it
-// settle, and reads and drives its items by objectName.
+// Loads a page of the Korvella module headless with its state holder, and reads
+// and drives its items by objectName. Nothing here waits for a fixed time: a
+// test waits for the condition it needs (an animation's end value, a property
+// reached) with waitUntil, which returns as soon as it holds.
 
 #include "support/qt_printers.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 namespace korvella::test {
@@ -23,13 +27,21 @@ public:
     // Loads `path` (relative to the module, e.g. "features/alert/view/AlertPage.qml")
     // with `properties`; fails the test and returns false when it cannot.
     bool load(const QString &path, const QVariantMap &properties);
+    // Loads a view written in the test itself (it may import Korvella).
+    bool loadSource(const QByteArray &qml, const QVariantMap &properties = {});
 
     QQuickWindow *window() const { return window_.get(); }
     QObject *root() const { return root_; }
     QQmlEngine &engine() { return engine_; }
 
-    // Runs the event loop for `ms` so that bindings and animations finish.
-    void settle(int ms = 500);
+    // Runs the event loop until `condition` holds; false (and a test failure)
+    // when it still does not after `timeoutMs`, a bound for a hung test only.
+    bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+    // Waits until the item's property equals `value` (reals compared fuzzily).
+    bool waitForProperty(const QString &objectName, const char *name, const QVariant &value,
+                         int timeoutMs = 5000);
+    // Resizes the window (and a loaded item with it) and delivers the change.
+    void resize(int width, int height);
 
     QQuickItem *item(const QString &objectName) const;  // nullptr when absent
     QString text(const QString &objectName) const;
@@ -44,6 +56,8 @@ public:
     void screenshot(const QString &name);
 
 private:
+    bool show(QQmlComponent &component, const QString &name, const QVariantMap &properties);
+
     QQmlEngine engine_;
     std::unique_ptr<QQuickWindow> window_;
     QObject *root_ = nullptr;

@@ -11,13 +11,15 @@ Item {
     property Item measured: null
     default property alias content: holder.data
     readonly property real lift: avoider.lift
+    // The QML tools know Qt.inputMethod only as a QObject: read it untyped.
+    readonly property var inputMethod: Qt.inputMethod
 
     KeyboardAvoidance {
         id: avoider
         enabled: root.avoidEnabled
         extraOffset: root.extraOffset
         screenHeight: root.Window.height
-        keyboardInset: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+        keyboardInset: root.inputMethod.visible ? root.inputMethod.keyboardRectangle.height : 0
     }
 
     function remeasure() {

@@ -34,7 +34,7 @@ class ConfirmationAnswer : public ::testing::TestWithParam<AnswerCase> {};
 }  // namespace
 
 TEST_P(ConfirmationAnswer, YieldsExpectedAnswerAndCloses) {
-    AlertCubit cubit([] { return u"Close"_s; });
+    AlertCubit cubit;
     auto answer = ask(cubit);
     EXPECT_TRUE(cubit.active());
     GetParam().act(cubit);
@@ -50,16 +50,85 @@ INSTANTIATE_TEST_SUITE_P(Table, ConfirmationAnswer,
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AlertCubit, PlainAlertHasOneCloseButton) {
-    AlertCubit cubit([] { return u"Close"_s; });
+    AlertCubit cubit;
     cubit.showAlert(u"Saved"_s, u"All good"_s);
-    EXPECT_EQ(cubit.buttonLabels(), QStringList{u"Close"_s});
+    EXPECT_TRUE(cubit.showsCloseButton());
+    EXPECT_TRUE(cubit.buttonLabels().isEmpty());
     EXPECT_TRUE(cubit.hasMessage());
     cubit.pressButton(0);
     EXPECT_FALSE(cubit.active());
+    EXPECT_FALSE(cubit.showsCloseButton());
+}
+
+namespace {
+// What the page shows for each kind of alert: which buttons and whether the
+// field's label is there.
+struct ShownCase {
+    const char *name;
+    std::function<void(AlertCubit &)> show;
+    bool closeButton;
+    QStringList buttons;
+    bool fieldLabel;
+};
+void PrintTo(const ShownCase &c, std::ostream *os) { *os << c.name; }
+class AlertShows : public ::testing::TestWithParam<ShownCase> {};
+
+void showField(AlertCubit &c, std::optional<QString> label, std::vector<AlertButton> buttons = kCancelDelete) {
+    AlertCubit::TextFieldOptions options;
+    options.textFieldLabel = std::move(label);
+    runDetached([](AlertCubit &c, std::vector<AlertButton> b, AlertCubit::TextFieldOptions o) -> QCoro::Task<void> {
+        co_await c.showAlertWithTextField(std::move(b), std::nullopt, u"Name"_s, std::move(o));
+    }(c, std::move(buttons), std::move(options)));
+}
+}  // namespace
+
+TEST_P(AlertShows, ButtonsAndFieldLabel) {
+    const auto &c = GetParam();
+    AlertCubit cubit;
+    c.show(cubit);
+    EXPECT_EQ(cubit.showsCloseButton(), c.closeButton);
+    EXPECT_EQ(cubit.buttonLabels(), c.buttons);
+    EXPECT_EQ(cubit.showsTextFieldLabel(), c.fieldLabel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AlertShows,
+    ::testing::Values(
+        ShownCase{"Inactive", [](AlertCubit &) {}, false, {}, false},
+        ShownCase{"Plain", [](AlertCubit &c) { c.showAlert(u"Saved"_s); }, true, {}, false},
+        ShownCase{"Confirmation", [](AlertCubit &c) { ask(c); }, false, {u"Cancel"_s, u"Delete"_s}, false},
+        ShownCase{"ConfirmationWithoutButtons",
+                  [](AlertCubit &c) {
+                      runDetached([](AlertCubit &c) -> QCoro::Task<void> {
+                          co_await c.showAlertWithConfirmation({}, u"Sure?"_s);
+                      }(c));
+                  },
+                  true, {}, false},
+        ShownCase{"FieldWithLabel", [](AlertCubit &c) { showField(c, u"Plan name"_s); }, false,
+                  {u"Cancel"_s, u"Delete"_s}, true},
+        ShownCase{"FieldWithEmptyLabel", [](AlertCubit &c) { showField(c, QString()); }, false,
+                  {u"Cancel"_s, u"Delete"_s}, false},
+        ShownCase{"FieldWithoutLabel", [](AlertCubit &c) { showField(c, std::nullopt); }, false,
+                  {u"Cancel"_s, u"Delete"_s}, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AlertCubit, VisibilitySignalsOnlyWhenItChanges) {
+    AlertCubit cubit;
+    QSignalSpy close(&cubit, &AlertCubit::showsCloseButtonChanged);
+    QSignalSpy fieldLabel(&cubit, &AlertCubit::showsTextFieldLabelChanged);
+    cubit.showAlert(u"First"_s);
+    cubit.showAlert(u"Second"_s);  // still one close button: no signal
+    EXPECT_EQ(close.count(), 1);
+    showField(cubit, u"Label"_s);
+    EXPECT_EQ(close.count(), 2);
+    EXPECT_EQ(fieldLabel.count(), 1);
+    cubit.closeAlert();
+    EXPECT_EQ(close.count(), 2);
+    EXPECT_EQ(fieldLabel.count(), 2);
 }
 
 TEST(AlertCubit, ReplacedConfirmationIsAnsweredNo) {
-    AlertCubit cubit([] { return u"Close"_s; });
+    AlertCubit cubit;
     auto first = ask(cubit, u"First?"_s);
     auto second = ask(cubit, u"Second?"_s);
     ASSERT_TRUE(first->has_value());
@@ -72,7 +141,7 @@ TEST(AlertCubit, ReplacedConfirmationIsAnsweredNo) {
 }
 
 TEST(AlertCubit, EqualAlertKeepsButtonsShown) {
-    AlertCubit cubit([] { return u"Close"_s; });
+    AlertCubit cubit;
     QSignalSpy titles(&cubit, &AlertCubit::titleChanged);
     ask(cubit, u"Same"_s);
     runDetached([](AlertCubit &c) -> QCoro::Task<void> {
@@ -97,7 +166,7 @@ TEST(AlertCubit, TextFieldAnswers) {
         {u"Push"_s, u"Pull"_s, false, std::nullopt}, // cancelled
     };
     for (const auto &c : cases) {
-        AlertCubit cubit([] { return u"Close"_s; });
+        AlertCubit cubit;
         std::optional<std::optional<QString>> result;
         runDetached([&]() -> QCoro::Task<void> {
             result = co_await cubit.showAlertWithTextField(kCancelDelete, c.initial, u"Name"_s);

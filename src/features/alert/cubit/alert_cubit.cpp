@@ -1,9 +1,8 @@
-#include "alert_cubit.h"
+#include "features/alert/cubit/alert_cubit.h"
 
 namespace korvella {
 
-AlertCubit::AlertCubit(std::function<QString()> closeLabel, QObject *parent)
-    : Cubit(AlertState::inactive(), parent), closeLabel_(std::move(closeLabel)) {}
+AlertCubit::AlertCubit(QObject *parent) : Cubit(AlertState::inactive(), parent) {}
 
 AlertCubit::~AlertCubit() {
     // Nobody is left to answer: callers waiting on a confirmation get no.
@@ -90,12 +89,13 @@ void AlertCubit::stateChanged(const AlertState &b, const AlertState &a) {
     notifyIf(b.textFieldHint, a.textFieldHint, &AlertCubit::textFieldHintChanged);
     notifyIf(b.textFieldLabel, a.textFieldLabel, &AlertCubit::textFieldLabelChanged);
     notifyIf(b.textFieldInitialValue, a.textFieldInitialValue, &AlertCubit::textFieldInitialValueChanged);
+    notifyIf(showsTextFieldLabelIn(b), showsTextFieldLabelIn(a), &AlertCubit::showsTextFieldLabelChanged);
     notifyIf(labelsFor(b), labelsFor(a), &AlertCubit::buttonLabelsChanged);
+    notifyIf(showsCloseButtonIn(b), showsCloseButtonIn(a), &AlertCubit::showsCloseButtonChanged);
 }
 
-QStringList AlertCubit::labelsFor(const AlertState &s) const {
+QStringList AlertCubit::labelsFor(const AlertState &s) {
     if (!s.active) return {};
-    if (s.buttons.empty()) return {closeLabel_ ? closeLabel_() : QString()};
     QStringList labels;
     for (const auto &b : s.buttons) labels << b.label;
     return labels;

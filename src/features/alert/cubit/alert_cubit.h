@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alert_state.h"
+#include "features/alert/cubit/alert_state.h"
 
 #include "core/completer.h"
 #include "core/cubit.h"
@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <optional>
 
 namespace korvella {
@@ -26,12 +25,14 @@ class AlertCubit : public Cubit<AlertState> {
     Q_PROPERTY(QString textFieldHint READ textFieldHint NOTIFY textFieldHintChanged)
     Q_PROPERTY(QString textFieldLabel READ textFieldLabel NOTIFY textFieldLabelChanged)
     Q_PROPERTY(QString textFieldInitialValue READ textFieldInitialValue NOTIFY textFieldInitialValueChanged)
-    // Labels of the buttons shown, left to right; one close button when the alert has none.
+    Q_PROPERTY(bool showsTextFieldLabel READ showsTextFieldLabel NOTIFY showsTextFieldLabelChanged)
+    // Labels of the alert's own buttons, left to right.
     Q_PROPERTY(QStringList buttonLabels READ buttonLabels NOTIFY buttonLabelsChanged)
+    // An active alert without buttons shows one close button in their place.
+    Q_PROPERTY(bool showsCloseButton READ showsCloseButton NOTIFY showsCloseButtonChanged)
 
 public:
-    // `closeLabel` answers the label of the lone close button (the catalogue's "close").
-    explicit AlertCubit(std::function<QString()> closeLabel, QObject *parent = nullptr);
+    explicit AlertCubit(QObject *parent = nullptr);
     ~AlertCubit() override;
 
     bool active() const { return state().active; }
@@ -42,7 +43,9 @@ public:
     QString textFieldHint() const { return state().textFieldHint.value_or(QString()); }
     QString textFieldLabel() const { return state().textFieldLabel.value_or(QString()); }
     QString textFieldInitialValue() const { return state().textFieldInitialValue.value_or(QString()); }
+    bool showsTextFieldLabel() const { return showsTextFieldLabelIn(state()); }
     QStringList buttonLabels() const { return labelsFor(state()); }
+    bool showsCloseButton() const { return showsCloseButtonIn(state()); }
 
     void showAlert(const QString &title, const std::optional<QString> &message = std::nullopt);
     // Yes when a confirm button is pressed; no for cancel, a tap on the
@@ -62,7 +65,7 @@ public:
 
     Q_INVOKABLE void confirmAlert(bool answer);
     Q_INVOKABLE void closeAlert();
-    // The button at `index` of buttonLabels was pressed.
+    // The button at `index` of buttonLabels was pressed; any index presses the lone close button.
     Q_INVOKABLE void pressButton(int index);
     // The dimmed background was tapped.
     Q_INVOKABLE void tapBackground();
@@ -79,17 +82,22 @@ Q_SIGNALS:
     void textFieldHintChanged();
     void textFieldLabelChanged();
     void textFieldInitialValueChanged();
+    void showsTextFieldLabelChanged();
     void buttonLabelsChanged();
+    void showsCloseButtonChanged();
 
 protected:
     void stateChanged(const AlertState &before, const AlertState &after) override;
 
 private:
-    QStringList labelsFor(const AlertState &s) const;
+    static QStringList labelsFor(const AlertState &s);
+    static bool showsCloseButtonIn(const AlertState &s) { return s.active && s.buttons.empty(); }
+    static bool showsTextFieldLabelIn(const AlertState &s) {
+        return s.hasTextField && !s.textFieldLabel.value_or(QString()).isEmpty();
+    }
     Completer<bool> &newPendingAnswer();
     void answerPending(bool answer);
 
-    std::function<QString()> closeLabel_;
     std::optional<Completer<bool>> pending_;
     std::optional<QString> currentText_;
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Korvella
 
 // The topmost layer of the app: the current alert over a dimmed screen.
@@ -8,15 +9,29 @@ Item {
     required property AlertCubit cubit
 
     readonly property color navy: "#2D2D68"
+    readonly property real gap: 10 * ScreenScale.heightFactor
+
+    // A flat, round button taking an equal share of its row, less 5 on each side.
+    component CardButton: Button {
+        id: control
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.preferredHeight: 50 * ScreenScale.heightFactor
+        Layout.leftMargin: 5 * ScreenScale.widthFactor
+        Layout.rightMargin: 5 * ScreenScale.widthFactor
+        flat: true
+        contentItem: Label {
+            text: control.text
+            textFormat: Text.PlainText
+            color: "white"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        // The card's navy, lightened by 0.2.
+        background: Rectangle { radius: 50; color: ColorShades.lighten("#2D2D68", 0.2) }
+    }
 
     visible: dim.opacity > 0 || card.opacity > 0
-
-    // A new alert starts its field from its own initial text.
-    Connections {
-        target: root.cubit
-        function onActiveChanged() { field.text = root.cubit.textFieldInitialValue }
-        function onTextFieldInitialValueChanged() { field.text = root.cubit.textFieldInitialValue }
-    }
 
     Rectangle {
         id: dim
@@ -42,7 +57,7 @@ Item {
             objectName: "alertCard"
             anchors.centerIn: parent
             width: parent.width * 0.8
-            height: column.implicitHeight + 30
+            height: column.implicitHeight + 30 * ScreenScale.heightFactor
             opacity: root.cubit.active ? 1 : 0
             scale: root.cubit.active ? 1 : 0.9
             visible: opacity > 0
@@ -63,8 +78,9 @@ Item {
 
             Column {
                 id: column
-                x: 15; y: 15
-                width: parent.width - 30
+                x: 15 * ScreenScale.widthFactor
+                y: 15 * ScreenScale.heightFactor
+                width: parent.width - 30 * ScreenScale.widthFactor
                 spacing: 0
 
                 Label {
@@ -74,11 +90,11 @@ Item {
                     textFormat: Text.PlainText
                     color: "white"
                     font.bold: true
-                    font.pixelSize: UiScale.scaled(16)
+                    font.pixelSize: 16 * ScreenScale.fontFactor
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                 }
-                Item { width: 1; height: 10 }
+                Item { width: 1; height: root.gap }
                 Label {
                     objectName: "alertMessage"
                     visible: root.cubit.hasMessage
@@ -86,62 +102,58 @@ Item {
                     text: root.cubit.message
                     textFormat: Text.PlainText
                     color: "white"
-                    font.pixelSize: UiScale.scaled(14)
+                    font.pixelSize: 14 * ScreenScale.fontFactor
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                 }
-                Item { width: 1; height: 10; visible: root.cubit.hasMessage }
-                Item { width: 1; height: 10; visible: root.cubit.hasTextField }
+                Item { width: 1; height: root.gap; visible: root.cubit.hasMessage }
+                Item { width: 1; height: root.gap; visible: root.cubit.hasTextField }
                 TextField {
                     id: field
                     objectName: "alertTextField"
                     visible: root.cubit.hasTextField
                     width: parent.width
+                    // Typing keeps this binding: each new alert (and each close) sets the text again.
+                    text: root.cubit.textFieldInitialValue
                     placeholderText: root.cubit.textFieldHint
                     horizontalAlignment: Text.AlignHCenter
                     color: "white"
                     background: Rectangle { radius: 20; color: "#1E213E"; border.color: "white"; border.width: 1 }
-                    onTextEdited: root.cubit.setText(text)
+                    onTextEdited: root.cubit.setText(field.text)
                 }
                 Label {
                     objectName: "alertTextFieldLabel"
-                    visible: root.cubit.hasTextField && root.cubit.textFieldLabel.length > 0
+                    visible: root.cubit.showsTextFieldLabel
                     width: parent.width
                     text: root.cubit.textFieldLabel
                     textFormat: Text.PlainText
                     color: "white"
                     horizontalAlignment: Text.AlignHCenter
                 }
-                Item { width: 1; height: 10; visible: root.cubit.hasTextField }
-                Item { width: 1; height: 10 }
-                Row {
+                Item { width: 1; height: root.gap; visible: root.cubit.hasTextField }
+                Item { width: 1; height: root.gap }
+                RowLayout {
                     objectName: "alertButtons"
                     width: parent.width
+                    spacing: 0
                     Repeater {
                         model: root.cubit.buttonLabels
-                        delegate: Item {
+                        delegate: CardButton {
+                            id: button
                             required property string modelData
                             required property int index
-                            width: parent.width / Math.max(1, root.cubit.buttonLabels.length)
-                            height: 50
-                            Button {
-                                objectName: "alertButton" + parent.index
-                                anchors.fill: parent
-                                anchors.leftMargin: 5
-                                anchors.rightMargin: 5
-                                flat: true
-                                text: parent.modelData
-                                contentItem: Label {
-                                    text: parent.text
-                                    textFormat: Text.PlainText
-                                    color: "white"
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                background: Rectangle { radius: 50; color: UiScale.lighten(root.navy, 0.2) }
-                                onClicked: root.cubit.pressButton(parent.index)
-                            }
+                            objectName: "alertButton" + button.index
+                            text: button.modelData
                         }
+                        onItemAdded: (index, item) => {
+                            (item as Button).clicked.connect(() => root.cubit.pressButton(index))
+                        }
+                    }
+                    CardButton {
+                        objectName: "alertCloseButton"
+                        visible: root.cubit.showsCloseButton
+                        text: Translations.current.text("close")
+                        onClicked: root.cubit.closeAlert()
                     }
                 }
             }

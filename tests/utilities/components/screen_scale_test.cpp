@@ -1,0 +1,71 @@
+#include "utilities/components/screen_scale.h"
+
+#include "support/view_harness.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace korvella;
+using namespace Qt::StringLiterals;
+
+namespace {
+struct FactorCase {
+    const char *name;
+    QSizeF screen;
+    ScreenScale::Factors expected;
+};
+void PrintTo(const FactorCase &c, std::ostream *os) { *os << c.name; }
+class ScreenScaleFactors : public ::testing::TestWithParam<FactorCase> {};
+}  // namespace
+
+TEST_P(ScreenScaleFactors, FollowTheDesignFrame) {
+    const auto &c = GetParam();
+    const ScreenScale::Factors f = ScreenScale::factorsFor(c.screen);
+    EXPECT_DOUBLE_EQ(f.width, c.expected.width);
+    EXPECT_DOUBLE_EQ(f.height, c.expected.height);
+    EXPECT_DOUBLE_EQ(f.font, c.expected.font);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScreenScaleFactors,
+    ::testing::Values(FactorCase{"DesignFrame", {360, 690}, {1, 1, 1}},
+                      FactorCase{"TwiceAsWide", {720, 690}, {2, 1, 2}},
+                      FactorCase{"PhoneWindow", {390, 844}, {390.0 / 360, 844.0 / 690, 390.0 / 360}},
+                      FactorCase{"FontFollowsWidthOnly", {180, 1380}, {0.5, 2, 0.5}},
+                      FactorCase{"NoSizeYet", {0, 0}, {1, 1, 1}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The attached factors follow the window an item is shown in, and each signals
+// only when its own value changed.
+TEST(ScreenScale, AttachedFactorsFollowTheWindow) {
+    test::ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Item {
+    Rectangle {
+        objectName: "box"
+        width: 100 * ScreenScale.widthFactor
+        height: 100 * ScreenScale.heightFactor
+    }
+}
+)"));
+    view.resize(360, 690);
+    ASSERT_TRUE(view.waitForProperty(u"box"_s, "width", 100.0));
+    auto *scale = qobject_cast<ScreenScale *>(qmlAttachedPropertiesObject<ScreenScale>(view.item(u"box"_s), false));
+    ASSERT_NE(scale, nullptr);
+    QSignalSpy widths(scale, &ScreenScale::widthFactorChanged);
+    QSignalSpy heights(scale, &ScreenScale::heightFactorChanged);
+
+    view.resize(540, 690);
+    ASSERT_TRUE(view.waitForProperty(u"box"_s, "width", 150.0));
+    EXPECT_DOUBLE_EQ(view.property(u"box"_s, "height").toDouble(), 100);
+    EXPECT_EQ(widths.count(), 1);
+    EXPECT_EQ(heights.count(), 0);
+
+    view.resize(540, 345);
+    ASSERT_TRUE(view.waitForProperty(u"box"_s, "height", 50.0));
+    EXPECT_EQ(widths.count(), 1);
+    EXPECT_EQ(heights.count(), 1);
+}
