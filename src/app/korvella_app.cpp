@@ -1,4 +1,4 @@
-#include "korvella_app.h"
+#include "app/korvella_app.h"
 
 #include "app/app_config.h"
 #include "app/app_stores.h"
