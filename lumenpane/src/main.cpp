@@ -9,45 +9,29 @@
 #include <QQuickWindow>
 #include <QTextStream>
 
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
-bool hasArgument(int argc, char **argv, const char *name) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], name) == 0) return true;
-    }
-    return false;
-}
+const QString lumenpaneVersion = QStringLiteral("1.0");
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    // Rendering and dumping need no screen. Views are drawn by the software
-    // scene graph, which also draws off screen.
-    const bool headless = hasArgument(argc, argv, "--render") || hasArgument(argc, argv, "--dump");
-    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // PNGs are drawn at the phone's pixel density unless told otherwise.
-    if (hasArgument(argc, argv, "--render") && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
-        qputenv("QT_SCALE_FACTOR", "3");
-    }
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("lumenpane"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("1.0"));
-
     QTextStream out(stdout);
     QTextStream err(stderr);
 
+    // The arguments are read before the application exists: help, a bad
+    // option or a missing mode needs no display, and is answered even where
+    // none can be opened.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Draws Korvella's Live Activities from the app group's shared suite.\n"
         "The suite is found through KORVELLA_APP_GROUP (the group identifier) and\n"
         "KORVELLA_APP_GROUPS_DIR (the folder of the groups' folders)."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption watch(QStringLiteral("watch"), QStringLiteral("Show every running activity in a window."));
     const QCommandLineOption render(QStringLiteral("render"),
                                     QStringLiteral("Write one PNG per activity and presentation into DIR."),
@@ -57,7 +41,22 @@ int main(int argc, char **argv) {
                                  QStringLiteral("MS"));
     const QCommandLineOption dump(QStringLiteral("dump"), QStringLiteral("Print each activity's values as JSON."));
     parser.addOptions({watch, render, now, dump});
-    parser.process(app);
+    if (!parser.parse(arguments)) {
+        err << "lumenpane: " << parser.errorText() << Qt::endl;
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        out << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << "lumenpane " << lumenpaneVersion << Qt::endl;
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        err << "lumenpane: unexpected argument \"" << parser.positionalArguments().first() << "\"" << Qt::endl;
+        return 2;
+    }
 
     const int modes = int(parser.isSet(watch)) + int(parser.isSet(render)) + int(parser.isSet(dump));
     if (modes != 1 || (parser.isSet(now) && !parser.isSet(render))) {
@@ -73,6 +72,18 @@ int main(int argc, char **argv) {
             return 2;
         }
     }
+
+    // Rendering and dumping need no screen. Views are drawn by the software
+    // scene graph, which also draws off screen.
+    const bool headless = parser.isSet(render) || parser.isSet(dump);
+    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // PNGs are drawn at the phone's pixel density unless told otherwise.
+    if (parser.isSet(render) && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "3");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("lumenpane"));
+    QGuiApplication::setApplicationVersion(lumenpaneVersion);
 
     QString error;
     const auto location = lumenpane::AppGroupLocation::fromEnvironment(&error);

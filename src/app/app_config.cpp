@@ -1,6 +1,7 @@
-#include "app_config.h"
+#include "app/app_config.h"
 
-#include "korvella_logger.h"
+#include "app/korvella_logger.h"
+#include "core/json_parse.h"
 
 #include <QFile>
 #include <QStringList>
@@ -87,13 +88,10 @@ AppSettings AppSettings::fromFile(const QString &path) {
         throw ConfigError(QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString()).toStdString());
     }
     const QByteArray bytes = file.readAll();
-    Json json;
-    try {
-        json = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
-    } catch (const Json::parse_error &e) {
-        throw ConfigError(QStringLiteral("%1: not valid JSON at byte %2").arg(path).arg(e.byte).toStdString());
-    }
-    return fromJson(json, path);
+    std::string error;
+    const auto json = parseJson(std::string_view(bytes.constData(), std::size_t(bytes.size())), &error);
+    if (!json) throw ConfigError(QStringLiteral("%1: %2").arg(path, QString::fromStdString(error)).toStdString());
+    return fromJson(*json, path);
 }
 
 void AppSettings::applyEnvironment() {

@@ -7,6 +7,7 @@
 #include "app/korvella_logger.h"
 #include "app/shared_prefs.h"
 #include "core/async.h"
+#include "core/blocking_wait.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/crash_reporter.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -41,11 +43,23 @@ KorvellaApp::KorvellaApp(AppOptions options, QObject *parent) : QObject(parent),
     if (dataDir.isEmpty() || !QDir().mkpath(dataDir)) {
         throw StartupError(QStringLiteral("%1: the data folder cannot be created").arg(dataDir).toStdString());
     }
+    // A folder the app cannot write to is reported now, not at the first save.
+    if (!QFileInfo(dataDir).isWritable()) {
+        throw StartupError(QStringLiteral("%1: the data folder is read-only").arg(dataDir).toStdString());
+    }
     QFile::setPermissions(dataDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     // Failures are reported from the first step on.
     d->crashReporter = std::make_unique<LocalCrashReporter>(QDir(dataDir).filePath(QStringLiteral("crash_reports.jsonl")));
     CrashReporting::installHooks(d->crashReporter.get());
+    // A failed start-up destroys the reporter with this object, whose
+    // destructor does not run: the hooks must not outlive it.
+    struct HooksGuard {
+        bool started = false;
+        ~HooksGuard() {
+            if (!started) CrashReporting::installHooks(nullptr);
+        }
+    } hooks;
     AppSettings settings;
     if (!d->options.configFile.isEmpty()) {
         try {
@@ -64,7 +78,7 @@ KorvellaApp::KorvellaApp(AppOptions options, QObject *parent) : QObject(parent),
 
     SharedPrefs::setStoreFile(QDir(dataDir).filePath(QStringLiteral("preferences.ini")));
     try {
-        QCoro::waitFor(sharedPrefs().init());
+        blockingWait(sharedPrefs().init());
     } catch (const std::exception &e) {
         throw StartupError(e.what());
     }
@@ -84,6 +98,7 @@ KorvellaApp::KorvellaApp(AppOptions options, QObject *parent) : QObject(parent),
     });
     setRecordTexts(&d->recordTexts);
     d->alertCubit = std::make_unique<AlertCubit>();
+    hooks.started = true;
 }
 
 KorvellaApp::~KorvellaApp() {

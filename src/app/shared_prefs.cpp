@@ -1,11 +1,13 @@
-#include "shared_prefs.h"
+#include "app/shared_prefs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 
 #include <memory>
+#include <stdexcept>
 
 namespace korvella {
 
@@ -40,6 +42,35 @@ struct Store {
     }
 };
 
+std::runtime_error unusable(const QString &file, const QString &reason) {
+    return std::runtime_error(
+        QStringLiteral("The preferences file %1 cannot be used: %2").arg(file, reason).toStdString());
+}
+
+// QSettings reads what it can of a damaged file and carries on, so a person's
+// settings would silently fall back to their defaults. The file is checked
+// first: it must be a readable, writable file whose section headers are closed.
+void checkStoreFile(const QString &file) {
+    const QFileInfo info(file);
+    if (!info.exists()) {
+        const QFileInfo folder(info.absolutePath());
+        if (!folder.isDir() || !folder.isWritable()) throw unusable(file, QStringLiteral("its folder is read-only"));
+        return;
+    }
+    if (!info.isFile()) throw unusable(file, QStringLiteral("the path is not a file"));
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) throw unusable(file, QStringLiteral("it cannot be read (%1)").arg(f.errorString()));
+    if (!info.isWritable()) throw unusable(file, QStringLiteral("it is read-only"));
+    int line = 0;
+    while (!f.atEnd()) {
+        ++line;
+        const QByteArray text = f.readLine().trimmed();
+        if (text.startsWith('[') && !text.endsWith(']')) {
+            throw unusable(file, QStringLiteral("the section header on line %1 is not closed").arg(line));
+        }
+    }
+}
+
 Store &store() {
     static Store s;
     return s;
@@ -54,10 +85,10 @@ QCoro::Task<void> SharedPrefs::init() {
     if (s.settings) co_return;
     if (s.file.isEmpty()) throw std::runtime_error("SharedPrefs: no store file set");
     QDir().mkpath(QFileInfo(s.file).absolutePath());
+    checkStoreFile(s.file);
     auto settings = std::make_unique<QSettings>(s.file, QSettings::IniFormat);
-    if (settings->status() != QSettings::NoError) {
-        throw std::runtime_error(("SharedPrefs: cannot open " + s.file).toStdString());
-    }
+    if (settings->status() == QSettings::FormatError) throw unusable(s.file, QStringLiteral("it is not a settings file"));
+    if (settings->status() != QSettings::NoError) throw unusable(s.file, QStringLiteral("it cannot be read"));
     s.settings = std::move(settings);
     co_return;
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -36,16 +37,20 @@ bool jsonHas(const Json &map, std::string_view key);
 namespace detail {
 template <typename T> struct Caster;
 
+// A stored integer that the type cannot hold is not read as a wrapped value:
+// it is of another kind, as a text would be.
 template <> struct Caster<std::int64_t> {
     static std::optional<std::int64_t> cast(const Json &v) {
+        if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(INT64_MAX)) return std::nullopt;
         if (v.is_number_integer()) return v.get<std::int64_t>();
         return std::nullopt;
     }
 };
 template <> struct Caster<int> {
     static std::optional<int> cast(const Json &v) {
-        if (v.is_number_integer()) return static_cast<int>(v.get<std::int64_t>());
-        return std::nullopt;
+        const auto wide = Caster<std::int64_t>::cast(v);
+        if (!wide || *wide < INT_MIN || *wide > INT_MAX) return std::nullopt;
+        return static_cast<int>(*wide);
     }
 };
 template <> struct Caster<double> {

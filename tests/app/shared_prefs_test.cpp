@@ -1,4 +1,5 @@
 #include "app/shared_prefs.h"
+#include "core/blocking_wait.h"
 
 #include "support/qt_printers.h"
 
@@ -17,7 +18,7 @@ protected:
         SharedPrefs::setStoreFile(dir.filePath(QStringLiteral("prefs.ini")));
     }
     void TearDown() override { SharedPrefs::resetForTests(); }
-    static void open(SharedPrefs &p) { QCoro::waitFor(p.init()); }
+    static void open(SharedPrefs &p) { blockingWait(p.init()); }
     QTemporaryDir dir;
 };
 }  // namespace

@@ -83,6 +83,10 @@ const BadCase kBad[] = {
      R"({"cancel": "C", "hours": "{one}h", "setCount": {"other": "x"}})", "key 'hours': bad placeholder"},
     {"PlaceholderZero", "app_en.json",
      R"({"cancel": "C", "hours": "{0}h", "setCount": {"other": "x"}})", "key 'hours': bad placeholder"},
+    {"PlaceholderSuperscriptDigit", "app_en.json",
+     R"({"cancel": "C", "hours": "{²}h", "setCount": {"other": "x"}})", "key 'hours': bad placeholder"},
+    {"PlaceholderArabicIndicDigit", "app_en.json",
+     R"({"cancel": "C", "hours": "{١}h", "setCount": {"other": "x"}})", "key 'hours': bad placeholder"},
     {"UnclosedBrace", "app_en.json",
      R"({"cancel": "C", "hours": "{1", "setCount": {"other": "x"}})", "key 'hours': bad placeholder"},
     {"SingleClosingBrace", "app_en.json",
@@ -105,6 +109,7 @@ const BadCase kBad[] = {
     {"RegionalWrongKind", "app_en_US.json", R"({"setCount": "sets"})",
      "app_en_US.json: key 'setCount': a plural key needs an object of forms"},
     {"LocaleOutsideTheCatalogue", "app_en_NZ.json", R"({})", "app_en_NZ.json: 'en_NZ' is not a catalogue locale"},
+    {"FileWithoutLocale", "app_.json", R"({})", "app_.json: '' is not a catalogue locale"},
     {"NotJson", "app_en_GB.json", R"({"cancel": )", "app_en_GB.json: cannot read"},
     {"SchemaPluralArgIsText", "schema.json",
      R"({"setCount": {"kind": "plural", "args": ["integer", "text"], "plural_arg": 2}})",
@@ -133,9 +138,27 @@ TEST_P(CheckerRejects, WithAMessageNamingTheProblem) {
     EXPECT_EQ(r.exitCode, 1) << r.output.toStdString();
     EXPECT_TRUE(r.output.contains(QString::fromUtf8(c.message))) << r.output.toStdString();
     EXPECT_FALSE(QDir(dir.filePath(u"out"_s)).exists()) << "nothing is generated from bad data";
+    EXPECT_FALSE(r.output.contains(u"Traceback")) << r.output.toStdString();
 }
 INSTANTIATE_TEST_SUITE_P(Table, CheckerRejects, ::testing::ValuesIn(kBad),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Nesting far past the interpreter's own recursion limit, in a locale file
+// and in the schema: one line each, never a traceback.
+TEST_F(Checker, RejectsDeeplyNestedDataInOneLine) {
+    const int depth = 200000;
+    for (const QString &file : {u"app_en_GB.json"_s, u"schema.json"_s}) {
+        write(u"schema.json"_s, kSchema);
+        write(u"app_en.json"_s, kEnglish);
+        write(file, "{\"cancel\": " + QByteArray(depth, '[') + QByteArray(depth, ']') + "}");
+        const GeneratorRun r = run({u"--check"_s});
+        EXPECT_EQ(r.exitCode, 1) << r.output.toStdString();
+        const QStringList lines = r.output.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << r.output.toStdString();
+        EXPECT_EQ(lines[0], u"l10n: "_s + file + u": nested deeper than 32 levels"_s);
+        QFile::remove(dir.filePath(file));
+    }
+}
 
 TEST_F(Checker, NamesAccessorsAfterTheirKeys) {
     write(u"schema.json"_s, R"({

@@ -170,6 +170,51 @@ TEST(LumenpaneProcess, RejectsAmbiguousModes) {
     }
 }
 
+// Arguments that need no display are answered without one: a GUI
+// application that cannot reach a display would abort the program.
+struct NoDisplayCase {
+    const char *name;
+    QStringList args;
+    int code;
+    const char *expected;  // in stdout for code 0, else in stderr's one line
+};
+void PrintTo(const NoDisplayCase &c, std::ostream *os) { *os << c.name; }
+const NoDisplayCase kNoDisplayCases[] = {
+    {"Help", {QStringLiteral("--help")}, 0, "--render <DIR>"},
+    {"Version", {QStringLiteral("--version")}, 0, "lumenpane 1.0"},
+    {"UnknownOption", {QStringLiteral("--bogus")}, 2, "lumenpane: Unknown option 'bogus'."},
+    {"NoArguments", {}, 2, "lumenpane: choose one of"},
+    {"StrayArgument", {QStringLiteral("--dump"), QStringLiteral("extra")}, 2, "lumenpane: unexpected argument"},
+};
+class LumenpaneWithoutDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(LumenpaneWithoutDisplay, AnswersAndExitsNormally) {
+    const NoDisplayCase &c = GetParam();
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));  // a platform that needs a display
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(LUMENPANE_EXECUTABLE), c.args);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "crashed";
+    EXPECT_EQ(process.exitCode(), c.code);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QStringList errLines =
+        QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (c.code == 0) {
+        EXPECT_TRUE(out.contains(QLatin1String(c.expected))) << out.toStdString();
+        EXPECT_TRUE(errLines.isEmpty()) << errLines.join(QLatin1Char('\n')).toStdString();
+    } else {
+        EXPECT_TRUE(out.isEmpty());
+        ASSERT_EQ(errLines.size(), 1) << errLines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(errLines[0].startsWith(QLatin1String(c.expected))) << errLines[0].toStdString();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Table, LumenpaneWithoutDisplay, ::testing::ValuesIn(kNoDisplayCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(LumenpaneBundle, WatchRedrawsWhenTheSuiteChanges) {
     SuiteFixture fixture;
     QString out, err;

@@ -66,7 +66,10 @@ signals slots emit foreach forever
 CLASS_MEMBERS = {"localeName", "AppLocalizations", "d_"}
 
 IDENTIFIER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
-LOCALE_FILE = re.compile(r"^app_(.+)\.json$")
+LOCALE_FILE = re.compile(r"^app_(.*)\.json$")
+PLACEHOLDER = re.compile(r"[1-9][0-9]*", re.ASCII)
+# Far deeper than any catalogue entry (a plural's forms are two levels).
+MAX_DEPTH = 32
 
 
 class DataError(Exception):
@@ -124,14 +127,39 @@ def load_ordered(path, problems):
             return [to_obj(v) for v in value]
         return value
 
+    name = os.path.basename(path)
     try:
         with open(path, encoding="utf-8") as f:
             raw = json.load(f, object_pairs_hook=pairs)
+    except RecursionError:
+        raise DataError("%s: nested deeper than %d levels" % (name, MAX_DEPTH))
     except (OSError, ValueError) as e:
-        raise DataError("%s: cannot read: %s" % (os.path.basename(path), e))
+        raise DataError("%s: cannot read: %s" % (name, e))
     if not isinstance(raw, _Pairs):
-        raise DataError("%s: the top level must be a JSON object" % os.path.basename(path))
+        raise DataError("%s: the top level must be a JSON object" % name)
+    if nesting_depth(raw) > MAX_DEPTH:
+        raise DataError("%s: nested deeper than %d levels" % (name, MAX_DEPTH))
     return [(k, to_obj(v)) for k, v in raw]
+
+
+def nesting_depth(value):
+    """The deepest nesting of objects and lists in a loaded value (without
+    recursion, so that no depth breaks the checker itself)."""
+    deepest = 0
+    stack = [(value, 1)]
+    while stack:
+        item, depth = stack.pop()
+        if isinstance(item, _Pairs):
+            children = [v for _, v in item]
+        elif isinstance(item, list):
+            children = item
+        else:
+            continue
+        deepest = max(deepest, depth)
+        if depth > MAX_DEPTH:
+            break
+        stack.extend((child, depth + 1) for child in children)
+    return deepest
 
 
 def parse_template(text, arg_count):
@@ -149,7 +177,9 @@ def parse_template(text, arg_count):
                 continue
             end = text.find("}", i)
             inner = text[i + 1:end] if end >= 0 else None
-            if inner is None or not inner.isdigit() or inner.startswith("0"):
+            # ASCII digits only: str.isdigit() and int() also take other
+            # scripts' digits and superscripts.
+            if inner is None or not PLACEHOLDER.fullmatch(inner):
                 raise ValueError("bad placeholder at offset %d (use {1}..{%d}, or {{ for a brace)"
                                  % (i, arg_count))
             number = int(inner)

@@ -1,6 +1,9 @@
 #include "app/models/record_reading.h"
 
+#include "app/korvella_logger.h"
 #include "core/helper_functions.h"
+
+#include <climits>
 
 namespace korvella {
 
@@ -27,8 +30,19 @@ std::optional<std::int64_t> integer(const Json &map, std::string_view key) {
 }
 
 int integerOr(const Json &map, std::string_view key, int fallback) {
+    return integerIn(map, key, INT_MIN, INT_MAX, fallback);
+}
+
+int integerIn(const Json &map, std::string_view key, int min, int max, int fallback) {
     const Json &v = jsonAt(map, key);
-    return v.is_number_integer() ? static_cast<int>(v.get<std::int64_t>()) : fallback;
+    if (!v.is_number_integer()) return fallback;
+    const auto value = tryCast<std::int64_t>(v);
+    if (value && *value >= min && *value <= max) return static_cast<int>(*value);
+    KorvellaLogger::log(QStringLiteral("The stored integer \"%1\" is out of range (%2): read as %3")
+                            .arg(QString::fromUtf8(key.data(), qsizetype(key.size())), QString::fromStdString(v.dump()))
+                            .arg(fallback),
+                        EKorvellaLoggerLevels::warning);
+    return fallback;
 }
 
 std::optional<double> real(const Json &map, std::string_view key) {

@@ -31,7 +31,16 @@ namespace record {
 std::optional<QString> text(const Json &map, std::string_view key);
 // Whole-number entry; a real (5.0) is not a whole number.
 std::optional<std::int64_t> integer(const Json &map, std::string_view key);
+// A whole number that an int cannot hold reads as `fallback`, and is logged.
 int integerOr(const Json &map, std::string_view key, int fallback);
+// A whole number outside [min, max] reads as `fallback`, and is logged: a
+// field whose arithmetic must not overflow keeps its values in such a range.
+int integerIn(const Json &map, std::string_view key, int min, int max, int fallback);
+// The range of stored counts and totals (points, streaks, workouts): far
+// above any real value, and far enough below INT_MAX to add to.
+inline constexpr int maxStoredCount = 1'000'000'000;
+// The range of stored positions in a list (week, day, workout).
+inline constexpr int maxStoredIndex = 1'000'000;
 // Real entry; an integer reads as the same real.
 std::optional<double> real(const Json &map, std::string_view key);
 double realOr(const Json &map, std::string_view key, double fallback);

@@ -1,6 +1,7 @@
 #include "platform/cloud/embedded_document_database.h"
 
 #include "app/korvella_logger.h"
+#include "core/json_parse.h"
 
 #include <algorithm>
 
@@ -29,10 +30,8 @@ CloudError denied(const QString &path) {
                       QStringLiteral("Missing or insufficient permissions for \"%1\"").arg(path));
 }
 
-std::optional<Json> parseObject(const QString &text) {
-    Json value = Json::parse(text.toStdString(), nullptr, false);
-    if (value.is_discarded() || !value.is_object()) return std::nullopt;
-    return value;
+CloudError unreadable(const QString &path) {
+    return CloudError(CloudErrorCode::internal, QStringLiteral("Unreadable document \"%1\"").arg(path));
 }
 
 QString parentOf(const QString &path) { return path.section(QLatin1Char('/'), 0, -2); }
@@ -96,8 +95,8 @@ DocumentSnapshot EmbeddedDocumentDatabase::readDocument(const QString &path, con
     const auto rows = db_->select(QStringLiteral("SELECT owner, data FROM documents WHERE path = ?"), {path});
     if (rows.isEmpty()) return snapshot;
     if (rows[0][0].toString() != uid) throw denied(path);
-    auto data = parseObject(rows[0][1].toString());
-    if (!data) throw CloudError(CloudErrorCode::internal, QStringLiteral("The document \"%1\" is unreadable").arg(path));
+    auto data = parseJsonObject(rows[0][1].toString().toStdString());
+    if (!data) throw unreadable(path);
     snapshot.exists = true;
     snapshot.data = std::move(*data);
     return snapshot;
@@ -113,7 +112,7 @@ QuerySnapshot EmbeddedDocumentDatabase::runQuery(const DocumentQuery &query, con
                     {query.collectionPath, uid});
     for (const auto &row : rows) {
         const QString path = row[0].toString();
-        auto data = parseObject(row[1].toString());
+        auto data = parseJsonObject(row[1].toString().toStdString());
         if (!data) {
             KorvellaLogger::log(QStringLiteral("Skipped the unreadable document \"%1\"").arg(path),
                                 EKorvellaLoggerLevels::warning);
@@ -149,13 +148,17 @@ void EmbeddedDocumentDatabase::applyWrite(const DocumentWrite &write, const QStr
     if (auto owner = pathOwner(segments); owner && *owner != uid) throw denied(write.path);
     std::optional<Json> existing;
     const auto rows = db_->select(QStringLiteral("SELECT owner, data FROM documents WHERE path = ?"), {write.path});
-    if (!rows.isEmpty()) {
-        if (rows[0][0].toString() != uid) throw denied(write.path);
-        existing = parseObject(rows[0][1].toString()).value_or(Json::object());
-    }
+    if (!rows.isEmpty() && rows[0][0].toString() != uid) throw denied(write.path);
     if (write.kind == DocumentWrite::Kind::remove) {
         db_->exec(QStringLiteral("DELETE FROM documents WHERE path = ?"), {write.path});
         return;
+    }
+    const bool keepsFields = write.kind == DocumentWrite::Kind::update || write.merge;
+    if (!rows.isEmpty() && keepsFields) {
+        // An update or merge builds on the stored fields: over a document
+        // that cannot be read it would silently drop them.
+        existing = parseJsonObject(rows[0][1].toString().toStdString());
+        if (!existing) throw unreadable(write.path);
     }
     if (!write.data.is_object()) {
         throw CloudError(CloudErrorCode::invalidArgument,

@@ -1,6 +1,7 @@
 #include "platform/cloud/embedded_realtime_database.h"
 
 #include "app/korvella_logger.h"
+#include "core/json_parse.h"
 #include "platform/cloud/document_database.h"
 #include "platform/cloud/json_members.h"
 
@@ -20,10 +21,8 @@ CloudError denied(const QString &path) {
     return CloudError(CloudErrorCode::permissionDenied, QStringLiteral("Permission denied at \"%1\"").arg(path));
 }
 
-std::optional<Json> parseRecord(const QString &text) {
-    Json value = Json::parse(text.toStdString(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+CloudError unreadable(const QString &path) {
+    return CloudError(CloudErrorCode::internal, QStringLiteral("Unreadable document at \"%1\"").arg(path));
 }
 
 // The tree keeps no nulls and no empty maps.
@@ -92,7 +91,7 @@ Json EmbeddedRealtimeDatabase::readRecords(const QString &collection, const QStr
         QStringLiteral("SELECT key, value FROM nodes WHERE parent = ? AND owner = ? ORDER BY key"), {collection, uid});
     for (const auto &row : rows) {
         const QString key = row[0].toString();
-        auto value = parseRecord(row[1].toString());
+        auto value = parseJson(row[1].toString().toStdString());
         if (!value) {
             KorvellaLogger::log(QStringLiteral("Skipped the unreadable record \"%1/%2\"").arg(collection, key),
                                 EKorvellaLoggerLevels::warning);
@@ -117,8 +116,8 @@ QCoro::Task<Json> EmbeddedRealtimeDatabase::get(QString path) {
         db_->select(QStringLiteral("SELECT owner, value FROM nodes WHERE parent = ? AND key = ?"), {segments[0], segments[1]});
     if (rows.isEmpty()) co_return Json();
     if (rows[0][0].toString() != uid) throw denied(path);
-    auto record = parseRecord(rows[0][1].toString());
-    if (!record) throw CloudError(CloudErrorCode::internal, QStringLiteral("The record at \"%1\" is unreadable").arg(path));
+    auto record = parseJson(rows[0][1].toString().toStdString());
+    if (!record) throw unreadable(path);
     co_return childAt(*record, segments, 2);
 }
 
@@ -130,7 +129,11 @@ void EmbeddedRealtimeDatabase::writeOne(const QString &path, const Json &value, 
         db_->select(QStringLiteral("SELECT owner, value FROM nodes WHERE parent = ? AND key = ?"), {segments[0], segments[1]});
     if (!rows.isEmpty()) {
         if (rows[0][0].toString() != uid) throw denied(path);
-        existing = parseRecord(rows[0][1].toString());
+        // Only a child write builds on the stored record.
+        if (segments.size() > 2) {
+            existing = parseJson(rows[0][1].toString().toStdString());
+            if (!existing) throw unreadable(path);
+        }
     }
     Json next;
     if (segments.size() == 2) {

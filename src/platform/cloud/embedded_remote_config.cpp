@@ -1,7 +1,10 @@
 #include "platform/cloud/embedded_remote_config.h"
 
+#include "app/korvella_logger.h"
 #include "core/async.h"
+#include "core/json_parse.h"
 #include "platform/cloud/cloud_error.h"
+#include "platform/cloud/json_members.h"
 
 namespace korvella {
 
@@ -21,8 +24,14 @@ Json EmbeddedRemoteConfig::readTable(const QString &table) {
     // `table` is one of this class's own table names, never outside input.
     Json values = Json::object();
     for (const auto &row : db_->select(QStringLiteral("SELECT key, value FROM %1 ORDER BY key").arg(table))) {
-        Json v = Json::parse(row[1].toString().toStdString(), nullptr, false);
-        if (!v.is_discarded()) values[row[0].toString().toStdString()] = std::move(v);
+        // Keys are the table's primary key, read in order: each one is new.
+        auto v = parseJson(row[1].toString().toStdString());
+        if (v) {
+            appendNewMember(values, row[0].toString().toStdString(), std::move(*v));
+        } else {
+            KorvellaLogger::log(QStringLiteral("Skipped the unreadable remote config value \"%1\"").arg(row[0].toString()),
+                                EKorvellaLoggerLevels::warning);
+        }
     }
     return values;
 }

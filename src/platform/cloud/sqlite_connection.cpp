@@ -35,6 +35,10 @@ SqliteConnection::SqliteConnection(const QString &filePath)
     const QFileInfo info(filePath);
     if (info.isDir()) fail(QStringLiteral("the path is a folder"));
     if (!QDir().mkpath(info.absolutePath())) fail(QStringLiteral("its folder cannot be created"));
+    // SQLite opens a file it cannot write read-only and says so only at the
+    // first write; the journal files need the folder to be writable too.
+    if (info.exists() && !info.isWritable()) fail(QStringLiteral("the file is read-only"));
+    if (!QFileInfo(info.absolutePath()).isWritable()) fail(QStringLiteral("its folder is read-only"));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         if (!db.isValid()) fail(QStringLiteral("the SQLite driver is not available"));
@@ -74,7 +78,11 @@ QList<QVariantList> SqliteConnection::select(const QString &sql, const QVariantL
         for (int i = 0; i < columns; ++i) row.append(query.value(i));
         rows.append(std::move(row));
     }
+    // next() ends on the last row and on an error alike (a damaged page, an
+    // I/O error): what was read so far is not the whole answer.
+    const QSqlError error = query.lastError();
     query.finish();
+    if (error.isValid()) throw StorageError(QStringLiteral("Database %1: %2").arg(filePath_, describe(error)));
     return rows;
 }
 

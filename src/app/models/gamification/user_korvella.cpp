@@ -52,15 +52,15 @@ UserKorvella::UserKorvella(const Json &dictionary) {
         }
     }
     streakWeeklyWorkoutGoal = tryCastAt<int>(dictionary, "streak_weekly_workout_goal");
-    currentStreak = record::integerOr(dictionary, "current_streak", 0);
-    longestStreak = record::integerOr(dictionary, "longest_streak", 0);
-    totalXp = record::integerOr(dictionary, "total_xp", 0);
-    graceDaysUsed = record::integerOr(dictionary, "grace_days_used", 0);
-    weeklyXp = record::integerOr(dictionary, "weekly_xp", 0);
+    currentStreak = record::integerIn(dictionary, "current_streak", 0, record::maxStoredCount, 0);
+    longestStreak = record::integerIn(dictionary, "longest_streak", 0, record::maxStoredCount, 0);
+    totalXp = record::integerIn(dictionary, "total_xp", 0, record::maxStoredCount, 0);
+    graceDaysUsed = record::integerIn(dictionary, "grace_days_used", 0, record::maxStoredCount, 0);
+    weeklyXp = record::integerIn(dictionary, "weekly_xp", 0, record::maxStoredCount, 0);
     lastWorkoutDate = millisecondsDate(dictionary, "last_workout_date");
     weekStartDate = millisecondsDate(dictionary, "week_start_date");
     completedExerciseIds = textSet(jsonAt(dictionary, "completed_exercise_ids"));
-    totalWorkouts = record::integerOr(dictionary, "total_workouts", 0);
+    totalWorkouts = record::integerIn(dictionary, "total_workouts", 0, record::maxStoredCount, 0);
     unlockedBadgeIds = textSet(jsonAt(dictionary, "unlocked_badge_ids"));
     countExternalWorkoutsForStreak = tryCastAt<bool>(dictionary, "count_external_workouts_for_streak").value_or(false);
 }

@@ -49,9 +49,11 @@ std::vector<WeekDay> returnOrderedWeek(WeekDay first) {
 
 WorkoutPlanSettings::WorkoutPlanSettings(const Json &m) {
     using namespace record;
-    currentWeekIndex = integerOr(m, "current_week_index", 0);
-    currentWeekDayIndex = integerOr(m, "current_week_day_index", 0);
-    currentWorkoutIndex = integerOr(m, "current_workout_index", 0);
+    // Positions are stepped on (goToNextWorkout adds one): a stored value
+    // outside any list reads as the start.
+    currentWeekIndex = integerIn(m, "current_week_index", 0, maxStoredIndex, 0);
+    currentWeekDayIndex = integerIn(m, "current_week_day_index", 0, 6, 0);
+    currentWorkoutIndex = integerIn(m, "current_workout_index", 0, maxStoredIndex, 0);
     deloadIntervalWeeks = integerOr(m, "deload_interval_weeks", 6);
     exerciseRefreshInterval = integerOr(m, "exercise_refresh_interval", 6);
     workoutCycleIndex = integerOr(m, "workout_cycle_index", 0);

@@ -33,9 +33,10 @@ void logFailure(const QString &operation, const QString &error) {
     KorvellaLogger::log(QStringLiteral("DataService::%1: %2").arg(operation, error), EKorvellaLoggerLevels::warning);
 }
 
-std::optional<QString> recordKey(const std::optional<QString> &id) {
-    if (!id || id->isEmpty() || id->contains(QLatin1Char('/'))) return std::nullopt;
-    return id;
+std::optional<QString> checkedKey(const QString &operation, const std::optional<QString> &id) {
+    auto key = recordKey(id);
+    if (!key && id) developerLog(operation, InvalidRecordId(*id).what());
+    return key;
 }
 
 void logSkippedDocument(const QString &collection, const QString &id, const QString &error) {

@@ -16,6 +16,7 @@ namespace korvella {
 
 using dataservice::consoleLine;
 using dataservice::developerLog;
+using dataservice::checkedKey;
 using dataservice::documentsByPath;
 using dataservice::forEachDocument;
 using dataservice::saveEach;
@@ -65,7 +66,7 @@ QCoro::Task<SaveReport> DataService::saveNutritionDayLogsToDatabase(
         [](const NutritionDayLogItem &day) { return day.identifier; },
         [this, uid](NutritionDayLogItem &day) {
             stampForCloud(day, uid);
-            return realTimeDB_.set(dayLogsNode + QLatin1Char('/') + day.identifier, day.dictionaryObject());
+            return realTimeDB_.set(recordPath(dayLogsNode, day.identifier), day.dictionaryObject());
         });
 }
 
@@ -107,9 +108,9 @@ QCoro::Task<std::vector<std::shared_ptr<NutritionDayLogItem>>> DataService::load
 QCoro::Task<void> DataService::deleteNutritionDayLogsFromDatabase(
     std::vector<std::shared_ptr<NutritionDayLogItem>> dayLogs) {
     for (const auto &day : dayLogs) {
-        if (!day || day->identifier.isEmpty()) continue;
+        if (!day || !checkedKey(QStringLiteral("deleteNutritionDayLogsFromDatabase"), day->identifier)) continue;
         try {
-            co_await realTimeDB_.set(dayLogsNode + QLatin1Char('/') + day->identifier, Json());
+            co_await realTimeDB_.set(recordPath(dayLogsNode, day->identifier), Json());
         } catch (...) {
             // One day failing does not keep the others from being deleted.
             developerLog(QStringLiteral("deleteNutritionDayLogsFromDatabase"),
@@ -123,7 +124,7 @@ QCoro::Task<void> DataService::deleteNutritionDayLogsFromLocal(
     std::vector<std::shared_ptr<NutritionDayLogItem>> dayLogs) {
     try {
         for (const auto &day : dayLogs) {
-            if (!day || day->identifier.isEmpty()) continue;
+            if (!day || !checkedKey(QStringLiteral("deleteNutritionDayLogsFromLocal"), day->identifier)) continue;
             co_await localDB_.deleteDocument(dayLogsNode, day->identifier);
             // An empty day stays behind; days without entries are dropped when loaded.
             co_await localDB_.writeDocument(dayLogsNode, day->identifier, Json::object());
@@ -136,11 +137,11 @@ QCoro::Task<void> DataService::deleteNutritionDayLogsFromLocal(
 // --- Custom foods ---
 
 QCoro::Task<void> DataService::saveCustomFoodInRealtimeDatabase(std::shared_ptr<Food> food, QString uid) {
-    if (!food) co_return;
+    if (!food || !checkedKey(QStringLiteral("saveCustomFoodInRealtimeDatabase"), food->foodId)) co_return;
     Json map = food->toJson();
     map["user_id"] = uid.toStdString();
     WriteBatch batch;
-    batch.set(userCollection(uid, customFoods) + QLatin1Char('/') + food->foodId, std::move(map));
+    batch.set(recordPath(userCollection(uid, customFoods), food->foodId), std::move(map));
     startUnawaited(QStringLiteral("saveCustomFoodInRealtimeDatabase"), fireStoreDB_.commit(std::move(batch)));
 }
 
@@ -187,9 +188,9 @@ QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsLoca
 }
 
 QCoro::Task<void> DataService::deleteCustomFood(std::shared_ptr<Food> food, QString uid) {
-    if (!food) co_return;
+    if (!food || !checkedKey(QStringLiteral("deleteCustomFood"), food->foodId)) co_return;
     startUnawaited(QStringLiteral("deleteCustomFood"),
-                   fireStoreDB_.remove(userCollection(uid, customFoods) + QLatin1Char('/') + food->foodId));
+                   fireStoreDB_.remove(recordPath(userCollection(uid, customFoods), food->foodId)));
     co_await deleteCustomFoodFromLocal(food);
 }
 
@@ -206,11 +207,11 @@ QCoro::Task<void> DataService::deleteCustomFoodFromLocal(std::shared_ptr<Food> f
 
 QCoro::Task<void> DataService::saveCustomExerciseInRealtimeDatabase(std::shared_ptr<const ExerciseItem> exercise,
                                                                     QString uid) {
-    if (!exercise) co_return;
+    if (!exercise || !checkedKey(QStringLiteral("saveCustomExerciseInRealtimeDatabase"), exercise->id)) co_return;
     Json map = exercise->customExerciseDictionaryObject();
     map["user_id"] = uid.toStdString();
     WriteBatch batch;
-    batch.set(userCollection(uid, customExercises) + QLatin1Char('/') + exercise->id, std::move(map));
+    batch.set(recordPath(userCollection(uid, customExercises), exercise->id), std::move(map));
     startUnawaited(QStringLiteral("saveCustomExerciseInRealtimeDatabase"), fireStoreDB_.commit(std::move(batch)));
 }
 
@@ -253,9 +254,9 @@ QCoro::Task<std::vector<std::shared_ptr<const ExerciseItem>>> DataService::loadC
 }
 
 QCoro::Task<void> DataService::deleteCustomExercise(std::shared_ptr<const ExerciseItem> exercise, QString uid) {
-    if (!exercise) co_return;
+    if (!exercise || !checkedKey(QStringLiteral("deleteCustomExercise"), exercise->id)) co_return;
     startUnawaited(QStringLiteral("deleteCustomExercise"),
-                   fireStoreDB_.remove(userCollection(uid, customExercises) + QLatin1Char('/') + exercise->id));
+                   fireStoreDB_.remove(recordPath(userCollection(uid, customExercises), exercise->id)));
 }
 
 QCoro::Task<void> DataService::deleteCustomExerciseFromLocal(std::shared_ptr<const ExerciseItem> exercise) {
@@ -270,10 +271,10 @@ QCoro::Task<void> DataService::deleteCustomExerciseFromLocal(std::shared_ptr<con
 // --- Equipment profiles ---
 
 void DataService::saveEquipmentProfileToDatabase(std::shared_ptr<UserEquipmentProfile> profile, QString ownerId) {
-    if (!profile) return;
+    if (!profile || !checkedKey(QStringLiteral("saveEquipmentProfileToDatabase"), profile->id)) return;
     profile->userID = ownerId;
     startUnawaited(QStringLiteral("saveEquipmentProfileToDatabase"),
-                   fireStoreDB_.set(equipmentProfiles + QLatin1Char('/') + profile->id, profile->dictionaryObject()));
+                   fireStoreDB_.set(recordPath(equipmentProfiles, profile->id), profile->dictionaryObject()));
 }
 
 QCoro::Task<SaveReport> DataService::saveEquipmentProfilesLocally(
@@ -317,9 +318,9 @@ QCoro::Task<std::vector<std::shared_ptr<UserEquipmentProfile>>> DataService::loa
 }
 
 void DataService::deleteEquipmentProfileFromDatabase(std::shared_ptr<UserEquipmentProfile> profile) {
-    if (!profile) return;
+    if (!profile || !checkedKey(QStringLiteral("deleteEquipmentProfileFromDatabase"), profile->id)) return;
     startUnawaited(QStringLiteral("deleteEquipmentProfileFromDatabase"),
-                   fireStoreDB_.remove(equipmentProfiles + QLatin1Char('/') + profile->id));
+                   fireStoreDB_.remove(recordPath(equipmentProfiles, profile->id)));
 }
 
 QCoro::Task<void> DataService::deleteEquipmentProfileFromLocal(std::shared_ptr<UserEquipmentProfile> profile) {

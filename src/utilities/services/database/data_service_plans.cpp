@@ -96,7 +96,7 @@ QCoro::Task<std::vector<std::shared_ptr<WorkoutPlan>>> DataService::loadWorkoutP
 }
 
 QCoro::Task<void> DataService::deleteWorkoutPlanFromLocal(std::shared_ptr<WorkoutPlan> plan) {
-    if (!plan || !plan->planId || plan->planId->isEmpty()) co_return;
+    if (!plan || !dataservice::checkedKey(QStringLiteral("deleteWorkoutPlanFromLocal"), plan->planId)) co_return;
     try {
         co_await localDB_.deleteDocument(plansNode, *plan->planId);
     } catch (...) {
@@ -107,7 +107,7 @@ QCoro::Task<void> DataService::deleteWorkoutPlanFromLocal(std::shared_ptr<Workou
 QCoro::Task<void> DataService::deleteWorkoutPlanFromDatabase(std::optional<QString> uid,
                                                              std::shared_ptr<WorkoutPlan> plan) {
     if (!uid || !plan) co_return;
-    const auto key = recordKey(plan->planId);
+    const auto key = dataservice::checkedKey(QStringLiteral("deleteWorkoutPlanFromDatabase"), plan->planId);
     if (!key) co_return;
     try {
         co_await realTimeDB_.remove(recordPath(plansNode, *key));
@@ -181,7 +181,8 @@ QCoro::Task<std::vector<std::shared_ptr<Workout>>> DataService::loadSavedWorkout
 }
 
 QCoro::Task<void> DataService::deleteSavedWorkoutFromDatabase(std::shared_ptr<Workout> workout) {
-    const auto key = workout ? recordKey(workout->workoutId) : std::nullopt;
+    const auto key =
+        workout ? dataservice::checkedKey(QStringLiteral("deleteSavedWorkoutFromDatabase"), workout->workoutId) : std::nullopt;
     if (!key) co_return;
     try {
         co_await realTimeDB_.remove(recordPath(savedWorkoutsNode, *key));
@@ -191,7 +192,7 @@ QCoro::Task<void> DataService::deleteSavedWorkoutFromDatabase(std::shared_ptr<Wo
 }
 
 QCoro::Task<void> DataService::deleteSavedWorkoutFromLocal(std::shared_ptr<Workout> workout) {
-    if (!workout || !workout->workoutId || workout->workoutId->isEmpty()) co_return;
+    if (!workout || !dataservice::checkedKey(QStringLiteral("deleteSavedWorkoutFromLocal"), workout->workoutId)) co_return;
     try {
         co_await localDB_.deleteDocument(savedWorkoutsNode, *workout->workoutId);
     } catch (...) {

@@ -93,7 +93,9 @@ QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadW
 }
 
 QCoro::Task<void> DataService::deleteWorkoutSessionFromLocal(std::shared_ptr<WorkoutSessionItem> session) {
-    if (!session || !session->sessionId) co_return;
+    if (!session || !dataservice::checkedKey(QStringLiteral("deleteWorkoutSessionFromLocal"), session->sessionId)) {
+        co_return;
+    }
     try {
         co_await localDB_.deleteDocument(sessionsNode, *session->sessionId);
     } catch (...) {
@@ -102,7 +104,9 @@ QCoro::Task<void> DataService::deleteWorkoutSessionFromLocal(std::shared_ptr<Wor
 }
 
 QCoro::Task<void> DataService::deleteWorkoutSessionFromDatabase(std::shared_ptr<WorkoutSessionItem> session) {
-    if (!session || !recordKey(session->sessionId)) co_return;
+    if (!session || !dataservice::checkedKey(QStringLiteral("deleteWorkoutSessionFromDatabase"), session->sessionId)) {
+        co_return;
+    }
     try {
         co_await realTimeDB_.remove(recordPath(sessionsNode, *session->sessionId));
     } catch (...) {
@@ -170,7 +174,7 @@ QCoro::Task<void> DataService::deleteAdvancedExerciseLogsFromDatabase(
     consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase"));
     try {
         for (const auto &log : logs) {
-            if (!log || !recordKey(log->id)) continue;
+            if (!log || !dataservice::checkedKey(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase"), log->id)) continue;
             co_await realTimeDB_.set(recordPath(logsNode, *log->id), Json());
         }
         consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase 2"));
@@ -185,7 +189,7 @@ QCoro::Task<void> DataService::deleteAdvancedExerciseLogsFromLocal(
     consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromLocal %1").arg(logs.size()));
     try {
         for (const auto &log : logs) {
-            if (!log || !log->id) continue;
+            if (!log || !dataservice::checkedKey(QStringLiteral("deleteAdvancedExerciseLogsFromLocal"), log->id)) continue;
             co_await localDB_.deleteDocument(logsNode, *log->id);
             co_await localDB_.writeDocument(logsNode, *log->id, Json::object());
         }

@@ -8,6 +8,7 @@
 #include "core/json.h"
 #include "platform/cloud/document_database.h"
 #include "utilities/services/database/data_service_protocol.h"
+#include "utilities/services/database/record_key.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -29,11 +30,11 @@ void developerLog(const QString &operation, const QString &error);
 // A failure the caller is not told about, in the app's log as a warning.
 void logFailure(const QString &operation, const QString &error);
 
-// The key a record is stored under: its identifier, unless that is missing,
-// empty, or holds a "/" that would address another record.
-std::optional<QString> recordKey(const std::optional<QString> &id);
-inline std::optional<QString> recordKey(const QString &id) { return recordKey(std::optional<QString>(id)); }
-inline QString recordPath(const QString &node, const QString &key) { return node + QLatin1Char('/') + key; }
+using korvella::recordKey;
+using korvella::recordPath;
+using korvella::requireRecordKey;
+// recordKey(id); a present id that it refuses is logged under `operation`.
+std::optional<QString> checkedKey(const QString &operation, const std::optional<QString> &id);
 
 // Writes each record in turn with `write(record)`, going on past a
 // record that fails or has no usable key; the report names the failed ones,

@@ -16,14 +16,14 @@ namespace {
 const QString users = QStringLiteral("users");
 const QString activePlanPreference = QStringLiteral("active_workout_plan_id");
 
-QString userDocumentPath(const QString &uid) { return users + QLatin1Char('/') + uid; }
+QString userDocumentPath(const QString &uid) { return recordPath(users, uid); }
 
 }  // namespace
 
 QCoro::Task<bool> DataService::saveUserDataLocally(std::shared_ptr<KorvellaUser> user) {
     if (!user) co_return false;
     const std::optional<QString> id = user->documentId();
-    if (!id || id->isEmpty()) co_return false;
+    if (!dataservice::checkedKey(QStringLiteral("saveUserDataLocally"), id)) co_return false;
     bool saved = true;
     try {
         co_await localDB_.writeDocument(users, *id, user->dictionaryObject());
@@ -35,7 +35,7 @@ QCoro::Task<bool> DataService::saveUserDataLocally(std::shared_ptr<KorvellaUser>
 }
 
 QCoro::Task<bool> DataService::saveUserInDatabase(std::shared_ptr<KorvellaUser> user) {
-    if (!user || !user->userId || user->userId->isEmpty()) co_return false;
+    if (!user || !dataservice::checkedKey(QStringLiteral("saveUserInDatabase"), user->userId)) co_return false;
     const QString uid = *user->userId;
 
     // The activity date lives only in the cloud document, as a timestamp.
@@ -90,7 +90,7 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUnautenticatedUserDa
 
 QCoro::Task<void> DataService::deleteUserRecord(std::shared_ptr<KorvellaUser> user) {
     // A user who never had an account has no cloud document.
-    if (!user || !user->userId || user->userId->isEmpty()) co_return;
+    if (!user || !dataservice::checkedKey(QStringLiteral("deleteUserRecord"), user->userId)) co_return;
     co_await fireStoreDB_.remove(userDocumentPath(*user->userId));
 }
 

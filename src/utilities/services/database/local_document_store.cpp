@@ -1,18 +1,14 @@
 #include "utilities/services/database/local_document_store.h"
 
 #include "app/korvella_logger.h"
+#include "core/json_parse.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/json_members.h"
+#include "utilities/services/database/record_key.h"
 
 namespace korvella {
 
 namespace {
-std::optional<Json> parseDocument(const QString &text) {
-    Json value = Json::parse(text.toStdString(), nullptr, false);
-    if (value.is_discarded() || !value.is_object()) return std::nullopt;
-    return value;
-}
-
 void logUnreadable(const QString &collection, const QString &id) {
     KorvellaLogger::log(QStringLiteral("Skipped the unreadable local document \"%1/%2\"").arg(collection, id),
                         EKorvellaLoggerLevels::warning);
@@ -45,7 +41,7 @@ void LocalDocumentStore::forget(const QString &collection, const QString &id) {
 }
 
 QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString id, Json map) {
-    StoreOperation op{QStringLiteral("set"), collection + QLatin1Char('/') + id};
+    StoreOperation op{QStringLiteral("set"), recordPath(collection, id)};
     co_await faults_.admit(op);
     if (!map.is_object()) throw StorageError(QStringLiteral("A document must be a map: %1").arg(op.path));
     db_->transaction([&] {
@@ -60,7 +56,7 @@ QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString 
 }
 
 QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString id) {
-    StoreOperation op{QStringLiteral("get"), collection + QLatin1Char('/') + id};
+    StoreOperation op{QStringLiteral("get"), recordPath(collection, id)};
     co_await faults_.admit(op);
     if (auto c = memory_.constFind(collection); c != memory_.constEnd()) {
         if (auto d = c->constFind(id); d != c->constEnd()) co_return *d;
@@ -68,7 +64,7 @@ QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString i
     const auto rows =
         db_->select(QStringLiteral("SELECT data FROM documents WHERE collection = ? AND id = ?"), {collection, id});
     if (rows.isEmpty()) co_return Json();
-    auto document = parseDocument(rows[0][0].toString());
+    auto document = parseJsonObject(rows[0][0].toString().toStdString());
     if (!document) {
         logUnreadable(collection, id);
         co_return Json();
@@ -78,7 +74,7 @@ QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString i
 }
 
 QCoro::Task<void> LocalDocumentStore::deleteDocument(QString collection, QString id) {
-    StoreOperation op{QStringLiteral("delete"), collection + QLatin1Char('/') + id};
+    StoreOperation op{QStringLiteral("delete"), recordPath(collection, id)};
     co_await faults_.admit(op);
     db_->transaction([&] {
         db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ? AND id = ?"), {collection, id});
@@ -94,7 +90,7 @@ QCoro::Task<Json> LocalDocumentStore::readCollection(QString collection) {
         db_->select(QStringLiteral("SELECT id, data FROM documents WHERE collection = ? ORDER BY id"), {collection});
     for (const auto &row : rows) {
         const QString id = row[0].toString();
-        auto document = parseDocument(row[1].toString());
+        auto document = parseJsonObject(row[1].toString().toStdString());
         if (!document) {
             logUnreadable(collection, id);
             continue;

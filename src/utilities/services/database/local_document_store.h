@@ -25,6 +25,9 @@ public:
     explicit LocalDocumentStore(const QString &filePath);
     ~LocalDocumentStore();
 
+    // Every call with a document id throws InvalidRecordId for an id that
+    // recordKey refuses: it would be read back as another document.
+
     // Replaces the whole document. `map` must be a map.
     QCoro::Task<void> writeDocument(QString collection, QString id, Json map);
     // The document's map, or null when there is none (or it is unreadable,

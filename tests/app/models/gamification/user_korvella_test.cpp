@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using namespace korvella;
 
 TEST(UserKorvella, EmptyMapGivesDefaultsAndWritesNoOptionalKeys) {
@@ -45,4 +48,26 @@ TEST(UserKorvella, UnreadableValuesFallBackOneByOne) {
     EXPECT_EQ(record.lastWorkoutDate, std::nullopt);
     EXPECT_EQ(record.completedExerciseIds,
               (std::vector<QString>{QStringLiteral("squat"), QStringLiteral("5"), QStringLiteral("2.5")}));
+}
+
+// Totals no one can earn (and ones an int cannot hold) read as zero, so the
+// points left to the next rank cannot overflow.
+TEST(UserKorvella, OutOfRangeStoredTotalsReadAsZero) {
+    const Json extremes[] = {Json(std::numeric_limits<std::int32_t>::min()), Json(std::int64_t(2147483648)),
+                             Json(std::numeric_limits<std::int32_t>::max()), Json(-1),
+                             Json(std::numeric_limits<std::int64_t>::min()),
+                             Json(std::numeric_limits<std::uint64_t>::max())};
+    const int toFirstRank = UserKorvella(Json::object()).xpToNextRank();
+    for (const Json &v : extremes) {
+        const UserKorvella record(Json{{"total_xp", v}, {"weekly_xp", v}, {"current_streak", v},
+                                       {"longest_streak", v}, {"grace_days_used", v}, {"total_workouts", v}});
+        EXPECT_EQ(record.totalXp, 0) << v.dump();
+        EXPECT_EQ(record.weeklyXp, 0) << v.dump();
+        EXPECT_EQ(record.currentStreak, 0) << v.dump();
+        EXPECT_EQ(record.totalWorkouts, 0) << v.dump();
+        EXPECT_EQ(record.xpToNextRank(), toFirstRank) << v.dump();
+    }
+    const UserKorvella high(Json{{"total_xp", 1000000000}});  // the largest total kept
+    EXPECT_EQ(high.totalXp, 1000000000);
+    EXPECT_GE(high.rankProgress(), 0.0);
 }

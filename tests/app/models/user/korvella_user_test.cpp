@@ -1,6 +1,7 @@
 #include "app/models/user/korvella_user.h"
 
 #include "app/shared_prefs.h"
+#include "core/blocking_wait.h"
 #include "core/clock.h"
 #include "support/qt_printers.h"
 #include "support/virtual_time.h"
@@ -99,7 +100,7 @@ TEST(KorvellaUser, UnitSystemIsAPreference) {
     QTemporaryDir dir;
     SharedPrefs::resetForTests();
     SharedPrefs::setStoreFile(dir.filePath(QStringLiteral("prefs.ini")));
-    QCoro::waitFor(sharedPrefs().init());
+    blockingWait(sharedPrefs().init());
 
     KorvellaUser user(golden());
     EXPECT_EQ(user.unitSystem(), UnitSystem::metric);

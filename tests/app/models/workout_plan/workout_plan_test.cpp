@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using namespace korvella;
 
 namespace {
@@ -207,4 +210,23 @@ TEST_F(PlanTest, FollowsTheUserUntilDisposed) {
     users.userId = QStringLiteral("u8");
     users.notifier.notifyListeners();
     EXPECT_EQ(p->userID, QStringLiteral("u7"));
+}
+
+// A stored position no list can have (and one an int cannot hold) reads as
+// the start, so stepping on from it cannot overflow.
+TEST_F(PlanTest, OutOfRangeStoredPositionsReadAsTheStart) {
+    const Json extremes[] = {Json(2147483647), Json(std::int64_t(2147483648)), Json(-1),
+                             Json(std::numeric_limits<std::int64_t>::min()),
+                             Json(std::numeric_limits<std::uint64_t>::max())};
+    for (const Json &v : extremes) {
+        Json map{{"schedule", Json::array({weekMap({{0, {"07:00", "08:00"}}})})},
+                 {"plan_type", "periodized"},
+                 {"settings", Json{{"current_week_index", v}, {"current_week_day_index", v}, {"current_workout_index", v}}}};
+        auto p = WorkoutPlan::create(&catalogue, &users, map, QStringLiteral("plan-1"));
+        EXPECT_EQ(p->settings.currentWeekIndex, 0) << v.dump();
+        EXPECT_EQ(p->settings.currentWeekDayIndex, 0) << v.dump();
+        EXPECT_EQ(p->settings.currentWorkoutIndex, 0) << v.dump();
+        p->goToNextWorkout();
+        EXPECT_EQ(p->settings.currentWorkoutIndex, 1) << v.dump();
+    }
 }
