@@ -128,25 +128,28 @@ INSTANTIATE_TEST_SUITE_P(Table, DeeplyNestedValue, ::testing::ValuesIn(kDeepCase
 
 namespace {
 
-// Overwrites one page in the middle of the file, past the schema page.
-void damageMiddlePage(const QString &file) {
+// Overwrites the last page of the file: filled in order, it holds the last
+// documents, so a read gets the first ones before it meets the damage.
+void damageLastPage(const QString &file) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     const qint64 pageSize = 4096;
     const qint64 pages = f.size() / pageSize;
-    ASSERT_GE(pages, 6) << "too small to damage the middle";
-    ASSERT_TRUE(f.seek((pages / 2) * pageSize));
+    ASSERT_GE(pages, 4) << "too small to have several pages of documents";
+    ASSERT_TRUE(f.seek((pages - 1) * pageSize));
     f.write(QByteArray(int(pageSize), char(0xA5)));
 }
 
 struct PageCase {
     const char *name;
-    std::function<void(const QString &file)> fill;  // 13 documents of about 1.5 kB
+    std::function<void(const QString &file)> fill;  // 13 documents of about 800 bytes
     std::function<void(const QString &file)> readAll;
 };
 void PrintTo(const PageCase &c, std::ostream *os) { *os << c.name; }
 
-Json bulky(int i) { return Json{{"i", i}, {"text", std::string(1500, char('a' + i))}}; }
+// Small enough to stay inside a page (no overflow pages), so the damage hits
+// the pages that hold the rows.
+Json bulky(int i) { return Json{{"i", i}, {"text", std::string(800, char('a' + i))}}; }
 
 const PageCase kPageCases[] = {
     {"LocalDocumentStore",
@@ -179,7 +182,7 @@ TEST_P(DamagedPage, FailsTheReadWithStorageError) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("store.sqlite"));
     GetParam().fill(file);
-    damageMiddlePage(file);
+    damageLastPage(file);
     EXPECT_THROW(GetParam().readAll(file), StorageError);
 }
 INSTANTIATE_TEST_SUITE_P(Table, DamagedPage, ::testing::ValuesIn(kPageCases),
