@@ -12,8 +12,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QCoro::Task<int> valueLater(int v) {
-    co_await QCoro::sleepFor(5ms);
+QCoro::Task<int> valueLater(int v, std::chrono::milliseconds delay = 5ms) {
+    co_await QCoro::sleepFor(delay);
     co_return v;
 }
 
@@ -46,6 +46,8 @@ TEST(BlockingWait, CarriesTheExceptionOfTheTask) {
 }
 
 TEST(BlockingWait, GivesUpAfterItsLimit) {
-    EXPECT_THROW(blockingWait(valueLater(1), 1ms), TimeoutError);
+    // The task takes far longer than the limit, so a busy machine cannot
+    // finish it first.
+    EXPECT_THROW(blockingWait(valueLater(1, 500ms), 5ms), TimeoutError);
     EXPECT_EQ(blockingWait(valueLater(2), 5s), 2);
 }
