@@ -36,7 +36,7 @@ TEST(Cubit, EqualStatesAreDropped) {
 TEST(Cubit, EmitAfterCloseIsReportedAndIgnored) {
     CounterCubit c;
     QStringList reports;
-    setFrameworkErrorHandler([&](const QString &error, const QString &) { reports << error; });
+    setFrameworkErrorHandler([&](const QString &error, const QString &, const QStringList &) { reports << error; });
     c.close();
     c.emit({5});
     c.safeEmit({6});  // silent

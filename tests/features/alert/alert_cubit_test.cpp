@@ -101,7 +101,7 @@ TEST(AlertCubit, TextFieldAnswers) {
         std::optional<std::optional<QString>> result;
         runDetached([&]() -> QCoro::Task<void> {
             result = co_await cubit.showAlertWithTextField(kCancelDelete, c.initial, u"Name"_s);
-        }());
+        });
         if (c.typed) cubit.setText(*c.typed);
         cubit.confirmAlert(c.confirm);
         ASSERT_TRUE(result.has_value());

@@ -23,7 +23,7 @@ TEST(AlertPage, ShowsStateHolderTextsAndButtons) {
         std::vector<AlertButton> buttons{{u"Cancel"_s, AlertButtonType::cancel}, {u"Delete"_s, AlertButtonType::confirm}};
         answer = co_await cubit.showAlertWithConfirmation(std::move(buttons), u"Delete workout?"_s,
                                                           u"This cannot be undone."_s);
-    }());
+    });
     view.settle();
     EXPECT_TRUE(view.isVisible(u"alertCard"_s));
     EXPECT_EQ(view.text(u"alertTitle"_s), u"Delete workout?"_s);
@@ -65,7 +65,7 @@ TEST(AlertPage, TypedTextReachesTheCubit) {
         AlertCubit::TextFieldOptions options;
         options.textFieldHint = u"Name"_s;
         result = co_await cubit.showAlertWithTextField(std::move(buttons), u"Leg"_s, u"Rename"_s, options);
-    }());
+    });
     view.settle();
     ASSERT_TRUE(view.isVisible(u"alertTextField"_s));
     EXPECT_EQ(view.text(u"alertTextField"_s), u"Leg"_s);

@@ -1,4 +1,5 @@
 #include "data_service_fixture.h"
+#include "core/async.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -119,8 +120,7 @@ TEST_F(DataServiceTest, ServerDeleteGivesUpAfterItsTimeOut) {
     makeService({.baseApiUrl = [&] { return QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()); },
                  .serverDeleteTimeout = 30s});
     std::optional<bool> result;
-    auto body = [&]() -> QCoro::Task<void> { result = co_await service->deleteAllUserDataFromServer(QStringLiteral("u1")); };
-    auto task = body();
+    runDetached([&]() -> QCoro::Task<void> { result = co_await service->deleteAllUserDataFromServer(QStringLiteral("u1")); });
     QDeadlineTimer connected(5000);
     while (held.empty() && !connected.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_FALSE(held.empty());
