@@ -23,6 +23,7 @@ struct Flag {
 class FlagCubit : public Cubit<Flag> {
 public:
     FlagCubit() : Cubit(Flag{}) {}
+    using Cubit::emit;
 };
 
 class CrashReportingTest : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "alert_cubit.h"
+#include "features/alert/cubit/alert_cubit.h"
 
 namespace korvella {
 
@@ -79,18 +79,6 @@ void AlertCubit::tapBackground() {
     } else {
         closeAlert();
     }
-}
-
-void AlertCubit::stateChanged(const AlertState &b, const AlertState &a) {
-    notifyIf(b.active, a.active, &AlertCubit::activeChanged);
-    notifyIf(b.title, a.title, &AlertCubit::titleChanged);
-    notifyIf(b.message.value_or(QString()), a.message.value_or(QString()), &AlertCubit::messageChanged);
-    notifyIf(b.message.has_value(), a.message.has_value(), &AlertCubit::hasMessageChanged);
-    notifyIf(b.hasTextField, a.hasTextField, &AlertCubit::hasTextFieldChanged);
-    notifyIf(b.textFieldHint, a.textFieldHint, &AlertCubit::textFieldHintChanged);
-    notifyIf(b.textFieldLabel, a.textFieldLabel, &AlertCubit::textFieldLabelChanged);
-    notifyIf(b.textFieldInitialValue, a.textFieldInitialValue, &AlertCubit::textFieldInitialValueChanged);
-    notifyIf(labelsFor(b), labelsFor(a), &AlertCubit::buttonLabelsChanged);
 }
 
 QStringList AlertCubit::labelsFor(const AlertState &s) const {

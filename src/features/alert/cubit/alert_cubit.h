@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alert_state.h"
+#include "features/alert/cubit/alert_state.h"
 
 #include "core/completer.h"
 #include "core/cubit.h"
@@ -18,31 +18,21 @@ class AlertCubit : public Cubit<AlertState> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("created once by the app root")
-    Q_PROPERTY(bool active READ active NOTIFY activeChanged)
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
-    Q_PROPERTY(bool hasMessage READ hasMessage NOTIFY hasMessageChanged)
-    Q_PROPERTY(bool hasTextField READ hasTextField NOTIFY hasTextFieldChanged)
-    Q_PROPERTY(QString textFieldHint READ textFieldHint NOTIFY textFieldHintChanged)
-    Q_PROPERTY(QString textFieldLabel READ textFieldLabel NOTIFY textFieldLabelChanged)
-    Q_PROPERTY(QString textFieldInitialValue READ textFieldInitialValue NOTIFY textFieldInitialValueChanged)
+    KORVELLA_STATE_PROPERTY(bool, active, s.active)
+    KORVELLA_STATE_PROPERTY(QString, title, s.title)
+    KORVELLA_STATE_PROPERTY(QString, message, s.message.value_or(QString()))
+    KORVELLA_STATE_PROPERTY(bool, hasMessage, s.message.has_value())
+    KORVELLA_STATE_PROPERTY(bool, hasTextField, s.hasTextField)
+    KORVELLA_STATE_PROPERTY(QString, textFieldHint, s.textFieldHint.value_or(QString()))
+    KORVELLA_STATE_PROPERTY(QString, textFieldLabel, s.textFieldLabel.value_or(QString()))
+    KORVELLA_STATE_PROPERTY(QString, textFieldInitialValue, s.textFieldInitialValue.value_or(QString()))
     // Labels of the buttons shown, left to right; one close button when the alert has none.
-    Q_PROPERTY(QStringList buttonLabels READ buttonLabels NOTIFY buttonLabelsChanged)
+    KORVELLA_STATE_PROPERTY(QStringList, buttonLabels, labelsFor(s))
 
 public:
     // `closeLabel` answers the label of the lone close button (the catalogue's "close").
     explicit AlertCubit(std::function<QString()> closeLabel, QObject *parent = nullptr);
     ~AlertCubit() override;
-
-    bool active() const { return state().active; }
-    QString title() const { return state().title; }
-    QString message() const { return state().message.value_or(QString()); }
-    bool hasMessage() const { return state().message.has_value(); }
-    bool hasTextField() const { return state().hasTextField; }
-    QString textFieldHint() const { return state().textFieldHint.value_or(QString()); }
-    QString textFieldLabel() const { return state().textFieldLabel.value_or(QString()); }
-    QString textFieldInitialValue() const { return state().textFieldInitialValue.value_or(QString()); }
-    QStringList buttonLabels() const { return labelsFor(state()); }
 
     void showAlert(const QString &title, const std::optional<QString> &message = std::nullopt);
     // Yes when a confirm button is pressed; no for cancel, a tap on the
@@ -69,20 +59,6 @@ public:
     // The text field's text changed.
     Q_INVOKABLE void setText(const QString &text) { currentText_ = text; }
     std::optional<QString> currentText() const { return currentText_; }
-
-Q_SIGNALS:
-    void activeChanged();
-    void titleChanged();
-    void messageChanged();
-    void hasMessageChanged();
-    void hasTextFieldChanged();
-    void textFieldHintChanged();
-    void textFieldLabelChanged();
-    void textFieldInitialValueChanged();
-    void buttonLabelsChanged();
-
-protected:
-    void stateChanged(const AlertState &before, const AlertState &after) override;
 
 private:
     QStringList labelsFor(const AlertState &s) const;
