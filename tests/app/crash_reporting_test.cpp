@@ -39,7 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(CrashReportingTest, ReportsBeforeCollectionStartsAreLost) {
-    CrashReporting::onFrameworkError(QStringLiteral("layout failed"), {});
+    CrashReporting::onFrameworkError(QStringLiteral("layout failed"), {}, {});
     EXPECT_TRUE(reporter->readReports().isEmpty());
 }
 
