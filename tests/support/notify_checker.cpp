@@ -7,7 +7,8 @@ namespace korvella::test {
 
 NotifyChecker::NotifyChecker(QObject *holder) : holder_(holder) {
     const QMetaObject *meta = holder->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
+    // From the first property past QObject's own (objectName).
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         if (!property.hasNotifySignal()) continue;
         watched_.push_back({property.name(), i, property.read(holder),
