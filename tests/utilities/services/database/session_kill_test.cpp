@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QSet>
+#include <QThread>
 
 #include <QTemporaryDir>
 
@@ -44,9 +45,9 @@ protected:
     std::mt19937 random;
 
     // Runs the child until it has reported `atLeast` writes plus a random
-    // number more, kills it, and gives what it reported after "saved " or
-    // "replaced ".
-    QSet<QString> runAndKill(int atLeast, int randomMore, const QStringList &mode = {}) {
+    // number more, lets it run on for a random time below `maxDelayMs`, kills
+    // it, and gives what it reported after "saved " or "replaced ".
+    QSet<QString> runAndKill(int atLeast, int randomMore, const QStringList &mode = {}, int maxDelayMs = 1) {
         QProcess child;
         child.setProgram(QStringLiteral(SESSION_SAVE_CHILD));
         child.setArguments(QStringList{dir.path()} + mode);
@@ -71,6 +72,7 @@ protected:
             child.waitForReadyRead(10000);
             take();
         }
+        QThread::usleep(1000 * (random() % std::uint32_t(maxDelayMs)));
         child.kill();  // SIGKILL
         child.waitForFinished(10000);
         take();
@@ -102,8 +104,8 @@ TEST_F(SessionKillTest, NoReturnedSaveIsLostWhenTheWriterIsKilled) {
 // Replacing the favourites is one step: killed at any point, the store holds
 // the whole old set or the whole new one, never a mix or a part.
 TEST_F(SessionKillTest, KilledWhileReplacingFavouritesLeavesOneWholeSet) {
-    for (int round = 0; round < 5; ++round) {
-        ASSERT_FALSE(runAndKill(1 + round, 3, {QStringLiteral("favorites")}).isEmpty());
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_FALSE(runAndKill(1 + round, 3, {QStringLiteral("favorites")}, 25).isEmpty());
 
         AppStores stores(dir.path(), prefs);
         const auto favourites = awaitTask(stores.dataService().loadFavoriteFoodsLocally(QStringLiteral("u1")));
