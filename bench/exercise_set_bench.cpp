@@ -1,5 +1,6 @@
 // Encoding and decoding sets in each of their map forms; times are per set.
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "app/models/workout_plan/workout_exercise.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,12 +32,13 @@ enum Form { stored, tracked, massive, ai, watch };
 
 Json encode(const ExerciseStandardSet &set, Form form) {
     static const std::vector<SetFieldType> sequence{SetFieldType::weight, SetFieldType::reps};
+    static const WorkoutExercise exercise(nullptr, Json{{"exercise_name", "Bench Press"}});
     switch (form) {
     case stored: return set.dictionaryObject();
     case tracked: return set.trackedDictionaryObject();
     case massive: return set.massiveDictionaryObject();
     case ai: return set.aiDictionaryObject();
-    case watch: return set.watchObject(QStringLiteral("Bench Press"), sequence, UnitSystem::metric);
+    case watch: return set.watchObject(exercise, sequence, UnitSystem::metric);
     }
     return {};
 }

@@ -10,7 +10,7 @@
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "app/app_stores.h"
 #include "app/shared_prefs.h"
-#include "platform/cloud/await_task.h"
+#include "support/await_task.h"
 #include "platform/cloud/cloud_identity.h"
 #include "utilities/services/database/data_service.h"
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
+
+class QQmlError;
 
 namespace korvella {
 
@@ -24,9 +28,15 @@ public:
     static void setCustomKey(const QString &key, const QString &value);
 
     // UI error hook: the emit-after-close case is non-fatal, the rest fatal.
-    static void onFrameworkError(const QString &error, const QString &stack);
-    // Guard handler: errors that escaped detached work are fatal.
-    static void onUncaught(std::exception_ptr error);
+    // Fatal reports carry the context and information lines.
+    static void onFrameworkError(const QString &error, const QString &stack, const QStringList &information);
+    // The UI toolkit's warnings (QQmlEngine::warnings) as UI errors: the
+    // description is the error, its location the stack, and the context and
+    // information lines say where the toolkit met it and about which object.
+    static void onQmlWarnings(const QList<QQmlError> &warnings);
+    // Guard handler: errors that escaped detached work are fatal. The report
+    // carries what stack there is: the exception's type and the task's name.
+    static void onUncaught(std::exception_ptr error, const QString &task);
 };
 
 }  // namespace korvella

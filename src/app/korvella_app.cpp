@@ -93,9 +93,7 @@ KorvellaApp::KorvellaApp(AppOptions options, QObject *parent) : QObject(parent),
     AppConfig::instance().initialize(EAppEnvironment::production, platform);
 
     prepareEngine(d->engine);
-    QObject::connect(&d->engine, &QQmlEngine::warnings, this, [](const QList<QQmlError> &warnings) {
-        for (const QQmlError &w : warnings) reportFrameworkError(w.toString());
-    });
+    QObject::connect(&d->engine, &QQmlEngine::warnings, this, &CrashReporting::onQmlWarnings);
     setRecordTexts(&d->recordTexts);
     d->alertCubit = std::make_unique<AlertCubit>();
     hooks.started = true;

@@ -26,8 +26,8 @@ QString formatDatabaseDate(const QDateTime &date) {
 }
 
 QDateTime parseDatabaseDate(const QString &text) {
-    // yyyy-MM-dd HH:mm:ss[ ]
-    const bool shapeOk = (text.size() == 19 || (text.size() == 20 && text.at(19) == QLatin1Char(' '))) &&
+    // yyyy-MM-dd HH:mm:ss followed by one blank
+    const bool shapeOk = text.size() == 20 && text.at(19) == QLatin1Char(' ') &&
                          text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-') &&
                          text.at(10) == QLatin1Char(' ') && text.at(13) == QLatin1Char(':') &&
                          text.at(16) == QLatin1Char(':');

@@ -18,8 +18,8 @@ namespace Constants {
 // The one text form of stored dates: "yyyy-MM-dd HH:mm:ss " (trailing blank),
 // local time to the second, ASCII digits whatever the locale.
 QString formatDatabaseDate(const QDateTime &date);
-// Reads that form (the trailing blank may be missing); throws FormatError on
-// any other text, including fields out of range.
+// Reads that form, trailing blank included; throws FormatError on any other
+// text, including a missing blank and fields out of range.
 QDateTime parseDatabaseDate(const QString &text);
 // Like parseDatabaseDate, but none instead of an error.
 std::optional<QDateTime> tryParseDatabaseDate(const QString &text);

@@ -1,12 +1,19 @@
 #pragma once
 
 // State holders: an immutable state, replaced through emit. Equal states are
-// dropped, nothing is emitted after close, listeners see new states only.
+// dropped, nothing is emitted after close, listeners see new states only:
+// every state, in the order emitted, once, also when a listener or a
+// stateChanged override emits again while a change is being delivered.
 
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
+#include <deque>
 #include <functional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace korvella {
 
@@ -19,8 +26,9 @@ class CubitBase : public QObject {
 public:
     explicit CubitBase(QObject *parent = nullptr) : QObject(parent) {}
     bool isClosed() const { return closed_; }
-    // Stops all further emits; subclasses cancel their timers and subscriptions in onClose.
-    Q_INVOKABLE void close();
+    // Stops all further emits; subclasses cancel their timers and
+    // subscriptions in onClose. The owner closes a holder, never its view.
+    void close();
 
 Q_SIGNALS:
     void stateUpdated();
@@ -44,10 +52,22 @@ private:
 template <typename State>
 class Cubit : public CubitBase {
 public:
+    using StateType = State;
+
     explicit Cubit(State initial, QObject *parent = nullptr) : CubitBase(parent), state_(std::move(initial)) {}
 
+    // The latest state emitted.
     const State &state() const { return state_; }
 
+    // Calls `listener` with every new state until `context` is destroyed.
+    // Each call gets its own state, in the order emitted.
+    QMetaObject::Connection listen(QObject *context, std::function<void(const State &)> listener) {
+        return QObject::connect(this, &CubitBase::stateUpdated, context, [this, l = std::move(listener)] {
+            if (delivering_) l(*delivering_);
+        });
+    }
+
+protected:
     // Replaces the state when it differs. After close, nothing changes and the
     // attempt is reported as the non-fatal emit-after-close error.
     void emit(State next) {
@@ -64,25 +84,81 @@ public:
         applyState(std::move(next));
     }
 
-    // Calls `listener` with every new state until `context` is destroyed.
-    QMetaObject::Connection listen(QObject *context, std::function<void(const State &)> listener) {
-        return QObject::connect(this, &CubitBase::stateUpdated, context,
-                                [this, l = std::move(listener)] { l(state_); });
-    }
-
-protected:
     // Called after each change with the previous and the new state.
-    virtual void stateChanged(const State &before, const State &after) {}
+    virtual void stateChanged(const State & /*before*/, const State & /*after*/) {}
+
+    // One per state-backed property (see KORVELLA_STATE_PROPERTY): registers
+    // the check that signals the property when its value differs between
+    // two states.
+    class StateProperty {
+    public:
+        StateProperty(Cubit *holder, std::function<void(const State &, const State &)> check) {
+            holder->propertyChecks_.push_back(std::move(check));
+        }
+    };
 
 private:
+    struct Change {
+        State before;
+        State after;
+    };
+
+    // The state is replaced at once; its delivery waits until the changes
+    // emitted before it have been delivered.
     void applyState(State next) {
         if (next == state_) return;
-        State before = std::exchange(state_, std::move(next));
-        stateChanged(before, state_);
-        Q_EMIT stateUpdated();
+        State before = std::exchange(state_, next);
+        pending_.push_back(Change{std::move(before), std::move(next)});
+        if (delivering_) return;
+        const QPointer<CubitBase> alive(this);
+        while (alive && !pending_.empty()) {
+            const Change change = std::move(pending_.front());
+            pending_.pop_front();
+            delivering_ = &change.after;
+            struct Reset {
+                const QPointer<CubitBase> &alive;
+                const State *&delivering;
+                ~Reset() {
+                    if (alive) delivering = nullptr;
+                }
+            } reset{alive, delivering_};
+            for (const auto &check : propertyChecks_) {
+                check(change.before, change.after);
+                if (!alive) return;
+            }
+            stateChanged(change.before, change.after);
+            if (!alive) return;
+            Q_EMIT stateUpdated();
+        }
     }
 
     State state_;
+    std::deque<Change> pending_;
+    const State *delivering_ = nullptr;
+    std::vector<std::function<void(const State &, const State &)>> propertyChecks_;
 };
 
 }  // namespace korvella
+
+// Declares a QML property backed by the holder's state, in one line inside
+// the class body of a Cubit<State> subclass with Q_OBJECT:
+//
+//     KORVELLA_STATE_PROPERTY(QString, title, s.title)
+//
+// gives the Q_PROPERTY `title` (read-only) with its getter `title()` and its
+// signal `titleChanged()`, which is emitted exactly when the value computed
+// from the state (the expression over `s`, a const State&) differs between
+// the previous and the new state. moc expands the macro and sees the
+// Q_PROPERTY. The declaration leaves the class in its private section.
+#define KORVELLA_STATE_PROPERTY(Type, name, ...)                                                                  \
+    Q_PROPERTY(Type name READ name NOTIFY name##Changed)                                                          \
+public:                                                                                                           \
+    Type name() const { return name##In(state()); }                                                               \
+    Q_SIGNAL void name##Changed();                                                                                \
+                                                                                                                  \
+private:                                                                                                          \
+    Type name##In(const StateType &s) const { return __VA_ARGS__; }                                               \
+    StateProperty name##Property_{this, [this](const StateType &b, const StateType &a) {                          \
+                                      this->notifyIf(name##In(b), name##In(a),                                    \
+                                                     &std::remove_pointer_t<decltype(this)>::name##Changed);      \
+                                  }};

@@ -1,7 +1,8 @@
 #pragma once
 
 // Tolerant readers of loosely typed maps: a value of the wrong kind reads as
-// none, an empty list or a default, never as an error.
+// none, an empty list or a default. The one error: a map read as a scalar
+// (see tryCast).
 
 #include "core/json.h"
 
@@ -11,11 +12,19 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace korvella {
+
+// A map asked for as a value of another kind.
+class TypeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // A real or an integer, read as a real.
 struct Number {
@@ -98,10 +107,15 @@ template <> struct Caster<Json> {  // any value, as is
 }  // namespace detail
 
 // The value as T, or none when it is null or of another kind. An integer is
-// not a real (use Number to accept both) and a real is not an integer.
+// not a real (use Number to accept both) and a real is not an integer. A map
+// is read only as a map (JsonMap, or Json for any value): asked for as
+// anything else it throws TypeError, which callers handle at their boundary.
 template <typename T>
 std::optional<T> tryCast(const Json &value) {
     if (value.is_null()) return std::nullopt;
+    if constexpr (!std::is_same_v<T, JsonMap> && !std::is_same_v<T, Json>) {
+        if (value.is_object()) throw TypeError("a map cannot be read as a single value");
+    }
     return detail::Caster<T>::cast(value);
 }
 

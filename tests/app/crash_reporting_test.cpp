@@ -7,6 +7,7 @@
 #include "support/virtual_time.h"
 
 #include <QJsonArray>
+#include <QQmlError>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ struct Flag {
 class FlagCubit : public Cubit<Flag> {
 public:
     FlagCubit() : Cubit(Flag{}) {}
+    using Cubit::emit;
 };
 
 class CrashReportingTest : public ::testing::Test {
@@ -37,7 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(CrashReportingTest, ReportsBeforeCollectionStartsAreLost) {
-    CrashReporting::onFrameworkError(QStringLiteral("layout failed"), {});
+    CrashReporting::onFrameworkError(QStringLiteral("layout failed"), {}, {});
     EXPECT_TRUE(reporter->readReports().isEmpty());
 }
 
@@ -59,10 +61,12 @@ TEST_F(CrashReportingTest, UiErrorAndUnawaitedTaskErrorAreFatal) {
     CrashReporting::setCustomKey(QStringLiteral("current_route"), QStringLiteral("HomeRoute"));
     reportFrameworkError(QStringLiteral("Binding loop detected"), QStringLiteral("Page.qml:3"));
     test::VirtualTime time;
-    runDetached([](Scheduler &s) -> QCoro::Task<void> {
-        co_await sleepFor(1ms, s);
-        throw std::runtime_error("service failed");
-    }(time));
+    runDetached(
+        [&time]() -> QCoro::Task<void> {
+            co_await sleepFor(1ms, time);
+            throw std::out_of_range("service failed");
+        },
+        QStringLiteral("ProfileService.refresh"));
     time.advance(1ms);
     const auto reports = reporter->readReports();
     ASSERT_EQ(reports.size(), 2);
@@ -71,6 +75,31 @@ TEST_F(CrashReportingTest, UiErrorAndUnawaitedTaskErrorAreFatal) {
     EXPECT_EQ(reports[0][QStringLiteral("custom_keys")][QStringLiteral("current_route")].toString(), QStringLiteral("HomeRoute"));
     EXPECT_TRUE(reports[1][QStringLiteral("fatal")].toBool());
     EXPECT_EQ(reports[1][QStringLiteral("exception")].toString(), QStringLiteral("service failed"));
+    const QString stack = reports[1][QStringLiteral("stack_trace")].toString();
+    EXPECT_TRUE(stack.contains(QLatin1String("std::out_of_range"))) << stack.toStdString();
+    EXPECT_TRUE(stack.contains(QLatin1String("ProfileService.refresh"))) << stack.toStdString();
+}
+
+TEST_F(CrashReportingTest, ToolkitErrorsCarryTheirContextAndInformationLines) {
+    CrashReporting::initializeCrashlytics(QStringLiteral("development"), QStringLiteral("1.0"));
+    QObject item;
+    item.setObjectName(QStringLiteral("saveButton"));
+    QQmlError error;
+    error.setUrl(QUrl(QStringLiteral("qrc:/qt/qml/Korvella/Page.qml")));
+    error.setLine(12);
+    error.setColumn(5);
+    error.setDescription(QStringLiteral("TypeError: Cannot read property 'x' of null"));
+    error.setObject(&item);
+    CrashReporting::onQmlWarnings({error});
+    const auto reports = reporter->readReports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0][QStringLiteral("fatal")].toBool());
+    EXPECT_EQ(reports[0][QStringLiteral("exception")].toString(), error.description());
+    EXPECT_EQ(reports[0][QStringLiteral("stack_trace")].toString(), QStringLiteral("at qrc:/qt/qml/Korvella/Page.qml:12:5"));
+    const QJsonArray information = reports[0][QStringLiteral("information")].toArray();
+    ASSERT_EQ(information.size(), 2);
+    EXPECT_TRUE(information[0].toString().contains(QLatin1String("Page.qml:12:5")));
+    EXPECT_EQ(information[1].toString(), QStringLiteral("information: object QObject \"saveButton\""));
 }
 
 TEST(KorvellaLogger, DefaultLevelIsVerbose) {

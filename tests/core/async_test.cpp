@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+
 using namespace korvella;
 using namespace std::chrono_literals;
 
@@ -26,7 +29,7 @@ QCoro::Task<void> failingAfter(Scheduler &s, std::chrono::milliseconds d) {
 TEST(WithTimeout, ResultWithinLimit) {
     test::VirtualTime time;
     std::optional<int> got;
-    runDetached([&]() -> QCoro::Task<void> { got = co_await withTimeout(slowValue(time, 100ms, 7), 1s, time); }());
+    runDetached([&]() -> QCoro::Task<void> { got = co_await withTimeout(slowValue(time, 100ms, 7), 1s, time); });
     time.advance(100ms);
     EXPECT_EQ(got, 7);
     EXPECT_EQ(time.pendingCount(), 0);  // the limit's timer is gone
@@ -41,7 +44,7 @@ TEST(WithTimeout, GivesUpWhileOperationRunsOn) {
         } catch (const TimeoutError &) {
             timedOut = true;
         }
-    }());
+    });
     time.advance(1s);
     EXPECT_TRUE(timedOut);
     EXPECT_FALSE(finished);
@@ -58,7 +61,7 @@ TEST(WithTimeout, OperationErrorPassesThrough) {
         } catch (const std::runtime_error &e) {
             error = e.what();
         }
-    }());
+    });
     time.advance(10ms);
     EXPECT_EQ(error, "boom");
 }
@@ -66,11 +69,84 @@ TEST(WithTimeout, OperationErrorPassesThrough) {
 TEST(Detached, EscapingExceptionReachesHandler) {
     test::VirtualTime time;
     int reported = 0;
-    setUncaughtHandler([&](std::exception_ptr) { ++reported; });
+    QString task;
+    setUncaughtHandler([&](std::exception_ptr, const QString &name) {
+        ++reported;
+        task = name;
+    });
     runDetached(failingAfter(time, 1ms));
+    runDetached([&time] { return failingAfter(time, 1ms); }, QStringLiteral("Sync.upload"));
     time.advance(1ms);
     setUncaughtHandler(nullptr);
-    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(reported, 2);
+    EXPECT_EQ(task, QStringLiteral("Sync.upload"));
+    EXPECT_EQ(exceptionTypeName(std::make_exception_ptr(std::out_of_range("x"))), QStringLiteral("std::out_of_range"));
+}
+
+TEST(Detached, TheCallableLivesAsLongAsItsCoroutine) {
+    test::VirtualTime time;
+    auto captured = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = captured;
+    int seen = 0;
+    runDetached([captured = std::move(captured), &time, &seen]() -> QCoro::Task<void> {
+        co_await sleepFor(1ms, time);
+        seen = *captured;  // read through the closure after resuming
+    });
+    EXPECT_FALSE(watch.expired());
+    time.advance(1ms);
+    EXPECT_EQ(seen, 7);
+    EXPECT_TRUE(watch.expired());  // freed with the finished coroutine
+}
+
+namespace {
+// An owner whose member coroutine waits for a gate, then writes to itself.
+class GateOwner : public QObject {
+public:
+    explicit GateOwner(Completer<bool> gate, int *writes) : gate_(std::move(gate)), writes_(writes) {
+        runGuarded(this, QStringLiteral("GateOwner.run"), &GateOwner::run, std::make_shared<int>(1));
+    }
+    std::weak_ptr<int> local;
+    int steps = 0;
+
+private:
+    GuardedTask run(std::shared_ptr<int> token) {
+        local = token;
+        ++steps;
+        co_await gate_.future();
+        ++steps;
+        ++*writes_;
+        if (steps == 2) throw std::runtime_error("after the gate");
+    }
+    Completer<bool> gate_;
+    int *writes_;
+};
+}  // namespace
+
+TEST(Guarded, ResumesOnlyWhileItsOwnerLives) {
+    QString reportedTask;
+    setUncaughtHandler([&](std::exception_ptr, const QString &name) { reportedTask = name; });
+    {
+        Completer<bool> gate;
+        int writes = 0;
+        GateOwner owner(gate, &writes);
+        EXPECT_EQ(owner.steps, 1);  // ran to its first suspension at once
+        gate.complete(true);
+        EXPECT_EQ(owner.steps, 2);
+        EXPECT_EQ(writes, 1);
+        EXPECT_EQ(reportedTask, QStringLiteral("GateOwner.run"));  // its escaping error is reported
+    }
+    Completer<bool> gate;
+    int writes = 0;
+    std::weak_ptr<int> local;
+    {
+        GateOwner owner(gate, &writes);
+        local = owner.local;
+        EXPECT_FALSE(local.expired());
+    }
+    gate.complete(true);
+    EXPECT_EQ(writes, 0);          // nothing after the await ran
+    EXPECT_TRUE(local.expired());  // the coroutine ended and freed its frame
+    setUncaughtHandler(nullptr);
 }
 
 TEST(Completer, AllWaitersResumeOnce) {
@@ -79,7 +155,7 @@ TEST(Completer, AllWaitersResumeOnce) {
     for (int i = 0; i < 2; ++i) {
         runDetached([&]() -> QCoro::Task<void> {
             if (co_await c.future()) ++seen;
-        }());
+        });
     }
     c.complete(true);
     c.complete(false);  // ignored

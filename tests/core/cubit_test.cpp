@@ -3,6 +3,8 @@
 
 #include <QSignalSpy>
 
+#include "support/notify_checker.h"
+
 #include <gtest/gtest.h>
 
 using namespace korvella;
@@ -15,10 +17,37 @@ struct Counter {
 class CounterCubit : public Cubit<Counter> {
 public:
     CounterCubit() : Cubit(Counter{}) {}
+    using Cubit::emit;
+    using Cubit::safeEmit;
     int changes = 0;
+    std::vector<std::pair<int, int>> seenChanges;
+    // When set, a change to this value emits value + 1 from within stateChanged.
+    int chainFrom = -1;
 
 protected:
-    void stateChanged(const Counter &, const Counter &) override { ++changes; }
+    void stateChanged(const Counter &before, const Counter &after) override {
+        ++changes;
+        seenChanges.emplace_back(before.value, after.value);
+        if (after.value == chainFrom) emit({after.value + 1});
+    }
+};
+
+// A holder whose hand-written property forgets to signal one of its changes.
+class ForgetfulCubit : public Cubit<Counter> {
+    Q_OBJECT
+    Q_PROPERTY(int value READ value NOTIFY valueChanged)
+    KORVELLA_STATE_PROPERTY(bool, odd, s.value % 2 == 1)
+public:
+    ForgetfulCubit() : Cubit(Counter{}) {}
+    using Cubit::emit;
+    int value() const { return state().value; }
+Q_SIGNALS:
+    void valueChanged();
+
+protected:
+    void stateChanged(const Counter &b, const Counter &a) override {
+        if (a.value != 3) notifyIf(b.value, a.value, &ForgetfulCubit::valueChanged);
+    }
 };
 }  // namespace
 
@@ -36,7 +65,7 @@ TEST(Cubit, EqualStatesAreDropped) {
 TEST(Cubit, EmitAfterCloseIsReportedAndIgnored) {
     CounterCubit c;
     QStringList reports;
-    setFrameworkErrorHandler([&](const QString &error, const QString &) { reports << error; });
+    setFrameworkErrorHandler([&](const QString &error, const QString &, const QStringList &) { reports << error; });
     c.close();
     c.emit({5});
     c.safeEmit({6});  // silent
@@ -56,3 +85,39 @@ TEST(Cubit, ListenersSeeNewStatesOnly) {
     c.emit({3});
     EXPECT_EQ(seen, (std::vector<int>{2, 3}));
 }
+
+TEST(Cubit, NestedEmitsReachListenersInOrderOnce) {
+    CounterCubit c;
+    c.chainFrom = 1;  // stateChanged of 1 emits 2
+    QObject context;
+    std::vector<int> first, second;
+    c.listen(&context, [&](const Counter &s) {
+        first.push_back(s.value);
+        if (s.value == 2) c.emit({3});  // a listener emits again
+    });
+    c.listen(&context, [&](const Counter &s) { second.push_back(s.value); });
+    c.emit({1});
+    EXPECT_EQ(first, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(second, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(c.seenChanges, (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 3}}));
+    EXPECT_EQ(c.state().value, 3);
+}
+
+TEST(Cubit, CloseIsNotReachableFromQml) {
+    CounterCubit c;
+    EXPECT_EQ(c.metaObject()->indexOfMethod("close()"), -1);
+}
+
+TEST(NotifyChecker, FindsAPropertyThatDoesNotSignalItsChange) {
+    ForgetfulCubit c;
+    test::NotifyChecker checker(&c);
+    EXPECT_EQ(checker.properties(), (QStringList{QStringLiteral("closed"), QStringLiteral("value"), QStringLiteral("odd")}));
+    c.emit({1});
+    EXPECT_EQ(checker.mismatches(), QStringList{});
+    c.emit({2});
+    EXPECT_EQ(checker.mismatches(), QStringList{});
+    c.emit({3});  // value changes without its signal
+    EXPECT_EQ(checker.mismatches(), QStringList{QStringLiteral("value: value changed, NOTIFY fired 0 time(s)")});
+}
+
+#include "cubit_test.moc"

@@ -69,7 +69,8 @@ TEST(DatabaseDate, RoundTripAndRejects) {
     const QDateTime d = at(2024, 3, 9, 7, 5).addSecs(6);
     EXPECT_EQ(Constants::formatDatabaseDate(d), QStringLiteral("2024-03-09 07:05:06 "));
     EXPECT_EQ(Constants::parseDatabaseDate(QStringLiteral("2024-03-09 07:05:06 ")), d);
-    for (const char *bad : {"2024-13-01 00:00:00 ", "2024-03-09", "yesterday", "2024-03-09T07:05:06 "}) {
+    for (const char *bad : {"2024-13-01 00:00:00 ", "2024-03-09", "yesterday", "2024-03-09T07:05:06 ",
+                            "2024-03-09 07:05:06", "2024-03-09 07:05:06  "}) {
         EXPECT_THROW(Constants::parseDatabaseDate(QString::fromLatin1(bad)), FormatError) << bad;
     }
 }

@@ -30,6 +30,17 @@ TEST(TryCast, MapComesBackAsCopy) {
     EXPECT_EQ(copy->value.dump(), R"({"b":1,"a":2})");
 }
 
+TEST(TryCast, MapAskedForAsAnotherKindIsATypeError) {
+    const Json map = Json::parse(R"({"a":1})");
+    EXPECT_THROW(tryCast<int>(map), TypeError);
+    EXPECT_THROW(tryCast<QString>(map), TypeError);
+    EXPECT_THROW(tryCast<Number>(map), TypeError);
+    EXPECT_THROW(tryCastAt<bool>(Json::parse(R"({"k":{}})"), "k"), TypeError);
+    EXPECT_EQ(tryCast<Json>(map), map);  // any value, maps included
+    // A list is another kind, not a map: none.
+    EXPECT_EQ(tryCast<int>(Json::array({1})), std::nullopt);
+}
+
 TEST(TryCastList, DropsOtherKinds) {
     EXPECT_EQ(tryCastList<std::string>(Json::parse(R"(["a",1,null,"b"])")), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(tryCastList<std::string>(Json("a")).empty());

@@ -22,7 +22,7 @@ QString describe(const QSqlError &error) {
 }
 }  // namespace
 
-SqliteConnection::SqliteConnection(const QString &filePath)
+SqliteConnection::SqliteConnection(const QString &filePath, int busyTimeoutMs)
     : filePath_(filePath), connectionName_(QStringLiteral("korvella-sqlite-%1").arg(++connectionCounter)) {
     const auto fail = [&](const QString &reason) {
         statements_.clear();
@@ -43,7 +43,7 @@ SqliteConnection::SqliteConnection(const QString &filePath)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         if (!db.isValid()) fail(QStringLiteral("the SQLite driver is not available"));
         db.setDatabaseName(filePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
         if (!db.open()) fail(describe(db.lastError()));
     }
     try {
@@ -106,7 +106,10 @@ QSqlQuery &SqliteConnection::run(const QString &sql, const QVariantList &values)
 }
 
 void SqliteConnection::begin() {
-    if (depth_++ == 0) exec(QStringLiteral("BEGIN IMMEDIATE"));
+    // Counted only once BEGIN has run: a failed BEGIN leaves no open
+    // transaction behind, so later writes still get their own.
+    if (depth_ == 0) exec(QStringLiteral("BEGIN IMMEDIATE"));
+    ++depth_;
 }
 
 void SqliteConnection::commit() {

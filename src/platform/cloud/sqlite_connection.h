@@ -17,8 +17,9 @@ namespace korvella {
 class SqliteConnection {
 public:
     // Creates the file (and its folder) when missing. Throws StorageError
-    // naming the file when it cannot be opened or is not a database.
-    explicit SqliteConnection(const QString &filePath);
+    // naming the file when it cannot be opened or is not a database. A
+    // statement waits up to `busyTimeoutMs` for another connection's lock.
+    explicit SqliteConnection(const QString &filePath, int busyTimeoutMs = 5000);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection &) = delete;
     SqliteConnection &operator=(const SqliteConnection &) = delete;
@@ -31,7 +32,9 @@ public:
     QList<QVariantList> select(const QString &sql, const QVariantList &values = {});
 
     // Runs `work` inside one transaction: committed when it returns,
-    // rolled back when it throws (the exception goes on).
+    // rolled back when it throws (the exception goes on). When the
+    // transaction cannot begin (the database stays locked, a disk error),
+    // throws StorageError and nothing is counted as open.
     template <typename F>
     auto transaction(F &&work) -> decltype(work()) {
         begin();

@@ -1,6 +1,7 @@
 #include "features/alert/cubit/alert_cubit.h"
 
 #include "core/async.h"
+#include "support/notify_checker.h"
 
 #include <QSignalSpy>
 
@@ -170,11 +171,39 @@ TEST(AlertCubit, TextFieldAnswers) {
         std::optional<std::optional<QString>> result;
         runDetached([&]() -> QCoro::Task<void> {
             result = co_await cubit.showAlertWithTextField(kCancelDelete, c.initial, u"Name"_s);
-        }());
+        });
         if (c.typed) cubit.setText(*c.typed);
         cubit.confirmAlert(c.confirm);
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(*result, c.expected);
         EXPECT_EQ(result->has_value(), c.expected.has_value());
+    }
+}
+
+// Every QML property signals exactly the changes of its own value.
+TEST(AlertCubit, EachPropertySignalsExactlyItsOwnChanges) {
+    AlertCubit cubit;
+    test::NotifyChecker checker(&cubit);
+    ASSERT_GE(checker.properties().size(), 9);
+    const std::vector<std::pair<const char *, std::function<void()>>> steps{
+        {"plain", [&] { cubit.showAlert(u"Saved"_s); }},
+        {"same plain", [&] { cubit.showAlert(u"Saved"_s); }},
+        {"with message", [&] { cubit.showAlert(u"Saved"_s, u"All good"_s); }},
+        {"empty message", [&] { cubit.showAlert(u"Saved"_s, QString()); }},
+        {"confirmation", [&] { ask(cubit, u"Delete?"_s); }},
+        {"text field",
+         [&] {
+             runDetached([&cubit]() -> QCoro::Task<void> {
+                 co_await cubit.showAlertWithTextField(kCancelDelete, u"Push"_s, u"Name"_s,
+                                                       {.message = std::nullopt, .textFieldHint = u"hint"_s,
+                                                        .textFieldLabel = u"label"_s});
+             });
+         }},
+        {"cancelled", [&] { cubit.pressButton(0); }},
+        {"closed again", [&] { cubit.closeAlert(); }},
+    };
+    for (const auto &[name, step] : steps) {
+        step();
+        EXPECT_EQ(checker.mismatches(), QStringList{}) << name;
     }
 }

@@ -35,7 +35,7 @@ TEST_F(AlertPage, ShowsStateHolderTextsAndButtons) {
         std::vector<AlertButton> buttons{{u"Cancel"_s, AlertButtonType::cancel}, {u"Delete"_s, AlertButtonType::confirm}};
         answer = co_await cubit.showAlertWithConfirmation(std::move(buttons), u"Delete workout?"_s,
                                                           u"This cannot be undone."_s);
-    }());
+    });
     ASSERT_TRUE(cardShown());
     EXPECT_EQ(view.text(u"alertTitle"_s), u"Delete workout?"_s);
     EXPECT_EQ(view.text(u"alertMessage"_s), u"This cannot be undone."_s);
@@ -78,7 +78,7 @@ TEST_F(AlertPage, TypedTextReachesTheCubit) {
         AlertCubit::TextFieldOptions options;
         options.textFieldHint = u"Name"_s;
         result = co_await cubit.showAlertWithTextField(std::move(buttons), u"Leg"_s, u"Rename"_s, options);
-    }());
+    });
     ASSERT_TRUE(cardShown());
     ASSERT_TRUE(view.isVisible(u"alertTextField"_s));
     EXPECT_FALSE(view.isVisible(u"alertTextFieldLabel"_s));

@@ -1,6 +1,6 @@
 #include "platform/apple/live_activities.h"
 
-#include "finish_task.h"
+#include "support/await_task.h"
 #include "support/qt_printers.h"
 #include "support/virtual_time.h"
 
@@ -17,7 +17,6 @@
 namespace korvella {
 namespace {
 
-using test::finish;
 
 // UUIDs 1, 2, 3... in canonical form, so the tests know the keys.
 struct CountingUuids {
@@ -67,7 +66,7 @@ TEST(LiveActivitiesBeforeInit, RefusesWithItsOwnCode) {
     QTemporaryDir groups;
     LiveActivities activities(groups.path());
     try {
-        finish(activities.createActivity(QStringLiteral("1"), Json::object(), false));
+        test::awaitTask(activities.createActivity(QStringLiteral("1"), Json::object(), false));
         FAIL();
     } catch (const LiveActivityError &e) {
         EXPECT_EQ(e.code(), LiveActivityError::notInitialized);
@@ -78,7 +77,7 @@ TEST(LiveActivitiesBeforeInit, RefusesWithItsOwnCode) {
 TEST_F(LiveActivitiesTest, CreateStoresTypedValuesUnderTheNewUuid) {
     const Json values = {{"workout_start_date", 1765000000000}, {"workout_progress", 0.5},
                          {"onboarding_is_complete", true}, {"current_set", "100 kg x 5"}, {"rest_string", nullptr}};
-    EXPECT_EQ(finish(activities.createActivity(QStringLiteral("1765000000000"), values, true)),
+    EXPECT_EQ(test::awaitTask(activities.createActivity(QStringLiteral("1765000000000"), values, true)),
               QStringLiteral("1765000000000"));
     EXPECT_EQ(suite().value(key(1, "workout_start_date")), SuiteValue(std::int64_t(1765000000000)));
     EXPECT_EQ(suite().value(key(1, "workout_progress")), SuiteValue(0.5));
@@ -96,10 +95,10 @@ TEST_F(LiveActivitiesTest, CreateStoresTypedValuesUnderTheNewUuid) {
 }
 
 TEST_F(LiveActivitiesTest, UpdateReplacesTheWholeContent) {
-    finish(activities.createActivity(QStringLiteral("a"), workoutValues("Squat"), true));
+    test::awaitTask(activities.createActivity(QStringLiteral("a"), workoutValues("Squat"), true));
     Json next = workoutValues("Deadlift");
     next.erase("current_set");
-    finish(activities.updateActivity(QStringLiteral("a"), next));
+    test::awaitTask(activities.updateActivity(QStringLiteral("a"), next));
     EXPECT_EQ(suite().text(key(1, "current_exercise")), QStringLiteral("Deadlift"));
     EXPECT_EQ(suite().value(key(1, "current_set")), std::nullopt);
     EXPECT_EQ(activities.runningActivities().size(), 1u);
@@ -107,7 +106,7 @@ TEST_F(LiveActivitiesTest, UpdateReplacesTheWholeContent) {
 
 TEST_F(LiveActivitiesTest, UpdatingAnUnknownActivityIsAnActivityError) {
     try {
-        finish(activities.updateActivity(QStringLiteral("gone"), workoutValues("Squat")));
+        test::awaitTask(activities.updateActivity(QStringLiteral("gone"), workoutValues("Squat")));
         FAIL();
     } catch (const LiveActivityError &e) {
         EXPECT_EQ(e.code(), QStringLiteral("ACTIVITY_ERROR"));
@@ -116,38 +115,38 @@ TEST_F(LiveActivitiesTest, UpdatingAnUnknownActivityIsAnActivityError) {
 }
 
 TEST_F(LiveActivitiesTest, EndingOneEndsOnlyThatOneAndRemovesItsValues) {
-    finish(activities.createActivity(QStringLiteral("workout"), workoutValues("Squat"), true));
-    finish(activities.createActivity(QStringLiteral("onboarding_progress_1"), Json{{"onboarding_first_name", "Ana"}}, false));
-    finish(activities.endActivity(QStringLiteral("workout")));
+    test::awaitTask(activities.createActivity(QStringLiteral("workout"), workoutValues("Squat"), true));
+    test::awaitTask(activities.createActivity(QStringLiteral("onboarding_progress_1"), Json{{"onboarding_first_name", "Ana"}}, false));
+    test::awaitTask(activities.endActivity(QStringLiteral("workout")));
     EXPECT_EQ(suite().value(key(1, "current_exercise")), std::nullopt);
     EXPECT_EQ(suite().text(key(2, "onboarding_first_name")), QStringLiteral("Ana"));
     EXPECT_EQ(valueCount(), 1);
     EXPECT_EQ(activities.runningActivities(),
               (std::vector<RunningLiveActivity>{{QStringLiteral("onboarding_progress_1"), uuidText(2)}}));
-    finish(activities.endActivity(QStringLiteral("workout")));  // again: nothing happens
+    test::awaitTask(activities.endActivity(QStringLiteral("workout")));  // again: nothing happens
     EXPECT_EQ(valueCount(), 1);
 
-    finish(activities.createActivity(QStringLiteral("w2"), workoutValues("Row"), true));
-    finish(activities.endAllActivities());
+    test::awaitTask(activities.createActivity(QStringLiteral("w2"), workoutValues("Row"), true));
+    test::awaitTask(activities.endAllActivities());
     EXPECT_TRUE(activities.runningActivities().empty());
     EXPECT_EQ(valueCount(), 0);
 }
 
 TEST_F(LiveActivitiesTest, CreatingUnderARunningIdReplacesThatActivity) {
-    finish(activities.createActivity(QStringLiteral("a"), workoutValues("Squat"), true));
-    finish(activities.createActivity(QStringLiteral("a"), workoutValues("Row"), true));
+    test::awaitTask(activities.createActivity(QStringLiteral("a"), workoutValues("Squat"), true));
+    test::awaitTask(activities.createActivity(QStringLiteral("a"), workoutValues("Row"), true));
     EXPECT_EQ(activities.runningActivities(), (std::vector<RunningLiveActivity>{{QStringLiteral("a"), uuidText(2)}}));
     EXPECT_EQ(suite().value(key(1, "current_exercise")), std::nullopt);
     EXPECT_EQ(suite().text(key(2, "current_exercise")), QStringLiteral("Row"));
 }
 
 TEST_F(LiveActivitiesTest, ValuesOfNoSuiteTypeAreRefusedBeforeAnythingIsWritten) {
-    finish(activities.createActivity(QStringLiteral("a"), workoutValues("Squat"), true));
+    test::awaitTask(activities.createActivity(QStringLiteral("a"), workoutValues("Squat"), true));
     for (const Json &bad : {Json{{"current_exercise", "Row"}, {"sets", Json::array({1, 2})}},
                             Json{{"current_exercise", "Row"}, {"nested", Json{{"x", 1}}}},
                             Json{{"current_exercise", "Row"}, {"", 1}}, Json::array()}) {
         try {
-            finish(activities.updateActivity(QStringLiteral("a"), bad));
+            test::awaitTask(activities.updateActivity(QStringLiteral("a"), bad));
             ADD_FAILURE() << bad.dump();
         } catch (const LiveActivityError &e) {
             EXPECT_EQ(e.code(), LiveActivityError::invalidValues) << bad.dump();
@@ -157,8 +156,8 @@ TEST_F(LiveActivitiesTest, ValuesOfNoSuiteTypeAreRefusedBeforeAnythingIsWritten)
 }
 
 TEST_F(LiveActivitiesTest, ANewRunEndsWhatTheKilledRunAskedToRemove) {
-    finish(activities.createActivity(QStringLiteral("workout"), workoutValues("Squat"), true));
-    finish(activities.createActivity(QStringLiteral("onboarding"), Json{{"onboarding_first_name", "Ana"}}, false));
+    test::awaitTask(activities.createActivity(QStringLiteral("workout"), workoutValues("Squat"), true));
+    test::awaitTask(activities.createActivity(QStringLiteral("onboarding"), Json{{"onboarding_first_name", "Ana"}}, false));
 
     LiveActivities nextRun(groups.path(), time, CountingUuids{10});
     nextRun.init(QStringLiteral("group.test"));
@@ -166,7 +165,7 @@ TEST_F(LiveActivitiesTest, ANewRunEndsWhatTheKilledRunAskedToRemove) {
               (std::vector<RunningLiveActivity>{{QStringLiteral("onboarding"), uuidText(2)}}));
     EXPECT_EQ(nextRun.suite()->value(key(1, "current_exercise")), std::nullopt);
     // The activity of the earlier run can still be ended by its id.
-    finish(nextRun.endActivity(QStringLiteral("onboarding")));
+    test::awaitTask(nextRun.endActivity(QStringLiteral("onboarding")));
     EXPECT_TRUE(nextRun.runningActivities().empty());
 }
 

@@ -6,7 +6,7 @@
 #include "platform/apple/live_activities.h"
 #include "platform/apple/live_activity_content.h"
 
-#include "finish_task.h"
+#include "support/await_task.h"
 #include "support/qt_printers.h"
 
 // lumenpane's side
@@ -43,7 +43,6 @@ public:
 };
 QString catalogue(const char *key) { return CatalogueTexts().text(key); }
 
-using korvella::test::finish;
 
 korvella::WorkoutLiveActivityContent workout(std::int64_t restEnd) {
     korvella::WorkoutLiveActivityContent c;
@@ -62,14 +61,14 @@ protected:
     LumenpaneContract() { activities.init(QStringLiteral("group.contract")); }
 
     void startAll() {
-        finish(activities.createActivity(QStringLiteral("1"), workout(0).toValues(), true));
-        finish(activities.createActivity(QStringLiteral("2"), workout(kNow + 75000).toValues(), true));
-        finish(activities.createActivity(
+        korvella::test::awaitTask(activities.createActivity(QStringLiteral("1"), workout(0).toValues(), true));
+        korvella::test::awaitTask(activities.createActivity(QStringLiteral("2"), workout(kNow + 75000).toValues(), true));
+        korvella::test::awaitTask(activities.createActivity(
             QStringLiteral("onboarding_progress_3"),
             korvella::onboardingLiveActivityValues(7, QStringLiteral("Your goals"), QStringLiteral("Ana"), 21,
                                                    CatalogueTexts(), kNow),
             false));
-        finish(activities.createActivity(
+        korvella::test::awaitTask(activities.createActivity(
             QStringLiteral("onboarding_progress_4"),
             korvella::onboardingLiveActivityValues(21, std::nullopt, QStringLiteral("Ana"), 21, CatalogueTexts(), kNow),
             false));
@@ -142,12 +141,12 @@ TEST_F(LumenpaneContract, WhatTheAppWritesLumenpaneReads) {
 
 TEST_F(LumenpaneContract, EndingOneActivityTakesItOutOfLumenpaneAlone) {
     startAll();
-    finish(activities.endActivity(QStringLiteral("2")));
+    korvella::test::awaitTask(activities.endActivity(QStringLiteral("2")));
     const auto read = readBack();
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[0].workout.currentExercise, QStringLiteral("Barbell Bench Press"));
     EXPECT_EQ(read[1].kind, lumenpane::ActivityKind::onboarding);
-    finish(activities.endAllActivities());
+    korvella::test::awaitTask(activities.endAllActivities());
     EXPECT_TRUE(readBack().empty());
 }
 

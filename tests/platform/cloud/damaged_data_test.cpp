@@ -1,6 +1,6 @@
 // Stored data that was damaged on disk: values nested far too deep, pages of
 // the database file overwritten, documents that cannot be read under a write.
-#include "platform/cloud/await_task.h"
+#include "support/await_task.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/cloud_identity.h"
 #include "platform/cloud/embedded_document_database.h"

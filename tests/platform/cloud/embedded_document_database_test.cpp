@@ -1,8 +1,11 @@
-#include "platform/cloud/await_task.h"
+#include "support/await_task.h"
+#include "core/async.h"
 #include "platform/cloud/embedded_document_database.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,9 +30,11 @@ protected:
         return test::awaitTask(std::move(task));
     }
     void await(QCoro::Task<void> task) { test::awaitTask(std::move(task)); }
-    CloudErrorCode errorOf(QCoro::Task<void> task) {
+    // Takes the task, or the lambda coroutine that makes it.
+    template <typename Work>
+    CloudErrorCode errorOf(Work work) {
         try {
-            await(std::move(task));
+            test::awaitTask(std::move(work));
         } catch (const CloudError &e) {
             return e.code();
         }
@@ -104,7 +109,7 @@ TEST_F(DocumentDatabaseTest, QueriesFilterOrderLimitAndSeeOnlyTheReadersDocument
 TEST_F(DocumentDatabaseTest, AccessIsScopedToTheSignedInUser) {
     await(db->set(QStringLiteral("equipment_profiles/p1"), profile("u1", 1, "home")));
     // Another user's documents: neither readable nor writable.
-    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("users/u2")); }()),
+    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("users/u2")); }),
               CloudErrorCode::permissionDenied);
     EXPECT_EQ(errorOf(db->set(QStringLiteral("users/u2/custom_foods/f"), Json{{"a", 1}})), CloudErrorCode::permissionDenied);
     EXPECT_EQ(errorOf(db->set(QStringLiteral("equipment_profiles/p9"), profile("u2", 1, "x"))),
@@ -113,7 +118,7 @@ TEST_F(DocumentDatabaseTest, AccessIsScopedToTheSignedInUser) {
               CloudErrorCode::permissionDenied);
 
     identity.signIn(QStringLiteral("u2"), QStringLiteral("t2"));
-    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("equipment_profiles/p1")); }()),
+    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("equipment_profiles/p1")); }),
               CloudErrorCode::permissionDenied);
     EXPECT_EQ(errorOf(db->set(QStringLiteral("equipment_profiles/p1"), profile("u2", 1, "taken"))),
               CloudErrorCode::permissionDenied);
@@ -148,7 +153,7 @@ TEST_F(DocumentDatabaseTest, ServerOnlyReadsFailWhileOffline) {
     db->setOnline(false);
     EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> {
                   co_await db->query(DocumentQuery(QStringLiteral("users/u1/settings")), ReadSource::server);
-              }()),
+              }),
               CloudErrorCode::unavailable);
     auto cached = await(db->get(QStringLiteral("users/u1")));
     EXPECT_TRUE(cached.fromCache);
@@ -182,18 +187,18 @@ TEST_F(DocumentDatabaseTest, InjectedFaultsFailOrHoldOperations) {
 
     db->faults().stallAll();
     bool done = false;
-    auto body = [&]() -> QCoro::Task<void> {
+    runDetached([&]() -> QCoro::Task<void> {
         Json data{{"a", 1}};
         co_await db->set(QStringLiteral("users/u1/settings/late"), data);
         done = true;
-    };
-    QCoro::Task<void> pending = body();
+    });
     EXPECT_FALSE(done);
     EXPECT_EQ(db->faults().stalledCount(), 1);
     db->faults().clear();
     EXPECT_FALSE(await(db->get(QStringLiteral("users/u1/settings/late"))).exists);
     db->faults().releaseStalled();
-    await(std::move(pending));
+    QDeadlineTimer settled(5000);
+    while (!done && !settled.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(done);
     EXPECT_TRUE(await(db->get(QStringLiteral("users/u1/settings/late"))).exists);
 }
@@ -209,7 +214,7 @@ TEST_F(DocumentDatabaseTest, UnreadableDocumentsAreSkippedByQueries) {
     auto result = await(db->query(DocumentQuery(QStringLiteral("users/u1/custom_foods"))));
     ASSERT_EQ(result.documents.size(), 1u);
     EXPECT_EQ(result.documents[0].id(), "b");
-    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("users/u1/custom_foods/a")); }()),
+    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("users/u1/custom_foods/a")); }),
               CloudErrorCode::internal);
 }
 

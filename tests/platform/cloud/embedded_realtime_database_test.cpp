@@ -1,4 +1,4 @@
-#include "platform/cloud/await_task.h"
+#include "support/await_task.h"
 #include "platform/cloud/embedded_realtime_database.h"
 
 #include <QTemporaryDir>
@@ -25,9 +25,11 @@ protected:
     Json query(const QString &path, const std::string &child, Json value) {
         return test::awaitTask(db->queryEqualTo(path, child, std::move(value)));
     }
-    CloudErrorCode errorOf(QCoro::Task<void> task) {
+    // Takes the task, or the lambda coroutine that makes it.
+    template <typename Work>
+    CloudErrorCode errorOf(Work work) {
         try {
-            test::awaitTask(std::move(task));
+            test::awaitTask(std::move(work));
         } catch (const CloudError &e) {
             return e.code();
         }
@@ -94,11 +96,11 @@ TEST_F(RealtimeDatabaseTest, WritesAreScopedToTheOwner) {
     EXPECT_EQ(get(QStringLiteral("workout_sessions/s1/duration")), 1);
 
     identity.signIn(QStringLiteral("u2"), QStringLiteral("t2"));
-    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("workout_sessions/s1")); }()),
+    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("workout_sessions/s1")); }),
               CloudErrorCode::permissionDenied);
     EXPECT_EQ(errorOf(db->remove(QStringLiteral("workout_sessions/s1"))), CloudErrorCode::permissionDenied);
     identity.signOut();
-    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("workout_sessions")); }()),
+    EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("workout_sessions")); }),
               CloudErrorCode::permissionDenied);
 }
 

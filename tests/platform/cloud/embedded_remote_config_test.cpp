@@ -1,4 +1,4 @@
-#include "platform/cloud/await_task.h"
+#include "support/await_task.h"
 #include "platform/cloud/embedded_remote_config.h"
 
 #include "core/async.h"
@@ -70,14 +70,13 @@ TEST_F(RemoteConfigTest, SlowOrFailingFetchKeepsTheActiveValues) {
     config->publish("model", "cloud");
     config->faults().stallAll();
     std::optional<CloudErrorCode> error;
-    auto body = [&]() -> QCoro::Task<void> {
+    runDetached([&]() -> QCoro::Task<void> {
         try {
             co_await config->fetchAndActivate();
         } catch (const CloudError &e) {
             error = e.code();
         }
-    };
-    auto task = body();
+    });
     time.advance(9s);
     EXPECT_FALSE(error);
     time.advance(1s);

@@ -270,7 +270,7 @@ Json WorkoutExercise::aiDictionaryObject() const {
 
 Json WorkoutExercise::watchObject(UnitSystem unitSystem) const {
     const auto sequence = returnSetFieldSequence();
-    const QString name = watchExerciseName();
+    const QString name = watchExerciseName();  // the sets apply the same rule
     const auto label = returnCounterTypeRecommendationLabel();
     Json map = Json::object();
     map["itemId"] = itemID.toStdString();
@@ -283,8 +283,8 @@ Json WorkoutExercise::watchObject(UnitSystem unitSystem) const {
     for (SetFieldType type : sequence) headers.push_back(capitalisedFirst(setFieldLabel(type)).toStdString());
     map["setHeaders"] = std::move(headers);
     Json warmups = Json::array(), working = Json::array();
-    for (const auto &set : warmupSets_) warmups.push_back(set->watchObject(name, sequence, unitSystem));
-    for (const auto &set : workingSets_) working.push_back(set->watchObject(name, sequence, unitSystem));
+    for (const auto &set : warmupSets_) warmups.push_back(set->watchObject(*this, sequence, unitSystem));
+    for (const auto &set : workingSets_) working.push_back(set->watchObject(*this, sequence, unitSystem));
     map["warmupSets"] = std::move(warmups);
     map["workingSets"] = std::move(working);
     return map;

@@ -80,20 +80,6 @@ void AlertCubit::tapBackground() {
     }
 }
 
-void AlertCubit::stateChanged(const AlertState &b, const AlertState &a) {
-    notifyIf(b.active, a.active, &AlertCubit::activeChanged);
-    notifyIf(b.title, a.title, &AlertCubit::titleChanged);
-    notifyIf(b.message.value_or(QString()), a.message.value_or(QString()), &AlertCubit::messageChanged);
-    notifyIf(b.message.has_value(), a.message.has_value(), &AlertCubit::hasMessageChanged);
-    notifyIf(b.hasTextField, a.hasTextField, &AlertCubit::hasTextFieldChanged);
-    notifyIf(b.textFieldHint, a.textFieldHint, &AlertCubit::textFieldHintChanged);
-    notifyIf(b.textFieldLabel, a.textFieldLabel, &AlertCubit::textFieldLabelChanged);
-    notifyIf(b.textFieldInitialValue, a.textFieldInitialValue, &AlertCubit::textFieldInitialValueChanged);
-    notifyIf(showsTextFieldLabelIn(b), showsTextFieldLabelIn(a), &AlertCubit::showsTextFieldLabelChanged);
-    notifyIf(labelsFor(b), labelsFor(a), &AlertCubit::buttonLabelsChanged);
-    notifyIf(showsCloseButtonIn(b), showsCloseButtonIn(a), &AlertCubit::showsCloseButtonChanged);
-}
-
 QStringList AlertCubit::labelsFor(const AlertState &s) {
     if (!s.active) return {};
     QStringList labels;

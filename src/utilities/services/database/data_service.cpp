@@ -13,6 +13,7 @@
 #include <qcoro/qcoronetworkreply.h>
 
 #include <QDebug>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -91,6 +92,13 @@ QCoro::Task<void> finished(QNetworkReply *reply) {
     if (!reply->isFinished()) co_await qCoro(reply).waitForFinished();
 }
 
+// "localhost" or a loopback address (127.0.0.0/8, ::1).
+bool isLoopbackHost(const QString &host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
+}
+
 }  // namespace
 
 DataService::DataService(DocumentDatabase &fireStoreDB, RealtimeDatabase &realTimeDB, LocalDocumentStore &localDB,
@@ -139,7 +147,8 @@ QCoro::Task<bool> DataService::deleteAllLocalData() {
         consoleLine(QStringLiteral("deleteAllLocalDataInKey key: ") + collections.join(QStringLiteral(", ")) +
                     QStringLiteral(" error: ") + describeCurrentException());
     }
-    prefs_.remove(QStringLiteral("UnauthenticatedUserId"));
+    // A failed wipe deletes nothing, the local user's id included.
+    if (wiped) prefs_.remove(QStringLiteral("UnauthenticatedUserId"));
     co_return wiped;
 }
 
@@ -167,6 +176,11 @@ QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
         if (!url.isValid() || url.host().isEmpty() ||
             (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
             consoleLine(QStringLiteral("deleteAllUserDataFromServer: the backend URL is not usable"));
+            co_return false;
+        }
+        // The request carries the user's token: plain http only to this machine.
+        if (url.scheme() == QLatin1String("http") && !isLoopbackHost(url.host())) {
+            consoleLine(QStringLiteral("deleteAllUserDataFromServer: plain http is refused for a remote host"));
             co_return false;
         }
         if (!token || token->isEmpty()) {

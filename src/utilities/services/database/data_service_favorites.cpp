@@ -55,8 +55,11 @@ QCoro::Task<void> DataService::saveFavoriteFoodLocally(FavoriteFoodSnapshot snap
 
 QCoro::Task<void> DataService::replaceFavoriteFoodsLocally(std::vector<FavoriteFoodSnapshot> snapshots,
                                                            QString ownerKey) {
-    co_await localDB_.deleteCollection(favoriteFoodsLocalKey(ownerKey));
-    for (auto &snapshot : snapshots) co_await saveFavoriteFoodLocally(std::move(snapshot), ownerKey);
+    // One transaction: a crash or a failed write leaves the old set whole.
+    std::vector<std::pair<QString, Json>> documents;
+    documents.reserve(snapshots.size());
+    for (const auto &snapshot : snapshots) documents.emplace_back(storageId(snapshot.signature), snapshot.dictionaryObject());
+    co_await localDB_.replaceCollection(favoriteFoodsLocalKey(ownerKey), std::move(documents));
 }
 
 QCoro::Task<void> DataService::deleteFavoriteFoodsLocally(QString ownerKey, QString signature) {

@@ -124,6 +124,28 @@ QCoro::Task<void> LocalDocumentStore::deleteCollections(QStringList collections)
     }
 }
 
+QCoro::Task<void> LocalDocumentStore::replaceCollection(QString collection,
+                                                       std::vector<std::pair<QString, Json>> documents) {
+    StoreOperation op{QStringLiteral("replace"), collection};
+    co_await faults_.admit(op);
+    for (const auto &[id, map] : documents) {
+        if (!map.is_object()) {
+            throw StorageError(QStringLiteral("A document must be a map: %1/%2").arg(collection, id));
+        }
+    }
+    db_->transaction([&] {
+        db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ?"), {collection});
+        for (const auto &[id, map] : documents) {
+            db_->exec(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
+                      {collection, id, QString::fromStdString(map.dump())});
+        }
+    });
+    if (auto c = memory_.find(collection); c != memory_.end()) {
+        inMemory_ -= int(c->size());
+        memory_.erase(c);
+    }
+}
+
 QStringList LocalDocumentStore::collectionNames() {
     QStringList names;
     for (const auto &row : db_->select(QStringLiteral("SELECT DISTINCT collection FROM documents ORDER BY collection"))) {

@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace korvella {
 
@@ -42,6 +44,11 @@ public:
     QCoro::Task<void> deleteCollection(QString collection);
     // Deletes several collections in one transaction: all of them or none.
     QCoro::Task<void> deleteCollections(QStringList collections);
+    // Replaces the whole collection by `documents` (identifier and map), in
+    // one transaction: afterwards it holds exactly these, and after a crash
+    // or a failure either these or what it held before. Every map must be a
+    // map; a later identifier replaces an earlier equal one.
+    QCoro::Task<void> replaceCollection(QString collection, std::vector<std::pair<QString, Json>> documents);
     // The names of the collections that hold at least one document.
     QStringList collectionNames();
 

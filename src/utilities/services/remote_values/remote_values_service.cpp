@@ -28,32 +28,37 @@ Json RemoteValuesService::defaultValues() {
 RemoteValuesService::RemoteValuesService(RemoteConfig &config, EnvironmentSource environment)
     : config_(config), environment_(std::move(environment)) {
     if (!environment_) environment_ = [] { return AppConfig::instance().environment(); };
-    runDetached(initialize(defaultValues()));
+    runGuarded(this, QStringLiteral("RemoteValuesService.initialize"), &RemoteValuesService::initialize,
+               defaultValues());
 }
 
-QCoro::Task<void> RemoteValuesService::initialize(Json defaults) {
+GuardedTask RemoteValuesService::initialize(Json defaults) {
     try {
         co_await config_.setDefaults(std::move(defaults));
     } catch (...) {
         KorvellaLogger::log(QStringLiteral("RemoteValuesService.initialize: ") + describeCurrentException(),
                             EKorvellaLoggerLevels::warning);
     }
-    co_await fetchCloudValues();
+    // Without a known environment the production throttle applies.
+    co_await fetch(config_, environment_().value_or(EAppEnvironment::production));
     ready_.complete(true);
 }
 
 QCoro::Task<void> RemoteValuesService::ready() { co_await ready_.future(); }
 
 QCoro::Task<void> RemoteValuesService::fetchCloudValues() {
+    // Without a known environment the production throttle applies.
+    return fetch(config_, environment_().value_or(EAppEnvironment::production));
+}
+
+QCoro::Task<void> RemoteValuesService::fetch(RemoteConfig &config, EAppEnvironment environment) {
     try {
-        // Without a known environment the production throttle applies.
-        const EAppEnvironment environment = environment_().value_or(EAppEnvironment::production);
         RemoteConfigSettings settings;
         settings.fetchTimeout = 10s;
         settings.minimumFetchInterval = environment == EAppEnvironment::production ? std::chrono::milliseconds(1h)
                                                                                    : std::chrono::milliseconds(0);
-        co_await config_.setConfigSettings(settings);
-        co_await config_.fetchAndActivate();
+        co_await config.setConfigSettings(settings);
+        co_await config.fetchAndActivate();
     } catch (...) {
         // The values active before stay in force.
         KorvellaLogger::log(QStringLiteral("RemoteValuesService.fetchCloudValues: ") + describeCurrentException(),

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/app_config.h"
+#include "core/async.h"
 #include "core/completer.h"
 #include "core/json.h"
 #include "platform/cloud/remote_config.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -33,7 +35,8 @@ public:
 
 // Settings changeable from the cloud without a release: built-in defaults,
 // one fetch at start-up and more on request.
-class RemoteValuesService : public RemoteValuesServiceProtocol {
+class RemoteValuesService : public QObject, public RemoteValuesServiceProtocol {
+    Q_OBJECT
 public:
     using EnvironmentSource = std::function<std::optional<EAppEnvironment>()>;
 
@@ -49,7 +52,10 @@ public:
     static Json defaultValues();
 
 private:
-    QCoro::Task<void> initialize(Json defaults);
+    // Started by the constructor; ends quietly when the service is destroyed first.
+    GuardedTask initialize(Json defaults);
+    // The fetch itself, on what it is given: it outlives no service.
+    static QCoro::Task<void> fetch(RemoteConfig &config, EAppEnvironment environment);
 
     RemoteConfig &config_;
     EnvironmentSource environment_;

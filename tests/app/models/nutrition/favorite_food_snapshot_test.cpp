@@ -51,7 +51,7 @@ TEST_F(FavoriteFood, SameFoodSameServingSameFavourite) {
     EXPECT_EQ(c.identifier, QStringLiteral("ec880389-fd97-5ac4-aaec-c111aa56a7e0"));
 }
 
-TEST_F(FavoriteFood, QuickAddSignatureIsTheDocumentedJson) {
+TEST_F(FavoriteFood, QuickAddSignatureIsItsValuesAsSortedJsonWithRealsAndType) {
     const LoggedCalories quick(Json::parse(R"({"calories":200,"description":"Protein bar","protein":20,"carbs":10,
         "fats":5})"));
     const auto s = FavoriteFoodSnapshot::fromFoodLog(quick);

@@ -112,7 +112,7 @@ TEST(NutritionDayLog, PlannedValuesFromThePlan) {
     EXPECT_THROW(day.setPlannedNutritionValuesFromNutritionPlan(plan), FormatError);
 }
 
-TEST(MealLogItem, EditsNotifyAsDocumented) {
+TEST(MealLogItem, AddSkipsAKnownIdWhileUpdateAndRemoveAlwaysNotify) {
     MealLogItem meal(MealType::snacks);
     int notified = 0;
     meal.addListener([&](const auto &) { ++notified; });

@@ -1,5 +1,6 @@
 #include "app/models/record_reading.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "app/models/workout_plan/workout_exercise.h"
 #include "app/korvella_logger.h"
 #include "app/models/record_error_reports.h"
 #include "core/extensions.h"
@@ -37,7 +38,8 @@ TEST_F(SetTest, EachMapFormMatchesItsGoldenFixture) {
     EXPECT_EQ(set->trackedDictionaryObject().dump(2), test::loadFixture("set_tracked.json").dump(2));
     EXPECT_EQ(set->aiDictionaryObject().dump(2), test::loadFixture("set_ai.json").dump(2));
     const std::vector<SetFieldType> sequence{SetFieldType::weight, SetFieldType::reps};
-    EXPECT_EQ(set->watchObject(QStringLiteral("Bench Press"), sequence, UnitSystem::metric).dump(2),
+    const WorkoutExercise exercise(nullptr, Json{{"exercise_name", "Bench Press"}});
+    EXPECT_EQ(set->watchObject(exercise, sequence, UnitSystem::metric).dump(2),
               test::loadFixture("set_watch.json").dump(2));
 }
 

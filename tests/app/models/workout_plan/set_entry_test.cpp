@@ -1,6 +1,7 @@
 #include "app/korvella_logger.h"
 #include "app/models/record_error_reports.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "app/models/workout_plan/workout_exercise.h"
 #include "core/number_formatters.h"
 #include "record_fixtures.h"
 #include "support/fake_record_texts.h"
@@ -179,7 +180,8 @@ TEST_F(SetEntryTest, WatchEditAppliesFieldsAndDropSets) {
     set->addListener([&](const auto &) { ++notified; });
     set->dropSets[0]->addListener([&](const auto &) { ++dropNotified; });
     const qint64 loggedAt = QDateTime(QDate(2024, 3, 5), QTime(14, 30), Qt::LocalTime).toMSecsSinceEpoch();
-    Json payload = set->watchObject(QStringLiteral("Bench"), {SetFieldType::weight, SetFieldType::reps,
+    const WorkoutExercise exercise(nullptr, Json{{"exercise_name", "Bench"}});
+    Json payload = set->watchObject(exercise, {SetFieldType::weight, SetFieldType::reps,
                                                              SetFieldType::time, SetFieldType::resistance_band_strength},
                                     UnitSystem::metric);
     payload["setLogged"] = true;

@@ -259,6 +259,18 @@ TEST_F(ItemsTest, KeyboardFollowsTheEquipment) {
               WorkoutKeyboardEntryType::restTime);
 }
 
+// A set's watch payload names its exercise as the exercise's own payload
+// does: the catalogue name, else the exercise's own name.
+TEST_F(ItemsTest, SetWatchPayloadTakesTheCatalogueNameElseTheOwnName) {
+    catalogue.add("bench", Json::parse(R"({"name":"Bench Press"})"));
+    const std::vector<SetFieldType> sequence{SetFieldType::weight, SetFieldType::reps};
+    auto set = sets("10", false).front();
+    const WorkoutExercise listed(&catalogue, Json::parse(R"({"exercise_id":"bench","exercise_name":"my bench"})"));
+    const WorkoutExercise own(&catalogue, Json::parse(R"({"exercise_id":"mine","exercise_name":"my row"})"));
+    EXPECT_EQ(set->watchObject(listed, sequence, UnitSystem::metric)["exerciseName"], "Bench Press");
+    EXPECT_EQ(set->watchObject(own, sequence, UnitSystem::metric)["exerciseName"], "my row");
+}
+
 TEST_F(ItemsTest, WatchEditUpdatesOnlyMatchingSets) {
     auto e = exercise("", "10 10");
     Json payload = e->watchObject(UnitSystem::metric);

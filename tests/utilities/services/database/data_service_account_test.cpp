@@ -1,4 +1,7 @@
 #include "data_service_fixture.h"
+#include "core/async.h"
+
+#include <QNetworkProxy>
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -38,8 +41,10 @@ TEST_F(DataServiceTest, FailedWipeIsReportedAndDeletesNothing) {
         if (op.kind == QLatin1String("delete") && op.path == QLatin1String("custom_foods")) return Fault::failure();
         return std::nullopt;
     });
+    prefs.setString(QStringLiteral("UnauthenticatedUserId"), QStringLiteral("local-7"));
     EXPECT_FALSE(awaitTask(service->deleteAllLocalData()));
     EXPECT_FALSE(localCollection(QStringLiteral("workout_sessions")).is_null());
+    EXPECT_EQ(prefs.getString(QStringLiteral("UnauthenticatedUserId")), QStringLiteral("local-7"));
 
     EXPECT_FALSE(awaitTask(service->deleteAllLocalDataInKey(QStringLiteral("custom_foods"))));
     EXPECT_TRUE(awaitTask(service->deleteAllLocalDataInKey(QStringLiteral("workout_sessions"))));
@@ -108,6 +113,34 @@ TEST_F(DataServiceTest, ServerDeleteNeedsASignedInUserAndAUsableUrl) {
     EXPECT_EQ(backend.requests, 0);
 }
 
+// The request carries the user's token: over plain http it goes only to this
+// machine. Every connection to a remote host would pass the proxy, which
+// sees none.
+TEST_F(DataServiceTest, ServerDeleteRefusesPlainHttpToARemoteHost) {
+    QTcpServer proxy;
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&proxy, &QTcpServer::newConnection, [&] {
+        while (auto *s = proxy.nextPendingConnection()) {
+            ++connections;
+            s->deleteLater();
+        }
+    });
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.serverPort()));
+    for (const char *url : {"http://backend.example.com", "http://10.1.2.3:8080", "http://127.0.0.1.example.com"}) {
+        makeService({.baseApiUrl = [url] { return QString::fromLatin1(url); }});
+        EXPECT_FALSE(awaitTask(service->deleteAllUserDataFromServer(QStringLiteral("u1")))) << url;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(connections, 0) << url;
+    }
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+
+    FakeBackend backend;  // by name, loopback is allowed
+    makeService({.baseApiUrl = [&] { return QStringLiteral("http://localhost:%1").arg(backend.port); }});
+    EXPECT_TRUE(awaitTask(service->deleteAllUserDataFromServer(QStringLiteral("u1"))));
+    EXPECT_EQ(backend.requests, 1);
+}
+
 TEST_F(DataServiceTest, ServerDeleteGivesUpAfterItsTimeOut) {
     // A server that takes the connection and never answers.
     QTcpServer silent;
@@ -119,8 +152,7 @@ TEST_F(DataServiceTest, ServerDeleteGivesUpAfterItsTimeOut) {
     makeService({.baseApiUrl = [&] { return QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()); },
                  .serverDeleteTimeout = 30s});
     std::optional<bool> result;
-    auto body = [&]() -> QCoro::Task<void> { result = co_await service->deleteAllUserDataFromServer(QStringLiteral("u1")); };
-    auto task = body();
+    runDetached([&]() -> QCoro::Task<void> { result = co_await service->deleteAllUserDataFromServer(QStringLiteral("u1")); });
     QDeadlineTimer connected(5000);
     while (held.empty() && !connected.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_FALSE(held.empty());

@@ -3,7 +3,7 @@
 // A gateway over embedded stores in a temporary folder, on virtual time.
 
 #include "app/shared_prefs.h"
-#include "platform/cloud/await_task.h"
+#include "support/await_task.h"
 #include "platform/cloud/embedded_document_database.h"
 #include "platform/cloud/embedded_realtime_database.h"
 #include "support/virtual_time.h"

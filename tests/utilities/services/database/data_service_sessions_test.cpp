@@ -3,6 +3,7 @@
 // load skips.
 
 #include "app/models/workout_plan/fake_workout_services.h"
+#include "core/async.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "utilities/services/database/data_service_fixture.h"
@@ -91,15 +92,14 @@ TEST_F(SessionStoreTest, ASlowCloudWriteCountsAsFailedAfterTheTimeOutAndStillLan
     bool done = false;
     SaveReport report;
     std::vector<LogPtr> logs{log(QStringLiteral("l1"))};
-    auto run = [&]() -> QCoro::Task<void> {
+    runDetached([&]() -> QCoro::Task<void> {
         report = co_await service->saveAdvancedExerciseLogsToDatabase(logs, QStringLiteral("u1"));
         done = true;
-    };
-    auto task = run();
+    });
     time.advance(std::chrono::milliseconds(11999));
     EXPECT_FALSE(done);
     time.advance(std::chrono::milliseconds(1));
-    awaitTask(std::move(task));
+    ASSERT_TRUE(done);
     EXPECT_EQ(report.failedIds, QStringList{QStringLiteral("l1")});
 
     // The write was only given up on, not cancelled.

@@ -1,4 +1,4 @@
-#include "platform/cloud/await_task.h"
+#include "support/await_task.h"
 #include "utilities/services/database/local_document_store.h"
 
 #include "app/korvella_logger.h"

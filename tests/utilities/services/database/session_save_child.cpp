@@ -1,30 +1,57 @@
-// A process that saves a stream of sessions through the gateway (local copy,
-// then the cloud) and prints "saved <id>" after each save has returned, until
-// it is killed. Used by the kill test.
+// A process that writes through the gateway until it is killed. Used by the
+// kill test.
+//   session_save_child DATA_DIR            saves a stream of sessions (local
+//                                          copy, then the cloud), printing
+//                                          "saved <id>" after each save returned
+//   session_save_child DATA_DIR favorites  replaces the favourite foods by two
+//                                          sets in turn, printing "replaced <n>"
 
 #include "app/app_stores.h"
+#include "app/models/nutrition/favorite_food_snapshot.h"
+#include "app/models/nutrition/food_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "app/shared_prefs.h"
-#include "platform/cloud/await_task.h"
+#include "support/await_task.h"
 #include "platform/cloud/cloud_identity.h"
 #include "utilities/services/database/data_service.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 using namespace korvella;
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: session_save_child DATA_DIR\n");
+    if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "favorites") == 0)) {
+        std::fprintf(stderr, "usage: session_save_child DATA_DIR [favorites]\n");
         return 2;
     }
     SharedPrefs prefs;
     AppStores stores(QString::fromLocal8Bit(argv[1]), prefs);
     stores.identity().signIn(QStringLiteral("u1"), QStringLiteral("token-u1"));
     DataService &service = stores.dataService();
+
+    if (argc == 3) {
+        // Set "A" of 40 favourites and set "B" of 60, in turn.
+        std::vector<FavoriteFoodSnapshot> sets[2];
+        for (int set = 0; set < 2; ++set) {
+            for (int k = 0; k < 40 + 20 * set; ++k) {
+                const std::string description = std::string(set == 0 ? "A " : "B ") + std::to_string(k);
+                const LoggedCalories quick(Json{{"calories", 100 + k}, {"description", description}});
+                sets[set].push_back(FavoriteFoodSnapshot::fromFoodLog(quick));
+            }
+        }
+        for (int n = 0; n < 1000000; ++n) {
+            test::awaitTask(service.replaceFavoriteFoodsLocally(sets[n % 2], QStringLiteral("u1")));
+            std::printf("replaced %d\n", n);
+            std::fflush(stdout);
+        }
+        return 0;
+    }
 
     const Json map = Json::parse(R"({"start_time":"2024-05-01 10:00:00 ","workout_name":"Push",
         "workout_duration":3600,"target_muscles":"Chest, Triceps"})");

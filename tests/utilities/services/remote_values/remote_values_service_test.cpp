@@ -1,13 +1,18 @@
-#include "platform/cloud/await_task.h"
+#include "support/await_task.h"
 #include "utilities/services/remote_values/remote_values_service.h"
 
 #include "core/async.h"
 #include "platform/cloud/embedded_remote_config.h"
 #include "support/virtual_time.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <new>
 
 using namespace korvella;
 using namespace std::chrono_literals;
@@ -52,6 +57,22 @@ TEST_F(RemoteValuesTest, CloudValueReplacesTheDefaultAtStartUp) {
     auto service = start(EAppEnvironment::production);
     ASSERT_TRUE(isReady(*service));
     EXPECT_EQ(service->stringFor(KVValueKey::firebase_ai_model), "cloud-model");
+}
+
+// The service goes away while its start-up fetch still waits for the cloud.
+// When the fetch ends, nothing of the start-up task may run into the freed
+// service: its memory (here a buffer the test keeps) stays untouched.
+TEST_F(RemoteValuesTest, DestroyedDuringStartUpIsNotResumedInto) {
+    config.faults().stallAll();
+    alignas(RemoteValuesService) std::array<unsigned char, sizeof(RemoteValuesService)> storage{};
+    auto *service = new (storage.data()) RemoteValuesService(config, [] { return EAppEnvironment::production; });
+    ASSERT_EQ(config.faults().stalledCount(), 1);
+    service->~RemoteValuesService();
+    storage.fill(0xA5);
+    config.faults().clear();
+    config.faults().releaseStalled();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(std::all_of(storage.begin(), storage.end(), [](unsigned char b) { return b == 0xA5; }));
 }
 
 struct ThrottleCase {

@@ -2,6 +2,7 @@
 
 #include "app/models/record_reading.h"
 #include "app/models/record_texts.h"
+#include "app/models/workout_plan/workout_exercise.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
 #include "core/number_formatters.h"
@@ -275,8 +276,9 @@ Json ExerciseStandardSet::aiDictionaryObject() const {
     return map;
 }
 
-Json ExerciseStandardSet::watchObject(const QString &exerciseName, const std::vector<SetFieldType> &setFieldSequence,
+Json ExerciseStandardSet::watchObject(const WorkoutExercise &exercise, const std::vector<SetFieldType> &setFieldSequence,
                                       UnitSystem unitSystem, bool isDropSet) const {
+    const QString exerciseName = exercise.watchExerciseName();
     const SetUnits units = SetUnits::of(unitSystem);
     Json map = Json::object();
     map["itemId"] = itemId.toStdString();
@@ -313,7 +315,7 @@ Json ExerciseStandardSet::watchObject(const QString &exerciseName, const std::ve
     }
     map["setFields"] = std::move(fields);
     Json drops = Json::array();
-    for (const auto &drop : dropSets) drops.push_back(drop->watchObject(exerciseName, setFieldSequence, unitSystem, true));
+    for (const auto &drop : dropSets) drops.push_back(drop->watchObject(exercise, setFieldSequence, unitSystem, true));
     map["dropSets"] = std::move(drops);
     map["warmupSet"] = warmupSet;
     map["setLogged"] = setLogged;

@@ -128,8 +128,9 @@ public:
     Json trackedDictionaryObject() const;  // tracked form (logged values)
     Json massiveDictionaryObject() const;  // both, for copies and snapshots
     Json aiDictionaryObject() const;       // coach payload
-    // Watch payload; `exerciseName` is the name the watch shows for the set's exercise.
-    Json watchObject(const QString &exerciseName, const std::vector<SetFieldType> &setFieldSequence,
+    // Watch payload of the set as part of `exercise`: the name it shows is the
+    // exercise's catalogue name, else the exercise's own name.
+    Json watchObject(const WorkoutExercise &exercise, const std::vector<SetFieldType> &setFieldSequence,
                      UnitSystem unitSystem, bool isDropSet = false) const;
 
     // A new set from the massive form with a new identifier.
