@@ -627,7 +627,8 @@ void workoutSession(const Json &map) {
                 [](const WorkoutSessionItemPtr &r) { return r->dictionaryObject(); });
     checkStable("workout_session_local", session.localDictionaryObject(),
                 [](const Json &m) { return std::make_shared<WorkoutSessionItem>(m, QStringLiteral("s1")); },
-                [](const WorkoutSessionItemPtr &r) { return r->localDictionaryObject(); });
+                [](const WorkoutSessionItemPtr &r) { return r->localDictionaryObject(); },
+                /*normalisesOnFirstEncode=*/true);  // read without a map, a session keeps no id
 }
 
 void exerciseLog(const Json &map) {
@@ -636,7 +637,8 @@ void exerciseLog(const Json &map) {
     if (log.workoutItem) readWorkoutItem(*log.workoutItem);
     checkStable("exercise_log", log.dictionaryObject(),
                 [ex](const Json &m) { return std::make_shared<AdvancedExerciseLogItem>(ex, m, QStringLiteral("l1")); },
-                [](const AdvancedExerciseLogItemPtr &r) { return r->dictionaryObject(); });
+                [](const AdvancedExerciseLogItemPtr &r) { return r->dictionaryObject(); },
+                /*normalisesOnFirstEncode=*/true);  // a log without an item is written with an empty one
 }
 
 // ---- stores and text readers ----------------------------------------------
@@ -733,7 +735,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     static int qtArgc = 1;
     static char name[] = "record_fuzz";
     static char *qtArgv[] = {name, nullptr};
-    static QCoreApplication app(qtArgc, qtArgv);
+    // Never destroyed: Qt Sql's globals are gone by the time a static
+    // application would run its clean-up at exit.
+    static auto *app = new QCoreApplication(qtArgc, qtArgv);
+    (void)app;
     qputenv("TZ", "UTC");
     // Unreadable documents and watch payloads are logged; keep the run quiet.
     KorvellaLogger::setSink([](const LogEntry &) {});
