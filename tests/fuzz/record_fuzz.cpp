@@ -63,6 +63,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -120,6 +121,17 @@ void checkStable(std::string_view target, const Json &first, Decode decode, Enco
         }
         previous = std::move(next);
     }
+}
+
+// For checkStable: a decoder that may give nothing, whose record's own
+// encoding must decode to something.
+template <typename Decode>
+auto orUnreadable(Decode decode) {
+    return [decode](const Json &m) {
+        auto again = decode(m);
+        if (!again) throw FormatError("its own map decodes to nothing");
+        return again;
+    };
 }
 
 struct Services {
@@ -245,11 +257,7 @@ void foodLogEntry(const Json &map) {
     if (!entry) return;
     readFoodLogItem(*entry);
     checkStable("food_log_entry", entry->dictionaryObject(),
-                [](const Json &m) {
-                    auto again = MealLogItem::decodeEntry(m);
-                    if (!again) throw FormatError("the entry's own map decodes to nothing");
-                    return again;
-                },
+                orUnreadable([](const Json &m) { return MealLogItem::decodeEntry(m); }),
                 [](const FoodLogItemPtr &r) { return r->dictionaryObject(); });
 }
 
@@ -279,11 +287,7 @@ void nutritionPlan(const Json &map) {
         (void)plan->hashCode();
         (void)(*plan == *plan->copyObject());
         checkStable("nutrition_plan", plan->dictionaryObject(),
-                    [](const Json &m) {
-                        auto again = NutritionPlan::fromDictionary(m);
-                        if (!again) throw FormatError("the plan's own map decodes to nothing");
-                        return again;
-                    },
+                    orUnreadable([](const Json &m) { return NutritionPlan::fromDictionary(m); }),
                     [](const NutritionPlanPtr &r) { return r->dictionaryObject(); });
     }
     const auto style = EatingStyleConfig::fromDictionary(map);
@@ -291,11 +295,7 @@ void nutritionPlan(const Json &map) {
         (void)style->hashCode();
         (void)style->isCurrentlyInEatingWindow(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
         checkStable("eating_style", style->dictionaryObject(),
-                    [](const Json &m) {
-                        auto again = EatingStyleConfig::fromDictionary(m);
-                        if (!again) throw FormatError("the style's own map decodes to nothing");
-                        return again;
-                    },
+                    orUnreadable([](const Json &m) { return EatingStyleConfig::fromDictionary(m); }),
                     [](const EatingStyleConfigPtr &r) { return r->dictionaryObject(); });
     }
 }
@@ -352,12 +352,8 @@ void userEquipment(const Json &map) {
     if (const auto place = Place::fromDictionary(map)) {
         (void)place->toString();
         checkStable("place", place->toDictionary(),
-                    [](const Json &m) {
-                        auto again = Place::fromDictionary(m);
-                        if (!again) throw FormatError("the place's own map decodes to nothing");
-                        return *again;
-                    },
-                    [](const Place &r) { return r.toDictionary(); });
+                    orUnreadable([](const Json &m) { return Place::fromDictionary(m); }),
+                    [](const std::optional<Place> &r) { return r->toDictionary(); });
     }
 }
 
