@@ -45,6 +45,7 @@
 #include "app/models/workout_plan/workout_plan_week.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "app/models/workout_plan/fake_workout_services.h"
+#include "app/app_config.h"
 #include "app/korvella_logger.h"
 #include "core/constants.h"
 #include "core/helper_functions.h"
@@ -637,7 +638,7 @@ void exerciseLog(const Json &map) {
                 /*normalisesOnFirstEncode=*/true);  // a log without an item is written with an empty one
 }
 
-// ---- stores and text readers ----------------------------------------------
+// ---- stores, settings and text readers ----------------------------------------------
 
 // The local store's document reader over a stored text as it is in the file.
 void localDocument(std::string_view text) {
@@ -674,6 +675,14 @@ void texts(std::string_view bytes) {
     (void)ScannedFoodEstimateNormalizer::isUnsweetenedLemonOrLimeWater(text);
     (void)ScannedFoodEstimateNormalizer::normalize(text, text, 100, 10, 5, 2);
     (void)ExerciseStandardSet::parseResistanceBandStrength(text);
+}
+
+// The configuration file's settings; a malformed one is a ConfigError.
+void appSettings(const Json &map) {
+    try {
+        (void)AppSettings::fromJson(map, QStringLiteral("fuzz.json"));
+    } catch (const ConfigError &) {
+    }
 }
 
 using JsonTarget = void (*)(const Json &);
@@ -715,6 +724,7 @@ const Target kTargets[] = {
     {'z', "exercise_log", exerciseLog, nullptr},
     {'0', "local_document", nullptr, localDocument},
     {'1', "texts", nullptr, texts},
+    {'2', "app_settings", appSettings, nullptr},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 
