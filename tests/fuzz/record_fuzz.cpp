@@ -135,6 +135,17 @@ auto orUnreadable(Decode decode) {
     };
 }
 
+// For checkStable: the encoding of a record that listens to the user
+// service, which lets the record go afterwards.
+template <typename Ptr, typename Form>
+auto encodeThenDispose(Form form) {
+    return [form](const Ptr &r) {
+        Json encoded = ((*r).*form)();
+        r->dispose();
+        return encoded;
+    };
+}
+
 struct Services {
     Services() {
         exercises.add(QStringLiteral("bench"),
@@ -526,16 +537,10 @@ void workout(const Json &map) {
     const auto copy = w->copyObject();
     (void)(*w == *copy);
     copy->dispose();
-    checkStable("workout", w->dictionaryObject(), decodeWorkout, [](const WorkoutPtr &r) {
-        auto form = r->dictionaryObject();
-        r->dispose();
-        return form;
-    });
-    checkStable("workout_massive", w->massiveDictionaryObject(), decodeWorkout, [](const WorkoutPtr &r) {
-        auto form = r->massiveDictionaryObject();
-        r->dispose();
-        return form;
-    });
+    checkStable("workout", w->dictionaryObject(), decodeWorkout,
+                encodeThenDispose<WorkoutPtr>(&Workout::dictionaryObject));
+    checkStable("workout_massive", w->massiveDictionaryObject(), decodeWorkout,
+                encodeThenDispose<WorkoutPtr>(&Workout::massiveDictionaryObject));
     w->dispose();
 }
 
@@ -607,11 +612,8 @@ void workoutPlan(const Json &map) {
     const auto copy = plan->copyObject();
     (void)(*plan == *copy);
     copy->dispose();
-    checkStable("workout_plan", plan->dictionaryObject(), decodePlan, [](const WorkoutPlanPtr &r) {
-        auto form = r->dictionaryObject();
-        r->dispose();
-        return form;
-    });
+    checkStable("workout_plan", plan->dictionaryObject(), decodePlan,
+                encodeThenDispose<WorkoutPlanPtr>(&WorkoutPlan::dictionaryObject));
     plan->dispose();
 }
 
