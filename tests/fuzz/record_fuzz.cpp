@@ -50,6 +50,7 @@
 #include "core/constants.h"
 #include "core/helper_functions.h"
 #include "core/json.h"
+#include "core/json_parse.h"
 #include "core/number_formatters.h"
 #include "platform/cloud/await_task.h"
 #include "utilities/services/database/local_document_store.h"
@@ -62,7 +63,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,32 +72,9 @@ using namespace korvella;
 
 namespace {
 
-// Inputs nested deeper than this are left out until the core parser limits
-// nesting (recursive copy and dump of such values overflow the stack).
-constexpr int kMaxDepth = 200;
-
 [[noreturn]] void fail(std::string_view target, const std::string &what) {
     std::fprintf(stderr, "record_fuzz [%.*s]: %s\n", int(target.size()), target.data(), what.c_str());
     std::abort();
-}
-
-bool nestedTooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
 }
 
 // The stored text of a map, read back as the stores read it.
@@ -187,13 +164,9 @@ void quest(const Json &map) {
 
 void userKorvella(const Json &map) {
     const auto record = UserKorvella::create(map);
-    // Known: xpToNextRank overflows near the int limits (out-of-range stored
-    // totals are being read as defaults in core); the rest of the record is read.
-    if (std::abs(static_cast<long long>(record->totalXp)) < std::numeric_limits<int>::max() / 2) {
-        (void)record->currentRank();
-        (void)record->xpToNextRank();
-        (void)record->rankProgress();
-    }
+    (void)record->currentRank();
+    (void)record->xpToNextRank();
+    (void)record->rankProgress();
     for (const auto &[date, count] : record->streakCountHistory) (void)record->streakCount(date);
     checkStable("user_korvella", record->dictionaryObject(), [](const Json &m) { return UserKorvella::create(m); },
                 [](const UserKorvellaPtr &r) { return r->dictionaryObject(); });
@@ -758,15 +731,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0) return 0;
     const Target &target = targetFor(data[0]);
     const std::string_view text(reinterpret_cast<const char *>(data) + 1, size - 1);
-    if (nestedTooDeep(text)) return 0;
     if (target.text) {
         target.text(text);
         return 0;
     }
-    const Json map = Json::parse(text, nullptr, false);
-    if (map.is_discarded()) return 0;
+    // Read as the stores and the wire read it: too deep a value is refused.
+    const std::optional<Json> map = parseJson(text);
+    if (!map) return 0;
     try {
-        target.json(map);
+        target.json(*map);
     } catch (const FormatError &) {
         // The documented read error of a record that cannot be read.
     }
