@@ -373,7 +373,7 @@ Workout::returnNormalizedSplitCategoriesFrequenciesFromPrimaryMuscles() const {
     for (const auto &[category, count] : frequencies) {
         // Equal counts would divide by zero: every category is then as frequent as the most frequent.
         const double value = max == min ? 1.0 : 0.3 + 0.7 * double(count - min) / double(max - min);
-        auto it = std::find_if(out.begin(), out.end(), [&](const auto &p) { return p.first == category; });
+        auto it = std::find_if(out.begin(), out.end(), [c = category](const auto &p) { return p.first == c; });
         if (it == out.end()) {
             out.emplace_back(category, value);
         } else {

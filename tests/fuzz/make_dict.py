@@ -1,0 +1,17 @@
+#!/usr/bin/env python3
+"""Writes records.dict, the libFuzzer dictionary of record_fuzz: every short
+identifier-like string of the record sources (map keys and stored names),
+plus a few stored-date and number edges. Run from the repository root after
+adding a record family: python3 tests/fuzz/make_dict.py"""
+import glob
+import re
+
+words = set()
+for path in glob.glob('src/app/models/**/*.[ch]*', recursive=True):
+    with open(path, encoding='utf-8') as f:
+        words.update(re.findall(r'"([A-Za-z_][A-Za-z0-9_ ]{1,40})"', f.read()))
+lines = ['# Keys and stored names of the records; written by make_dict.py.']
+lines += ['"%s"' % w for w in sorted(words)]
+lines += ['"2024-03-01 07:30:00 "', '"1e400"', '"-2147483648"', '"2147483648"', '"9223372036854775807"']
+with open('tests/fuzz/records.dict', 'w', encoding='utf-8') as f:
+    f.write('\n'.join(lines) + '\n')

@@ -1,0 +1,747 @@
+// One libFuzzer driver over every reader of stored or received record data.
+//
+// The first byte of an input picks the target (the letters of kTargets; any
+// other byte picks target byte % count); the rest is the JSON text (or, for
+// the text readers, the text) the target reads. Each record target:
+//   - decodes the map the way the stores and the wire hand it over; a
+//     documented read error (FormatError, RecordReadError) ends the input;
+//   - calls the record's read-only queries;
+//   - encodes it, decodes that text again and encodes once more: the two
+//     encodings must be equal. Records that normalise what they read on the
+//     first encode (a value of another kind dropped, an out-of-range number
+//     kept as read but written as null) are compared on the second and third
+//     encode instead.
+// Anything else (another exception, a sanitizer report, an unstable
+// encoding) aborts, which libFuzzer reports as a crash.
+//
+// A new record family gets a target here, and its fixtures go into corpus/.
+//
+// Built twice: as a libFuzzer target by the fuzz preset, and with
+// replay_main.cpp as the corpus replay test of the ordinary build.
+
+#include "app/models/body/body_tracking_records.h"
+#include "app/models/gamification/quest.h"
+#include "app/models/gamification/user_korvella.h"
+#include "app/models/nutrition/favorite_food_snapshot.h"
+#include "app/models/nutrition/food.h"
+#include "app/models/nutrition/food_log_item.h"
+#include "app/models/nutrition/meal_log_item.h"
+#include "app/models/nutrition/nutrition_plan.h"
+#include "app/models/nutrition/scanned_food_estimate_normalizer.h"
+#include "app/models/user/korvella_user.h"
+#include "app/models/user/user_body_metrics.h"
+#include "app/models/user/user_equipment.h"
+#include "app/models/workout_plan/exercise_item.h"
+#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "app/models/workout_plan/exercise_set/exercise_time_interval.h"
+#include "app/models/workout_plan/exercise_set/measurement_unit.h"
+#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_exercise.h"
+#include "app/models/workout_plan/workout_plan.h"
+#include "app/models/workout_plan/workout_plan_settings.h"
+#include "app/models/workout_plan/workout_plan_week.h"
+#include "app/models/workout_plan/workout_super_set.h"
+#include "app/models/workout_plan/fake_workout_services.h"
+#include "app/app_config.h"
+#include "app/korvella_logger.h"
+#include "core/constants.h"
+#include "core/helper_functions.h"
+#include "core/json.h"
+#include "core/json_parse.h"
+#include "core/number_formatters.h"
+#include "platform/cloud/await_task.h"
+#include "utilities/services/database/local_document_store.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using namespace korvella;
+
+namespace {
+
+[[noreturn]] void fail(std::string_view target, const std::string &what) {
+    std::fprintf(stderr, "record_fuzz [%.*s]: %s\n", int(target.size()), target.data(), what.c_str());
+    std::abort();
+}
+
+// The stored text of a map, read back as the stores read it.
+Json reread(const Json &encoded) { return Json::parse(encoded.dump()); }
+
+// Encodes `first`, decodes and encodes again (and once more when the record
+// normalises on the first encode), and requires the last two to be equal.
+template <typename Decode, typename Encode>
+void checkStable(std::string_view target, const Json &first, Decode decode, Encode encode,
+                 bool normalisesOnFirstEncode = false) {
+    Json previous = first;
+    const int rounds = normalisesOnFirstEncode ? 2 : 1;
+    for (int round = 0; round < rounds; ++round) {
+        Json next;
+        try {
+            next = encode(decode(reread(previous)));
+        } catch (const FormatError &e) {
+            fail(target, "its own encoding is unreadable: " + std::string(e.what()) + "\n" + previous.dump());
+        }
+        if (round + 1 == rounds && next.dump() != previous.dump()) {
+            fail(target, "encoding is not stable:\n" + previous.dump() + "\n" + next.dump());
+        }
+        previous = std::move(next);
+    }
+}
+
+// For checkStable: a decoder that may give nothing, whose record's own
+// encoding must decode to something.
+template <typename Decode>
+auto orUnreadable(Decode decode) {
+    return [decode](const Json &m) {
+        auto again = decode(m);
+        if (!again) throw FormatError("its own map decodes to nothing");
+        return again;
+    };
+}
+
+// For checkStable: the encoding of a record that listens to the user
+// service, which lets the record go afterwards.
+template <typename Ptr, typename Form>
+auto encodeThenDispose(Form form) {
+    return [form](const Ptr &r) {
+        Json encoded = ((*r).*form)();
+        r->dispose();
+        return encoded;
+    };
+}
+
+struct Services {
+    Services() {
+        exercises.add(QStringLiteral("bench"),
+                      Json{{"name", "Bench Press"},
+                           {"main_equipment", "barbell"},
+                           {"primary_muscles", {"chest"}},
+                           {"secondary_muscles", {"triceps", "shoulders"}}});
+        exercises.add(QStringLiteral("run"),
+                      Json{{"name", "Run"}, {"main_equipment", "bodyweight"}, {"counter_type", "time_and_distance"}});
+        users.user = KorvellaUser::create();
+        users.userId = QStringLiteral("u1");
+    }
+    test::FakeExerciseService exercises;
+    test::FakeUserService users;
+};
+
+Services &services() {
+    static Services s;
+    return s;
+}
+
+template <typename E>
+void forEachValue(auto fn) {
+    for (E value : EnumTraits<E>::values) fn(value);
+}
+
+// ---- gamification ---------------------------------------------------------
+
+void quest(const Json &map) {
+    if (map.is_array()) {
+        for (const Quest &q : Quest::listFromJson(map)) (void)q.toJson();
+        return;
+    }
+    const Quest q = Quest::fromJson(map);
+    (void)(q == q);
+    checkStable("quest", q.toJson(), [](const Json &m) { return Quest::fromJson(m); },
+                [](const Quest &r) { return r.toJson(); });
+}
+
+void userKorvella(const Json &map) {
+    const auto record = UserKorvella::create(map);
+    (void)record->currentRank();
+    (void)record->xpToNextRank();
+    (void)record->rankProgress();
+    for (const auto &[date, count] : record->streakCountHistory) (void)record->streakCount(date);
+    checkStable("user_korvella", record->dictionaryObject(), [](const Json &m) { return UserKorvella::create(m); },
+                [](const UserKorvellaPtr &r) { return r->dictionaryObject(); });
+}
+
+// ---- body -----------------------------------------------------------------
+
+void measurementEntry(const Json &map) {
+    const auto entry = MeasurementEntry::fromDictionary(map);
+    for (UnitSystem system : EnumTraits<UnitSystem>::values) {
+        (void)entry.displayValue(system);
+        (void)entry.displayString(system);
+    }
+    checkStable("measurement_entry", entry.dictionaryObject(),
+                [](const Json &m) { return MeasurementEntry::fromDictionary(m); },
+                [](const MeasurementEntry &r) { return r.dictionaryObject(); });
+}
+
+void bodyTrackingPreferences(const Json &map) {
+    const auto prefs = BodyTrackingPreferences::fromDictionary(map);
+    forEachValue<BodyMeasurementType>([&](BodyMeasurementType t) { (void)prefs.goalForType(t); });
+    (void)prefs.orderedMeasurements();
+    checkStable("body_tracking_preferences", prefs.dictionaryObject(),
+                [](const Json &m) { return BodyTrackingPreferences::fromDictionary(m); },
+                [](const BodyTrackingPreferences &r) { return r.dictionaryObject(); });
+}
+
+void progressPhoto(const Json &map) {
+    const auto photo = ProgressPhoto::fromDictionary(map);
+    checkStable("progress_photo", photo.dictionaryObject(),
+                [](const Json &m) { return ProgressPhoto::fromDictionary(m); },
+                [](const ProgressPhoto &r) { return r.dictionaryObject(); });
+}
+
+// ---- nutrition ------------------------------------------------------------
+
+void food(const Json &map) {
+    const auto local = Food::fromLocalDictionary(map);
+    checkStable("food", local->toJson(), [](const Json &m) { return Food::fromLocalDictionary(m); },
+                [](const FoodPtr &r) { return r->toJson(); });
+    (void)local->copyObject()->toJson();
+    (void)Food::fromHit(map)->toJson();
+    (void)Food::fromKorvellaDictionary(map)->toJson();
+
+    const Serving serving = Serving::fromJson(map);
+    (void)serving.toString();
+    checkStable("serving", serving.dictionaryObject(), [](const Json &m) { return Serving::fromJson(m); },
+                [](const Serving &r) { return r.dictionaryObject(); });
+    (void)Serving::fromAlgoliaDictionary(map).dictionaryObject();
+
+    const Nutrients nutrients = Nutrients::fromJson(map);
+    (void)nutrients.calories();
+    (void)nutrients.protein();
+    (void)nutrients.carbs();
+    (void)nutrients.fat();
+    forEachValue<Nutrient>([&](Nutrient n) { (void)nutrients.getNutrientValue(n); });
+    checkStable("nutrients", nutrients.toJson(), [](const Json &m) { return Nutrients::fromJson(m); },
+                [](const Nutrients &r) { return r.toJson(); });
+}
+
+void readFoodLogItem(const FoodLogItem &item) {
+    (void)item.getCalories();
+    (void)item.getProtein();
+    (void)item.getCarbs();
+    (void)item.getFat();
+    (void)item.getTitle();
+    (void)item.hashCode();
+    (void)item.clone()->dictionaryObject();
+}
+
+void foodLogEntry(const Json &map) {
+    const auto entry = MealLogItem::decodeEntry(map);
+    if (!entry) return;
+    readFoodLogItem(*entry);
+    checkStable("food_log_entry", entry->dictionaryObject(),
+                orUnreadable([](const Json &m) { return MealLogItem::decodeEntry(m); }),
+                [](const FoodLogItemPtr &r) { return r->dictionaryObject(); });
+}
+
+void nutritionDayLog(const Json &map) {
+    const NutritionDayLogItem day(map, QStringLiteral("2026-01-01"));
+    (void)day.hasNoLogs();
+    (void)day.getCaloriesEaten();
+    (void)day.getProteinEaten();
+    (void)day.getCarbsEaten();
+    (void)day.getFatEaten();
+    (void)day.hashCode();
+    for (const auto &food : day.allLoggedFoods()) readFoodLogItem(*food);
+    for (MealType type : EnumTraits<MealType>::values) {
+        const auto meal = day.mealLogItemForType(type);
+        if (!meal) continue;
+        (void)meal->getCalories();
+        (void)meal->hashCode();
+    }
+    checkStable("nutrition_day_log", day.dictionaryObject(),
+                [](const Json &m) { return std::make_shared<NutritionDayLogItem>(m, QStringLiteral("2026-01-01")); },
+                [](const std::shared_ptr<NutritionDayLogItem> &r) { return r->dictionaryObject(); });
+}
+
+void nutritionPlan(const Json &map) {
+    const auto plan = NutritionPlan::fromDictionary(map);
+    if (plan) {
+        (void)plan->hashCode();
+        (void)(*plan == *plan->copyObject());
+        checkStable("nutrition_plan", plan->dictionaryObject(),
+                    orUnreadable([](const Json &m) { return NutritionPlan::fromDictionary(m); }),
+                    [](const NutritionPlanPtr &r) { return r->dictionaryObject(); });
+    }
+    const auto style = EatingStyleConfig::fromDictionary(map);
+    if (style) {
+        (void)style->hashCode();
+        (void)style->isCurrentlyInEatingWindow(QDateTime(QDate(2026, 1, 1), QTime(12, 0)));
+        checkStable("eating_style", style->dictionaryObject(),
+                    orUnreadable([](const Json &m) { return EatingStyleConfig::fromDictionary(m); }),
+                    [](const EatingStyleConfigPtr &r) { return r->dictionaryObject(); });
+    }
+}
+
+void favoriteFood(const Json &map) {
+    const auto snapshot = FavoriteFoodSnapshot::fromDictionary(map);
+    if (const auto item = snapshot.foodLogItem()) readFoodLogItem(*item);
+    if (const auto item = snapshot.createLogItem()) readFoodLogItem(*item);
+    checkStable("favorite_food", snapshot.dictionaryObject(),
+                [](const Json &m) { return FavoriteFoodSnapshot::fromDictionary(m); },
+                [](const FavoriteFoodSnapshot &r) { return r.dictionaryObject(); });
+    if (const auto item = FavoriteFoodSnapshot::foodLogItemFromDictionary(map)) readFoodLogItem(*item);
+
+    const auto intent = FavoriteFoodSyncIntent::fromDictionary(map);
+    (void)intent.isValid();
+    checkStable("favorite_food_sync", intent.dictionaryObject(),
+                [](const Json &m) { return FavoriteFoodSyncIntent::fromDictionary(m); },
+                [](const FavoriteFoodSyncIntent &r) { return r.dictionaryObject(); });
+}
+
+// ---- user -----------------------------------------------------------------
+
+void korvellaUser(const Json &map) {
+    const auto user = KorvellaUser::create(map, QStringLiteral("u1"));
+    (void)user->hashCode();
+    (void)user->documentId();
+    checkStable("korvella_user", user->dictionaryObject(),
+                [](const Json &m) { return KorvellaUser::create(m, QStringLiteral("u1")); },
+                [](const KorvellaUserPtr &r) { return r->dictionaryObject(); });
+}
+
+void userBodyMetrics(const Json &map) {
+    const auto metrics = UserBodyMetrics::create(map);
+    (void)metrics->hashCode();
+    (void)(*metrics == *metrics->copyObject());
+    for (const auto &[day, note] : metrics->weightNotes) (void)metrics->weightNote(day);
+    for (const auto &value : metrics->weightHistory) {
+        if (!value) continue;
+        (void)value->returnValue(UnitSystem::imperial);
+        (void)value->returnString(UnitSystem::metric);
+    }
+    checkStable("user_body_metrics", metrics->dictionaryObject(),
+                [](const Json &m) { return UserBodyMetrics::create(m); },
+                [](const UserBodyMetricsPtr &r) { return r->dictionaryObject(); });
+}
+
+void userEquipment(const Json &map) {
+    const auto equipment = UserEquipment::create(map);
+    (void)equipment->readableName();
+    (void)equipment->hashCode();
+    checkStable("user_equipment", equipment->dictionaryObject(),
+                [](const Json &m) { return UserEquipment::create(m); },
+                [](const UserEquipmentPtr &r) { return r->dictionaryObject(); });
+    if (const auto place = Place::fromDictionary(map)) {
+        (void)place->toString();
+        checkStable("place", place->toDictionary(),
+                    orUnreadable([](const Json &m) { return Place::fromDictionary(m); }),
+                    [](const std::optional<Place> &r) { return r->toDictionary(); });
+    }
+}
+
+void equipmentProfile(const Json &map) {
+    auto &users = services().users;
+    const auto profile = std::make_shared<UserEquipmentProfile>(users, map, QStringLiteral("p1"));
+    (void)profile->hashCode();
+    const auto copy = profile->copyObject();
+    copy->dispose();
+    checkStable("equipment_profile", profile->dictionaryObject(),
+                [&users](const Json &m) {
+                    auto again = std::make_shared<UserEquipmentProfile>(users, m, QStringLiteral("p1"));
+                    again->dispose();
+                    return again;
+                },
+                [](const UserEquipmentProfilePtr &r) { return r->dictionaryObject(); });
+    profile->dispose();
+}
+
+// ---- workouts -------------------------------------------------------------
+
+void exerciseItem(const Json &map) {
+    const ExerciseItem item(map, QStringLiteral("e1"));
+    (void)item.isCustomExercise();
+    const auto primary = item.returnSplitCategoriesFromPrimaryMuscles();
+    (void)item.returnSplitCategoriesFromSecondaryMuscles();
+    (void)item.numberOfContainedMuscles(primary);
+    (void)item.returnMuscleCoverageScore(primary);
+    (void)item.hashCode();
+    (void)item.customExerciseDictionaryObject();
+    checkStable("exercise_item", item.dictionaryObject(),
+                [](const Json &m) { return std::make_shared<ExerciseItem>(m, QStringLiteral("e1")); },
+                [](const std::shared_ptr<ExerciseItem> &r) { return r->dictionaryObject(); });
+}
+
+void readSet(const ExerciseStandardSet &set) {
+    const NumberFormatter format = decimalNumberFormatter();
+    for (UnitSystem system : EnumTraits<UnitSystem>::values) {
+        const SetUnits units = SetUnits::of(system);
+        forEachValue<SetFieldType>([&](SetFieldType field) {
+            (void)set.returnEntry(units, format, field);
+            (void)set.returnEntry(units, format, field, {.displayMode = true, .rawValues = true, .withUnit = true});
+        });
+        std::vector<SetFieldType> all(EnumTraits<SetFieldType>::values.begin(), EnumTraits<SetFieldType>::values.end());
+        (void)set.watchObject(QStringLiteral("Bench Press"), all, system);
+    }
+    (void)set.hasRecord();
+    (void)set.setAndDropSetsLogged();
+    (void)set.hashCode();
+    (void)set.trackedDictionaryObject();
+    (void)set.aiDictionaryObject();
+    (void)(set == *set.copyObject());
+}
+
+void exerciseSet(const Json &map) {
+    const auto set = ExerciseStandardSet::create(map);
+    readSet(*set);
+    checkStable("exercise_set", set->massiveDictionaryObject(),
+                [](const Json &m) { return ExerciseStandardSet::create(m); },
+                [](const ExerciseStandardSetPtr &r) { return r->massiveDictionaryObject(); });
+    checkStable("exercise_set_stored", set->dictionaryObject(),
+                [](const Json &m) { return ExerciseStandardSet::create(m); },
+                [](const ExerciseStandardSetPtr &r) { return r->dictionaryObject(); });
+}
+
+// The watch edits a set of a known exercise: the payload is applied to a
+// set read from its stored form and must leave a readable set.
+void setWatchUpdate(const Json &map) {
+    const auto exercise = WorkoutExercise::create(
+        &services().exercises,
+        Json{{"exercise_id", "bench"}, {"working_sets", {{{"item_id", "s1"}, {"reps", 8}, {"weight", {{"value", 60.0}}}}}}});
+    for (UnitSystem system : EnumTraits<UnitSystem>::values) {
+        for (const auto &set : exercise->workingSets()) set->updateFromWatchObject(system, map);
+    }
+    for (const auto &set : exercise->workingSets()) readSet(*set);
+    (void)exercise->massiveDictionaryObject();
+}
+
+void trackedValue(const Json &map) {
+    for (const MeasurementUnit *unit : {static_cast<const MeasurementUnit *>(nullptr),
+                                        static_cast<const MeasurementUnit *>(&UnitKilograms::instance()),
+                                        static_cast<const MeasurementUnit *>(&UnitKilometers::instance())}) {
+        const auto value = TrackedValue::create(map, unit);
+        (void)value->returnValue(UnitSystem::metric);
+        (void)value->returnString(UnitSystem::imperial);
+        (void)value->hashCode();
+        (void)sameTrackedValue(value, value->copyObject());
+        checkStable("tracked_value", value->dictionaryObject(),
+                    [unit](const Json &m) { return TrackedValue::create(m, unit); },
+                    [](const TrackedValuePtr &r) { return r->dictionaryObject(); });
+    }
+    const auto interval = ExerciseTimeInterval::create(map);
+    (void)interval->hashCode();
+    checkStable("time_interval", interval->dictionaryObject(),
+                [](const Json &m) { return ExerciseTimeInterval::create(m); },
+                [](const ExerciseTimeIntervalPtr &r) { return r->dictionaryObject(); });
+}
+
+void readWorkoutItem(const WorkoutItem &item) {
+    (void)item.isLoggingCompleted();
+    (void)item.returnNumberOfTotalSets();
+    (void)item.returnNumberOfLoggedTotalSets();
+    (void)item.returnSequentialSets();
+    (void)item.returnEstimateDuration();
+    (void)item.returnTotalTrackedWeightVolumeKg();
+    (void)item.getNumberOfPersonalRecords();
+    (void)item.getSetsWithPersonalRecords();
+    (void)item.returnLatestSequentialSetIndex();
+    (void)item.hashCode();
+    (void)item.trackedDictionaryObject();
+    (void)item.aiDictionaryObject();
+    for (UnitSystem system : EnumTraits<UnitSystem>::values) (void)item.watchObject(system);
+    (void)(item == *item.copyObject());
+    if (const auto *exercise = dynamic_cast<const WorkoutExercise *>(&item)) {
+        (void)exercise->counterTypeInUse();
+        for (SetFieldType field : exercise->returnSetFieldSequence()) (void)exercise->returnWorkoutKeyboardEntryType(field);
+        (void)exercise->returnCounterTypeRecommendationLabel();
+        (void)exercise->returnSetsAndRepsString(false);
+        (void)exercise->returnSetsAndRepsString(true);
+        (void)exercise->returnSplitCategoriesFromPrimaryMuscles();
+        (void)exercise->watchExerciseName();
+    }
+}
+
+WorkoutItemPtr decodeWorkoutItem(const Json &map) {
+    if (fromJson(jsonAt(map, "workout_item_type"), WorkoutItemType::exercise) == WorkoutItemType::superset)
+        return WorkoutSuperSet::create(&services().exercises, map);
+    return WorkoutExercise::create(&services().exercises, map);
+}
+
+void workoutItem(const Json &map) {
+    const auto item = decodeWorkoutItem(map);
+    readWorkoutItem(*item);
+    checkStable("workout_item", item->massiveDictionaryObject(), decodeWorkoutItem,
+                [](const WorkoutItemPtr &r) { return r->massiveDictionaryObject(); });
+}
+
+void readWorkout(const Workout &workout) {
+    for (const auto &item : workout.workoutItems()) readWorkoutItem(*item);
+    (void)workout.reminderTimeString();
+    (void)workout.totalNumberOfExercises();
+    (void)workout.returnAllMainEquipment();
+    (void)workout.getExerciseIds();
+    (void)workout.returnNumberOfTotalSets();
+    (void)workout.returnNumberOfLoggedTotalSets();
+    (void)workout.returnLatestSet();
+    (void)workout.hasLoggedAnySet();
+    (void)workout.numberOfCompletedExercises();
+    (void)workout.returnTotalTrackedWeightVolume();
+    (void)workout.getTotalNumberOfPersonalRecords();
+    (void)workout.getWorkoutExercisesWithPersonalRecords();
+    (void)workout.getTotalNumberOfProgressionChanges();
+    (void)workout.returnEstimatedWorkoutTime();
+    (void)workout.returnTargetMuscleString();
+    (void)workout.returnSplitCategoriesFrequenciesFromSecondaryMuscles();
+    (void)workout.returnNormalizedSplitCategoriesFrequenciesFromPrimaryMuscles();
+    (void)workout.hashCode();
+    (void)workout.aiDictionaryObject();
+    for (UnitSystem system : EnumTraits<UnitSystem>::values) (void)workout.watchObject(system);
+}
+
+WorkoutPtr decodeWorkout(const Json &map) {
+    return Workout::create(&services().exercises, &services().users, map);
+}
+
+void workout(const Json &map) {
+    const auto w = decodeWorkout(map);
+    readWorkout(*w);
+    const auto copy = w->copyObject();
+    (void)(*w == *copy);
+    copy->dispose();
+    checkStable("workout", w->dictionaryObject(), decodeWorkout,
+                encodeThenDispose<WorkoutPtr>(&Workout::dictionaryObject));
+    checkStable("workout_massive", w->massiveDictionaryObject(), decodeWorkout,
+                encodeThenDispose<WorkoutPtr>(&Workout::massiveDictionaryObject));
+    w->dispose();
+}
+
+// A payload from the watch applied to the stored golden workout.
+void workoutWatchUpdate(const Json &map) {
+    const auto w = decodeWorkout(Json{
+        {"workout_id", "w1"},
+        {"workout_items",
+         {{{"exercise_id", "bench"}, {"working_sets", {{{"item_id", "s1"}, {"reps", 8}}, {{"item_id", "s2"}, {"reps", 6}}}}},
+          {{"workout_item_type", "superset"},
+           {"exercises", {{{"exercise_id", "run"}, {"working_sets", {{{"item_id", "s3"}}}}}}}}}}});
+    for (UnitSystem system : EnumTraits<UnitSystem>::values) w->updateFromWatchObject(system, map);
+    readWorkout(*w);
+    (void)w->massiveDictionaryObject();
+    w->dispose();
+}
+
+void workoutPlanSettings(const Json &map) {
+    const WorkoutPlanSettings settings(map);
+    forEachValue<WeekDay>([&](WeekDay day) {
+        (void)settings.returnWorkoutReminder(day);
+        (void)settings.returnOrderedWorkoutDays(day);
+    });
+    (void)settings.hashCode();
+    checkStable("workout_plan_settings", settings.dictionaryObject(),
+                [](const Json &m) { return std::make_shared<WorkoutPlanSettings>(m); },
+                [](const std::shared_ptr<WorkoutPlanSettings> &r) { return r->dictionaryObject(); });
+}
+
+void workoutPlanWeek(const Json &map) {
+    auto *ex = &services().exercises;
+    auto *us = &services().users;
+    const auto week = WorkoutPlanWeek::create(ex, us, map);
+    (void)week->totalNumberOfWorkouts();
+    forEachValue<WeekDay>([&](WeekDay day) { (void)week->firstWorkoutDayIndex(day); });
+    (void)week->returnListOfWorkoutDays();
+    (void)week->returnWorkoutDaysSplitCategories();
+    for (int i = -1; i <= 7; ++i) {
+        if (const auto day = week->returnWorkoutPlanDay(i)) {
+            for (const auto &w : day->workouts()) readWorkout(*w);
+        }
+    }
+    checkStable("workout_plan_week", week->dictionaryObject(),
+                [ex, us](const Json &m) { return WorkoutPlanWeek::create(ex, us, m); },
+                [](const WorkoutPlanWeekPtr &r) { return r->dictionaryObject(); });
+
+    const auto day = WorkoutPlanDay::create(ex, us, map);
+    checkStable("workout_plan_day", day->dictionaryObject(),
+                [ex, us](const Json &m) { return WorkoutPlanDay::create(ex, us, m); },
+                [](const WorkoutPlanDayPtr &r) { return r->dictionaryObject(); });
+}
+
+WorkoutPlanPtr decodePlan(const Json &map) {
+    return WorkoutPlan::create(&services().exercises, &services().users, map, QStringLiteral("plan1"));
+}
+
+void workoutPlan(const Json &map) {
+    const auto plan = decodePlan(map);
+    (void)plan->displayName();
+    if (const auto current = plan->currentWorkout()) readWorkout(*current);
+    try {
+        (void)plan->returnNumberOfWorkoutsInCurrentWeek();
+    } catch (const PlanPositionError &) {
+    }
+    (void)plan->tryNumberOfWorkoutsInCurrentWeek();
+    for (int i = -1; i <= 7; ++i) (void)plan->returnWorkoutList(i);
+    (void)plan->returnAverageWorkoutTime();
+    (void)plan->hashCode();
+    const auto copy = plan->copyObject();
+    (void)(*plan == *copy);
+    copy->dispose();
+    checkStable("workout_plan", plan->dictionaryObject(), decodePlan,
+                encodeThenDispose<WorkoutPlanPtr>(&WorkoutPlan::dictionaryObject));
+    plan->dispose();
+}
+
+void workoutSession(const Json &map) {
+    const WorkoutSessionItem session(map, QStringLiteral("s1"));
+    (void)session.hashCode();
+    (void)(session == *session.copyObject());
+    checkStable("workout_session", session.dictionaryObject(),
+                [](const Json &m) { return std::make_shared<WorkoutSessionItem>(m, QStringLiteral("s1")); },
+                [](const WorkoutSessionItemPtr &r) { return r->dictionaryObject(); });
+    checkStable("workout_session_local", session.localDictionaryObject(),
+                [](const Json &m) { return std::make_shared<WorkoutSessionItem>(m, QStringLiteral("s1")); },
+                [](const WorkoutSessionItemPtr &r) { return r->localDictionaryObject(); },
+                /*normalisesOnFirstEncode=*/true);  // read without a map, a session keeps no id
+}
+
+void exerciseLog(const Json &map) {
+    auto *ex = &services().exercises;
+    const AdvancedExerciseLogItem log(ex, map, QStringLiteral("l1"));
+    if (log.workoutItem) readWorkoutItem(*log.workoutItem);
+    checkStable("exercise_log", log.dictionaryObject(),
+                [ex](const Json &m) { return std::make_shared<AdvancedExerciseLogItem>(ex, m, QStringLiteral("l1")); },
+                [](const AdvancedExerciseLogItemPtr &r) { return r->dictionaryObject(); },
+                /*normalisesOnFirstEncode=*/true);  // a log without an item is written with an empty one
+}
+
+// ---- stores, settings and text readers ----------------------------------------------
+
+// The local store's document reader over a stored text as it is in the file.
+void localDocument(std::string_view text) {
+    static QTemporaryDir dir;
+    static LocalDocumentStore store(dir.filePath(QStringLiteral("fuzz.sqlite")));
+    static SqliteConnection raw(dir.filePath(QStringLiteral("fuzz.sqlite")));
+    static int next = 0;
+    const QString id = QString::number(++next);
+    raw.exec(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES ('c', ?, ?)"),
+             {id, QString::fromUtf8(text.data(), qsizetype(text.size()))});
+    const Json one = test::awaitTask(store.readDocument(QStringLiteral("c"), id));
+    if (!one.is_null() && !one.is_object()) fail("local_document", "a document that is not a map: " + one.dump());
+    const Json all = test::awaitTask(store.readCollection(QStringLiteral("c")));
+    if (!all.is_null() && all.size() != (one.is_null() ? 0u : 1u)) fail("local_document", "collection " + all.dump());
+    test::awaitTask(store.deleteDocument(QStringLiteral("c"), id));
+}
+
+// The text readers of stored and received values.
+void texts(std::string_view bytes) {
+    const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    try {
+        const QDateTime date = Constants::parseDatabaseDate(text);
+        const QString again = Constants::formatDatabaseDate(date);
+        if (Constants::parseDatabaseDate(again) != date) fail("texts", "stored date does not read back: " + again.toStdString());
+    } catch (const FormatError &) {
+    }
+    (void)Constants::tryParseDatabaseDate(text);
+    if (const auto time = TimeOfDay::fromString(text)) {
+        if (TimeOfDay::fromString(time->toString()) != time) fail("texts", "time of day does not read back");
+    }
+    for (const char *locale : {"en_US", "de_DE", "ar_EG", "ja_JP"}) (void)Workout::parseReminderTime(text, QLocale(QString::fromLatin1(locale)));
+    (void)ScannedFoodEstimateNormalizer::leadingQuantity(text);
+    (void)ScannedFoodEstimateNormalizer::cupServings(text);
+    (void)ScannedFoodEstimateNormalizer::isUnsweetenedLemonOrLimeWater(text);
+    (void)ScannedFoodEstimateNormalizer::normalize(text, text, 100, 10, 5, 2);
+    (void)ExerciseStandardSet::parseResistanceBandStrength(text);
+}
+
+// The configuration file's settings; a malformed one is a ConfigError.
+void appSettings(const Json &map) {
+    try {
+        (void)AppSettings::fromJson(map, QStringLiteral("fuzz.json"));
+    } catch (const ConfigError &) {
+    }
+}
+
+using JsonTarget = void (*)(const Json &);
+using TextTarget = void (*)(std::string_view);
+
+struct Target {
+    char selector;
+    const char *name;
+    JsonTarget json;
+    TextTarget text;
+};
+
+const Target kTargets[] = {
+    {'a', "quest", quest, nullptr},
+    {'b', "user_korvella", userKorvella, nullptr},
+    {'c', "measurement_entry", measurementEntry, nullptr},
+    {'d', "body_tracking_preferences", bodyTrackingPreferences, nullptr},
+    {'e', "progress_photo", progressPhoto, nullptr},
+    {'f', "food", food, nullptr},
+    {'g', "food_log_entry", foodLogEntry, nullptr},
+    {'h', "nutrition_day_log", nutritionDayLog, nullptr},
+    {'i', "nutrition_plan", nutritionPlan, nullptr},
+    {'j', "favorite_food", favoriteFood, nullptr},
+    {'k', "korvella_user", korvellaUser, nullptr},
+    {'l', "user_body_metrics", userBodyMetrics, nullptr},
+    {'m', "user_equipment", userEquipment, nullptr},
+    {'n', "equipment_profile", equipmentProfile, nullptr},
+    {'o', "exercise_item", exerciseItem, nullptr},
+    {'p', "exercise_set", exerciseSet, nullptr},
+    {'q', "set_watch_update", setWatchUpdate, nullptr},
+    {'r', "tracked_value", trackedValue, nullptr},
+    {'s', "workout_item", workoutItem, nullptr},
+    {'t', "workout", workout, nullptr},
+    {'u', "workout_watch_update", workoutWatchUpdate, nullptr},
+    {'v', "workout_plan_settings", workoutPlanSettings, nullptr},
+    {'w', "workout_plan_week", workoutPlanWeek, nullptr},
+    {'x', "workout_plan", workoutPlan, nullptr},
+    {'y', "workout_session", workoutSession, nullptr},
+    {'z', "exercise_log", exerciseLog, nullptr},
+    {'0', "local_document", nullptr, localDocument},
+    {'1', "texts", nullptr, texts},
+    {'2', "app_settings", appSettings, nullptr},
+};
+constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
+
+const Target &targetFor(std::uint8_t selector) {
+    for (const Target &t : kTargets) {
+        if (static_cast<std::uint8_t>(t.selector) == selector) return t;
+    }
+    return kTargets[selector % kTargetCount];
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+    static int qtArgc = 1;
+    static char name[] = "record_fuzz";
+    static char *qtArgv[] = {name, nullptr};
+    // Never destroyed: Qt Sql's globals are gone by the time a static
+    // application would run its clean-up at exit.
+    static auto *app = new QCoreApplication(qtArgc, qtArgv);
+    (void)app;
+    qputenv("TZ", "UTC");
+    // Unreadable documents and watch payloads are logged; keep the run quiet.
+    KorvellaLogger::setSink([](const LogEntry &) {});
+    (void)services();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    if (size == 0) return 0;
+    const Target &target = targetFor(data[0]);
+    const std::string_view text(reinterpret_cast<const char *>(data) + 1, size - 1);
+    if (target.text) {
+        target.text(text);
+        return 0;
+    }
+    // Read as the stores and the wire read it: too deep a value is refused.
+    const std::optional<Json> map = parseJson(text);
+    if (!map) return 0;
+    try {
+        target.json(*map);
+    } catch (const FormatError &) {
+        // The documented read error of a record that cannot be read.
+    }
+    return 0;
+}
