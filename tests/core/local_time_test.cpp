@@ -85,6 +85,7 @@ struct TextCase {
     const char *text;
     qint64 utcSeconds;  // the instant a valid local time stands for
     bool valid;
+    bool repeated = false;  // in the autumn overlap: either pass is that time
 };
 void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
 
@@ -95,9 +96,9 @@ const TextCase kTexts[] = {
     {"GapEnd", "2024-03-31 02:59:59 ", 0, false},
     {"AfterGap", "2024-03-31 03:00:00 ", 1711846800LL, true},
     {"BeforeOverlap", "2024-10-27 01:59:59 ", 1729987199LL, true},
-    {"OverlapStartIsSummerTime", "2024-10-27 02:00:00 ", 1729987200LL, true},
-    {"InOverlapIsSummerTime", "2024-10-27 02:30:00 ", 1729989000LL, true},
-    {"OverlapEnd", "2024-10-27 02:59:59 ", 1729990799LL, true},
+    {"OverlapStart", "2024-10-27 02:00:00 ", 1729987200LL, true, true},
+    {"InOverlap", "2024-10-27 02:30:00 ", 1729989000LL, true, true},
+    {"OverlapEnd", "2024-10-27 02:59:59 ", 1729990799LL, true, true},
     {"AfterOverlap", "2024-10-27 03:00:00 ", 1729994400LL, true},
     {"Winter", "2024-01-01 00:00:00 ", 1704063600LL, true},
     {"Summer", "2024-07-01 12:00:00 ", 1719828000LL, true},
@@ -113,7 +114,12 @@ TEST_P(BerlinTexts, RoundTripUnchanged) {
     const auto &c = GetParam();
     const QDateTime parsed = Constants::parseDatabaseDate(QString::fromLatin1(c.text));
     EXPECT_EQ(parsed.isValid(), c.valid);
-    if (c.valid) {
+    if (c.repeated) {
+        // Which pass Qt picks depends on its earlier conversions; both write
+        // the same text.
+        EXPECT_TRUE(parsed.toSecsSinceEpoch() == c.utcSeconds || parsed.toSecsSinceEpoch() == c.utcSeconds + 3600)
+            << parsed.toSecsSinceEpoch();
+    } else if (c.valid) {
         EXPECT_EQ(parsed.toSecsSinceEpoch(), c.utcSeconds);
     }
     EXPECT_EQ(Constants::formatDatabaseDate(parsed), QString::fromLatin1(c.text));
