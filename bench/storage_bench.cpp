@@ -1,4 +1,4 @@
-// Sessions with 4 exercise logs each (5,000 unless the first argument
+// Sessions with 4 exercise logs each (5,000 unless the argument
 // `--sessions=N` or KORVELLA_BENCH_SESSIONS says otherwise), saved and loaded
 // through the storage gateway (local copy and cloud copy, one write per
 // record, records built and read back), against bare SQLite inserting and
@@ -6,12 +6,14 @@
 // two databases), in the same run.
 //
 // Counters, per phase: the gateway's save and load times (local and cloud),
-// its total (gateway_s), bare_s and their ratio; the process's resident memory
+// its total (gateway_s), bare_s and their ratio (and the same in CPU time:
+// gateway_cpu_s, bare_cpu_s, cpu_ratio); the process's resident memory
 // before and after each cold load (rss_*_mib; the benchmark's own inputs are
 // already in the "before" figure, so each *_held_mib is what the loaded copy
 // holds) and the peak. Per log: the allocations (operator new calls) and
 // bytes of encoding one log to text and parsing it back, and the heap bytes
 // one loaded log record holds.
+
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "app/app_stores.h"
@@ -81,6 +83,15 @@ double peakRssMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+// CPU seconds the process has used (user and system): less moved by other
+// work on a busy machine than the wall-clock times.
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // Heap bytes in use (malloc'd, Qt's texts included).
@@ -288,10 +299,14 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     const PerLog perLog = perLogFigures(records.logs);
 
     GatewayFigures g;
-    double bare = 0;
+    double bare = 0, gatewayCpu = 0, bareCpu = 0;
     for (auto _ : state) {
+        const double cpuStart = cpuSeconds();
         g = throughGateway(records);
+        const double cpuGateway = cpuSeconds();
         bare += bareSqlite(sessionTexts, logTexts);
+        gatewayCpu += cpuGateway - cpuStart;
+        bareCpu += cpuSeconds() - cpuGateway;
     }
     const double runs = double(state.iterations());
     const double gateway = g.saveLocal + g.saveCloud + g.loadLocal + g.loadCloud;
@@ -303,6 +318,9 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     state.counters["gateway_s"] = gateway;
     state.counters["bare_s"] = bare / runs;
     state.counters["ratio"] = gateway / (bare / runs);
+    state.counters["gateway_cpu_s"] = gatewayCpu / runs;
+    state.counters["bare_cpu_s"] = bareCpu / runs;
+    state.counters["cpu_ratio"] = gatewayCpu / bareCpu;
     state.counters["inputs_mib"] = rssInputs;
     state.counters["rss_before_load_mib"] = g.rssBeforeLoad;
     state.counters["rss_after_local_mib"] = g.rssAfterLocalLoad;
