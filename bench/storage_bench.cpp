@@ -1,10 +1,18 @@
-// 5,000 sessions with 4 exercise logs each, saved and loaded through the
-// storage gateway (local copy and cloud copy, one write per record, records
-// built and read back), against bare SQLite inserting and selecting the same
-// JSON texts in the same way (one transaction per text, two databases), in
-// the same run. Counters: the gateway's save and load times, its total
-// (gateway_s), bare_s and their ratio. Most of the gateway's time goes into
-// turning records into maps and back, which bare SQLite does not do.
+// Sessions with 4 exercise logs each (5,000 unless the argument
+// `--sessions=N` or KORVELLA_BENCH_SESSIONS says otherwise), saved and loaded
+// through the storage gateway (local copy and cloud copy, one write per
+// record, records built and read back), against bare SQLite inserting and
+// selecting the same JSON texts in the same way (one transaction per text,
+// two databases), in the same run.
+//
+// Counters, per phase: the gateway's save and load times (local and cloud),
+// its total (gateway_s), bare_s and their ratio (and the same in CPU time:
+// gateway_cpu_s, bare_cpu_s, cpu_ratio); the process's resident memory
+// before and after each cold load (rss_*_mib; the benchmark's own inputs are
+// already in the "before" figure, so each *_held_mib is what the loaded copy
+// holds) and the peak. Per log: the allocations (operator new calls) and
+// bytes of encoding one log to text and parsing it back, and the heap bytes
+// one loaded log record holds.
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
@@ -20,15 +28,77 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+// Counts operator new calls and bytes, so the benchmark can report the
+// allocations of encoding and parsing one log.
+namespace {
+std::atomic<std::size_t> newCalls{0};
+std::atomic<std::size_t> newBytes{0};
+}  // namespace
+
+void *operator new(std::size_t size) {
+    newCalls.fetch_add(1, std::memory_order_relaxed);
+    newBytes.fetch_add(size, std::memory_order_relaxed);
+    if (void *p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void *operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete[](void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
 
 using namespace korvella;
 
 namespace {
 
-constexpr int sessionCount = 5000;
+int sessionCount = 5000;
 constexpr int logsPerSession = 4;
+
+// The process's resident memory, after handing freed pages back.
+double rssMiB() {
+    malloc_trim(0);
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double peakRssMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// CPU seconds the process has used (user and system): less moved by other
+// work on a busy machine than the wall-clock times.
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Heap bytes in use (malloc'd, Qt's texts included).
+std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 Json logMap(const QString &sessionId) {
     Json sets = Json::array();
@@ -66,37 +136,90 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-struct GatewayTimes {
-    double save = 0;
-    double load = 0;
+struct GatewayFigures {
+    double saveLocal = 0;
+    double saveCloud = 0;
+    double loadLocal = 0;
+    double loadCloud = 0;
+    double rssBeforeLoad = 0;
+    double rssAfterLocalLoad = 0;
+    double rssAfterCloudLoad = 0;
 };
 
-GatewayTimes throughGateway(const Records &records) {
+// Times a whole operation: its task starts running as soon as it is made.
+template <typename MakeTask>
+auto timed(double &seconds, MakeTask makeTask) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = test::awaitTask(makeTask());
+    seconds += secondsSince(start);
+    return result;
+}
+
+GatewayFigures throughGateway(const Records &records) {
     QTemporaryDir dir;
     SharedPrefs prefs;
-    AppStores stores(dir.path(), prefs);
-    stores.identity().signIn(QStringLiteral("u1"), QStringLiteral("t"));
-    DataService &service = stores.dataService();
     const QString uid = QStringLiteral("u1");
-
-    const auto start = std::chrono::steady_clock::now();
-    if (!test::awaitTask(service.saveWorkoutSessionsLocally(records.sessions)).ok() ||
-        !test::awaitTask(service.saveAdvancedExerciseLogsLocally(records.logs)).ok() ||
-        !test::awaitTask(service.saveWorkoutSessionsToDatabase(uid, records.sessions)).ok() ||
-        !test::awaitTask(service.saveAdvancedExerciseLogsToDatabase(records.logs, uid)).ok()) {
-        throw std::runtime_error("a gateway save failed");
+    GatewayFigures f;
+    {
+        AppStores stores(dir.path(), prefs);
+        stores.identity().signIn(uid, QStringLiteral("t"));
+        DataService &service = stores.dataService();
+        if (!timed(f.saveLocal, [&] { return service.saveWorkoutSessionsLocally(records.sessions); }).ok() ||
+            !timed(f.saveLocal, [&] { return service.saveAdvancedExerciseLogsLocally(records.logs); }).ok() ||
+            !timed(f.saveCloud, [&] { return service.saveWorkoutSessionsToDatabase(uid, records.sessions); }).ok() ||
+            !timed(f.saveCloud, [&] { return service.saveAdvancedExerciseLogsToDatabase(records.logs, uid); }).ok()) {
+            throw std::runtime_error("a gateway save failed");
+        }
     }
-    const double saved = secondsSince(start);
-    AppStores reopened(dir.path(), prefs);  // a cold read, not the written documents in memory
+    // A cold read by a new set of stores, as at start-up.
+    AppStores reopened(dir.path(), prefs);
     reopened.identity().signIn(uid, QStringLiteral("t"));
     DataService &cold = reopened.dataService();
-    const size_t loaded = test::awaitTask(cold.loadWorkoutSessionsLocally()).size() +
-                          test::awaitTask(cold.loadAdvancedExerciseLogsLocally(nullptr)).size() +
-                          test::awaitTask(cold.loadWorkoutSessionsFromDatabase(uid)).size() +
-                          test::awaitTask(cold.loadAdvancedExerciseLogsFromDatabase(nullptr, uid)).size();
-    const double total = secondsSince(start);
+    f.rssBeforeLoad = rssMiB();
+    const auto localSessions = timed(f.loadLocal, [&] { return cold.loadWorkoutSessionsLocally(); });
+    const auto localLogs = timed(f.loadLocal, [&] { return cold.loadAdvancedExerciseLogsLocally(nullptr); });
+    f.rssAfterLocalLoad = rssMiB();
+    const auto cloudSessions = timed(f.loadCloud, [&] { return cold.loadWorkoutSessionsFromDatabase(uid); });
+    const auto cloudLogs = timed(f.loadCloud, [&] { return cold.loadAdvancedExerciseLogsFromDatabase(nullptr, uid); });
+    f.rssAfterCloudLoad = rssMiB();
+    const size_t loaded = localSessions.size() + localLogs.size() + cloudSessions.size() + cloudLogs.size();
     if (loaded != 2 * (records.sessions.size() + records.logs.size())) throw std::runtime_error("gateway lost records");
-    return {saved, total - saved};
+    return f;
+}
+
+struct PerLog {
+    double encodeAllocs = 0, encodeBytes = 0, parseAllocs = 0, parseBytes = 0, recordBytes = 0;
+};
+
+// Allocations of one log's encode and parse, and the heap one loaded log
+// record holds (averaged over many, the parsed maps already dropped).
+PerLog perLogFigures(const std::vector<std::shared_ptr<AdvancedExerciseLogItem>> &logs) {
+    PerLog p;
+    const auto &sample = *logs.front();
+    std::size_t calls = newCalls, bytes = newBytes;
+    const std::string text = sample.dictionaryObject().dump();
+    p.encodeAllocs = double(newCalls - calls);
+    p.encodeBytes = double(newBytes - bytes);
+    calls = newCalls, bytes = newBytes;
+    {
+        const Json parsed = Json::parse(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    p.parseAllocs = double(newCalls - calls);
+    p.parseBytes = double(newBytes - bytes);
+
+    const std::size_t count = std::min<std::size_t>(logs.size(), 2000);
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < count; ++i) texts.push_back(logs[i]->dictionaryObject().dump());
+    std::vector<std::shared_ptr<AdvancedExerciseLogItem>> held;
+    held.reserve(count);
+    const std::size_t before = heapInUse();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Json map = Json::parse(texts[i]);
+        held.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, map, logs[i]->id.value_or(QString())));
+    }
+    p.recordBytes = double(heapInUse() - before) / double(count);
+    return p;
 }
 
 void check(int rc, sqlite3 *db) {
@@ -161,32 +284,85 @@ double bareSqlite(const std::vector<std::pair<std::string, std::string>> &sessio
     return seconds;
 }
 
-void BM_GatewayVersusBareSqlite5000Sessions(benchmark::State &state) {
+void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     int argc = 1;
     char name[] = "storage_bench";
     char *argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
 
+    const double rssStart = rssMiB();
     const Records records = makeRecords();
     std::vector<std::pair<std::string, std::string>> sessionTexts, logTexts;
     for (const auto &s : records.sessions) sessionTexts.emplace_back(s->sessionId->toStdString(), s->dictionaryObject().dump());
     for (const auto &l : records.logs) logTexts.emplace_back(l->id->toStdString(), l->dictionaryObject().dump());
+    const double rssInputs = rssMiB() - rssStart;
+    const PerLog perLog = perLogFigures(records.logs);
 
-    double save = 0, load = 0, bare = 0;
+    GatewayFigures g;
+    double bare = 0, gatewayCpu = 0, bareCpu = 0;
     for (auto _ : state) {
-        const GatewayTimes times = throughGateway(records);
-        save += times.save;
-        load += times.load;
+        const double cpuStart = cpuSeconds();
+        g = throughGateway(records);
+        const double cpuGateway = cpuSeconds();
         bare += bareSqlite(sessionTexts, logTexts);
+        gatewayCpu += cpuGateway - cpuStart;
+        bareCpu += cpuSeconds() - cpuGateway;
     }
     const double runs = double(state.iterations());
-    const double gateway = save + load;
-    state.counters["gateway_save_s"] = save / runs;
-    state.counters["gateway_load_s"] = load / runs;
-    state.counters["gateway_s"] = gateway / runs;
+    const double gateway = g.saveLocal + g.saveCloud + g.loadLocal + g.loadCloud;
+    state.counters["sessions"] = sessionCount;
+    state.counters["save_local_s"] = g.saveLocal;
+    state.counters["save_cloud_s"] = g.saveCloud;
+    state.counters["load_local_s"] = g.loadLocal;
+    state.counters["load_cloud_s"] = g.loadCloud;
+    state.counters["gateway_s"] = gateway;
     state.counters["bare_s"] = bare / runs;
-    state.counters["ratio"] = gateway / bare;
+    state.counters["ratio"] = gateway / (bare / runs);
+    state.counters["gateway_cpu_s"] = gatewayCpu / runs;
+    state.counters["bare_cpu_s"] = bareCpu / runs;
+    state.counters["cpu_ratio"] = gatewayCpu / bareCpu;
+    state.counters["inputs_mib"] = rssInputs;
+    state.counters["rss_before_load_mib"] = g.rssBeforeLoad;
+    state.counters["rss_after_local_mib"] = g.rssAfterLocalLoad;
+    state.counters["rss_after_cloud_mib"] = g.rssAfterCloudLoad;
+    state.counters["local_held_mib"] = g.rssAfterLocalLoad - g.rssBeforeLoad;
+    state.counters["cloud_held_mib"] = g.rssAfterCloudLoad - g.rssAfterLocalLoad;
+    state.counters["peak_rss_mib"] = peakRssMiB();
+    state.counters["log_encode_allocs"] = perLog.encodeAllocs;
+    state.counters["log_encode_bytes"] = perLog.encodeBytes;
+    state.counters["log_parse_allocs"] = perLog.parseAllocs;
+    state.counters["log_parse_bytes"] = perLog.parseBytes;
+    state.counters["log_record_bytes"] = perLog.recordBytes;
 }
-BENCHMARK(BM_GatewayVersusBareSqlite5000Sessions)->Unit(benchmark::kSecond)->Iterations(1);
+
+// `--sessions=N` (taken out before Google Benchmark reads the rest) or
+// KORVELLA_BENCH_SESSIONS.
+int sessionsFrom(int &argc, char **argv) {
+    int sessions = 5000;
+    if (const char *env = std::getenv("KORVELLA_BENCH_SESSIONS")) sessions = std::atoi(env);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--sessions=", 11) == 0) {
+            sessions = std::atoi(argv[i] + 11);
+            for (int j = i; j < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            --i;
+        }
+    }
+    if (sessions <= 0) throw std::invalid_argument("the session count must be positive");
+    return sessions;
+}
 
 }  // namespace
+
+int main(int argc, char **argv) {
+    sessionCount = sessionsFrom(argc, argv);
+    benchmark::RegisterBenchmark(("GatewayVersusBareSqlite/sessions:" + std::to_string(sessionCount)).c_str(),
+                                 BM_GatewayVersusBareSqlite)
+        ->Unit(benchmark::kSecond)
+        ->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,9 @@
 #include "core/constants.h"
 
+#include "core/local_time.h"
+
+#include <tuple>
+
 namespace korvella::Constants {
 
 namespace {
@@ -18,9 +22,16 @@ int digits(const QString &t, int from, int count, bool &ok) {
 }  // namespace
 
 QString formatDatabaseDate(const QDateTime &date) {
-    const QDateTime local = date.toLocalTime();
-    const QDate d = local.date();
-    const QTime t = local.time();
+    QDate d;
+    QTime t;
+    if (date.timeSpec() == Qt::LocalTime || !date.isValid()) {
+        // Already local (toLocalTime keeps it as it is, a time in a gap too).
+        const QDateTime local = date.toLocalTime();
+        d = local.date();
+        t = local.time();
+    } else {
+        std::tie(d, t) = LocalZone::localDateTime(date.toMSecsSinceEpoch());
+    }
     return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d ", d.year(), d.month(), d.day(), t.hour(),
                              t.minute(), t.second());
 }

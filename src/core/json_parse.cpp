@@ -91,7 +91,7 @@ private:
             members.find(top.key)->second = std::move(v);
         } else {
             // The key is new: append without the map's own search for it.
-            members.Container::emplace_back(std::move(top.key), std::move(v));
+            members.appendNew(std::move(top.key), std::move(v));
         }
         return true;
     }

@@ -11,8 +11,7 @@ namespace korvella {
 // which makes filling a map of n rows take n² comparisons.
 inline void appendNewMember(Json &map, std::string key, Json value) {
     if (!map.is_object()) map = Json::object();
-    auto &members = map.get_ref<Json::object_t &>();
-    members.Container::emplace_back(std::move(key), std::move(value));
+    map.get_ref<Json::object_t &>().appendNew(std::move(key), std::move(value));
 }
 
 }  // namespace korvella

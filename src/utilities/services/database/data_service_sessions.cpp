@@ -6,6 +6,7 @@
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "core/async.h"
+#include "core/local_time.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/database/data_service_support.h"
 
@@ -72,9 +73,12 @@ QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadW
     const Json records = co_await ownedRecords(sessionsNode, uid);
     std::vector<std::shared_ptr<WorkoutSessionItem>> sessions;
     sessions.reserve(records.size());
-    forEachDocument(sessionsNode, records, [&](const QString &id, const Json &map) {
-        sessions.push_back(std::make_shared<WorkoutSessionItem>(map, id));
-    });
+    {
+        const NowScope decoding;  // one reading of the clock for the whole load
+        forEachDocument(sessionsNode, records, [&](const QString &id, const Json &map) {
+            sessions.push_back(std::make_shared<WorkoutSessionItem>(map, id));
+        });
+    }
     co_return sessions;
 }
 
@@ -83,6 +87,7 @@ QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadW
     try {
         const Json documents = co_await localDB_.readCollection(sessionsNode);
         sessions.reserve(documents.size());
+        const NowScope decoding;  // one reading of the clock for the whole load
         forEachDocument(sessionsNode, documents, [&](const QString &id, const Json &map) {
             sessions.push_back(std::make_shared<WorkoutSessionItem>(map, id));
         });
@@ -145,9 +150,12 @@ QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::
     const Json records = co_await ownedRecords(logsNode, uid);
     std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs;
     logs.reserve(records.size());
-    forEachDocument(logsNode, records, [&](const QString &id, const Json &map) {
-        logs.push_back(std::make_shared<AdvancedExerciseLogItem>(exerciseService, map, id));
-    });
+    {
+        const NowScope decoding;  // one reading of the clock for the whole load
+        forEachDocument(logsNode, records, [&](const QString &id, const Json &map) {
+            logs.push_back(std::make_shared<AdvancedExerciseLogItem>(exerciseService, map, id));
+        });
+    }
     co_return logs;
 }
 
@@ -157,6 +165,7 @@ QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::
     try {
         const Json documents = co_await localDB_.readCollection(logsNode);
         logs.reserve(documents.size());
+        const NowScope decoding;  // one reading of the clock for the whole load
         forEachDocument(logsNode, documents, [&](const QString &id, const Json &map) {
             // A deleted log leaves an empty document behind.
             const auto item = map.find("workout_item");

@@ -5,6 +5,7 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
+#include "core/local_time.h"
 #include "core/number_formatters.h"
 
 #include <functional>
@@ -113,6 +114,7 @@ ExerciseStandardSet::ExerciseStandardSet(const Json &dictionary, bool warmupSet)
 
 void ExerciseStandardSet::readFrom(const Json &m) {
     using namespace record;
+    const NowScope decoding;  // one reading of the clock for the tracked values' defaults
     itemId = text(m, "item_id").value_or(QString());
     if (!jsonAt(m, "item_id").is_string()) itemId = appIdGenerator().newId();
     reps = integerOr(m, "reps", 0);

@@ -1,7 +1,7 @@
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
 
 #include "app/models/record_reading.h"
-#include "core/clock.h"
+#include "core/local_time.h"
 #include "core/helper_functions.h"
 
 #include <cmath>
@@ -39,11 +39,11 @@ TrackedValue::TrackedValue(const Json &dictionary, const MeasurementUnit *tracke
     } else {
         measurement.emplace(0.0, *trackedUnit);
     }
-    dateAdded = record::tryDate(dictionary, "date_added").value_or(appClock().now());
+    dateAdded = record::tryDate(dictionary, "date_added").value_or(operationNow());
 }
 
 TrackedValue::TrackedValue(double value, const MeasurementUnit &unit)
-    : measurement(Measurement(value, unit)), dateAdded(appClock().now()) {}
+    : measurement(Measurement(value, unit)), dateAdded(operationNow()) {}
 
 Json TrackedValue::dictionaryObject() const {
     Json map = Json::object();

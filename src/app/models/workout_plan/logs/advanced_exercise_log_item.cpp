@@ -2,7 +2,7 @@
 
 #include "app/models/record_reading.h"
 #include "app/models/workout_plan/workout_super_set.h"
-#include "core/clock.h"
+#include "core/local_time.h"
 #include "core/helper_functions.h"
 
 namespace korvella {
@@ -13,8 +13,9 @@ constexpr std::string_view kRecord = "AdvancedExerciseLogItem";
 
 AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerciseService, const Json &m,
                                                  std::optional<QString> logId)
-    : ShareableItem(m, kRecord), timeStamp(appClock().now()), exerciseService_(exerciseService) {
+    : ShareableItem(m, kRecord), timeStamp(operationNow()), exerciseService_(exerciseService) {
     if (!m.is_object()) return;
+    const NowScope decoding;  // the log's sets date their defaults with one reading
     id = std::move(logId);
     const Json &item = jsonAt(m, "workout_item");
     if (item.is_object()) {

@@ -1,13 +1,13 @@
 #include "app/models/workout_plan/protocols/shareable_item.h"
 
 #include "app/models/record_reading.h"
-#include "core/clock.h"
+#include "core/local_time.h"
 #include "core/helper_functions.h"
 
 namespace korvella {
 
 ShareableItem::ShareableItem() {
-    const QDateTime now = appClock().now();
+    const QDateTime now = operationNow();
     dateCreated = now;
     lastDateUpdated = now;
 }

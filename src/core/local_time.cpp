@@ -1,0 +1,154 @@
+#include "core/local_time.h"
+
+#include "core/clock.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace korvella {
+
+namespace {
+
+thread_local int nowScopeDepth = 0;
+thread_local std::optional<QDateTime> scopedNow;
+
+}  // namespace
+
+NowScope::NowScope() { ++nowScopeDepth; }
+
+NowScope::~NowScope() {
+    if (--nowScopeDepth == 0) scopedNow.reset();
+}
+
+QDateTime operationNow() {
+    if (nowScopeDepth == 0) return appClock().now();
+    if (!scopedNow) scopedNow = appClock().now();
+    return *scopedNow;
+}
+
+namespace LocalZone {
+
+namespace {
+
+constexpr qint64 kSecondsPerHour = 3600;
+constexpr const char *kZoneFile = "/etc/localtime";
+
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed{};
+    bool exists = false;
+
+    static FileIdentity of(const struct stat &s) {
+        return {s.st_dev, s.st_ino, s.st_size, s.st_ctim, true};
+    }
+    bool operator==(const FileIdentity &o) const {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// The zone file as a link and as the file it leads to: replacing the link's
+// target and editing the file in place both change one of the two.
+std::pair<FileIdentity, FileIdentity> zoneFileIdentity() {
+    std::pair<FileIdentity, FileIdentity> id;
+    struct stat s {};
+    if (lstat(kZoneFile, &s) == 0) id.first = FileIdentity::of(s);
+    if (stat(kZoneFile, &s) == 0) id.second = FileIdentity::of(s);
+    return id;
+}
+
+qint64 coarseSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return t.tv_sec;
+}
+
+struct Cache {
+    std::mutex mutex;
+    bool initialised = false;
+    bool tzSet = false;
+    std::string tz;
+    std::pair<FileIdentity, FileIdentity> zoneFile;
+    qint64 zoneFileCheckedAt = 0;
+    // UTC hour -> the offset in seconds that holds through the whole hour.
+    std::unordered_map<qint64, int> hourOffsets;
+
+    // Drops the offsets when the zone may have changed; the caller holds the lock.
+    void refreshIfZoneChanged() {
+        const char *tzNow = std::getenv("TZ");
+        bool changed = !initialised || tzSet != (tzNow != nullptr) || (tzNow && tz != tzNow);
+        const qint64 nowSeconds = coarseSeconds();
+        if (changed || nowSeconds != zoneFileCheckedAt) {
+            zoneFileCheckedAt = nowSeconds;
+            const auto identity = zoneFileIdentity();
+            if (!(identity.first == zoneFile.first && identity.second == zoneFile.second)) changed = true;
+            zoneFile = identity;
+        }
+        if (!changed) return;
+        initialised = true;
+        tzSet = tzNow != nullptr;
+        tz = tzNow ? tzNow : "";
+        hourOffsets.clear();
+        tzset();  // localtime_r reads the zone glibc last loaded
+    }
+};
+
+Cache &cache() {
+    static Cache c;
+    return c;
+}
+
+int offsetAt(time_t seconds) {
+    tm parts{};
+    if (!localtime_r(&seconds, &parts)) return 0;
+    return int(parts.tm_gmtoff);
+}
+
+qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+
+}  // namespace
+
+int offsetFromUtc(qint64 msecsSinceEpoch) {
+    const qint64 seconds = floorDiv(msecsSinceEpoch, 1000);
+    const qint64 hour = floorDiv(seconds, kSecondsPerHour);
+    Cache &c = cache();
+    const std::lock_guard lock(c.mutex);
+    c.refreshIfZoneChanged();
+    if (const auto it = c.hourOffsets.find(hour); it != c.hourOffsets.end()) return it->second;
+    const int first = offsetAt(time_t(hour * kSecondsPerHour));
+    const int last = offsetAt(time_t(hour * kSecondsPerHour + kSecondsPerHour - 1));
+    // An hour with a change of offset inside it is not cached: each second
+    // of it is looked up on its own.
+    if (first == last) {
+        c.hourOffsets.emplace(hour, first);
+        return first;
+    }
+    return offsetAt(time_t(seconds));
+}
+
+std::pair<QDate, QTime> localDateTime(qint64 msecsSinceEpoch) {
+    // Outside these years Qt does not ask the system zone (it maps the date
+    // into a year it can ask about); it answers those itself.
+    constexpr qint64 kFirst = 86'400'000LL, kLast = 2'145'830'400'000LL;  // 1970-01-02, 2037-12-31 UTC
+    if (msecsSinceEpoch < kFirst || msecsSinceEpoch >= kLast) {
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC).toLocalTime();
+        return {local.date(), local.time()};
+    }
+    const qint64 local = msecsSinceEpoch + qint64(offsetFromUtc(msecsSinceEpoch)) * 1000;
+    const qint64 msPerDay = 86'400'000;
+    const qint64 day = floorDiv(local, msPerDay);
+    const qint64 msOfDay = local - day * msPerDay;
+    return {QDate(1970, 1, 1).addDays(day), QTime::fromMSecsSinceStartOfDay(int(msOfDay))};
+}
+
+}  // namespace LocalZone
+
+}  // namespace korvella

@@ -1,0 +1,165 @@
+// Stored dates across daylight-saving changes write what they always wrote,
+// the cached zone follows a change of zone, and an operation reads "now" once.
+
+#include "core/constants.h"
+#include "core/local_time.h"
+#include "support/virtual_time.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include <cstdlib>
+#include <ctime>
+#include <ostream>
+#include <string>
+
+namespace korvella {
+namespace {
+
+// Sets TZ for one test and puts the test zone back after it.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char *zone) { use(zone); }
+    ~ZoneGuard() { use("UTC"); }
+    static void use(const char *zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+};
+
+// The stored form as it was written before the zone cache: through Qt's own
+// conversion to local time.
+QString qtLocalText(const QDateTime &date) {
+    const QDateTime local = date.toLocalTime();
+    const QDate d = local.date();
+    const QTime t = local.time();
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d ", d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                             t.second());
+}
+
+struct InstantCase {
+    const char *name;
+    qint64 utcSeconds;
+    const char *berlin;
+};
+void PrintTo(const InstantCase &c, std::ostream *os) { *os << c.name; }
+
+// Europe/Berlin: 2024-03-31 02:00 CET -> 03:00 CEST; 2024-10-27 03:00 CEST -> 02:00 CET.
+const InstantCase kInstants[] = {
+    {"Before1970", -315619200LL, "1960-01-01 01:00:00 "},
+    {"BeforeEpoch", -3600LL, "1970-01-01 00:00:00 "},
+    {"Epoch", 0LL, "1970-01-01 01:00:00 "},
+    {"LastSecondBeforeSpring", 1711846799LL, "2024-03-31 01:59:59 "},
+    {"SpringChange", 1711846800LL, "2024-03-31 03:00:00 "},
+    {"HalfHourAfterSpring", 1711848600LL, "2024-03-31 03:30:00 "},
+    {"BeforeAutumnOverlap", 1729987199LL, "2024-10-27 01:59:59 "},
+    {"OverlapFirstPass", 1729989000LL, "2024-10-27 02:30:00 "},
+    {"LastSummerSecond", 1729990799LL, "2024-10-27 02:59:59 "},
+    {"AutumnChange", 1729990800LL, "2024-10-27 02:00:00 "},
+    {"OverlapSecondPass", 1729992600LL, "2024-10-27 02:30:00 "},
+    {"AfterOverlap", 1729994400LL, "2024-10-27 03:00:00 "},
+    {"After2038Spring", 2216250000LL, "2040-03-25 03:00:00 "},
+    {"After2038", 2216253600LL, "2040-03-25 04:00:00 "},
+};
+
+class BerlinInstants : public ::testing::TestWithParam<InstantCase> {};
+
+TEST_P(BerlinInstants, WriteTheLocalTimeQtGives) {
+    const ZoneGuard zone("Europe/Berlin");
+    const auto &c = GetParam();
+    for (const QDateTime &date : {QDateTime::fromSecsSinceEpoch(c.utcSeconds, Qt::UTC),
+                                  QDateTime::fromSecsSinceEpoch(c.utcSeconds, Qt::OffsetFromUTC, 5 * 3600)}) {
+        EXPECT_EQ(Constants::formatDatabaseDate(date), QString::fromLatin1(c.berlin));
+        EXPECT_EQ(Constants::formatDatabaseDate(date), qtLocalText(date));
+    }
+    // The same instant held as local time.
+    EXPECT_EQ(Constants::formatDatabaseDate(QDateTime::fromSecsSinceEpoch(c.utcSeconds, Qt::LocalTime)),
+              QString::fromLatin1(c.berlin));
+}
+INSTANTIATE_TEST_SUITE_P(Table, BerlinInstants, ::testing::ValuesIn(kInstants),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct TextCase {
+    const char *name;
+    const char *text;
+    qint64 utcSeconds;  // the instant a valid local time stands for
+    bool valid;
+    bool repeated = false;  // in the autumn overlap: either pass is that time
+};
+void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
+
+const TextCase kTexts[] = {
+    {"BeforeGap", "2024-03-31 01:59:59 ", 1711846799LL, true},
+    {"GapStart", "2024-03-31 02:00:00 ", 0, false},
+    {"InGap", "2024-03-31 02:30:00 ", 0, false},
+    {"GapEnd", "2024-03-31 02:59:59 ", 0, false},
+    {"AfterGap", "2024-03-31 03:00:00 ", 1711846800LL, true},
+    {"BeforeOverlap", "2024-10-27 01:59:59 ", 1729987199LL, true},
+    {"OverlapStart", "2024-10-27 02:00:00 ", 1729987200LL, true, true},
+    {"InOverlap", "2024-10-27 02:30:00 ", 1729989000LL, true, true},
+    {"OverlapEnd", "2024-10-27 02:59:59 ", 1729990799LL, true, true},
+    {"AfterOverlap", "2024-10-27 03:00:00 ", 1729994400LL, true},
+    {"Winter", "2024-01-01 00:00:00 ", 1704063600LL, true},
+    {"Summer", "2024-07-01 12:00:00 ", 1719828000LL, true},
+    {"GapAfter2038", "2040-03-25 02:30:00 ", 0, false},
+};
+
+class BerlinTexts : public ::testing::TestWithParam<TextCase> {};
+
+// A stored text reads back and writes the same text, a time that does not
+// exist (spring gap) included.
+TEST_P(BerlinTexts, RoundTripUnchanged) {
+    const ZoneGuard zone("Europe/Berlin");
+    const auto &c = GetParam();
+    const QDateTime parsed = Constants::parseDatabaseDate(QString::fromLatin1(c.text));
+    EXPECT_EQ(parsed.isValid(), c.valid);
+    if (c.repeated) {
+        // Which pass Qt picks depends on its earlier conversions; both write
+        // the same text.
+        EXPECT_TRUE(parsed.toSecsSinceEpoch() == c.utcSeconds || parsed.toSecsSinceEpoch() == c.utcSeconds + 3600)
+            << parsed.toSecsSinceEpoch();
+    } else if (c.valid) {
+        EXPECT_EQ(parsed.toSecsSinceEpoch(), c.utcSeconds);
+    }
+    EXPECT_EQ(Constants::formatDatabaseDate(parsed), QString::fromLatin1(c.text));
+}
+INSTANTIATE_TEST_SUITE_P(Table, BerlinTexts, ::testing::ValuesIn(kTexts),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LocalZone, SeesAZoneChangeBetweenTwoConversions) {
+    const ZoneGuard zone("Europe/Berlin");
+    const QDateTime noonUtc(QDate(2024, 7, 1), QTime(10, 0), Qt::UTC);
+    EXPECT_EQ(Constants::formatDatabaseDate(noonUtc), QStringLiteral("2024-07-01 12:00:00 "));
+    EXPECT_EQ(Constants::formatDatabaseDate(noonUtc), QStringLiteral("2024-07-01 12:00:00 "));  // cached
+    setenv("TZ", "America/New_York", 1);  // no tzset: the cache must notice by itself
+    EXPECT_EQ(Constants::formatDatabaseDate(noonUtc), QStringLiteral("2024-07-01 06:00:00 "));
+    EXPECT_EQ(LocalZone::offsetFromUtc(noonUtc.toMSecsSinceEpoch()), -4 * 3600);
+    unsetenv("TZ");  // the system zone
+    EXPECT_EQ(Constants::formatDatabaseDate(noonUtc), qtLocalText(noonUtc));
+    setenv("TZ", "UTC", 1);
+    EXPECT_EQ(Constants::formatDatabaseDate(noonUtc), QStringLiteral("2024-07-01 10:00:00 "));
+}
+
+TEST(NowScope, ReadsTheClockOncePerOperation) {
+    test::VirtualTime time;
+    time.install();
+    const QDateTime start = time.now();
+    EXPECT_EQ(operationNow(), start);
+    {
+        const NowScope operation;
+        time.advance(std::chrono::seconds(5));
+        const QDateTime first = operationNow();
+        EXPECT_EQ(first, start.addSecs(5));
+        time.advance(std::chrono::seconds(5));
+        {
+            const NowScope inner;
+            EXPECT_EQ(operationNow(), first);  // the outer operation's reading
+        }
+        EXPECT_EQ(operationNow(), first);
+    }
+    EXPECT_EQ(operationNow(), start.addSecs(10));  // outside an operation: the clock itself
+}
+
+}  // namespace
+}  // namespace korvella
