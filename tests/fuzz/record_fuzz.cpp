@@ -52,7 +52,7 @@
 #include "core/json.h"
 #include "core/json_parse.h"
 #include "core/number_formatters.h"
-#include "platform/cloud/await_task.h"
+#include "support/await_task.h"
 #include "utilities/services/database/local_document_store.h"
 
 #include <QCoreApplication>
@@ -383,7 +383,8 @@ void readSet(const ExerciseStandardSet &set) {
             (void)set.returnEntry(units, format, field, {.displayMode = true, .rawValues = true, .withUnit = true});
         });
         std::vector<SetFieldType> all(EnumTraits<SetFieldType>::values.begin(), EnumTraits<SetFieldType>::values.end());
-        (void)set.watchObject(QStringLiteral("Bench Press"), all, system);
+        static const WorkoutExercise exercise(nullptr, Json{{"exercise_name", "Bench Press"}});
+        (void)set.watchObject(exercise, all, system);
     }
     (void)set.hasRecord();
     (void)set.setAndDropSetsLogged();
