@@ -1,4 +1,4 @@
-#include "crash_reporting.h"
+#include "app/crash_reporting.h"
 
 #include "app/korvella_logger.h"
 #include "core/async.h"

@@ -1,4 +1,4 @@
-#include "korvella_logger.h"
+#include "app/korvella_logger.h"
 
 #include <QDebug>
 #include <QLoggingCategory>

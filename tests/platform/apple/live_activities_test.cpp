@@ -1,6 +1,6 @@
 #include "platform/apple/live_activities.h"
 
-#include "finish_task.h"
+#include "platform/apple/finish_task.h"
 #include "support/qt_printers.h"
 #include "support/virtual_time.h"
 

@@ -6,7 +6,7 @@
 #include "platform/apple/live_activities.h"
 #include "platform/apple/live_activity_content.h"
 
-#include "finish_task.h"
+#include "platform/apple/finish_task.h"
 #include "support/qt_printers.h"
 
 // lumenpane's side

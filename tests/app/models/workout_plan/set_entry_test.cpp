@@ -2,7 +2,7 @@
 #include "app/models/record_error_reports.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
 #include "core/number_formatters.h"
-#include "record_fixtures.h"
+#include "app/models/workout_plan/record_fixtures.h"
 #include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 
