@@ -7,11 +7,11 @@
 // turning records into maps and back, which bare SQLite does not do.
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
 #include "app/app_stores.h"
-#include "app/shared_prefs.h"
+#include "app/models/workout_plan/logs/workout_session_item.h"
 #include "platform/cloud/await_task.h"
 #include "platform/cloud/cloud_identity.h"
+#include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "app/crash_reporting.h"
 
-#include "app/korvella_logger.h"
 #include "core/async.h"
+#include "core/korvella_logger.h"
 #include "platform/cloud/crash_reporter.h"
 
 #include <QDebug>
@@ -11,7 +11,7 @@ namespace korvella {
 namespace {
 CrashReporterProtocol *reporter = nullptr;
 
-QString describe(std::exception_ptr error) {
+QString describeError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception &e) {
@@ -68,7 +68,7 @@ void CrashReporting::onFrameworkError(const QString &error, const QString &stack
 
 void CrashReporting::onUncaught(std::exception_ptr error) {
     try {
-        const QString text = describe(error);
+        const QString text = describeError(error);
         qCritical().noquote() << "Uncaught error:" << text;
         if (reporter) {
             CrashReporterProtocol::Report report;

@@ -1,6 +1,6 @@
 #include "app/models/record_reading.h"
 
-#include "app/korvella_logger.h"
+#include "core/korvella_logger.h"
 #include "core/helper_functions.h"
 
 #include <climits>
@@ -81,12 +81,6 @@ Json textListValue(const QStringList &list) {
     Json out = Json::array();
     for (const QString &s : list) out.push_back(s.toStdString());
     return out;
-}
-
-const Json &mapOrEmpty(const Json &map, std::string_view key) {
-    static const Json empty = Json::object();
-    const Json &v = jsonAt(map, key);
-    return v.is_object() ? v : empty;
 }
 
 namespace {

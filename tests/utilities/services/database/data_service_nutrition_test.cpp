@@ -1,12 +1,12 @@
 #include "utilities/services/database/data_service_fixture.h"
 
-#include "app/korvella_logger.h"
 #include "app/models/nutrition/food.h"
 #include "app/models/nutrition/meal_log_item.h"
 #include "app/models/user/current_user_source.h"
 #include "app/models/user/user_equipment.h"
 #include "app/models/workout_plan/exercise_item.h"
 #include "core/constants.h"
+#include "core/korvella_logger.h"
 
 using namespace korvella;
 using namespace korvella::test;

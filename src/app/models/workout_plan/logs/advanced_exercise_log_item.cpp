@@ -8,12 +8,12 @@
 namespace korvella {
 
 namespace {
-constexpr std::string_view kRecord = "AdvancedExerciseLogItem";
+constexpr std::string_view kAdvancedExerciseLogItemRecord = "AdvancedExerciseLogItem";
 }  // namespace
 
 AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerciseService, const Json &m,
                                                  std::optional<QString> logId)
-    : ShareableItem(m, kRecord), timeStamp(appClock().now()), exerciseService_(exerciseService) {
+    : ShareableItem(m, kAdvancedExerciseLogItemRecord), timeStamp(appClock().now()), exerciseService_(exerciseService) {
     if (!m.is_object()) return;
     id = std::move(logId);
     const Json &item = jsonAt(m, "workout_item");
@@ -25,9 +25,9 @@ AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerci
         }
         workoutItem->sourceLogId = id;
     }
-    workoutSessionId = record::text(m, "workout_session_id");
-    workoutPlanId = record::text(m, "workout_plan_id");
-    if (auto stamp = record::date(m, "time_stamp", kRecord)) timeStamp = stamp;
+    workoutSessionId = tryCastAt<QString>(m, "workout_session_id");
+    workoutPlanId = tryCastAt<QString>(m, "workout_plan_id");
+    if (auto stamp = record::date(m, "time_stamp", kAdvancedExerciseLogItemRecord)) timeStamp = stamp;
 }
 
 Json AdvancedExerciseLogItem::dictionaryObject() const {
