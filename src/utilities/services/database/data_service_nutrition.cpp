@@ -160,13 +160,13 @@ QCoro::Task<SaveReport> DataService::saveCustomFoodsLocally(std::vector<std::sha
 }
 
 QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsFromRealtimeDatabase(QString uid) {
-    KorvellaLogger::log(QStringLiteral("loadCustomFoodsFromRealtimeDatabase STARTED"));
+    KorvellaLogger::log(dataservice::lcStorage(), QStringLiteral("loadCustomFoodsFromRealtimeDatabase STARTED"));
     QuerySnapshot snapshot;
     try {
         snapshot = co_await fireStoreDB_.query(DocumentQuery(userCollection(uid, customFoods)));
     } catch (...) {
         const QString error = describeCurrentException();
-        KorvellaLogger::log(error, EKorvellaLoggerLevels::warning, error);
+        KorvellaLogger::log(dataservice::lcStorage(), error, EKorvellaLoggerLevels::warning, error);
         // A failed read is not "no custom foods": the caller has to know.
         throw;
     }
@@ -174,7 +174,7 @@ QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsFrom
     forEachDocument(customFoods, documentsByPath(snapshot), [&](const QString &, const Json &map) {
         foods.push_back(Food::fromLocalDictionary(map));
     });
-    KorvellaLogger::log(QStringLiteral("loadCustomFoodsFromRealtimeDatabase DONE"));
+    KorvellaLogger::log(dataservice::lcStorage(), QStringLiteral("loadCustomFoodsFromRealtimeDatabase DONE"));
     co_return foods;
 }
 
