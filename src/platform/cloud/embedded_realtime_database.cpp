@@ -21,7 +21,7 @@ CloudError permissionDeniedAt(const QString &path) {
     return CloudError(CloudErrorCode::permissionDenied, QStringLiteral("Permission denied at \"%1\"").arg(path));
 }
 
-CloudError unreadable(const QString &path) {
+CloudError unreadableRecordAt(const QString &path) {
     return CloudError(CloudErrorCode::internal, QStringLiteral("Unreadable document at \"%1\"").arg(path));
 }
 
@@ -117,7 +117,7 @@ QCoro::Task<Json> EmbeddedRealtimeDatabase::get(QString path) {
     if (rows.isEmpty()) co_return Json();
     if (rows[0][0].toString() != uid) throw permissionDeniedAt(path);
     auto record = parseJson(rows[0][1].toString().toStdString());
-    if (!record) throw unreadable(path);
+    if (!record) throw unreadableRecordAt(path);
     co_return childAt(*record, segments, 2);
 }
 
@@ -132,7 +132,7 @@ void EmbeddedRealtimeDatabase::writeOne(const QString &path, const Json &value, 
         // Only a child write builds on the stored record.
         if (segments.size() > 2) {
             existing = parseJson(rows[0][1].toString().toStdString());
-            if (!existing) throw unreadable(path);
+            if (!existing) throw unreadableRecordAt(path);
         }
     }
     Json next;
