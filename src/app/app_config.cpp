@@ -1,23 +1,12 @@
 #include "app/app_config.h"
 
-#include "app/korvella_logger.h"
 #include "core/json_parse.h"
+#include "core/korvella_logger.h"
 
 #include <QFile>
 #include <QStringList>
 
 namespace korvella {
-
-QString environmentName(EAppEnvironment e) {
-    switch (e) {
-    case EAppEnvironment::development: return QStringLiteral("development");
-    case EAppEnvironment::staging: return QStringLiteral("staging");
-    case EAppEnvironment::production: return QStringLiteral("production");
-    }
-    return {};
-}
-
-QString toString(EAppEnvironment e) { return QStringLiteral("EAppEnvironment.") + environmentName(e); }
 
 namespace {
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/app_environment.h"
 #include "core/json.h"
+#include "platform/device/platform_info.h"
 
 #include <QString>
 
@@ -9,27 +11,10 @@
 
 namespace korvella {
 
-enum class EAppEnvironment { development, staging, production };
-QString toString(EAppEnvironment e);  // "EAppEnvironment.<name>"
-QString environmentName(EAppEnvironment e);  // "<name>"
-
 // The configuration file is missing, unreadable or malformed.
 class ConfigError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// What the platform reports of the app and the device.
-struct PackageInfo {
-    QString packageName;  // bundle identifier
-    QString version;
-};
-class PlatformInfoProtocol {
-public:
-    virtual ~PlatformInfoProtocol() = default;
-    virtual PackageInfo packageInfo() = 0;  // may throw
-    virtual QString systemVersion() = 0;    // may throw
-    virtual void configureAudioSession() = 0;  // may throw
 };
 
 // Per-environment deployment settings: keys, tokens and the functions host.

@@ -1,5 +1,6 @@
 #include "app/app_stores.h"
 
+#include "app/app_config.h"
 #include "platform/cloud/cloud_identity.h"
 #include "platform/cloud/embedded_document_database.h"
 #include "platform/cloud/embedded_realtime_database.h"
@@ -28,7 +29,10 @@ AppStores::AppStores(const QString &dataDir, SharedPrefs &prefs) : d(std::make_u
     d->realtime = std::make_unique<EmbeddedRealtimeDatabase>(dir.filePath(QStringLiteral("cloud_realtime.sqlite")),
                                                              d->identity);
     d->remoteConfig = std::make_unique<EmbeddedRemoteConfig>(dir.filePath(QStringLiteral("remote_config.sqlite")));
-    d->dataService = std::make_unique<DataService>(*d->documents, *d->realtime, *d->local, d->identity, prefs);
+    DataServiceOptions options;
+    options.baseApiUrl = [] { return AppConfig::instance().korvellaBaseApiUrl(); };
+    d->dataService =
+        std::make_unique<DataService>(*d->documents, *d->realtime, *d->local, d->identity, prefs, std::move(options));
 }
 
 AppStores::~AppStores() = default;

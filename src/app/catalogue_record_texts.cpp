@@ -1,6 +1,6 @@
 #include "app/catalogue_record_texts.h"
 
-#include "app/korvella_logger.h"
+#include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 #include "l10n/translations.h"
 

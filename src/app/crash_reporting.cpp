@@ -1,7 +1,7 @@
-#include "crash_reporting.h"
+#include "app/crash_reporting.h"
 
-#include "app/korvella_logger.h"
 #include "core/async.h"
+#include "core/korvella_logger.h"
 #include "platform/cloud/crash_reporter.h"
 
 #include <QDebug>
@@ -12,7 +12,7 @@ namespace korvella {
 namespace {
 CrashReporterProtocol *reporter = nullptr;
 
-QString describe(std::exception_ptr error) {
+QString describeError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception &e) {
@@ -95,7 +95,7 @@ void CrashReporting::onQmlWarnings(const QList<QQmlError> &warnings) {
 
 void CrashReporting::onUncaught(std::exception_ptr error, const QString &task) {
     try {
-        const QString text = describe(error);
+        const QString text = describeError(error);
         QStringList stack;
         stack << QStringLiteral("exception type: %1").arg(exceptionTypeName(error));
         stack << QStringLiteral("task: %1").arg(task.isEmpty() ? QStringLiteral("<unnamed>") : task);

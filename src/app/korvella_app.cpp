@@ -4,14 +4,14 @@
 #include "app/app_stores.h"
 #include "app/catalogue_record_texts.h"
 #include "app/crash_reporting.h"
-#include "app/korvella_logger.h"
-#include "app/shared_prefs.h"
 #include "core/async.h"
 #include "core/blocking_wait.h"
+#include "core/korvella_logger.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/crash_reporter.h"
 #include "platform/device/desktop_platform_info.h"
+#include "platform/device/shared_prefs.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -13,6 +13,28 @@ bool jsonHas(const Json &map, std::string_view key) {
     return map.is_object() && map.find(std::string(key)) != map.end();
 }
 
+const Json &mapAt(const Json &map, std::string_view key) {
+    static const Json empty = Json::object();
+    const Json &v = jsonAt(map, key);
+    return v.is_object() ? v : empty;
+}
+
+QStringList textsAt(const Json &map, std::string_view key) {
+    QStringList texts;
+    const Json &v = jsonAt(map, key);
+    if (!v.is_array()) return texts;
+    for (const Json &e : v) {
+        if (e.is_string()) texts << QString::fromStdString(e.get_ref<const std::string &>());
+    }
+    return texts;
+}
+
+std::optional<double> numberAt(const Json &map, std::string_view key) {
+    const Json &v = jsonAt(map, key);
+    if (v.is_number()) return v.get<double>();
+    return std::nullopt;
+}
+
 std::optional<Json> castMap(const Json &value) {
     if (!value.is_object()) return std::nullopt;
     return Json(value);

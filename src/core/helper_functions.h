@@ -7,6 +7,7 @@
 #include "core/json.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <climits>
 #include <cstdint>
@@ -42,6 +43,13 @@ struct JsonMap {
 const Json &jsonAt(const Json &map, std::string_view key);
 // True when `map` is an object holding `key` (null values count as present).
 bool jsonHas(const Json &map, std::string_view key);
+// The nested map under `key`, or an empty map when it is missing or not a map.
+const Json &mapAt(const Json &map, std::string_view key);
+// The number under `key` (an integer or a real) as a real, or none.
+std::optional<double> numberAt(const Json &map, std::string_view key);
+// The text elements of the list under `key`, in order (other elements are
+// skipped); empty when it is missing or not a list.
+QStringList textsAt(const Json &map, std::string_view key);
 
 namespace detail {
 template <typename T> struct Caster;

@@ -24,8 +24,10 @@ add_custom_command(
     VERBATIM)
 
 target_sources(korvella PRIVATE ${l10n_outputs})
-# The per-locale tables need nothing from Qt: keep them off the precompiled header.
+# The per-locale tables need nothing from Qt: keep them off the precompiled
+# header. They are data under the same file-local names, one table set per
+# file, so they stay out of unity batches too.
 set(l10n_tables ${l10n_outputs})
 list(FILTER l10n_tables INCLUDE REGEX "/app_localizations_[A-Za-z_]+\\.cpp$")
-set_source_files_properties(${l10n_tables} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+set_source_files_properties(${l10n_tables} PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(korvella PUBLIC ${l10n_out_dir})

@@ -1,7 +1,7 @@
 #include "app/crash_reporting.h"
-#include "app/korvella_logger.h"
 #include "core/async.h"
 #include "core/cubit.h"
+#include "core/korvella_logger.h"
 #include "platform/cloud/crash_reporter.h"
 
 #include "support/virtual_time.h"

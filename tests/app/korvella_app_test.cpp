@@ -1,6 +1,6 @@
 #include "app/app_config.h"
 #include "app/korvella_app.h"
-#include "app/shared_prefs.h"
+#include "platform/device/shared_prefs.h"
 
 #include "utilities/services/database/local_document_store.h"
 

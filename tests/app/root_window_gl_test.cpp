@@ -2,7 +2,7 @@
 
 #include "app/app_config.h"
 #include "app/korvella_app.h"
-#include "app/shared_prefs.h"
+#include "platform/device/shared_prefs.h"
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>

@@ -1,5 +1,5 @@
-#include "app/shared_prefs.h"
 #include "core/blocking_wait.h"
+#include "platform/device/shared_prefs.h"
 
 #include "support/qt_printers.h"
 

@@ -72,3 +72,18 @@ TEST(JsonAt, MissingKeyOrNonObjectIsNull) {
     EXPECT_TRUE(jsonAt(Json(3), "a").is_null());
     EXPECT_EQ(tryCastAt<int>(m, "a"), 1);
 }
+
+TEST(TolerantReaders, MapNumberAndTextsOrTheirEmptyForms) {
+    const Json m = Json::parse(R"({"map":{"x":1},"notMap":[1],"int":5,"real":2.5,"text":"7",
+                                   "texts":["a",1,"b",null],"notList":"a"})");
+    EXPECT_EQ(mapAt(m, "map"), Json::parse(R"({"x":1})"));
+    EXPECT_TRUE(mapAt(m, "notMap").is_object() && mapAt(m, "notMap").empty());
+    EXPECT_TRUE(mapAt(Json(3), "map").empty());
+    EXPECT_EQ(numberAt(m, "int"), 5.0);  // an integer reads as the same real
+    EXPECT_EQ(numberAt(m, "real"), 2.5);
+    EXPECT_EQ(numberAt(m, "text"), std::nullopt);
+    EXPECT_EQ(numberAt(m, "missing"), std::nullopt);
+    EXPECT_EQ(textsAt(m, "texts"), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_TRUE(textsAt(m, "notList").isEmpty());
+    EXPECT_TRUE(textsAt(m, "missing").isEmpty());
+}

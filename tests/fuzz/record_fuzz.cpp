@@ -46,7 +46,7 @@
 #include "app/models/workout_plan/workout_super_set.h"
 #include "app/models/workout_plan/fake_workout_services.h"
 #include "app/app_config.h"
-#include "app/korvella_logger.h"
+#include "core/korvella_logger.h"
 #include "core/constants.h"
 #include "core/helper_functions.h"
 #include "core/json.h"

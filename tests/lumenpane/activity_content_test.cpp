@@ -1,5 +1,5 @@
 #include "activity_content.h"
-#include "suite_fixture.h"
+#include "lumenpane/suite_fixture.h"
 
 #include <QJsonValue>
 

@@ -1,5 +1,5 @@
 #include "activity_view_model.h"
-#include "suite_fixture.h"
+#include "lumenpane/suite_fixture.h"
 #include "timer_text.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The program's three modes: dump, render and watch, in process and as a process.
 
 #include "lumenpane_bundle.h"
-#include "suite_fixture.h"
+#include "lumenpane/suite_fixture.h"
 
 #include <QDir>
 #include <QFile>

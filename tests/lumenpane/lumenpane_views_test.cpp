@@ -3,7 +3,7 @@
 #include "activity_renderer.h"
 #include "activity_view_model.h"
 #include "lumenpane_live_activity.h"
-#include "suite_fixture.h"
+#include "lumenpane/suite_fixture.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,5 +1,5 @@
 #include "shared_suite.h"
-#include "suite_fixture.h"
+#include "lumenpane/suite_fixture.h"
 
 #include <QFile>
 #include <QSqlDatabase>

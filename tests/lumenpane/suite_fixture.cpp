@@ -1,4 +1,4 @@
-#include "suite_fixture.h"
+#include "lumenpane/suite_fixture.h"
 
 #include <QDir>
 #include <QJsonDocument>

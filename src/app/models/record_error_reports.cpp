@@ -1,22 +1,22 @@
 #include "app/models/record_error_reports.h"
 
-#include "app/korvella_logger.h"
+#include "core/korvella_logger.h"
 
 namespace korvella {
 
 namespace {
-NonFatalErrorHandler &handler() {
+NonFatalErrorHandler &nonFatalHandler() {
     static NonFatalErrorHandler h;
     return h;
 }
 }  // namespace
 
-void setNonFatalErrorHandler(NonFatalErrorHandler h) { handler() = std::move(h); }
+void setNonFatalErrorHandler(NonFatalErrorHandler h) { nonFatalHandler() = std::move(h); }
 
 void reportNonFatalError(const QString &reason, const QString &error) {
     try {
-        if (handler()) {
-            handler()(reason, error);
+        if (nonFatalHandler()) {
+            nonFatalHandler()(reason, error);
         } else {
             KorvellaLogger::log(reason + QStringLiteral(": ") + error, EKorvellaLoggerLevels::error);
         }

@@ -1,6 +1,6 @@
 #include "app/models/record_reading.h"
 
-#include "app/korvella_logger.h"
+#include "core/korvella_logger.h"
 #include "core/helper_functions.h"
 
 #include <climits>
@@ -45,11 +45,7 @@ int integerIn(const Json &map, std::string_view key, int min, int max, int fallb
     return fallback;
 }
 
-std::optional<double> real(const Json &map, std::string_view key) {
-    const Json &v = jsonAt(map, key);
-    if (v.is_number()) return v.get<double>();
-    return std::nullopt;
-}
+std::optional<double> real(const Json &map, std::string_view key) { return numberAt(map, key); }
 
 double realOr(const Json &map, std::string_view key, double fallback) { return real(map, key).value_or(fallback); }
 
@@ -57,15 +53,7 @@ std::optional<bool> boolean(const Json &map, std::string_view key) { return tryC
 
 bool booleanOr(const Json &map, std::string_view key, bool fallback) { return boolean(map, key).value_or(fallback); }
 
-QStringList textList(const Json &map, std::string_view key) {
-    QStringList out;
-    const Json &v = jsonAt(map, key);
-    if (!v.is_array()) return out;
-    for (const Json &e : v) {
-        if (e.is_string()) out << QString::fromStdString(e.get_ref<const std::string &>());
-    }
-    return out;
-}
+QStringList textList(const Json &map, std::string_view key) { return textsAt(map, key); }
 
 std::vector<int> strictIntegerList(const Json &map, std::string_view key, std::string_view recordName) {
     std::vector<int> out;
@@ -81,12 +69,6 @@ Json textListValue(const QStringList &list) {
     Json out = Json::array();
     for (const QString &s : list) out.push_back(s.toStdString());
     return out;
-}
-
-const Json &mapOrEmpty(const Json &map, std::string_view key) {
-    static const Json empty = Json::object();
-    const Json &v = jsonAt(map, key);
-    return v.is_object() ? v : empty;
 }
 
 namespace {

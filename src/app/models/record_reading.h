@@ -1,9 +1,8 @@
 #pragma once
 
-// Tolerant readers and writers of record maps: a missing key, a null or a
-// value of another kind reads as the field's default; only what makes a
-// record unreadable (a malformed date text, a list that is not a list) throws
-// RecordReadError, which names the record and the key.
+// Strict readers and writers of record maps: what makes a record unreadable
+// (a malformed date text, a list that is not a list) throws RecordReadError,
+// which names the record and the key.
 
 #include "core/constants.h"
 #include "core/json.h"
@@ -53,8 +52,6 @@ QStringList textList(const Json &map, std::string_view key);
 // `recordName` when the entry is present but not a list.
 std::vector<int> strictIntegerList(const Json &map, std::string_view key, std::string_view recordName);
 Json textListValue(const QStringList &list);
-// Nested map entry, or an empty map when missing or not a map.
-const Json &mapOrEmpty(const Json &map, std::string_view key);
 // Strict readers: none when the key is missing or null; a value of another
 // kind throws RecordReadError naming `recordName` and the key.
 std::optional<QString> strictText(const Json &map, std::string_view key, std::string_view recordName);

@@ -146,14 +146,12 @@ void AppGroupSuite::fail(const QString &what, const QSqlQuery &query) const {
     throw AppGroupSuiteError(QStringLiteral("%1 in the suite %2: %3").arg(what, path_, query.lastError().text()).toStdString());
 }
 
-void AppGroupSuite::write(const std::function<void(Transaction &)> &changes) {
+void AppGroupSuite::inTransaction(const QString &beginStatement, const QString &kind,
+                                  const std::function<void()> &body) {
     QSqlQuery begin(db());
-    // IMMEDIATE: take the write lock now, so two writers queue instead of
-    // failing half way.
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) fail(QStringLiteral("cannot start a write"), begin);
-    Transaction transaction(*this);
+    if (!begin.exec(beginStatement)) fail(QStringLiteral("cannot start a ") + kind, begin);
     try {
-        changes(transaction);
+        body();
     } catch (...) {
         QSqlQuery rollback(db());
         rollback.exec(QStringLiteral("ROLLBACK"));
@@ -163,17 +161,35 @@ void AppGroupSuite::write(const std::function<void(Transaction &)> &changes) {
     if (!commit.exec(QStringLiteral("COMMIT"))) {
         QSqlQuery rollback(db());
         rollback.exec(QStringLiteral("ROLLBACK"));
-        fail(QStringLiteral("cannot commit a write"), commit);
+        fail(QStringLiteral("cannot commit a ") + kind, commit);
     }
 }
 
-QSqlQuery AppGroupSuite::Transaction::prepare(const QString &sql) {
+void AppGroupSuite::write(const std::function<void(Transaction &)> &changes) {
+    // IMMEDIATE: take the write lock now, so two writers queue instead of
+    // failing half way.
+    inTransaction(QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("write"), [&] {
+        Transaction transaction(*this);
+        changes(transaction);
+    });
+}
+
+void AppGroupSuite::read(const std::function<void(Statements &)> &reads) {
+    // DEFERRED: no lock until the first read, and then only a shared one; all
+    // statements see one snapshot.
+    inTransaction(QStringLiteral("BEGIN DEFERRED"), QStringLiteral("read"), [&] {
+        Statements statements(*this);
+        reads(statements);
+    });
+}
+
+QSqlQuery AppGroupSuite::Statements::prepare(const QString &sql) {
     QSqlQuery q(suite_.db());
     if (!q.prepare(sql)) suite_.fail(QStringLiteral("cannot prepare \"%1\"").arg(sql), q);
     return q;
 }
 
-void AppGroupSuite::Transaction::exec(QSqlQuery &query) {
+void AppGroupSuite::Statements::exec(QSqlQuery &query) {
     if (!query.exec()) suite_.fail(QStringLiteral("cannot run \"%1\"").arg(query.lastQuery()), query);
 }
 

@@ -63,32 +63,47 @@ public:
     bool flag(const QString &key);
     std::optional<QString> text(const QString &key);
 
+    // Statements on the suite's connection inside one read() or write().
+    class Statements {
+    public:
+        // A statement inside the transaction; run it with exec().
+        QSqlQuery prepare(const QString &sql);
+        void exec(QSqlQuery &query);
+
+    protected:
+        friend class AppGroupSuite;
+        explicit Statements(AppGroupSuite &suite) : suite_(suite) {}
+        AppGroupSuite &suite_;
+    };
+
     // Changes made inside one write().
-    class Transaction {
+    class Transaction : public Statements {
     public:
         void set(const QString &key, const SuiteValue &value);
         void remove(const QString &key);
         // Removes every key that starts with `prefix`.
         void removePrefixed(const QString &prefix);
-        // A statement on the suite's connection, inside the transaction; run
-        // it with exec().
-        QSqlQuery prepare(const QString &sql);
-        void exec(QSqlQuery &query);
 
     private:
         friend class AppGroupSuite;
-        explicit Transaction(AppGroupSuite &suite) : suite_(suite) {}
-        AppGroupSuite &suite_;
+        explicit Transaction(AppGroupSuite &suite) : Statements(suite) {}
     };
 
     // Runs `changes` in one transaction: committed when it returns, rolled
     // back when it throws (the exception goes on). Throws AppGroupSuiteError
     // when the suite cannot be written.
     void write(const std::function<void(Transaction &)> &changes);
+    // Runs `reads` on one consistent snapshot of the suite without taking the
+    // write lock, so it neither waits for nor holds up a writer (the Live
+    // Activity program's included). Throws AppGroupSuiteError.
+    void read(const std::function<void(Statements &)> &reads);
 
 private:
     AppGroupSuite(QString path, QString connection);
     QSqlDatabase db() const;
+    // Runs `body` between `beginStatement` and a commit; rolls back when it
+    // throws. `kind` ("read", "write") names it in errors.
+    void inTransaction(const QString &beginStatement, const QString &kind, const std::function<void()> &body);
     [[noreturn]] void fail(const QString &what, const QSqlQuery &query) const;
 
     QString path_;

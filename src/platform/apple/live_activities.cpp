@@ -176,11 +176,16 @@ QCoro::Task<void> LiveActivities::endAllActivities() {
 
 std::vector<RunningLiveActivity> LiveActivities::runningActivities() {
     std::vector<RunningLiveActivity> result;
-    write([&](AppGroupSuite::Transaction &t) {
-        QSqlQuery q = t.prepare(QStringLiteral("SELECT app_activity_id, id FROM activities ORDER BY started_at, rowid"));
-        t.exec(q);
-        while (q.next()) result.push_back({q.value(0).toString(), q.value(1).toString()});
-    });
+    try {
+        openSuite().read([&](AppGroupSuite::Statements &t) {
+            QSqlQuery q =
+                t.prepare(QStringLiteral("SELECT app_activity_id, id FROM activities ORDER BY started_at, rowid"));
+            t.exec(q);
+            while (q.next()) result.push_back({q.value(0).toString(), q.value(1).toString()});
+        });
+    } catch (const AppGroupSuiteError &e) {
+        throw LiveActivityError(LiveActivityError::storageError, QString::fromStdString(e.what()));
+    }
     return result;
 }
 

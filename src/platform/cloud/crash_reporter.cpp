@@ -1,4 +1,4 @@
-#include "crash_reporter.h"
+#include "platform/cloud/crash_reporter.h"
 
 #include "core/clock.h"
 

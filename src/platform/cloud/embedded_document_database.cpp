@@ -1,7 +1,7 @@
 #include "platform/cloud/embedded_document_database.h"
 
-#include "app/korvella_logger.h"
 #include "core/json_parse.h"
+#include "core/korvella_logger.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "platform/cloud/embedded_realtime_database.h"
 
-#include "app/korvella_logger.h"
 #include "core/json_parse.h"
+#include "core/korvella_logger.h"
 #include "platform/cloud/document_database.h"
 #include "platform/cloud/json_members.h"
 
@@ -17,11 +17,11 @@ QStringList nodePath(const QString &path) {
     return cloudpath::segments(trimmed);
 }
 
-CloudError denied(const QString &path) {
+CloudError permissionDeniedAt(const QString &path) {
     return CloudError(CloudErrorCode::permissionDenied, QStringLiteral("Permission denied at \"%1\"").arg(path));
 }
 
-CloudError unreadable(const QString &path) {
+CloudError unreadableRecordAt(const QString &path) {
     return CloudError(CloudErrorCode::internal, QStringLiteral("Unreadable document at \"%1\"").arg(path));
 }
 
@@ -107,7 +107,7 @@ QCoro::Task<Json> EmbeddedRealtimeDatabase::get(QString path) {
     co_await faults_.admit(op);
     const QString uid = requireUser();
     const QStringList segments = nodePath(path);
-    if (segments.isEmpty()) throw denied(path);
+    if (segments.isEmpty()) throw permissionDeniedAt(path);
     if (segments.size() == 1) {
         Json records = readRecords(segments[0], uid);
         co_return records.empty() ? Json() : records;
@@ -115,24 +115,24 @@ QCoro::Task<Json> EmbeddedRealtimeDatabase::get(QString path) {
     const auto rows =
         db_->select(QStringLiteral("SELECT owner, value FROM nodes WHERE parent = ? AND key = ?"), {segments[0], segments[1]});
     if (rows.isEmpty()) co_return Json();
-    if (rows[0][0].toString() != uid) throw denied(path);
+    if (rows[0][0].toString() != uid) throw permissionDeniedAt(path);
     auto record = parseJson(rows[0][1].toString().toStdString());
-    if (!record) throw unreadable(path);
+    if (!record) throw unreadableRecordAt(path);
     co_return childAt(*record, segments, 2);
 }
 
 void EmbeddedRealtimeDatabase::writeOne(const QString &path, const Json &value, const QString &uid) {
     const QStringList segments = nodePath(path);
-    if (segments.size() < 2) throw denied(path);
+    if (segments.size() < 2) throw permissionDeniedAt(path);
     std::optional<Json> existing;
     const auto rows =
         db_->select(QStringLiteral("SELECT owner, value FROM nodes WHERE parent = ? AND key = ?"), {segments[0], segments[1]});
     if (!rows.isEmpty()) {
-        if (rows[0][0].toString() != uid) throw denied(path);
+        if (rows[0][0].toString() != uid) throw permissionDeniedAt(path);
         // Only a child write builds on the stored record.
         if (segments.size() > 2) {
             existing = parseJson(rows[0][1].toString().toStdString());
-            if (!existing) throw unreadable(path);
+            if (!existing) throw unreadableRecordAt(path);
         }
     }
     Json next;
@@ -147,7 +147,7 @@ void EmbeddedRealtimeDatabase::writeOne(const QString &path, const Json &value, 
         db_->exec(QStringLiteral("DELETE FROM nodes WHERE parent = ? AND key = ?"), {segments[0], segments[1]});
         return;
     }
-    if (recordOwner(next) != uid) throw denied(path);
+    if (recordOwner(next) != uid) throw permissionDeniedAt(path);
     db_->exec(QStringLiteral("INSERT OR REPLACE INTO nodes (parent, key, owner, value) VALUES (?, ?, ?, ?)"),
               {segments[0], segments[1], uid, QString::fromStdString(next.dump())});
 }

@@ -1,6 +1,6 @@
 #include "platform/cloud/embedded_remote_config.h"
 
-#include "app/korvella_logger.h"
+#include "core/korvella_logger.h"
 #include "core/async.h"
 #include "core/json_parse.h"
 #include "platform/cloud/cloud_error.h"

@@ -1,4 +1,4 @@
-#include "desktop_platform_info.h"
+#include "platform/device/desktop_platform_info.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_config.h"
+#include "platform/device/platform_info.h"
 
 namespace korvella {
 

@@ -1,4 +1,4 @@
-#include "keyboard_avoidance.h"
+#include "utilities/components/keyboard_avoidance.h"
 
 #include <cmath>
 

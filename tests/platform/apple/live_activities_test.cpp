@@ -132,6 +132,18 @@ TEST_F(LiveActivitiesTest, EndingOneEndsOnlyThatOneAndRemovesItsValues) {
     EXPECT_EQ(valueCount(), 0);
 }
 
+TEST_F(LiveActivitiesTest, ListingRunningActivitiesTakesNoWriteLock) {
+    test::awaitTask(activities.createActivity(QStringLiteral("workout"), workoutValues("Squat"), true));
+    // Another writer (the Live Activity program, say) holds the write lock.
+    QSqlDatabase other = QSqlDatabase::database(connectionName());
+    QSqlQuery lock(other);
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    // Waiting for the write lock would end in a busy error instead.
+    EXPECT_EQ(activities.runningActivities(),
+              (std::vector<RunningLiveActivity>{{QStringLiteral("workout"), uuidText(1)}}));
+    QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+}
+
 TEST_F(LiveActivitiesTest, CreatingUnderARunningIdReplacesThatActivity) {
     test::awaitTask(activities.createActivity(QStringLiteral("a"), workoutValues("Squat"), true));
     test::awaitTask(activities.createActivity(QStringLiteral("a"), workoutValues("Row"), true));

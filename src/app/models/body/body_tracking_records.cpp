@@ -86,7 +86,7 @@ MeasurementEntry MeasurementEntry::fromDictionary(const Json &map) {
     MeasurementEntry e;
     e.id = tryCastAt<QString>(map, "id").value_or(appIdGenerator().newId());
     e.type = fromJson(jsonAt(map, "type"), BodyMeasurementType::waist);
-    const double value = tryCastAt<Number>(map, "value").value_or(Number{0}).value;
+    const double value = numberAt(map, "value").value_or(0);
     const auto symbol = tryCastAt<std::string>(map, "unit").value_or("cm");
     const MeasurementUnit *unit = returnUnit(symbol);
     e.measurement = Measurement(value, unit ? *unit : UnitCentimeters::instance());

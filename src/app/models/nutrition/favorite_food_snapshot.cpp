@@ -10,7 +10,7 @@ namespace korvella {
 
 namespace {
 
-QDateTime dateOrNow(const Json &map, std::string_view recordName) {
+QDateTime storedDateOrNow(const Json &map, std::string_view recordName) {
     const auto text = record::strictText(map, "date_created", recordName);
     if (text) {
         if (auto parsed = parseIsoDate(*text)) return *parsed;
@@ -45,7 +45,7 @@ FavoriteFoodSnapshot FavoriteFoodSnapshot::fromDictionary(const Json &map) {
     const Json foodLogMap = stored.is_object() ? stored : Json::object();
     const FoodLogItemPtr entry = foodLogItemFromDictionary(foodLogMap);
     FavoriteFoodSnapshot s;
-    s.dateCreated = dateOrNow(map, "FavoriteFoodSnapshot");
+    s.dateCreated = storedDateOrNow(map, "FavoriteFoodSnapshot");
     s.identifier = record::strictText(map, "identifier", "FavoriteFoodSnapshot").value_or(appIdGenerator().newId());
     s.foodLog = foodLogMap;
     if (auto signature = record::strictText(map, "signature", "FavoriteFoodSnapshot")) {
@@ -154,7 +154,7 @@ FavoriteFoodSyncIntent FavoriteFoodSyncIntent::fromDictionary(const Json &map) {
     }
     i.operationId = record::strictText(map, "operation_id", "FavoriteFoodSyncIntent").value_or(appIdGenerator().newId());
     i.action = action == QLatin1String("delete") ? FavoriteFoodSyncAction::delete_ : FavoriteFoodSyncAction::upsert;
-    i.dateCreated = dateOrNow(map, "FavoriteFoodSyncIntent");
+    i.dateCreated = storedDateOrNow(map, "FavoriteFoodSyncIntent");
     return i;
 }
 

@@ -69,21 +69,21 @@ const char *lookup(const std::array<std::pair<Nutrient, const char *>, N> &table
     return nullptr;
 }
 
-constexpr std::string_view kRecord = "Food";
+constexpr std::string_view kFoodRecord = "Food";
 
 [[noreturn]] void typeError(std::string_view key, std::string_view problem) {
-    throw RecordReadError(kRecord, key, problem);
+    throw RecordReadError(kFoodRecord, key, problem);
 }
 
 std::optional<QString> textOrNone(const Json &map, std::string_view key) {
-    return record::strictText(map, key, kRecord);
+    return record::strictText(map, key, kFoodRecord);
 }
 
 std::optional<bool> boolOrNone(const Json &map, std::string_view key) {
-    return record::strictBoolean(map, key, kRecord);
+    return record::strictBoolean(map, key, kFoodRecord);
 }
 
-const Json *mapOrNone(const Json &map, std::string_view key) { return record::strictMap(map, key, kRecord); }
+const Json *mapOrNone(const Json &map, std::string_view key) { return record::strictMap(map, key, kFoodRecord); }
 
 std::vector<Serving> servingsOf(const Json &list) {
     std::vector<Serving> out;
@@ -268,7 +268,7 @@ FoodPtr Food::fromLocalDictionary(const Json &map) {
     if (const Json *nutrients = mapOrNone(map, "nutrientsPerGram")) {
         food->nutrientsPerGram = Nutrients::fromJson(*nutrients);
     }
-    if (const Json *servings = record::strictList(map, "servings", kRecord)) food->servings = servingsOf(*servings);
+    if (const Json *servings = record::strictList(map, "servings", kFoodRecord)) food->servings = servingsOf(*servings);
     const auto id = textOrNone(map, "foodId");
     if (!id) typeError("foodId", "is missing");
     food->foodId = *id;
@@ -276,7 +276,7 @@ FoodPtr Food::fromLocalDictionary(const Json &map) {
     if (!name) typeError("name", "is missing");
     food->name = *name;
     food->brand = textOrNone(map, "brand").value_or(QString());
-    food->caloriesPerGram = record::strictReal(map, "caloriesPerGram", kRecord).value_or(0);
+    food->caloriesPerGram = record::strictReal(map, "caloriesPerGram", kFoodRecord).value_or(0);
     food->isCustomFood = boolOrNone(map, "isCustomFood").value_or(false);
     if (const Json *def = mapOrNone(map, "customDefaultServing")) food->customDefaultServing = Serving::fromJson(*def);
     return food;

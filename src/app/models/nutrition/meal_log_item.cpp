@@ -1,11 +1,11 @@
 #include "app/models/nutrition/meal_log_item.h"
 
-#include "app/korvella_logger.h"
 #include "app/models/nutrition/nutrition_plan.h"
 #include "app/models/record_reading.h"
 #include "app/models/record_texts.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
+#include "core/korvella_logger.h"
 
 #include <QHashFunctions>
 
@@ -19,10 +19,10 @@ auto sameIdAs(const FoodLogItemPtr &entry) {
     return [&entry](const FoodLogItemPtr &e) { return e && entry && e->identifier == entry->identifier; };
 }
 
-constexpr std::string_view kDayRecord = "NutritionDayLogItem";
+constexpr std::string_view kNutritionDayRecord = "NutritionDayLogItem";
 
 std::optional<double> numberOrNone(const Json &map, std::string_view key) {
-    return record::strictReal(map, key, kDayRecord);
+    return record::strictReal(map, key, kNutritionDayRecord);
 }
 
 bool sameOptional(const std::optional<double> &a, const std::optional<double> &b) { return a == b; }
@@ -135,13 +135,13 @@ NutritionDayLogItem::NutritionDayLogItem()
       water(std::make_shared<MealLogItem>(MealType::water)) {}
 
 NutritionDayLogItem::NutritionDayLogItem(const Json &dictionary, const QString &logId) : NutritionDayLogItem() {
-    readShareableItem(dictionary, kDayRecord);
+    readShareableItem(dictionary, kNutritionDayRecord);
     identifier = logId;
     const std::pair<const char *, MealLogItemPtr *> slots[] = {{"breakfast", &breakfast}, {"lunch", &lunch},
                                                               {"dinner", &dinner},       {"snacks", &snacks},
                                                               {"water", &water}};
     for (const auto &[key, meal] : slots) {
-        if (const Json *value = record::strictMap(dictionary, key, kDayRecord)) {
+        if (const Json *value = record::strictMap(dictionary, key, kNutritionDayRecord)) {
             *meal = std::make_shared<MealLogItem>((*meal)->type, *value);
         }
     }

@@ -13,7 +13,7 @@ namespace korvella {
 
 namespace {
 
-[[noreturn]] void typeError(std::string_view recordName, std::string_view key) {
+[[noreturn]] void wrongKindError(std::string_view recordName, std::string_view key) {
     throw RecordReadError(recordName, key, "holds a value of another kind");
 }
 
@@ -70,16 +70,16 @@ EatingStyleConfigPtr EatingStyleConfig::fromDictionary(const Json &map) {
     if (const auto end = tryCastAt<QString>(map, "eating_window_end")) {
         config->eatingWindowEnd = TimeOfDay::fromString(*end);
     }
-    config->lowCalDayTarget = record::real(map, "low_cal_day_target");
-    config->highCalDaySurplus = record::real(map, "high_cal_day_surplus");
-    config->lowCalDayDeficit = record::real(map, "low_cal_day_deficit");
+    config->lowCalDayTarget = numberAt(map, "low_cal_day_target");
+    config->highCalDaySurplus = numberAt(map, "high_cal_day_surplus");
+    config->lowCalDayDeficit = numberAt(map, "low_cal_day_deficit");
     const Json &days = jsonAt(map, "fasting_days");
     if (!days.is_null()) {
-        if (!days.is_array()) typeError("EatingStyleConfig", "fasting_days");
+        if (!days.is_array()) wrongKindError("EatingStyleConfig", "fasting_days");
         std::vector<int> list;
         for (const auto &d : days) {
             const auto day = tryCast<int>(d);
-            if (!day) typeError("EatingStyleConfig", "fasting_days");
+            if (!day) wrongKindError("EatingStyleConfig", "fasting_days");
             list.push_back(*day);
         }
         config->fastingDays = std::move(list);
@@ -161,7 +161,7 @@ bool sameEatingStyleConfig(const EatingStyleConfigPtr &a, const EatingStyleConfi
 
 NutritionPlanPtr NutritionPlan::fromDictionary(const Json &map) {
     auto plan = std::make_shared<NutritionPlan>();
-    plan->calories = record::realOr(map, "calories", 0);
+    plan->calories = numberAt(map, "calories").value_or(0);
     plan->nutrientRatio = fromJson(jsonAt(map, "nutrient_ratio"), NutritionNutrientRatio::standard);
 
     const Json &ratios = jsonAt(map, "nutrient_ratio_array");
@@ -169,10 +169,10 @@ NutritionPlanPtr NutritionPlan::fromDictionary(const Json &map) {
         const auto table = NutritionNutrientRatioExtension::ratio(plan->nutrientRatio);
         plan->nutrientRatioArray.assign(table.begin(), table.end());
     } else {
-        if (!ratios.is_array()) typeError("NutritionPlan", "nutrient_ratio_array");
+        if (!ratios.is_array()) wrongKindError("NutritionPlan", "nutrient_ratio_array");
         plan->nutrientRatioArray.clear();
         for (const auto &r : ratios) {
-            if (!r.is_number()) typeError("NutritionPlan", "nutrient_ratio_array");
+            if (!r.is_number()) wrongKindError("NutritionPlan", "nutrient_ratio_array");
             plan->nutrientRatioArray.push_back(r.get<double>());
         }
     }
@@ -182,17 +182,17 @@ NutritionPlanPtr NutritionPlan::fromDictionary(const Json &map) {
 
     const Json &config = jsonAt(map, "eating_style_config");
     if (!config.is_null()) {
-        if (!config.is_object()) typeError("NutritionPlan", "eating_style_config");
+        if (!config.is_object()) wrongKindError("NutritionPlan", "eating_style_config");
         plan->eatingStyleConfig = EatingStyleConfig::fromDictionary(config);
     }
 
     const Json &restrictions = jsonAt(map, "custom_restrictions");
     if (!restrictions.is_null()) {
-        if (!restrictions.is_array()) typeError("NutritionPlan", "custom_restrictions");
+        if (!restrictions.is_array()) wrongKindError("NutritionPlan", "custom_restrictions");
         std::vector<QString> list;
         for (const auto &r : restrictions) {
             const auto text = tryCast<QString>(r);
-            if (!text) typeError("NutritionPlan", "custom_restrictions");
+            if (!text) wrongKindError("NutritionPlan", "custom_restrictions");
             list.push_back(*text);
         }
         plan->customRestrictions = std::move(list);
@@ -202,7 +202,7 @@ NutritionPlanPtr NutritionPlan::fromDictionary(const Json &map) {
 
     const Json &include = jsonAt(map, "include_workout_calories");
     if (!include.is_null()) {
-        if (!include.is_boolean()) typeError("NutritionPlan", "include_workout_calories");
+        if (!include.is_boolean()) wrongKindError("NutritionPlan", "include_workout_calories");
         plan->includeWorkoutCalories = include.get<bool>();
     }
     return plan;

@@ -1,8 +1,8 @@
 #include "app/models/user/korvella_user.h"
 
 #include "app/models/record_reading.h"
-#include "app/shared_prefs.h"
 #include "core/helper_functions.h"
+#include "platform/device/shared_prefs.h"
 
 #include <QHashFunctions>
 
@@ -91,23 +91,23 @@ std::size_t UserAccountSharing::hashCode() const {
 // --- KorvellaUser -----------------------------------------------------------------------
 
 KorvellaUser::KorvellaUser(const Json &dictionary, std::optional<QString> id,
-                           std::optional<QString> unauthenticatedUserId)
-    : userId(std::move(id)), unauthenticatedUserId(std::move(unauthenticatedUserId)) {
-    if (const auto stored = sharedPrefs().getString(unitSystemPreferenceKey)) {
+                           std::optional<QString> unauthenticatedUserId, SharedPrefs *prefs)
+    : userId(std::move(id)), unauthenticatedUserId(std::move(unauthenticatedUserId)), prefs_(prefs) {
+    if (const auto stored = prefs_ ? prefs_->getString(unitSystemPreferenceKey) : std::nullopt) {
         unitSystem_ = fromString(std::string_view(stored->toStdString()), UnitSystem::metric);
     }
-    accountDetails = std::make_shared<UserAccountDetails>(record::mapOrEmpty(dictionary, "account_details"));
-    accountSharing = std::make_shared<UserAccountSharing>(record::mapOrEmpty(dictionary, "account_sharing"));
-    bodyMetrics = UserBodyMetrics::create(record::mapOrEmpty(dictionary, "body_metrics"));
+    accountDetails = std::make_shared<UserAccountDetails>(mapAt(dictionary, "account_details"));
+    accountSharing = std::make_shared<UserAccountSharing>(mapAt(dictionary, "account_sharing"));
+    bodyMetrics = UserBodyMetrics::create(mapAt(dictionary, "body_metrics"));
     activeWorkoutPlanId = tryCastAt<QString>(dictionary, "active_workout_plan_id");
     dataAppVersion = tryCastAt<QString>(dictionary, "data_app_version");
-    korvella = UserKorvella::create(record::mapOrEmpty(dictionary, "korvella"));
+    korvella = UserKorvella::create(mapAt(dictionary, "korvella"));
 }
 
 void KorvellaUser::setUnitSystem(UnitSystem system) {
     unitSystem_ = system;
     accountDetails->unitSystem = system;
-    sharedPrefs().setString(unitSystemPreferenceKey, storedName(system));
+    if (prefs_) prefs_->setString(unitSystemPreferenceKey, storedName(system));
 }
 
 Json KorvellaUser::dictionaryObject() const {

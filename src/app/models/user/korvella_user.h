@@ -9,6 +9,7 @@
 #include "app/models/gamification/user_korvella.h"
 #include "app/models/user/user_body_metrics.h"
 #include "core/json.h"
+#include "platform/device/shared_prefs.h"
 
 #include <QString>
 
@@ -69,13 +70,16 @@ using KorvellaUserPtr = std::shared_ptr<KorvellaUser>;
 class KorvellaUser {
 public:
     // Reads the document's map (null: every nested record at its defaults)
-    // and the unit system from the preference "StoredUnitSystemString".
-    // Never fails on stored data: an unreadable field takes its default.
+    // and the unit system from the preference "StoredUnitSystemString" of
+    // `prefs`, which setUnitSystem also writes. Without `prefs` the unit
+    // system starts metric and is not stored. Never fails on stored data: an
+    // unreadable field takes its default.
     explicit KorvellaUser(const Json &dictionary = Json(), std::optional<QString> id = std::nullopt,
-                          std::optional<QString> unauthenticatedUserId = std::nullopt);
+                          std::optional<QString> unauthenticatedUserId = std::nullopt, SharedPrefs *prefs = nullptr);
     static KorvellaUserPtr create(const Json &dictionary = Json(), std::optional<QString> id = std::nullopt,
-                                  std::optional<QString> unauthenticatedUserId = std::nullopt) {
-        return std::make_shared<KorvellaUser>(dictionary, std::move(id), std::move(unauthenticatedUserId));
+                                  std::optional<QString> unauthenticatedUserId = std::nullopt,
+                                  SharedPrefs *prefs = nullptr) {
+        return std::make_shared<KorvellaUser>(dictionary, std::move(id), std::move(unauthenticatedUserId), prefs);
     }
 
     std::optional<QString> userId;
@@ -105,6 +109,7 @@ public:
 
 private:
     UnitSystem unitSystem_ = UnitSystem::metric;
+    SharedPrefs *prefs_ = nullptr;  // not owned; outlives the record
 };
 
 }  // namespace korvella

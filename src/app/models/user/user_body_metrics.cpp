@@ -1,10 +1,10 @@
 #include "app/models/user/user_body_metrics.h"
 
-#include "app/korvella_logger.h"
 #include "app/models/workout_plan/exercise_set/measurement_unit.h"
 #include "core/clock.h"
 #include "core/constants.h"
 #include "core/helper_functions.h"
+#include "core/korvella_logger.h"
 #include "core/real_text.h"
 
 #include <QHashFunctions>

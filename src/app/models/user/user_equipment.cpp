@@ -57,7 +57,7 @@ UserEquipment::UserEquipment(const Json &dictionary)
     : equipmentId(tryCastAt<QString>(dictionary, "equipment_id")),
       kgAvailableWeights(weightsAt(dictionary, "kg_available_weights")),
       lbAvailableWeights(weightsAt(dictionary, "lb_available_weights")) {
-    if (const auto n = tryCastAt<Number>(dictionary, "equipment_increment")) equipmentIncrement = n->value;
+    if (const auto n = numberAt(dictionary, "equipment_increment")) equipmentIncrement = *n;
     using namespace EquipmentWeightRanges;
     std::span<const double> kg, lb;
     if (equipmentId == QStringLiteral("dumbbell")) {
@@ -116,11 +116,11 @@ std::size_t UserEquipment::hashCode() const {
 std::optional<Place> Place::fromDictionary(const Json &map) {
     const auto icon = tryCastAt<QString>(map, "iconUrl");
     const auto name = tryCastAt<QString>(map, "name");
-    const auto latitude = tryCastAt<Number>(map, "latitude");
-    const auto longitude = tryCastAt<Number>(map, "longitude");
+    const auto latitude = numberAt(map, "latitude");
+    const auto longitude = numberAt(map, "longitude");
     const auto address = tryCastAt<QString>(map, "address");
     if (!icon || !name || !latitude || !longitude || !address) return std::nullopt;
-    return Place{*icon, *name, latitude->value, longitude->value, *address};
+    return Place{*icon, *name, *latitude, *longitude, *address};
 }
 
 Json Place::toDictionary() const {

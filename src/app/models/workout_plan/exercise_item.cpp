@@ -9,7 +9,7 @@
 namespace korvella {
 
 namespace {
-constexpr std::string_view kRecord = "ExerciseItem";
+constexpr std::string_view kExerciseItemRecord = "ExerciseItem";
 
 std::vector<SplitCategory> categoriesOf(const QStringList &muscles) {
     std::vector<SplitCategory> out;
@@ -37,18 +37,18 @@ SplitCategory splitCategoryOfMuscle(const QString &muscle) {
 
 ExerciseItem::ExerciseItem(const Json &map, QString identifier) : id(std::move(identifier)) {
     using namespace record;
-    readShareableItem(map, kRecord);
-    benefitsArray = textList(map, "benefitsArray");
-    breathingInstructions = text(map, "breathingInstructions").value_or(QString());
-    difficulty = integerOr(map, "difficulty", 1);
+    readShareableItem(map, kExerciseItemRecord);
+    benefitsArray = textsAt(map, "benefitsArray");
+    breathingInstructions = tryCastAt<QString>(map, "breathingInstructions").value_or(QString());
+    difficulty = tryCastAt<int>(map, "difficulty").value_or(1);
     exerciseCounterType = fromJson(jsonAt(map, "exerciseCounterType"), ExerciseCounterType::reps_only);
     exerciseMechanics = fromJson(jsonAt(map, "exerciseMechanics"), ExerciseMechanics::compound);
-    if (const auto met = real(map, "metabolicEquivalent"); met && std::isfinite(*met) && *met > 0) {
+    if (const auto met = numberAt(map, "metabolicEquivalent"); met && std::isfinite(*met) && *met > 0) {
         metabolicEquivalent = met;
     }
-    instructionsArray = textList(map, "instructionsArray");
-    keywords = textList(map, "keywords");
-    mainEquipment = text(map, "mainEquipment").value_or(QString());
+    instructionsArray = textsAt(map, "instructionsArray");
+    keywords = textsAt(map, "keywords");
+    mainEquipment = tryCastAt<QString>(map, "mainEquipment").value_or(QString());
     if (mainEquipment == QLatin1String("bodyweight")) {
         switch (exerciseCounterType) {
         case ExerciseCounterType::time:
@@ -58,21 +58,21 @@ ExerciseItem::ExerciseItem(const Json &map, QString identifier) : id(std::move(i
         default: exerciseCounterType = ExerciseCounterType::reps_only;
         }
     }
-    name = text(map, "name").value_or(QString());
-    otherEquipment = textList(map, "otherEquipment");
-    primaryMuscles = textList(map, "primaryMuscles");
-    secondaryMuscles = textList(map, "secondaryMuscles");
-    for (const QString &c : textList(map, "splitCategories")) splitCategories.push_back(splitCategoryOfMuscle(c));
-    tipsArray = textList(map, "tipsArray");
-    primaryMuscleFocus = text(map, "primaryMuscleFocus");
-    if (const auto primary = text(map, "primary_target_muscle")) primaryMuscles = QStringList{*primary};
-    if (const QStringList secondary = textList(map, "secondary_target_muscles"); !secondary.isEmpty()) {
+    name = tryCastAt<QString>(map, "name").value_or(QString());
+    otherEquipment = textsAt(map, "otherEquipment");
+    primaryMuscles = textsAt(map, "primaryMuscles");
+    secondaryMuscles = textsAt(map, "secondaryMuscles");
+    for (const QString &c : textsAt(map, "splitCategories")) splitCategories.push_back(splitCategoryOfMuscle(c));
+    tipsArray = textsAt(map, "tipsArray");
+    primaryMuscleFocus = tryCastAt<QString>(map, "primaryMuscleFocus");
+    if (const auto primary = tryCastAt<QString>(map, "primary_target_muscle")) primaryMuscles = QStringList{*primary};
+    if (const QStringList secondary = textsAt(map, "secondary_target_muscles"); !secondary.isEmpty()) {
         secondaryMuscles = secondary;
     }
     if (jsonAt(map, "exercise_counter_type").is_string()) {
         exerciseCounterType = fromJson(jsonAt(map, "exercise_counter_type"), ExerciseCounterType::reps_only);
     }
-    userId = text(map, "user_id");
+    userId = tryCastAt<QString>(map, "user_id");
     dateAdded = tryDate(map, "date_added");
     repSupplement = fromJson(jsonAt(map, "repSupplement"), RepSupplement::total);
 }

@@ -2,11 +2,11 @@
 
 #include "app/models/record_reading.h"
 #include "app/models/record_texts.h"
+#include "app/models/user/user_service_protocol.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/clock.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
-#include "utilities/services/user/user_service_protocol.h"
 
 #include <QLocale>
 
@@ -15,7 +15,7 @@
 namespace korvella {
 
 namespace {
-constexpr std::string_view kRecord = "Workout";
+constexpr std::string_view kWorkoutRecord = "Workout";
 const QDate kReminderDate(1970, 1, 1);
 
 template <typename Fn>
@@ -70,16 +70,16 @@ QString splitCategoryLabel(SplitCategory category) {
 }
 
 Workout::Workout(ExerciseServiceProtocol *exerciseService, UserServiceProtocol *userService, const Json &m)
-    : ShareableChangeNotifier(m, kRecord), exerciseService_(exerciseService), userService_(userService) {
+    : ShareableChangeNotifier(m, kWorkoutRecord), exerciseService_(exerciseService), userService_(userService) {
     using namespace record;
-    reminderActivated = booleanOr(m, "reminder_activated", false);
+    reminderActivated = tryCastAt<bool>(m, "reminder_activated").value_or(false);
     std::optional<QTime> time;
-    if (const auto text = record::text(m, "reminder_time")) time = parseReminderTime(*text, QLocale());
+    if (const auto text = tryCastAt<QString>(m, "reminder_time")) time = parseReminderTime(*text, QLocale());
     workoutReminderTime = time ? QDateTime(kReminderDate, *time) : appClock().now();
-    workoutId = text(m, "workout_id");
-    equipmentProfileId = text(m, "equipment_profile_id");
+    workoutId = tryCastAt<QString>(m, "workout_id");
+    equipmentProfileId = tryCastAt<QString>(m, "equipment_profile_id");
     std::vector<WorkoutItemPtr> read;
-    if (const Json *items = strictList(m, "workout_items", kRecord)) {
+    if (const Json *items = strictList(m, "workout_items", kWorkoutRecord)) {
         for (const Json &itemMap : castMapArray(*items)) {
             const auto type = fromJson(jsonAt(itemMap, "workout_item_type"), WorkoutItemType::exercise);
             if (type == WorkoutItemType::superset) {
@@ -91,9 +91,9 @@ Workout::Workout(ExerciseServiceProtocol *exerciseService, UserServiceProtocol *
     }
     setWorkoutItems(std::move(read));
     orderWorkoutItems();
-    name = text(m, "name");
-    compoundToIsolationRatio = strictIntegerList(m, "compound_to_isolation_ratio", kRecord);
-    cardioToWeightTrainingRatio = strictIntegerList(m, "cardio_to_weight_training_ratio", kRecord);
+    name = tryCastAt<QString>(m, "name");
+    compoundToIsolationRatio = strictIntegerList(m, "compound_to_isolation_ratio", kWorkoutRecord);
+    cardioToWeightTrainingRatio = strictIntegerList(m, "cardio_to_weight_training_ratio", kWorkoutRecord);
     if (userService_) {
         userListener_ = userService_->userChanges().addListener(
             [this](const std::optional<QString> &) { currentUser = userService_->currentUser(); });

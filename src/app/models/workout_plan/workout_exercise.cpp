@@ -2,17 +2,17 @@
 
 #include "app/models/record_reading.h"
 #include "app/models/record_texts.h"
+#include "app/models/workout_plan/exercise_service_protocol.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
 #include "core/number_formatters.h"
-#include "utilities/services/workout_plan/exercise_service_protocol.h"
 
 #include <set>
 
 namespace korvella {
 
 namespace {
-constexpr std::string_view kRecord = "WorkoutExercise";
+constexpr std::string_view kWorkoutExerciseRecord = "WorkoutExercise";
 
 std::vector<ExerciseStandardSetPtr> readSets(const Json &map, std::string_view key, bool warmup) {
     std::vector<ExerciseStandardSetPtr> sets;
@@ -30,7 +30,7 @@ Json setsForm(const std::vector<ExerciseStandardSetPtr> &sets, Json (ExerciseSta
     return list;
 }
 
-std::size_t hashList(const QStringList &l) {
+std::size_t hashTexts(const QStringList &l) {
     std::size_t h = 17;
     for (const QString &s : l) h = h * 31 + qHash(s);
     return h;
@@ -55,25 +55,24 @@ bool isTimeBasedCounterType(ExerciseCounterType type) {
 }
 
 WorkoutExercise::WorkoutExercise(ExerciseServiceProtocol *exerciseService, const Json &m)
-    : WorkoutItem(m, WorkoutItemType::exercise, kRecord), exerciseService_(exerciseService) {
-    using namespace record;
-    exerciseId = text(m, "exercise_id").value_or(QString());
-    exerciseName = text(m, "exercise_name").value_or(QString());
+    : WorkoutItem(m, WorkoutItemType::exercise, kWorkoutExerciseRecord), exerciseService_(exerciseService) {
+    exerciseId = tryCastAt<QString>(m, "exercise_id").value_or(QString());
+    exerciseName = tryCastAt<QString>(m, "exercise_name").value_or(QString());
     setWorkingSets(readSets(m, "working_sets", false));
     setWarmupSets(readSets(m, "warmup_sets", true));
     orderAllSets();
-    if (const auto unit = text(m, "exercise_unit")) cachedUnit_ = returnUnit(unit->toStdString());
+    if (const auto unit = tryCastAt<QString>(m, "exercise_unit")) cachedUnit_ = returnUnit(unit->toStdString());
     if (jsonAt(m, "exercise_counter_type").is_string()) {
         exerciseCounterType = fromJson(jsonAt(m, "exercise_counter_type"), ExerciseCounterType::reps_and_weight);
     }
-    exerciseEquipment = text(m, "exercise_equipment").value_or(QString());
-    exercisePrimaryMuscles = textList(m, "exercise_primary_muscles");
+    exerciseEquipment = tryCastAt<QString>(m, "exercise_equipment").value_or(QString());
+    exercisePrimaryMuscles = textsAt(m, "exercise_primary_muscles");
     // Written with the other muscles, so read back with them too.
-    exercisePrimaryMuscleFocus = text(m, "exercise_primary_muscle_focus");
-    exerciseSecondaryMuscles = textList(m, "exercise_secondary_muscles");
-    exerciseIncrement = realOr(m, "exercise_increment", 1.0);
-    exerciseCycleIndex = integerOr(m, "exercise_cycle_index", 0);
-    exerciseInstructionsArray = textList(m, "exercise_instructions_array");
+    exercisePrimaryMuscleFocus = tryCastAt<QString>(m, "exercise_primary_muscle_focus");
+    exerciseSecondaryMuscles = textsAt(m, "exercise_secondary_muscles");
+    exerciseIncrement = numberAt(m, "exercise_increment").value_or(1.0);
+    exerciseCycleIndex = tryCastAt<int>(m, "exercise_cycle_index").value_or(0);
+    exerciseInstructionsArray = textsAt(m, "exercise_instructions_array");
 }
 
 void WorkoutExercise::setWarmupSets(std::vector<ExerciseStandardSetPtr> sets) {
@@ -404,7 +403,7 @@ bool WorkoutExercise::equals(const WorkoutItem &other) const {
 
 std::size_t WorkoutExercise::hashCode() const {
     std::size_t h = qHash(exerciseId) ^ qHash(exerciseName) ^ qHash(exerciseEquipment) ^
-                    hashList(exercisePrimaryMuscles) ^ hashList(exerciseSecondaryMuscles) ^
+                    hashTexts(exercisePrimaryMuscles) ^ hashTexts(exerciseSecondaryMuscles) ^
                     qHash(exercisePrimaryMuscleFocus.value_or(QString())) ^
                     std::hash<double>{}(exerciseIncrement) ^ std::hash<int>{}(exerciseCycleIndex) ^
                     std::hash<const void *>{}(exerciseService_) ^

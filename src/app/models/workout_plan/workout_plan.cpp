@@ -1,29 +1,28 @@
 #include "app/models/workout_plan/workout_plan.h"
 
-#include "app/app_config.h"
 #include "app/models/record_reading.h"
 #include "app/models/record_texts.h"
+#include "app/models/user/user_service_protocol.h"
 #include "core/clock.h"
 #include "core/helper_functions.h"
-#include "utilities/services/user/user_service_protocol.h"
 
 namespace korvella {
 
 namespace {
-constexpr std::string_view kRecord = "WorkoutPlan";
+constexpr std::string_view kWorkoutPlanRecord = "WorkoutPlan";
 }  // namespace
 
 WorkoutPlan::WorkoutPlan(ExerciseServiceProtocol *exerciseService, UserServiceProtocol *userService, const Json &m,
                          std::optional<QString> id)
-    : ShareableChangeNotifier(m, kRecord),
-      settings(record::mapOrEmpty(m, "settings")),
+    : ShareableChangeNotifier(m, kWorkoutPlanRecord),
+      settings(mapAt(m, "settings")),
       exerciseService_(exerciseService),
       userService_(userService) {
     using namespace record;
-    planId = id ? id : text(m, "identifier");
-    name = text(m, "name");
-    bodyMetrics = mapOrEmpty(m, "body_metrics");
-    if (const Json *weeks = strictList(m, "schedule", kRecord)) {
+    planId = id ? id : tryCastAt<QString>(m, "identifier");
+    name = tryCastAt<QString>(m, "name");
+    bodyMetrics = mapAt(m, "body_metrics");
+    if (const Json *weeks = strictList(m, "schedule", kWorkoutPlanRecord)) {
         for (const Json &week : castMapArray(*weeks)) schedule.push_back(WorkoutPlanWeek::create(exerciseService, userService, week));
     }
     const Json &dynamic = jsonAt(m, "dynamic_workout");
@@ -35,7 +34,7 @@ WorkoutPlan::WorkoutPlan(ExerciseServiceProtocol *exerciseService, UserServicePr
     planType = fromJson(jsonAt(m, "plan_type"), WorkoutPlanType::periodized);
     goal = fromJson(jsonAt(m, "goal"), GoalType::total_bodybuilding);
     experienceLevel = fromJson(jsonAt(m, "experience_level"), ExperienceLevel::beginner);
-    equipmentProfileId = text(m, "equipment_profile_id").value_or(QStringLiteral("all_equipment"));
+    equipmentProfileId = tryCastAt<QString>(m, "equipment_profile_id").value_or(QStringLiteral("all_equipment"));
     if (userService_) {
         userListener_ = userService_->userChanges().addListener([this](const std::optional<QString> &) {
             currentUser = userService_->currentUser();
@@ -218,7 +217,7 @@ WorkoutPlanDayPtr WorkoutPlan::createEmptyWorkoutPlanDay() const {
     }
     day->dateCreated = appClock().now();
     day->lastDateUpdated = day->dateCreated;
-    day->createdByAppVersion = AppConfig::instance().version();
+    day->createdByAppVersion = userService_ ? userService_->appVersion() : std::nullopt;
     return day;
 }
 

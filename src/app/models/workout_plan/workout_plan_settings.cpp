@@ -10,15 +10,15 @@
 namespace korvella {
 
 namespace {
-constexpr std::string_view kRecord = "WorkoutPlanSettings";
+constexpr std::string_view kWorkoutPlanSettingsRecord = "WorkoutPlanSettings";
 
 template <typename E>
 std::optional<std::vector<E>> strictEnumList(const Json &map, std::string_view key, E unknown) {
-    const Json *list = record::strictList(map, key, kRecord);
+    const Json *list = record::strictList(map, key, kWorkoutPlanSettingsRecord);
     if (!list) return std::nullopt;
     std::vector<E> out;
     for (const Json &e : *list) {
-        if (!e.is_string()) throw RecordReadError(kRecord, key, "holds an entry that is not a text");
+        if (!e.is_string()) throw RecordReadError(kWorkoutPlanSettingsRecord, key, "holds an entry that is not a text");
         out.push_back(fromString(std::string_view(e.get_ref<const std::string &>()), unknown));
     }
     return out;
@@ -60,18 +60,18 @@ WorkoutPlanSettings::WorkoutPlanSettings(const Json &m) {
     targetMuscles = strictEnumList(m, "target_muscles", SplitCategory::custom).value_or(fullBodyMuscles());
     injuredMuscles = strictEnumList(m, "injured_muscles", SplitCategory::custom).value_or(std::vector<SplitCategory>{});
     *workoutDays = strictEnumList(m, "workout_days", WeekDay::monday).value_or(WorkoutDays{});
-    if (const Json *reminders = strictMap(m, "workout_reminders", kRecord)) {
+    if (const Json *reminders = strictMap(m, "workout_reminders", kWorkoutPlanSettingsRecord)) {
         for (auto it = reminders->begin(); it != reminders->end(); ++it) {
             const WeekDay day = fromString(std::string_view(it.key()), WeekDay::monday);
             const std::string text = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
             const auto time = Constants::tryParseDatabaseDate(QString::fromStdString(text));
-            if (!time) throw RecordReadError(kRecord, "workout_reminders", "holds a time that is not a stored date");
+            if (!time) throw RecordReadError(kWorkoutPlanSettingsRecord, "workout_reminders", "holds a time that is not a stored date");
             setWorkoutReminder(*time, day);
         }
     }
     // A whole number is what JSON stores keep of 45.0: it is the same time.
-    timePerWorkout = realOr(m, "time_per_workout", 30);
-    progressionEnabled = booleanOr(m, "progression_enabled", true);
+    timePerWorkout = numberAt(m, "time_per_workout").value_or(30);
+    progressionEnabled = tryCastAt<bool>(m, "progression_enabled").value_or(true);
 }
 
 Json WorkoutPlanSettings::dictionaryObject() const {

@@ -1,8 +1,9 @@
 #include "app/models/workout_plan/workout_plan_week.h"
 
 #include "app/models/record_reading.h"
+#include "app/models/user/user_service_protocol.h"
+#include "app/models/workout_plan/workout_migration.h"
 #include "core/helper_functions.h"
-#include "utilities/services/database/data_migration_service.h"
 
 #include <algorithm>
 
@@ -24,14 +25,14 @@ WorkoutPlanDay::WorkoutPlanDay(ExerciseServiceProtocol *exerciseService, UserSer
                                const Json &m)
     : ShareableChangeNotifier(m, kDayRecord),
       exerciseService_(exerciseService),
-      userService_(userService),
-      migration_(std::make_unique<DataMigrationService>()) {
+      userService_(userService) {
     std::vector<WorkoutPtr> read;
     if (const Json *list = record::strictList(m, "workouts", kDayRecord)) {
         for (const Json &workout : castMapArray(*list)) read.push_back(Workout::create(exerciseService, userService, workout));
     }
     setWorkouts(std::move(read));
-    for (const auto &workout : workouts_) migration_->convertWorkout(*workout);
+    const std::optional<QString> appVersion = userService ? userService->appVersion() : std::nullopt;
+    for (const auto &workout : workouts_) migration::convertWorkout(*workout, appVersion);
     setWorkouts(workouts_);
 }
 
@@ -61,7 +62,7 @@ Json WorkoutPlanDay::dictionaryObject() const {
 WorkoutPlanWeek::WorkoutPlanWeek(ExerciseServiceProtocol *exerciseService, UserServiceProtocol *userService,
                                  const Json &m)
     : ShareableItem(m, kWeekRecord) {
-    const Json &days = record::mapOrEmpty(m, "days");
+    const Json &days = mapAt(m, "days");
     const auto readDay = [&](std::string_view key) -> WorkoutPlanDayPtr {
         const Json &day = jsonAt(days, key);
         if (!day.is_object() || day.empty()) return nullptr;
@@ -69,7 +70,7 @@ WorkoutPlanWeek::WorkoutPlanWeek(ExerciseServiceProtocol *exerciseService, UserS
     };
     for (std::size_t i = 0; i < kDayKeys.size(); ++i) days_[i] = readDay(kDayKeys[i]);
     extraWorkouts = readDay("extraWorkouts");
-    weekOrder = record::integerOr(m, "week_order", 0);
+    weekOrder = tryCastAt<int>(m, "week_order").value_or(0);
 }
 
 WorkoutPlanDayPtr WorkoutPlanWeek::returnWorkoutPlanDay(int index) const {

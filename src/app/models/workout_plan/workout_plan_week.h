@@ -13,7 +13,6 @@
 
 namespace korvella {
 
-class DataMigrationService;
 class WorkoutPlanDay;
 class WorkoutPlanWeek;
 using WorkoutPlanDayPtr = std::shared_ptr<WorkoutPlanDay>;
@@ -23,7 +22,8 @@ using WorkoutPlanWeekPtr = std::shared_ptr<WorkoutPlanWeek>;
 class WorkoutPlanDay : public ShareableChangeNotifier {
 public:
     // Throws RecordReadError when "workouts" is present but not a list. Every
-    // workout read is upgraded by the data migration.
+    // workout read is upgraded by the record migration and stamped with the
+    // user service's app version.
     WorkoutPlanDay(ExerciseServiceProtocol *exerciseService, UserServiceProtocol *userService,
                    const Json &dictionary = Json());
     ~WorkoutPlanDay() override;
@@ -48,7 +48,6 @@ public:
 private:
     ExerciseServiceProtocol *exerciseService_;
     UserServiceProtocol *userService_;
-    std::unique_ptr<DataMigrationService> migration_;
     std::vector<WorkoutPtr> workouts_;
 };
 

@@ -3,19 +3,18 @@
 #include "app/models/record_reading.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
-
-#include <QDebug>
+#include "core/korvella_logger.h"
 
 #include <exception>
 
 namespace korvella {
 
 namespace {
-constexpr std::string_view kRecord = "WorkoutSuperSet";
+constexpr std::string_view kWorkoutSuperSetRecord = "WorkoutSuperSet";
 }  // namespace
 
 WorkoutSuperSet::WorkoutSuperSet(ExerciseServiceProtocol *exerciseService, const Json &m)
-    : WorkoutItem(m, WorkoutItemType::superset, kRecord), exerciseService_(exerciseService) {
+    : WorkoutItem(m, WorkoutItemType::superset, kWorkoutSuperSetRecord), exerciseService_(exerciseService) {
     const Json &list = jsonAt(m, "exercises");
     if (list.is_array()) {
         for (const Json &element : list) {
@@ -44,7 +43,8 @@ void WorkoutSuperSet::syncRestTimesAcrossExercises() {
             }
         }
     } catch (const std::exception &e) {
-        qDebug().noquote() << "syncRestTimesAcrossExercises error: " << e.what();
+        KorvellaLogger::log(QStringLiteral("syncRestTimesAcrossExercises error: ") + QString::fromUtf8(e.what()),
+                            EKorvellaLoggerLevels::warning);
     }
 }
 

@@ -1,26 +1,21 @@
 #pragma once
 
 // Upgrades workout records written by older app versions as they are
-// loaded: cardio times from minutes to seconds, the repair of short timed
-// durations that those versions stored wrongly, and the version stamp.
-// Never reads or writes a store itself.
+// loaded (the rules are the model's, in workout_migration.h), and fills a
+// missing weekly workout goal from a plan. Never reads or writes a store.
 
 #include "core/change_notifier.h"
 
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 namespace korvella {
 
 class AdvancedExerciseLogItem;
 class ExerciseStandardSet;
-class ShareableItem;
 class UserServiceProtocol;
 class Workout;
-class WorkoutExercise;
-class WorkoutItem;
 class WorkoutPlan;
 
 class DataMigrationServiceProtocol : public ChangeNotifier {
@@ -31,16 +26,13 @@ public:
     virtual void createWeeklyWorkoutGoalFromWorkoutPlan(WorkoutPlan &plan, UserServiceProtocol &userService) = 0;
 };
 
+// The service face of the record migration (app/models/workout_plan/
+// workout_migration.h) for the services that load records: it stamps what it
+// upgrades with the app version it was given.
 class DataMigrationService : public DataMigrationServiceProtocol {
 public:
-    // Records of major versions before this one stored cardio times in
-    // minutes and could carry the short-duration fault.
-    static constexpr double kFirstMigratedMajor = 3;
+    explicit DataMigrationService(std::optional<QString> appVersion);
 
-    // `appVersion` stamps upgraded records; by default the running app's version.
-    explicit DataMigrationService(std::optional<QString> appVersion = std::nullopt);
-
-    static double createdByMajor(const ShareableItem &record);
     Workout &convertWorkout(Workout &workout) override;
     AdvancedExerciseLogItem &convertAdvancedExerciseLog(AdvancedExerciseLogItem &log) override;
     WorkoutPlan &convertWorkoutPlan(WorkoutPlan &plan) override;
@@ -48,15 +40,7 @@ public:
     // plan whose current week cannot be read or holds no workout is skipped.
     void createWeeklyWorkoutGoalFromWorkoutPlan(WorkoutPlan &plan, UserServiceProtocol &userService) override;
 
-    static void updateWorkoutItem(WorkoutItem &item);
-    static void updateCardioExerciseTimes(const std::vector<std::shared_ptr<ExerciseStandardSet>> &sets,
-                                          const WorkoutExercise &exercise);
-    static void normalizeShortTimedExerciseDurations(WorkoutItem &item);
-
 private:
-    static void normalizeShortTimedExercise(WorkoutExercise &exercise);
-    std::optional<QString> appVersion() const;
-
     std::optional<QString> appVersion_;
 };
 

@@ -1,18 +1,16 @@
 #include "utilities/services/database/data_service.h"
 
-#include "app/app_config.h"
-#include "app/korvella_logger.h"
-#include "app/shared_prefs.h"
+#include "app/models/workout_plan/protocols/shareable_item.h"
 #include "core/async.h"
 #include "core/constants.h"
 #include "core/helper_functions.h"
-#include "app/models/workout_plan/protocols/shareable_item.h"
+#include "core/korvella_logger.h"
 #include "platform/cloud/json_members.h"
+#include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service_support.h"
 
 #include <qcoro/qcoronetworkreply.h>
 
-#include <QDebug>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -24,14 +22,19 @@ namespace korvella {
 
 namespace dataservice {
 
-void consoleLine(const QString &text) { qDebug().noquote() << text; }
+Q_LOGGING_CATEGORY(lcStorage, "korvella.storage")
+
+void consoleLine(const QString &text, EKorvellaLoggerLevels level) { KorvellaLogger::log(lcStorage(), text, level); }
 
 void developerLog(const QString &operation, const QString &error) {
-    qWarning().noquote() << QStringLiteral("Exception at DateService::") + operation + QStringLiteral("(): ") + error;
+    KorvellaLogger::log(lcStorage(),
+                        QStringLiteral("Exception at DateService::") + operation + QStringLiteral("(): ") + error,
+                        EKorvellaLoggerLevels::warning);
 }
 
 void logFailure(const QString &operation, const QString &error) {
-    KorvellaLogger::log(QStringLiteral("DataService::%1: %2").arg(operation, error), EKorvellaLoggerLevels::warning);
+    KorvellaLogger::log(lcStorage(), QStringLiteral("DataService::%1: %2").arg(operation, error),
+                        EKorvellaLoggerLevels::warning);
 }
 
 std::optional<QString> checkedKey(const QString &operation, const std::optional<QString> &id) {
@@ -41,7 +44,7 @@ std::optional<QString> checkedKey(const QString &operation, const std::optional<
 }
 
 void logSkippedDocument(const QString &collection, const QString &id, const QString &error) {
-    KorvellaLogger::log(QStringLiteral("Skipped unreadable document %1/%2: %3").arg(collection, id, error),
+    KorvellaLogger::log(lcStorage(), QStringLiteral("Skipped unreadable document %1/%2: %3").arg(collection, id, error),
                         EKorvellaLoggerLevels::warning);
 }
 
@@ -105,7 +108,7 @@ DataService::DataService(DocumentDatabase &fireStoreDB, RealtimeDatabase &realTi
                          const CloudIdentity &identity, SharedPrefs &prefs, Options options)
     : fireStoreDB_(fireStoreDB), realTimeDB_(realTimeDB), localDB_(localDB), identity_(identity), prefs_(prefs),
       options_(std::move(options)), network_(std::make_unique<QNetworkAccessManager>()) {
-    if (!options_.baseApiUrl) options_.baseApiUrl = [] { return AppConfig::instance().korvellaBaseApiUrl(); };
+    if (!options_.baseApiUrl) options_.baseApiUrl = [] { return QString(); };
 }
 
 DataService::~DataService() = default;
@@ -145,7 +148,7 @@ QCoro::Task<bool> DataService::deleteAllLocalData() {
     } catch (...) {
         wiped = false;
         consoleLine(QStringLiteral("deleteAllLocalDataInKey key: ") + collections.join(QStringLiteral(", ")) +
-                    QStringLiteral(" error: ") + describeCurrentException());
+                    QStringLiteral(" error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
     // A failed wipe deletes nothing, the local user's id included.
     if (wiped) prefs_.remove(QStringLiteral("UnauthenticatedUserId"));
@@ -159,7 +162,7 @@ QCoro::Task<bool> DataService::deleteAllLocalDataInKey(QString key) {
     } catch (...) {
         deleted = false;
         consoleLine(QStringLiteral("deleteAllLocalDataInKey key: ") + key + QStringLiteral(" error: ") +
-                    describeCurrentException());
+                    describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
     co_return deleted;
 }
@@ -175,7 +178,7 @@ QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
         const auto token = identity_.idToken();
         if (!url.isValid() || url.host().isEmpty() ||
             (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
-            consoleLine(QStringLiteral("deleteAllUserDataFromServer: the backend URL is not usable"));
+            consoleLine(QStringLiteral("deleteAllUserDataFromServer: the backend URL is not usable"), EKorvellaLoggerLevels::warning);
             co_return false;
         }
         // The request carries the user's token: plain http only to this machine.
@@ -184,7 +187,7 @@ QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
             co_return false;
         }
         if (!token || token->isEmpty()) {
-            consoleLine(QStringLiteral("deleteAllUserDataFromServer: no user is signed in"));
+            consoleLine(QStringLiteral("deleteAllUserDataFromServer: no user is signed in"), EKorvellaLoggerLevels::warning);
             co_return false;
         }
         QNetworkRequest request(url);
@@ -199,9 +202,9 @@ QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
     } catch (const TimeoutError &) {
         timedOut = true;
     } catch (...) {
-        consoleLine(QStringLiteral("deleteAllUserDataFromServer error: ") + describeCurrentException());
+        consoleLine(QStringLiteral("deleteAllUserDataFromServer error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
-    if (timedOut) consoleLine(QStringLiteral("deleteAllUserDataFromServer: no answer in time"));
+    if (timedOut) consoleLine(QStringLiteral("deleteAllUserDataFromServer: no answer in time"), EKorvellaLoggerLevels::warning);
     if (reply) {
         if (!reply->isFinished()) reply->abort();
         reply->deleteLater();
@@ -215,7 +218,7 @@ QCoro::Task<void> DataService::savePartialActiveWorkoutSession(Json session) {
     try {
         co_await localDB_.writeDocument(partialSessions, currentPartialSession, std::move(session));
     } catch (...) {
-        consoleLine(QStringLiteral("Error saving partial workout session: ") + describeCurrentException());
+        consoleLine(QStringLiteral("Error saving partial workout session: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
         throw;
     }
     consoleLine(QStringLiteral("Partial workout session saved to local DB"));
@@ -239,7 +242,7 @@ QCoro::Task<std::optional<Json>> DataService::loadPartialActiveWorkoutSession() 
         }
         if (!expiredHours) snapshot = std::move(document);
     } catch (...) {
-        consoleLine(QStringLiteral("Error loading partial workout session: ") + describeCurrentException());
+        consoleLine(QStringLiteral("Error loading partial workout session: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
         co_return std::nullopt;
     }
     if (expiredHours) {
@@ -258,11 +261,11 @@ QCoro::Task<void> DataService::deletePartialWorkoutSession() {
         error = describeCurrentException();
     }
     if (!error) co_return;
-    consoleLine(QStringLiteral("Error deleting partial workout session: ") + *error);
+    consoleLine(QStringLiteral("Error deleting partial workout session: ") + *error, EKorvellaLoggerLevels::warning);
     try {
         co_await localDB_.writeDocument(partialSessions, currentPartialSession, Json::object());
     } catch (...) {
-        consoleLine(QStringLiteral("Fallback deletion also failed: ") + describeCurrentException());
+        consoleLine(QStringLiteral("Fallback deletion also failed: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
 }
 

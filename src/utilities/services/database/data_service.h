@@ -19,7 +19,8 @@ class ShareableItem;
 class SharedPrefs;
 
 struct DataServiceOptions {
-    // The base URL of the app's backend functions; AppConfig's by default.
+    // The base URL of the app's backend functions (the app configuration's);
+    // without it the server deletion reports failure.
     std::function<QString()> baseApiUrl;
     Clock *clock = nullptr;          // appClock() when null
     Scheduler *scheduler = nullptr;  // appScheduler() when null

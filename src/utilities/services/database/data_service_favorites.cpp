@@ -10,6 +10,7 @@ namespace korvella {
 
 using dataservice::documentsByPath;
 using dataservice::forEachDocument;
+using dataservice::loadAll;
 
 namespace {
 
@@ -78,13 +79,9 @@ QCoro::Task<void> DataService::deleteFavoriteFoodsLocally(QString ownerKey, QStr
 }
 
 QCoro::Task<std::vector<FavoriteFoodSnapshot>> DataService::loadFavoriteFoodsLocally(QString ownerKey) {
-    const QString collection = favoriteFoodsLocalKey(ownerKey);
-    const Json documents = co_await localDB_.readCollection(collection);
-    std::vector<FavoriteFoodSnapshot> favorites;
-    forEachDocument(collection, documents, [&](const QString &, const Json &map) {
-        favorites.push_back(FavoriteFoodSnapshot::fromDictionary(map));
-    });
-    co_return favorites;
+    co_return co_await loadAll<FavoriteFoodSnapshot>(
+        localDB_, favoriteFoodsLocalKey(ownerKey),
+        [](const QString &, const Json &map) { return FavoriteFoodSnapshot::fromDictionary(map); });
 }
 
 // --- Queued cloud writes ---
@@ -95,14 +92,13 @@ QCoro::Task<void> DataService::saveFavoriteFoodSyncIntentLocally(FavoriteFoodSyn
 }
 
 QCoro::Task<std::vector<FavoriteFoodSyncIntent>> DataService::loadFavoriteFoodSyncIntentsLocally(QString ownerKey) {
-    const QString collection = favoriteFoodSyncIntentsLocalKey(ownerKey);
-    const Json documents = co_await localDB_.readCollection(collection);
-    std::vector<FavoriteFoodSyncIntent> intents;
-    forEachDocument(collection, documents, [&](const QString &, const Json &map) {
-        FavoriteFoodSyncIntent intent = FavoriteFoodSyncIntent::fromDictionary(map);
-        if (intent.isValid()) intents.push_back(std::move(intent));
-    });
-    co_return intents;
+    co_return co_await loadAll<FavoriteFoodSyncIntent>(
+        localDB_, favoriteFoodSyncIntentsLocalKey(ownerKey),
+        [](const QString &, const Json &map) -> std::optional<FavoriteFoodSyncIntent> {
+            FavoriteFoodSyncIntent intent = FavoriteFoodSyncIntent::fromDictionary(map);
+            if (!intent.isValid()) return std::nullopt;
+            return intent;
+        });
 }
 
 QCoro::Task<void> DataService::clearFavoriteFoodSyncIntentLocally(QString operationId, QString ownerKey,

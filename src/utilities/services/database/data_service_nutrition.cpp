@@ -1,13 +1,13 @@
 // Food day logs, custom foods, custom exercises and equipment profiles.
 #include "utilities/services/database/data_service.h"
 
-#include "app/korvella_logger.h"
 #include "app/models/nutrition/food.h"
 #include "app/models/nutrition/meal_log_item.h"
 #include "app/models/user/user_equipment.h"
 #include "app/models/workout_plan/exercise_item.h"
 #include "core/async.h"
 #include "core/helper_functions.h"
+#include "core/korvella_logger.h"
 #include "utilities/services/database/data_service_support.h"
 
 #include <functional>
@@ -19,6 +19,7 @@ using dataservice::developerLog;
 using dataservice::checkedKey;
 using dataservice::documentsByPath;
 using dataservice::forEachDocument;
+using dataservice::loadAll;
 using dataservice::saveEach;
 
 namespace {
@@ -93,16 +94,14 @@ QCoro::Task<std::vector<std::shared_ptr<NutritionDayLogItem>>> DataService::load
 }
 
 QCoro::Task<std::vector<std::shared_ptr<NutritionDayLogItem>>> DataService::loadNutritionDayLogsLocally() {
-    std::vector<std::shared_ptr<NutritionDayLogItem>> days;
     try {
-        const Json documents = co_await localDB_.readCollection(dayLogsNode);
-        forEachDocument(dayLogsNode, documents, [&](const QString &id, const Json &map) {
-            days.push_back(std::make_shared<NutritionDayLogItem>(map, id));
+        co_return co_await loadAll<NutritionDayLogItemPtr>(localDB_, dayLogsNode, [](const QString &id, const Json &map) {
+            return std::make_shared<NutritionDayLogItem>(map, id);
         });
     } catch (...) {
-        consoleLine(QStringLiteral("loadNutritionDayLogsLocally error: ") + describeCurrentException());
+        consoleLine(QStringLiteral("loadNutritionDayLogsLocally error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
-    co_return days;
+    co_return {};
 }
 
 QCoro::Task<void> DataService::deleteNutritionDayLogsFromDatabase(
@@ -161,13 +160,13 @@ QCoro::Task<SaveReport> DataService::saveCustomFoodsLocally(std::vector<std::sha
 }
 
 QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsFromRealtimeDatabase(QString uid) {
-    KorvellaLogger::log(QStringLiteral("loadCustomFoodsFromRealtimeDatabase STARTED"));
+    KorvellaLogger::log(dataservice::lcStorage(), QStringLiteral("loadCustomFoodsFromRealtimeDatabase STARTED"));
     QuerySnapshot snapshot;
     try {
         snapshot = co_await fireStoreDB_.query(DocumentQuery(userCollection(uid, customFoods)));
     } catch (...) {
         const QString error = describeCurrentException();
-        KorvellaLogger::log(error, EKorvellaLoggerLevels::warning, error);
+        KorvellaLogger::log(dataservice::lcStorage(), error, EKorvellaLoggerLevels::warning, error);
         // A failed read is not "no custom foods": the caller has to know.
         throw;
     }
@@ -175,16 +174,13 @@ QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsFrom
     forEachDocument(customFoods, documentsByPath(snapshot), [&](const QString &, const Json &map) {
         foods.push_back(Food::fromLocalDictionary(map));
     });
-    KorvellaLogger::log(QStringLiteral("loadCustomFoodsFromRealtimeDatabase DONE"));
+    KorvellaLogger::log(dataservice::lcStorage(), QStringLiteral("loadCustomFoodsFromRealtimeDatabase DONE"));
     co_return foods;
 }
 
 QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsLocally() {
-    const Json documents = co_await localDB_.readCollection(customFoods);
-    std::vector<std::shared_ptr<Food>> foods;
-    forEachDocument(customFoods, documents,
-                    [&](const QString &, const Json &map) { foods.push_back(Food::fromLocalDictionary(map)); });
-    co_return foods;
+    co_return co_await loadAll<FoodPtr>(localDB_, customFoods,
+                                        [](const QString &, const Json &map) { return Food::fromLocalDictionary(map); });
 }
 
 QCoro::Task<void> DataService::deleteCustomFood(std::shared_ptr<Food> food, QString uid) {
@@ -234,23 +230,24 @@ QCoro::Task<std::vector<std::shared_ptr<const ExerciseItem>>> DataService::loadC
             return;
         }
         consoleLine(QStringLiteral("doc id: ") + id);
-        consoleLine(QStringLiteral("dataDict: ") + QString::fromStdString(map.dump()));
+        // The field names only: a log line never carries a stored record.
+        QStringList fields;
+        for (auto it = map.begin(); it != map.end(); ++it) fields.append(QString::fromStdString(it.key()));
+        consoleLine(QStringLiteral("dataDict: {") + fields.join(QStringLiteral(", ")) + QLatin1Char('}'));
         exercises.push_back(std::make_shared<const ExerciseItem>(map, id));
     });
     co_return exercises;
 }
 
 QCoro::Task<std::vector<std::shared_ptr<const ExerciseItem>>> DataService::loadCustomExercisesLocally() {
-    std::vector<std::shared_ptr<const ExerciseItem>> exercises;
     try {
-        const Json documents = co_await localDB_.readCollection(customExercises);
-        forEachDocument(customExercises, documents, [&](const QString &id, const Json &map) {
-            exercises.push_back(std::make_shared<const ExerciseItem>(map, id));
+        co_return co_await loadAll<ExerciseItemPtr>(localDB_, customExercises, [](const QString &id, const Json &map) {
+            return std::make_shared<const ExerciseItem>(map, id);
         });
     } catch (...) {
-        consoleLine(QStringLiteral("An error occurred: ") + describeCurrentException());
+        consoleLine(QStringLiteral("An error occurred: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
-    co_return exercises;
+    co_return {};
 }
 
 QCoro::Task<void> DataService::deleteCustomExercise(std::shared_ptr<const ExerciseItem> exercise, QString uid) {
@@ -305,16 +302,15 @@ QCoro::Task<std::vector<std::shared_ptr<UserEquipmentProfile>>> DataService::loa
 
 QCoro::Task<std::vector<std::shared_ptr<UserEquipmentProfile>>> DataService::loadEquipmentProfilesLocally(
     CurrentUserSource &userService) {
-    std::vector<std::shared_ptr<UserEquipmentProfile>> profiles;
     try {
-        const Json documents = co_await localDB_.readCollection(equipmentProfiles);
-        forEachDocument(equipmentProfiles, documents, [&](const QString &id, const Json &map) {
-            profiles.push_back(std::make_shared<UserEquipmentProfile>(userService, map, id));
-        });
+        co_return co_await loadAll<UserEquipmentProfilePtr>(
+            localDB_, equipmentProfiles, [&userService](const QString &id, const Json &map) {
+                return std::make_shared<UserEquipmentProfile>(userService, map, id);
+            });
     } catch (...) {
         developerLog(QStringLiteral("loadEquipmentProfilesLocally"), describeCurrentException());
     }
-    co_return profiles;
+    co_return {};
 }
 
 void DataService::deleteEquipmentProfileFromDatabase(std::shared_ptr<UserEquipmentProfile> profile) {

@@ -2,15 +2,16 @@
 // one local document per record, keyed by the record's identifier.
 #include "utilities/services/database/data_service.h"
 
-#include "app/korvella_logger.h"
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_plan.h"
+#include "core/korvella_logger.h"
 #include "utilities/services/database/data_service_support.h"
 
 namespace korvella {
 
 using dataservice::consoleLine;
 using dataservice::forEachDocument;
+using dataservice::loadAll;
 using dataservice::logFailure;
 using dataservice::recordKey;
 using dataservice::recordPath;
@@ -87,12 +88,9 @@ QCoro::Task<std::vector<std::shared_ptr<WorkoutPlan>>> DataService::loadWorkoutP
 
 QCoro::Task<std::vector<std::shared_ptr<WorkoutPlan>>> DataService::loadWorkoutPlansLocally(
     ExerciseServiceProtocol *exerciseService, UserServiceProtocol *userService) {
-    const Json documents = co_await localDB_.readCollection(plansNode);
-    std::vector<std::shared_ptr<WorkoutPlan>> plans;
-    forEachDocument(plansNode, documents, [&](const QString &id, const Json &map) {
-        plans.push_back(WorkoutPlan::create(exerciseService, userService, map, id));
+    co_return co_await loadAll<WorkoutPlanPtr>(localDB_, plansNode, [=](const QString &id, const Json &map) {
+        return WorkoutPlan::create(exerciseService, userService, map, id);
     });
-    co_return plans;
 }
 
 QCoro::Task<void> DataService::deleteWorkoutPlanFromLocal(std::shared_ptr<WorkoutPlan> plan) {
@@ -172,12 +170,9 @@ QCoro::Task<std::vector<std::shared_ptr<Workout>>> DataService::loadSavedWorkout
 
 QCoro::Task<std::vector<std::shared_ptr<Workout>>> DataService::loadSavedWorkoutsLocally(
     ExerciseServiceProtocol *exerciseService, UserServiceProtocol *userService) {
-    const Json documents = co_await localDB_.readCollection(savedWorkoutsNode);
-    std::vector<std::shared_ptr<Workout>> workouts;
-    forEachDocument(savedWorkoutsNode, documents, [&](const QString &id, const Json &map) {
-        workouts.push_back(savedWorkoutFrom(exerciseService, userService, id, map));
+    co_return co_await loadAll<WorkoutPtr>(localDB_, savedWorkoutsNode, [=](const QString &id, const Json &map) {
+        return savedWorkoutFrom(exerciseService, userService, id, map);
     });
-    co_return workouts;
 }
 
 QCoro::Task<void> DataService::deleteSavedWorkoutFromDatabase(std::shared_ptr<Workout> workout) {

@@ -50,6 +50,18 @@ struct SaveReport {
 //   taken for "nothing stored".
 // - A stored document that cannot be read as its record (not a map, wrong
 //   kinds) is skipped and logged; the rest of the load goes on.
+// - Local loads differ by family when the local store itself fails:
+//   * they throw for workout plans, saved workouts, custom foods, favourite
+//     foods and their queued writes. Their callers keep the loaded list as
+//     the user's whole collection and write it back or merge cloud data into
+//     it, so an empty answer to a failed read would pass for "nothing
+//     stored" and could replace what is stored.
+//   * they log and answer empty (null for the user document) for performed
+//     sessions, exercise logs, food day logs, custom exercises, equipment
+//     profiles and the user document. Their callers show or merge what they
+//     get and read again later; a broken local store must not keep the app
+//     from starting. This is each family's documented behaviour, which the
+//     callers rely on.
 class DataServiceProtocol {
 public:
     virtual ~DataServiceProtocol() = default;

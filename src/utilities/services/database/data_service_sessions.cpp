@@ -2,7 +2,7 @@
 // realtime database under "workout_sessions" / "advanced_exercise_logs",
 // with a local copy of each record.
 
-#include "app/korvella_logger.h"
+#include "core/korvella_logger.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "core/async.h"
@@ -15,6 +15,7 @@ namespace korvella {
 using dataservice::consoleLine;
 using dataservice::developerLog;
 using dataservice::forEachDocument;
+using dataservice::loadAll;
 using dataservice::recordKey;
 using dataservice::recordPath;
 using dataservice::saveEach;
@@ -83,18 +84,14 @@ QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadW
 }
 
 QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadWorkoutSessionsLocally() {
-    std::vector<std::shared_ptr<WorkoutSessionItem>> sessions;
     try {
-        const Json documents = co_await localDB_.readCollection(sessionsNode);
-        sessions.reserve(documents.size());
-        const NowScope decoding;  // one reading of the clock for the whole load
-        forEachDocument(sessionsNode, documents, [&](const QString &id, const Json &map) {
-            sessions.push_back(std::make_shared<WorkoutSessionItem>(map, id));
+        co_return co_await loadAll<WorkoutSessionItemPtr>(localDB_, sessionsNode, [](const QString &id, const Json &map) {
+            return std::make_shared<WorkoutSessionItem>(map, id);
         });
     } catch (...) {
         developerLog(QStringLiteral("loadWorkoutSessionsLocally"), describeCurrentException());
     }
-    co_return sessions;
+    co_return {};
 }
 
 QCoro::Task<void> DataService::deleteWorkoutSessionFromLocal(std::shared_ptr<WorkoutSessionItem> session) {
@@ -161,21 +158,18 @@ QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::
 
 QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::loadAdvancedExerciseLogsLocally(
     ExerciseServiceProtocol *exerciseService) {
-    std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs;
     try {
-        const Json documents = co_await localDB_.readCollection(logsNode);
-        logs.reserve(documents.size());
-        const NowScope decoding;  // one reading of the clock for the whole load
-        forEachDocument(logsNode, documents, [&](const QString &id, const Json &map) {
-            // A deleted log leaves an empty document behind.
-            const auto item = map.find("workout_item");
-            if (item == map.end() || item->is_null() || (item->is_object() && item->empty())) return;
-            logs.push_back(std::make_shared<AdvancedExerciseLogItem>(exerciseService, map, id));
-        });
+        co_return co_await loadAll<AdvancedExerciseLogItemPtr>(
+            localDB_, logsNode, [exerciseService](const QString &id, const Json &map) -> AdvancedExerciseLogItemPtr {
+                // A deleted log leaves an empty document behind.
+                const auto item = map.find("workout_item");
+                if (item == map.end() || item->is_null() || (item->is_object() && item->empty())) return nullptr;
+                return std::make_shared<AdvancedExerciseLogItem>(exerciseService, map, id);
+            });
     } catch (...) {
         developerLog(QStringLiteral("loadAdvancedExerciseLogsLocally"), describeCurrentException());
     }
-    co_return logs;
+    co_return {};
 }
 
 QCoro::Task<void> DataService::deleteAdvancedExerciseLogsFromDatabase(
@@ -188,7 +182,7 @@ QCoro::Task<void> DataService::deleteAdvancedExerciseLogsFromDatabase(
         }
         consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase 2"));
     } catch (...) {
-        consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase error: ") + describeCurrentException());
+        consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
     co_await deleteAdvancedExerciseLogsFromLocal(std::move(logs));
 }
@@ -203,7 +197,7 @@ QCoro::Task<void> DataService::deleteAdvancedExerciseLogsFromLocal(
             co_await localDB_.writeDocument(logsNode, *log->id, Json::object());
         }
     } catch (...) {
-        consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromLocal error: ") + describeCurrentException());
+        consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromLocal error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
-// Shared by the gateway's source files: its diagnostic output, record keys,
+// Shared by the gateway's source files: its log, record keys,
 // the saving of several records and the reading of stored documents that
 // skips what cannot be read.
 
-#include "app/korvella_logger.h"
 #include "core/json.h"
+#include "core/korvella_logger.h"
+#include "core/local_time.h"
 #include "platform/cloud/document_database.h"
 #include "utilities/services/database/data_service_protocol.h"
+#include "utilities/services/database/local_document_store.h"
 #include "utilities/services/database/record_key.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <QLoggingCategory>
 #include <QString>
 
 #include <exception>
@@ -22,12 +25,15 @@
 
 namespace korvella::dataservice {
 
-// The running app's console (diagnostic output, not the app's log).
-void consoleLine(const QString &text);
-// The developer log line of a failed operation:
-// "Exception at DateService::<operation>(): <error>".
+// The gateway's log: every line goes through KorvellaLogger under the
+// category "korvella.storage".
+Q_DECLARE_LOGGING_CATEGORY(lcStorage)
+// A line of the gateway's log: progress at debug level, or a failure the
+// caller is not told about at `level` warning.
+void consoleLine(const QString &text, EKorvellaLoggerLevels level = EKorvellaLoggerLevels::verbose);
+// The line of a failed operation: "Exception at DateService::<operation>(): <error>".
 void developerLog(const QString &operation, const QString &error);
-// A failure the caller is not told about, in the app's log as a warning.
+// A failure the caller is not told about: "DataService::<operation>: <error>".
 void logFailure(const QString &operation, const QString &error);
 
 using korvella::recordKey;
@@ -79,5 +85,43 @@ Json documentsByPath(const QuerySnapshot &snapshot);
 // logged under `collection`.
 void forEachDocument(const QString &collection, const Json &documents,
                      const std::function<void(const QString &id, const Json &map)> &each);
+
+namespace detail {
+template <typename Item>
+void keep(std::vector<Item> &items, Item item) {
+    if constexpr (requires { static_cast<bool>(item); }) {
+        if (!item) return;
+    }
+    items.push_back(std::move(item));
+}
+template <typename Item>
+void keep(std::vector<Item> &items, std::optional<Item> item) {
+    if (item) items.push_back(std::move(*item));
+}
+}  // namespace detail
+
+// The records of `documents` (as forEachDocument reads them), in the map's
+// order, each made by `make(id, map)`, which returns an Item or an optional
+// one. A document that is not a map or that `make` cannot read (it throws)
+// is skipped and logged under `collection`; a null or empty result is left
+// out.
+template <typename Item, typename Make>
+std::vector<Item> readAll(const QString &collection, const Json &documents, const Make &make) {
+    std::vector<Item> items;
+    if (documents.is_object()) items.reserve(documents.size());
+    const NowScope decoding;  // one reading of the clock for the whole load
+    forEachDocument(collection, documents,
+                    [&](const QString &id, const Json &map) { detail::keep<Item>(items, make(id, map)); });
+    return items;
+}
+
+// Reads the whole local `collection` into records (see readAll). A failed
+// read of the collection throws: whether a family swallows that is the
+// caller's rule (see DataServiceProtocol).
+template <typename Item, typename Make>
+QCoro::Task<std::vector<Item>> loadAll(LocalDocumentStore &store, QString collection, Make make) {
+    const Json documents = co_await store.readCollection(collection);
+    co_return readAll<Item>(collection, documents, make);
+}
 
 }  // namespace korvella::dataservice

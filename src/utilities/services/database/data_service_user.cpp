@@ -1,9 +1,9 @@
 // The user document: the cloud document "users/{uid}" and its local copy.
 #include "utilities/services/database/data_service.h"
 
-#include "app/korvella_logger.h"
 #include "app/models/user/korvella_user.h"
-#include "app/shared_prefs.h"
+#include "core/korvella_logger.h"
+#include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service_support.h"
 
 namespace korvella {
@@ -48,7 +48,7 @@ QCoro::Task<bool> DataService::saveUserInDatabase(std::shared_ptr<KorvellaUser> 
     // The cloud copy is written; a failing local copy does not undo that.
     if (!co_await saveUserDataLocally(user)) {
         consoleLine(QStringLiteral("saveUserInDatabase: the local copy of user ") + uid +
-                    QStringLiteral(" was not saved"));
+                    QStringLiteral(" was not saved"), EKorvellaLoggerLevels::warning);
     }
     co_return true;
 }
@@ -59,9 +59,9 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUserDataFromDatabase
     try {
         const DocumentSnapshot snapshot = co_await fireStoreDB_.get(userDocumentPath(uid));
         if (!snapshot.exists) co_return std::shared_ptr<KorvellaUser>();
-        co_return KorvellaUser::create(snapshot.data, uid);
+        co_return KorvellaUser::create(snapshot.data, uid, std::nullopt, &prefs_);
     } catch (...) {
-        consoleLine(QStringLiteral("Error loading user data from database: ") + describeCurrentException());
+        consoleLine(QStringLiteral("Error loading user data from database: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
         throw;
     }
 }
@@ -70,7 +70,7 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUserDataLocally(QStr
     std::shared_ptr<KorvellaUser> user;
     try {
         const Json document = co_await localDB_.readDocument(users, uid);
-        if (document.is_object()) user = KorvellaUser::create(document, uid);
+        if (document.is_object()) user = KorvellaUser::create(document, uid, std::nullopt, &prefs_);
     } catch (...) {
         logFailure("loadUserDataLocally", describeCurrentException());
     }
@@ -81,7 +81,7 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUnautenticatedUserDa
     std::shared_ptr<KorvellaUser> user;
     try {
         const Json document = co_await localDB_.readDocument(users, localId);
-        if (document.is_object()) user = KorvellaUser::create(document, std::nullopt, localId);
+        if (document.is_object()) user = KorvellaUser::create(document, std::nullopt, localId, &prefs_);
     } catch (...) {
         logFailure("loadUnautenticatedUserDataLocally", describeCurrentException());
     }

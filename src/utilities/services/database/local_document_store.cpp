@@ -1,7 +1,7 @@
 #include "utilities/services/database/local_document_store.h"
 
-#include "app/korvella_logger.h"
 #include "core/json_parse.h"
+#include "core/korvella_logger.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/json_members.h"
 #include "utilities/services/database/record_key.h"

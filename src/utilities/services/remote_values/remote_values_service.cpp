@@ -1,18 +1,11 @@
 #include "utilities/services/remote_values/remote_values_service.h"
 
-#include "app/korvella_logger.h"
 #include "core/async.h"
+#include "core/korvella_logger.h"
 
 namespace korvella {
 
 using namespace std::chrono_literals;
-
-QString toString(KVValueKey key) {
-    switch (key) {
-    case KVValueKey::firebase_ai_model: return QStringLiteral("firebase_ai_model");
-    }
-    return {};
-}
 
 Json RemoteValuesService::defaultValues() {
     Json defaults = Json::object();
@@ -27,7 +20,7 @@ Json RemoteValuesService::defaultValues() {
 
 RemoteValuesService::RemoteValuesService(RemoteConfig &config, EnvironmentSource environment)
     : config_(config), environment_(std::move(environment)) {
-    if (!environment_) environment_ = [] { return AppConfig::instance().environment(); };
+    if (!environment_) environment_ = [] { return std::optional<EAppEnvironment>(); };
     runGuarded(this, QStringLiteral("RemoteValuesService.initialize"), &RemoteValuesService::initialize,
                defaultValues());
 }
@@ -67,7 +60,7 @@ QCoro::Task<void> RemoteValuesService::fetch(RemoteConfig &config, EAppEnvironme
 }
 
 QString RemoteValuesService::stringFor(KVValueKey key) const {
-    return config_.getString(toString(key).toStdString());
+    return config_.getString(std::string(toString(key)));
 }
 
 }  // namespace korvella

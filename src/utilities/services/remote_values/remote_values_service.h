@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/app_config.h"
+#include "app/models/domain_enums.h"
+#include "core/app_environment.h"
 #include "core/async.h"
 #include "core/completer.h"
 #include "core/json.h"
@@ -16,10 +17,6 @@
 
 namespace korvella {
 
-// The settings the app reads by name; the setting's name is the value's name.
-enum class KVValueKey { firebase_ai_model };
-QString toString(KVValueKey key);
-
 class RemoteValuesServiceProtocol {
 public:
     virtual ~RemoteValuesServiceProtocol() = default;
@@ -30,6 +27,8 @@ public:
     // were active stay in force).
     virtual QCoro::Task<void> fetchCloudValues() = 0;
     // The active text value of the setting; its default without a cloud value.
+    // (The settings are named by KVValueKey, beside the records' enumerations:
+    // a setting's name is the value's stored name.)
     virtual QString stringFor(KVValueKey key) const = 0;
 };
 
@@ -41,7 +40,9 @@ public:
     using EnvironmentSource = std::function<std::optional<EAppEnvironment>()>;
 
     // Starts installing the defaults and the first fetch at once. The
-    // environment decides the fetch throttle; by default it is AppConfig's.
+    // environment (the app configuration's, handed in by whoever builds the
+    // service) decides the fetch throttle; without one, or when it reports
+    // none, the production throttle applies.
     explicit RemoteValuesService(RemoteConfig &config, EnvironmentSource environment = {});
 
     QCoro::Task<void> ready() override;

@@ -1,8 +1,8 @@
 #include "app/models/nutrition/meal_log_item.h"
 
-#include "app/korvella_logger.h"
 #include "app/models/nutrition/nutrition_plan.h"
 #include "app/models/record_reading.h"
+#include "core/korvella_logger.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

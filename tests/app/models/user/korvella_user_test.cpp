@@ -1,8 +1,8 @@
 #include "app/models/user/korvella_user.h"
 
-#include "app/shared_prefs.h"
 #include "core/blocking_wait.h"
 #include "core/clock.h"
+#include "platform/device/shared_prefs.h"
 #include "support/qt_printers.h"
 #include "support/virtual_time.h"
 
@@ -100,9 +100,10 @@ TEST(KorvellaUser, UnitSystemIsAPreference) {
     QTemporaryDir dir;
     SharedPrefs::resetForTests();
     SharedPrefs::setStoreFile(dir.filePath(QStringLiteral("prefs.ini")));
-    blockingWait(sharedPrefs().init());
+    SharedPrefs prefs;
+    blockingWait(prefs.init());
 
-    KorvellaUser user(golden());
+    KorvellaUser user(golden(), std::nullopt, std::nullopt, &prefs);
     EXPECT_EQ(user.unitSystem(), UnitSystem::metric);
     user.bodyMetrics->unitSystem = UnitSystem::metric;
     user.setUnitSystem(UnitSystem::imperial);
@@ -111,8 +112,13 @@ TEST(KorvellaUser, UnitSystemIsAPreference) {
 
     Json metricDetails = golden();
     metricDetails["account_details"]["unit_system"] = "metric";
-    EXPECT_EQ(KorvellaUser(metricDetails).unitSystem(), UnitSystem::imperial);
-    sharedPrefs().setString(KorvellaUser::unitSystemPreferenceKey, QStringLiteral("Imperial"));
+    EXPECT_EQ(KorvellaUser(metricDetails, std::nullopt, std::nullopt, &prefs).unitSystem(), UnitSystem::imperial);
+    // Without a preferences store the record neither reads nor writes one.
     EXPECT_EQ(KorvellaUser(metricDetails).unitSystem(), UnitSystem::metric);
+    const auto stored = prefs.getString(KorvellaUser::unitSystemPreferenceKey);
+    KorvellaUser(metricDetails).setUnitSystem(UnitSystem::metric);
+    EXPECT_EQ(prefs.getString(KorvellaUser::unitSystemPreferenceKey), stored);
+    prefs.setString(KorvellaUser::unitSystemPreferenceKey, QStringLiteral("Imperial"));
+    EXPECT_EQ(KorvellaUser(metricDetails, std::nullopt, std::nullopt, &prefs).unitSystem(), UnitSystem::metric);
     SharedPrefs::resetForTests();
 }

@@ -1,6 +1,7 @@
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "app/models/workout_plan/fake_workout_services.h"
+#include "app/models/workout_plan/workout_migration.h"
 #include "app/models/workout_plan/workout_plan.h"
-#include "fake_workout_services.h"
 #include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 #include "utilities/services/database/data_migration_service.h"
@@ -67,7 +68,7 @@ TEST_F(MigrationTest, MajorVersionOfARecord) {
     for (const auto &c : kVersions) {
         Workout w(&catalogue, &users);
         if (c.version) w.createdByAppVersion = QString::fromLatin1(c.version);
-        EXPECT_EQ(DataMigrationService::createdByMajor(w), c.major) << (c.version ? c.version : "none");
+        EXPECT_EQ(migration::createdByMajor(w), c.major) << (c.version ? c.version : "none");
     }
 }
 
@@ -114,12 +115,15 @@ TEST_F(MigrationTest, PlanDaysAreConvertedAndSorted) {
         {"reminder_time":"6:00 PM","created_by_app_version":"2.0","workout_items":[{"exercise_counter_type":"time_only",
          "exercise_primary_muscles":["cardio"],"working_sets":[{"exercise_time":5}]}]},
         {"reminder_time":"7:30 AM"}]}}}],"temporary_workout":{"created_by_app_version":"1.0"}})");
+    users.version = QStringLiteral("3.5.0");
     auto plan = WorkoutPlan::create(&catalogue, &users, map);
-    // Days convert their workouts as they are read.
+    // Days convert their workouts as they are read, stamped with the user
+    // service's app version.
     const auto day = plan->schedule[0]->returnWorkoutPlanDay(1);
     ASSERT_EQ(day->workouts().size(), 2u);
     EXPECT_EQ(day->workouts()[0]->workoutReminderTime->time(), QTime(7, 30));
     EXPECT_EQ(firstSet(*day->workouts()[1]).exerciseTime, 300);
+    EXPECT_EQ(day->workouts()[1]->createdByAppVersion, QStringLiteral("3.5.0"));
     int notified = 0;
     day->addListener([&](const auto &) { ++notified; });
     migration.convertWorkoutPlan(*plan);

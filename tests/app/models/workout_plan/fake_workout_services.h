@@ -2,12 +2,12 @@
 
 // Test doubles of the services the workout records read.
 
+#include "app/models/user/user_service_protocol.h"
 #include "app/models/workout_plan/exercise_item.h"
+#include "app/models/workout_plan/exercise_log_service_protocol.h"
+#include "app/models/workout_plan/exercise_service_protocol.h"
 #include "app/models/workout_plan/exercise_set/measurement_unit.h"
 #include "app/models/workout_plan/workout_exercise.h"
-#include "utilities/services/user/user_service_protocol.h"
-#include "utilities/services/workout_plan/exercise_log_service_protocol.h"
-#include "utilities/services/workout_plan/exercise_service_protocol.h"
 
 #include <map>
 
@@ -57,6 +57,7 @@ public:
     std::optional<int> streakWeeklyWorkoutGoal() const override { return weeklyGoal; }
     void setStreakWeeklyWorkoutGoal(int goal) override { weeklyGoal = goal; }
     void saveUserInDatabase() override { ++saves; }
+    std::optional<QString> appVersion() const override { return version; }
 
     ChangeNotifier notifier;
     std::shared_ptr<KorvellaUser> user;
@@ -65,6 +66,7 @@ public:
     WeekDay firstDay = WeekDay::sunday;
     std::optional<int> weeklyGoal;
     int saves = 0;
+    std::optional<QString> version;
 };
 
 }  // namespace korvella::test

@@ -4,7 +4,7 @@
 #include "app/models/workout_plan/workout_super_set.h"
 #include "app/models/workout_plan/workout_plan_settings.h"
 #include "app/models/workout_plan/workout_plan_week.h"
-#include "fake_workout_services.h"
+#include "app/models/workout_plan/fake_workout_services.h"
 #include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 

@@ -1,9 +1,9 @@
-#include "app/korvella_logger.h"
+#include "core/korvella_logger.h"
 #include "app/models/record_error_reports.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
 #include "app/models/workout_plan/workout_exercise.h"
+#include "app/models/workout_plan/record_fixtures.h"
 #include "core/number_formatters.h"
-#include "record_fixtures.h"
 #include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 

@@ -1,6 +1,6 @@
 #include "app/models/record_reading.h"
 #include "app/models/workout_plan/workout_plan.h"
-#include "fake_workout_services.h"
+#include "app/models/workout_plan/fake_workout_services.h"
 #include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 

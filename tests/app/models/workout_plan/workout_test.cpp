@@ -2,8 +2,8 @@
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/number_formatters.h"
-#include "fake_workout_services.h"
-#include "record_fixtures.h"
+#include "app/models/workout_plan/fake_workout_services.h"
+#include "app/models/workout_plan/record_fixtures.h"
 #include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 

@@ -1,6 +1,6 @@
-#include "data_service_fixture.h"
+#include "utilities/services/database/data_service_fixture.h"
 
-#include "app/korvella_logger.h"
+#include "core/korvella_logger.h"
 
 using namespace korvella;
 using namespace korvella::test;

@@ -2,10 +2,10 @@
 
 // A gateway over embedded stores in a temporary folder, on virtual time.
 
-#include "app/shared_prefs.h"
 #include "support/await_task.h"
 #include "platform/cloud/embedded_document_database.h"
 #include "platform/cloud/embedded_realtime_database.h"
+#include "platform/device/shared_prefs.h"
 #include "support/virtual_time.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/database/local_document_store.h"

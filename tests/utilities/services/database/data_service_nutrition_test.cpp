@@ -1,12 +1,12 @@
-#include "data_service_fixture.h"
+#include "utilities/services/database/data_service_fixture.h"
 
-#include "app/korvella_logger.h"
 #include "app/models/nutrition/food.h"
 #include "app/models/nutrition/meal_log_item.h"
 #include "app/models/user/current_user_source.h"
 #include "app/models/user/user_equipment.h"
 #include "app/models/workout_plan/exercise_item.h"
 #include "core/constants.h"
+#include "core/korvella_logger.h"
 
 using namespace korvella;
 using namespace korvella::test;
@@ -214,6 +214,9 @@ TEST_F(NutritionStoreTest, CustomFoodLoadSkipsAnUnreadableFoodButAFailedReadThro
     EXPECT_TRUE(log.has(QStringLiteral("loadCustomFoodsFromRealtimeDatabase STARTED"), EKorvellaLoggerLevels::verbose));
     EXPECT_TRUE(log.has(QStringLiteral("injected failure"), EKorvellaLoggerLevels::warning));
     EXPECT_FALSE(log.has(QStringLiteral("loadCustomFoodsFromRealtimeDatabase DONE"), EKorvellaLoggerLevels::verbose));
+    // Every line of the gateway is in the storage category.
+    ASSERT_FALSE(log.entries.empty());
+    for (const LogEntry &e : log.entries) EXPECT_EQ(e.category, QStringLiteral("korvella.storage")) << e.message.toStdString();
 }
 
 TEST_F(NutritionStoreTest, CustomFoodsSaveGoesOnPastAFailedFood) {
@@ -243,7 +246,12 @@ TEST_F(NutritionStoreTest, CustomExercisesRoundTripAndACloudDocumentWithoutTextI
     EXPECT_EQ(cloud.data["user_id"], "u1");
     EXPECT_NE(readLocal(QStringLiteral("custom_exercises"), QStringLiteral("e1"))["user_id"], "u1");
 
+    LogCapture log;
     const auto fromCloud = awaitTask(service->loadCustomExercisesFromRealtimeDatabase(QStringLiteral("u1")));
+    // The load names the document and its fields, never their values.
+    EXPECT_TRUE(log.has(QStringLiteral("doc id: e1"), EKorvellaLoggerLevels::verbose));
+    EXPECT_TRUE(log.has(QStringLiteral("dataDict: {"), EKorvellaLoggerLevels::verbose));
+    for (const LogEntry &e : log.entries) EXPECT_FALSE(e.message.contains(QStringLiteral("Curl"))) << e.message.toStdString();
     ASSERT_EQ(fromCloud.size(), 1u);
     EXPECT_EQ(fromCloud[0]->id, QStringLiteral("e1"));
     EXPECT_EQ(fromCloud[0]->name, QStringLiteral("Curl"));

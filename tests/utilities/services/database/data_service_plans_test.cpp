@@ -1,4 +1,4 @@
-#include "data_service_fixture.h"
+#include "utilities/services/database/data_service_fixture.h"
 
 #include "app/models/workout_plan/fake_workout_services.h"
 #include "app/models/workout_plan/workout.h"

@@ -1,7 +1,7 @@
 // Record ids that would address another record ("/" in them) on the
 // gateway's single-record paths: refused and logged, nothing written or
 // deleted anywhere.
-#include "data_service_fixture.h"
+#include "utilities/services/database/data_service_fixture.h"
 
 #include "app/models/nutrition/food.h"
 #include "app/models/nutrition/meal_log_item.h"

@@ -1,4 +1,4 @@
-#include "data_service_fixture.h"
+#include "utilities/services/database/data_service_fixture.h"
 
 using namespace korvella;
 using namespace korvella::test;

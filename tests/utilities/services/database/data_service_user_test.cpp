@@ -1,4 +1,4 @@
-#include "data_service_fixture.h"
+#include "utilities/services/database/data_service_fixture.h"
 
 #include "app/models/user/korvella_user.h"
 

@@ -1,7 +1,7 @@
 #include "support/await_task.h"
 #include "utilities/services/database/local_document_store.h"
 
-#include "app/korvella_logger.h"
+#include "core/korvella_logger.h"
 #include "platform/cloud/cloud_error.h"
 
 #include <QTemporaryDir>

@@ -7,9 +7,9 @@
 #include "app/app_stores.h"
 #include "app/models/nutrition/favorite_food_snapshot.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/shared_prefs.h"
 #include "support/await_task.h"
 #include "platform/cloud/cloud_identity.h"
+#include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service.h"
 
 #include <QDeadlineTimer>

@@ -13,7 +13,7 @@
 namespace korvella {
 
 namespace {
-constexpr std::string_view kRecord = "ExerciseStandardSet";
+constexpr std::string_view kExerciseStandardSetRecord = "ExerciseStandardSet";
 
 template <typename E>
 std::optional<E> optionalEnum(const Json &map, std::string_view key, E unknown) {
@@ -115,60 +115,60 @@ ExerciseStandardSet::ExerciseStandardSet(const Json &dictionary, bool warmupSet)
 void ExerciseStandardSet::readFrom(const Json &m) {
     using namespace record;
     const NowScope decoding;  // one reading of the clock for the tracked values' defaults
-    itemId = text(m, "item_id").value_or(QString());
+    itemId = tryCastAt<QString>(m, "item_id").value_or(QString());
     if (!jsonAt(m, "item_id").is_string()) itemId = appIdGenerator().newId();
-    reps = integerOr(m, "reps", 0);
-    steps = integerOr(m, "steps", 0);
+    reps = tryCastAt<int>(m, "reps").value_or(0);
+    steps = tryCastAt<int>(m, "steps").value_or(0);
     resistanceBandStrength = fromJson(jsonAt(m, "resistance_band_strength"), ResistanceBandStrength::medium);
-    laps = realOr(m, "laps", 0);
-    floors = realOr(m, "floors", 0);
-    resistance = realOr(m, "resistance", 0);
-    incline = realOr(m, "incline", 0);
-    exerciseTime = integerOr(m, "exercise_time", 0);
+    laps = numberAt(m, "laps").value_or(0);
+    floors = numberAt(m, "floors").value_or(0);
+    resistance = numberAt(m, "resistance").value_or(0);
+    incline = numberAt(m, "incline").value_or(0);
+    exerciseTime = tryCastAt<int>(m, "exercise_time").value_or(0);
     exerciseTimeType = fromJson(jsonAt(m, "exercise_time_type"), ExerciseTimeType::standard);
-    exerciseTimeInterval = ExerciseTimeInterval::create(record::mapOrEmpty(m, "exercise_time_interval"));
-    trackedValue = TrackedValue::create(record::mapOrEmpty(m, "tracked_value"));
-    elevation = TrackedValue::create(record::mapOrEmpty(m, "elevation"));
-    restTime = integerOr(m, "rest_time", 60);
-    setIndex = integerOr(m, "set_index", 0);
+    exerciseTimeInterval = ExerciseTimeInterval::create(mapAt(m, "exercise_time_interval"));
+    trackedValue = TrackedValue::create(mapAt(m, "tracked_value"));
+    elevation = TrackedValue::create(mapAt(m, "elevation"));
+    restTime = tryCastAt<int>(m, "rest_time").value_or(60);
+    setIndex = tryCastAt<int>(m, "set_index").value_or(0);
     setType = fromJson(jsonAt(m, "set_type"), ExerciseSetType::standard);
 
     dropSets.clear();
-    if (const Json *drops = strictList(m, "drop_sets", kRecord)) {
+    if (const Json *drops = strictList(m, "drop_sets", kExerciseStandardSetRecord)) {
         for (const Json &drop : *drops) {
             if (drop.is_object()) dropSets.push_back(create(drop));
         }
     }
-    timeStamp = date(m, "time_stamp", kRecord);
+    timeStamp = date(m, "time_stamp", kExerciseStandardSetRecord);
 
-    plannedReps = integerOr(m, "planned_reps", 0);
-    plannedSteps = integerOr(m, "planned_steps", 0);
+    plannedReps = tryCastAt<int>(m, "planned_reps").value_or(0);
+    plannedSteps = tryCastAt<int>(m, "planned_steps").value_or(0);
     plannedResistanceBandStrength =
         optionalEnum(m, "planned_resistance_band_strength", ResistanceBandStrength::medium);
-    plannedLaps = realOr(m, "planned_laps", 0);
-    plannedFloors = realOr(m, "planned_floors", 0);
-    plannedResistance = realOr(m, "planned_resistance", 0);
-    plannedIncline = realOr(m, "planned_incline", 0);
-    plannedExerciseTime = integerOr(m, "planned_exercise_time", 0);
+    plannedLaps = numberAt(m, "planned_laps").value_or(0);
+    plannedFloors = numberAt(m, "planned_floors").value_or(0);
+    plannedResistance = numberAt(m, "planned_resistance").value_or(0);
+    plannedIncline = numberAt(m, "planned_incline").value_or(0);
+    plannedExerciseTime = tryCastAt<int>(m, "planned_exercise_time").value_or(0);
     plannedExerciseTimeType = fromJson(jsonAt(m, "planned_exercise_time_type"), ExerciseTimeType::standard);
     plannedExerciseTimeInterval =
-        ExerciseTimeInterval::create(record::mapOrEmpty(m, "planned_exercise_time_interval"));
-    plannedTrackedValue = TrackedValue::create(record::mapOrEmpty(m, "planned_tracked_value"));
-    plannedElevation = TrackedValue::create(record::mapOrEmpty(m, "planned_tracked_elevation"));
-    plannedRestTime = integerOr(m, "planned_rest_time", 60);
+        ExerciseTimeInterval::create(mapAt(m, "planned_exercise_time_interval"));
+    plannedTrackedValue = TrackedValue::create(mapAt(m, "planned_tracked_value"));
+    plannedElevation = TrackedValue::create(mapAt(m, "planned_tracked_elevation"));
+    plannedRestTime = tryCastAt<int>(m, "planned_rest_time").value_or(60);
 
     actualReps = tryCastAt<int>(m, "actual_tracked_reps");
     actualSteps = tryCastAt<int>(m, "actual_tracked_steps");
     actualResistanceBandStrength =
         optionalEnum(m, "actual_tracked_resistance_band_strength", ResistanceBandStrength::medium);
-    actualLaps = real(m, "actual_tracked_laps");
-    actualFloors = real(m, "actual_tracked_floors");
-    actualResistance = real(m, "actual_tracked_resistance");
-    actualIncline = real(m, "actual_tracked_incline");
+    actualLaps = numberAt(m, "actual_tracked_laps");
+    actualFloors = numberAt(m, "actual_tracked_floors");
+    actualResistance = numberAt(m, "actual_tracked_resistance");
+    actualIncline = numberAt(m, "actual_tracked_incline");
     actualExerciseTime = tryCastAt<int>(m, "actual_exercise_time");
     actualExerciseTimeType = optionalEnum(m, "actual_tracked_exercise_time_type", ExerciseTimeType::standard);
     actualExerciseTimeInterval =
-        ExerciseTimeInterval::create(record::mapOrEmpty(m, "actual_tracked_exercise_time_interval"));
+        ExerciseTimeInterval::create(mapAt(m, "actual_tracked_exercise_time_interval"));
     actualTrackedValue = optionalTrackedValue(m, "actual_tracked_value");
     actualElevation = optionalTrackedValue(m, "actual_tracked_elevation");
 
@@ -181,7 +181,7 @@ void ExerciseStandardSet::readFrom(const Json &m) {
         auto read = std::make_shared<RecordsMap>();
         for (auto it = records.begin(); it != records.end(); ++it) {
             if (!it.value().is_boolean()) {
-                throw RecordReadError(kRecord, "actual_tracked_records_map", "holds a value that is not true or false");
+                throw RecordReadError(kExerciseStandardSetRecord, "actual_tracked_records_map", "holds a value that is not true or false");
             }
             const SetFieldType type = fromString(std::string_view(it.key()), SetFieldType::reps);
             const bool value = it.value().get<bool>();
@@ -195,8 +195,8 @@ void ExerciseStandardSet::readFrom(const Json &m) {
         recordsMap = std::move(read);
     }
     actualRestTime = tryCastAt<int>(m, "actual_tracked_rest_time");
-    baseLineReps = integerOr(m, "baseline_reps", 0);
-    setLogged = booleanOr(m, "set_logged", false);
+    baseLineReps = tryCastAt<int>(m, "baseline_reps").value_or(0);
+    setLogged = tryCastAt<bool>(m, "set_logged").value_or(false);
 }
 
 Json ExerciseStandardSet::dictionaryObject() const {

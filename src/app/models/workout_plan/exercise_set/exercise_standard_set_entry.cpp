@@ -1,6 +1,6 @@
 // Entry, display, editing and tracking operations of ExerciseStandardSet.
 
-#include "app/korvella_logger.h"
+#include "core/korvella_logger.h"
 #include "app/models/record_error_reports.h"
 #include "app/models/record_texts.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"

@@ -1,15 +1,16 @@
 #include "app/models/workout_plan/exercise_set/exercise_time_interval.h"
 
 #include "app/models/record_reading.h"
+#include "core/helper_functions.h"
 
 #include <functional>
 
 namespace korvella {
 
 ExerciseTimeInterval::ExerciseTimeInterval(const Json &dictionary)
-    : high(record::integerOr(dictionary, "high", 0)),
-      low(record::integerOr(dictionary, "low", 0)),
-      cycles(record::integerOr(dictionary, "cycles", 0)) {}
+    : high(tryCastAt<int>(dictionary, "high").value_or(0)),
+      low(tryCastAt<int>(dictionary, "low").value_or(0)),
+      cycles(tryCastAt<int>(dictionary, "cycles").value_or(0)) {}
 
 Json ExerciseTimeInterval::dictionaryObject() const {
     Json map = Json::object();

@@ -8,12 +8,12 @@
 namespace korvella {
 
 namespace {
-constexpr std::string_view kRecord = "AdvancedExerciseLogItem";
+constexpr std::string_view kAdvancedExerciseLogItemRecord = "AdvancedExerciseLogItem";
 }  // namespace
 
 AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerciseService, const Json &m,
                                                  std::optional<QString> logId)
-    : ShareableItem(m, kRecord), timeStamp(operationNow()), exerciseService_(exerciseService) {
+    : ShareableItem(m, kAdvancedExerciseLogItemRecord), timeStamp(operationNow()), exerciseService_(exerciseService) {
     if (!m.is_object()) return;
     const NowScope decoding;  // the log's sets date their defaults with one reading
     id = std::move(logId);
@@ -26,9 +26,9 @@ AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerci
         }
         workoutItem->sourceLogId = id;
     }
-    workoutSessionId = record::text(m, "workout_session_id");
-    workoutPlanId = record::text(m, "workout_plan_id");
-    if (auto stamp = record::date(m, "time_stamp", kRecord)) timeStamp = stamp;
+    workoutSessionId = tryCastAt<QString>(m, "workout_session_id");
+    workoutPlanId = tryCastAt<QString>(m, "workout_plan_id");
+    if (auto stamp = record::date(m, "time_stamp", kAdvancedExerciseLogItemRecord)) timeStamp = stamp;
 }
 
 Json AdvancedExerciseLogItem::dictionaryObject() const {

@@ -11,7 +11,7 @@
 namespace korvella {
 
 namespace {
-constexpr std::string_view kRecord = "WorkoutSessionItem";
+constexpr std::string_view kWorkoutSessionItemRecord = "WorkoutSessionItem";
 }  // namespace
 
 int roundHalfAwayFromZero(double value) {
@@ -22,22 +22,22 @@ int roundHalfAwayFromZero(double value) {
     return int(r);
 }
 
-WorkoutSessionItem::WorkoutSessionItem(const Json &m, std::optional<QString> id) : ShareableItem(m, kRecord) {
+WorkoutSessionItem::WorkoutSessionItem(const Json &m, std::optional<QString> id) : ShareableItem(m, kWorkoutSessionItemRecord) {
     if (!m.is_object()) return;
     using namespace record;
-    sessionId = id ? id : text(m, "identifier");
-    workoutPlanId = text(m, "workout_plan_id");
-    startTime = date(m, "start_time", kRecord);
-    if (!startTime) throw RecordReadError(kRecord, "start_time", "is missing");
-    endTime = date(m, "end_time", kRecord);
-    workoutName = text(m, "workout_name");
+    sessionId = id ? id : tryCastAt<QString>(m, "identifier");
+    workoutPlanId = tryCastAt<QString>(m, "workout_plan_id");
+    startTime = date(m, "start_time", kWorkoutSessionItemRecord);
+    if (!startTime) throw RecordReadError(kWorkoutSessionItemRecord, "start_time", "is missing");
+    endTime = date(m, "end_time", kWorkoutSessionItemRecord);
+    workoutName = tryCastAt<QString>(m, "workout_name");
     if (const Json &n = jsonAt(m, "notes"); n.is_object()) notes = n;
     if (const Json &c = jsonAt(m, "completed_sets"); c.is_object()) completedSets = c;
-    targetMuscles = text(m, "target_muscles").value_or(QString());
-    if (const auto duration = real(m, "workout_duration")) workoutDuration = roundHalfAwayFromZero(*duration);
-    if (const auto bpm = integer(m, "average_heart_rate_bpm")) averageHeartRateBpm = int(*bpm);
-    deloadModeActive = booleanOr(m, "deload_mode_active", false);
-    manualWorkoutSession = booleanOr(m, "manual_workout_session", false);
+    targetMuscles = tryCastAt<QString>(m, "target_muscles").value_or(QString());
+    if (const auto duration = numberAt(m, "workout_duration")) workoutDuration = roundHalfAwayFromZero(*duration);
+    if (const auto bpm = tryCastAt<std::int64_t>(m, "average_heart_rate_bpm")) averageHeartRateBpm = int(*bpm);
+    deloadModeActive = tryCastAt<bool>(m, "deload_mode_active").value_or(false);
+    manualWorkoutSession = tryCastAt<bool>(m, "manual_workout_session").value_or(false);
 }
 
 Json WorkoutSessionItem::dictionaryObject() const {

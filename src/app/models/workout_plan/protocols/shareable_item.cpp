@@ -18,14 +18,14 @@ ShareableItem::ShareableItem(const Json &dictionary, std::string_view recordName
 
 void ShareableItem::readShareableItem(const Json &dictionary, std::string_view recordName) {
     if (!dictionary.is_object()) return;
-    userID = record::text(dictionary, "user_id");
-    previousUserID = record::text(dictionary, "previous_user_id");
-    previousUserFirstName = record::text(dictionary, "previous_user_first_name");
+    userID = tryCastAt<QString>(dictionary, "user_id");
+    previousUserID = tryCastAt<QString>(dictionary, "previous_user_id");
+    previousUserFirstName = tryCastAt<QString>(dictionary, "previous_user_first_name");
     if (auto d = record::date(dictionary, "date_created", recordName)) dateCreated = *d;
     if (auto d = record::date(dictionary, "last_date_updated", recordName)) lastDateUpdated = *d;
-    createdByAppVersion = record::text(dictionary, "created_by_app_version");
-    shareLink = record::text(dictionary, "share_link");
-    visibility = record::text(dictionary, "visibility");
+    createdByAppVersion = tryCastAt<QString>(dictionary, "created_by_app_version");
+    shareLink = tryCastAt<QString>(dictionary, "share_link");
+    visibility = tryCastAt<QString>(dictionary, "visibility");
 }
 
 Json ShareableItem::shareableItemDictionaryObject() const {

@@ -1,13 +1,13 @@
 #include "app/models/workout_plan/protocols/workout_item.h"
 
 #include "app/models/record_reading.h"
+#include "app/models/workout_plan/exercise_log_service_protocol.h"
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/clock.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
-#include "utilities/services/workout_plan/exercise_log_service_protocol.h"
 
 #include <typeinfo>
 
@@ -15,11 +15,11 @@ namespace korvella {
 
 WorkoutItem::WorkoutItem(const Json &dictionary, WorkoutItemType type, std::string_view recordName)
     : ShareableChangeNotifier(dictionary, recordName) {
-    const auto storedId = record::text(dictionary, "item_id");
+    const auto storedId = tryCastAt<QString>(dictionary, "item_id");
     itemID = storedId ? *storedId : appIdGenerator().newId();
-    sourceLogId = record::text(dictionary, "source_log_id");
-    workoutOrder = record::integerOr(dictionary, "workout_order", 0);
-    trackedNotes = record::text(dictionary, "tracked_notes").value_or(QString());
+    sourceLogId = tryCastAt<QString>(dictionary, "source_log_id");
+    workoutOrder = tryCastAt<int>(dictionary, "workout_order").value_or(0);
+    trackedNotes = tryCastAt<QString>(dictionary, "tracked_notes").value_or(QString());
     workoutItemType = type;  // each kind is what it is, whatever the map says
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLoggingCategory;
+
 #include <functional>
 #include <optional>
 
@@ -15,12 +17,20 @@ struct LogEntry {
     EKorvellaLoggerLevels level = EKorvellaLoggerLevels::verbose;
     std::optional<QString> exception;
     std::optional<QString> stackTrace;
+    QString category = QStringLiteral("korvella");
 };
 
-// Leveled developer log, written to the debug console. Never fails.
+// Leveled developer log, written to the debug console. Never fails. Every line
+// has a category ("korvella" unless one is given), a Qt logging category, so
+// QT_LOGGING_RULES can quiet or show one part of the app (e.g.
+// "korvella.storage.debug=false").
 class KorvellaLogger {
 public:
     static void log(const QString &message, EKorvellaLoggerLevels level = EKorvellaLoggerLevels::verbose,
+                    const std::optional<QString> &exception = std::nullopt,
+                    const std::optional<QString> &stackTrace = std::nullopt);
+    static void log(const QLoggingCategory &category, const QString &message,
+                    EKorvellaLoggerLevels level = EKorvellaLoggerLevels::verbose,
                     const std::optional<QString> &exception = std::nullopt,
                     const std::optional<QString> &stackTrace = std::nullopt);
     // Also hands every entry to `sink` (tests, a log view); null removes it.

@@ -1,4 +1,4 @@
-#include "app/shared_prefs.h"
+#include "platform/device/shared_prefs.h"
 
 #include <QDir>
 #include <QFile>

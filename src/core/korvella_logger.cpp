@@ -1,4 +1,4 @@
-#include "korvella_logger.h"
+#include "core/korvella_logger.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
@@ -28,16 +28,21 @@ QString toString(EKorvellaLoggerLevels level) {
 
 void KorvellaLogger::log(const QString &message, EKorvellaLoggerLevels level,
                          const std::optional<QString> &exception, const std::optional<QString> &stackTrace) {
+    log(lcKorvella(), message, level, exception, stackTrace);
+}
+
+void KorvellaLogger::log(const QLoggingCategory &category, const QString &message, EKorvellaLoggerLevels level,
+                         const std::optional<QString> &exception, const std::optional<QString> &stackTrace) {
     QString line = message;
     if (exception) line += QStringLiteral(" | ") + *exception;
     if (stackTrace && !stackTrace->isEmpty()) line += QLatin1Char('\n') + *stackTrace;
     switch (level) {
-    case EKorvellaLoggerLevels::error: qCCritical(lcKorvella).noquote() << line; break;
-    case EKorvellaLoggerLevels::warning: qCWarning(lcKorvella).noquote() << line; break;
-    case EKorvellaLoggerLevels::info: qCInfo(lcKorvella).noquote() << line; break;
-    case EKorvellaLoggerLevels::verbose: qCDebug(lcKorvella).noquote() << line; break;
+    case EKorvellaLoggerLevels::error: qCCritical(category).noquote() << line; break;
+    case EKorvellaLoggerLevels::warning: qCWarning(category).noquote() << line; break;
+    case EKorvellaLoggerLevels::info: qCInfo(category).noquote() << line; break;
+    case EKorvellaLoggerLevels::verbose: qCDebug(category).noquote() << line; break;
     }
-    if (sink()) sink()({message, level, exception, stackTrace});
+    if (sink()) sink()({message, level, exception, stackTrace, QString::fromLatin1(category.categoryName())});
 }
 
 void KorvellaLogger::setSink(std::function<void(const LogEntry &)> s) { sink() = std::move(s); }

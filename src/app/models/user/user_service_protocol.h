@@ -28,6 +28,9 @@ public:
     virtual void setStreakWeeklyWorkoutGoal(int goal) = 0;
     // Starts saving the user document; does not wait for it.
     virtual void saveUserInDatabase() = 0;
+    // The running app's version, which stamps new plan days and the workout
+    // records the data migration upgrades; none when it is not known.
+    virtual std::optional<QString> appVersion() const = 0;
 };
 
 }  // namespace korvella

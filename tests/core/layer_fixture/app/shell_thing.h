@@ -1,0 +1,3 @@
+#pragma once
+// Fixture of the layer check: the shell may include core.
+#include "core/fine.h"
