@@ -139,24 +139,29 @@ void AppGroupSuite::fail(const QString &what, const QSqlQuery &query) const {
 void AppGroupSuite::write(const std::function<void(Transaction &)> &changes) {
     // The write lock is taken at once, so two writers queue instead of
     // failing half way.
-    try {
+    asSuiteError(QStringLiteral("write"), [&] {
         db_->transaction([&] {
             Transaction transaction(*this);
             changes(transaction);
         });
-    } catch (const StorageError &e) {
-        throw AppGroupSuiteError(QStringLiteral("cannot write the suite %1: %2").arg(path_, QString::fromUtf8(e.what())).toStdString());
-    }
+    });
 }
 
 void AppGroupSuite::read(const std::function<void(Statements &)> &reads) {
-    try {
+    asSuiteError(QStringLiteral("read"), [&] {
         db_->readTransaction([&] {
             Statements statements(*this);
             reads(statements);
         });
+    });
+}
+
+void AppGroupSuite::asSuiteError(const QString &kind, const std::function<void()> &body) const {
+    try {
+        body();
     } catch (const StorageError &e) {
-        throw AppGroupSuiteError(QStringLiteral("cannot read the suite %1: %2").arg(path_, QString::fromUtf8(e.what())).toStdString());
+        throw AppGroupSuiteError(
+            QStringLiteral("cannot %1 the suite %2: %3").arg(kind, path_, QString::fromUtf8(e.what())).toStdString());
     }
 }
 

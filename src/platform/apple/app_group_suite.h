@@ -104,6 +104,9 @@ private:
     AppGroupSuite(QString path, std::unique_ptr<SqliteConnection> db);
     QSqlDatabase db() const { return db_->database(); }
     [[noreturn]] void fail(const QString &what, const QSqlQuery &query) const;
+    // Runs `body`; a StorageError of the connection becomes an
+    // AppGroupSuiteError saying what (`kind`: "read", "write") failed.
+    void asSuiteError(const QString &kind, const std::function<void()> &body) const;
 
     QString path_;
     std::unique_ptr<SqliteConnection> db_;
