@@ -1,5 +1,7 @@
 #include "platform/apple/app_group_suite.h"
 
+#include "platform/cloud/cloud_error.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -7,7 +9,6 @@
 #include <QStandardPaths>
 #include <QVariant>
 
-#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -18,11 +19,6 @@
 namespace korvella {
 
 namespace {
-
-QString nextConnectionName() {
-    static std::atomic<int> counter{0};
-    return QStringLiteral("korvella-app-group-%1").arg(counter.fetch_add(1));
-}
 
 // The file format, shared with the Live Activity program.
 const char *const kSchema[] = {
@@ -98,15 +94,10 @@ bool isValidAppGroupIdentifier(const QString &groupId) {
     return true;
 }
 
-AppGroupSuite::AppGroupSuite(QString path, QString connection)
-    : path_(std::move(path)), connection_(std::move(connection)) {}
+AppGroupSuite::AppGroupSuite(QString path, std::unique_ptr<SqliteConnection> db)
+    : path_(std::move(path)), db_(std::move(db)) {}
 
-AppGroupSuite::~AppGroupSuite() {
-    if (QSqlDatabase::contains(connection_)) {
-        QSqlDatabase::database(connection_, false).close();
-        QSqlDatabase::removeDatabase(connection_);
-    }
-}
+AppGroupSuite::~AppGroupSuite() = default;
 
 std::unique_ptr<AppGroupSuite> AppGroupSuite::open(const QString &groupId, const QString &groupsDir) {
     // The identifier becomes a folder name: it must not lead out of groupsDir.
@@ -123,14 +114,15 @@ std::unique_ptr<AppGroupSuite> AppGroupSuite::open(const QString &groupId, const
     const QString path = QDir(folder).filePath(QLatin1String(kAppGroupSuiteFileName));
     ensurePrivateFile(path);
 
-    std::unique_ptr<AppGroupSuite> suite(new AppGroupSuite(path, nextConnectionName()));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), suite->connection_);
-    db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    if (!db.open()) {
-        throw AppGroupSuiteError(
-            QStringLiteral("cannot open the suite %1: %2").arg(path, db.lastError().text()).toStdString());
+    std::unique_ptr<SqliteConnection> db;
+    try {
+        // The file keeps SQLite's rollback journal: the Live Activity program
+        // opens it read-only, which a write-ahead log would not allow.
+        db = std::make_unique<SqliteConnection>(path, 2000, SqliteJournal::unchanged);
+    } catch (const StorageError &e) {
+        throw AppGroupSuiteError(QStringLiteral("cannot open the suite %1: %2").arg(path, QString::fromUtf8(e.what())).toStdString());
     }
+    std::unique_ptr<AppGroupSuite> suite(new AppGroupSuite(path, std::move(db)));
     suite->write([](Transaction &t) {
         for (const char *statement : kSchema) {
             QSqlQuery q = t.prepare(QLatin1String(statement));
@@ -140,47 +132,37 @@ std::unique_ptr<AppGroupSuite> AppGroupSuite::open(const QString &groupId, const
     return suite;
 }
 
-QSqlDatabase AppGroupSuite::db() const { return QSqlDatabase::database(connection_, false); }
-
 void AppGroupSuite::fail(const QString &what, const QSqlQuery &query) const {
     throw AppGroupSuiteError(QStringLiteral("%1 in the suite %2: %3").arg(what, path_, query.lastError().text()).toStdString());
 }
 
-void AppGroupSuite::inTransaction(const QString &beginStatement, const QString &kind,
-                                  const std::function<void()> &body) {
-    QSqlQuery begin(db());
-    if (!begin.exec(beginStatement)) fail(QStringLiteral("cannot start a ") + kind, begin);
-    try {
-        body();
-    } catch (...) {
-        QSqlQuery rollback(db());
-        rollback.exec(QStringLiteral("ROLLBACK"));
-        throw;
-    }
-    QSqlQuery commit(db());
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
-        QSqlQuery rollback(db());
-        rollback.exec(QStringLiteral("ROLLBACK"));
-        fail(QStringLiteral("cannot commit a ") + kind, commit);
-    }
-}
-
 void AppGroupSuite::write(const std::function<void(Transaction &)> &changes) {
-    // IMMEDIATE: take the write lock now, so two writers queue instead of
+    // The write lock is taken at once, so two writers queue instead of
     // failing half way.
-    inTransaction(QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("write"), [&] {
-        Transaction transaction(*this);
-        changes(transaction);
+    asSuiteError(QStringLiteral("write"), [&] {
+        db_->transaction([&] {
+            Transaction transaction(*this);
+            changes(transaction);
+        });
     });
 }
 
 void AppGroupSuite::read(const std::function<void(Statements &)> &reads) {
-    // DEFERRED: no lock until the first read, and then only a shared one; all
-    // statements see one snapshot.
-    inTransaction(QStringLiteral("BEGIN DEFERRED"), QStringLiteral("read"), [&] {
-        Statements statements(*this);
-        reads(statements);
+    asSuiteError(QStringLiteral("read"), [&] {
+        db_->readTransaction([&] {
+            Statements statements(*this);
+            reads(statements);
+        });
     });
+}
+
+void AppGroupSuite::asSuiteError(const QString &kind, const std::function<void()> &body) const {
+    try {
+        body();
+    } catch (const StorageError &e) {
+        throw AppGroupSuiteError(
+            QStringLiteral("cannot %1 the suite %2: %3").arg(kind, path_, QString::fromUtf8(e.what())).toStdString());
+    }
 }
 
 QSqlQuery AppGroupSuite::Statements::prepare(const QString &sql) {

@@ -11,6 +11,8 @@
 //                            user's generic data folder, "korvella/app-groups")
 // The group's folder is private to the user (0700), the file too (0600).
 
+#include "platform/cloud/sqlite_connection.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -99,15 +101,15 @@ public:
     void read(const std::function<void(Statements &)> &reads);
 
 private:
-    AppGroupSuite(QString path, QString connection);
-    QSqlDatabase db() const;
-    // Runs `body` between `beginStatement` and a commit; rolls back when it
-    // throws. `kind` ("read", "write") names it in errors.
-    void inTransaction(const QString &beginStatement, const QString &kind, const std::function<void()> &body);
+    AppGroupSuite(QString path, std::unique_ptr<SqliteConnection> db);
+    QSqlDatabase db() const { return db_->database(); }
     [[noreturn]] void fail(const QString &what, const QSqlQuery &query) const;
+    // Runs `body`; a StorageError of the connection becomes an
+    // AppGroupSuiteError saying what (`kind`: "read", "write") failed.
+    void asSuiteError(const QString &kind, const std::function<void()> &body) const;
 
     QString path_;
-    QString connection_;
+    std::unique_ptr<SqliteConnection> db_;
 };
 
 }  // namespace korvella

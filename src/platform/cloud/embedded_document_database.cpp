@@ -187,19 +187,7 @@ void EmbeddedDocumentDatabase::applyWrites(const std::vector<DocumentWrite> &wri
     });
 }
 
-QCoro::Task<void> EmbeddedDocumentDatabase::write(std::vector<DocumentWrite> writes, QString kind) {
-    for (const auto &w : writes) {
-        StoreOperation op;
-        op.kind = w.kind == DocumentWrite::Kind::remove   ? QStringLiteral("delete")
-                  : w.kind == DocumentWrite::Kind::update ? QStringLiteral("update")
-                                                          : QStringLiteral("set");
-        op.path = w.path;
-        co_await faults_.admit(op);
-    }
-    if (writes.size() != 1) {
-        StoreOperation op{kind, QString()};
-        co_await faults_.admit(op);
-    }
+void EmbeddedDocumentDatabase::write(const std::vector<DocumentWrite> &writes) {
     applyWrites(writes);
     QStringList changed;
     for (const auto &w : writes) changed.append(w.path);
@@ -207,16 +195,12 @@ QCoro::Task<void> EmbeddedDocumentDatabase::write(std::vector<DocumentWrite> wri
 }
 
 QCoro::Task<DocumentSnapshot> EmbeddedDocumentDatabase::get(QString path, ReadSource source) {
-    StoreOperation op{QStringLiteral("get"), path};
-    co_await faults_.admit(op);
     const QString uid = requireUser();
     checkSource(source);
     co_return readDocument(path, uid, answeredFromCache(source));
 }
 
 QCoro::Task<QuerySnapshot> EmbeddedDocumentDatabase::query(DocumentQuery query, ReadSource source) {
-    StoreOperation op{QStringLiteral("query"), query.collectionPath};
-    co_await faults_.admit(op);
     const QString uid = requireUser();
     checkSource(source);
     co_return runQuery(query, uid, answeredFromCache(source));
@@ -224,21 +208,25 @@ QCoro::Task<QuerySnapshot> EmbeddedDocumentDatabase::query(DocumentQuery query, 
 
 QCoro::Task<void> EmbeddedDocumentDatabase::set(QString path, Json data, bool merge) {
     std::vector<DocumentWrite> writes{{DocumentWrite::Kind::set, std::move(path), std::move(data), merge}};
-    co_await write(std::move(writes), QStringLiteral("set"));
+    write(writes);
+    co_return;
 }
 
 QCoro::Task<void> EmbeddedDocumentDatabase::update(QString path, Json fields) {
     std::vector<DocumentWrite> writes{{DocumentWrite::Kind::update, std::move(path), std::move(fields), false}};
-    co_await write(std::move(writes), QStringLiteral("update"));
+    write(writes);
+    co_return;
 }
 
 QCoro::Task<void> EmbeddedDocumentDatabase::remove(QString path) {
     std::vector<DocumentWrite> writes{{DocumentWrite::Kind::remove, std::move(path), nullptr, false}};
-    co_await write(std::move(writes), QStringLiteral("delete"));
+    write(writes);
+    co_return;
 }
 
 QCoro::Task<void> EmbeddedDocumentDatabase::commit(WriteBatch batch) {
-    co_await write(batch.writes(), QStringLiteral("commit"));
+    write(batch.writes());
+    co_return;
 }
 
 void EmbeddedDocumentDatabase::deliver(Listener &listener) {

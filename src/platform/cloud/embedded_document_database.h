@@ -2,7 +2,6 @@
 
 #include "platform/cloud/cloud_identity.h"
 #include "platform/cloud/document_database.h"
-#include "platform/cloud/fault_injector.h"
 #include "platform/cloud/sqlite_connection.h"
 
 #include <memory>
@@ -38,7 +37,6 @@ public:
 
     void setOnline(bool online) { online_ = online; }
     bool isOnline() const { return online_; }
-    FaultInjector &faults() { return faults_; }
 
 private:
     struct Listener;
@@ -52,13 +50,12 @@ private:
     QuerySnapshot runQuery(const DocumentQuery &query, const QString &uid, bool fromCache);
     void applyWrites(const std::vector<DocumentWrite> &writes);
     void applyWrite(const DocumentWrite &write, const QString &uid);
-    QCoro::Task<void> write(std::vector<DocumentWrite> writes, QString kind);
+    void write(const std::vector<DocumentWrite> &writes);
     void notify(const QStringList &changedPaths);
     void deliver(Listener &listener);
 
     std::unique_ptr<SqliteConnection> db_;
     const CloudIdentity &identity_;
-    FaultInjector faults_;
     bool online_ = true;
     std::shared_ptr<ListenerList> listeners_;
 };

@@ -103,8 +103,6 @@ Json EmbeddedRealtimeDatabase::readRecords(const QString &collection, const QStr
 }
 
 QCoro::Task<Json> EmbeddedRealtimeDatabase::get(QString path) {
-    StoreOperation op{QStringLiteral("get"), path};
-    co_await faults_.admit(op);
     const QString uid = requireUser();
     const QStringList segments = nodePath(path);
     if (segments.isEmpty()) throw permissionDeniedAt(path);
@@ -160,16 +158,13 @@ void EmbeddedRealtimeDatabase::writeAll(const std::vector<std::pair<QString, Jso
 }
 
 QCoro::Task<void> EmbeddedRealtimeDatabase::set(QString path, Json value) {
-    StoreOperation op{value.is_null() ? QStringLiteral("delete") : QStringLiteral("set"), path};
-    co_await faults_.admit(op);
     std::vector<std::pair<QString, Json>> writes;
     writes.emplace_back(std::move(path), std::move(value));
     writeAll(writes);
+    co_return;
 }
 
 QCoro::Task<void> EmbeddedRealtimeDatabase::update(QString path, Json children) {
-    StoreOperation op{QStringLiteral("update"), path};
-    co_await faults_.admit(op);
     if (!children.is_object()) {
         throw CloudError(CloudErrorCode::invalidArgument, QStringLiteral("An update needs a map of children"));
     }
@@ -181,13 +176,12 @@ QCoro::Task<void> EmbeddedRealtimeDatabase::update(QString path, Json children) 
         writes.emplace_back(full.join(QLatin1Char('/')), it.value());
     }
     writeAll(writes);
+    co_return;
 }
 
 QCoro::Task<void> EmbeddedRealtimeDatabase::remove(QString path) { co_await set(std::move(path), Json()); }
 
 QCoro::Task<Json> EmbeddedRealtimeDatabase::queryEqualTo(QString path, std::string child, Json value) {
-    StoreOperation op{QStringLiteral("query"), path};
-    co_await faults_.admit(op);
     const QString uid = requireUser();
     const QStringList segments = nodePath(path);
     if (segments.size() != 1) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/cloud/cloud_identity.h"
-#include "platform/cloud/fault_injector.h"
 #include "platform/cloud/realtime_database.h"
 #include "platform/cloud/sqlite_connection.h"
 
@@ -29,7 +28,6 @@ public:
     QCoro::Task<void> remove(QString path) override;
     QCoro::Task<Json> queryEqualTo(QString path, std::string child, Json value) override;
 
-    FaultInjector &faults() { return faults_; }
 
 private:
     QString requireUser() const;
@@ -39,7 +37,6 @@ private:
 
     std::unique_ptr<SqliteConnection> db_;
     const CloudIdentity &identity_;
-    FaultInjector faults_;
 };
 
 }  // namespace korvella

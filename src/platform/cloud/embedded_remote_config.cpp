@@ -52,8 +52,6 @@ void EmbeddedRemoteConfig::publish(const std::string &key, Json value) {
 }
 
 QCoro::Task<Json> EmbeddedRemoteConfig::fetchPublished() {
-    StoreOperation op{QStringLiteral("fetch"), QString()};
-    co_await faults_.admit(op);
     co_return readTable(QStringLiteral("published"));
 }
 

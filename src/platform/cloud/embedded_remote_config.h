@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/clock.h"
-#include "platform/cloud/fault_injector.h"
 #include "platform/cloud/remote_config.h"
 #include "platform/cloud/sqlite_connection.h"
 
@@ -27,7 +26,6 @@ public:
 
     // The cloud side: the value that the next fetch will find.
     void publish(const std::string &key, Json value);
-    FaultInjector &faults() { return faults_; }
 
 private:
     QCoro::Task<Json> fetchPublished();
@@ -36,7 +34,6 @@ private:
     std::unique_ptr<SqliteConnection> db_;
     Clock &clock_;
     Scheduler &scheduler_;
-    FaultInjector faults_;
     RemoteConfigSettings settings_;
     Json defaults_ = Json::object();
     Json active_ = Json::object();

@@ -22,7 +22,7 @@ QString describe(const QSqlError &error) {
 }
 }  // namespace
 
-SqliteConnection::SqliteConnection(const QString &filePath, int busyTimeoutMs)
+SqliteConnection::SqliteConnection(const QString &filePath, int busyTimeoutMs, SqliteJournal journal)
     : filePath_(filePath), connectionName_(QStringLiteral("korvella-sqlite-%1").arg(++connectionCounter)) {
     const auto fail = [&](const QString &reason) {
         statements_.clear();
@@ -49,8 +49,10 @@ SqliteConnection::SqliteConnection(const QString &filePath, int busyTimeoutMs)
     try {
         // The first statements touch the file: a file that is not a database
         // fails here rather than on first use.
-        exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        if (journal == SqliteJournal::writeAheadLog) {
+            exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        }
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const StorageError &e) {
         fail(QString::fromUtf8(e.what()));
@@ -105,10 +107,12 @@ QSqlQuery &SqliteConnection::run(const QString &sql, const QVariantList &values)
     return query;
 }
 
-void SqliteConnection::begin() {
+QSqlDatabase SqliteConnection::database() const { return QSqlDatabase::database(connectionName_, false); }
+
+void SqliteConnection::begin(bool write) {
     // Counted only once BEGIN has run: a failed BEGIN leaves no open
     // transaction behind, so later writes still get their own.
-    if (depth_ == 0) exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (depth_ == 0) exec(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN DEFERRED"));
     ++depth_;
 }
 

@@ -117,6 +117,13 @@ TEST(AppGroupSuite, AnotherReaderNeverSeesHalfAWrite) {
         EXPECT_EQ(read(), QStringLiteral("Squat|100 kg x 5"));
     });
     EXPECT_EQ(read(), QStringLiteral("Deadlift|140 kg x 3"));
+    // The file keeps its rollback journal: a read-only reader could not
+    // open a write-ahead log.
+    QSqlQuery mode(reader);
+    ASSERT_TRUE(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
+    EXPECT_EQ(mode.value(0).toString(), QStringLiteral("delete"));
+    EXPECT_FALSE(QFileInfo::exists(suite->path() + QStringLiteral("-wal")));
+    mode = QSqlQuery();
     reader.close();
     reader = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("other-reader"));

@@ -1,4 +1,5 @@
 #include "support/await_task.h"
+#include "support/faulty_backends.h"
 #include "core/async.h"
 #include "platform/cloud/embedded_document_database.h"
 
@@ -178,29 +179,30 @@ TEST_F(DocumentDatabaseTest, ListenersSeeChangesUntilRemoved) {
 }
 
 TEST_F(DocumentDatabaseTest, InjectedFaultsFailOrHoldOperations) {
-    db->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+    test::FaultyDocumentDatabase faulty(*db);
+    faulty.faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
         if (op.kind == QLatin1String("set") && op.path.endsWith(QLatin1String("/bad"))) return Fault::failure();
         return std::nullopt;
     });
-    EXPECT_EQ(errorOf(db->set(QStringLiteral("users/u1/settings/bad"), Json{{"a", 1}})), CloudErrorCode::unavailable);
-    await(db->set(QStringLiteral("users/u1/settings/good"), Json{{"a", 1}}));
+    EXPECT_EQ(errorOf(faulty.set(QStringLiteral("users/u1/settings/bad"), Json{{"a", 1}})), CloudErrorCode::unavailable);
+    await(faulty.set(QStringLiteral("users/u1/settings/good"), Json{{"a", 1}}));
 
-    db->faults().stallAll();
+    faulty.faults().stallAll();
     bool done = false;
     runDetached([&]() -> QCoro::Task<void> {
         Json data{{"a", 1}};
-        co_await db->set(QStringLiteral("users/u1/settings/late"), data);
+        co_await faulty.set(QStringLiteral("users/u1/settings/late"), data);
         done = true;
     });
     EXPECT_FALSE(done);
-    EXPECT_EQ(db->faults().stalledCount(), 1);
-    db->faults().clear();
-    EXPECT_FALSE(await(db->get(QStringLiteral("users/u1/settings/late"))).exists);
-    db->faults().releaseStalled();
+    EXPECT_EQ(faulty.faults().stalledCount(), 1);
+    faulty.faults().clear();
+    EXPECT_FALSE(await(faulty.get(QStringLiteral("users/u1/settings/late"))).exists);
+    faulty.faults().releaseStalled();
     QDeadlineTimer settled(5000);
     while (!done && !settled.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(done);
-    EXPECT_TRUE(await(db->get(QStringLiteral("users/u1/settings/late"))).exists);
+    EXPECT_TRUE(await(faulty.get(QStringLiteral("users/u1/settings/late"))).exists);
 }
 
 TEST_F(DocumentDatabaseTest, UnreadableDocumentsAreSkippedByQueries) {

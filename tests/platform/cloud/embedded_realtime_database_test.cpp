@@ -1,4 +1,5 @@
 #include "support/await_task.h"
+#include "support/faulty_backends.h"
 #include "platform/cloud/embedded_realtime_database.h"
 
 #include <QTemporaryDir>
@@ -105,8 +106,9 @@ TEST_F(RealtimeDatabaseTest, WritesAreScopedToTheOwner) {
 }
 
 TEST_F(RealtimeDatabaseTest, InjectedFailureLeavesTheTreeUnchanged) {
-    db->faults().failAll(CloudErrorCode::unavailable);
-    EXPECT_EQ(errorOf(db->set(QStringLiteral("workout_sessions/s1"), session("u1", 1))), CloudErrorCode::unavailable);
-    db->faults().clear();
+    test::FaultyRealtimeDatabase faulty(*db);
+    faulty.faults().failAll(CloudErrorCode::unavailable);
+    EXPECT_EQ(errorOf(faulty.set(QStringLiteral("workout_sessions/s1"), session("u1", 1))), CloudErrorCode::unavailable);
+    faulty.faults().clear();
     EXPECT_TRUE(get(QStringLiteral("workout_sessions/s1")).is_null());
 }

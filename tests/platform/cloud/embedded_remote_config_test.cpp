@@ -1,4 +1,5 @@
 #include "support/await_task.h"
+#include "support/faulty_backends.h"
 #include "platform/cloud/embedded_remote_config.h"
 
 #include "core/async.h"
@@ -67,12 +68,14 @@ TEST_F(RemoteConfigTest, FetchesWithinTheIntervalAreAnsweredFromTheLastFetch) {
 }
 
 TEST_F(RemoteConfigTest, SlowOrFailingFetchKeepsTheActiveValues) {
+    test::FaultyRemoteConfig faulty(*config, time);
+    test::awaitTask(faulty.setConfigSettings({10s, 1h}));
     config->publish("model", "cloud");
-    config->faults().stallAll();
+    faulty.faults().stallAll();
     std::optional<CloudErrorCode> error;
     runDetached([&]() -> QCoro::Task<void> {
         try {
-            co_await config->fetchAndActivate();
+            co_await faulty.fetchAndActivate();
         } catch (const CloudError &e) {
             error = e.code();
         }
@@ -83,9 +86,9 @@ TEST_F(RemoteConfigTest, SlowOrFailingFetchKeepsTheActiveValues) {
     EXPECT_EQ(error, CloudErrorCode::deadlineExceeded);
     EXPECT_EQ(config->getString("model"), "base-model");
 
-    config->faults().failAll();
-    EXPECT_THROW(fetch(), CloudError);
+    faulty.faults().failAll();
+    EXPECT_THROW(test::awaitTask(faulty.fetchAndActivate()), CloudError);
     EXPECT_EQ(config->getString("model"), "base-model");
-    config->faults().releaseStalled();  // the late answer is dropped
+    faulty.faults().releaseStalled();  // the late answer is dropped
     EXPECT_EQ(config->getString("model"), "base-model");
 }

@@ -58,7 +58,7 @@ void forEachDocument(const QString &collection, const Json &documents,
                      const std::function<void(const QString &id, const Json &map)> &each) {
     if (!documents.is_object()) return;
     for (auto it = documents.begin(); it != documents.end(); ++it) {
-        const QString id = LocalDocumentStore::idFromPath(QString::fromStdString(it.key()));
+        const QString id = LocalDocumentStoreProtocol::idFromPath(QString::fromStdString(it.key()));
         if (!it.value().is_object()) {
             logSkippedDocument(collection, id, QStringLiteral("not a map"));
             continue;
@@ -104,7 +104,7 @@ bool isLoopbackHost(const QString &host) {
 
 }  // namespace
 
-DataService::DataService(DocumentDatabase &fireStoreDB, RealtimeDatabase &realTimeDB, LocalDocumentStore &localDB,
+DataService::DataService(DocumentDatabase &fireStoreDB, RealtimeDatabase &realTimeDB, LocalDocumentStoreProtocol &localDB,
                          const CloudIdentity &identity, SharedPrefs &prefs, Options options)
     : fireStoreDB_(fireStoreDB), realTimeDB_(realTimeDB), localDB_(localDB), identity_(identity), prefs_(prefs),
       options_(std::move(options)), network_(std::make_unique<QNetworkAccessManager>()) {

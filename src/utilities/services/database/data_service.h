@@ -5,7 +5,7 @@
 #include "platform/cloud/document_database.h"
 #include "platform/cloud/realtime_database.h"
 #include "utilities/services/database/data_service_protocol.h"
-#include "utilities/services/database/local_document_store.h"
+#include "utilities/services/database/local_document_store_protocol.h"
 
 #include <chrono>
 #include <functional>
@@ -36,7 +36,7 @@ class DataService : public DataServiceProtocol {
 public:
     using Options = DataServiceOptions;
 
-    DataService(DocumentDatabase &fireStoreDB, RealtimeDatabase &realTimeDB, LocalDocumentStore &localDB,
+    DataService(DocumentDatabase &fireStoreDB, RealtimeDatabase &realTimeDB, LocalDocumentStoreProtocol &localDB,
                 const CloudIdentity &identity, SharedPrefs &prefs, Options options = {});
     ~DataService() override;
 
@@ -173,7 +173,7 @@ private:
 
     DocumentDatabase &fireStoreDB_;
     RealtimeDatabase &realTimeDB_;
-    LocalDocumentStore &localDB_;
+    LocalDocumentStoreProtocol &localDB_;
     const CloudIdentity &identity_;
     SharedPrefs &prefs_;
     Options options_;

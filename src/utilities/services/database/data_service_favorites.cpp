@@ -70,7 +70,7 @@ QCoro::Task<void> DataService::deleteFavoriteFoodsLocally(QString ownerKey, QStr
     if (documents.is_object()) {
         for (auto it = documents.begin(); it != documents.end(); ++it) {
             if (tryCastAt<QString>(it.value(), "signature") == signature) {
-                matching.append(LocalDocumentStore::idFromPath(QString::fromStdString(it.key())));
+                matching.append(LocalDocumentStoreProtocol::idFromPath(QString::fromStdString(it.key())));
             }
         }
     }

@@ -9,7 +9,7 @@
 #include "core/local_time.h"
 #include "platform/cloud/document_database.h"
 #include "utilities/services/database/data_service_protocol.h"
-#include "utilities/services/database/local_document_store.h"
+#include "utilities/services/database/local_document_store_protocol.h"
 #include "utilities/services/database/record_key.h"
 
 #include <qcoro/qcorotask.h>
@@ -119,7 +119,7 @@ std::vector<Item> readAll(const QString &collection, const Json &documents, cons
 // read of the collection throws: whether a family swallows that is the
 // caller's rule (see DataServiceProtocol).
 template <typename Item, typename Make>
-QCoro::Task<std::vector<Item>> loadAll(LocalDocumentStore &store, QString collection, Make make) {
+QCoro::Task<std::vector<Item>> loadAll(LocalDocumentStoreProtocol &store, QString collection, Make make) {
     const Json documents = co_await store.readCollection(collection);
     co_return readAll<Item>(collection, documents, make);
 }

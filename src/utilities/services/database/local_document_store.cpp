@@ -41,9 +41,8 @@ void LocalDocumentStore::forget(const QString &collection, const QString &id) {
 }
 
 QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString id, Json map) {
-    StoreOperation op{QStringLiteral("set"), recordPath(collection, id)};
-    co_await faults_.admit(op);
-    if (!map.is_object()) throw StorageError(QStringLiteral("A document must be a map: %1").arg(op.path));
+    const QString path = recordPath(collection, id);
+    if (!map.is_object()) throw StorageError(QStringLiteral("A document must be a map: %1").arg(path));
     db_->transaction([&] {
         db_->exec(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
                   {collection, id, QString::fromStdString(map.dump())});
@@ -53,11 +52,11 @@ QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString 
     if (auto c = memory_.find(collection); c != memory_.end()) {
         if (auto d = c->find(id); d != c->end()) *d = std::move(map);
     }
+    co_return;
 }
 
 QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString id) {
-    StoreOperation op{QStringLiteral("get"), recordPath(collection, id)};
-    co_await faults_.admit(op);
+    recordPath(collection, id);  // refuses an id that would be read back as another document
     if (auto c = memory_.constFind(collection); c != memory_.constEnd()) {
         if (auto d = c->constFind(id); d != c->constEnd()) co_return *d;
     }
@@ -74,17 +73,15 @@ QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString i
 }
 
 QCoro::Task<void> LocalDocumentStore::deleteDocument(QString collection, QString id) {
-    StoreOperation op{QStringLiteral("delete"), recordPath(collection, id)};
-    co_await faults_.admit(op);
+    recordPath(collection, id);  // refuses an id that would be read back as another document
     db_->transaction([&] {
         db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ? AND id = ?"), {collection, id});
     });
     forget(collection, id);
+    co_return;
 }
 
 QCoro::Task<Json> LocalDocumentStore::readCollection(QString collection) {
-    StoreOperation op{QStringLiteral("query"), collection};
-    co_await faults_.admit(op);
     Json documents = Json::object();
     const auto rows =
         db_->select(QStringLiteral("SELECT id, data FROM documents WHERE collection = ? ORDER BY id"), {collection});
@@ -107,10 +104,6 @@ QCoro::Task<void> LocalDocumentStore::deleteCollection(QString collection) {
 }
 
 QCoro::Task<void> LocalDocumentStore::deleteCollections(QStringList collections) {
-    for (const QString &collection : collections) {
-        StoreOperation op{QStringLiteral("delete"), collection};
-        co_await faults_.admit(op);
-    }
     db_->transaction([&] {
         for (const QString &collection : collections) {
             db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ?"), {collection});
@@ -122,12 +115,11 @@ QCoro::Task<void> LocalDocumentStore::deleteCollections(QStringList collections)
             memory_.erase(c);
         }
     }
+    co_return;
 }
 
 QCoro::Task<void> LocalDocumentStore::replaceCollection(QString collection,
                                                        std::vector<std::pair<QString, Json>> documents) {
-    StoreOperation op{QStringLiteral("replace"), collection};
-    co_await faults_.admit(op);
     for (const auto &[id, map] : documents) {
         if (!map.is_object()) {
             throw StorageError(QStringLiteral("A document must be a map: %1/%2").arg(collection, id));
@@ -144,6 +136,7 @@ QCoro::Task<void> LocalDocumentStore::replaceCollection(QString collection,
         inMemory_ -= int(c->size());
         memory_.erase(c);
     }
+    co_return;
 }
 
 QStringList LocalDocumentStore::collectionNames() {

@@ -28,7 +28,7 @@ TEST_F(DataServiceTest, WipeRemovesEveryCollectionOfTheUserAndTheLocalId) {
     EXPECT_TRUE(awaitTask(service->deleteAllLocalData()));
 
     // Already gone when the call returns, and still gone after a restart.
-    local = std::make_unique<LocalDocumentStore>(dir.filePath(QStringLiteral("local.sqlite")));
+    reopenLocal();
     for (const QString &c : wiped) EXPECT_TRUE(localCollection(c).is_null()) << c.toStdString();
     EXPECT_FALSE(localCollection(QStringLiteral("unrelated_cache")).is_null());
     EXPECT_EQ(prefs.getString(QStringLiteral("UnauthenticatedUserId")), std::nullopt);

@@ -158,9 +158,9 @@ TEST_F(FavoritesTest, CloudFavouritesLiveAmongTheSettingsAndLoadFromTheServerOnl
     QStringList signatures{loaded[0].signature, loaded[1].signature};
     EXPECT_TRUE(signatures.contains(bar.signature) && signatures.contains(shake.signature));
 
-    fireStore->setOnline(false);
+    fireStoreBackend->setOnline(false);
     EXPECT_THROW(awaitTask(service->loadFavoriteFoodsFromDatabase(QStringLiteral("u1"))), CloudError);
-    fireStore->setOnline(true);
+    fireStoreBackend->setOnline(true);
     fireStore->faults().failAll();
     EXPECT_THROW(awaitTask(service->saveFavoriteFoodToDatabase(bar, QStringLiteral("u1"))), CloudError);
 }

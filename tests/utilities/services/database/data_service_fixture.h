@@ -2,10 +2,11 @@
 
 // A gateway over embedded stores in a temporary folder, on virtual time.
 
-#include "support/await_task.h"
 #include "platform/cloud/embedded_document_database.h"
 #include "platform/cloud/embedded_realtime_database.h"
 #include "platform/device/shared_prefs.h"
+#include "support/await_task.h"
+#include "support/faulty_backends.h"
 #include "support/virtual_time.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/database/local_document_store.h"
@@ -24,9 +25,13 @@ protected:
         SharedPrefs::setStoreFile(dir.filePath(QStringLiteral("prefs.ini")));
         awaitTask(prefs.init());
         identity.signIn(QStringLiteral("u1"), QStringLiteral("token-u1"));
-        fireStore = std::make_unique<EmbeddedDocumentDatabase>(dir.filePath(QStringLiteral("documents.sqlite")), identity);
-        realTime = std::make_unique<EmbeddedRealtimeDatabase>(dir.filePath(QStringLiteral("realtime.sqlite")), identity);
-        local = std::make_unique<LocalDocumentStore>(dir.filePath(QStringLiteral("local.sqlite")));
+        fireStoreBackend =
+            std::make_unique<EmbeddedDocumentDatabase>(dir.filePath(QStringLiteral("documents.sqlite")), identity);
+        realTimeBackend =
+            std::make_unique<EmbeddedRealtimeDatabase>(dir.filePath(QStringLiteral("realtime.sqlite")), identity);
+        fireStore = std::make_unique<FaultyDocumentDatabase>(*fireStoreBackend);
+        realTime = std::make_unique<FaultyRealtimeDatabase>(*realTimeBackend);
+        reopenLocal();
         makeService();
     }
     void TearDown() override { SharedPrefs::resetForTests(); }
@@ -36,6 +41,14 @@ protected:
         options.scheduler = &time;
         if (!options.baseApiUrl) options.baseApiUrl = [] { return QStringLiteral("http://127.0.0.1:9"); };
         service = std::make_unique<DataService>(*fireStore, *realTime, *local, identity, prefs, options);
+    }
+
+    // Opens the local store's file anew, as after a restart (a gateway made
+    // before keeps the store it had).
+    void reopenLocal() {
+        local.reset();
+        localBackend = std::make_unique<LocalDocumentStore>(dir.filePath(QStringLiteral("local.sqlite")));
+        local = std::make_unique<FaultyLocalDocumentStore>(*localBackend);
     }
 
     void writeLocal(const QString &collection, const QString &id, Json map) {
@@ -50,9 +63,14 @@ protected:
     VirtualTime time{QDateTime(QDate(2024, 5, 10), QTime(12, 0), Qt::UTC)};
     SessionIdentity identity;
     SharedPrefs prefs;
-    std::unique_ptr<EmbeddedDocumentDatabase> fireStore;
-    std::unique_ptr<EmbeddedRealtimeDatabase> realTime;
-    std::unique_ptr<LocalDocumentStore> local;
+    // The backends, and over them the fault-injecting decorators that the
+    // gateway and the tests use.
+    std::unique_ptr<EmbeddedDocumentDatabase> fireStoreBackend;
+    std::unique_ptr<EmbeddedRealtimeDatabase> realTimeBackend;
+    std::unique_ptr<LocalDocumentStore> localBackend;
+    std::unique_ptr<FaultyDocumentDatabase> fireStore;
+    std::unique_ptr<FaultyRealtimeDatabase> realTime;
+    std::unique_ptr<FaultyLocalDocumentStore> local;
     std::unique_ptr<DataService> service;
 };
 

@@ -1,4 +1,5 @@
 #include "support/await_task.h"
+#include "support/faulty_backends.h"
 #include "utilities/services/database/local_document_store.h"
 
 #include "core/korvella_logger.h"
@@ -93,9 +94,11 @@ TEST_F(LocalStoreTest, UnreadableDocumentsAreSkippedAndLogged) {
 
 TEST_F(LocalStoreTest, RejectsNonMapsAndReportsInjectedFailures) {
     EXPECT_THROW(write("a", "1", Json::array()), StorageError);
-    store->faults().failAll();
-    EXPECT_THROW(write("a", "1", Json{{"x", 1}}), CloudError);
-    store->faults().clear();
+    test::FaultyLocalDocumentStore faulty(*store);
+    faulty.faults().failAll();
+    EXPECT_THROW(test::awaitTask(faulty.writeDocument(QStringLiteral("a"), QStringLiteral("1"), Json{{"x", 1}})),
+                 CloudError);
+    faulty.faults().clear();
     EXPECT_TRUE(read("a", "1").is_null());
 }
 

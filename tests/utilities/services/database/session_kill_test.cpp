@@ -11,6 +11,7 @@
 #include "platform/cloud/cloud_identity.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service.h"
+#include "utilities/services/database/local_document_store.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>

@@ -3,6 +3,7 @@
 
 #include "core/async.h"
 #include "platform/cloud/embedded_remote_config.h"
+#include "support/faulty_backends.h"
 #include "support/virtual_time.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     std::unique_ptr<RemoteValuesService> start(EAppEnvironment environment) {
-        return std::make_unique<RemoteValuesService>(config, [environment] { return environment; });
+        return std::make_unique<RemoteValuesService>(faulty, [environment] { return environment; });
     }
     static QCoro::Task<void> markWhenReady(RemoteValuesService &service, std::shared_ptr<bool> flag) {
         co_await service.ready();
@@ -39,12 +40,14 @@ protected:
     QTemporaryDir dir;
     test::VirtualTime time;
     EmbeddedRemoteConfig config{dir.filePath(QStringLiteral("rc.sqlite")), time, time};
+    // What the service uses: the config above, behind faults the test sets.
+    test::FaultyRemoteConfig faulty{config, time};
 };
 
 }  // namespace
 
 TEST_F(RemoteValuesTest, WithoutTheCloudTheDefaultModelIsUsed) {
-    config.faults().failAll();
+    faulty.faults().failAll();
     auto service = start(EAppEnvironment::production);
     ASSERT_TRUE(isReady(*service));
     EXPECT_EQ(service->stringFor(KVValueKey::firebase_ai_model), "gemini-3.5-flash");
@@ -63,14 +66,14 @@ TEST_F(RemoteValuesTest, CloudValueReplacesTheDefaultAtStartUp) {
 // When the fetch ends, nothing of the start-up task may run into the freed
 // service: its memory (here a buffer the test keeps) stays untouched.
 TEST_F(RemoteValuesTest, DestroyedDuringStartUpIsNotResumedInto) {
-    config.faults().stallAll();
+    faulty.faults().stallAll();
     alignas(RemoteValuesService) std::array<unsigned char, sizeof(RemoteValuesService)> storage{};
-    auto *service = new (storage.data()) RemoteValuesService(config, [] { return EAppEnvironment::production; });
-    ASSERT_EQ(config.faults().stalledCount(), 1);
+    auto *service = new (storage.data()) RemoteValuesService(faulty, [] { return EAppEnvironment::production; });
+    ASSERT_EQ(faulty.faults().stalledCount(), 1);
     service->~RemoteValuesService();
     storage.fill(0xA5);
-    config.faults().clear();
-    config.faults().releaseStalled();
+    faulty.faults().clear();
+    faulty.faults().releaseStalled();
     QCoreApplication::processEvents();
     EXPECT_TRUE(std::all_of(storage.begin(), storage.end(), [](unsigned char b) { return b == 0xA5; }));
 }
@@ -102,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Environments, RemoteValuesThrottle,
 
 TEST_F(RemoteValuesTest, FetchSlowerThanTenSecondsEndsQuietlyWithoutChangingValues) {
     config.publish("firebase_ai_model", "late-model");
-    config.faults().stallAll();
+    faulty.faults().stallAll();
     auto service = start(EAppEnvironment::development);
     EXPECT_FALSE(isReady(*service));
     time.advance(9999ms);
@@ -110,7 +113,7 @@ TEST_F(RemoteValuesTest, FetchSlowerThanTenSecondsEndsQuietlyWithoutChangingValu
     time.advance(1ms);
     EXPECT_TRUE(isReady(*service));
     EXPECT_EQ(service->stringFor(KVValueKey::firebase_ai_model), "gemini-3.5-flash");
-    config.faults().clear();
-    config.faults().releaseStalled();  // the late answer is dropped
+    faulty.faults().clear();
+    faulty.faults().releaseStalled();  // the late answer is dropped
     EXPECT_EQ(service->stringFor(KVValueKey::firebase_ai_model), "gemini-3.5-flash");
 }

@@ -1,4 +1,4 @@
-#include "platform/cloud/fault_injector.h"
+#include "support/fault_injector.h"
 
 namespace korvella {
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace korvella {
+
+// What the storage gateway needs of the app's local JSON document store:
+// collections of map documents keyed by identifier.
+class LocalDocumentStoreProtocol {
+public:
+    virtual ~LocalDocumentStoreProtocol() = default;
+
+    // Every call with a document id throws InvalidRecordId for an id that
+    // recordKey refuses: it would be read back as another document.
+
+    // Replaces the whole document. `map` must be a map.
+    virtual QCoro::Task<void> writeDocument(QString collection, QString id, Json map) = 0;
+    // The document's map, or null when there is none (or it is unreadable,
+    // which is logged).
+    virtual QCoro::Task<Json> readDocument(QString collection, QString id) = 0;
+    // Deleting a missing document does nothing.
+    virtual QCoro::Task<void> deleteDocument(QString collection, QString id) = 0;
+    // Every readable document of the collection, as one map from its path
+    // ("/" + collection + "/" + id) to its map, in identifier order; null when
+    // the collection holds none. Unreadable documents are skipped and logged.
+    virtual QCoro::Task<Json> readCollection(QString collection) = 0;
+    virtual QCoro::Task<void> deleteCollection(QString collection) = 0;
+    // Deletes several collections in one transaction: all of them or none.
+    virtual QCoro::Task<void> deleteCollections(QStringList collections) = 0;
+    // Replaces the whole collection by `documents` (identifier and map), in
+    // one transaction: afterwards it holds exactly these, and after a crash
+    // or a failure either these or what it held before. Every map must be a
+    // map; a later identifier replaces an earlier equal one.
+    virtual QCoro::Task<void> replaceCollection(QString collection,
+                                                std::vector<std::pair<QString, Json>> documents) = 0;
+    // The names of the collections that hold at least one document.
+    virtual QStringList collectionNames() = 0;
+
+    // The identifier in a path of readCollection: the text after the last "/".
+    static QString idFromPath(const QString &path) { return path.section(QLatin1Char('/'), -1); }
+};
+
+}  // namespace korvella
