@@ -4,31 +4,39 @@
 
 namespace korvella {
 
+ChangeNotifier::~ChangeNotifier() = default;
+
 ChangeNotifier::ListenerId ChangeNotifier::addListener(Listener listener) {
-    const ListenerId id = nextId_++;
-    entries_.push_back({id, std::make_shared<Listener>(std::move(listener))});
+    if (!listeners_) listeners_ = std::make_unique<Listeners>();
+    const ListenerId id = listeners_->nextId++;
+    listeners_->entries.push_back({id, std::make_shared<Listener>(std::move(listener))});
     return id;
 }
 
 void ChangeNotifier::removeListener(ListenerId id) {
-    for (auto &e : entries_) {
+    if (!listeners_) return;
+    auto &entries = listeners_->entries;
+    for (auto &e : entries) {
         if (e.id == id) e.listener.reset();
     }
-    if (depth_ == 0) std::erase_if(entries_, [](const Entry &e) { return !e.listener; });
+    if (listeners_->depth == 0) std::erase_if(entries, [](const Entry &e) { return !e.listener; });
 }
 
 bool ChangeNotifier::hasListeners() const {
-    return std::any_of(entries_.begin(), entries_.end(), [](const Entry &e) { return bool(e.listener); });
+    return listeners_ && std::any_of(listeners_->entries.begin(), listeners_->entries.end(),
+                                     [](const Entry &e) { return bool(e.listener); });
 }
 
 void ChangeNotifier::notifyListeners(const std::optional<QString> &property) {
-    ++depth_;
+    if (!listeners_) return;
+    Listeners &state = *listeners_;
+    ++state.depth;
     // Listeners added during this notification are not called until the next one.
-    const size_t count = entries_.size();
-    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
-        if (auto l = entries_[i].listener) (*l)(property);
+    const size_t count = state.entries.size();
+    for (size_t i = 0; i < count && i < state.entries.size(); ++i) {
+        if (auto l = state.entries[i].listener) (*l)(property);
     }
-    if (--depth_ == 0) std::erase_if(entries_, [](const Entry &e) { return !e.listener; });
+    if (--state.depth == 0) std::erase_if(state.entries, [](const Entry &e) { return !e.listener; });
 }
 
 }  // namespace korvella

@@ -22,7 +22,7 @@ public:
     // Copies of a record start with no listeners.
     ChangeNotifier(const ChangeNotifier &) {}
     ChangeNotifier &operator=(const ChangeNotifier &) { return *this; }
-    virtual ~ChangeNotifier() = default;
+    virtual ~ChangeNotifier();
 
     ListenerId addListener(Listener listener);
     void removeListener(ListenerId id);
@@ -34,9 +34,14 @@ private:
         ListenerId id;
         std::shared_ptr<Listener> listener;  // null once removed
     };
-    std::vector<Entry> entries_;
-    ListenerId nextId_ = 1;
-    int depth_ = 0;
+    struct Listeners {
+        std::vector<Entry> entries;
+        ListenerId nextId = 1;
+        int depth = 0;
+    };
+    // Made by the first addListener: most loaded records are never listened
+    // to, and each then holds one null pointer instead of an empty list.
+    std::unique_ptr<Listeners> listeners_;
 };
 
 }  // namespace korvella

@@ -80,6 +80,23 @@ TEST_F(SetTest, DefaultSet) {
     EXPECT_FALSE(ExerciseStandardSet(set.massiveDictionaryObject()).timeStamp);
 }
 
+// Loaded histories hold many sets: the default interval is one shared
+// object, with the stored form unchanged.
+TEST_F(SetTest, ReadSetsShareTheDefaultInterval) {
+    const Json stored = ExerciseStandardSet().massiveDictionaryObject();
+    const ExerciseStandardSet a(stored), b(stored);
+    EXPECT_EQ(a.exerciseTimeInterval, b.plannedExerciseTimeInterval);
+    EXPECT_EQ(a.exerciseTimeInterval, b.actualExerciseTimeInterval);
+    EXPECT_EQ(a.massiveDictionaryObject().dump(), stored.dump());
+
+    Json own = stored;
+    own["exercise_time_interval"] = Json{{"high", 30}, {"low", 10}, {"cycles", 4}};
+    const ExerciseStandardSet c(own);
+    EXPECT_NE(c.exerciseTimeInterval, a.exerciseTimeInterval);
+    EXPECT_EQ(a.exerciseTimeInterval->high, 0);
+    EXPECT_EQ(c.massiveDictionaryObject().dump(), own.dump());
+}
+
 TEST_F(SetTest, WrongKindsReadAsDefaults) {
     const ExerciseStandardSet set(Json::parse(R"({"item_id":7,"reps":5.0,"laps":5,"rest_time":"90",
         "resistance_band_strength":"Heavy","set_type":"super","exercise_time_type":3,

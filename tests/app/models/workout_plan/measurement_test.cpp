@@ -98,3 +98,27 @@ TEST(ReturnUnit, KnowsTheStoredSymbolsExactly) {
         EXPECT_EQ(returnUnit(s)->storedSymbol(), s);
     }
 }
+
+// The absent unit marks "none": it must read, compare and reset as
+// std::optional<Measurement> did.
+TEST(OptionalMeasurement, BehavesAsAnOptional) {
+    const Measurement fiveKg(5, UnitKilograms::instance());
+    OptionalMeasurement none;
+    OptionalMeasurement some = fiveKg;
+    EXPECT_FALSE(none);
+    EXPECT_FALSE(none.has_value());
+    EXPECT_TRUE(none == OptionalMeasurement(std::nullopt));
+    EXPECT_FALSE(none == fiveKg);
+    ASSERT_TRUE(some);
+    EXPECT_TRUE(some == fiveKg);
+    EXPECT_FALSE(some == none);
+    EXPECT_FALSE(some == OptionalMeasurement(Measurement(5, UnitPounds::instance())));
+    some->value = 7;
+    EXPECT_EQ((*some).value, 7);
+    some.reset();
+    EXPECT_TRUE(some == none);
+    some.emplace(0, UnitCentimeters::instance());
+    ASSERT_TRUE(some);
+    EXPECT_EQ(&some->unit(), &UnitCentimeters::instance());
+    EXPECT_FALSE(some == none);
+}

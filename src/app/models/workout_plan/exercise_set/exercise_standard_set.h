@@ -63,11 +63,15 @@ public:
         return std::make_shared<ExerciseStandardSet>(dictionary, warmupSet);
     }
 
+    // Loaded histories hold many sets: the members are laid out so that the
+    // object has no padding between them.
+
     // Template values.
     QString itemId;
     int reps = 0;
     int steps = 0;
     ResistanceBandStrength resistanceBandStrength = ResistanceBandStrength::medium;
+    int restTime = 60;
     double laps = 0;
     double floors = 0;
     double resistance = 0;
@@ -77,7 +81,6 @@ public:
     ExerciseTimeIntervalPtr exerciseTimeInterval;
     TrackedValuePtr trackedValue;
     TrackedValuePtr elevation;
-    int restTime = 60;
     int setIndex = 0;
     ExerciseSetType setType = ExerciseSetType::standard;
     std::optional<int> parentSetIndex;
@@ -94,10 +97,11 @@ public:
     double plannedIncline = 0;
     int plannedExerciseTime = 0;
     ExerciseTimeType plannedExerciseTimeType = ExerciseTimeType::standard;
+    int plannedRestTime = 60;
+    int baseLineReps = 0;
     ExerciseTimeIntervalPtr plannedExerciseTimeInterval;
     TrackedValuePtr plannedTrackedValue;
     TrackedValuePtr plannedElevation;
-    int plannedRestTime = 60;
 
     // Actual (logged) values; absent until tracking is reset.
     std::optional<int> actualReps;
@@ -115,13 +119,12 @@ public:
     std::shared_ptr<RecordsMap> recordsMap;  // null: absent
     std::optional<int> actualRestTime;
 
-    int baseLineReps = 0;
     bool setLogged = false;
     bool warmupSet = false;
     bool isSuperSetSet = false;
     bool isLastInSuperSetRound = false;
-    WorkoutExercise *workoutExercise = nullptr;  // non-owning back reference
     bool isNewSet = false;
+    WorkoutExercise *workoutExercise = nullptr;  // non-owning back reference
 
     // Map forms.
     Json dictionaryObject() const;         // stored template form

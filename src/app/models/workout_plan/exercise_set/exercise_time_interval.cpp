@@ -12,6 +12,13 @@ ExerciseTimeInterval::ExerciseTimeInterval(const Json &dictionary)
       low(tryCastAt<int>(dictionary, "low").value_or(0)),
       cycles(tryCastAt<int>(dictionary, "cycles").value_or(0)) {}
 
+ExerciseTimeIntervalPtr ExerciseTimeInterval::create(const Json &dictionary) {
+    static const ExerciseTimeIntervalPtr zero = std::make_shared<const ExerciseTimeInterval>();
+    ExerciseTimeInterval read(dictionary);
+    if (read == *zero) return zero;
+    return std::make_shared<const ExerciseTimeInterval>(read);
+}
+
 Json ExerciseTimeInterval::dictionaryObject() const {
     Json map = Json::object();
     map["high"] = high;

@@ -1,6 +1,9 @@
 #pragma once
 
-// Interval settings of a timed set; stored, copied and compared only.
+// Interval settings of a timed set; stored, copied and compared only, so
+// never edited in place: a set that changes its interval is given another
+// object. Reading the default interval (all zero, the case of every set that
+// is not an interval set) hands out one shared object instead of a new one.
 
 #include "core/json.h"
 
@@ -10,14 +13,13 @@
 namespace korvella {
 
 class ExerciseTimeInterval;
-using ExerciseTimeIntervalPtr = std::shared_ptr<ExerciseTimeInterval>;
+using ExerciseTimeIntervalPtr = std::shared_ptr<const ExerciseTimeInterval>;
 
 class ExerciseTimeInterval {
 public:
     explicit ExerciseTimeInterval(const Json &dictionary = Json());
-    static ExerciseTimeIntervalPtr create(const Json &dictionary = Json()) {
-        return std::make_shared<ExerciseTimeInterval>(dictionary);
-    }
+    // The shared default object when `dictionary` reads as all zero.
+    static ExerciseTimeIntervalPtr create(const Json &dictionary = Json());
 
     int high = 0;
     int low = 0;

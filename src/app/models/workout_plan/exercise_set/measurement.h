@@ -52,7 +52,38 @@ public:
     std::size_t hashCode() const;
 
 private:
+    friend class OptionalMeasurement;
+    Measurement() : value(0), unit_(nullptr) {}  // the empty OptionalMeasurement only
+
     const MeasurementUnit *unit_;
+};
+
+// A measurement or none, as std::optional<Measurement> reads and writes it,
+// in the size of one Measurement: the absent unit marks "none". Tracked
+// values hold one each, and loaded histories hold many tracked values.
+class OptionalMeasurement {
+public:
+    OptionalMeasurement() = default;
+    OptionalMeasurement(std::nullopt_t) {}
+    OptionalMeasurement(const Measurement &measurement) : m_(measurement) {}
+
+    bool has_value() const { return m_.unit_ != nullptr; }
+    explicit operator bool() const { return has_value(); }
+    Measurement *operator->() { return &m_; }
+    const Measurement *operator->() const { return &m_; }
+    Measurement &operator*() { return m_; }
+    const Measurement &operator*() const { return m_; }
+    void emplace(double value, const MeasurementUnit &unit) { m_ = Measurement(value, unit); }
+    void reset() { m_ = Measurement(); }
+
+    // Both absent, or both present and equal (as Measurement compares).
+    bool operator==(const OptionalMeasurement &other) const {
+        return has_value() == other.has_value() && (!has_value() || m_ == other.m_);
+    }
+    bool operator==(const Measurement &other) const { return has_value() && m_ == other; }
+
+private:
+    Measurement m_;
 };
 
 }  // namespace korvella

@@ -36,7 +36,7 @@ public:
         return std::make_shared<TrackedValue>(value, unit);
     }
 
-    std::optional<Measurement> measurement;
+    OptionalMeasurement measurement;
     QDateTime dateAdded;
 
     // {"value": real, "unit": stored symbol, "date_added": stored date}.
