@@ -4,6 +4,7 @@
 // none, an empty list or a default. The one error: a map read as a scalar
 // (see tryCast).
 
+#include "core/constants.h"
 #include "core/json.h"
 
 #include <QString>
@@ -21,10 +22,11 @@
 
 namespace korvella {
 
-// A map asked for as a value of another kind.
-class TypeError : public std::runtime_error {
+// A map asked for as a value of another kind. Stored data of the wrong form
+// is a format error, so whoever reads records handles both alike.
+class TypeError : public FormatError {
 public:
-    using std::runtime_error::runtime_error;
+    using FormatError::FormatError;
 };
 
 // A real or an integer, read as a real.
