@@ -6,7 +6,6 @@
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "core/async.h"
-#include "core/local_time.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/database/data_service_support.h"
 
@@ -14,8 +13,8 @@ namespace korvella {
 
 using dataservice::consoleLine;
 using dataservice::developerLog;
-using dataservice::forEachDocument;
 using dataservice::loadAll;
+using dataservice::readAll;
 using dataservice::recordKey;
 using dataservice::recordPath;
 using dataservice::saveEach;
@@ -72,15 +71,9 @@ QCoro::Task<SaveReport> DataService::saveWorkoutSessionsLocally(std::vector<std:
 
 QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadWorkoutSessionsFromDatabase(QString uid) {
     const Json records = co_await ownedRecords(sessionsNode, uid);
-    std::vector<std::shared_ptr<WorkoutSessionItem>> sessions;
-    sessions.reserve(records.size());
-    {
-        const NowScope decoding;  // one reading of the clock for the whole load
-        forEachDocument(sessionsNode, records, [&](const QString &id, const Json &map) {
-            sessions.push_back(std::make_shared<WorkoutSessionItem>(map, id));
-        });
-    }
-    co_return sessions;
+    co_return readAll<WorkoutSessionItemPtr>(sessionsNode, records, [](const QString &id, const Json &map) {
+        return std::make_shared<WorkoutSessionItem>(map, id);
+    });
 }
 
 QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadWorkoutSessionsLocally() {
@@ -145,15 +138,9 @@ QCoro::Task<SaveReport> DataService::saveAdvancedExerciseLogsLocally(
 QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::loadAdvancedExerciseLogsFromDatabase(
     ExerciseServiceProtocol *exerciseService, QString uid) {
     const Json records = co_await ownedRecords(logsNode, uid);
-    std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs;
-    logs.reserve(records.size());
-    {
-        const NowScope decoding;  // one reading of the clock for the whole load
-        forEachDocument(logsNode, records, [&](const QString &id, const Json &map) {
-            logs.push_back(std::make_shared<AdvancedExerciseLogItem>(exerciseService, map, id));
-        });
-    }
-    co_return logs;
+    co_return readAll<AdvancedExerciseLogItemPtr>(logsNode, records, [exerciseService](const QString &id, const Json &map) {
+        return std::make_shared<AdvancedExerciseLogItem>(exerciseService, map, id);
+    });
 }
 
 QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::loadAdvancedExerciseLogsLocally(
