@@ -16,6 +16,9 @@
 
 namespace korvella {
 
+// The data folder's file that keeps the answer.
+inline constexpr char kTrackingPermissionFileName[] = "tracking_permission.json";
+
 enum class TrackingStatus { notDetermined, restricted, denied, authorized, notSupported };
 QString toString(TrackingStatus status);  // "TrackingStatus.<name>"
 

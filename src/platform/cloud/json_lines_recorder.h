@@ -18,6 +18,8 @@
 namespace korvella {
 
 inline constexpr char kRedacted[] = "[redacted]";
+// The data folder's file that the desktop stand-ins share.
+inline constexpr char kIntegrationsRecordFileName[] = "integrations.jsonl";
 
 class JsonLinesRecorder {
 public:

@@ -111,7 +111,7 @@ protected:
     QTemporaryDir dir;
     VirtualTime time;
     std::shared_ptr<JsonLinesRecorder> recorder =
-        std::make_shared<JsonLinesRecorder>(dir.filePath(QStringLiteral("integrations.jsonl")));
+        std::make_shared<JsonLinesRecorder>(dir.filePath(QString::fromLatin1(kIntegrationsRecordFileName)));
     LocalCloudAnalytics cloud{recorder};
     LocalFirstProductAnalytics first{recorder, 500ms, time};
     LocalSecondProductAnalytics second{recorder};
@@ -126,7 +126,7 @@ protected:
     LocalCrashReporter crash{dir.filePath(QStringLiteral("crash_reports.jsonl"))};
     int trackingQuestions = 0;
     bool allowTracking = true;
-    StoredTrackingPermission tracking{dir.filePath(QStringLiteral("tracking_permission.json")),
+    StoredTrackingPermission tracking{dir.filePath(QString::fromLatin1(kTrackingPermissionFileName)),
                                       [this]() -> QCoro::Task<bool> {
                                           ++trackingQuestions;
                                           co_return allowTracking;

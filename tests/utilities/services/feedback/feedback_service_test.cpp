@@ -51,7 +51,7 @@ protected:
     QTemporaryDir dir;
     VirtualTime time;
     std::shared_ptr<JsonLinesRecorder> recorder =
-        std::make_shared<JsonLinesRecorder>(dir.filePath(QStringLiteral("integrations.jsonl")));
+        std::make_shared<JsonLinesRecorder>(dir.filePath(QString::fromLatin1(kIntegrationsRecordFileName)));
     LocalBugReporter bugReporter{recorder};
     LocalSupportChat chat{recorder, time};
     DesktopStoreReview review;
