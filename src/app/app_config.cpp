@@ -63,6 +63,7 @@ AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
                                   QStringLiteral("base_urls.staging"), source);
     s.developmentBaseUrl = checkedUrl(readText(urls, "development", QStringLiteral("base_urls"), source),
                                       QStringLiteral("base_urls.development"), source);
+    s.supportChatToken = readText(json, "support_chat_token", QStringLiteral("settings"), source);
     const Json &device = section(json, "device", source);
     if (const QString id = readText(device, "bundle_id", QStringLiteral("device"), source); !id.isEmpty()) s.bundleId = id;
     if (const QString v = readText(device, "system_version", QStringLiteral("device"), source); !v.isEmpty()) {
@@ -99,6 +100,7 @@ void AppSettings::applyEnvironment() {
     apply("KORVELLA_PRODUCTION_BASE_URL", productionBaseUrl);
     apply("KORVELLA_STAGING_BASE_URL", stagingBaseUrl);
     apply("KORVELLA_DEVELOPMENT_BASE_URL", developmentBaseUrl);
+    apply("KORVELLA_SUPPORT_CHAT_TOKEN", supportChatToken);
 }
 
 AppConfig &AppConfig::instance() {

@@ -32,6 +32,8 @@ struct AppSettings {
     QString productionBaseUrl;
     QString stagingBaseUrl;
     QString developmentBaseUrl;
+    // The support chat's token: one for every environment.
+    QString supportChatToken;
     // What the desktop reports as the app's bundle identifier and the
     // device's system version ("device" section).
     QString bundleId = QStringLiteral("com.korvella.app");
@@ -42,7 +44,8 @@ struct AppSettings {
     // Reads the settings object; throws ConfigError with `source` in the text.
     static AppSettings fromJson(const Json &json, const QString &source);
     // KORVELLA_<LIVE|TEST>_<ATTRIBUTION_API_KEY|...> and
-    // KORVELLA_<PRODUCTION|STAGING|DEVELOPMENT>_BASE_URL replace what is set.
+    // KORVELLA_<PRODUCTION|STAGING|DEVELOPMENT>_BASE_URL and
+    // KORVELLA_SUPPORT_CHAT_TOKEN replace what is set.
     void applyEnvironment();
 };
 
@@ -71,6 +74,7 @@ public:
     QString analyticsToken() const { return keys().analyticsToken; }
     QString analyticsApiKey() const { return keys().analyticsApiKey; }
     QString feedbackReportToken() const { return keys().feedbackReportToken; }
+    QString supportChatToken() const { return settings_.supportChatToken; }
     QString korvellaBaseApiUrl() const;
 
     // Back to the unset state (tests).

@@ -64,6 +64,7 @@ TEST(AppConfig, VersionComparison) {
 TEST(AppConfig, TestKeysShareDevelopmentAndStagingUrlsDiffer) {
     const Json json = Json::parse(R"({
         "keys": {"live": {"analytics_token": "L"}, "test": {"analytics_token": "T"}},
+        "support_chat_token": "C",
         "base_urls": {"production": "https://p.example", "staging": "https://s.example", "development": "https://d.example"}})");
     const AppSettings settings = AppSettings::fromJson(json, QStringLiteral("test.json"));
     for (auto [bundle, token, url] : {std::tuple{"a.dev", "T", "https://d.example"}, std::tuple{"a.staging", "T", "https://s.example"},
@@ -75,6 +76,8 @@ TEST(AppConfig, TestKeysShareDevelopmentAndStagingUrlsDiffer) {
         config.initialize(EAppEnvironment::production, platform);
         EXPECT_EQ(config.analyticsToken(), QString::fromLatin1(token));
         EXPECT_EQ(config.korvellaBaseApiUrl(), QString::fromLatin1(url));
+        // The support chat has one token for every environment.
+        EXPECT_EQ(config.supportChatToken(), QStringLiteral("C"));
     }
 }
 

@@ -10,6 +10,11 @@ namespace korvella {
 
 LocalCrashReporter::LocalCrashReporter(QString filePath) : filePath_(std::move(filePath)) {}
 
+void LocalCrashReporter::log(const QString &message) {
+    logLines_ << message;
+    if (logLines_.size() > maxLogLines) logLines_.remove(0, logLines_.size() - maxLogLines);
+}
+
 void LocalCrashReporter::recordError(const Report &report) {
     if (!enabled_) return;
     QJsonObject keys;
@@ -23,6 +28,7 @@ void LocalCrashReporter::recordError(const Report &report) {
         {QStringLiteral("custom_keys"), keys},
     };
     if (report.reason) line[QStringLiteral("reason")] = *report.reason;
+    if (!logLines_.isEmpty()) line[QStringLiteral("logs")] = QJsonArray::fromStringList(logLines_);
     if (!userId_.isEmpty()) line[QStringLiteral("user_id")] = userId_;
     QFile file(filePath_);
     if (!file.open(QIODevice::Append | QIODevice::WriteOnly)) return;  // a reporter never breaks its caller
