@@ -56,3 +56,15 @@ void BM_Parse100k(benchmark::State &state) {
 BENCHMARK(BM_Parse100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+// The share of the above that is finding the formatter of the device locale.
+void BM_FormatterOnly100k(benchmark::State &state) {
+    setLocale(state);
+    for (auto _ : state) {
+        for (int i = 0; i < kValues; ++i) benchmark::DoNotOptimize(korvella::decimalNumberFormatter());
+    }
+    perValue(state);
+}
+BENCHMARK(BM_FormatterOnly100k)->Arg(0)->Unit(benchmark::kMillisecond);
+}  // namespace
