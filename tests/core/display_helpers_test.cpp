@@ -47,9 +47,7 @@ TEST_P(Durations, MessageChosenByTheNonZeroParts) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Durations,
                          ::testing::Combine(::testing::ValuesIn(kDurations), ::testing::ValuesIn(test::kNumberLocales)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
-                         });
+                         test::CaseAndLocaleName());
 
 TEST(Durations, SplitFloorsHoursAndKeepsTheRestNonNegative) {
     EXPECT_EQ(secondsToHoursMinutesSeconds(3661), (HoursMinutesSeconds{1, 1, 1}));

@@ -55,9 +55,7 @@ TEST_P(NumberFormat, FormatsAndReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberFormat,
                          ::testing::Combine(::testing::ValuesIn(kFormatCases), ::testing::ValuesIn(test::kNumberLocales)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
-                         });
+                         test::CaseAndLocaleName());
 
 TEST(NumberFormatters, PatternsOfTheThreeFormatters) {
     DeviceLocaleScope device(QStringLiteral("en_US"));

@@ -11,6 +11,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace korvella::test {
 
@@ -39,5 +40,13 @@ inline QString inLocale(const char *text, const std::string &locale) {
     if (locale == "de_DE") out.replace(QLatin1Char('.'), QLatin1Char(','));
     return out;
 }
+
+// Names a test of a (case, device locale) table after both: "DecimalZero_de_DE".
+struct CaseAndLocaleName {
+    template <typename Info>
+    std::string operator()(const Info &info) const {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+    }
+};
 
 }  // namespace korvella::test

@@ -77,9 +77,7 @@ TEST_P(KeyboardSteps, NextOrPreviousValueAsText) {
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyboardSteps,
                          ::testing::Combine(::testing::ValuesIn(kSteps), ::testing::ValuesIn(test::kNumberLocales)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
-                         });
+                         test::CaseAndLocaleName());
 
 TEST(KeyboardSteps, OffRangeValuesNeverJoinTheSharedRange) {
     DeviceLocaleScope device(QStringLiteral("en_US"));
