@@ -1,5 +1,6 @@
 #include "app/catalogue_record_texts.h"
 
+#include "core/display_helpers.h"
 #include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 #include "l10n/translations.h"
@@ -31,17 +32,6 @@ QString CatalogueRecordTexts::countText(std::string_view key, double count, cons
     return formattedCount;
 }
 
-QString CatalogueRecordTexts::durationText(long long total) const {
-    const AppLocalizations &l = Translations();
-    const long long h = total / 3600, m = (total % 3600) / 60, s = total % 60;
-    if (total < 60) return l.seconds(l10n::Value(formattedInt(s)));
-    if (total < 3600) {
-        if (s == 0) return l.minutes(l10n::Value(formattedInt(m)));
-        return l.minutesSeconds(formattedInt(m), formattedInt(s));
-    }
-    if (m == 0) return l.hours(l10n::Value(formattedInt(h)));
-    if (s == 0) return l.hoursMinutes(formattedInt(h), formattedInt(m));
-    return l.hoursMinutesSeconds(formattedInt(h), formattedInt(m), formattedInt(s));
-}
+QString CatalogueRecordTexts::durationText(long long total) const { return secondsToHoursMinutesSecondsString(total); }
 
 }  // namespace korvella

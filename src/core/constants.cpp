@@ -2,6 +2,8 @@
 
 #include "core/local_time.h"
 
+#include <QLocale>
+
 #include <tuple>
 
 namespace korvella::Constants {
@@ -60,6 +62,16 @@ std::optional<QDateTime> tryParseDatabaseDate(const QString &text) {
     } catch (const FormatError &) {
         return std::nullopt;
     }
+}
+
+QString TimeFormatter::format(const QDateTime &date) const {
+    static const QLocale enUs(QLocale::English, QLocale::UnitedStates);
+    return enUs.toString(date.time(), QStringLiteral("h:mm AP"));
+}
+
+const TimeFormatter &timeFormatter() {
+    static const TimeFormatter formatter;
+    return formatter;
 }
 
 }  // namespace korvella::Constants

@@ -23,6 +23,14 @@ QString formatDatabaseDate(const QDateTime &date);
 QDateTime parseDatabaseDate(const QString &text);
 // Like parseDatabaseDate, but none instead of an error.
 std::optional<QDateTime> tryParseDatabaseDate(const QString &text);
+
+// The clock time of a date as "h:mm a" in en_US ("6:05 PM"), whatever the
+// app or device locale.
+class TimeFormatter {
+public:
+    QString format(const QDateTime &date) const;
+};
+const TimeFormatter &timeFormatter();
 }  // namespace Constants
 
 }  // namespace korvella

@@ -1,68 +1,123 @@
 #include "core/number_formatters.h"
 
 #include "core/constants.h"
+#include "core/locale_helpers.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
+#include <unicode/fmtable.h>
+#include <unicode/locid.h>
+#include <unicode/parsepos.h>
+#include <unicode/unistr.h>
 
 #include <cmath>
-#include <optional>
+#include <map>
+#include <stdexcept>
+#include <utility>
 
 namespace korvella {
 
-NumberFormatter::NumberFormatter(QLocale locale, int maxFractionDigits)
-    : locale_(std::move(locale)), maxFractionDigits_(maxFractionDigits) {
-    locale_.setNumberOptions(QLocale::OmitGroupSeparator);
-}
-
-QString NumberFormatter::format(double value) const {
-    if (std::isnan(value)) return locale_.toString(value);
-    if (std::isinf(value)) return locale_.toString(value);
-    const double scale = std::pow(10.0, maxFractionDigits_);
-    double rounded = std::round(value * scale) / scale;
-    if (rounded == 0) rounded = 0;  // no "-0"
-    QString text = locale_.toString(rounded, 'f', maxFractionDigits_);
-    if (maxFractionDigits_ > 0) {
-        const QString point = locale_.decimalPoint();
-        const QString zero = locale_.zeroDigit();
-        const int dot = text.lastIndexOf(point);
-        if (dot >= 0) {
-            int end = text.size();
-            while (end > dot + point.size() && text.mid(end - zero.size(), zero.size()) == zero) end -= zero.size();
-            if (end == dot + point.size()) end = dot;
-            text.truncate(end);
-        }
-    }
-    return text;
-}
-
-QString NumberFormatter::format(long long value) const { return format(double(value)); }
-
-double NumberFormatter::parse(const QString &text) const {
-    bool ok = false;
-    const double v = locale_.toDouble(text.trimmed(), &ok);
-    if (!ok) throw FormatError("Not a number: " + text.toStdString());
-    return v;
-}
+struct NumberFormatter::Impl {
+    std::unique_ptr<icu::DecimalFormat> format;
+    int maxFractionDigits = 0;
+    QString localeName;
+    double zeroBelow = 0.5;  // magnitudes below this round to zero
+};
 
 namespace {
-std::optional<QLocale> &overrideLocale() {
-    static std::optional<QLocale> l;
-    return l;
+
+QString fromIcu(const icu::UnicodeString &s) {
+    return QString(reinterpret_cast<const QChar *>(s.getBuffer()), s.length());
 }
+
+icu::UnicodeString toIcu(const QString &s) {
+    return icu::UnicodeString(reinterpret_cast<const UChar *>(s.utf16()), int32_t(s.size()));
+}
+
+std::unique_ptr<icu::DecimalFormat> buildFormat(const QString &localeName, int digits) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(localeName.toLatin1().constData());
+    if (locale.isBogus()) return nullptr;
+    auto symbols = std::make_unique<icu::DecimalFormatSymbols>(locale, status);
+    if (U_FAILURE(status)) return nullptr;
+    icu::UnicodeString pattern(u"0");
+    if (digits > 0) {
+        pattern.append(u'.');
+        for (int i = 0; i < digits; ++i) pattern.append(u'#');
+    }
+    auto format = std::make_unique<icu::DecimalFormat>(pattern, symbols.release(), status);
+    if (U_FAILURE(status)) return nullptr;
+    format->setGroupingUsed(false);
+    format->setRoundingMode(icu::DecimalFormat::kRoundHalfUp);
+    return format;
+}
+
+std::shared_ptr<const NumberFormatter::Impl> makeImpl(const QString &localeName, int digits) {
+    auto impl = std::make_shared<NumberFormatter::Impl>();
+    impl->maxFractionDigits = digits;
+    impl->zeroBelow = 0.5 * std::pow(10.0, -digits);
+    impl->localeName = localeName;
+    impl->format = buildFormat(localeName, digits);
+    if (!impl->format) {
+        impl->localeName = QStringLiteral("en_US");
+        impl->format = buildFormat(impl->localeName, digits);
+    }
+    if (!impl->format) throw std::runtime_error("No number formatter can be built, not even for en_US");
+    return impl;
+}
+
+// Built formatters by locale and number of decimals. A handful of entries at
+// most: the device locale changes rarely.
+std::shared_ptr<const NumberFormatter::Impl> cachedImpl(int digits) {
+    thread_local std::map<std::pair<QString, int>, std::shared_ptr<const NumberFormatter::Impl>> cache;
+    auto key = std::make_pair(returnSystemLocale(), digits);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() >= 32) cache.clear();
+    auto impl = makeImpl(key.first, digits);
+    cache.emplace(std::move(key), impl);
+    return impl;
+}
+
 }  // namespace
 
-QLocale numberFormatLocale() {
-    if (overrideLocale()) return *overrideLocale();
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C || system.language() == QLocale::AnyLanguage) {
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    }
-    return system;
+NumberFormatter::NumberFormatter(int maxFractionDigits) : d_(cachedImpl(maxFractionDigits < 0 ? 0 : maxFractionDigits)) {}
+
+QString NumberFormatter::format(double value) const {
+    if (std::abs(value) < d_->zeroBelow) value = 0.0;  // no "-0"
+    icu::UnicodeString out;
+    d_->format->format(value, out);
+    return fromIcu(out);
 }
 
-void setNumberFormatLocale(const QLocale &locale) { overrideLocale() = locale; }
+QString NumberFormatter::format(long long value) const {
+    icu::UnicodeString out;
+    d_->format->format(int64_t(value), out);
+    return fromIcu(out);
+}
 
-NumberFormatter decimalNumberFormatter() { return NumberFormatter(numberFormatLocale(), 2); }
-NumberFormatter integerNumberFormatter() { return NumberFormatter(numberFormatLocale(), 0); }
-NumberFormatter weightNumberFormatter() { return NumberFormatter(numberFormatLocale(), 1); }
+double NumberFormatter::parse(const QString &text) const {
+    const QString trimmed = text.trimmed();
+    const icu::UnicodeString source = toIcu(trimmed);
+    icu::Formattable result;
+    icu::ParsePosition position(0);
+    d_->format->parse(source, result, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != source.length() || trimmed.isEmpty()) {
+        throw FormatError("Not a number: \"" + text.toStdString() + "\"");
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const double value = result.getDouble(status);
+    if (U_FAILURE(status)) {
+        throw std::runtime_error(std::string("Reading a number failed: ") + u_errorName(status));
+    }
+    return value;
+}
+
+int NumberFormatter::maxFractionDigits() const { return d_->maxFractionDigits; }
+QString NumberFormatter::localeName() const { return d_->localeName; }
+
+NumberFormatter decimalNumberFormatter() { return NumberFormatter(2); }
+NumberFormatter integerNumberFormatter() { return NumberFormatter(0); }
+NumberFormatter weightNumberFormatter() { return NumberFormatter(1); }
 
 QString formatted(double value) { return decimalNumberFormatter().format(value); }
 QString formatted(double value, const NumberFormatter &formatter) { return formatter.format(value); }

@@ -1,39 +1,54 @@
 #pragma once
 
-#include <QLocale>
+// Number texts in the device locale. Every number a user reads or types goes
+// through a NumberFormatter: "0" (integers), "0.##" (decimals) or "0.#"
+// (weights), for returnSystemLocale() (core/locale_helpers.h), without digit
+// grouping, rounding half away from zero.
+
 #include <QString>
+
+#include <memory>
 
 namespace korvella {
 
-// A number formatter with a fixed maximum of fraction digits and no digit
-// grouping: rounds half away from zero and drops trailing fraction zeros.
 class NumberFormatter {
 public:
-    NumberFormatter(QLocale locale, int maxFractionDigits);
+    // The pattern "0" with up to `maxFractionDigits` optional decimals, for
+    // the number locale in force now; built for "en_US" when that locale's
+    // formatter cannot be built. Formatters are cached per locale and
+    // pattern, so building one is cheap, and a change of the device locale
+    // shows at the next one built.
+    explicit NumberFormatter(int maxFractionDigits);
+
+    // Trailing zero decimals are dropped; a value that rounds to zero is "0",
+    // never "-0".
     QString format(double value) const;
     QString format(long long value) const;
-    // Reads a number written in the formatter's locale; throws FormatError.
+    // Reads a number written in the formatter's locale ("22,5" in de_DE);
+    // blanks around it are ignored. Throws FormatError (core/constants.h)
+    // when the text is not such a number, and std::runtime_error for any
+    // other failure of the formatting library.
     double parse(const QString &text) const;
-    const QLocale &locale() const { return locale_; }
-    int maxFractionDigits() const { return maxFractionDigits_; }
+
+    int maxFractionDigits() const;
+    // The locale the formatter was built for ("de_DE", or "en_US" after a fallback).
+    QString localeName() const;
+
+    struct Impl;
 
 private:
-    QLocale locale_;
-    int maxFractionDigits_;
+    std::shared_ptr<const Impl> d_;
 };
-
-// The locale the formatters use: the device's, or en_US when it is not one
-// the app supports. Tests and the language setting may replace it.
-QLocale numberFormatLocale();
-void setNumberFormatLocale(const QLocale &locale);
 
 NumberFormatter decimalNumberFormatter();  // "0.##"
 NumberFormatter integerNumberFormatter();  // "0"
 NumberFormatter weightNumberFormatter();   // "0.#"
 
-// FormattedDoubleExtension / FormattedIntExtension
+// FormattedDoubleExtension.formatted: through the given formatter, or the
+// decimal one.
 QString formatted(double value);
 QString formatted(double value, const NumberFormatter &formatter);
+// FormattedIntExtension.formatted: through the integer formatter.
 QString formattedInt(long long value);
 
 }  // namespace korvella

@@ -8,6 +8,11 @@ namespace {
 
 constinit AppLocalizations current = AppLocalizationsEnUs();
 
+AppLocale &appLocale() {
+    static AppLocale locale{QStringLiteral("en"), QString(), QStringLiteral("US")};
+    return locale;
+}
+
 const l10n::CatalogueLocale *find(QStringView language, QStringView country, QStringView script) {
     for (const l10n::CatalogueLocale &c : l10n::kCatalogueLocales)
         if (language == QStringView(c.language) && country == QStringView(c.country) &&
@@ -45,6 +50,14 @@ void setTranslations(const AppLocalizations &catalogue) noexcept {
     if (catalogue == current) return;
     current = catalogue;
     Q_EMIT translationsChanges().changed();
+}
+
+const AppLocale &currentAppLocale() noexcept { return appLocale(); }
+
+void setAppLocale(const AppLocale &locale) {
+    const AppLocalizations catalogue = lookupAppLocalizations(locale);
+    appLocale() = locale;
+    setTranslations(catalogue);
 }
 
 TranslationsChanges &translationsChanges() {

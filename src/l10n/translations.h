@@ -30,4 +30,12 @@ bool isSupportedLocale(const AppLocale &locale);
 const AppLocalizations &Translations() noexcept;
 void setTranslations(const AppLocalizations &catalogue) noexcept;
 
+// The app locale: the locale the app's texts are shown in, as the root view
+// resolved it from the user's language (en_US until it is set). Locale texts,
+// list separators, relative times and the default unit system follow it.
+const AppLocale &currentAppLocale() noexcept;
+// Sets the app locale and the catalogue that answers for it (throws
+// UnsupportedLocaleError, changing nothing, for a language outside the 32).
+void setAppLocale(const AppLocale &locale);
+
 }  // namespace korvella

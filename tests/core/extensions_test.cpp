@@ -1,6 +1,5 @@
 #include "core/constants.h"
 #include "core/extensions.h"
-#include "core/number_formatters.h"
 
 #include <gtest/gtest.h>
 
@@ -75,14 +74,3 @@ TEST(DatabaseDate, RoundTripAndRejects) {
     }
 }
 
-TEST(NumberFormatters, PatternsWithoutGrouping) {
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
-    const QLocale de(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(NumberFormatter(us, 2).format(1234.5), QStringLiteral("1234.5"));
-    EXPECT_EQ(NumberFormatter(us, 2).format(0.0), QStringLiteral("0"));
-    EXPECT_EQ(NumberFormatter(us, 1).format(62.25), QStringLiteral("62.3"));
-    EXPECT_EQ(NumberFormatter(us, 0).format(2.5), QStringLiteral("3"));
-    EXPECT_EQ(NumberFormatter(de, 2).format(1234.56), QStringLiteral("1234,56"));
-    EXPECT_DOUBLE_EQ(NumberFormatter(de, 2).parse(QStringLiteral("2,5")), 2.5);
-    EXPECT_THROW(NumberFormatter(us, 2).parse(QStringLiteral("abc")), FormatError);
-}

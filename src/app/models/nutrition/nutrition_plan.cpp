@@ -264,33 +264,6 @@ bool sameNutritionPlan(const NutritionPlanPtr &a, const NutritionPlanPtr &b) {
     return *a == *b;
 }
 
-std::array<double, 3> NutritionNutrientRatioExtension::ratio(NutritionNutrientRatio diet) {
-    using R = NutritionNutrientRatio;
-    switch (diet) {
-    case R::standard:
-    case R::scanadavian:
-    case R::zone:
-    case R::fodmap: return {0.4, 0.3, 0.3};
-    case R::highProtein: return {0.25, 0.4, 0.35};
-    case R::lowCarb: return {0.1, 0.4, 0.5};
-    case R::vegetarian: return {0.5, 0.25, 0.25};
-    case R::vegan: return {0.6, 0.2, 0.2};
-    case R::keto: return {0.05, 0.2, 0.75};
-    case R::paleo: return {0.2, 0.3, 0.5};
-    case R::carnivore: return {0.0, 0.25, 0.75};
-    case R::mediterranean: return {0.4, 0.2, 0.4};
-    case R::whole30: return {0.3, 0.3, 0.4};
-    case R::dukan: return {0.05, 0.6, 0.35};
-    case R::atkins: return {0.1, 0.3, 0.6};
-    case R::flexitarian: return {0.45, 0.25, 0.3};
-    case R::rawFood: return {0.55, 0.15, 0.3};
-    case R::antiInflammatory: return {0.4, 0.25, 0.35};
-    case R::dash: return {0.55, 0.2, 0.25};
-    case R::none: return {0, 0, 0};
-    }
-    return {0, 0, 0};
-}
-
 QString EatingStyleExtension::translatedString(EatingStyle style) {
     return recordTexts().text(kEatingStyleKeys[enumIndex(style)]);
 }

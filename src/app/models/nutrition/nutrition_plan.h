@@ -7,6 +7,7 @@
 // change it in place.
 
 #include "app/models/domain_enums.h"
+#include "app/models/enums.h"
 #include "core/json.h"
 
 #include <QDateTime>
@@ -92,11 +93,6 @@ public:
 };
 
 bool sameNutritionPlan(const NutritionPlanPtr &a, const NutritionPlanPtr &b);
-
-namespace NutritionNutrientRatioExtension {
-// Fractions of daily energy of a diet style: carbohydrate, protein, fat.
-std::array<double, 3> ratio(NutritionNutrientRatio diet);
-}  // namespace NutritionNutrientRatioExtension
 
 namespace EatingStyleExtension {
 QString translatedString(EatingStyle style);

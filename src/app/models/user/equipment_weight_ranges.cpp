@@ -1,5 +1,7 @@
 #include "app/models/user/equipment_weight_ranges.h"
 
+#include <algorithm>
+
 namespace korvella::EquipmentWeightRanges {
 
 namespace {
@@ -23,6 +25,13 @@ static_assert(std::size(kKettlebellKg) == 19);
 static_assert(std::size(kKettlebellLb) == 31);
 static_assert(std::size(kMedicineBallKg) == 29);
 static_assert(std::size(kMedicineBallLb) == 32);
+// The keyboard steps through them in order.
+static_assert(std::is_sorted(std::begin(kDumbbellKg), std::end(kDumbbellKg)));
+static_assert(std::is_sorted(std::begin(kDumbbellLb), std::end(kDumbbellLb)));
+static_assert(std::is_sorted(std::begin(kKettlebellKg), std::end(kKettlebellKg)));
+static_assert(std::is_sorted(std::begin(kKettlebellLb), std::end(kKettlebellLb)));
+static_assert(std::is_sorted(std::begin(kMedicineBallKg), std::end(kMedicineBallKg)));
+static_assert(std::is_sorted(std::begin(kMedicineBallLb), std::end(kMedicineBallLb)));
 }  // namespace
 
 std::span<const double> fullDumbbellRangeKg() { return kDumbbellKg; }

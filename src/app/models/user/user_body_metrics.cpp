@@ -3,6 +3,7 @@
 #include "app/models/workout_plan/exercise_set/measurement_unit.h"
 #include "core/clock.h"
 #include "core/constants.h"
+#include "core/device_locale.h"
 #include "core/helper_functions.h"
 #include "core/korvella_logger.h"
 #include "core/real_text.h"
@@ -30,9 +31,11 @@ TrackedValuePtr trackedValueAt(const Json &map, std::string_view key) {
 }  // namespace
 
 UnitSystem getLocalUnitSystem() {
-    const QString name = QLocale().name();
+    // Records are read at start-up, before the app locale is known: the
+    // device locale answers.
+    const QString name = deviceLocaleName();
     for (const char *region : {"_US", "_LR", "_MM"}) {
-        if (name.contains(QLatin1String(region))) return UnitSystem::imperial;
+        if (name.endsWith(QLatin1String(region))) return UnitSystem::imperial;
     }
     return UnitSystem::metric;
 }

@@ -20,7 +20,7 @@
 
 namespace korvella {
 
-// "imperial" when the current locale's name holds "_US", "_LR" or "_MM".
+// "imperial" when the device locale's name ends in "_US", "_LR" or "_MM".
 UnitSystem getLocalUnitSystem();
 
 class UserBodyMetrics;

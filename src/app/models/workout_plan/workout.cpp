@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
+#include "core/locale_helpers.h"
 
 #include <QLocale>
 
@@ -55,10 +56,6 @@ int estimatedWorkoutTime(const std::vector<WorkoutItemPtr> &items) {
     int seconds = 0;
     for (const auto &item : items) seconds += item->returnEstimateDuration() + 45;
     return seconds;
-}
-
-QString getListSeparator() {
-    return QLocale().language() == QLocale::Arabic ? QStringLiteral("\u060C") : QStringLiteral(",");
 }
 
 QString splitCategoryLabel(SplitCategory category) {

@@ -121,8 +121,6 @@ private:
 
 // Seconds for the items: each item's own estimate plus 45 s per item.
 int estimatedWorkoutTime(const std::vector<WorkoutItemPtr> &items);
-// The separator of lists joined into one display text (callers add a blank).
-QString getListSeparator();
 // The display name of a split category from the catalogue.
 QString splitCategoryLabel(SplitCategory category);
 

@@ -32,21 +32,6 @@ Json namesValue(const std::vector<E> &list) {
 }
 }  // namespace
 
-const std::vector<SplitCategory> &fullBodyMuscles() {
-    using S = SplitCategory;
-    static const std::vector<SplitCategory> muscles{S::triceps,    S::quadriceps, S::chest,      S::glutes,
-                                                    S::shoulders,  S::abs,        S::biceps,     S::lats,
-                                                    S::middle_back, S::hamstrings, S::abs,      S::hamstrings,
-                                                    S::quadriceps, S::glutes};
-    return muscles;
-}
-
-std::vector<WeekDay> returnOrderedWeek(WeekDay first) {
-    std::vector<WeekDay> out;
-    for (std::size_t i = 0; i < 7; ++i) out.push_back(EnumTraits<WeekDay>::values[(enumIndex(first) + i) % 7]);
-    return out;
-}
-
 WorkoutPlanSettings::WorkoutPlanSettings(const Json &m) {
     using namespace record;
     // Positions are stepped on (goToNextWorkout adds one): a stored value

@@ -5,6 +5,7 @@
 // progression and the targeted and spared muscles.
 
 #include "app/models/domain_enums.h"
+#include "app/models/enums.h"
 #include "core/json.h"
 
 #include <QDateTime>
@@ -51,9 +52,9 @@ public:
     std::size_t hashCode() const;
 };
 
-// The default target muscles of a plan, repeats included.
-const std::vector<SplitCategory> &fullBodyMuscles();
-// The seven week days from `first` on, wrapping from Saturday to Sunday.
-std::vector<WeekDay> returnOrderedWeek(WeekDay first);
+// The default target muscles of a plan, repeats included, and the seven week
+// days from `first` on (app/models/enums.h).
+using SplitCategoryExtension::fullBodyMuscles;
+using WeekDayExtension::returnOrderedWeek;
 
 }  // namespace korvella

@@ -1,9 +1,9 @@
 #include "app/models/user/user_body_metrics.h"
 
+#include "support/locale_scopes.h"
 #include "support/qt_printers.h"
 #include "support/virtual_time.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace korvella;
@@ -11,9 +11,10 @@ using namespace korvella;
 TEST(UserBodyMetrics, EmptyMapGivesTheDefaults) {
     test::VirtualTime time;
     time.install();
-    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    const UserBodyMetrics m(Json::object());
-    QLocale::setDefault(QLocale::c());
+    const UserBodyMetrics m = [] {
+        test::DeviceLocaleScope device(QStringLiteral("en_US"));
+        return UserBodyMetrics(Json::object());
+    }();
     EXPECT_EQ(m.birthDate, QDateTime(QDate(2006, 1, 1), QTime(0, 0), Qt::LocalTime));
     EXPECT_EQ(m.bodyType, BodyType::mesomorph);
     EXPECT_EQ(m.experienceLevel, ExperienceLevel::beginner);
@@ -26,7 +27,7 @@ TEST(UserBodyMetrics, EmptyMapGivesTheDefaults) {
     EXPECT_FALSE(m.targetWeight || m.nutritionPlan);
     EXPECT_EQ(m.activityLevel, ActivityLevel::moderatelyActive);
     EXPECT_TRUE(m.weightHistory.empty() && m.weightNotes.empty() && m.injuries.empty());
-    EXPECT_EQ(m.unitSystem, UnitSystem::imperial);  // the locale's system
+    EXPECT_EQ(m.unitSystem, UnitSystem::imperial);  // the device locale's system
     const Json written = m.dictionaryObject();
     EXPECT_FALSE(written.contains("weight_notes") || written.contains("target_weight") ||
                  written.contains("nutrition_plan"));

@@ -6,6 +6,7 @@
 #include "core/extensions.h"
 #include "core/korvella_logger.h"
 #include "core/number_formatters.h"
+#include "platform/device/device_locale_info.h"
 #include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         time.install();
         setAppIdGenerator(&ids);
-        setNumberFormatLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        DeviceLocaleInfo::setLocaleName(QStringLiteral("en_US"));
     }
     void TearDown() override { setAppIdGenerator(nullptr); }
     test::VirtualTime time{kNow};

@@ -1,5 +1,6 @@
 #include "app/models/workout_plan/exercise_set/measurement.h"
 #include "core/number_formatters.h"
+#include "platform/device/device_locale_info.h"
 #include "support/fake_record_texts.h"
 #include "support/qt_printers.h"
 
@@ -60,7 +61,7 @@ TEST(Measurement, ArithmeticIsValueTimesOwnRatioOverTarget) {
 
 TEST(Measurement, TextsInTheUnitsOfTheKind) {
     test::FakeRecordTexts texts;
-    setNumberFormatLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    DeviceLocaleInfo::setLocaleName(QStringLiteral("en_US"));
     EXPECT_EQ(Measurement(100, UnitKilograms::instance()).toLbString(), QStringLiteral("220.5 lb"));
     EXPECT_EQ(Measurement(154.32, UnitPounds::instance()).toKgString(), QStringLiteral("70 kg"));
     EXPECT_EQ(Measurement(170, UnitCentimeters::instance()).feetAndInchesString(), QStringLiteral("5 ft 7 in"));

@@ -4,6 +4,7 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/workout_plan/record_fixtures.h"
 #include "core/number_formatters.h"
+#include "platform/device/device_locale_info.h"
 #include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 
@@ -19,7 +20,7 @@ class SetEntryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         time.install();
-        setNumberFormatLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        DeviceLocaleInfo::setLocaleName(QStringLiteral("en_US"));
     }
     test::VirtualTime time{kNow};
     test::FakeRecordTexts texts;

@@ -1,5 +1,6 @@
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
 #include "core/number_formatters.h"
+#include "platform/device/device_locale_info.h"
 #include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 
@@ -12,7 +13,7 @@ class TrackedValueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         time.install();
-        setNumberFormatLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        DeviceLocaleInfo::setLocaleName(QStringLiteral("en_US"));
     }
     test::VirtualTime time{QDateTime(QDate(2024, 6, 1), QTime(10, 0, 0, 250), Qt::LocalTime)};
     test::FakeRecordTexts texts;

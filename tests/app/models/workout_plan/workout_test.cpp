@@ -2,6 +2,7 @@
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/number_formatters.h"
+#include "platform/device/device_locale_info.h"
 #include "app/models/workout_plan/fake_workout_services.h"
 #include "app/models/workout_plan/record_fixtures.h"
 #include "support/fake_record_texts.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         time.install();
         setAppIdGenerator(&ids);
-        setNumberFormatLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        DeviceLocaleInfo::setLocaleName(QStringLiteral("en_US"));
     }
     void TearDown() override {
         setAppIdGenerator(nullptr);

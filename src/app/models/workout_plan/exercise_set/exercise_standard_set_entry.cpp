@@ -360,7 +360,7 @@ void ExerciseStandardSet::updateFromWatchObjectImpl(UnitSystem unitSystem, const
             throw WatchPayloadError("\"maximumFractionDigits\" is not an integer");
         }
         const int digits = rawDigits.is_null() ? 0 : int(std::clamp<std::int64_t>(rawDigits.get<std::int64_t>(), 0, 15));
-        const NumberFormatter format(numberFormatLocale(), digits);
+        const NumberFormatter format(digits);
         const SetFieldType type = fromJson(rawType, SetFieldType::reps);
         if (type == SetFieldType::resistance_band_strength) {
             setResistanceBandStrength(fromJson(jsonAt(field, "raw_resistance_band_value"), ResistanceBandStrength::medium));
