@@ -5,6 +5,8 @@
 #include "platform/cloud/sqlite_connection.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace korvella {
@@ -43,7 +45,13 @@ private:
     class Registration;
     using ListenerList = std::vector<std::shared_ptr<Listener>>;
 
+    struct StoredDocument {
+        QString owner;
+        std::string text;
+    };
+
     QString requireUser() const;
+    std::optional<StoredDocument> readStored(const QString &path);
     void checkSource(ReadSource source) const;
     bool answeredFromCache(ReadSource source) const { return source == ReadSource::cache || !online_; }
     DocumentSnapshot readDocument(const QString &path, const QString &uid, bool fromCache);
