@@ -149,7 +149,7 @@ std::optional<EmbeddedDocumentDatabase::StoredDocument> EmbeddedDocumentDatabase
     return stored;
 }
 
-void EmbeddedDocumentDatabase::applyWrite(const DocumentWrite &write, const QString &uid) {
+void EmbeddedDocumentDatabase::applyWrite(DocumentWrite &write, const QString &uid) {
     const QStringList segments = cloudpath::documentSegments(write.path);
     if (auto owner = pathOwner(segments); owner && *owner != uid) throw denied(write.path);
     const bool keepsFields = write.kind == DocumentWrite::Kind::update || write.merge;
@@ -187,7 +187,7 @@ void EmbeddedDocumentDatabase::applyWrite(const DocumentWrite &write, const QStr
     } else if (write.merge && existing) {
         next = jsonmerge::deepMerge(std::move(*existing), write.data);
     } else {
-        next = write.data;
+        next = std::move(write.data);
     }
     if (documentOwner(segments, next) != uid) throw denied(write.path);
     // One statement: a new document is inserted, the writer's own one
@@ -200,14 +200,14 @@ void EmbeddedDocumentDatabase::applyWrite(const DocumentWrite &write, const QStr
     if (changed == 0) throw denied(write.path);
 }
 
-void EmbeddedDocumentDatabase::applyWrites(const std::vector<DocumentWrite> &writes) {
+void EmbeddedDocumentDatabase::applyWrites(std::vector<DocumentWrite> &writes) {
     const QString uid = requireUser();
     db_->transaction([&] {
-        for (const auto &w : writes) applyWrite(w, uid);
+        for (auto &w : writes) applyWrite(w, uid);
     });
 }
 
-void EmbeddedDocumentDatabase::write(const std::vector<DocumentWrite> &writes) {
+void EmbeddedDocumentDatabase::write(std::vector<DocumentWrite> writes) {
     applyWrites(writes);
     QStringList changed;
     for (const auto &w : writes) changed.append(w.path);
@@ -228,24 +228,24 @@ QCoro::Task<QuerySnapshot> EmbeddedDocumentDatabase::query(DocumentQuery query, 
 
 QCoro::Task<void> EmbeddedDocumentDatabase::set(QString path, Json data, bool merge) {
     std::vector<DocumentWrite> writes{{DocumentWrite::Kind::set, std::move(path), std::move(data), merge}};
-    write(writes);
+    write(std::move(writes));
     co_return;
 }
 
 QCoro::Task<void> EmbeddedDocumentDatabase::update(QString path, Json fields) {
     std::vector<DocumentWrite> writes{{DocumentWrite::Kind::update, std::move(path), std::move(fields), false}};
-    write(writes);
+    write(std::move(writes));
     co_return;
 }
 
 QCoro::Task<void> EmbeddedDocumentDatabase::remove(QString path) {
     std::vector<DocumentWrite> writes{{DocumentWrite::Kind::remove, std::move(path), nullptr, false}};
-    write(writes);
+    write(std::move(writes));
     co_return;
 }
 
 QCoro::Task<void> EmbeddedDocumentDatabase::commit(WriteBatch batch) {
-    write(batch.writes());
+    write(batch.takeWrites());
     co_return;
 }
 

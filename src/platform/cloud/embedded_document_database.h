@@ -56,9 +56,10 @@ private:
     bool answeredFromCache(ReadSource source) const { return source == ReadSource::cache || !online_; }
     DocumentSnapshot readDocument(const QString &path, const QString &uid, bool fromCache);
     QuerySnapshot runQuery(const DocumentQuery &query, const QString &uid, bool fromCache);
-    void applyWrites(const std::vector<DocumentWrite> &writes);
-    void applyWrite(const DocumentWrite &write, const QString &uid);
-    void write(const std::vector<DocumentWrite> &writes);
+    // The writes' data is moved into the stored documents.
+    void applyWrites(std::vector<DocumentWrite> &writes);
+    void applyWrite(DocumentWrite &write, const QString &uid);
+    void write(std::vector<DocumentWrite> writes);
     void notify(const QStringList &changedPaths);
     void deliver(Listener &listener);
 
