@@ -107,6 +107,13 @@ QCoro::Task<Json> FaultyRealtimeDatabase::queryEqualTo(QString path, std::string
     co_return co_await backend_.queryEqualTo(std::move(path), std::move(child), std::move(value));
 }
 
+QCoro::Task<void> FaultyRealtimeDatabase::visitEqualTo(QString path, std::string child, Json value,
+                                                       ChildVisitor visit) {
+    StoreOperation op{QStringLiteral("query"), path};
+    co_await faults_.admit(op);
+    co_await backend_.visitEqualTo(std::move(path), std::move(child), std::move(value), std::move(visit));
+}
+
 // Remote config.
 
 QCoro::Task<void> FaultyRemoteConfig::setDefaults(Json defaults) { co_await backend_.setDefaults(std::move(defaults)); }
@@ -151,6 +158,12 @@ QCoro::Task<Json> FaultyLocalDocumentStore::readCollection(QString collection) {
     StoreOperation op{QStringLiteral("query"), collection};
     co_await faults_.admit(op);
     co_return co_await backend_.readCollection(std::move(collection));
+}
+
+QCoro::Task<void> FaultyLocalDocumentStore::visitCollection(QString collection, DocumentVisitor visit) {
+    StoreOperation op{QStringLiteral("query"), collection};
+    co_await faults_.admit(op);
+    co_await backend_.visitCollection(std::move(collection), std::move(visit));
 }
 
 QCoro::Task<void> FaultyLocalDocumentStore::deleteCollection(QString collection) {

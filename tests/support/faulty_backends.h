@@ -40,7 +40,7 @@ private:
     FaultInjector faults_;
 };
 
-// Operations: "get", "query", "set" ("delete" when the value is null),
+// Operations: "get", "query" (queryEqualTo and visitEqualTo), "set" ("delete" when the value is null),
 // "update", and "delete" for remove().
 class FaultyRealtimeDatabase : public RealtimeDatabase {
 public:
@@ -52,6 +52,7 @@ public:
     QCoro::Task<void> update(QString path, Json children) override;
     QCoro::Task<void> remove(QString path) override;
     QCoro::Task<Json> queryEqualTo(QString path, std::string child, Json value) override;
+    QCoro::Task<void> visitEqualTo(QString path, std::string child, Json value, ChildVisitor visit) override;
 
 private:
     RealtimeDatabase &backend_;
@@ -78,7 +79,7 @@ private:
     FaultInjector faults_;
 };
 
-// Operations: "get", "set", "delete" on "collection/id"; "query", "replace"
+// Operations: "get", "set", "delete" on "collection/id"; "query" (readCollection and visitCollection), "replace"
 // and "delete" (once per collection) on a collection.
 class FaultyLocalDocumentStore : public LocalDocumentStoreProtocol {
 public:
@@ -89,6 +90,7 @@ public:
     QCoro::Task<Json> readDocument(QString collection, QString id) override;
     QCoro::Task<void> deleteDocument(QString collection, QString id) override;
     QCoro::Task<Json> readCollection(QString collection) override;
+    QCoro::Task<void> visitCollection(QString collection, DocumentVisitor visit) override;
     QCoro::Task<void> deleteCollection(QString collection) override;
     QCoro::Task<void> deleteCollections(QStringList collections) override;
     QCoro::Task<void> replaceCollection(QString collection, std::vector<std::pair<QString, Json>> documents) override;

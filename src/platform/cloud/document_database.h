@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvella {
@@ -92,6 +93,8 @@ public:
     }
     void remove(QString path) { writes_.push_back({DocumentWrite::Kind::remove, std::move(path), nullptr, false}); }
     const std::vector<DocumentWrite> &writes() const { return writes_; }
+    // The writes, moved out: the batch is empty afterwards.
+    std::vector<DocumentWrite> takeWrites() { return std::exchange(writes_, {}); }
     bool empty() const { return writes_.empty(); }
 
 private:

@@ -92,10 +92,10 @@ DocumentSnapshot EmbeddedDocumentDatabase::readDocument(const QString &path, con
     DocumentSnapshot snapshot;
     snapshot.path = path;
     snapshot.fromCache = fromCache;
-    const auto rows = db_->select(QStringLiteral("SELECT owner, data FROM documents WHERE path = ?"), {path});
-    if (rows.isEmpty()) return snapshot;
-    if (rows[0][0].toString() != uid) throw denied(path);
-    auto data = parseJsonObject(rows[0][1].toString().toStdString());
+    const auto stored = readStored(path);
+    if (!stored) return snapshot;
+    if (stored->owner != uid) throw denied(path);
+    auto data = parseJsonObject(stored->text);
     if (!data) throw unreadable(path);
     snapshot.exists = true;
     snapshot.data = std::move(*data);
@@ -107,25 +107,24 @@ QuerySnapshot EmbeddedDocumentDatabase::runQuery(const DocumentQuery &query, con
     if (auto owner = pathOwner(segments); owner && *owner != uid) throw denied(query.collectionPath);
     QuerySnapshot result;
     result.fromCache = fromCache;
-    const auto rows =
-        db_->select(QStringLiteral("SELECT path, data FROM documents WHERE parent = ? AND owner = ? ORDER BY path"),
-                    {query.collectionPath, uid});
-    for (const auto &row : rows) {
-        const QString path = row[0].toString();
-        auto data = parseJsonObject(row[1].toString().toStdString());
-        if (!data) {
-            KorvellaLogger::log(QStringLiteral("Skipped the unreadable document \"%1\"").arg(path),
-                                EKorvellaLoggerLevels::warning);
-            continue;
-        }
-        const bool matches = std::all_of(query.equalTo.begin(), query.equalTo.end(), [&](const FieldFilter &f) {
-            auto it = data->find(f.field);
-            return it != data->end() && *it == f.value;
+    db_->forEachRow(
+        QStringLiteral("SELECT path, data FROM documents WHERE parent = ? AND owner = ? ORDER BY path"),
+        {query.collectionPath, uid}, [&](const SqliteRow &row) {
+            const QString path = row.string(0);
+            auto data = parseJsonObject(row.text(1));
+            if (!data) {
+                KorvellaLogger::log(QStringLiteral("Skipped the unreadable document \"%1\"").arg(path),
+                                    EKorvellaLoggerLevels::warning);
+                return;
+            }
+            const bool matches = std::all_of(query.equalTo.begin(), query.equalTo.end(), [&](const FieldFilter &f) {
+                auto it = data->find(f.field);
+                return it != data->end() && *it == f.value;
+            });
+            if (!matches) return;
+            if (query.orderBy && !data->contains(*query.orderBy)) return;
+            result.documents.push_back({path, true, std::move(*data), fromCache});
         });
-        if (!matches) continue;
-        if (query.orderBy && !data->contains(*query.orderBy)) continue;
-        result.documents.push_back({path, true, std::move(*data), fromCache});
-    }
     if (query.orderBy) {
         const std::string &field = *query.orderBy;
         std::stable_sort(result.documents.begin(), result.documents.end(),
@@ -143,22 +142,37 @@ QuerySnapshot EmbeddedDocumentDatabase::runQuery(const DocumentQuery &query, con
     return result;
 }
 
-void EmbeddedDocumentDatabase::applyWrite(const DocumentWrite &write, const QString &uid) {
+std::optional<EmbeddedDocumentDatabase::StoredDocument> EmbeddedDocumentDatabase::readStored(const QString &path) {
+    std::optional<StoredDocument> stored;
+    db_->forEachRow(QStringLiteral("SELECT owner, data FROM documents WHERE path = ?"), {path},
+                    [&](const SqliteRow &row) { stored = StoredDocument{row.string(0), std::string(row.text(1))}; });
+    return stored;
+}
+
+void EmbeddedDocumentDatabase::applyWrite(DocumentWrite &write, const QString &uid) {
     const QStringList segments = cloudpath::documentSegments(write.path);
     if (auto owner = pathOwner(segments); owner && *owner != uid) throw denied(write.path);
-    std::optional<Json> existing;
-    const auto rows = db_->select(QStringLiteral("SELECT owner, data FROM documents WHERE path = ?"), {write.path});
-    if (!rows.isEmpty() && rows[0][0].toString() != uid) throw denied(write.path);
+    const bool keepsFields = write.kind == DocumentWrite::Kind::update || write.merge;
     if (write.kind == DocumentWrite::Kind::remove) {
-        db_->exec(QStringLiteral("DELETE FROM documents WHERE path = ?"), {write.path});
+        // Deletes only the writer's document; when nothing was deleted, it is
+        // either missing (fine) or another user's (refused).
+        const int deleted =
+            db_->write(QStringLiteral("DELETE FROM documents WHERE path = ? AND owner = ?"), {write.path, uid});
+        if (deleted == 0 && readStored(write.path)) throw denied(write.path);
         return;
     }
-    const bool keepsFields = write.kind == DocumentWrite::Kind::update || write.merge;
-    if (!rows.isEmpty() && keepsFields) {
-        // An update or merge builds on the stored fields: over a document
-        // that cannot be read it would silently drop them.
-        existing = parseJsonObject(rows[0][1].toString().toStdString());
-        if (!existing) throw unreadable(write.path);
+    // An update or merge builds on the stored fields (over a document that
+    // cannot be read it would silently drop them); a refused write names the
+    // other user's document before anything about the data.
+    std::optional<Json> existing;
+    if (keepsFields || !write.data.is_object()) {
+        if (const auto stored = readStored(write.path)) {
+            if (stored->owner != uid) throw denied(write.path);
+            if (keepsFields) {
+                existing = parseJsonObject(stored->text);
+                if (!existing) throw unreadable(write.path);
+            }
+        }
     }
     if (!write.data.is_object()) {
         throw CloudError(CloudErrorCode::invalidArgument,
@@ -173,21 +187,27 @@ void EmbeddedDocumentDatabase::applyWrite(const DocumentWrite &write, const QStr
     } else if (write.merge && existing) {
         next = jsonmerge::deepMerge(std::move(*existing), write.data);
     } else {
-        next = write.data;
+        next = std::move(write.data);
     }
     if (documentOwner(segments, next) != uid) throw denied(write.path);
-    db_->exec(QStringLiteral("INSERT OR REPLACE INTO documents (path, parent, owner, data) VALUES (?, ?, ?, ?)"),
-              {write.path, parentOf(write.path), uid, QString::fromStdString(next.dump())});
+    // One statement: a new document is inserted, the writer's own one
+    // replaced, and another user's one left as it is, which changes no row.
+    const std::string text = next.dump();
+    const int changed = db_->write(
+        QStringLiteral("INSERT INTO documents (path, parent, owner, data) VALUES (?1, ?2, ?3, ?4) "
+                       "ON CONFLICT (path) DO UPDATE SET data = excluded.data WHERE owner = ?3"),
+        {write.path, parentOf(write.path), uid, std::string_view(text)});
+    if (changed == 0) throw denied(write.path);
 }
 
-void EmbeddedDocumentDatabase::applyWrites(const std::vector<DocumentWrite> &writes) {
+void EmbeddedDocumentDatabase::applyWrites(std::vector<DocumentWrite> &writes) {
     const QString uid = requireUser();
     db_->transaction([&] {
-        for (const auto &w : writes) applyWrite(w, uid);
+        for (auto &w : writes) applyWrite(w, uid);
     });
 }
 
-void EmbeddedDocumentDatabase::write(const std::vector<DocumentWrite> &writes) {
+void EmbeddedDocumentDatabase::write(std::vector<DocumentWrite> writes) {
     applyWrites(writes);
     QStringList changed;
     for (const auto &w : writes) changed.append(w.path);
@@ -208,24 +228,24 @@ QCoro::Task<QuerySnapshot> EmbeddedDocumentDatabase::query(DocumentQuery query, 
 
 QCoro::Task<void> EmbeddedDocumentDatabase::set(QString path, Json data, bool merge) {
     std::vector<DocumentWrite> writes{{DocumentWrite::Kind::set, std::move(path), std::move(data), merge}};
-    write(writes);
+    write(std::move(writes));
     co_return;
 }
 
 QCoro::Task<void> EmbeddedDocumentDatabase::update(QString path, Json fields) {
     std::vector<DocumentWrite> writes{{DocumentWrite::Kind::update, std::move(path), std::move(fields), false}};
-    write(writes);
+    write(std::move(writes));
     co_return;
 }
 
 QCoro::Task<void> EmbeddedDocumentDatabase::remove(QString path) {
     std::vector<DocumentWrite> writes{{DocumentWrite::Kind::remove, std::move(path), nullptr, false}};
-    write(writes);
+    write(std::move(writes));
     co_return;
 }
 
 QCoro::Task<void> EmbeddedDocumentDatabase::commit(WriteBatch batch) {
-    write(batch.writes());
+    write(batch.takeWrites());
     co_return;
 }
 

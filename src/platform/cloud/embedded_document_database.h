@@ -5,6 +5,8 @@
 #include "platform/cloud/sqlite_connection.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace korvella {
@@ -43,14 +45,21 @@ private:
     class Registration;
     using ListenerList = std::vector<std::shared_ptr<Listener>>;
 
+    struct StoredDocument {
+        QString owner;
+        std::string text;
+    };
+
     QString requireUser() const;
+    std::optional<StoredDocument> readStored(const QString &path);
     void checkSource(ReadSource source) const;
     bool answeredFromCache(ReadSource source) const { return source == ReadSource::cache || !online_; }
     DocumentSnapshot readDocument(const QString &path, const QString &uid, bool fromCache);
     QuerySnapshot runQuery(const DocumentQuery &query, const QString &uid, bool fromCache);
-    void applyWrites(const std::vector<DocumentWrite> &writes);
-    void applyWrite(const DocumentWrite &write, const QString &uid);
-    void write(const std::vector<DocumentWrite> &writes);
+    // The writes' data is moved into the stored documents.
+    void applyWrites(std::vector<DocumentWrite> &writes);
+    void applyWrite(DocumentWrite &write, const QString &uid);
+    void write(std::vector<DocumentWrite> writes);
     void notify(const QStringList &changedPaths);
     void deliver(Listener &listener);
 

@@ -25,16 +25,17 @@ CloudError unreadableRecordAt(const QString &path) {
     return CloudError(CloudErrorCode::internal, QStringLiteral("Unreadable document at \"%1\"").arg(path));
 }
 
-// The tree keeps no nulls and no empty maps.
-Json pruned(Json value) {
-    if (!value.is_object()) return value;
-    Json out = Json::object();
-    for (auto it = value.begin(); it != value.end(); ++it) {
-        Json child = pruned(std::move(it.value()));
-        if (child.is_null() || (child.is_object() && child.empty())) continue;
-        out[it.key()] = std::move(child);
+bool isEmptyNode(const Json &value) { return value.is_null() || (value.is_object() && value.empty()); }
+
+// The tree keeps no nulls and no empty maps: drops them from `value`, in
+// place, keeping the order of what stays.
+void prune(Json &value) {
+    if (!value.is_object()) return;
+    auto &members = value.get_ref<Json::object_t &>();
+    for (auto it = members.begin(); it != members.end();) {
+        prune(it->second);
+        it = isEmptyNode(it->second) ? members.erase(it) : std::next(it);
     }
-    return out;
 }
 
 const Json &childAt(const Json &node, const QStringList &segments, qsizetype from) {
@@ -49,13 +50,13 @@ const Json &childAt(const Json &node, const QStringList &segments, qsizetype fro
     return *current;
 }
 
-void setChild(Json &node, const QStringList &segments, qsizetype from, const Json &value) {
+void setChild(Json &node, const QStringList &segments, qsizetype from, Json value) {
     if (!node.is_object()) node = Json::object();
     const std::string key = segments[from].toStdString();
     if (from + 1 == segments.size()) {
-        node[key] = value;
+        node[key] = std::move(value);
     } else {
-        setChild(node[key], segments, from + 1, value);
+        setChild(node[key], segments, from + 1, std::move(value));
     }
 }
 
@@ -85,21 +86,28 @@ QString EmbeddedRealtimeDatabase::requireUser() const {
     return *uid;
 }
 
-Json EmbeddedRealtimeDatabase::readRecords(const QString &collection, const QString &uid) {
-    Json records = Json::object();
-    const auto rows = db_->select(
-        QStringLiteral("SELECT key, value FROM nodes WHERE parent = ? AND owner = ? ORDER BY key"), {collection, uid});
-    for (const auto &row : rows) {
-        const QString key = row[0].toString();
-        auto value = parseJson(row[1].toString().toStdString());
-        if (!value) {
-            KorvellaLogger::log(QStringLiteral("Skipped the unreadable record \"%1/%2\"").arg(collection, key),
+void EmbeddedRealtimeDatabase::visitRecords(const QString &collection, const QString &uid,
+                                            const ChildVisitor &visit) {
+    db_->forEachRow(QStringLiteral("SELECT key, value FROM nodes WHERE parent = ? AND owner = ? ORDER BY key"),
+                    {collection, uid}, [&](const SqliteRow &row) {
+                        const QString key = row.string(0);
+                        auto value = parseJson(row.text(1));
+                        if (!value) {
+                            KorvellaLogger::log(
+                                QStringLiteral("Skipped the unreadable record \"%1/%2\"").arg(collection, key),
                                 EKorvellaLoggerLevels::warning);
-            continue;
-        }
-        appendNewMember(records, key.toStdString(), std::move(*value));
-    }
-    return records;
+                            return;
+                        }
+                        visit(key, std::move(*value));
+                    });
+}
+
+std::optional<EmbeddedRealtimeDatabase::StoredRecord> EmbeddedRealtimeDatabase::readRecord(const QString &collection,
+                                                                                           const QString &key) {
+    std::optional<StoredRecord> record;
+    db_->forEachRow(QStringLiteral("SELECT owner, value FROM nodes WHERE parent = ? AND key = ?"), {collection, key},
+                    [&](const SqliteRow &row) { record = StoredRecord{row.string(0), std::string(row.text(1))}; });
+    return record;
 }
 
 QCoro::Task<Json> EmbeddedRealtimeDatabase::get(QString path) {
@@ -107,60 +115,69 @@ QCoro::Task<Json> EmbeddedRealtimeDatabase::get(QString path) {
     const QStringList segments = nodePath(path);
     if (segments.isEmpty()) throw permissionDeniedAt(path);
     if (segments.size() == 1) {
-        Json records = readRecords(segments[0], uid);
+        Json records = Json::object();
+        visitRecords(segments[0], uid,
+                     [&](const QString &key, Json value) { appendNewMember(records, key.toStdString(), std::move(value)); });
         co_return records.empty() ? Json() : records;
     }
-    const auto rows =
-        db_->select(QStringLiteral("SELECT owner, value FROM nodes WHERE parent = ? AND key = ?"), {segments[0], segments[1]});
-    if (rows.isEmpty()) co_return Json();
-    if (rows[0][0].toString() != uid) throw permissionDeniedAt(path);
-    auto record = parseJson(rows[0][1].toString().toStdString());
+    const auto stored = readRecord(segments[0], segments[1]);
+    if (!stored) co_return Json();
+    if (stored->owner != uid) throw permissionDeniedAt(path);
+    auto record = parseJson(stored->text);
     if (!record) throw unreadableRecordAt(path);
     co_return childAt(*record, segments, 2);
 }
 
-void EmbeddedRealtimeDatabase::writeOne(const QString &path, const Json &value, const QString &uid) {
+void EmbeddedRealtimeDatabase::writeOne(const QString &path, Json value, const QString &uid) {
     const QStringList segments = nodePath(path);
     if (segments.size() < 2) throw permissionDeniedAt(path);
-    std::optional<Json> existing;
-    const auto rows =
-        db_->select(QStringLiteral("SELECT owner, value FROM nodes WHERE parent = ? AND key = ?"), {segments[0], segments[1]});
-    if (!rows.isEmpty()) {
-        if (rows[0][0].toString() != uid) throw permissionDeniedAt(path);
-        // Only a child write builds on the stored record.
-        if (segments.size() > 2) {
-            existing = parseJson(rows[0][1].toString().toStdString());
-            if (!existing) throw unreadableRecordAt(path);
-        }
-    }
+    const QString &collection = segments[0];
+    const QString &key = segments[1];
     Json next;
     if (segments.size() == 2) {
-        next = value;
+        next = std::move(value);
     } else {
-        next = existing.value_or(Json::object());
-        setChild(next, segments, 2, value);
+        // A child write builds on the stored record.
+        next = Json::object();
+        if (const auto stored = readRecord(collection, key)) {
+            if (stored->owner != uid) throw permissionDeniedAt(path);
+            auto existing = parseJson(stored->text);
+            if (!existing) throw unreadableRecordAt(path);
+            next = std::move(*existing);
+        }
+        setChild(next, segments, 2, std::move(value));
     }
-    next = pruned(std::move(next));
-    if (next.is_null() || (next.is_object() && next.empty())) {
-        db_->exec(QStringLiteral("DELETE FROM nodes WHERE parent = ? AND key = ?"), {segments[0], segments[1]});
+    prune(next);
+    if (isEmptyNode(next)) {
+        // Deletes only the writer's record; when nothing was deleted, the
+        // record is either missing (fine) or another user's (refused).
+        const int deleted = db_->write(QStringLiteral("DELETE FROM nodes WHERE parent = ? AND key = ? AND owner = ?"),
+                                       {collection, key, uid});
+        if (deleted == 0 && readRecord(collection, key)) throw permissionDeniedAt(path);
         return;
     }
     if (recordOwner(next) != uid) throw permissionDeniedAt(path);
-    db_->exec(QStringLiteral("INSERT OR REPLACE INTO nodes (parent, key, owner, value) VALUES (?, ?, ?, ?)"),
-              {segments[0], segments[1], uid, QString::fromStdString(next.dump())});
+    // One statement: a new record is inserted, the writer's own one replaced,
+    // and another user's one left as it is, which changes no row.
+    const std::string text = next.dump();
+    const int changed = db_->write(
+        QStringLiteral("INSERT INTO nodes (parent, key, owner, value) VALUES (?1, ?2, ?3, ?4) "
+                       "ON CONFLICT (parent, key) DO UPDATE SET value = excluded.value WHERE owner = ?3"),
+        {collection, key, uid, std::string_view(text)});
+    if (changed == 0) throw permissionDeniedAt(path);
 }
 
-void EmbeddedRealtimeDatabase::writeAll(const std::vector<std::pair<QString, Json>> &writes) {
+void EmbeddedRealtimeDatabase::writeAll(std::vector<std::pair<QString, Json>> writes) {
     const QString uid = requireUser();
     db_->transaction([&] {
-        for (const auto &[path, value] : writes) writeOne(path, value, uid);
+        for (auto &[path, value] : writes) writeOne(path, std::move(value), uid);
     });
 }
 
 QCoro::Task<void> EmbeddedRealtimeDatabase::set(QString path, Json value) {
     std::vector<std::pair<QString, Json>> writes;
     writes.emplace_back(std::move(path), std::move(value));
-    writeAll(writes);
+    writeAll(std::move(writes));
     co_return;
 }
 
@@ -173,9 +190,9 @@ QCoro::Task<void> EmbeddedRealtimeDatabase::update(QString path, Json children) 
     for (auto it = children.begin(); it != children.end(); ++it) {
         QStringList full = base;
         full.append(nodePath(QString::fromStdString(it.key())));
-        writes.emplace_back(full.join(QLatin1Char('/')), it.value());
+        writes.emplace_back(full.join(QLatin1Char('/')), std::move(it.value()));
     }
-    writeAll(writes);
+    writeAll(std::move(writes));
     co_return;
 }
 
@@ -188,13 +205,30 @@ QCoro::Task<Json> EmbeddedRealtimeDatabase::queryEqualTo(QString path, std::stri
         throw CloudError(CloudErrorCode::invalidArgument,
                          QStringLiteral("Queries run on a collection node, not \"%1\"").arg(path));
     }
-    const QStringList childPath = nodePath(QString::fromStdString(child));
     Json matches = Json::object();
-    Json records = readRecords(segments[0], uid);
-    for (auto it = records.begin(); it != records.end(); ++it) {
-        if (childAt(it.value(), childPath, 0) == value) appendNewMember(matches, it.key(), std::move(it.value()));
-    }
+    visitMatches(segments[0], uid, child, value,
+                 [&](const QString &key, Json record) { appendNewMember(matches, key.toStdString(), std::move(record)); });
     co_return matches.empty() ? Json() : matches;
+}
+
+QCoro::Task<void> EmbeddedRealtimeDatabase::visitEqualTo(QString path, std::string child, Json value,
+                                                         ChildVisitor visit) {
+    const QString uid = requireUser();
+    const QStringList segments = nodePath(path);
+    if (segments.size() != 1) {
+        throw CloudError(CloudErrorCode::invalidArgument,
+                         QStringLiteral("Queries run on a collection node, not \"%1\"").arg(path));
+    }
+    visitMatches(segments[0], uid, child, value, visit);
+    co_return;
+}
+
+void EmbeddedRealtimeDatabase::visitMatches(const QString &collection, const QString &uid, const std::string &child,
+                                            const Json &value, const ChildVisitor &visit) {
+    const QStringList childPath = nodePath(QString::fromStdString(child));
+    visitRecords(collection, uid, [&](const QString &key, Json record) {
+        if (childAt(record, childPath, 0) == value) visit(key, std::move(record));
+    });
 }
 
 }  // namespace korvella

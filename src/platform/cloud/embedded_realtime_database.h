@@ -5,6 +5,8 @@
 #include "platform/cloud/sqlite_connection.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,13 +29,24 @@ public:
     QCoro::Task<void> update(QString path, Json children) override;
     QCoro::Task<void> remove(QString path) override;
     QCoro::Task<Json> queryEqualTo(QString path, std::string child, Json value) override;
+    QCoro::Task<void> visitEqualTo(QString path, std::string child, Json value, ChildVisitor visit) override;
 
 
 private:
+    struct StoredRecord {
+        QString owner;
+        std::string text;
+    };
+
     QString requireUser() const;
-    Json readRecords(const QString &collection, const QString &uid);
-    void writeAll(const std::vector<std::pair<QString, Json>> &writes);
-    void writeOne(const QString &path, const Json &value, const QString &uid);
+    // The user's records of `collection`, read one at a time; unreadable
+    // ones are skipped and logged.
+    void visitRecords(const QString &collection, const QString &uid, const ChildVisitor &visit);
+    void visitMatches(const QString &collection, const QString &uid, const std::string &child, const Json &value,
+                      const ChildVisitor &visit);
+    std::optional<StoredRecord> readRecord(const QString &collection, const QString &key);
+    void writeAll(std::vector<std::pair<QString, Json>> writes);
+    void writeOne(const QString &path, Json value, const QString &uid);
 
     std::unique_ptr<SqliteConnection> db_;
     const CloudIdentity &identity_;

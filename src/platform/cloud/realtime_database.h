@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 namespace korvella {
@@ -31,6 +32,13 @@ public:
     // The children of `path` whose child `child` equals `value`, as one map
     // from key to value in key order; null when none matches.
     virtual QCoro::Task<Json> queryEqualTo(QString path, std::string child, Json value) = 0;
+    // Streams the same query: hands each match to `visit(key, value)` as it
+    // is read, in key order, and drops it once `visit` returns, so nothing
+    // holds the whole result. The visits of one call follow each other
+    // without the task suspending between them. A failed read throws after
+    // the matches before it were visited.
+    using ChildVisitor = std::function<void(const QString &key, Json value)>;
+    virtual QCoro::Task<void> visitEqualTo(QString path, std::string child, Json value, ChildVisitor visit) = 0;
 };
 
 }  // namespace korvella

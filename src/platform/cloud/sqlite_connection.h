@@ -1,15 +1,20 @@
 #pragma once
 
-#include <QHash>
-#include <QSqlDatabase>
+#include <QByteArray>
 #include <QList>
-#include <QSqlQuery>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
-#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace korvella {
 
@@ -23,8 +28,54 @@ enum class SqliteJournal {
     unchanged,
 };
 
-// One SQLite database file, opened through Qt Sql. Every statement is
-// prepared and every value bound; nothing from outside is spliced into SQL.
+// One value bound to a statement of SqliteConnection::write or forEachRow.
+// Text given as a std::string_view is UTF-8 and bound without a copy: it must
+// live until the call returns. A null QString binds NULL, as Qt Sql does.
+class SqliteValue {
+public:
+    SqliteValue() = default;  // NULL
+    SqliteValue(std::nullptr_t) {}
+    SqliteValue(std::string_view utf8) : kind_(Kind::text), text_(utf8) {}
+    SqliteValue(const char *utf8) : SqliteValue(std::string_view(utf8)) {}
+    SqliteValue(const QString &text) {
+        if (text.isNull()) return;
+        kind_ = Kind::ownedText;
+        owned_ = text.toUtf8();
+    }
+    SqliteValue(qint64 number) : kind_(Kind::integer), integer_(number) {}
+    SqliteValue(int number) : SqliteValue(qint64(number)) {}
+
+private:
+    friend class SqliteConnection;
+    enum class Kind { null, text, ownedText, integer };
+    Kind kind_ = Kind::null;
+    std::string_view text_;
+    QByteArray owned_;
+    qint64 integer_ = 0;
+};
+
+// The current row of SqliteConnection::forEachRow. Text columns are read as
+// SQLite holds them (UTF-8), without a conversion; a view stays valid only
+// until the visitor returns.
+class SqliteRow {
+public:
+    std::string_view text(int column) const;
+    QString string(int column) const;
+    qint64 integer(int column) const;
+    bool isNull(int column) const;
+
+private:
+    friend class SqliteConnection;
+    explicit SqliteRow(sqlite3_stmt *statement) : statement_(statement) {}
+    sqlite3_stmt *statement_;
+};
+
+// One SQLite database file. It is opened through Qt Sql (so that a caller
+// may still prepare Qt queries on database()), and its own statements talk to
+// SQLite's C API on that same connection: text is bound and read as UTF-8,
+// with no conversion to and from UTF-16, and rows are read forward only, one
+// at a time. Every statement is prepared once and every value bound; nothing
+// from outside is spliced into SQL.
 class SqliteConnection {
 public:
     // Creates the file (and its folder) when missing. Throws StorageError
@@ -42,6 +93,17 @@ public:
     void exec(const QString &sql, const QVariantList &values = {});
     // Runs one query and gives all its rows, each a list of column values.
     QList<QVariantList> select(const QString &sql, const QVariantList &values = {});
+
+    // Runs one statement and gives how many rows it inserted, changed or
+    // deleted (0 for a conflict clause whose WHERE refused the row). Throws
+    // StorageError.
+    int write(const QString &sql, std::initializer_list<SqliteValue> values);
+    // Runs one query and hands each row to `visit` as it is read, forward
+    // only: no row is kept once `visit` returns. A failure (a damaged page,
+    // an I/O error) throws StorageError after the rows before it were
+    // visited; an exception from `visit` ends the query and goes on.
+    void forEachRow(const QString &sql, std::initializer_list<SqliteValue> values,
+                    const std::function<void(const SqliteRow &)> &visit);
 
     // The connection itself, for statements a caller prepares on its own.
     QSqlDatabase database() const;
@@ -64,6 +126,12 @@ public:
     }
 
 private:
+    class Statement;
+    struct Cached {
+        sqlite3_stmt *statement = nullptr;
+        bool inUse = false;
+    };
+
     template <typename F>
     auto inTransaction(bool write, F &&work) -> decltype(work()) {
         begin(write);
@@ -82,14 +150,17 @@ private:
         }
     }
 
-    QSqlQuery &run(const QString &sql, const QVariantList &values);
+    [[noreturn]] void fail(int code) const;
     void begin(bool write);
     void commit();
     void rollback();
+    void finalizeAll();
 
     QString filePath_;
     QString connectionName_;
-    QHash<QString, QSqlQuery> statements_;
+    sqlite3 *handle_ = nullptr;
+    // Node-based: a statement in use keeps its entry while others are added.
+    std::unordered_map<QString, Cached> statements_;
     int depth_ = 0;
 };
 

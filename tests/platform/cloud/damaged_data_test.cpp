@@ -160,6 +160,29 @@ const PageCase kPageCases[] = {
          }
      },
      [](const QString &file) { test::awaitTask(LocalDocumentStore(file).readCollection(QStringLiteral("logs"))); }},
+    {"LocalDocumentStoreStreamed",
+     [](const QString &file) {
+         LocalDocumentStore store(file);
+         for (int i = 0; i < 13; ++i) {
+             test::awaitTask(store.writeDocument(QStringLiteral("logs"), QStringLiteral("d%1").arg(i, 2, 10, QLatin1Char('0')), bulky(i)));
+         }
+     },
+     [](const QString &file) {
+         test::awaitTask(LocalDocumentStore(file).visitCollection(QStringLiteral("logs"), [](const QString &, Json) {}));
+     }},
+    {"RealtimeDatabaseStreamed",
+     [](const QString &file) {
+         EmbeddedRealtimeDatabase db(file, signedIn());
+         for (int i = 0; i < 13; ++i) {
+             Json record = bulky(i);
+             record["user_id"] = "u1";
+             test::awaitTask(db.set(QStringLiteral("logs/d%1").arg(i, 2, 10, QLatin1Char('0')), std::move(record)));
+         }
+     },
+     [](const QString &file) {
+         EmbeddedRealtimeDatabase db(file, signedIn());
+         test::awaitTask(db.visitEqualTo(QStringLiteral("logs"), "user_id", "u1", [](const QString &, Json) {}));
+     }},
     {"DocumentDatabase",
      [](const QString &file) {
          EmbeddedDocumentDatabase db(file, signedIn());

@@ -100,9 +100,30 @@ TEST_F(RealtimeDatabaseTest, WritesAreScopedToTheOwner) {
     EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("workout_sessions/s1")); }),
               CloudErrorCode::permissionDenied);
     EXPECT_EQ(errorOf(db->remove(QStringLiteral("workout_sessions/s1"))), CloudErrorCode::permissionDenied);
+    // Another user's record under a record that names the writer: the write
+    // itself is refused and leaves the stored one as it was.
+    EXPECT_EQ(errorOf(db->set(QStringLiteral("workout_sessions/s1"), session("u2", 5))),
+              CloudErrorCode::permissionDenied);
+    EXPECT_EQ(errorOf(db->set(QStringLiteral("workout_sessions/s1/duration"), 5)), CloudErrorCode::permissionDenied);
+    EXPECT_TRUE(query(QStringLiteral("workout_sessions"), "user_id", "u2").is_null());
     identity.signOut();
     EXPECT_EQ(errorOf([&]() -> QCoro::Task<void> { co_await db->get(QStringLiteral("workout_sessions")); }),
               CloudErrorCode::permissionDenied);
+    identity.signIn(QStringLiteral("u1"), QStringLiteral("t1"));
+    EXPECT_EQ(get(QStringLiteral("workout_sessions/s1")), session("u1", 1));
+}
+
+TEST_F(RealtimeDatabaseTest, VisitingAQueryHandsOverTheMatchesOneByOneInKeyOrder) {
+    set(QStringLiteral("workout_sessions/b"), session("u1", 2));
+    set(QStringLiteral("workout_sessions/a"), session("u1", 1));
+    set(QStringLiteral("workout_sessions/c"), session("u1", 1));
+    std::vector<std::pair<QString, Json>> seen;
+    test::awaitTask(db->visitEqualTo(QStringLiteral("workout_sessions"), "duration", 1,
+                                     [&](const QString &key, Json value) { seen.emplace_back(key, std::move(value)); }));
+    EXPECT_EQ(seen, (std::vector<std::pair<QString, Json>>{{QStringLiteral("a"), session("u1", 1)},
+                                                           {QStringLiteral("c"), session("u1", 1)}}));
+    EXPECT_EQ(errorOf(db->visitEqualTo(QStringLiteral("workout_sessions/a"), "duration", 1, [](const QString &, Json) {})),
+              CloudErrorCode::invalidArgument);
 }
 
 TEST_F(RealtimeDatabaseTest, InjectedFailureLeavesTheTreeUnchanged) {

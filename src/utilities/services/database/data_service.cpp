@@ -54,21 +54,37 @@ Json documentsByPath(const QuerySnapshot &snapshot) {
     return documents;
 }
 
-void forEachDocument(const QString &collection, const Json &documents,
-                     const std::function<void(const QString &id, const Json &map)> &each) {
+void readDocument(const QString &collection, const QString &id, const Json &map, const DocumentReader &each) {
+    if (!map.is_object()) {
+        logSkippedDocument(collection, id, QStringLiteral("not a map"));
+        return;
+    }
+    try {
+        each(id, map);
+    } catch (...) {
+        logSkippedDocument(collection, id, describeCurrentException());
+    }
+}
+
+void forEachDocument(const QString &collection, const Json &documents, const DocumentReader &each) {
     if (!documents.is_object()) return;
     for (auto it = documents.begin(); it != documents.end(); ++it) {
-        const QString id = LocalDocumentStoreProtocol::idFromPath(QString::fromStdString(it.key()));
-        if (!it.value().is_object()) {
-            logSkippedDocument(collection, id, QStringLiteral("not a map"));
-            continue;
-        }
-        try {
-            each(id, it.value());
-        } catch (...) {
-            logSkippedDocument(collection, id, describeCurrentException());
-        }
+        readDocument(collection, LocalDocumentStoreProtocol::idFromPath(QString::fromStdString(it.key())), it.value(),
+                     each);
     }
+}
+
+QCoro::Task<void> streamLocal(LocalDocumentStoreProtocol &store, QString collection, DocumentReader each) {
+    StreamedLoad load;
+    co_await store.visitCollection(collection, [&](const QString &id, Json map) { load.read(collection, id, map, each); });
+    load.end();
+}
+
+QCoro::Task<void> streamOwned(RealtimeDatabase &cloud, QString node, QString uid, DocumentReader each) {
+    StreamedLoad load;
+    co_await cloud.visitEqualTo(node, "user_id", Json(uid.toStdString()),
+                                [&](const QString &key, Json map) { load.read(node, key, map, each); });
+    load.end();
 }
 
 }  // namespace dataservice
@@ -119,11 +135,6 @@ Scheduler &DataService::scheduler() const { return options_.scheduler ? *options
 void DataService::stampForCloud(ShareableItem &record, const QString &uid) const {
     record.userID = uid;
     record.lastDateUpdated = clock().now();
-}
-
-QCoro::Task<Json> DataService::ownedRecords(QString node, QString uid) {
-    Json found = co_await realTimeDB_.queryEqualTo(node, "user_id", Json(uid.toStdString()));
-    co_return found.is_object() ? std::move(found) : Json::object();
 }
 
 // --- Account data ---

@@ -165,9 +165,6 @@ private:
     Scheduler &scheduler() const;
     // Sets the owner and the update time (now, local) before a cloud write.
     void stampForCloud(ShareableItem &record, const QString &uid) const;
-    // The records of `node` whose "user_id" is `uid`: a map from key to
-    // record, empty when none. Throws CloudError when the read fails.
-    QCoro::Task<Json> ownedRecords(QString node, QString uid);
     QCoro::Task<SaveReport> saveSessionsToCloud(QString operation, QString uid,
                                                 std::vector<std::shared_ptr<WorkoutSessionItem>> sessions);
 

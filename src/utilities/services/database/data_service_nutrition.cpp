@@ -83,13 +83,14 @@ QCoro::Task<SaveReport> DataService::saveNutritionDayLogsLocally(
 
 QCoro::Task<std::vector<std::shared_ptr<NutritionDayLogItem>>> DataService::loadNutritionDayLogsFromDatabase(
     QString uid) {
-    const Json records = co_await ownedRecords(dayLogsNode, uid);
-    consoleLine(QStringLiteral("loadNutritionDayLogsFromDatabase snapshot.exists:") +
-                (records.empty() ? QStringLiteral("false") : QStringLiteral("true")));
     std::vector<std::shared_ptr<NutritionDayLogItem>> days;
-    forEachDocument(dayLogsNode, records, [&](const QString &id, const Json &map) {
+    bool exists = false;
+    co_await dataservice::streamOwned(realTimeDB_, dayLogsNode, uid, [&](const QString &id, const Json &map) {
+        exists = true;
         days.push_back(std::make_shared<NutritionDayLogItem>(map, id));
     });
+    consoleLine(QStringLiteral("loadNutritionDayLogsFromDatabase snapshot.exists:") +
+                (exists ? QStringLiteral("true") : QStringLiteral("false")));
     co_return days;
 }
 

@@ -77,12 +77,11 @@ QCoro::Task<SaveReport> DataService::saveWorkoutPlansLocally(std::vector<std::sh
 QCoro::Task<std::vector<std::shared_ptr<WorkoutPlan>>> DataService::loadWorkoutPlansFromDatabase(
     ExerciseServiceProtocol *exerciseService, QString uid, UserServiceProtocol *userService) {
     consoleLine(QStringLiteral("workoutPlans start dataservice loadWorkoutPlansFromDatabase"));
-    const Json records = co_await ownedRecords(plansNode, uid);
-    consoleLine(QStringLiteral("workoutPlans next dataservice loadWorkoutPlansFromDatabase"));
     std::vector<std::shared_ptr<WorkoutPlan>> plans;
-    forEachDocument(plansNode, records, [&](const QString &key, const Json &map) {
+    co_await dataservice::streamOwned(realTimeDB_, plansNode, uid, [&](const QString &key, const Json &map) {
         plans.push_back(WorkoutPlan::create(exerciseService, userService, map, key));
     });
+    consoleLine(QStringLiteral("workoutPlans next dataservice loadWorkoutPlansFromDatabase"));
     co_return plans;
 }
 
@@ -160,9 +159,8 @@ QCoro::Task<SaveReport> DataService::saveSavedWorkoutsLocally(std::vector<std::s
 
 QCoro::Task<std::vector<std::shared_ptr<Workout>>> DataService::loadSavedWorkoutsFromDatabase(
     ExerciseServiceProtocol *exerciseService, QString uid, UserServiceProtocol *userService) {
-    const Json records = co_await ownedRecords(savedWorkoutsNode, uid);
     std::vector<std::shared_ptr<Workout>> workouts;
-    forEachDocument(savedWorkoutsNode, records, [&](const QString &key, const Json &map) {
+    co_await dataservice::streamOwned(realTimeDB_, savedWorkoutsNode, uid, [&](const QString &key, const Json &map) {
         workouts.push_back(savedWorkoutFrom(exerciseService, userService, key, map));
     });
     co_return workouts;

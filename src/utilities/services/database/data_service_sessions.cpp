@@ -14,7 +14,7 @@ namespace korvella {
 using dataservice::consoleLine;
 using dataservice::developerLog;
 using dataservice::loadAll;
-using dataservice::readAll;
+using dataservice::loadOwned;
 using dataservice::recordKey;
 using dataservice::recordPath;
 using dataservice::saveEach;
@@ -70,10 +70,10 @@ QCoro::Task<SaveReport> DataService::saveWorkoutSessionsLocally(std::vector<std:
 }
 
 QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadWorkoutSessionsFromDatabase(QString uid) {
-    const Json records = co_await ownedRecords(sessionsNode, uid);
-    co_return readAll<WorkoutSessionItemPtr>(sessionsNode, records, [](const QString &id, const Json &map) {
-        return std::make_shared<WorkoutSessionItem>(map, id);
-    });
+    co_return co_await loadOwned<WorkoutSessionItemPtr>(realTimeDB_, sessionsNode, uid,
+                                                        [](const QString &id, const Json &map) {
+                                                            return std::make_shared<WorkoutSessionItem>(map, id);
+                                                        });
 }
 
 QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadWorkoutSessionsLocally() {
@@ -137,10 +137,10 @@ QCoro::Task<SaveReport> DataService::saveAdvancedExerciseLogsLocally(
 
 QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::loadAdvancedExerciseLogsFromDatabase(
     ExerciseServiceProtocol *exerciseService, QString uid) {
-    const Json records = co_await ownedRecords(logsNode, uid);
-    co_return readAll<AdvancedExerciseLogItemPtr>(logsNode, records, [exerciseService](const QString &id, const Json &map) {
-        return std::make_shared<AdvancedExerciseLogItem>(exerciseService, map, id);
-    });
+    co_return co_await loadOwned<AdvancedExerciseLogItemPtr>(
+        realTimeDB_, logsNode, uid, [exerciseService](const QString &id, const Json &map) {
+            return std::make_shared<AdvancedExerciseLogItem>(exerciseService, map, id);
+        });
 }
 
 QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::loadAdvancedExerciseLogsLocally(

@@ -8,6 +8,7 @@
 #include "core/korvella_logger.h"
 #include "core/local_time.h"
 #include "platform/cloud/document_database.h"
+#include "platform/cloud/realtime_database.h"
 #include "utilities/services/database/data_service_protocol.h"
 #include "utilities/services/database/local_document_store_protocol.h"
 #include "utilities/services/database/record_key.h"
@@ -79,12 +80,16 @@ void logSkippedDocument(const QString &collection, const QString &id, const QStr
 // forEachDocument reads.
 Json documentsByPath(const QuerySnapshot &snapshot);
 
+using DocumentReader = std::function<void(const QString &id, const Json &map)>;
+
+// Calls `each(id, map)` for one stored document of `collection`. A document
+// that is not a map, or whose `each` throws, is skipped and logged.
+void readDocument(const QString &collection, const QString &id, const Json &map, const DocumentReader &each);
+
 // Calls `each(id, map)` for every entry of `documents` (a map from key or
 // path to document, or null), with the id taken after the last "/" of the
-// key. An entry that is not a map, or whose `each` throws, is skipped and
-// logged under `collection`.
-void forEachDocument(const QString &collection, const Json &documents,
-                     const std::function<void(const QString &id, const Json &map)> &each);
+// key, as readDocument does.
+void forEachDocument(const QString &collection, const Json &documents, const DocumentReader &each);
 
 namespace detail {
 template <typename Item>
@@ -115,13 +120,52 @@ std::vector<Item> readAll(const QString &collection, const Json &documents, cons
     return items;
 }
 
-// Reads the whole local `collection` into records (see readAll). A failed
-// read of the collection throws: whether a family swallows that is the
-// caller's rule (see DataServiceProtocol).
+// The state of a streamed load: each document is read as the store hands it
+// over (see readDocument) and dropped, so the load never holds more than the
+// records it made and one document. One reading of the clock serves the
+// whole load: the scope opens at the first document (a store hands over the
+// documents of one call without suspending in between) and closes when the
+// load ends, so no other task sees it.
+class StreamedLoad {
+public:
+    void read(const QString &collection, const QString &id, const Json &map, const DocumentReader &each) {
+        if (!decoding_) decoding_.emplace();
+        readDocument(collection, id, map, each);
+    }
+    void end() { decoding_.reset(); }
+
+private:
+    std::optional<NowScope> decoding_;
+};
+
+// Streams the local `collection` through `each(id, map)` (see StreamedLoad).
+// A failed read of the collection throws: whether a family swallows that is
+// the caller's rule (see DataServiceProtocol), and the records made so far
+// are not the whole collection.
+QCoro::Task<void> streamLocal(LocalDocumentStoreProtocol &store, QString collection, DocumentReader each);
+
+// Streams the records of the cloud `node` whose "user_id" is `uid` through
+// `each(key, map)` (see StreamedLoad). A failed read throws CloudError.
+QCoro::Task<void> streamOwned(RealtimeDatabase &cloud, QString node, QString uid, DocumentReader each);
+
+// Reads the whole local `collection` into records, made as readAll makes
+// them, one stored document at a time.
 template <typename Item, typename Make>
 QCoro::Task<std::vector<Item>> loadAll(LocalDocumentStoreProtocol &store, QString collection, Make make) {
-    const Json documents = co_await store.readCollection(collection);
-    co_return readAll<Item>(collection, documents, make);
+    std::vector<Item> items;
+    co_await streamLocal(store, std::move(collection),
+                         [&](const QString &id, const Json &map) { detail::keep<Item>(items, make(id, map)); });
+    co_return items;
+}
+
+// Reads the cloud records of `node` owned by `uid` into records, made as
+// readAll makes them, one stored record at a time.
+template <typename Item, typename Make>
+QCoro::Task<std::vector<Item>> loadOwned(RealtimeDatabase &cloud, QString node, QString uid, Make make) {
+    std::vector<Item> items;
+    co_await streamOwned(cloud, std::move(node), std::move(uid),
+                         [&](const QString &id, const Json &map) { detail::keep<Item>(items, make(id, map)); });
+    co_return items;
 }
 
 }  // namespace korvella::dataservice

@@ -22,6 +22,12 @@ LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_
 
 LocalDocumentStore::~LocalDocumentStore() = default;
 
+void LocalDocumentStore::writeRow(const QString &collection, const QString &id, const Json &map) {
+    const std::string text = map.dump();
+    db_->write(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
+               {collection, id, std::string_view(text)});
+}
+
 void LocalDocumentStore::remember(const QString &collection, const QString &id, Json map) {
     const auto known = memory_.constFind(collection);
     if (known == memory_.constEnd() || !known->contains(id)) {
@@ -43,10 +49,7 @@ void LocalDocumentStore::forget(const QString &collection, const QString &id) {
 QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString id, Json map) {
     const QString path = recordPath(collection, id);
     if (!map.is_object()) throw StorageError(QStringLiteral("A document must be a map: %1").arg(path));
-    db_->transaction([&] {
-        db_->exec(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
-                  {collection, id, QString::fromStdString(map.dump())});
-    });
+    db_->transaction([&] { writeRow(collection, id, map); });
     // A document read earlier is kept current; a new one is not taken into
     // memory: the write is already in the file, where the next read finds it.
     if (auto c = memory_.find(collection); c != memory_.end()) {
@@ -60,10 +63,14 @@ QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString i
     if (auto c = memory_.constFind(collection); c != memory_.constEnd()) {
         if (auto d = c->constFind(id); d != c->constEnd()) co_return *d;
     }
-    const auto rows =
-        db_->select(QStringLiteral("SELECT data FROM documents WHERE collection = ? AND id = ?"), {collection, id});
-    if (rows.isEmpty()) co_return Json();
-    auto document = parseJsonObject(rows[0][0].toString().toStdString());
+    bool found = false;
+    std::optional<Json> document;
+    db_->forEachRow(QStringLiteral("SELECT data FROM documents WHERE collection = ? AND id = ?"), {collection, id},
+                    [&](const SqliteRow &row) {
+                        found = true;
+                        document = parseJsonObject(row.text(0));
+                    });
+    if (!found) co_return Json();
     if (!document) {
         logUnreadable(collection, id);
         co_return Json();
@@ -75,27 +82,37 @@ QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString i
 QCoro::Task<void> LocalDocumentStore::deleteDocument(QString collection, QString id) {
     recordPath(collection, id);  // refuses an id that would be read back as another document
     db_->transaction([&] {
-        db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ? AND id = ?"), {collection, id});
+        db_->write(QStringLiteral("DELETE FROM documents WHERE collection = ? AND id = ?"), {collection, id});
     });
     forget(collection, id);
     co_return;
 }
 
+void LocalDocumentStore::visitRows(const QString &collection, const DocumentVisitor &visit) {
+    db_->forEachRow(QStringLiteral("SELECT id, data FROM documents WHERE collection = ? ORDER BY id"), {collection},
+                    [&](const SqliteRow &row) {
+                        const QString id = row.string(0);
+                        auto document = parseJsonObject(row.text(1));
+                        if (!document) {
+                            logUnreadable(collection, id);
+                            return;
+                        }
+                        visit(id, std::move(*document));
+                    });
+}
+
 QCoro::Task<Json> LocalDocumentStore::readCollection(QString collection) {
     Json documents = Json::object();
-    const auto rows =
-        db_->select(QStringLiteral("SELECT id, data FROM documents WHERE collection = ? ORDER BY id"), {collection});
-    for (const auto &row : rows) {
-        const QString id = row[0].toString();
-        auto document = parseJsonObject(row[1].toString().toStdString());
-        if (!document) {
-            logUnreadable(collection, id);
-            continue;
-        }
+    visitRows(collection, [&](const QString &id, Json map) {
         appendNewMember(documents, (QLatin1Char('/') + collection + QLatin1Char('/') + id).toStdString(),
-                        std::move(*document));
-    }
+                        std::move(map));
+    });
     co_return documents.empty() ? Json() : documents;
+}
+
+QCoro::Task<void> LocalDocumentStore::visitCollection(QString collection, DocumentVisitor visit) {
+    visitRows(collection, visit);
+    co_return;
 }
 
 QCoro::Task<void> LocalDocumentStore::deleteCollection(QString collection) {
@@ -127,10 +144,7 @@ QCoro::Task<void> LocalDocumentStore::replaceCollection(QString collection,
     }
     db_->transaction([&] {
         db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ?"), {collection});
-        for (const auto &[id, map] : documents) {
-            db_->exec(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
-                      {collection, id, QString::fromStdString(map.dump())});
-        }
+        for (const auto &[id, map] : documents) writeRow(collection, id, map);
     });
     if (auto c = memory_.find(collection); c != memory_.end()) {
         inMemory_ -= int(c->size());

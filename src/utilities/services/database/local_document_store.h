@@ -31,6 +31,7 @@ public:
     QCoro::Task<Json> readDocument(QString collection, QString id) override;
     QCoro::Task<void> deleteDocument(QString collection, QString id) override;
     QCoro::Task<Json> readCollection(QString collection) override;
+    QCoro::Task<void> visitCollection(QString collection, DocumentVisitor visit) override;
     QCoro::Task<void> deleteCollection(QString collection) override;
     QCoro::Task<void> deleteCollections(QStringList collections) override;
     QCoro::Task<void> replaceCollection(QString collection, std::vector<std::pair<QString, Json>> documents) override;
@@ -45,6 +46,8 @@ public:
 private:
     void remember(const QString &collection, const QString &id, Json map);
     void forget(const QString &collection, const QString &id);
+    void visitRows(const QString &collection, const DocumentVisitor &visit);
+    void writeRow(const QString &collection, const QString &id, const Json &map);
 
     std::unique_ptr<SqliteConnection> db_;
     QHash<QString, QHash<QString, Json>> memory_;

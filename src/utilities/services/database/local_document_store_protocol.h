@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,15 @@ public:
     // ("/" + collection + "/" + id) to its map, in identifier order; null when
     // the collection holds none. Unreadable documents are skipped and logged.
     virtual QCoro::Task<Json> readCollection(QString collection) = 0;
+    // Streams the collection: hands each readable document to `visit(id,
+    // map)` as it is read, in identifier order, and drops it once `visit`
+    // returns, so a load holds one document at a time, never the whole
+    // collection's text or maps. Unreadable documents are skipped and logged.
+    // The visits of one call follow each other without the task suspending
+    // between them. A failed read throws after the documents before it were
+    // visited: what was visited is then not the whole collection.
+    using DocumentVisitor = std::function<void(const QString &id, Json map)>;
+    virtual QCoro::Task<void> visitCollection(QString collection, DocumentVisitor visit) = 0;
     virtual QCoro::Task<void> deleteCollection(QString collection) = 0;
     // Deletes several collections in one transaction: all of them or none.
     virtual QCoro::Task<void> deleteCollections(QStringList collections) = 0;

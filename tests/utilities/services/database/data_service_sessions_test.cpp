@@ -6,6 +6,8 @@
 #include "core/async.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
+#include "core/korvella_logger.h"
+#include "platform/cloud/sqlite_connection.h"
 #include "utilities/services/database/data_service_fixture.h"
 
 #include <QDateTime>
@@ -132,6 +134,38 @@ TEST_F(SessionStoreTest, CorruptedStoredSessionsAreSkippedOnBothLoads) {
                             Json{{"user_id", "u1"}, {"start_time", Json::array()}}));
     EXPECT_EQ(sessionIds(awaitTask(service->loadWorkoutSessionsFromDatabase(QStringLiteral("u1")))),
               QStringList{QStringLiteral("good")});
+}
+
+// The loads read one stored row at a time: a row whose text is not JSON any
+// more is reported and skipped, and the rows after it still load.
+TEST_F(SessionStoreTest, StreamedLoadsSkipACorruptedRowAndGoOn) {
+    const std::vector<LogPtr> logs{log(QStringLiteral("l1")), log(QStringLiteral("l2")), log(QStringLiteral("l3"))};
+    ASSERT_TRUE(awaitTask(service->saveAdvancedExerciseLogsLocally(logs)).ok());
+    ASSERT_TRUE(awaitTask(service->saveAdvancedExerciseLogsToDatabase(logs, QStringLiteral("u1"))).ok());
+    const QString truncated = QStringLiteral("{\"workout_item\": {\"exercise_id\": ");
+    SqliteConnection(dir.filePath(QStringLiteral("local.sqlite")))
+        .exec(QStringLiteral("UPDATE documents SET data = ? WHERE id = 'l2'"), {truncated});
+    SqliteConnection(dir.filePath(QStringLiteral("realtime.sqlite")))
+        .exec(QStringLiteral("UPDATE nodes SET value = ? WHERE key = 'l2'"), {truncated});
+    reopenLocal();  // nothing read before is kept in memory
+    makeService();
+
+    QStringList warnings;
+    KorvellaLogger::setSink([&](const LogEntry &e) {
+        if (e.level == EKorvellaLoggerLevels::warning) warnings.append(e.message);
+    });
+    const auto ids = [](const std::vector<LogPtr> &loaded) {
+        QStringList out;
+        for (const auto &l : loaded) out.append(l->id.value_or(QStringLiteral("?")));
+        return out;
+    };
+    const QStringList expected{QStringLiteral("l1"), QStringLiteral("l3")};
+    EXPECT_EQ(ids(awaitTask(service->loadAdvancedExerciseLogsLocally(&catalogue))), expected);
+    EXPECT_EQ(ids(awaitTask(service->loadAdvancedExerciseLogsFromDatabase(&catalogue, QStringLiteral("u1")))), expected);
+    KorvellaLogger::setSink(nullptr);
+    ASSERT_EQ(warnings.size(), 2) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings[0].contains(QLatin1String("advanced_exercise_logs/l2"))) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[1].contains(QLatin1String("advanced_exercise_logs/l2"))) << warnings[1].toStdString();
 }
 
 TEST_F(SessionStoreTest, AFailedCloudReadIsAnErrorNotAnEmptyList) {
