@@ -7,7 +7,9 @@
 #include "core/change_notifier.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +33,20 @@ public:
     // The running app's version, which stamps new plan days and the workout
     // records the data migration upgrades; none when it is not known.
     virtual std::optional<QString> appVersion() const = 0;
+
+    // What listeners read when a notification arrives, to decide whether to
+    // load their own collections.
+    virtual bool isUserLoggedIn() const = 0;
+    virtual bool isLocalUserDataLoaded() const = 0;
+    virtual bool isServerUserDataLoaded() const = 0;
+
+    // Listeners of named notifications ("userDataLoadedFromLocal", ...): they
+    // hear only notifications that carry one of `properties`, after the
+    // global listeners of userChanges().
+    using PropertyListener = std::function<void(const QString &property)>;
+    virtual ChangeNotifier::ListenerId addPropertyListener(const QStringList &properties,
+                                                           PropertyListener listener) = 0;
+    virtual void removePropertyListener(ChangeNotifier::ListenerId id) = 0;
 };
 
 }  // namespace korvella

@@ -103,6 +103,7 @@ const QStringList userCollections = {
     QStringLiteral("custom_exercises"),   QStringLiteral("equipment_profiles"),
     QStringLiteral("partial_workout_sessions"), QStringLiteral("nutrition_day_logs"),
     QStringLiteral("saved_workouts"),     QStringLiteral("custom_foods"),
+    QStringLiteral("pending_uploads"),
 };
 const QStringList perOwnerCollectionPrefixes = {QStringLiteral("favorite_foods_"),
                                                 QStringLiteral("favorite_food_sync_intents_")};
