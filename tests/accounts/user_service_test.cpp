@@ -30,13 +30,14 @@ protected:
 
     // Builds the service with the local store's reads held back, so the
     // start-up's notifications can be heard from the first one.
-    UserService &startRecorded() {
+    UserService &startRecorded(const std::function<void(UserService &)> &beforeLoads = {}) {
         local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
             if (op.kind == QLatin1String("get")) return Fault::stall();
             return std::nullopt;
         });
         UserService &service = makeUserService();
         record(service);
+        if (beforeLoads) beforeLoads(service);
         local->faults().clear();
         local->faults().releaseStalled();
         return service;
@@ -64,11 +65,12 @@ TEST_F(UserServiceTest, StartsWithAnAccountAndAnnouncesBothLoadsInOrder) {
     awaitTask(fireStoreBackend->set(QStringLiteral("users/") + uid, Json{{"account_details", {{"language", "de_DE"}}}}));
 
     Json atServerAnnouncement;
-    UserService &service = startRecorded();
+    UserService &service = startRecorded([&](UserService &s) {
+        s.addPropertyListener({QStringLiteral("userDataLoadedFromServer")},
+                              [&](const QString &) { atServerAnnouncement = cloudUser(uid); });
+    });
     EXPECT_TRUE(service.isUserLoggedIn());
     EXPECT_EQ(service.currentUserId(), uid);
-    service.addPropertyListener({QStringLiteral("userDataLoadedFromServer")},
-                                [&](const QString &) { atServerAnnouncement = cloudUser(uid); });
     ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
 
     QStringList expected = kLocalEvents;
@@ -311,7 +313,9 @@ TEST_P(UserServiceSetters, ChangeSaveAndNotifyAsListed) {
     EXPECT_TRUE(c.holds(*service.currentUser(), time.now()));
     if (c.saves) {
         // What was saved is the document in memory.
-        EXPECT_EQ(cloudUser(uid)["body_metrics"], service.currentUser()->dictionaryObject()["body_metrics"]);
+        // (compared as maps: a merge keeps the stored order of keys)
+        EXPECT_EQ(nlohmann::json(cloudUser(uid)["body_metrics"]),
+                  nlohmann::json(service.currentUser()->dictionaryObject()["body_metrics"]));
     }
 }
 INSTANTIATE_TEST_SUITE_P(Table, UserServiceSetters, ::testing::ValuesIn(kSetters),

@@ -473,8 +473,11 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> UserService::signInWithProvider(bool 
     setLoading(true, true);
     std::optional<AuthCredential> credential;
     try {
-        credential = apple ? co_await authenticationService_->signInWithApple()
-                           : co_await authenticationService_->signInWithGoogle();
+        if (apple) {
+            credential = co_await authenticationService_->signInWithApple();
+        } else {
+            credential = co_await authenticationService_->signInWithGoogle();
+        }
     } catch (...) {
         if (isLoading_ == true) setLoading(false, true);
         throw;
