@@ -7,6 +7,7 @@
 #include "platform/device/shared_prefs.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace korvella {
 
@@ -23,6 +24,29 @@ void logFailure(const char *operation, const QString &error) {
 KorvellaAuthException genericFailure(const char *operation) {
     logFailure(operation, describeCurrentException());
     return KorvellaAuthException(Translations().authentication_error_description());
+}
+
+// Awaits `task`, the backend's part of `operation`: a backend error becomes
+// the code table's exception, a programming error passes unchanged, and any
+// other failure is logged and becomes the generic authentication error.
+template <typename T>
+QCoro::Task<T> translated(const char *operation, QCoro::Task<T> task) {
+    std::optional<KorvellaAuthException> failure;
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+            co_return;
+        } else {
+            co_return co_await std::move(task);
+        }
+    } catch (const AuthError &error) {
+        failure = KorvellaAuthException::fromFirebaseAuthCode(error.code());
+    } catch (const std::logic_error &) {
+        throw;
+    } catch (...) {
+        failure = genericFailure(operation);
+    }
+    throw *failure;
 }
 
 }  // namespace
@@ -52,43 +76,31 @@ std::unique_ptr<ListenerRegistration> AuthenticationService::authStateChanges(Au
 }
 
 QCoro::Task<std::optional<QString>> AuthenticationService::createUser(QString email, QString name, QString password) {
-    std::optional<KorvellaAuthException> failure;
-    try {
-        const AuthCredential credential = co_await backend_.createUserWithEmailAndPassword(email, password);
-        // The name and the verification message follow without holding up
-        // the answer; their failures are not reported.
-        AuthBackend *backend = &backend_;
-        runDetached([backend, name]() -> QCoro::Task<void> {
-            try {
-                co_await backend->updateDisplayName(name);
-                co_await backend->sendEmailVerification();
-            } catch (...) {
-                logFailure("createUser", QStringLiteral("setting the name or sending the verification failed: ") +
-                                             describeCurrentException());
-            }
-        });
-        prefs_.setString(userEmailPreference, email);
-        if (credential.account.uid.isEmpty()) co_return std::nullopt;
-        co_return credential.account.uid;
-    } catch (const AuthError &error) {
-        failure = KorvellaAuthException::fromFirebaseAuthCode(error.code());
-    } catch (const std::logic_error &) {
-        throw;
-    } catch (...) {
-        failure = genericFailure("createUser");
-    }
-    throw *failure;
+    const AuthCredential credential =
+        co_await translated("createUser", backend_.createUserWithEmailAndPassword(email, password));
+    // The name and the verification message follow without holding up the
+    // answer; their failures are not reported.
+    AuthBackend *backend = &backend_;
+    runDetached([backend, name]() -> QCoro::Task<void> {
+        try {
+            co_await backend->updateDisplayName(name);
+            co_await backend->sendEmailVerification();
+        } catch (...) {
+            logFailure("createUser",
+                       QStringLiteral("setting the name or sending the verification failed: ") + describeCurrentException());
+        }
+    });
+    prefs_.setString(userEmailPreference, email);
+    if (credential.account.uid.isEmpty()) co_return std::nullopt;
+    co_return credential.account.uid;
 }
 
 QCoro::Task<std::optional<EmailSignInResult>> AuthenticationService::signInWithEmailAndPassword(QString email,
                                                                                                QString password) {
     std::optional<KorvellaAuthException> failure;
+    std::optional<AuthCredential> credential;
     try {
-        const AuthCredential credential = co_await backend_.signInWithEmailAndPassword(email, password);
-        prefs_.setString(userEmailPreference, email);
-        co_return EmailSignInResult{credential.account.uid.isEmpty() ? std::nullopt
-                                                                     : std::optional<QString>(credential.account.uid),
-                                    credential.account.displayName};
+        credential = co_await backend_.signInWithEmailAndPassword(email, password);
     } catch (const AuthError &error) {
         failure = KorvellaAuthException::fromFirebaseAuthCode(error.code());
     } catch (...) {
@@ -96,41 +108,26 @@ QCoro::Task<std::optional<EmailSignInResult>> AuthenticationService::signInWithE
         // generic message.
         failure = genericFailure("signInWithEmailAndPassword");
     }
-    throw *failure;
+    if (failure) throw *failure;
+    prefs_.setString(userEmailPreference, email);
+    EmailSignInResult result;
+    if (!credential->account.uid.isEmpty()) result.uid = credential->account.uid;
+    result.displayName = credential->account.displayName;
+    co_return result;
 }
 
 QCoro::Task<std::optional<AuthCredential>> AuthenticationService::signInWithGoogle() {
-    std::optional<KorvellaAuthException> failure;
-    try {
-        const QStringList scopes{QStringLiteral("email")};
-        auto credential = co_await backend_.signInWithProvider(AuthProvider::google, scopes);
-        std::optional<QString> email = credential ? credential->account.email : std::nullopt;
-        if (!email) email = currentUserEmail();
-        if (email && !email->isEmpty()) prefs_.setString(userEmailPreference, *email);
-        co_return credential;
-    } catch (const AuthError &error) {
-        failure = KorvellaAuthException::fromFirebaseAuthCode(error.code());
-    } catch (const std::logic_error &) {
-        throw;
-    } catch (...) {
-        failure = genericFailure("signInWithGoogle");
-    }
-    throw *failure;
+    const QStringList scopes{QStringLiteral("email")};
+    auto credential = co_await translated("signInWithGoogle", backend_.signInWithProvider(AuthProvider::google, scopes));
+    std::optional<QString> email = credential ? credential->account.email : std::nullopt;
+    if (!email) email = currentUserEmail();
+    if (email && !email->isEmpty()) prefs_.setString(userEmailPreference, *email);
+    co_return credential;
 }
 
 QCoro::Task<std::optional<AuthCredential>> AuthenticationService::signInWithApple() {
-    std::optional<KorvellaAuthException> failure;
-    try {
-        const QStringList scopes{QStringLiteral("email"), QStringLiteral("name")};
-        co_return co_await backend_.signInWithProvider(AuthProvider::apple, scopes);
-    } catch (const AuthError &error) {
-        failure = KorvellaAuthException::fromFirebaseAuthCode(error.code());
-    } catch (const std::logic_error &) {
-        throw;
-    } catch (...) {
-        failure = genericFailure("signInWithApple");
-    }
-    throw *failure;
+    const QStringList scopes{QStringLiteral("email"), QStringLiteral("name")};
+    co_return co_await translated("signInWithApple", backend_.signInWithProvider(AuthProvider::apple, scopes));
 }
 
 QCoro::Task<void> AuthenticationService::signOut() {
@@ -161,19 +158,9 @@ QCoro::Task<void> AuthenticationService::sendPasswordResetEmail(QString email) {
 }
 
 QCoro::Task<bool> AuthenticationService::updateUserEmail(QString newEmail) {
-    std::optional<KorvellaAuthException> failure;
-    try {
-        // Without a signed-in account there is nothing to change.
-        if (backend_.currentAccount()) co_await backend_.verifyBeforeUpdateEmail(newEmail);
-        co_return true;
-    } catch (const AuthError &error) {
-        failure = KorvellaAuthException::fromFirebaseAuthCode(error.code());
-    } catch (const std::logic_error &) {
-        throw;
-    } catch (...) {
-        failure = genericFailure("updateUserEmail");
-    }
-    throw *failure;
+    // Without a signed-in account there is nothing to change.
+    if (backend_.currentAccount()) co_await translated("updateUserEmail", backend_.verifyBeforeUpdateEmail(newEmail));
+    co_return true;
 }
 
 void AuthenticationService::setLanguage(QString languageCode) { backend_.setLanguageCode(std::move(languageCode)); }

@@ -55,8 +55,10 @@ QCoro::Task<bool> DataService::saveWorkoutPlanToDatabase(QString uid, std::share
         logFailure("saveWorkoutPlanToDatabase", describeCurrentException());
     }
     if (attempted) {
+        // Named lists: GCC 12 mishandles temporaries made inside a co_await's arguments.
         const QStringList tried(*attempted);
-        co_await trackUploads(plansNode, tried, written ? QStringList() : tried);
+        const QStringList failed = written ? QStringList() : tried;
+        co_await trackUploads(plansNode, tried, failed);
     }
     co_return written;
 }
@@ -140,8 +142,10 @@ QCoro::Task<bool> DataService::saveSavedWorkoutToDatabase(QString uid, std::shar
         logFailure("saveSavedWorkoutToDatabase", describeCurrentException());
     }
     if (attempted) {
+        // Named lists: GCC 12 mishandles temporaries made inside a co_await's arguments.
         const QStringList tried(*attempted);
-        co_await trackUploads(savedWorkoutsNode, tried, written ? QStringList() : tried);
+        const QStringList failed = written ? QStringList() : tried;
+        co_await trackUploads(savedWorkoutsNode, tried, failed);
     }
     co_return written;
 }
