@@ -1,7 +1,7 @@
 // Account operations on the user service and the app-wide sign-out, with the
 // uploads the cloud still owes.
 
-#include "accounts_fixture.h"
+#include "accounts/accounts_fixture.h"
 
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/exercise_log_service_protocol.h"

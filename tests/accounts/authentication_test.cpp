@@ -2,7 +2,7 @@
 // service over it: the error table, bad input, hashes, sessions, messages,
 // provider sign-in and the ID token the cloud stores check.
 
-#include "accounts_fixture.h"
+#include "accounts/accounts_fixture.h"
 
 #include "authentication/korvella_auth_exception.h"
 #include "platform/cloud/cloud_error.h"

@@ -2,7 +2,7 @@
 // restore, the loads and their rules, the setters, and the guard after a
 // failed cloud read.
 
-#include "accounts_fixture.h"
+#include "accounts/accounts_fixture.h"
 
 #include "app/models/nutrition/nutrition_plan.h"
 #include "app/models/user/korvella_user.h"
