@@ -449,11 +449,12 @@ QString EmbeddedAuthBackend::sign(const QByteArray &signingInput) const {
 }
 
 std::optional<QString> EmbeddedAuthBackend::idToken() const {
-    const auto account = currentAccount();
-    if (!account) return std::nullopt;
+    if (!restored_ || !sessionUid_) return std::nullopt;
     const qint64 now = clock().nowMs() / 1000;
     // A token is reused while it has more than five minutes left.
     if (!cachedToken_.isEmpty() && cachedTokenExpiry_ - now > 300) return cachedToken_;
+    const auto account = currentAccount();
+    if (!account) return std::nullopt;
     Json payload = Json::object();
     payload["sub"] = account->uid.toStdString();
     payload["sid"] = sessionId_.toStdString();

@@ -163,7 +163,10 @@ QCoro::Task<bool> DataService::deleteAllLocalData() {
                     QStringLiteral(" error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
     // A failed wipe deletes nothing, the local user's id included.
-    if (wiped) prefs_.remove(QStringLiteral("UnauthenticatedUserId"));
+    if (wiped) {
+        prefs_.remove(QStringLiteral("UnauthenticatedUserId"));
+        pendingKeys_.reset();  // the owed-upload list went with the rest
+    }
     co_return wiped;
 }
 

@@ -8,6 +8,8 @@
 #include "utilities/services/database/local_document_store_protocol.h"
 
 #include <chrono>
+#include <QSet>
+
 #include <functional>
 #include <memory>
 
@@ -198,6 +200,10 @@ private:
     SharedPrefs &prefs_;
     Options options_;
     std::unique_ptr<QNetworkAccessManager> network_;
+    // The keys of the owed uploads ("family:id"), read once from the local
+    // store, so that a save that succeeds writes nothing more unless its
+    // record was owed.
+    std::optional<QSet<QString>> pendingKeys_;
 };
 
 }  // namespace korvella

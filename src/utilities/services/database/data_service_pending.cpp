@@ -30,20 +30,34 @@ const QStringList retriedFamilies = {
 QCoro::Task<void> DataService::trackUploads(QString family, QStringList attempted, QStringList failed) {
     // The list is bookkeeping beside the save: its own failure is logged and
     // never turns a save into a failure.
-    for (const QString &id : attempted) {
-        try {
+    try {
+        if (!pendingKeys_) {
+            const Json documents = co_await localDB_.readCollection(pendingUploadsCollection);
+            QSet<QString> keys;
+            if (documents.is_object()) {
+                for (const auto &item : documents.items()) {
+                    keys.insert(QString::fromStdString(item.key()).section(QLatin1Char('/'), -1));
+                }
+            }
+            pendingKeys_ = std::move(keys);
+        }
+        for (const QString &id : attempted) {
+            const QString key = pendingId(family, id);
             if (failed.contains(id)) {
                 Json entry = Json::object();
                 entry["family"] = family.toStdString();
                 entry["path"] = (family + QLatin1Char('/') + id).toStdString();
                 entry["id"] = id.toStdString();
-                co_await localDB_.writeDocument(pendingUploadsCollection, pendingId(family, id), std::move(entry));
-            } else {
-                co_await localDB_.deleteDocument(pendingUploadsCollection, pendingId(family, id));
+                co_await localDB_.writeDocument(pendingUploadsCollection, key, std::move(entry));
+                pendingKeys_->insert(key);
+            } else if (pendingKeys_->contains(key)) {
+                co_await localDB_.deleteDocument(pendingUploadsCollection, key);
+                pendingKeys_->remove(key);
             }
-        } catch (...) {
-            dataservice::developerLog(QStringLiteral("trackUploads"), describeCurrentException());
         }
+    } catch (...) {
+        pendingKeys_.reset();  // read again next time
+        dataservice::developerLog(QStringLiteral("trackUploads"), describeCurrentException());
     }
 }
 
