@@ -41,12 +41,16 @@ public:
     virtual bool isServerUserDataLoaded() const = 0;
 
     // Listeners of named notifications ("userDataLoadedFromLocal", ...): they
-    // hear only notifications that carry one of `properties`, after the
-    // global listeners of userChanges().
+    // hear only notifications that carry one of `properties`. By default a
+    // filter among the global listeners of userChanges(); the user service
+    // calls them after all global listeners.
     using PropertyListener = std::function<void(const QString &property)>;
-    virtual ChangeNotifier::ListenerId addPropertyListener(const QStringList &properties,
-                                                           PropertyListener listener) = 0;
-    virtual void removePropertyListener(ChangeNotifier::ListenerId id) = 0;
+    virtual ChangeNotifier::ListenerId addPropertyListener(const QStringList &properties, PropertyListener listener) {
+        return userChanges().addListener([properties, listener](const std::optional<QString> &property) {
+            if (property && properties.contains(*property)) listener(*property);
+        });
+    }
+    virtual void removePropertyListener(ChangeNotifier::ListenerId id) { userChanges().removeListener(id); }
 };
 
 }  // namespace korvella

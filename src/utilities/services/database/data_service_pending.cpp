@@ -13,7 +13,7 @@ namespace korvella {
 
 namespace {
 
-const QString users = QStringLiteral("users");
+const QString userDocumentsFamily = QStringLiteral("users");
 
 QString pendingId(const QString &family, const QString &id) { return family + QLatin1Char(':') + id; }
 
@@ -91,10 +91,10 @@ QCoro::Task<int> DataService::retryPendingUploads() {
             if (!map.is_object()) {
                 // No local copy left: there is nothing that could be lost.
                 done = true;
-            } else if (upload.family == users) {
+            } else if (upload.family == userDocumentsFamily) {
                 if (upload.id != *uid) throw CloudError(CloudErrorCode::permissionDenied, QStringLiteral("another user's document"));
                 map["last_activity_date"] = timestampValue(clock().now());
-                co_await withTimeout(fireStoreDB_.set(recordPath(users, upload.id), std::move(map), true),
+                co_await withTimeout(fireStoreDB_.set(recordPath(userDocumentsFamily, upload.id), std::move(map), true),
                                      options_.sessionSaveTimeout, scheduler());
                 done = true;
             } else {

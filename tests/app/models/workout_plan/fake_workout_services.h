@@ -63,8 +63,6 @@ public:
     bool isUserLoggedIn() const override { return loggedIn; }
     bool isLocalUserDataLoaded() const override { return localLoaded; }
     bool isServerUserDataLoaded() const override { return serverLoaded; }
-    ChangeNotifier::ListenerId addPropertyListener(const QStringList &, PropertyListener) override { return 0; }
-    void removePropertyListener(ChangeNotifier::ListenerId) override {}
 
     ChangeNotifier notifier;
     std::shared_ptr<KorvellaUser> user;
