@@ -18,7 +18,7 @@
 #include "app/app_stores.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "support/await_task.h"
-#include "platform/cloud/cloud_identity.h"
+#include "platform/cloud/embedded_auth_backend.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service.h"
 
@@ -158,11 +158,13 @@ auto timed(double &seconds, MakeTask makeTask) {
 GatewayFigures throughGateway(const Records &records) {
     QTemporaryDir dir;
     SharedPrefs prefs;
-    const QString uid = QStringLiteral("u1");
+    QString uid;
     GatewayFigures f;
     {
         AppStores stores(dir.path(), prefs);
-        stores.identity().signIn(uid, QStringLiteral("t"));
+        uid = korvella::test::awaitTask(stores.auth().createUserWithEmailAndPassword(
+                                            QStringLiteral("bench@example.com"), QStringLiteral("bench-password")))
+                  .account.uid;
         DataService &service = stores.dataService();
         if (!timed(f.saveLocal, [&] { return service.saveWorkoutSessionsLocally(records.sessions); }).ok() ||
             !timed(f.saveLocal, [&] { return service.saveAdvancedExerciseLogsLocally(records.logs); }).ok() ||
@@ -172,8 +174,8 @@ GatewayFigures throughGateway(const Records &records) {
         }
     }
     // A cold read by a new set of stores, as at start-up.
+    // The account's session is restored from the folder.
     AppStores reopened(dir.path(), prefs);
-    reopened.identity().signIn(uid, QStringLiteral("t"));
     DataService &cold = reopened.dataService();
     f.rssBeforeLoad = rssMiB();
     const auto localSessions = timed(f.loadLocal, [&] { return cold.loadWorkoutSessionsLocally(); });

@@ -1,7 +1,7 @@
 #include "app/app_stores.h"
 
 #include "app/app_config.h"
-#include "platform/cloud/cloud_identity.h"
+#include "platform/cloud/embedded_auth_backend.h"
 #include "platform/cloud/embedded_document_database.h"
 #include "platform/cloud/embedded_realtime_database.h"
 #include "platform/cloud/embedded_remote_config.h"
@@ -13,7 +13,7 @@
 namespace korvella {
 
 struct AppStores::Private {
-    SessionIdentity identity;
+    std::unique_ptr<EmbeddedAuthBackend> auth;
     std::unique_ptr<EmbeddedDocumentDatabase> documents;
     std::unique_ptr<EmbeddedRealtimeDatabase> realtime;
     std::unique_ptr<EmbeddedRemoteConfig> remoteConfig;
@@ -21,23 +21,27 @@ struct AppStores::Private {
     std::unique_ptr<DataService> dataService;
 };
 
-AppStores::AppStores(const QString &dataDir, SharedPrefs &prefs) : d(std::make_unique<Private>()) {
+AppStores::AppStores(const QString &dataDir, SharedPrefs &prefs, ProviderSignInPrompt *prompt)
+    : d(std::make_unique<Private>()) {
     const QDir dir(dataDir);
+    EmbeddedAuthBackendOptions authOptions;
+    authOptions.prompt = prompt;
+    d->auth = std::make_unique<EmbeddedAuthBackend>(dataDir, authOptions);
     d->local = std::make_unique<LocalDocumentStore>(dir.filePath(QStringLiteral("local_documents.sqlite")));
     d->documents = std::make_unique<EmbeddedDocumentDatabase>(dir.filePath(QStringLiteral("cloud_documents.sqlite")),
-                                                              d->identity);
+                                                              *d->auth);
     d->realtime = std::make_unique<EmbeddedRealtimeDatabase>(dir.filePath(QStringLiteral("cloud_realtime.sqlite")),
-                                                             d->identity);
+                                                             *d->auth);
     d->remoteConfig = std::make_unique<EmbeddedRemoteConfig>(dir.filePath(QStringLiteral("remote_config.sqlite")));
     DataServiceOptions options;
     options.baseApiUrl = [] { return AppConfig::instance().korvellaBaseApiUrl(); };
     d->dataService =
-        std::make_unique<DataService>(*d->documents, *d->realtime, *d->local, d->identity, prefs, std::move(options));
+        std::make_unique<DataService>(*d->documents, *d->realtime, *d->local, *d->auth, prefs, std::move(options));
 }
 
 AppStores::~AppStores() = default;
 
-SessionIdentity &AppStores::identity() { return d->identity; }
+EmbeddedAuthBackend &AppStores::auth() { return *d->auth; }
 DocumentDatabase &AppStores::documents() { return *d->documents; }
 RealtimeDatabase &AppStores::realtime() { return *d->realtime; }
 RemoteConfig &AppStores::remoteConfig() { return *d->remoteConfig; }

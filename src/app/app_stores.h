@@ -6,25 +6,28 @@
 
 namespace korvella {
 
-class CloudIdentity;
 class DataService;
 class DocumentDatabase;
+class EmbeddedAuthBackend;
 class LocalDocumentStore;
 class RealtimeDatabase;
+class ProviderSignInPrompt;
 class RemoteConfig;
-class SessionIdentity;
 class SharedPrefs;
 
 // The stores of the app's data, opened once at start-up in the data folder:
-// the embedded cloud backends, the local document store and the gateway
-// over them. Lives as long as the app.
+// the embedded cloud backends (authentication first: its ID token decides
+// whose records the cloud stores serve), the local document store and the
+// gateway over them. Lives as long as the app.
 class AppStores {
 public:
     // Throws StorageError naming the file when a database cannot be opened.
-    AppStores(const QString &dataDir, SharedPrefs &prefs);
+    // `prompt` asks for the account of a provider sign-in; without one,
+    // provider sign-in is refused.
+    AppStores(const QString &dataDir, SharedPrefs &prefs, ProviderSignInPrompt *prompt = nullptr);
     ~AppStores();
 
-    SessionIdentity &identity();
+    EmbeddedAuthBackend &auth();
     DocumentDatabase &documents();
     RealtimeDatabase &realtime();
     RemoteConfig &remoteConfig();

@@ -4,6 +4,7 @@
 #include "app/app_stores.h"
 #include "app/catalogue_record_texts.h"
 #include "app/crash_reporting.h"
+#include "authentication/provider_sign_in_dialog.h"
 #include "core/async.h"
 #include "core/blocking_wait.h"
 #include "core/korvella_logger.h"
@@ -31,6 +32,7 @@ struct KorvellaApp::Private {
     AppOptions options;
     QQmlApplicationEngine engine;
     std::unique_ptr<LocalCrashReporter> crashReporter;
+    std::unique_ptr<DialogProviderSignInPrompt> providerPrompt;
     std::unique_ptr<AppStores> stores;
     CatalogueRecordTexts recordTexts;
     std::unique_ptr<AlertCubit> alertCubit;
@@ -84,7 +86,8 @@ KorvellaApp::KorvellaApp(AppOptions options, QObject *parent) : QObject(parent),
     }
 
     try {
-        d->stores = std::make_unique<AppStores>(dataDir, sharedPrefs());
+        d->providerPrompt = std::make_unique<DialogProviderSignInPrompt>(d->engine);
+        d->stores = std::make_unique<AppStores>(dataDir, sharedPrefs(), d->providerPrompt.get());
     } catch (const StorageError &e) {
         throw StartupError(e.what());
     }

@@ -18,6 +18,7 @@ set(layer_prefixes
     "platform/"             1
     "app/models/"           2
     "utilities/services/"   3
+    "authentication/"       3
     "utilities/components/" 4
     "features/"             4
     "app/"                  5

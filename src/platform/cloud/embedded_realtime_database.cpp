@@ -79,7 +79,9 @@ EmbeddedRealtimeDatabase::EmbeddedRealtimeDatabase(const QString &filePath, cons
 EmbeddedRealtimeDatabase::~EmbeddedRealtimeDatabase() = default;
 
 QString EmbeddedRealtimeDatabase::requireUser() const {
-    auto uid = identity_.currentUserId();
+    // The owner is the account that the current ID token proves, never a
+    // bare user id.
+    const std::optional<QString> uid = verifiedCurrentUser(identity_);
     if (!uid || uid->isEmpty()) {
         throw CloudError(CloudErrorCode::permissionDenied, QStringLiteral("No user is signed in"));
     }

@@ -7,7 +7,9 @@
 #include "core/change_notifier.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +33,24 @@ public:
     // The running app's version, which stamps new plan days and the workout
     // records the data migration upgrades; none when it is not known.
     virtual std::optional<QString> appVersion() const = 0;
+
+    // What listeners read when a notification arrives, to decide whether to
+    // load their own collections.
+    virtual bool isUserLoggedIn() const = 0;
+    virtual bool isLocalUserDataLoaded() const = 0;
+    virtual bool isServerUserDataLoaded() const = 0;
+
+    // Listeners of named notifications ("userDataLoadedFromLocal", ...): they
+    // hear only notifications that carry one of `properties`. By default a
+    // filter among the global listeners of userChanges(); the user service
+    // calls them after all global listeners.
+    using PropertyListener = std::function<void(const QString &property)>;
+    virtual ChangeNotifier::ListenerId addPropertyListener(const QStringList &properties, PropertyListener listener) {
+        return userChanges().addListener([properties, listener](const std::optional<QString> &property) {
+            if (property && properties.contains(*property)) listener(*property);
+        });
+    }
+    virtual void removePropertyListener(ChangeNotifier::ListenerId id) { userChanges().removeListener(id); }
 };
 
 }  // namespace korvella

@@ -103,6 +103,7 @@ const QStringList userCollections = {
     QStringLiteral("custom_exercises"),   QStringLiteral("equipment_profiles"),
     QStringLiteral("partial_workout_sessions"), QStringLiteral("nutrition_day_logs"),
     QStringLiteral("saved_workouts"),     QStringLiteral("custom_foods"),
+    QStringLiteral("pending_uploads"),
 };
 const QStringList perOwnerCollectionPrefixes = {QStringLiteral("favorite_foods_"),
                                                 QStringLiteral("favorite_food_sync_intents_")};
@@ -162,7 +163,10 @@ QCoro::Task<bool> DataService::deleteAllLocalData() {
                     QStringLiteral(" error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
     // A failed wipe deletes nothing, the local user's id included.
-    if (wiped) prefs_.remove(QStringLiteral("UnauthenticatedUserId"));
+    if (wiped) {
+        prefs_.remove(QStringLiteral("UnauthenticatedUserId"));
+        pendingKeys_.reset();  // the owed-upload list went with the rest
+    }
     co_return wiped;
 }
 

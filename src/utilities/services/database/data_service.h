@@ -8,6 +8,8 @@
 #include "utilities/services/database/local_document_store_protocol.h"
 
 #include <chrono>
+#include <QSet>
+
 #include <functional>
 #include <memory>
 
@@ -17,6 +19,14 @@ namespace korvella {
 
 class ShareableItem;
 class SharedPrefs;
+
+// A record whose cloud copy is owed: its family (the local collection and
+// cloud node) and identifier.
+struct PendingUpload {
+    QString family;
+    QString id;
+    friend bool operator==(const PendingUpload &, const PendingUpload &) = default;
+};
 
 struct DataServiceOptions {
     // The base URL of the app's backend functions (the app configuration's);
@@ -154,6 +164,18 @@ public:
     // The local collections that deleteAllLocalData wipes, as they are now.
     QStringList localUserCollections();
 
+    // --- Uploads the cloud still owes (data_service_pending.cpp) ---
+    // A record is listed when its cloud save fails or times out and leaves
+    // the list when a later cloud save of it succeeds. The list lives in the
+    // local store, so it survives a restart; deleteAllLocalData clears it.
+    static inline const QString pendingUploadsCollection = QStringLiteral("pending_uploads");
+    QCoro::Task<std::vector<PendingUpload>> pendingUploads();
+    // Writes each listed record again from its local copy, for the signed-in
+    // user; gives how many are still owed.
+    QCoro::Task<int> retryPendingUploads();
+    // How many documents the local collections of the user's data hold.
+    QCoro::Task<int> localRecordCount();
+
     // The per-owner local collections of favourites and their intents.
     static QString favoriteFoodsLocalKey(const QString &ownerKey);
     static QString favoriteFoodSyncIntentsLocalKey(const QString &ownerKey);
@@ -165,6 +187,9 @@ private:
     Scheduler &scheduler() const;
     // Sets the owner and the update time (now, local) before a cloud write.
     void stampForCloud(ShareableItem &record, const QString &uid) const;
+    // Lists the `failed` ones of the `attempted` cloud saves of `family` as
+    // owed, and drops the rest from the list.
+    QCoro::Task<void> trackUploads(QString family, QStringList attempted, QStringList failed);
     QCoro::Task<SaveReport> saveSessionsToCloud(QString operation, QString uid,
                                                 std::vector<std::shared_ptr<WorkoutSessionItem>> sessions);
 
@@ -175,6 +200,10 @@ private:
     SharedPrefs &prefs_;
     Options options_;
     std::unique_ptr<QNetworkAccessManager> network_;
+    // The keys of the owed uploads ("family:id"), read once from the local
+    // store, so that a save that succeeds writes nothing more unless its
+    // record was owed.
+    std::optional<QSet<QString>> pendingKeys_;
 };
 
 }  // namespace korvella

@@ -62,13 +62,20 @@ std::vector<std::shared_ptr<NutritionDayLogItem>> daysWithEntries(
 
 QCoro::Task<SaveReport> DataService::saveNutritionDayLogsToDatabase(
     std::vector<std::shared_ptr<NutritionDayLogItem>> dayLogs, QString uid) {
-    co_return co_await saveEach<NutritionDayLogItem>(
-        QStringLiteral("saveNutritionDayLogsToDatabase"), daysWithEntries(dayLogs),
+    auto days = daysWithEntries(dayLogs);
+    QStringList attempted;
+    for (const auto &day : days) {
+        if (auto key = day ? recordKey(day->identifier) : std::nullopt) attempted.append(*key);
+    }
+    SaveReport report = co_await saveEach<NutritionDayLogItem>(
+        QStringLiteral("saveNutritionDayLogsToDatabase"), std::move(days),
         [](const NutritionDayLogItem &day) { return day.identifier; },
         [this, uid](NutritionDayLogItem &day) {
             stampForCloud(day, uid);
             return realTimeDB_.set(recordPath(dayLogsNode, day.identifier), day.dictionaryObject());
         });
+    co_await trackUploads(dayLogsNode, attempted, report.failedIds);
+    co_return report;
 }
 
 QCoro::Task<SaveReport> DataService::saveNutritionDayLogsLocally(

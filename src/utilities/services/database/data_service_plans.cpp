@@ -39,11 +39,13 @@ WorkoutPtr savedWorkoutFrom(ExerciseServiceProtocol *exerciseService, UserServic
 QCoro::Task<bool> DataService::saveWorkoutPlanToDatabase(QString uid, std::shared_ptr<WorkoutPlan> plan) {
     if (!plan) co_return false;
     bool written = false;
+    std::optional<QString> attempted;  // the key of a cloud write that was tried
     try {
         stampForCloud(*plan, uid);
         Json map = plan->dictionaryObject();
         const auto key = recordKey(plan->planId);
         if (identity_.currentUserId() && key) {
+            attempted = *key;
             co_await realTimeDB_.set(recordPath(plansNode, *key), std::move(map));
             written = true;
         } else if (!key) {
@@ -51,6 +53,12 @@ QCoro::Task<bool> DataService::saveWorkoutPlanToDatabase(QString uid, std::share
         }
     } catch (...) {
         logFailure("saveWorkoutPlanToDatabase", describeCurrentException());
+    }
+    if (attempted) {
+        // Named lists: GCC 12 mishandles temporaries made inside a co_await's arguments.
+        const QStringList tried(*attempted);
+        const QStringList failed = written ? QStringList() : tried;
+        co_await trackUploads(plansNode, tried, failed);
     }
     co_return written;
 }
@@ -118,11 +126,13 @@ QCoro::Task<void> DataService::deleteWorkoutPlanFromDatabase(std::optional<QStri
 QCoro::Task<bool> DataService::saveSavedWorkoutToDatabase(QString uid, std::shared_ptr<Workout> workout) {
     if (!workout) co_return false;
     bool written = false;
+    std::optional<QString> attempted;  // the key of a cloud write that was tried
     try {
         stampForCloud(*workout, uid);
         Json map = workout->dictionaryObject();  // gives a new workout its identifier
         const auto key = recordKey(workout->workoutId);
         if (identity_.currentUserId() && key) {
+            attempted = *key;
             co_await realTimeDB_.set(recordPath(savedWorkoutsNode, *key), std::move(map));
             written = true;
         } else if (!key) {
@@ -130,6 +140,12 @@ QCoro::Task<bool> DataService::saveSavedWorkoutToDatabase(QString uid, std::shar
         }
     } catch (...) {
         logFailure("saveSavedWorkoutToDatabase", describeCurrentException());
+    }
+    if (attempted) {
+        // Named lists: GCC 12 mishandles temporaries made inside a co_await's arguments.
+        const QStringList tried(*attempted);
+        const QStringList failed = written ? QStringList() : tried;
+        co_await trackUploads(savedWorkoutsNode, tried, failed);
     }
     co_return written;
 }

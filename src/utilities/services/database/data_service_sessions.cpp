@@ -44,16 +44,21 @@ QCoro::Task<SaveReport> DataService::saveWorkoutSessionsToDatabase(
 // while the write itself goes on.
 QCoro::Task<SaveReport> DataService::saveSessionsToCloud(QString operation, QString uid,
                                                          std::vector<std::shared_ptr<WorkoutSessionItem>> sessions) {
+    QStringList attempted;
     for (const auto &session : sessions) {
-        if (session) stampForCloud(*session, uid);
+        if (!session) continue;
+        stampForCloud(*session, uid);
+        if (auto key = recordKey(session->sessionId)) attempted.append(*key);
     }
-    co_return co_await saveEach<WorkoutSessionItem>(
+    SaveReport report = co_await saveEach<WorkoutSessionItem>(
         std::move(operation), std::move(sessions),
         [](const WorkoutSessionItem &session) { return session.sessionId; },
         [this](WorkoutSessionItem &session) {
             return withTimeout(realTimeDB_.set(recordPath(sessionsNode, *session.sessionId), session.dictionaryObject()),
                                options_.sessionSaveTimeout, scheduler());
         });
+    co_await trackUploads(sessionsNode, attempted, report.failedIds);
+    co_return report;
 }
 
 QCoro::Task<SaveReport> DataService::saveWorkoutSessionsLocally(std::vector<std::shared_ptr<WorkoutSessionItem>> sessions) {
@@ -113,16 +118,21 @@ QCoro::Task<void> DataService::deleteWorkoutSessionFromDatabase(std::shared_ptr<
 
 QCoro::Task<SaveReport> DataService::saveAdvancedExerciseLogsToDatabase(
     std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs, QString uid) {
+    QStringList attempted;
     for (const auto &log : logs) {
-        if (log) stampForCloud(*log, uid);
+        if (!log) continue;
+        stampForCloud(*log, uid);
+        if (auto key = recordKey(log->id)) attempted.append(*key);
     }
-    co_return co_await saveEach<AdvancedExerciseLogItem>(
+    SaveReport report = co_await saveEach<AdvancedExerciseLogItem>(
         QStringLiteral("saveAdvancedExerciseLogsToDatabase"), std::move(logs),
         [](const AdvancedExerciseLogItem &log) { return log.id; },
         [this](AdvancedExerciseLogItem &log) {
             return withTimeout(realTimeDB_.set(recordPath(logsNode, *log.id), log.dictionaryObject()),
                                options_.sessionSaveTimeout, scheduler());
         });
+    co_await trackUploads(logsNode, attempted, report.failedIds);
+    co_return report;
 }
 
 QCoro::Task<SaveReport> DataService::saveAdvancedExerciseLogsLocally(

@@ -42,7 +42,17 @@ QCoro::Task<bool> DataService::saveUserInDatabase(std::shared_ptr<KorvellaUser> 
     Json map = user->dictionaryObject();
     map["last_activity_date"] = timestampValue(clock().now());
     // A merge: keys this version of the app no longer writes keep their values.
-    co_await fireStoreDB_.set(userDocumentPath(uid), std::move(map), true);
+    std::exception_ptr failure;
+    try {
+        co_await fireStoreDB_.set(userDocumentPath(uid), std::move(map), true);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Named lists: GCC 12 miscompiles braced lists inside a co_await's arguments.
+    const QStringList attempted(uid);
+    const QStringList failed = failure ? attempted : QStringList();
+    co_await trackUploads(users, attempted, failed);
+    if (failure) std::rethrow_exception(failure);
 
     if (user->activeWorkoutPlanId) prefs_.setString(activePlanPreference, *user->activeWorkoutPlanId);
     // The cloud copy is written; a failing local copy does not undo that.

@@ -44,7 +44,9 @@ public:
     void updateAdvancedExerciseLogsFromWorkout(Workout &workout, WorkoutSessionItem &session) override {
         calls.emplace_back(&workout, &session);
     }
+    void reset() override { ++resets; }
     std::vector<std::pair<Workout *, WorkoutSessionItem *>> calls;
+    int resets = 0;
 };
 
 class FakeUserService : public UserServiceProtocol {
@@ -58,6 +60,9 @@ public:
     void setStreakWeeklyWorkoutGoal(int goal) override { weeklyGoal = goal; }
     void saveUserInDatabase() override { ++saves; }
     std::optional<QString> appVersion() const override { return version; }
+    bool isUserLoggedIn() const override { return loggedIn; }
+    bool isLocalUserDataLoaded() const override { return localLoaded; }
+    bool isServerUserDataLoaded() const override { return serverLoaded; }
 
     ChangeNotifier notifier;
     std::shared_ptr<KorvellaUser> user;
@@ -67,6 +72,9 @@ public:
     std::optional<int> weeklyGoal;
     int saves = 0;
     std::optional<QString> version;
+    bool loggedIn = false;
+    bool localLoaded = false;
+    bool serverLoaded = false;
 };
 
 }  // namespace korvella::test

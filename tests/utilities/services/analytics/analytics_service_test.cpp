@@ -48,6 +48,9 @@ public:
     void setStreakWeeklyWorkoutGoal(int) override {}
     void saveUserInDatabase() override {}
     std::optional<QString> appVersion() const override { return QStringLiteral("3.2.1"); }
+    bool isUserLoggedIn() const override { return currentUserId().has_value(); }
+    bool isLocalUserDataLoaded() const override { return user != nullptr; }
+    bool isServerUserDataLoaded() const override { return user != nullptr; }
 
     ChangeNotifier changes;
     std::shared_ptr<KorvellaUser> user;

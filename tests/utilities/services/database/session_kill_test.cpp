@@ -5,6 +5,7 @@
 // set and always printed, so a failure can be replayed.
 
 #include "app/app_stores.h"
+#include "platform/cloud/embedded_auth_backend.h"
 #include "app/models/nutrition/favorite_food_snapshot.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "support/await_task.h"
@@ -88,11 +89,13 @@ TEST_F(SessionKillTest, NoReturnedSaveIsLostWhenTheWriterIsKilled) {
         reported += runAndKill(100 * (round + 1), 200);
 
         // Reopen as a new process would, and find every reported session.
+        // The writer's account is restored from the data folder.
         AppStores stores(dir.path(), prefs);
-        stores.identity().signIn(QStringLiteral("u1"), QStringLiteral("token-u1"));
+        const auto uid = stores.auth().currentUserId();
+        ASSERT_TRUE(uid) << "round " << round << ": the writer's session was not restored";
         QSet<QString> localIds, cloudIds;
         for (const auto &s : awaitTask(stores.dataService().loadWorkoutSessionsLocally())) localIds.insert(*s->sessionId);
-        for (const auto &s : awaitTask(stores.dataService().loadWorkoutSessionsFromDatabase(QStringLiteral("u1"))))
+        for (const auto &s : awaitTask(stores.dataService().loadWorkoutSessionsFromDatabase(*uid)))
             cloudIds.insert(*s->sessionId);
         ASSERT_GE(reported.size(), 100);
         EXPECT_TRUE(localIds.contains(reported)) << "round " << round << ": a reported local save is missing";

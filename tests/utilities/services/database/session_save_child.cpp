@@ -7,6 +7,7 @@
 //                                          sets in turn, printing "replaced <n>"
 
 #include "app/app_stores.h"
+#include "platform/cloud/embedded_auth_backend.h"
 #include "app/models/nutrition/favorite_food_snapshot.h"
 #include "app/models/nutrition/food_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
@@ -32,7 +33,12 @@ int main(int argc, char **argv) {
     }
     SharedPrefs prefs;
     AppStores stores(QString::fromLocal8Bit(argv[1]), prefs);
-    stores.identity().signIn(QStringLiteral("u1"), QStringLiteral("token-u1"));
+    // The account survives in the data folder: later runs are signed in already.
+    if (!stores.auth().currentUserId()) {
+        test::awaitTask(stores.auth().createUserWithEmailAndPassword(QStringLiteral("writer@example.com"),
+                                                                     QStringLiteral("writer-password")));
+    }
+    const QString uid = *stores.auth().currentUserId();
     DataService &service = stores.dataService();
 
     if (argc == 3) {
@@ -60,7 +66,7 @@ int main(int argc, char **argv) {
         auto session = std::make_shared<WorkoutSessionItem>(map, id);
         std::vector<std::shared_ptr<WorkoutSessionItem>> batch{session};
         const SaveReport localReport = test::awaitTask(service.saveWorkoutSessionsLocally(batch));
-        const bool cloud = test::awaitTask(service.saveWorkoutSessionToDatabase(QStringLiteral("u1"), session));
+        const bool cloud = test::awaitTask(service.saveWorkoutSessionToDatabase(uid, session));
         if (!localReport.ok() || !cloud) {
             std::fprintf(stderr, "save of %s failed\n", qPrintable(id));
             return 1;

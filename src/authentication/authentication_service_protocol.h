@@ -1,0 +1,50 @@
+#pragma once
+
+// What the app asks of the authentication service. Every failure that reaches
+// a caller is a KorvellaAuthException with a message ready to show.
+
+#include "platform/cloud/auth_backend.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace korvella {
+
+// What an e-mail sign-in gives: the account id and its display name.
+struct EmailSignInResult {
+    std::optional<QString> uid;
+    std::optional<QString> displayName;
+};
+
+class AuthenticationServiceProtocol {
+public:
+    virtual ~AuthenticationServiceProtocol() = default;
+
+    virtual bool isUserLoggedIn() const = 0;
+    virtual std::optional<QString> currentUserEmail() const = 0;
+    virtual std::optional<QString> currentUserFirstName() const = 0;
+    // The signed-in account as the backend holds it now (id, e-mail, name).
+    virtual std::optional<AuthAccount> currentAccount() const = 0;
+    // The backend's stream of authentication states, passed on unchanged.
+    virtual std::unique_ptr<ListenerRegistration> authStateChanges(AuthBackend::AuthStateListener listener) = 0;
+
+    // The new account's id, or none.
+    virtual QCoro::Task<std::optional<QString>> createUser(QString email, QString name, QString password) = 0;
+    virtual QCoro::Task<std::optional<EmailSignInResult>> signInWithEmailAndPassword(QString email,
+                                                                                    QString password) = 0;
+    // None when the person cancelled.
+    virtual QCoro::Task<std::optional<AuthCredential>> signInWithGoogle() = 0;
+    virtual QCoro::Task<std::optional<AuthCredential>> signInWithApple() = 0;
+    // Errors are logged only.
+    virtual QCoro::Task<void> signOut() = 0;
+    virtual QCoro::Task<void> sendPasswordResetEmail(QString email) = 0;
+    virtual QCoro::Task<bool> updateUserEmail(QString newEmail) = 0;
+    virtual void setLanguage(QString languageCode) = 0;
+};
+
+}  // namespace korvella

@@ -1,0 +1,422 @@
+// Account operations on the user service and the app-wide sign-out, with the
+// uploads the cloud still owes.
+
+#include "accounts/accounts_fixture.h"
+
+#include "app/models/user/korvella_user.h"
+#include "app/models/workout_plan/exercise_log_service_protocol.h"
+#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "authentication/korvella_auth_exception.h"
+#include "utilities/services/analytics/analytics_service_protocol.h"
+#include "utilities/services/auth/sign_out_service.h"
+#include "utilities/services/feedback/feedback_service_protocol.h"
+#include "utilities/services/notifications/notification_service_protocol.h"
+#include "utilities/services/nutrition/nutrition_service_protocol.h"
+#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+
+#include <QDirIterator>
+
+namespace korvella::test {
+namespace {
+
+// The services sign-out resets, each writing its call into one shared list.
+struct CallLog {
+    QStringList calls;
+};
+
+class FakeFeedback : public FeedbackServiceProtocol {
+public:
+    explicit FakeFeedback(CallLog &log) : log_(log) {}
+    void logCustomEvent(const QString &, const std::optional<Json> &) override {}
+    void identify(const std::optional<QString> &, const std::optional<QString> &, const std::optional<QString> &) override {}
+    QCoro::Task<void> setUserData(UserData) override { co_return; }
+    void setLanguage(const QString &) override {}
+    void askQuestion() override {}
+    void showFeatureRequests() override {}
+    void sendBugReport() override {}
+    QCoro::Task<void> requestReview() override { co_return; }
+    void logOut() override { log_.calls << QStringLiteral("feedback.logOut"); }
+
+private:
+    CallLog &log_;
+};
+
+class FakeAnalytics : public AnalyticsServiceProtocol {
+public:
+    explicit FakeAnalytics(CallLog &log) : log_(log) {}
+    void logCustomEvent(KVAnalyticsEvent) override {}
+    void logCustomEventWithParameters(KVAnalyticsEvent, Json &, const std::optional<QString> &) override {}
+    void logSignupEvent() override {}
+    void logLoginEvent() override {}
+    void logKeyEvent() override {}
+    void identify(const KorvellaUser &) override {}
+    void setCrashCustomKey(const QString &, const QString &) override {}
+    void setCrashUserIdentifier(const QString &) override {}
+    void log(const QString &) override {}
+    void logOut() override { log_.calls << QStringLiteral("analytics.logOut"); }
+    QCoro::Task<void> deleteAllUserData() override { co_return; }
+    QCoro::Task<void> requestAppTrackingTransparency() override { co_return; }
+    void dispose() override {}
+
+private:
+    CallLog &log_;
+};
+
+class FakePlans : public WorkoutPlanServiceProtocol {
+public:
+    explicit FakePlans(CallLog &log) : log_(log) {}
+    void reset() override { log_.calls << QStringLiteral("plans.reset"); }
+    CallLog &log_;
+};
+
+class FakeEquipment : public UserEquipmentProfileServiceProtocol {
+public:
+    explicit FakeEquipment(CallLog &log) : log_(log) {}
+    void reset() override { log_.calls << QStringLiteral("equipment.reset"); }
+    CallLog &log_;
+};
+
+class FakeNutrition : public NutritionServiceProtocol {
+public:
+    explicit FakeNutrition(CallLog &log) : log_(log) {}
+    void reset() override { log_.calls << QStringLiteral("nutrition.reset"); }
+    CallLog &log_;
+};
+
+class FakeLogs : public ExerciseLogServiceProtocol {
+public:
+    explicit FakeLogs(CallLog &log) : log_(log) {}
+    void updateAdvancedExerciseLogsFromWorkout(Workout &, WorkoutSessionItem &) override {}
+    void reset() override { log_.calls << QStringLiteral("logs.reset"); }
+    CallLog &log_;
+};
+
+class FakeNotifications : public NotificationServiceProtocol {
+public:
+    explicit FakeNotifications(CallLog &log) : log_(log) {}
+    QCoro::Task<void> reset() override {
+        log_.calls << QStringLiteral("notifications.reset");
+        co_return;
+    }
+    CallLog &log_;
+};
+
+// An authentication service whose registration gives no account id.
+class NoIdAuthentication : public AuthenticationService {
+public:
+    using AuthenticationService::AuthenticationService;
+    QCoro::Task<std::optional<QString>> createUser(QString, QString, QString) override { co_return std::nullopt; }
+};
+
+class AccountOperationsTest : public AccountsTest {
+protected:
+    void countNotifications(UserService &service) {
+        service.userChanges().addListener([this](const std::optional<QString> &p) {
+            if (!p) ++notifications;
+        });
+    }
+
+    SignOutServices services(UserService &user) {
+        return SignOutServices{user, feedback, plans, equipment, nutrition, logs, notificationService, analytics};
+    }
+
+    SignOutOptions signOutOptions(bool discard = false) {
+        SignOutOptions options;
+        options.discardLocalOnly = discard;
+        options.scheduler = &time;
+        return options;
+    }
+
+    // A performed session saved locally and to the cloud, as the app does.
+    std::shared_ptr<WorkoutSessionItem> saveSession(const QString &uid, const QString &id) {
+        auto session = std::make_shared<WorkoutSessionItem>(
+            Json{{"start_time", "2024-05-01 10:00:00 "}, {"workout_name", "Push"}, {"workout_duration", 3600}}, id);
+        awaitTask(dataService->saveWorkoutSessionsLocally({session}));
+        awaitTask(dataService->saveWorkoutSessionToDatabase(uid, session));
+        return session;
+    }
+
+    int notifications = 0;
+    CallLog calls;
+    FakeFeedback feedback{calls};
+    FakeAnalytics analytics{calls};
+    FakePlans plans{calls};
+    FakeEquipment equipment{calls};
+    FakeNutrition nutrition{calls};
+    FakeLogs logs{calls};
+    FakeNotifications notificationService{calls};
+};
+
+TEST_F(AccountOperationsTest, GoogleCancelledReturnsNothingAndLeavesTheDocument) {
+    UserService &service = makeUserService();
+    service.setUserFirstName(QStringLiteral("Lou"));
+    const Json before = service.currentUser()->dictionaryObject();
+    countNotifications(service);
+    prompt.answers.push_back(std::nullopt);
+    EXPECT_EQ(awaitTask(service.signInWithGoogle()), nullptr);
+    EXPECT_EQ(service.currentUser()->dictionaryObject(), before);
+    EXPECT_FALSE(service.isUserLoggedIn());
+    EXPECT_EQ(service.isLoading(), false);
+    EXPECT_EQ(notifications, 2);  // at the start, and when the busy flag clears
+}
+
+TEST_F(AccountOperationsTest, GoogleSignInLoadsAndSavesTheDocumentAndNotifiesAtStartAndEnd) {
+    UserService &service = makeUserService();
+    service.setUserFirstName(QStringLiteral("Lou"));
+    countNotifications(service);
+    prompt.answers.push_back(ProviderProfile{QStringLiteral("gina@example.com"), QStringLiteral("Gina")});
+    const auto user = awaitTask(service.signInWithGoogle());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(notifications, 4);  // start; the load's two; the end
+    EXPECT_TRUE(service.isUserLoggedIn());
+    EXPECT_EQ(user->accountDetails->provider, QStringLiteral("google"));
+    EXPECT_EQ(user->accountDetails->email, QStringLiteral("gina@example.com"));
+    const Json cloud = cloudUser(*user->userId);
+    EXPECT_EQ(cloud["account_details"]["provider"], "google");
+    EXPECT_EQ(cloud["account_details"]["first_name"], "Lou");  // the onboarding answers went up with it
+}
+
+TEST_F(AccountOperationsTest, CreateUserWithoutAnIdentifierGivesNothingAndNotifies) {
+    UserService &service = makeUserService(std::make_shared<NoIdAuthentication>(prefs, *backend));
+    countNotifications(service);
+    EXPECT_EQ(awaitTask(service.createUser(QStringLiteral("a@example.com"), QStringLiteral("A"),
+                                           QStringLiteral("secret-1"))),
+              nullptr);
+    EXPECT_EQ(service.isLoading(), false);
+    EXPECT_FALSE(service.isUserLoggedIn());
+    EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(AccountOperationsTest, CreateUserPutsTheDocumentInTheCloudAndAnErrorStillClearsLoading) {
+    UserService &service = makeUserService();
+    service.setUserFirstName(QStringLiteral("Ann"));
+    countNotifications(service);
+    const auto user = awaitTask(service.createUser(QStringLiteral("ann@example.com"), QStringLiteral("Ann"),
+                                                   QStringLiteral("secret-1")));
+    ASSERT_TRUE(user && user->userId);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_TRUE(service.isUserLoggedIn());
+    EXPECT_EQ(cloudUser(*user->userId)["account_details"]["email"], "ann@example.com");
+
+    awaitTask(service.signOutUser());
+    notifications = 0;
+    EXPECT_THROW(awaitTask(service.createUser(QStringLiteral("ann@example.com"), QStringLiteral("Ann"),
+                                              QStringLiteral("secret-1"))),
+                 KorvellaAuthException);
+    EXPECT_EQ(service.isLoading(), false);
+    EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(AccountOperationsTest, SignInUserNeverNotifiesAndPassesErrorsOn) {
+    signUp();
+    awaitTask(backend->signOut());
+    UserService &service = makeUserService();
+    countNotifications(service);
+    EXPECT_THROW(awaitTask(service.signInUser(QStringLiteral("ann@example.com"), QStringLiteral("wrong-1"))),
+                 KorvellaAuthException);
+    EXPECT_EQ(service.isLoading(), false);
+    const auto uid = awaitTask(service.signInUser(QStringLiteral("ann@example.com"), QStringLiteral("secret-1")));
+    ASSERT_TRUE(uid);
+    EXPECT_EQ(service.currentUserId(), uid);
+    EXPECT_TRUE(service.isUserLoggedIn());
+    EXPECT_FALSE(service.isServerUserDataLoaded());  // the screen loads next
+    EXPECT_EQ(notifications, 0);
+}
+
+TEST_F(AccountOperationsTest, SignOutUserWithNobodySignedInStillEmptiesTheDocument) {
+    prefs.setString(QStringLiteral("UnauthenticatedUserId"), QStringLiteral("local-7"));
+    awaitTask(localBackend->writeDocument(QStringLiteral("users"), QStringLiteral("local-7"),
+                                          Json{{"account_details", {{"first_name", "Lou"}}}}));
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isLocalUserDataLoaded(); }));
+    countNotifications(service);
+    awaitTask(service.signOutUser());
+    EXPECT_FALSE(service.currentUserFirstName());
+    EXPECT_FALSE(service.isLocalUserDataLoaded());
+    EXPECT_FALSE(service.isServerUserDataLoaded());
+    EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(AccountOperationsTest, PerformSignOutAndResetRunsItsStepsInOrder) {
+    const QString uid = signUp();
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
+    saveSession(uid, QStringLiteral("s1"));  // its cloud copy exists: nothing to lose
+    prefs.setBool(QStringLiteral("post_onboarding_completed"), true);
+    service.userChanges().addListener([&](const std::optional<QString> &) {
+        if (!service.isLocalUserDataLoaded()) calls.calls << QStringLiteral("user.signedOut");
+    });
+
+    awaitTask(performSignOutAndReset(services(service), *dataService, prefs, signOutOptions()));
+    turnEventLoop();
+    EXPECT_EQ(calls.calls, (QStringList{QStringLiteral("user.signedOut"), QStringLiteral("feedback.logOut"),
+                                        QStringLiteral("plans.reset"), QStringLiteral("equipment.reset"),
+                                        QStringLiteral("nutrition.reset"), QStringLiteral("logs.reset"),
+                                        QStringLiteral("notifications.reset"), QStringLiteral("analytics.logOut")}));
+    EXPECT_EQ(prefs.getBool(QStringLiteral("post_onboarding_completed")), false);
+    EXPECT_FALSE(backend->currentAccount());
+    EXPECT_FALSE(service.isUserLoggedIn());
+    EXPECT_TRUE(awaitTask(localBackend->readCollection(QStringLiteral("workout_sessions"))).is_null());
+}
+
+TEST_F(AccountOperationsTest, PerformSignOutAndResetStopsWhenTheLocalDeletionFails) {
+    signUp();
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
+    prefs.setBool(QStringLiteral("post_onboarding_completed"), true);
+    local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.kind == QLatin1String("delete")) return Fault::failure();
+        return std::nullopt;
+    });
+    EXPECT_THROW(awaitTask(performSignOutAndReset(services(service), *dataService, prefs, signOutOptions())),
+                 LocalDataDeletionFailed);
+    turnEventLoop();
+    EXPECT_TRUE(calls.calls.isEmpty());
+    EXPECT_EQ(prefs.getBool(QStringLiteral("post_onboarding_completed")), true);
+}
+
+TEST_F(AccountOperationsTest, ASessionWhoseCloudSaveFailedStopsTheSignOutUntilItIsUploadedOrDiscarded) {
+    const QString uid = signUp();
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
+    realTime->faults().failAll();
+    saveSession(uid, QStringLiteral("s1"));
+    EXPECT_EQ(awaitTask(dataService->pendingUploads()),
+              (std::vector<PendingUpload>{{QStringLiteral("workout_sessions"), QStringLiteral("s1")}}));
+
+    // The list survives a restart of the app.
+    restart();
+    UserService &again = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return again.isServerUserDataLoaded(); }));
+    ASSERT_EQ(awaitTask(dataService->pendingUploads()).size(), 1u);
+
+    // Still failing: nothing is signed out or deleted.
+    realTime->faults().failAll();
+    try {
+        awaitTask(performSignOutAndReset(services(again), *dataService, prefs, signOutOptions()));
+        FAIL() << "signed out with a record that exists only here";
+    } catch (const SignOutWouldLoseData &e) {
+        EXPECT_EQ(e.records(), 1);
+        EXPECT_TRUE(e.signedIn());
+    }
+    EXPECT_TRUE(backend->currentAccount());
+    EXPECT_TRUE(calls.calls.isEmpty());
+    EXPECT_FALSE(awaitTask(localBackend->readDocument(QStringLiteral("workout_sessions"), QStringLiteral("s1"))).is_null());
+
+    // The cloud answers again: the retry uploads it and sign-out goes on.
+    realTime->faults().clear();
+    awaitTask(performSignOutAndReset(services(again), *dataService, prefs, signOutOptions()));
+    EXPECT_FALSE(backend->currentAccount());
+    EXPECT_TRUE(awaitTask(dataService->pendingUploads()).empty());
+    awaitTask(backend->signInWithEmailAndPassword(QStringLiteral("ann@example.com"), QStringLiteral("secret-1")));
+    const Json cloud = awaitTask(realTimeBackend->get(QStringLiteral("workout_sessions/s1")));
+    EXPECT_EQ(cloud["workout_name"], "Push");
+    EXPECT_EQ(cloud["user_id"], uid.toStdString());
+}
+
+TEST_F(AccountOperationsTest, OnlyTheAgreedDiscardDeletesRecordsThatWereNeverUploaded) {
+    const QString uid = signUp();
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
+    realTime->faults().failAll();
+    saveSession(uid, QStringLiteral("s1"));
+    EXPECT_THROW(awaitTask(performSignOutAndReset(services(service), *dataService, prefs, signOutOptions())),
+                 SignOutWouldLoseData);
+    awaitTask(performSignOutAndReset(services(service), *dataService, prefs, signOutOptions(true)));
+    EXPECT_FALSE(backend->currentAccount());
+    EXPECT_TRUE(awaitTask(localBackend->readCollection(QStringLiteral("workout_sessions"))).is_null());
+    EXPECT_TRUE(awaitTask(dataService->pendingUploads()).empty());
+}
+
+TEST_F(AccountOperationsTest, TheRetryIsBoundedTo10Seconds) {
+    const QString uid = signUp();
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
+    realTime->faults().failAll();
+    saveSession(uid, QStringLiteral("s1"));
+    realTime->faults().stallAll();  // the cloud does not answer
+    bool blocked = false;
+    bool finished = false;
+    runDetached([&]() -> QCoro::Task<void> {
+        try {
+            co_await performSignOutAndReset(services(service), *dataService, prefs, signOutOptions());
+        } catch (const SignOutWouldLoseData &) {
+            blocked = true;
+        }
+        finished = true;
+    });
+    time.advance(std::chrono::milliseconds(9999));
+    EXPECT_FALSE(finished);
+    time.advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(blocked);
+    EXPECT_TRUE(backend->currentAccount());
+    realTime->faults().clear();
+    realTime->faults().releaseStalled();
+    time.advance(std::chrono::seconds(20));
+}
+
+TEST_F(AccountOperationsTest, ALocalUsersSignOutAsksFirst) {
+    UserService &service = makeUserService();
+    awaitTask(service.createLocalUser(QStringLiteral("Lou")));
+    try {
+        awaitTask(performSignOutAndReset(services(service), *dataService, prefs, signOutOptions()));
+        FAIL() << "a local user's only copy was deleted without asking";
+    } catch (const SignOutWouldLoseData &e) {
+        EXPECT_FALSE(e.signedIn());
+        EXPECT_EQ(e.records(), 1);
+    }
+    EXPECT_TRUE(prefs.getString(QStringLiteral("UnauthenticatedUserId")));
+    awaitTask(performSignOutAndReset(services(service), *dataService, prefs, signOutOptions(true)));
+    EXPECT_FALSE(prefs.getString(QStringLiteral("UnauthenticatedUserId")));
+}
+
+TEST_F(AccountOperationsTest, NoPasswordOrTokenReachesALogOrAFileOfTheDataFolder) {
+    QStringList lines;
+    KorvellaLogger::setSink([&](const LogEntry &e) {
+        lines << e.message + QLatin1Char(' ') + e.exception.value_or(QString()) + e.stackTrace.value_or(QString());
+    });
+    static QStringList *messages = nullptr;
+    messages = &lines;
+    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        if (messages) *messages << text;
+    });
+
+    const QString password = QStringLiteral("pa55-word-xyz");
+    UserService &service = makeUserService();
+    awaitTask(service.createUser(QStringLiteral("ann@example.com"), QStringLiteral("Ann"), password));
+    turnEventLoop();
+    const QString firstToken = backend->idToken().value_or(QString());
+    awaitTask(service.signOutUser());
+    EXPECT_THROW(awaitTask(service.signInUser(QStringLiteral("ann@example.com"), QStringLiteral("wrong-pa55"))),
+                 KorvellaAuthException);
+    awaitTask(service.signInUser(QStringLiteral("ann@example.com"), password));
+    const QString token = backend->idToken().value_or(QString());
+    awaitTask(dataService->deleteAllUserDataFromServer(*service.currentUserId()));  // sends the token
+    turnEventLoop();
+    qInstallMessageHandler(previous);
+    messages = nullptr;
+
+    ASSERT_FALSE(token.isEmpty());
+    ASSERT_FALSE(lines.isEmpty());
+    const QStringList secrets{password, QStringLiteral("wrong-pa55"), token, firstToken};
+    for (const QString &line : lines) {
+        for (const QString &secret : secrets) EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    }
+    QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ++files;
+        for (const QString &secret : secrets) {
+            EXPECT_FALSE(bytes.contains(secret.toUtf8())) << file.fileName().toStdString();
+        }
+    }
+    EXPECT_GE(files, 4);
+}
+
+}  // namespace
+}  // namespace korvella::test
