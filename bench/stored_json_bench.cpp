@@ -1,16 +1,92 @@
-// Reading stored JSON: one map of 80,000 keys (a remote-config table or a
-// damaged document that wide) through the app's stored-data parser, which
-// appends members, against the library's own parse, which looks every new
-// key up in the members before it. Also a value nested 200,000 deep, which
-// the stored-data parser refuses after 512 levels.
+// Reading stored JSON.
+//  - One exercise log as the stores hold it (4 sets), read by the stored-data
+//    parser (its fast reader) and by its reference parser alone, with the
+//    allocations of one read (counters allocs and bytes).
+//  - One map of 80,000 keys (a remote-config table or a damaged document that
+//    wide) through the stored-data parser, which appends members, against the
+//    library's own parse, which looks every new key up in the members before
+//    it.
+//  - A value nested 200,000 deep, which the stored-data parser refuses after
+//    512 levels.
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "core/json_parse.h"
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <string>
 
+// Counts operator new calls and bytes, for the allocations of one read.
 namespace {
+std::atomic<std::size_t> newCalls{0};
+std::atomic<std::size_t> newBytes{0};
+}  // namespace
+
+void *operator new(std::size_t size) {
+    newCalls.fetch_add(1, std::memory_order_relaxed);
+    newBytes.fetch_add(size, std::memory_order_relaxed);
+    if (void *p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void *operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete[](void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The stored text of one exercise log with four logged sets.
+std::string logText() {
+    Json sets = Json::array();
+    for (int s = 0; s < 4; ++s) {
+        sets.push_back(Json{{"reps", 10}, {"set_logged", true}, {"actual_tracked_reps", 10},
+                            {"time_stamp", "2024-03-01 10:00:00 "}});
+    }
+    const Json map{{"workout_item", Json{{"exercise_id", "bench"}, {"exercise_counter_type", "reps_and_weight"},
+                                         {"working_sets", sets}}},
+                   {"workout_session_id", "s00001"},
+                   {"time_stamp", "2024-03-01 10:30:00 "}};
+    return korvella::AdvancedExerciseLogItem(nullptr, map, QStringLiteral("s00001-0")).dictionaryObject().dump();
+}
+
+// Allocations and bytes of one call of `read`, as counters.
+template <typename Read>
+void countAllocations(benchmark::State &state, Read read) {
+    const std::size_t calls = newCalls, bytes = newBytes;
+    read();
+    state.counters["allocs"] = double(newCalls - calls);
+    state.counters["bytes"] = double(newBytes - bytes);
+}
+
+void BM_StoredParseLog(benchmark::State &state) {
+    const std::string text = logText();
+    const auto read = [&] {
+        auto value = korvella::parseJsonObject(text);
+        if (!value) throw std::logic_error("not parsed");
+        benchmark::DoNotOptimize(value);
+    };
+    for (auto _ : state) read();
+    countAllocations(state, read);
+    state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
+}
+BENCHMARK(BM_StoredParseLog)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceParseLog(benchmark::State &state) {
+    const std::string text = logText();
+    const auto read = [&] {
+        auto value = korvella::detail::parseJsonReference(text);
+        if (!value) throw std::logic_error("not parsed");
+        benchmark::DoNotOptimize(value);
+    };
+    for (auto _ : state) read();
+    countAllocations(state, read);
+    state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
+}
+BENCHMARK(BM_ReferenceParseLog)->Unit(benchmark::kMicrosecond);
 
 std::string wideObject(int keys) {
     std::string text = "{";

@@ -77,6 +77,37 @@ namespace {
     std::abort();
 }
 
+// Whether two values have the same kind at every place (Json's == takes 5
+// and 5u, 5 and 5.0 as equal).
+bool sameKinds(const Json &a, const Json &b) {
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+            if (i.key() != j.key() || !sameKinds(i.value(), j.value())) return false;
+        }
+    } else if (a.is_array()) {
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            if (!sameKinds(a[k], b[k])) return false;
+        }
+    }
+    return true;
+}
+
+// parseJson reads every text as its reference parser alone would: the same
+// value, kinds and text, or the same error.
+std::optional<Json> parseLikeReference(std::string_view text) {
+    std::string error, referenceError;
+    std::optional<Json> value = parseJson(text, &error);
+    const std::optional<Json> reference = detail::parseJsonReference(text, &referenceError);
+    if (value.has_value() != reference.has_value() || error != referenceError) {
+        fail("parse", "the fast reader and the reference parser differ: " + error + " / " + referenceError);
+    }
+    if (value && (*value != *reference || value->dump() != reference->dump() || !sameKinds(*value, *reference))) {
+        fail("parse", "the fast reader's value differs:\n" + value->dump() + "\n" + reference->dump());
+    }
+    return value;
+}
+
 // The stored text of a map, read back as the stores read it.
 Json reread(const Json &encoded) { return Json::parse(encoded.dump()); }
 
@@ -737,7 +768,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     // Read as the stores and the wire read it: too deep a value is refused.
-    const std::optional<Json> map = parseJson(text);
+    const std::optional<Json> map = parseLikeReference(text);
     if (!map) return 0;
     try {
         target.json(*map);
