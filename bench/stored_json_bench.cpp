@@ -1,7 +1,8 @@
-// Reading stored JSON.
+// Reading and writing stored JSON.
 //  - One exercise log as the stores hold it (4 sets), read by the stored-data
-//    parser (its fast reader) and by its reference parser alone, with the
-//    allocations of one read (counters allocs and bytes).
+//    parser (its fast reader) and by its reference parser alone, and its map
+//    written by the direct writer and by the library's dump; with the
+//    allocations of one call (counters allocs and bytes).
 //  - One map of 80,000 keys (a remote-config table or a damaged document that
 //    wide) through the stored-data parser, which appends members, against the
 //    library's own parse, which looks every new key up in the members before
@@ -10,6 +11,7 @@
 //    512 levels.
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "core/json_parse.h"
+#include "core/json_write.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +41,8 @@ void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// The stored text of one exercise log with four logged sets.
-std::string logText() {
+// The map of one exercise log with four logged sets.
+Json logMap() {
     Json sets = Json::array();
     for (int s = 0; s < 4; ++s) {
         sets.push_back(Json{{"reps", 10}, {"set_logged", true}, {"actual_tracked_reps", 10},
@@ -50,8 +52,10 @@ std::string logText() {
                                          {"working_sets", sets}}},
                    {"workout_session_id", "s00001"},
                    {"time_stamp", "2024-03-01 10:30:00 "}};
-    return korvella::AdvancedExerciseLogItem(nullptr, map, QStringLiteral("s00001-0")).dictionaryObject().dump();
+    return korvella::AdvancedExerciseLogItem(nullptr, map, QStringLiteral("s00001-0")).dictionaryObject();
 }
+
+std::string logText() { return logMap().dump(); }
 
 // Allocations and bytes of one call of `read`, as counters.
 template <typename Read>
@@ -87,6 +91,22 @@ void BM_ReferenceParseLog(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
 }
 BENCHMARK(BM_ReferenceParseLog)->Unit(benchmark::kMicrosecond);
+
+void BM_DirectWriteLog(benchmark::State &state) {
+    const Json map = logMap();
+    const auto write = [&] { benchmark::DoNotOptimize(korvella::jsonText(map)); };
+    for (auto _ : state) write();
+    countAllocations(state, write);
+}
+BENCHMARK(BM_DirectWriteLog)->Unit(benchmark::kMicrosecond);
+
+void BM_LibraryDumpLog(benchmark::State &state) {
+    const Json map = logMap();
+    const auto write = [&] { benchmark::DoNotOptimize(map.dump()); };
+    for (auto _ : state) write();
+    countAllocations(state, write);
+}
+BENCHMARK(BM_LibraryDumpLog)->Unit(benchmark::kMicrosecond);
 
 std::string wideObject(int keys) {
     std::string text = "{";

@@ -51,6 +51,7 @@
 #include "core/helper_functions.h"
 #include "core/json.h"
 #include "core/json_parse.h"
+#include "core/json_write.h"
 #include "core/number_formatters.h"
 #include "support/await_task.h"
 #include "utilities/services/database/local_document_store.h"
@@ -75,6 +76,13 @@ namespace {
 [[noreturn]] void fail(std::string_view target, const std::string &what) {
     std::fprintf(stderr, "record_fuzz [%.*s]: %s\n", int(target.size()), target.data(), what.c_str());
     std::abort();
+}
+
+// The direct writer writes what the library's dump writes.
+std::string textOf(const Json &value) {
+    std::string text = jsonText(value);
+    if (text != value.dump()) fail("write", "the direct writer differs:\n" + text + "\n" + value.dump());
+    return text;
 }
 
 // Whether two values have the same kind at every place (Json's == takes 5
@@ -102,14 +110,14 @@ std::optional<Json> parseLikeReference(std::string_view text) {
     if (value.has_value() != reference.has_value() || error != referenceError) {
         fail("parse", "the fast reader and the reference parser differ: " + error + " / " + referenceError);
     }
-    if (value && (*value != *reference || value->dump() != reference->dump() || !sameKinds(*value, *reference))) {
+    if (value && (*value != *reference || textOf(*value) != reference->dump() || !sameKinds(*value, *reference))) {
         fail("parse", "the fast reader's value differs:\n" + value->dump() + "\n" + reference->dump());
     }
     return value;
 }
 
 // The stored text of a map, read back as the stores read it.
-Json reread(const Json &encoded) { return Json::parse(encoded.dump()); }
+Json reread(const Json &encoded) { return Json::parse(textOf(encoded)); }
 
 // Encodes `first`, decodes and encodes again (and once more when the record
 // normalises on the first encode), and requires the last two to be equal.
