@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -212,11 +213,17 @@ private:
             }
             return false;
         }
-        thread_local std::vector<std::string_view> keys;
+        // Sorted by hash, so that only keys of equal hash are compared.
+        thread_local std::vector<std::pair<std::size_t, std::string_view>> keys;
         keys.clear();
-        for (const auto &m : members) keys.push_back(m.first);
-        std::sort(keys.begin(), keys.end());
-        return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
+        for (const auto &m : members) keys.emplace_back(std::hash<std::string_view>{}(m.first), m.first);
+        std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+            for (std::size_t j = i + 1; j < keys.size() && keys[j].first == keys[i].first; ++j) {
+                if (keys[j].second == keys[i].second) return true;
+            }
+        }
+        return false;
     }
 
     // Repeated keys keep their first place and their last value.

@@ -11,8 +11,12 @@
 //     first encode (a value of another kind dropped, an out-of-range number
 //     kept as read but written as null) are compared on the second and third
 //     encode instead.
+// Every JSON text is also read by the reference parser alone, which must give
+// the same value, kinds and error as parseJson, and every map written is also
+// written by the direct writer, which must give dump()'s bytes.
 // Anything else (another exception, a sanitizer report, an unstable
-// encoding) aborts, which libFuzzer reports as a crash.
+// encoding, a reader or writer that differs) aborts, which libFuzzer reports
+// as a crash.
 //
 // A new record family gets a target here, and its fixtures go into corpus/.
 //
