@@ -9,35 +9,15 @@
 //    it.
 //  - A value nested 200,000 deep, which the stored-data parser refuses after
 //    512 levels.
+#include "allocation_count.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "core/json_parse.h"
 #include "core/json_write.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <stdexcept>
 #include <string>
-
-// Counts operator new calls and bytes, for the allocations of one read.
-namespace {
-std::atomic<std::size_t> newCalls{0};
-std::atomic<std::size_t> newBytes{0};
-}  // namespace
-
-void *operator new(std::size_t size) {
-    newCalls.fetch_add(1, std::memory_order_relaxed);
-    newBytes.fetch_add(size, std::memory_order_relaxed);
-    if (void *p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void *operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete[](void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -60,10 +40,10 @@ std::string logText() { return logMap().dump(); }
 // Allocations and bytes of one call of `read`, as counters.
 template <typename Read>
 void countAllocations(benchmark::State &state, Read read) {
-    const std::size_t calls = newCalls, bytes = newBytes;
+    const std::size_t calls = bench::newCalls, bytes = bench::newBytes;
     read();
-    state.counters["allocs"] = double(newCalls - calls);
-    state.counters["bytes"] = double(newBytes - bytes);
+    state.counters["allocs"] = double(bench::newCalls - calls);
+    state.counters["bytes"] = double(bench::newBytes - bytes);
 }
 
 void BM_StoredParseLog(benchmark::State &state) {
