@@ -1,9 +1,18 @@
-// Reading stored JSON: one map of 80,000 keys (a remote-config table or a
-// damaged document that wide) through the app's stored-data parser, which
-// appends members, against the library's own parse, which looks every new
-// key up in the members before it. Also a value nested 200,000 deep, which
-// the stored-data parser refuses after 512 levels.
+// Reading and writing stored JSON.
+//  - One exercise log as the stores hold it (4 sets), read by the stored-data
+//    parser (its fast reader) and by its reference parser alone, and its map
+//    written by the direct writer and by the library's dump; with the
+//    allocations of one call (counters allocs and bytes).
+//  - One map of 80,000 keys (a remote-config table or a damaged document that
+//    wide) through the stored-data parser, which appends members, against the
+//    library's own parse, which looks every new key up in the members before
+//    it.
+//  - A value nested 200,000 deep, which the stored-data parser refuses after
+//    512 levels.
+#include "allocation_count.h"
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "core/json_parse.h"
+#include "core/json_write.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +20,73 @@
 #include <string>
 
 namespace {
+
+// The map of one exercise log with four logged sets.
+Json logMap() {
+    Json sets = Json::array();
+    for (int s = 0; s < 4; ++s) {
+        sets.push_back(Json{{"reps", 10}, {"set_logged", true}, {"actual_tracked_reps", 10},
+                            {"time_stamp", "2024-03-01 10:00:00 "}});
+    }
+    const Json map{{"workout_item", Json{{"exercise_id", "bench"}, {"exercise_counter_type", "reps_and_weight"},
+                                         {"working_sets", sets}}},
+                   {"workout_session_id", "s00001"},
+                   {"time_stamp", "2024-03-01 10:30:00 "}};
+    return korvella::AdvancedExerciseLogItem(nullptr, map, QStringLiteral("s00001-0")).dictionaryObject();
+}
+
+std::string logText() { return logMap().dump(); }
+
+// Allocations and bytes of one call of `read`, as counters.
+template <typename Read>
+void countAllocations(benchmark::State &state, Read read) {
+    const std::size_t calls = bench::newCalls, bytes = bench::newBytes;
+    read();
+    state.counters["allocs"] = double(bench::newCalls - calls);
+    state.counters["bytes"] = double(bench::newBytes - bytes);
+}
+
+void BM_StoredParseLog(benchmark::State &state) {
+    const std::string text = logText();
+    const auto read = [&] {
+        auto value = korvella::parseJsonObject(text);
+        if (!value) throw std::logic_error("not parsed");
+        benchmark::DoNotOptimize(value);
+    };
+    for (auto _ : state) read();
+    countAllocations(state, read);
+    state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
+}
+BENCHMARK(BM_StoredParseLog)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceParseLog(benchmark::State &state) {
+    const std::string text = logText();
+    const auto read = [&] {
+        auto value = korvella::detail::parseJsonReference(text);
+        if (!value) throw std::logic_error("not parsed");
+        benchmark::DoNotOptimize(value);
+    };
+    for (auto _ : state) read();
+    countAllocations(state, read);
+    state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
+}
+BENCHMARK(BM_ReferenceParseLog)->Unit(benchmark::kMicrosecond);
+
+void BM_DirectWriteLog(benchmark::State &state) {
+    const Json map = logMap();
+    const auto write = [&] { benchmark::DoNotOptimize(korvella::jsonText(map)); };
+    for (auto _ : state) write();
+    countAllocations(state, write);
+}
+BENCHMARK(BM_DirectWriteLog)->Unit(benchmark::kMicrosecond);
+
+void BM_LibraryDumpLog(benchmark::State &state) {
+    const Json map = logMap();
+    const auto write = [&] { benchmark::DoNotOptimize(map.dump()); };
+    for (auto _ : state) write();
+    countAllocations(state, write);
+}
+BENCHMARK(BM_LibraryDumpLog)->Unit(benchmark::kMicrosecond);
 
 std::string wideObject(int keys) {
     std::string text = "{";

@@ -5,6 +5,12 @@
 // exhaust the stack when it is copied, compared or written back, and it fills
 // maps by appending, so that a very wide map costs time in proportion to its
 // size.
+//
+// Texts are read by a fast validating reader (simdjson); a text it refuses,
+// or one whose value it could give differently, is read again by the
+// reference parser (nlohmann's, through a depth-limited builder), whose value
+// and errors are the answer. Both give the same value for every text the fast
+// reader accepts: key order, integer vs real, unsigned vs signed.
 
 #include "core/json.h"
 
@@ -24,5 +30,11 @@ std::optional<Json> parseJson(std::string_view text, std::string *error = nullpt
 
 // The same, for a text that must hold a map: none when it holds anything else.
 std::optional<Json> parseJsonObject(std::string_view text, std::string *error = nullptr);
+
+namespace detail {
+// The reference parser alone, as parseJson answers without its fast reader;
+// tests and the fuzz driver compare the two.
+std::optional<Json> parseJsonReference(std::string_view text, std::string *error = nullptr);
+}  // namespace detail
 
 }  // namespace korvella

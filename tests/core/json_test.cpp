@@ -3,9 +3,13 @@
 // forms), and edits keep insertion order.
 
 #include "core/json.h"
+#include "core/json_write.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -46,6 +50,7 @@ TEST_P(JsonRoundTrip, WritesTheSameBytes) {
     const auto &c = GetParam();
     const Json parsed = Json::parse(c.input);
     EXPECT_EQ(parsed.dump(), c.compact);
+    EXPECT_EQ(jsonText(parsed), c.compact);
     // A copy and a moved map write the same, and read back equal.
     Json copy = parsed;
     const Json moved = std::move(copy);
@@ -54,6 +59,66 @@ TEST_P(JsonRoundTrip, WritesTheSameBytes) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, JsonRoundTrip, ::testing::ValuesIn(kRoundTrips),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The direct writer against the library's dump, on values made in code
+// (reals and texts no parser hands over as such).
+struct WriteCase {
+    const char *name;
+    Json value;
+};
+void PrintTo(const WriteCase &c, std::ostream *os) { *os << c.name; }
+
+std::string allControlCharacters() {
+    std::string text;
+    for (int c = 0; c < 0x20; ++c) text += char(c);
+    return text + "\x7f\"\\/";
+}
+
+const WriteCase kWrites[] = {
+    {"Empty", Json{{"o", Json::object()}, {"a", Json::array()}, {"s", ""}}},
+    {"Integers", Json{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                      std::numeric_limits<std::uint64_t>::max(), 0, -0, 7u}},
+    {"WholeReals", Json{5.0, -5.0, 0.0, -0.0, 1e15, 1e16, 123456789012345.0, 1e17, 9007199254740993.0}},
+    {"SmallReals", Json{0.1, 0.0001, 0.00001, 1e-5, 1.5e-7, 2.5e-308, 4.9e-324, -1e-300}},
+    {"OtherReals", Json{62.5, 1.0 / 3.0, 2.0 / 3.0, 1e20, 1e21, 1e22, 1.7976931348623157e308, 0.30000000000000004}},
+    {"NonFinite", Json{std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}},
+    {"ControlsAndQuotes", Json{{allControlCharacters(), allControlCharacters()}}},
+    {"Utf8", Json{"é中😀", "\xf4\x8f\xbf\xbf", "\xef\xbf\xbf", "\xed\x9f\xbf", "\xee\x80\x80", "a\u00e9\n"}},
+    {"Nested", Json{{"a", Json{{"b", Json{{"c", Json::array({Json::array(), Json{{"d", nullptr}}})}}}}}, {"t", true}, {"f", false}}},
+};
+class JsonWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(JsonWrite, WritesWhatDumpWrites) {
+    const Json &value = GetParam().value;
+    EXPECT_EQ(jsonText(value), value.dump());
+    std::string appended = "x";
+    appendJsonText(appended, value);
+    EXPECT_EQ(appended, "x" + value.dump());
+}
+INSTANTIATE_TEST_SUITE_P(Table, JsonWrite, ::testing::ValuesIn(kWrites),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(JsonWrite, TextThatIsNotUtf8ThrowsWhatDumpThrows) {
+    const char *const bad[] = {"\x80", "a\xc0\xaf", "\xc1\xbf", "\xe0\x9f\xbf", "\xed\xa0\x80", "\xf0\x8f\xbf\xbf",
+                               "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\xff", "ok\xe4\xb8", "\xe4\xb8x", "\xc3"};
+    for (const char *text : bad) {
+        for (const Json &value : {Json(text), Json{{text, 1}}, Json{{"k", Json::array({1, text})}}}) {
+            std::string dumpError, ourError;
+            try {
+                (void)value.dump();
+            } catch (const Json::type_error &e) {
+                dumpError = e.what();
+            }
+            try {
+                (void)jsonText(value);
+            } catch (const Json::type_error &e) {
+                ourError = e.what();
+            }
+            EXPECT_FALSE(dumpError.empty()) << text;
+            EXPECT_EQ(ourError, dumpError) << text;
+        }
+    }
+}
 
 TEST(Json, IndentedAndAsciiFormsAreUnchanged) {
     EXPECT_EQ(Json::parse(R"({"b":{"z":[1]},"a":{}})").dump(1), "{\n \"b\": {\n  \"z\": [\n   1\n  ]\n },\n \"a\": {}\n}");

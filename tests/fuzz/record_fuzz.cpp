@@ -11,8 +11,12 @@
 //     first encode (a value of another kind dropped, an out-of-range number
 //     kept as read but written as null) are compared on the second and third
 //     encode instead.
+// Every JSON text is also read by the reference parser alone, which must give
+// the same value, kinds and error as parseJson, and every map written is also
+// written by the direct writer, which must give dump()'s bytes.
 // Anything else (another exception, a sanitizer report, an unstable
-// encoding) aborts, which libFuzzer reports as a crash.
+// encoding, a reader or writer that differs) aborts, which libFuzzer reports
+// as a crash.
 //
 // A new record family gets a target here, and its fixtures go into corpus/.
 //
@@ -51,6 +55,7 @@
 #include "core/helper_functions.h"
 #include "core/json.h"
 #include "core/json_parse.h"
+#include "core/json_write.h"
 #include "core/number_formatters.h"
 #include "support/await_task.h"
 #include "utilities/services/database/local_document_store.h"
@@ -77,8 +82,46 @@ namespace {
     std::abort();
 }
 
+// The direct writer writes what the library's dump writes.
+std::string textOf(const Json &value) {
+    std::string text = jsonText(value);
+    if (text != value.dump()) fail("write", "the direct writer differs:\n" + text + "\n" + value.dump());
+    return text;
+}
+
+// Whether two values have the same kind at every place (Json's == takes 5
+// and 5u, 5 and 5.0 as equal).
+bool sameKinds(const Json &a, const Json &b) {
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+            if (i.key() != j.key() || !sameKinds(i.value(), j.value())) return false;
+        }
+    } else if (a.is_array()) {
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            if (!sameKinds(a[k], b[k])) return false;
+        }
+    }
+    return true;
+}
+
+// parseJson reads every text as its reference parser alone would: the same
+// value, kinds and text, or the same error.
+std::optional<Json> parseLikeReference(std::string_view text) {
+    std::string error, referenceError;
+    std::optional<Json> value = parseJson(text, &error);
+    const std::optional<Json> reference = detail::parseJsonReference(text, &referenceError);
+    if (value.has_value() != reference.has_value() || error != referenceError) {
+        fail("parse", "the fast reader and the reference parser differ: " + error + " / " + referenceError);
+    }
+    if (value && (*value != *reference || textOf(*value) != reference->dump() || !sameKinds(*value, *reference))) {
+        fail("parse", "the fast reader's value differs:\n" + value->dump() + "\n" + reference->dump());
+    }
+    return value;
+}
+
 // The stored text of a map, read back as the stores read it.
-Json reread(const Json &encoded) { return Json::parse(encoded.dump()); }
+Json reread(const Json &encoded) { return Json::parse(textOf(encoded)); }
 
 // Encodes `first`, decodes and encodes again (and once more when the record
 // normalises on the first encode), and requires the last two to be equal.
@@ -737,7 +780,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     // Read as the stores and the wire read it: too deep a value is refused.
-    const std::optional<Json> map = parseJson(text);
+    const std::optional<Json> map = parseLikeReference(text);
     if (!map) return 0;
     try {
         target.json(*map);
