@@ -16,6 +16,8 @@
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/app_stores.h"
+#include "core/json_parse.h"
+#include "core/json_write.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "support/await_task.h"
 #include "platform/cloud/embedded_auth_backend.h"
@@ -193,18 +195,19 @@ struct PerLog {
     double encodeAllocs = 0, encodeBytes = 0, parseAllocs = 0, parseBytes = 0, recordBytes = 0;
 };
 
-// Allocations of one log's encode and parse, and the heap one loaded log
+// Allocations of one log's encode and parse (the gateway's own writer and
+// reader), and the heap one loaded log
 // record holds (averaged over many, the parsed maps already dropped).
 PerLog perLogFigures(const std::vector<std::shared_ptr<AdvancedExerciseLogItem>> &logs) {
     PerLog p;
     const auto &sample = *logs.front();
     std::size_t calls = newCalls, bytes = newBytes;
-    const std::string text = sample.dictionaryObject().dump();
+    const std::string text = jsonText(sample.dictionaryObject());
     p.encodeAllocs = double(newCalls - calls);
     p.encodeBytes = double(newBytes - bytes);
     calls = newCalls, bytes = newBytes;
     {
-        const Json parsed = Json::parse(text);
+        const Json parsed = parseJson(text).value();
         benchmark::DoNotOptimize(parsed);
     }
     p.parseAllocs = double(newCalls - calls);
@@ -217,7 +220,7 @@ PerLog perLogFigures(const std::vector<std::shared_ptr<AdvancedExerciseLogItem>>
     held.reserve(count);
     const std::size_t before = heapInUse();
     for (std::size_t i = 0; i < count; ++i) {
-        const Json map = Json::parse(texts[i]);
+        const Json map = parseJson(texts[i]).value();
         held.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, map, logs[i]->id.value_or(QString())));
     }
     p.recordBytes = double(heapInUse() - before) / double(count);

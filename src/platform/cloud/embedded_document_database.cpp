@@ -1,6 +1,7 @@
 #include "platform/cloud/embedded_document_database.h"
 
 #include "core/json_parse.h"
+#include "core/json_write.h"
 #include "core/korvella_logger.h"
 
 #include <algorithm>
@@ -194,7 +195,7 @@ void EmbeddedDocumentDatabase::applyWrite(DocumentWrite &write, const QString &u
     if (documentOwner(segments, next) != uid) throw denied(write.path);
     // One statement: a new document is inserted, the writer's own one
     // replaced, and another user's one left as it is, which changes no row.
-    const std::string text = next.dump();
+    const std::string text = jsonText(next);
     const int changed = db_->write(
         QStringLiteral("INSERT INTO documents (path, parent, owner, data) VALUES (?1, ?2, ?3, ?4) "
                        "ON CONFLICT (path) DO UPDATE SET data = excluded.data WHERE owner = ?3"),

@@ -1,6 +1,7 @@
 #include "platform/cloud/embedded_realtime_database.h"
 
 #include "core/json_parse.h"
+#include "core/json_write.h"
 #include "core/korvella_logger.h"
 #include "platform/cloud/document_database.h"
 #include "platform/cloud/json_members.h"
@@ -161,7 +162,7 @@ void EmbeddedRealtimeDatabase::writeOne(const QString &path, Json value, const Q
     if (recordOwner(next) != uid) throw permissionDeniedAt(path);
     // One statement: a new record is inserted, the writer's own one replaced,
     // and another user's one left as it is, which changes no row.
-    const std::string text = next.dump();
+    const std::string text = jsonText(next);
     const int changed = db_->write(
         QStringLiteral("INSERT INTO nodes (parent, key, owner, value) VALUES (?1, ?2, ?3, ?4) "
                        "ON CONFLICT (parent, key) DO UPDATE SET value = excluded.value WHERE owner = ?3"),

@@ -1,6 +1,7 @@
 #include "utilities/services/database/local_document_store.h"
 
 #include "core/json_parse.h"
+#include "core/json_write.h"
 #include "core/korvella_logger.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/json_members.h"
@@ -23,7 +24,7 @@ LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_
 LocalDocumentStore::~LocalDocumentStore() = default;
 
 void LocalDocumentStore::writeRow(const QString &collection, const QString &id, const Json &map) {
-    const std::string text = map.dump();
+    const std::string text = jsonText(map);
     db_->write(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
                {collection, id, std::string_view(text)});
 }
