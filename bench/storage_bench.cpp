@@ -15,6 +15,7 @@
 // one loaded log record holds.
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "allocation_count.h"
 #include "app/app_stores.h"
 #include "core/json_parse.h"
 #include "core/json_write.h"
@@ -44,24 +45,8 @@
 #include <string>
 #include <vector>
 
-// Counts operator new calls and bytes, so the benchmark can report the
-// allocations of encoding and parsing one log.
-namespace {
-std::atomic<std::size_t> newCalls{0};
-std::atomic<std::size_t> newBytes{0};
-}  // namespace
-
-void *operator new(std::size_t size) {
-    newCalls.fetch_add(1, std::memory_order_relaxed);
-    newBytes.fetch_add(size, std::memory_order_relaxed);
-    if (void *p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void *operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete[](void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
+using bench::newBytes;
+using bench::newCalls;
 
 using namespace korvella;
 
