@@ -80,12 +80,10 @@ void NavigationCubit::navigateTo(router::RouteValue route) {
 }
 
 void NavigationCubit::replace(router::RouteValue route) {
-    // The replaced route's page may never pop: the replace is not awaited
-    // past the moment it is shown.
-    throughRootNavigator(navigatorKey_, "replace", [route](router::StackRouter &r) -> QCoro::Task<void> {
-        runDetached(r.replace(route));
-        co_return;
-    });
+    // Detached: this waits until the new route leaves the stack, and a
+    // refused replace ends here, logged.
+    throughRootNavigator(navigatorKey_, "replace",
+                         [route](router::StackRouter &r) -> QCoro::Task<void> { co_await r.replace(route); });
 }
 
 void NavigationCubit::goBack() {

@@ -153,8 +153,12 @@ TEST_F(NavigationCubitTest, NavigateAndReplaceGoThroughTheMountedRootNavigator) 
     cubit.replace(makeRoute("THome"));
     EXPECT_EQ(router.depth(), 2);
     EXPECT_EQ(router.top()->name(), "THome");
+    int uncaught = 0;
+    setUncaughtHandler([&](std::exception_ptr, const QString &) { ++uncaught; });
     EXPECT_NO_THROW(cubit.navigateTo(makeRoute("TDetail")));   // missing record: swallowed
     EXPECT_NO_THROW(cubit.replace(makeRoute("TDetail")));
+    setUncaughtHandler({});
+    EXPECT_EQ(uncaught, 0);
     EXPECT_EQ(router.top()->name(), "THome");
     cubit.showFeedback();
     EXPECT_EQ(feedback.questions, 1);
