@@ -1,0 +1,305 @@
+#include "app/router/stack_router.h"
+
+#include "core/async.h"
+
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+
+#include <algorithm>
+
+namespace korvella::router {
+
+// --- ActiveRoute ---
+
+ActiveRoute::ActiveRoute(Router *router, RouteValue value, const RouteDeclaration *declaration, RouteArgsPtr args,
+                         PageSpec page)
+    : router_(router), value_(std::move(value)), declaration_(declaration), args_(std::move(args)),
+      page_(std::move(page)) {}
+
+ActiveRoute::~ActiveRoute() {
+    // Nested routers go first, so their routes complete before this one.
+    childTabs_.reset();
+    childStack_.reset();
+    result_.complete(QVariant());
+}
+
+QString ActiveRoute::matchedPath() const {
+    QStringList segments;
+    for (const ActiveRoute *r = this; r; r = r->router()->hostRoute()) {
+        QString segment = r->declaration().path(r->router()->isRoot());
+        while (segment.startsWith(QLatin1Char('/'))) segment.remove(0, 1);
+        if (!segment.isEmpty()) segments.prepend(segment);
+    }
+    return QLatin1Char('/') + segments.join(QLatin1Char('/'));
+}
+
+bool ActiveRoute::isBottomSheet() const {
+    return declaration_->meta.value(QStringLiteral("type")).toString() == QStringLiteral("CustomBottomSheetRoute");
+}
+
+void ActiveRoute::openChildren() {
+    if (!declaration_->children) return;
+    const auto tree = router_->tree_;
+    if (declaration_->childHost == ChildHost::tabs) {
+        childTabs_ = std::make_unique<TabRouter>(tree, router_, this, declaration_->children.get());
+        return;
+    }
+    childStack_ = std::make_unique<StackRouter>(tree, router_, this, declaration_->children.get());
+    std::vector<RouteValue> first = value_.initialChildren;
+    if (first.empty()) {
+        auto it = std::ranges::find_if(*declaration_->children, [](const RouteDeclaration &d) { return d.initial; });
+        if (it == declaration_->children->end()) return;   // opens empty; the page pushes what it shows
+        first.push_back(RouteValue{it->name(), nullptr, {}});
+    }
+    StackRouter *child = childStack_.get();
+    for (auto &value : first) {
+        // Runs up to its first suspension now: an unguarded route is on the
+        // nested stack when this returns.
+        runDetached([child, value]() -> QCoro::Task<void> { co_await child->replaceOrPushHere(value); },
+                    QStringLiteral("open ") + value.name);
+    }
+}
+
+// --- Router ---
+
+Router::Router(std::shared_ptr<RouterTree> tree, Router *parent, ActiveRoute *host, const RouteList *routes)
+    : tree_(std::move(tree)), parent_(parent), host_(host), routes_(routes) {
+    if (tree_->observers) observers_ = tree_->observers();
+}
+
+StackRouter *Router::root() {
+    Router *r = this;
+    while (r->parent_) r = r->parent_;
+    return static_cast<StackRouter *>(r);
+}
+
+const RouteList &Router::routes() {
+    if (!routes_) {
+        if (!tree_->routes) {
+            auto list = std::make_shared<RouteList>(tree_->buildRoutes ? tree_->buildRoutes() : RouteList{});
+            validateRouteList(*list, QStringLiteral("root"));
+            tree_->routes = std::move(list);
+        }
+        routes_ = tree_->routes.get();
+    }
+    return *routes_;
+}
+
+const RouteDeclaration *Router::declarationOf(const QString &name) {
+    const auto &list = routes();
+    auto it = std::ranges::find_if(list, [&](const RouteDeclaration &d) { return d.name() == name; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+StackRouter *Router::nearestStack() {
+    Router *r = this;
+    while (r && r->isTabRouter()) r = r->parent_;
+    return static_cast<StackRouter *>(r);
+}
+
+PageSpec Router::buildPage(const RouteValue &value, const RouteDeclaration &decl, const RouteArgsPtr &args) const {
+    return tree_->pages->build(RouteData{value, decl, args});
+}
+
+// --- StackRouter ---
+
+StackRouter::StackRouter(std::function<RouteList()> buildRoutes, ObserverBuilder observers, const PageRegistry *pages)
+    : Router(std::make_shared<RouterTree>(RouterTree{std::move(buildRoutes), std::move(observers), pages, nullptr}),
+             nullptr, nullptr, nullptr) {}
+
+StackRouter::StackRouter(std::shared_ptr<RouterTree> tree, Router *parent, ActiveRoute *host, const RouteList *routes)
+    : Router(std::move(tree), parent, host, routes) {}
+
+StackRouter::~StackRouter() {
+    // Top first, as a pop would.
+    while (!stack_.empty()) stack_.pop_back();
+}
+
+QCoro::Task<void> StackRouter::start() {
+    const auto &list = routes();
+    auto it = std::ranges::find_if(list, [](const RouteDeclaration &d) { return d.initial; });
+    if (it == list.end()) co_return;
+    RouteValue initial{it->name(), nullptr, {}};
+    runDetached([this, initial]() -> QCoro::Task<void> { co_await replaceOrPushHere(initial); },
+                QStringLiteral("start ") + initial.name);
+}
+
+QCoro::Task<QVariant> StackRouter::push(RouteValue route) {
+    StackRouter *target = placeFor(route.name);
+    co_return co_await target->show(std::move(route), false);
+}
+
+QCoro::Task<QVariant> StackRouter::replace(RouteValue route) {
+    co_return co_await show(std::move(route), true);
+}
+
+QCoro::Task<QVariant> StackRouter::replaceOrPushHere(RouteValue route) {
+    co_return co_await show(std::move(route), !stack_.empty());
+}
+
+QCoro::Task<void> StackRouter::navigate(RouteValue route) {
+    StackRouter *target = placeFor(route.name);
+    for (auto i = target->stack_.size(); i-- > 0;) {
+        if (target->stack_[i]->name() != route.name) continue;
+        while (target->stack_.size() > i + 1) target->pop();
+        co_return;
+    }
+    const RouteDeclaration *decl = target->declarationOf(route.name);
+    if (!decl) throw RouterError(("Route " + route.name + " is not declared").toStdString());
+    resolveArgs(*decl->routeClass, route.args);   // a missing record fails here, for the caller
+    runDetached([target, route]() -> QCoro::Task<void> { co_await target->show(route, false); },
+                QStringLiteral("navigate ") + route.name);
+}
+
+QCoro::Task<QVariant> StackRouter::show(RouteValue route, bool replaceTop) {
+    const RouteDeclaration *decl = declarationOf(route.name);
+    if (!decl) throw RouterError(("Route " + route.name + " is not declared here").toStdString());
+    if (!decl->hasPage) throw RouterError(("Route " + route.name + " has no page").toStdString());
+    RouteArgsPtr args = resolveArgs(*decl->routeClass, route.args);
+
+    QPointer<StackRouter> self(this);
+    for (const auto &guard : decl->guards) {
+        const bool go = co_await guard->onNavigation(route, this);
+        if (!go || !self) co_return QVariant();   // turned away: completes as cancelled
+    }
+
+    PageSpec page = buildPage(route, *decl, args);
+    auto entry = std::make_unique<ActiveRoute>(this, std::move(route), decl, std::move(args), std::move(page));
+    ActiveRoute *shown = entry.get();
+    Completer<QVariant> result = shown->result_;
+    if (replaceTop && !stack_.empty()) {
+        std::unique_ptr<ActiveRoute> old = std::move(stack_.back());
+        stack_.back() = std::move(entry);
+        notify([&](NavigatorObserver &o) { o.didReplace(shown, old.get()); });
+        Q_EMIT changed();
+        old.reset();
+        shown->openChildren();
+    } else {
+        const ActiveRoute *previous = top();
+        stack_.push_back(std::move(entry));
+        notify([&](NavigatorObserver &o) { o.didPush(shown, previous); });
+        Q_EMIT changed();
+        // Nested navigators report after the route that hosts them.
+        shown->openChildren();
+    }
+    co_return co_await result.future();
+}
+
+bool StackRouter::pop(QVariant result) {
+    if (!canPop()) return false;
+    std::unique_ptr<ActiveRoute> popped = std::move(stack_.back());
+    stack_.pop_back();
+    notify([&](NavigatorObserver &o) { o.didPop(popped.get(), top()); });
+    Q_EMIT changed();
+    popped->result_.complete(std::move(result));
+    return true;
+}
+
+void StackRouter::popUntilRoot() {
+    while (pop()) {}
+}
+
+StackRouter *StackRouter::topMostStackRouter() {
+    StackRouter *r = this;
+    for (;;) {
+        const ActiveRoute *t = r->top();
+        if (!t) return r;
+        if (t->childStack()) {
+            r = t->childStack();
+        } else if (const TabRouter *tabs = t->childTabs(); tabs && tabs->activeTab() && tabs->activeTab()->childStack()) {
+            r = tabs->activeTab()->childStack();
+        } else {
+            return r;
+        }
+    }
+}
+
+std::vector<StackRouter *> StackRouter::activeStackRouters() {
+    std::vector<StackRouter *> chain;
+    for (Router *r = topMostStackRouter(); r; r = r == this ? nullptr : r->parentRouter())
+        if (!r->isTabRouter()) chain.push_back(static_cast<StackRouter *>(r));
+    return chain;
+}
+
+const ActiveRoute *StackRouter::deepestActiveRoute() const {
+    const ActiveRoute *t = top();
+    while (t) {
+        if (t->childStack() && t->childStack()->top()) {
+            t = t->childStack()->top();
+        } else if (t->childTabs() && t->childTabs()->activeTab()) {
+            const ActiveRoute *tab = t->childTabs()->activeTab();
+            t = tab->childStack() && tab->childStack()->top() ? tab->childStack()->top() : tab;
+            if (t == tab) return t;
+        } else {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+QString StackRouter::currentUrl() {
+    const ActiveRoute *deepest = root()->deepestActiveRoute();
+    return deepest ? QUrl::fromPercentEncoding(deepest->matchedPath().toUtf8()) : QString();
+}
+
+StackRouter *StackRouter::placeFor(const QString &name) {
+    for (Router *r = root()->topMostStackRouter(); r; r = r->parentRouter()) {
+        if (r->isTabRouter()) continue;
+        if (r->declarationOf(name)) return static_cast<StackRouter *>(r);
+    }
+    return this;
+}
+
+// --- TabRouter ---
+
+TabRouter::TabRouter(std::shared_ptr<RouterTree> tree, Router *parent, ActiveRoute *host, const RouteList *routes)
+    : Router(std::move(tree), parent, host, routes) {
+    QStringList names;
+    int initial = 0;
+    // Until the section page names its tabs: every declared tab that can be
+    // built without a record.
+    for (const auto &decl : *routes) {
+        if (!decl.hasPage || decl.routeClass->argsRule == ArgsRule::required) continue;
+        if (decl.initial) initial = int(names.size());
+        names << decl.name();
+    }
+    setTabs(names, initial);
+}
+
+TabRouter::~TabRouter() {
+    while (!tabs_.empty()) tabs_.pop_back();
+}
+
+void TabRouter::setTabs(const QStringList &names, int activeIndex) {
+    std::vector<std::unique_ptr<ActiveRoute>> tabs;
+    for (const QString &name : names) {
+        const RouteDeclaration *decl = declarationOf(name);
+        if (!decl) throw RouterError(("Tab " + name + " is not declared in children of " + host_->name()).toStdString());
+        RouteValue value{name, nullptr, {}};
+        RouteArgsPtr args = resolveArgs(*decl->routeClass, nullptr);
+        PageSpec page = buildPage(value, *decl, args);
+        tabs.push_back(std::make_unique<ActiveRoute>(this, std::move(value), decl, std::move(args), std::move(page)));
+    }
+    tabs_ = std::move(tabs);
+    active_ = -1;
+    reported_ = false;
+    setActiveIndex(activeIndex);
+    for (auto &tab : tabs_) tab->openChildren();
+    Q_EMIT changed();
+}
+
+void TabRouter::setActiveIndex(int index) {
+    if (index < 0 || index >= count() || index == active_) return;
+    const ActiveRoute *previous = activeTab();
+    active_ = index;
+    const ActiveRoute *shown = activeTab();
+    if (!reported_) {
+        reported_ = true;
+        notify([&](NavigatorObserver &o) { o.didInitTabRoute(shown, previous); });
+    } else {
+        notify([&](NavigatorObserver &o) { o.didChangeTabRoute(shown, previous); });
+    }
+    Q_EMIT changed();
+}
+
+}  // namespace korvella::router
