@@ -11,18 +11,32 @@
 
 namespace korvella {
 
-class NavigatorKey : public NavigatorKeyProtocol {
-    Q_OBJECT
+// The mounting both keys share, over the protocol each implements.
+template <typename Protocol>
+class MountableNavigatorKey : public Protocol {
 public:
-    using NavigatorKeyProtocol::NavigatorKeyProtocol;
+    using Protocol::Protocol;
 
     bool isMounted() const override { return !navigator_.isNull(); }
     // The mounted navigator (its QML item or holder), or null.
     QObject *navigator() const { return navigator_.data(); }
 
     // Mounts `navigator`; it unmounts by itself when destroyed. Mounting null
-    // is unmounting.
-    void mount(QObject *navigator);
+    // is unmounting. Signals only a change of the mounted state: a navigator
+    // replaced by another while mounted stays mounted without a signal.
+    void mount(QObject *navigator) {
+        if (navigator_.data() == navigator) return;
+        const bool before = isMounted();
+        QObject::disconnect(destroyed_);
+        navigator_ = navigator;
+        if (navigator) {
+            destroyed_ = QObject::connect(navigator, &QObject::destroyed, this, [this] {
+                navigator_.clear();
+                Q_EMIT this->mountedChanged(false);
+            });
+        }
+        if (isMounted() != before) Q_EMIT this->mountedChanged(isMounted());
+    }
     void unmount() { mount(nullptr); }
 
 private:
@@ -30,15 +44,16 @@ private:
     QMetaObject::Connection destroyed_;
 };
 
-class OverlayNavigatorKey : public OverlayNavigatorKeyProtocol {
+class NavigatorKey : public MountableNavigatorKey<NavigatorKeyProtocol> {
     Q_OBJECT
 public:
-    using OverlayNavigatorKeyProtocol::OverlayNavigatorKeyProtocol;
+    using MountableNavigatorKey::MountableNavigatorKey;
+};
 
-    bool isMounted() const override { return !navigator_.isNull(); }
-    QObject *navigator() const { return navigator_.data(); }
-    void mount(QObject *navigator);
-    void unmount() { mount(nullptr); }
+class OverlayNavigatorKey : public MountableNavigatorKey<OverlayNavigatorKeyProtocol> {
+    Q_OBJECT
+public:
+    using MountableNavigatorKey::MountableNavigatorKey;
 
     // The coach's entry; an empty function withdraws it.
     void setDailyBriefingEntry(std::function<void()> entry) { entry_ = std::move(entry); }
@@ -46,8 +61,6 @@ public:
     std::function<void()> dailyBriefingEntry() const override { return isMounted() ? entry_ : nullptr; }
 
 private:
-    QPointer<QObject> navigator_;
-    QMetaObject::Connection destroyed_;
     std::function<void()> entry_;
 };
 
