@@ -1,6 +1,9 @@
 // The desktop host: starts the library in a phone-sized window.
 
 #include "app/korvella_app.h"
+#include "platform/cloud/push_messaging.h"
+#include "platform/device/desktop_host.h"
+#include "platform/device/host_channel.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -35,7 +39,12 @@ int main(int argc, char **argv) {
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Cloud settings file (JSON)."), QStringLiteral("FILE"));
     const QCommandLineOption shot(QStringLiteral("screenshot"),
                                   QStringLiteral("Render the first frame headless to a PNG and exit."), QStringLiteral("FILE"));
-    parser.addOptions({dataDir, config, shot});
+    const QCommandLineOption deepLink(QStringLiteral("deep-link"),
+                                      QStringLiteral("Open the app with a deep link (its path and query)."), QStringLiteral("URL"));
+    const QCommandLineOption push(QStringLiteral("push"),
+                                  QStringLiteral("Open the app with a push message: a JSON file with data, title, body."),
+                                  QStringLiteral("FILE"));
+    parser.addOptions({dataDir, config, shot, deepLink, push});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "korvella-desktop: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
         return 2;
@@ -70,9 +79,34 @@ int main(int argc, char **argv) {
                                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     options.configFile = parser.value(config);
 
+    // The message this start brings, if any: a running instance takes it
+    // over and this start ends.
+    std::optional<Json> handOff;
+    if (parser.isSet(deepLink)) {
+        handOff = Json{{"deepLink", parser.value(deepLink).toStdString()}};
+    } else if (parser.isSet(push)) {
+        QString error;
+        const auto message = korvella::readPushMessageFile(parser.value(push), &error);
+        if (!message) return fail(error);
+        handOff = Json{{"push", *message}};
+    }
+    const QString socketPath = korvella::SingleInstance::socketPathIn(options.dataDir);
+    if (handOff && !screenshot && korvella::SingleInstance::handOff(socketPath, *handOff)) return 0;
+
     try {
         korvella::KorvellaApp korvellaApp(options);
+        korvella::HostChannels channels;
+        korvella::EmbeddedPushMessaging messaging(QDir(options.dataDir).filePath(QStringLiteral("messaging.sqlite")));
+        korvella::DesktopHost host(channels, &messaging);
         QQuickWindow *window = korvellaApp.showRootWindow();
+        korvella::SingleInstance instance(socketPath);
+        if (!screenshot) {
+            instance.listen();
+            QObject::connect(&instance, &korvella::SingleInstance::handOffReceived, &app,
+                             [&host](const Json &message) { host.deliverHandOff(message); });
+        }
+        // This start's own message goes in once start-up is done.
+        if (handOff) QTimer::singleShot(0, &app, [&host, &handOff] { host.deliverHandOff(*handOff); });
         if (screenshot) {
             const QString file = parser.value(shot);
             int result = 1;
