@@ -78,17 +78,17 @@ bool PageRegistry::has(const QString &routeName) const {
     return std::ranges::any_of(builders_, [&](const auto &entry) { return entry.first == routeName; });
 }
 
-PageSpec PageRegistry::build(const RouteData &data) const {
+PageContent PageRegistry::build(const RouteData &data) const {
     const QString &name = data.declaration.name();
     for (const auto &[routeName, builder] : builders_)
         if (routeName == name) return builder(data);
     KorvellaLogger::log(QStringLiteral("[Router] No page registered for ") + name + QStringLiteral("; showing a placeholder"),
                         EKorvellaLoggerLevels::warning);
-    PageSpec spec;
-    spec.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/app/router/UnregisteredPage.qml"));
-    spec.properties.insert(QStringLiteral("routeName"), name);
-    spec.placeholder = true;
-    return spec;
+    PageContent page;
+    page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/app/router/UnregisteredPage.qml"));
+    page.properties.insert(QStringLiteral("routeName"), name);
+    page.placeholder = true;
+    return page;
 }
 
 RouteArgsPtr resolveArgs(const RouteClass &routeClass, const RouteArgsPtr &given) {

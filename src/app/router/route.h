@@ -119,7 +119,7 @@ QString kebabCase(const QString &name);
 void validateRouteList(const RouteList &list, const QString &listName);
 
 // The page a route shows: a QML component and its initial properties.
-struct PageSpec {
+struct PageContent {
     QUrl source;
     QVariantMap properties;
     bool placeholder = false;   // no page registered for the route
@@ -132,7 +132,7 @@ struct RouteData {
     RouteArgsPtr args;   // the record the page reads (default record filled in)
 };
 
-using PageBuilder = std::function<PageSpec(const RouteData &)>;
+using PageBuilder = std::function<PageContent(const RouteData &)>;
 
 // Pages by route name, registered by the features that build them.
 class PageRegistry {
@@ -142,7 +142,7 @@ public:
     void unregisterPage(const QString &routeName);
     bool has(const QString &routeName) const;
     // The registered page, or the plain page naming the route (logged).
-    PageSpec build(const RouteData &data) const;
+    PageContent build(const RouteData &data) const;
 
 private:
     std::vector<std::pair<QString, PageBuilder>> builders_;

@@ -12,7 +12,7 @@ namespace korvella::router {
 // --- ActiveRoute ---
 
 ActiveRoute::ActiveRoute(Router *router, RouteValue value, const RouteDeclaration *declaration, RouteArgsPtr args,
-                         PageSpec page)
+                         PageContent page)
     : router_(router), value_(std::move(value)), declaration_(declaration), args_(std::move(args)),
       page_(std::move(page)) {}
 
@@ -97,7 +97,7 @@ StackRouter *Router::nearestStack() {
     return static_cast<StackRouter *>(r);
 }
 
-PageSpec Router::buildPage(const RouteValue &value, const RouteDeclaration &decl, const RouteArgsPtr &args) const {
+PageContent Router::buildPage(const RouteValue &value, const RouteDeclaration &decl, const RouteArgsPtr &args) const {
     return tree_->pages->build(RouteData{value, decl, args});
 }
 
@@ -163,7 +163,7 @@ QCoro::Task<QVariant> StackRouter::show(RouteValue route, bool replaceTop) {
         if (!go || !self) co_return QVariant();   // turned away: completes as cancelled
     }
 
-    PageSpec page = buildPage(route, *decl, args);
+    PageContent page = buildPage(route, *decl, args);
     auto entry = std::make_unique<ActiveRoute>(this, std::move(route), decl, std::move(args), std::move(page));
     ActiveRoute *shown = entry.get();
     Completer<QVariant> result = shown->result_;
@@ -277,7 +277,7 @@ void TabRouter::setTabs(const QStringList &names, int activeIndex) {
         if (!decl) throw RouterError(("Tab " + name + " is not declared in children of " + host_->name()).toStdString());
         RouteValue value{name, nullptr, {}};
         RouteArgsPtr args = resolveArgs(*decl->routeClass, nullptr);
-        PageSpec page = buildPage(value, *decl, args);
+        PageContent page = buildPage(value, *decl, args);
         tabs.push_back(std::make_unique<ActiveRoute>(this, std::move(value), decl, std::move(args), std::move(page)));
     }
     tabs_ = std::move(tabs);

@@ -23,7 +23,7 @@ class TabRouter;
 class ActiveRoute {
 public:
     ActiveRoute(Router *router, RouteValue value, const RouteDeclaration *declaration, RouteArgsPtr args,
-                PageSpec page);
+                PageContent page);
     ~ActiveRoute();
     ActiveRoute(const ActiveRoute &) = delete;
     ActiveRoute &operator=(const ActiveRoute &) = delete;
@@ -32,7 +32,7 @@ public:
     const RouteValue &value() const { return value_; }
     const RouteDeclaration &declaration() const { return *declaration_; }
     RouteArgsPtr args() const { return args_; }
-    const PageSpec &page() const { return page_; }
+    const PageContent &page() const { return page_; }
     Router *router() const { return router_; }
     StackRouter *childStack() const { return childStack_.get(); }
     TabRouter *childTabs() const { return childTabs_.get(); }
@@ -50,7 +50,7 @@ private:
     RouteValue value_;
     const RouteDeclaration *declaration_;
     RouteArgsPtr args_;
-    PageSpec page_;
+    PageContent page_;
     Completer<QVariant> result_;
     std::unique_ptr<StackRouter> childStack_;
     std::unique_ptr<TabRouter> childTabs_;
@@ -104,7 +104,7 @@ protected:
         const auto observers = observers_;   // an observer may change the tree
         for (const auto &o : observers) call(*o);
     }
-    PageSpec buildPage(const RouteValue &value, const RouteDeclaration &decl, const RouteArgsPtr &args) const;
+    PageContent buildPage(const RouteValue &value, const RouteDeclaration &decl, const RouteArgsPtr &args) const;
 
     std::shared_ptr<RouterTree> tree_;
     Router *parent_;
