@@ -23,7 +23,7 @@ Window {
 
     FolderDialog {
         id: folderDialog
-        onAccepted: folderField.text = folderDialog.selectedFolder.toString()
+        onAccepted: folderField.text = String(folderDialog.selectedFolder)
     }
 
     ColumnLayout {
