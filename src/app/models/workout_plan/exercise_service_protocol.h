@@ -4,6 +4,10 @@
 
 #include "app/models/domain_enums.h"
 
+#include <qcoro/qcorotask.h>
+
+#include <QString>
+
 #include <memory>
 
 namespace korvella {
@@ -21,6 +25,10 @@ public:
     // The unit of a set's weight or distance for the counter type, in the
     // current user's unit system.
     virtual const MeasurementUnit *returnTrackedUnit(ExerciseCounterType counterType) const = 0;
+    // Loads the catalogue of a locale ("de", "pt_BR" or "pt-BR"), else of its
+    // language, else English, and notifies the listeners; nothing when that
+    // catalogue is already loaded. When calls overlap the latest one wins.
+    virtual QCoro::Task<void> loadExerciseData(QString locale) = 0;
 };
 
 }  // namespace korvella

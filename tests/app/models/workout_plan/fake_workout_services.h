@@ -35,8 +35,13 @@ public:
         default: return &UnitKilograms::instance();
         }
     }
+    QCoro::Task<void> loadExerciseData(QString locale) override {
+        loadedLocales.push_back(std::move(locale));
+        co_return;
+    }
     std::map<QString, std::shared_ptr<const ExerciseItem>> entries;
     mutable int lookups = 0;
+    std::vector<QString> loadedLocales;
 };
 
 class FakeExerciseLogService : public ExerciseLogServiceProtocol {

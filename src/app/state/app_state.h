@@ -1,0 +1,35 @@
+#pragma once
+
+// The app-wide settings every screen follows: the language, the user's unit
+// system and the text direction.
+
+#include "app/models/domain_enums.h"
+#include "l10n/app_locale.h"
+
+#include <QColor>
+#include <Qt>
+
+#include <optional>
+
+namespace korvella {
+
+struct AppState {
+    AppLocale locale;
+    UnitSystem unitSystem = UnitSystem::metric;
+    Qt::LayoutDirection textDirection = Qt::LeftToRight;
+
+    // Each given value replaces the current one; absent ones are kept.
+    AppState copyWith(std::optional<AppLocale> newLocale = std::nullopt,
+                      std::optional<UnitSystem> newUnitSystem = std::nullopt,
+                      std::optional<Qt::LayoutDirection> newTextDirection = std::nullopt) const {
+        return AppState{newLocale.value_or(locale), newUnitSystem.value_or(unitSystem),
+                        newTextDirection.value_or(textDirection)};
+    }
+
+    friend bool operator==(const AppState &, const AppState &) = default;
+};
+
+// The colour that marks personal-record sets: the standard yellow darkened by 0.3.
+const QColor &kRecordSetColor();
+
+}  // namespace korvella
