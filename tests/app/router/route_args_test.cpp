@@ -6,6 +6,7 @@
 #include "app/router/route_args_account.h"
 #include "app/router/route_args_body.h"
 #include "app/router/route_args_exercises.h"
+#include "app/router/route_args_fields.h"
 #include "app/router/route_args_nutrition.h"
 #include "app/router/route_args_workout.h"
 #include "app/router/route_table.h"
@@ -158,6 +159,19 @@ TEST_P(RouteArgsEquality, EqualityAndHashAgree) {
 INSTANTIATE_TEST_SUITE_P(Table, RouteArgsEquality, ::testing::ValuesIn(equalityCases()),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The hash code is the exclusive or of the compared fields' hash codes; an
+// absent value has one fixed hash code and uncompared callbacks add nothing.
+TEST(RouteArgs, HashIsTheXorOfTheComparedFields) {
+    using fields::kAbsentHash;
+    EXPECT_EQ(routeArgs(HomeRouteArgs{.initialPage = 3})->hash(), kAbsentHash ^ std::hash<int>{}(3));
+    EXPECT_EQ(routeArgs(HomeRouteArgs{.key = "k", .initialPage = 3})->hash(),
+              qHash(QStringLiteral("k")) ^ std::hash<int>{}(3));
+    EXPECT_EQ(routeArgs(WorkoutPlanOptionsRouteArgs{.onDuplicate = [] {}, .onDelete = [] {}, .onRename = [] {}})->hash(),
+              kAbsentHash);
+    EXPECT_EQ(routeArgs(LogTypeSelectorRouteArgs{.onLogTypeSelected = [](ExerciseCounterType) {}})->hash(),
+              kAbsentHash ^ kAbsentHash);
+}
+
 TEST(RouteArgs, TextForm) {
     korvella::test::FakeExerciseService catalogue;
     korvella::test::FakeUserService users;
@@ -269,6 +283,13 @@ TEST(RouteArgs, DefaultRecordsHoldTheirDefaults) {
     ASSERT_TRUE(auth);
     EXPECT_FALSE(auth->view);
     EXPECT_FALSE(auth->preventDismiss);
+
+    // the custom exercise form opens for a new exercise; the detail page
+    // cannot open without its exercise
+    const auto *custom = argsAs<AddCustomExerciseRouteArgs>(resolveArgs(*appRouteClass("AddCustomExerciseRoute"), nullptr));
+    ASSERT_TRUE(custom);
+    EXPECT_FALSE(custom->customExercise);
+    EXPECT_THROW(resolveArgs(*appRouteClass("ExerciseDetailRoute"), nullptr), MissingParameterError);
 
     // a given record is used as it is
     const RouteArgsPtr given = routeArgs(HomeRouteArgs{.initialPage = 1});
