@@ -1,3 +1,4 @@
+#include "app/router/route_args.h"
 #include "app/router/route_table.h"
 
 #include <QtCore/QHash>
@@ -9,13 +10,24 @@ QHash<QString, std::function<RouteArgsPtr()>> &defaultFactories() {
     static QHash<QString, std::function<RouteArgsPtr()>> factories;
     return factories;
 }
+
+// The app's records register their defaults before the first registration or
+// lookup, so a later registration (a test's) replaces the app's.
+void ensureAppDefaults() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    registerAppRouteArgsDefaults();
+}
 }  // namespace
 
 void registerDefaultRouteArgs(const QString &argsType, std::function<RouteArgsPtr()> factory) {
+    ensureAppDefaults();
     defaultFactories().insert(argsType, std::move(factory));
 }
 
 RouteArgsPtr defaultRouteArgs(const QString &argsType) {
+    ensureAppDefaults();
     const auto it = defaultFactories().constFind(argsType);
     return it == defaultFactories().constEnd() ? nullptr : (*it)();
 }

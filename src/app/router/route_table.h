@@ -48,7 +48,9 @@ RouteList buildAppRoutes(const RouteGuardPtr &guard);
 // The meta map of a row kind.
 QVariantMap routeMeta(RouteMeta meta);
 
-// A route value of the table's route class `name`, with its record.
+// A route value of the table's route class `name`, with its record. A route
+// that takes a record is better made typed, from the record itself:
+// makeRoute(HomeRouteArgs{...}) (app/router/route_args.h).
 RouteValue makeRoute(const QString &name, RouteArgsPtr args = nullptr);
 
 // The record with every field at its default for `argsType`, or null when

@@ -1,0 +1,29 @@
+#include "app/router/route_args_account.h"
+
+#include "app/router/route_args_fields.h"
+
+namespace korvella {
+
+QString toString(EAuthenticationView view) {
+    return view == EAuthenticationView::signup ? QStringLiteral("signup") : QStringLiteral("login");
+}
+
+}  // namespace korvella
+
+template <>
+struct korvella::router::fields::EnumText<korvella::EAuthenticationView> {
+    static QString text(EAuthenticationView view) { return QStringLiteral("EAuthenticationView.") + toString(view); }
+};
+
+namespace korvella::router {
+
+#define ARGS_FIELD(name) ::korvella::router::fields::field(#name, &Self::name)
+
+KORVELLA_ROUTE_ARGS_DEFINE(AuthenticationRouteArgs, ARGS_FIELD(key), ARGS_FIELD(view), ARGS_FIELD(customTitle),
+                           ARGS_FIELD(preventDismiss))
+KORVELLA_ROUTE_ARGS_DEFINE(ForgotPasswordRouteArgs, ARGS_FIELD(key), ARGS_FIELD(emailAddress))
+KORVELLA_ROUTE_ARGS_DEFINE(HomeRouteArgs, ARGS_FIELD(key), ARGS_FIELD(initialPage))
+
+#undef ARGS_FIELD
+
+}  // namespace korvella::router

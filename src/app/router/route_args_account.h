@@ -1,0 +1,37 @@
+#pragma once
+
+// Arguments records of the account, sign-in and home routes.
+
+#include "app/router/route_args.h"
+
+namespace korvella {
+
+// Which form the authentication sheet opens on.
+enum class EAuthenticationView { login, signup };
+QString toString(EAuthenticationView view);
+
+}  // namespace korvella
+
+namespace korvella::router {
+
+struct AuthenticationRouteArgs {
+    KORVELLA_ROUTE_ARGS_RECORD(AuthenticationRouteArgs, "AuthenticationRoute", true);
+    RouteKey key{};
+    std::optional<EAuthenticationView> view{};
+    std::optional<QString> customTitle{};   // not handed to the page
+    bool preventDismiss = false;
+};
+
+struct ForgotPasswordRouteArgs {
+    KORVELLA_ROUTE_ARGS_RECORD(ForgotPasswordRouteArgs, "ForgotPasswordRoute", false);
+    RouteKey key{};
+    Required<QString> emailAddress;   // "" when the caller has no address
+};
+
+struct HomeRouteArgs {
+    KORVELLA_ROUTE_ARGS_RECORD(HomeRouteArgs, "HomeRoute", true);
+    RouteKey key{};
+    int initialPage = 0;   // the carousel page to open first
+};
+
+}  // namespace korvella::router
