@@ -38,10 +38,12 @@ bool ActiveRoute::isBottomSheet() const {
 }
 
 void ActiveRoute::openChildren() {
-    if (!declaration_->children) return;
+    if (!declaration_->children || childStack_ || childTabs_) return;
     const auto tree = router_->tree_;
     if (declaration_->childHost == ChildHost::tabs) {
         childTabs_ = std::make_unique<TabRouter>(tree, router_, this, declaration_->children.get());
+        // Opened once the page holds it, so the first tab's routes see it.
+        childTabs_->openDeclaredTabs();
         return;
     }
     childStack_ = std::make_unique<StackRouter>(tree, router_, this, declaration_->children.get());
@@ -182,6 +184,8 @@ QCoro::Task<QVariant> StackRouter::show(RouteValue route, bool replaceTop) {
         // Nested navigators report after the route that hosts them.
         shown->openChildren();
     }
+    // Hosts see the nested navigators the page now has.
+    if (shown->childStack() || shown->childTabs()) Q_EMIT changed();
     co_return co_await result.future();
 }
 
@@ -253,12 +257,12 @@ StackRouter *StackRouter::placeFor(const QString &name) {
 // --- TabRouter ---
 
 TabRouter::TabRouter(std::shared_ptr<RouterTree> tree, Router *parent, ActiveRoute *host, const RouteList *routes)
-    : Router(std::move(tree), parent, host, routes) {
+    : Router(std::move(tree), parent, host, routes) {}
+
+void TabRouter::openDeclaredTabs() {
     QStringList names;
     int initial = 0;
-    // Until the section page names its tabs: every declared tab that can be
-    // built without a record.
-    for (const auto &decl : *routes) {
+    for (const auto &decl : *routes_) {
         if (!decl.hasPage || decl.routeClass->argsRule == ArgsRule::required) continue;
         if (decl.initial) initial = int(names.size());
         names << decl.name();
@@ -284,7 +288,6 @@ void TabRouter::setTabs(const QStringList &names, int activeIndex) {
     active_ = -1;
     reported_ = false;
     setActiveIndex(activeIndex);
-    for (auto &tab : tabs_) tab->openChildren();
     Q_EMIT changed();
 }
 
@@ -299,6 +302,9 @@ void TabRouter::setActiveIndex(int index) {
     } else {
         notify([&](NavigatorObserver &o) { o.didChangeTabRoute(shown, previous); });
     }
+    // A tab's nested navigator opens when the tab is first shown, so only
+    // the tab on screen reports its routes.
+    tabs_.at(std::size_t(index))->openChildren();
     Q_EMIT changed();
 }
 

@@ -169,6 +169,9 @@ public:
 
     bool isTabRouter() const override { return true; }
 
+    // Until the section page names its tabs: every declared tab that can be
+    // built without a record, the initial one active.
+    void openDeclaredTabs();
     // The tabs the section page shows, by route name, and the first active
     // one. Unknown names are refused.
     void setTabs(const QStringList &names, int activeIndex);

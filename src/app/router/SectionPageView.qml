@@ -1,0 +1,55 @@
+import QtQuick
+import Korvella
+
+// The tabs of a section, side by side: shows the tab router's tabs and
+// active tab, and hands a swipe to another tab back to it, which reports the
+// tab to its observers.
+ListView {
+    id: root
+    required property TabHostModel tabs
+
+    orientation: ListView.Horizontal
+    snapMode: ListView.SnapOneItem
+    highlightRangeMode: ListView.StrictlyEnforceRange
+    boundsBehavior: Flickable.StopAtBounds
+    highlightMoveDuration: 300
+    clip: true
+    model: root.tabs
+
+    currentIndex: root.tabs.activeIndex
+    // A swipe that settles on another tab shows it through the router.
+    onCurrentIndexChanged: if (root.currentIndex !== root.tabs.activeIndex) root.tabs.activeIndex = root.currentIndex
+
+    delegate: Item {
+        id: tab
+        objectName: "tab_" + tab.routeName
+        required property string routeName
+        required property url source
+        required property var pageProperties
+        required property StackHostModel childStack
+
+        width: tab.ListView.view.width
+        height: tab.ListView.view.height
+
+        Loader {
+            id: tabPage
+            objectName: "tabPageLoader"
+            anchors.fill: parent
+            Component.onCompleted: tabPage.setSource(tab.source, tab.pageProperties)
+        }
+        Loader {
+            id: tabStack
+            objectName: "tabStackLoader"
+            readonly property StackHostModel nested: tab.childStack
+            anchors.fill: parent
+            onNestedChanged: tabStack.load()
+            Component.onCompleted: tabStack.load()
+            function load() {
+                if (tabStack.nested)
+                    tabStack.setSource(Qt.resolvedUrl("RouterStackHost.qml"), {host: tabStack.nested})
+                else
+                    tabStack.source = ""
+            }
+        }
+    }
+}
