@@ -41,13 +41,34 @@ bool makePrivateFolder(const QString &path) {
 
 }  // namespace
 
+WatchContextListeners::Id WatchContextListeners::add(Listener listener) {
+    const Id id = nextId_++;
+    entries_.push_back({id, std::make_shared<Listener>(std::move(listener))});
+    return id;
+}
+
+void WatchContextListeners::remove(Id id) {
+    std::erase_if(entries_, [id](const Entry &entry) { return entry.id == id; });
+}
+
+bool WatchContextListeners::contains(Id id) const {
+    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry &entry) { return entry.id == id; });
+}
+
+void WatchContextListeners::publish(const Json &context) const {
+    const std::vector<Entry> current = entries_;
+    for (const Entry &entry : current) {
+        if (contains(entry.id)) (*entry.listener)(context);
+    }
+}
+
 // A session is a handle on the link: its context handler is registered with
 // the link for as long as the session lives.
 class LocalWatchLink::Session : public WatchSession {
 public:
     explicit Session(LocalWatchLink *link) : link_(link) {}
     ~Session() override {
-        if (link_ && handlerId_) link_->removeHandler(handlerId_);
+        if (link_ && handlerId_) link_->handlers_.remove(handlerId_);
     }
 
     QCoro::Task<bool> isPaired() override { co_return link_ && link_->hasCompanion(); }
@@ -61,13 +82,13 @@ public:
 
     void setContextHandler(ContextHandler handler) override {
         if (!link_) return;
-        if (handlerId_) link_->removeHandler(handlerId_);
-        handlerId_ = handler ? link_->addHandler(std::move(handler)) : 0;
+        if (handlerId_) link_->handlers_.remove(handlerId_);
+        handlerId_ = handler ? link_->handlers_.add(std::move(handler)) : 0;
     }
 
 private:
     QPointer<LocalWatchLink> link_;
-    int handlerId_ = 0;
+    WatchContextListeners::Id handlerId_ = 0;
 };
 
 LocalWatchLink::LocalWatchLink(QString folder, QObject *parent) : QObject(parent), folder_(std::move(folder)) {}
@@ -150,33 +171,13 @@ void LocalWatchLink::readCompanion() {
                          EKorvellaLoggerLevels::warning);
             continue;
         }
-        deliver(*context);
+        handlers_.publish(*context);
     }
     if (socket && socket == companion_ && !socket->canReadLine() && socket->bytesAvailable() > maxLineBytes) {
         logWatchLink(QStringLiteral("the companion sent a line longer than %1 bytes; it was disconnected").arg(maxLineBytes),
                      EKorvellaLoggerLevels::warning);
         socket->abort();
     }
-}
-
-void LocalWatchLink::deliver(const Json &context) {
-    // A handler may end its own session (or make a new one) while it runs.
-    const std::vector<Handler> current = handlers_;
-    for (const Handler &entry : current) {
-        const bool stillThere = std::any_of(handlers_.begin(), handlers_.end(),
-                                            [&](const Handler &h) { return h.id == entry.id; });
-        if (stillThere) (*entry.handler)(context);
-    }
-}
-
-int LocalWatchLink::addHandler(WatchSession::ContextHandler handler) {
-    const int id = nextHandlerId_++;
-    handlers_.push_back({id, std::make_shared<WatchSession::ContextHandler>(std::move(handler))});
-    return id;
-}
-
-void LocalWatchLink::removeHandler(int id) {
-    std::erase_if(handlers_, [id](const Handler &h) { return h.id == id; });
 }
 
 void LocalWatchLink::update(const Json &context) {

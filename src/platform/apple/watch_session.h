@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,29 @@ namespace korvella {
 class WatchSessionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Listeners of received contexts, called in the order they were added; a
+// listener may add or remove listeners (itself included) while a context goes
+// round, and one removed meanwhile is not called.
+class WatchContextListeners {
+public:
+    using Listener = std::function<void(const Json &context)>;
+    using Id = std::uint64_t;
+
+    Id add(Listener listener);
+    void remove(Id id);
+    void publish(const Json &context) const;
+
+private:
+    struct Entry {
+        Id id;
+        std::shared_ptr<Listener> listener;
+    };
+    bool contains(Id id) const;
+
+    std::vector<Entry> entries_;
+    Id nextId_ = 1;
 };
 
 // One activation of the watch link.
@@ -98,21 +122,14 @@ private:
     void acceptCompanion();
     void readCompanion();
     void dropCompanion(QLocalSocket *socket);
-    void deliver(const Json &context);
-    int addHandler(WatchSession::ContextHandler handler);
-    void removeHandler(int id);
 
     QString folder_;
     QLocalServer *server_ = nullptr;
     QLocalSocket *companion_ = nullptr;
     std::optional<Json> latestContext_;
     bool failUpdates_ = false;
-    struct Handler {
-        int id;
-        std::shared_ptr<WatchSession::ContextHandler> handler;
-    };
-    std::vector<Handler> handlers_;
-    int nextHandlerId_ = 1;
+    // The handlers of the live sessions.
+    WatchContextListeners handlers_;
 };
 
 }  // namespace korvella

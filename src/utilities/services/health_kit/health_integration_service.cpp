@@ -157,14 +157,14 @@ QCoro::Task<std::optional<QList<HealthSample>>> HealthIntegrationService::read(H
     co_return co_await store_->samples(type, start, end);
 }
 
-QCoro::Task<TrackedValuePtr> HealthIntegrationService::getRecentHeight() {
+QCoro::Task<TrackedValuePtr> HealthIntegrationService::recentValue(HealthDataType type, const MeasurementUnit *unit) {
     try {
         const QDateTime now = clock_.now();
-        const auto samples = co_await read(HealthDataType::height, now.addDays(-kDaysInYearWindow), now);
+        const auto samples = co_await read(type, now.addDays(-kDaysInYearWindow), now);
         if (!samples || samples->isEmpty()) co_return TrackedValuePtr{};
-        const auto metres = sampleValueAt(*samples, samples->size() - 1);
-        if (!metres) co_return TrackedValuePtr{};
-        auto value = TrackedValue::fromValueAndUnit(*metres, UnitMeters::instance());
+        const auto amount = sampleValueAt(*samples, samples->size() - 1);
+        if (!amount) co_return TrackedValuePtr{};
+        auto value = TrackedValue::fromValueAndUnit(*amount, *unit);
         value->dateAdded = samples->last().end;
         co_return value;
     } catch (...) {
@@ -173,20 +173,12 @@ QCoro::Task<TrackedValuePtr> HealthIntegrationService::getRecentHeight() {
     co_return TrackedValuePtr{};
 }
 
+QCoro::Task<TrackedValuePtr> HealthIntegrationService::getRecentHeight() {
+    return recentValue(HealthDataType::height, &UnitMeters::instance());
+}
+
 QCoro::Task<TrackedValuePtr> HealthIntegrationService::getRecentWeight() {
-    try {
-        const QDateTime now = clock_.now();
-        const auto samples = co_await read(HealthDataType::body_mass, now.addDays(-kDaysInYearWindow), now);
-        if (!samples || samples->isEmpty()) co_return TrackedValuePtr{};
-        const auto kilograms = sampleValueAt(*samples, samples->size() - 1);
-        if (!kilograms) co_return TrackedValuePtr{};
-        auto value = TrackedValue::fromValueAndUnit(*kilograms, UnitKilograms::instance());
-        value->dateAdded = samples->last().end;
-        co_return value;
-    } catch (...) {
-        logReadFailure();
-    }
-    co_return TrackedValuePtr{};
+    return recentValue(HealthDataType::body_mass, &UnitKilograms::instance());
 }
 
 QCoro::Task<std::optional<QDateTime>> HealthIntegrationService::getBirthDate() {

@@ -125,6 +125,8 @@ public:
 private:
     // The samples of one type, none when there is no facility or no answer.
     QCoro::Task<std::optional<QList<HealthSample>>> read(HealthDataType type, QDateTime start, QDateTime end);
+    // The last sample of the past 52 weeks in `unit`, dated at its end.
+    QCoro::Task<TrackedValuePtr> recentValue(HealthDataType type, const MeasurementUnit *unit);
     // The local midnights of the last seven days, oldest first.
     std::vector<QDateTime> lastSevenDays() const;
 

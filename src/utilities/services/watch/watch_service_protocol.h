@@ -10,17 +10,14 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace korvella {
 
 class WatchServiceProtocol : public ChangeNotifier {
 public:
-    using ContextListener = std::function<void(const Json &context)>;
-    using ContextListenerId = std::uint64_t;
+    using ContextListener = WatchContextListeners::Listener;
+    using ContextListenerId = WatchContextListeners::Id;
 
     ~WatchServiceProtocol() override = default;
 
@@ -32,8 +29,10 @@ public:
 
     // The contexts the watch sends, for every current listener; a context
     // that arrives while nobody listens is lost.
-    ContextListenerId listenToIncomingContexts(ContextListener listener);
-    void cancelIncomingContexts(ContextListenerId id);
+    ContextListenerId listenToIncomingContexts(ContextListener listener) {
+        return incomingContexts_.add(std::move(listener));
+    }
+    void cancelIncomingContexts(ContextListenerId id) { incomingContexts_.remove(id); }
 
     // Creates a new session (replacing the former one) and follows the
     // contexts it receives.
@@ -47,7 +46,7 @@ public:
 
 protected:
     // Hands `context` to every current listener, in the order they started.
-    void publishIncomingContext(const Json &context);
+    void publishIncomingContext(const Json &context) { incomingContexts_.publish(context); }
 
     bool watchPaired_ = false;
     bool watchReachable_ = false;
@@ -55,12 +54,7 @@ protected:
     std::shared_ptr<WatchSession> session_;
 
 private:
-    struct Entry {
-        ContextListenerId id;
-        std::shared_ptr<ContextListener> listener;
-    };
-    std::vector<Entry> contextListeners_;
-    ContextListenerId nextContextListenerId_ = 1;
+    WatchContextListeners incomingContexts_;
 };
 
 }  // namespace korvella
