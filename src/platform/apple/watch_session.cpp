@@ -1,0 +1,203 @@
+#include "platform/apple/watch_session.h"
+
+#include "core/json_parse.h"
+#include "core/korvella_logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+#include <string_view>
+
+namespace korvella {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcWatchLink, "korvella.watch.link")
+
+void logWatchLink(const QString &message, EKorvellaLoggerLevels level = EKorvellaLoggerLevels::verbose) {
+    KorvellaLogger::log(lcWatchLink(), QStringLiteral("[WatchLink] ") + message, level);
+}
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                                QFileDevice::WriteUser | QFileDevice::ExeUser;
+
+// Makes `path` a folder that only this user may enter.
+bool makePrivateFolder(const QString &path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) return false;
+    if (!QDir().mkpath(path)) return false;
+    if (!QFile::setPermissions(path, kOwnerOnly)) return false;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (QFileInfo(path).permissions() & others) == QFileDevice::Permissions();
+}
+
+}  // namespace
+
+WatchContextListeners::Id WatchContextListeners::add(Listener listener) {
+    const Id id = nextId_++;
+    entries_.push_back({id, std::make_shared<Listener>(std::move(listener))});
+    return id;
+}
+
+void WatchContextListeners::remove(Id id) {
+    std::erase_if(entries_, [id](const Entry &entry) { return entry.id == id; });
+}
+
+bool WatchContextListeners::contains(Id id) const {
+    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry &entry) { return entry.id == id; });
+}
+
+void WatchContextListeners::publish(const Json &context) const {
+    const std::vector<Entry> current = entries_;
+    for (const Entry &entry : current) {
+        if (contains(entry.id)) (*entry.listener)(context);
+    }
+}
+
+// A session is a handle on the link: its context handler is registered with
+// the link for as long as the session lives.
+class LocalWatchLink::Session : public WatchSession {
+public:
+    explicit Session(LocalWatchLink *link) : link_(link) {}
+    ~Session() override {
+        if (link_ && handlerId_) link_->handlers_.remove(handlerId_);
+    }
+
+    QCoro::Task<bool> isPaired() override { co_return link_ && link_->hasCompanion(); }
+    QCoro::Task<bool> isReachable() override { co_return link_ && link_->hasCompanion(); }
+
+    QCoro::Task<void> updateApplicationContext(Json context) override {
+        if (!link_) throw WatchSessionError("the watch link is gone");
+        link_->update(context);
+        co_return;
+    }
+
+    void setContextHandler(ContextHandler handler) override {
+        if (!link_) return;
+        if (handlerId_) link_->handlers_.remove(handlerId_);
+        handlerId_ = handler ? link_->handlers_.add(std::move(handler)) : 0;
+    }
+
+private:
+    QPointer<LocalWatchLink> link_;
+    WatchContextListeners::Id handlerId_ = 0;
+};
+
+LocalWatchLink::LocalWatchLink(QString folder, QObject *parent) : QObject(parent), folder_(std::move(folder)) {}
+
+LocalWatchLink::~LocalWatchLink() {
+    if (server_) server_->close();
+}
+
+QString LocalWatchLink::folderIn(const QString &dataDir) { return QDir(dataDir).absoluteFilePath(QStringLiteral("watch")); }
+
+QString LocalWatchLink::socketPath() const { return QDir(folder_).absoluteFilePath(QStringLiteral("companion.sock")); }
+
+bool LocalWatchLink::isListening() const { return server_ && server_->isListening(); }
+
+bool LocalWatchLink::hasCompanion() const { return companion_ != nullptr; }
+
+bool LocalWatchLink::listen() {
+    if (isListening()) return true;
+    if (!makePrivateFolder(folder_)) {
+        logWatchLink(QStringLiteral("cannot make the private folder %1; no companion can connect").arg(folder_),
+                     EKorvellaLoggerLevels::warning);
+        return false;
+    }
+    QLocalServer::removeServer(socketPath());
+    auto *server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(socketPath())) {
+        logWatchLink(QStringLiteral("cannot listen for a companion: ") + server->errorString(),
+                     EKorvellaLoggerLevels::warning);
+        delete server;
+        return false;
+    }
+    server_ = server;
+    connect(server_, &QLocalServer::newConnection, this, &LocalWatchLink::acceptCompanion);
+    return true;
+}
+
+void LocalWatchLink::acceptCompanion() {
+    while (QLocalSocket *socket = server_->nextPendingConnection()) {
+        // The newest companion wins: a watch app that reconnects replaces
+        // the connection it left behind.
+        if (companion_) {
+            QLocalSocket *former = companion_;
+            companion_ = nullptr;
+            former->disconnect(this);
+            former->abort();
+            former->deleteLater();
+        }
+        companion_ = socket;
+        connect(socket, &QLocalSocket::readyRead, this, &LocalWatchLink::readCompanion);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { dropCompanion(socket); });
+        logWatchLink(QStringLiteral("a companion connected"), EKorvellaLoggerLevels::info);
+        Q_EMIT companionChanged(true);
+        if (latestContext_ && companion_ == socket) {
+            socket->write(QByteArray::fromStdString(latestContext_->dump()) + '\n');
+            socket->flush();
+        }
+    }
+}
+
+void LocalWatchLink::dropCompanion(QLocalSocket *socket) {
+    if (companion_ != socket) return;
+    companion_ = nullptr;
+    socket->disconnect(this);
+    socket->deleteLater();
+    logWatchLink(QStringLiteral("the companion disconnected"), EKorvellaLoggerLevels::info);
+    Q_EMIT companionChanged(false);
+}
+
+void LocalWatchLink::readCompanion() {
+    QPointer<QLocalSocket> socket = companion_;
+    while (socket && socket == companion_ && socket->canReadLine()) {
+        const QByteArray line = socket->readLine(maxLineBytes + 1).trimmed();
+        if (line.isEmpty()) continue;
+        std::string why;
+        const auto context = parseJsonObject(std::string_view(line.constData(), std::size_t(line.size())), &why);
+        if (!context) {
+            logWatchLink(QStringLiteral("a line from the companion that is not a JSON object was dropped (%1)")
+                             .arg(QString::fromStdString(why)),
+                         EKorvellaLoggerLevels::warning);
+            continue;
+        }
+        handlers_.publish(*context);
+    }
+    if (socket && socket == companion_ && !socket->canReadLine() && socket->bytesAvailable() > maxLineBytes) {
+        logWatchLink(QStringLiteral("the companion sent a line longer than %1 bytes; it was disconnected").arg(maxLineBytes),
+                     EKorvellaLoggerLevels::warning);
+        socket->abort();
+    }
+}
+
+void LocalWatchLink::update(const Json &context) {
+    if (failUpdates_) throw WatchSessionError("the context update failed (injected)");
+    if (!context.is_object()) throw WatchSessionError("an application context must be a map");
+    std::string line;
+    try {
+        line = context.dump();
+    } catch (const std::exception &e) {
+        throw WatchSessionError(std::string("the context cannot be encoded: ") + e.what());
+    }
+    latestContext_ = context;
+    if (!companion_) return;
+    line += '\n';
+    if (companion_->write(line.data(), qint64(line.size())) != qint64(line.size()))
+        throw WatchSessionError("the context could not be sent to the companion: " +
+                                companion_->errorString().toStdString());
+    companion_->flush();
+}
+
+std::shared_ptr<WatchSession> LocalWatchLink::activate() { return std::make_shared<Session>(this); }
+
+}  // namespace korvella

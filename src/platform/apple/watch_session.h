@@ -1,0 +1,135 @@
+#pragma once
+
+// The link to the watch companion app: whether a watch is paired and
+// reachable, the application context the app sends it, and the contexts the
+// companion sends back.
+//
+// On the desktop the companion is a program that connects to a local socket
+// in a folder of the data folder that only this user may enter (mode 0700).
+// While one is connected the watch counts as paired and reachable. The
+// protocol is JSON lines both ways: each context update goes to the
+// companion as one line, and each line the companion sends is one received
+// context. A line that is not a JSON object is dropped and logged. The link
+// keeps the latest context with or without a companion and sends it to a
+// companion when it connects.
+
+#include "core/json.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace korvella {
+
+// A context update that failed.
+class WatchSessionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Listeners of received contexts, called in the order they were added; a
+// listener may add or remove listeners (itself included) while a context goes
+// round, and one removed meanwhile is not called.
+class WatchContextListeners {
+public:
+    using Listener = std::function<void(const Json &context)>;
+    using Id = std::uint64_t;
+
+    Id add(Listener listener);
+    void remove(Id id);
+    void publish(const Json &context) const;
+
+private:
+    struct Entry {
+        Id id;
+        std::shared_ptr<Listener> listener;
+    };
+    bool contains(Id id) const;
+
+    std::vector<Entry> entries_;
+    Id nextId_ = 1;
+};
+
+// One activation of the watch link.
+class WatchSession {
+public:
+    using ContextHandler = std::function<void(const Json &context)>;
+
+    virtual ~WatchSession() = default;
+    virtual QCoro::Task<bool> isPaired() = 0;
+    virtual QCoro::Task<bool> isReachable() = 0;
+    // Makes `context` (a map) the application context; throws
+    // WatchSessionError when it cannot.
+    virtual QCoro::Task<void> updateApplicationContext(Json context) = 0;
+    // Receives each context the watch sends while this session lives.
+    virtual void setContextHandler(ContextHandler handler) = 0;
+};
+
+class WatchConnectivity {
+public:
+    virtual ~WatchConnectivity() = default;
+    // A new session on the link.
+    virtual std::shared_ptr<WatchSession> activate() = 0;
+};
+
+// The desktop's watch link over a local socket.
+class LocalWatchLink : public QObject, public WatchConnectivity {
+    Q_OBJECT
+public:
+    // The longest line either side may send.
+    static constexpr qint64 maxLineBytes = 1 << 20;
+
+    // `folder` is the link's own folder, e.g. <data dir>/watch.
+    explicit LocalWatchLink(QString folder, QObject *parent = nullptr);
+    ~LocalWatchLink() override;
+
+    static QString folderIn(const QString &dataDir);
+    QString socketPath() const;
+
+    // Makes the folder (mode 0700) and listens on its socket, replacing a
+    // socket left by a run that died. False, with a log line, when it
+    // cannot; the link then works without a companion.
+    bool listen();
+    bool isListening() const;
+
+    bool hasCompanion() const;
+    // The latest context the app sent; none before the first.
+    const std::optional<Json> &latestContext() const { return latestContext_; }
+    // Makes every context update fail until set back (tests, trying it out).
+    void setFailUpdates(bool fail) { failUpdates_ = fail; }
+
+    std::shared_ptr<WatchSession> activate() override;
+
+Q_SIGNALS:
+    void companionChanged(bool connected);
+
+private:
+    class Session;
+    friend class Session;
+
+    void update(const Json &context);
+    void acceptCompanion();
+    void readCompanion();
+    void dropCompanion(QLocalSocket *socket);
+
+    QString folder_;
+    QLocalServer *server_ = nullptr;
+    QLocalSocket *companion_ = nullptr;
+    std::optional<Json> latestContext_;
+    bool failUpdates_ = false;
+    // The handlers of the live sessions.
+    WatchContextListeners handlers_;
+};
+
+}  // namespace korvella
