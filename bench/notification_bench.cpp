@@ -4,7 +4,7 @@
 // folder), with the daily briefing and the weekly report. Time per call.
 
 #include "app/app_config.h"
-#include "app/models/user/user_service_protocol.h"
+#include "app/models/workout_plan/fake_workout_services.h"
 #include "app/models/workout_plan/workout_plan.h"
 #include "app/navigator_keys.h"
 #include "core/blocking_wait.h"
@@ -15,10 +15,9 @@
 #include "platform/cloud/support_chat.h"
 #include "platform/device/host_channel.h"
 #include "platform/device/shared_prefs.h"
-#include "utilities/services/analytics/analytics_service_protocol.h"
+#include "utilities/services/notifications/notification_fakes.h"
 #include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/notifications/url_launcher.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,47 +27,6 @@
 using namespace korvella;
 
 namespace {
-
-class NoAnalytics : public AnalyticsServiceProtocol {
-public:
-    void logCustomEvent(KVAnalyticsEvent) override {}
-    void logCustomEventWithParameters(KVAnalyticsEvent, Json &, const std::optional<QString> &) override {}
-    void logSignupEvent() override {}
-    void logLoginEvent() override {}
-    void logKeyEvent() override {}
-    void identify(const KorvellaUser &) override {}
-    void setCrashCustomKey(const QString &, const QString &) override {}
-    void setCrashUserIdentifier(const QString &) override {}
-    void log(const QString &) override {}
-    void logOut() override {}
-    QCoro::Task<void> deleteAllUserData() override { co_return; }
-    QCoro::Task<void> requestAppTrackingTransparency() override { co_return; }
-    void dispose() override {}
-};
-
-class OneUser : public UserServiceProtocol {
-public:
-    ChangeNotifier &userChanges() override { return notifier; }
-    std::shared_ptr<KorvellaUser> currentUser() const override { return nullptr; }
-    std::optional<QString> currentUserId() const override { return QStringLiteral("u1"); }
-    std::optional<QString> currentUserFirstName() const override { return QStringLiteral("Ana"); }
-    WeekDay firstDayOfWeek() const override { return WeekDay::monday; }
-    std::optional<int> streakWeeklyWorkoutGoal() const override { return 5; }
-    void setStreakWeeklyWorkoutGoal(int) override {}
-    void saveUserInDatabase() override {}
-    std::optional<QString> appVersion() const override { return QStringLiteral("1.0.0"); }
-    bool isUserLoggedIn() const override { return true; }
-    bool isLocalUserDataLoaded() const override { return true; }
-    bool isServerUserDataLoaded() const override { return true; }
-    ChangeNotifier notifier;
-};
-
-class OnePlan : public WorkoutPlanServiceProtocol {
-public:
-    std::shared_ptr<WorkoutPlan> plan;
-    std::shared_ptr<WorkoutPlan> workoutPlan() const override { return plan; }
-    void reset() override { plan.reset(); }
-};
 
 // Timers that never fire: the benchmark measures scheduling, not delivery.
 class IdleScheduler : public Scheduler {
@@ -111,9 +69,10 @@ void BM_SetReminderNotificationsFixedPlan7x5(benchmark::State &state) {
     options.scheduler = &scheduler;
     DesktopLocalNotifications layer(std::move(options));
 
-    NoAnalytics analytics;
-    OneUser users;
-    OnePlan plans;
+    test::RecordingAnalytics analytics;
+    test::FakeUserService users;
+    users.firstName = QStringLiteral("Ana");
+    test::FakeWorkoutPlanService plans;
     plans.plan = fixedPlan();
     EmbeddedPushMessaging messaging(dir.filePath(QStringLiteral("push.sqlite")));
     HostChannels channels;

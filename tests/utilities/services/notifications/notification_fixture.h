@@ -21,10 +21,9 @@
 #include "support/await_task.h"
 #include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
-#include "utilities/services/analytics/analytics_service_protocol.h"
+#include "utilities/services/notifications/notification_fakes.h"
 #include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/notifications/url_launcher.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QTemporaryDir>
 
@@ -87,51 +86,6 @@ public:
     }
     QCoro::Task<NotificationLaunchDetails> launchDetails() override { co_return co_await inner->launchDetails(); }
     QTimeZone deviceZone() const override { return inner->deviceZone(); }
-};
-
-struct LoggedEvent {
-    QString name;
-    Json parameters;
-};
-
-class RecordingAnalytics : public AnalyticsServiceProtocol {
-public:
-    std::vector<LoggedEvent> events;
-    void logCustomEvent(KVAnalyticsEvent event) override { events.push_back({toString(event), Json()}); }
-    void logCustomEventWithParameters(KVAnalyticsEvent event, Json &parameters, const std::optional<QString> &) override {
-        events.push_back({toString(event), parameters});
-    }
-    void logSignupEvent() override {}
-    void logLoginEvent() override {}
-    void logKeyEvent() override {}
-    void identify(const KorvellaUser &) override {}
-    void setCrashCustomKey(const QString &, const QString &) override {}
-    void setCrashUserIdentifier(const QString &) override {}
-    void log(const QString &) override {}
-    void logOut() override {}
-    QCoro::Task<void> deleteAllUserData() override { co_return; }
-    QCoro::Task<void> requestAppTrackingTransparency() override { co_return; }
-    void dispose() override {}
-
-    std::vector<LoggedEvent> named(const QString &name) const {
-        std::vector<LoggedEvent> out;
-        for (const auto &e : events)
-            if (e.name == name) out.push_back(e);
-        return out;
-    }
-};
-
-// The workout plan service until the real one exists: a current plan and
-// its change notification.
-class FakeWorkoutPlanService : public WorkoutPlanServiceProtocol {
-public:
-    std::shared_ptr<WorkoutPlan> plan;
-    std::shared_ptr<WorkoutPlan> workoutPlan() const override { return plan; }
-    void reset() override { plan.reset(); }
-    void setPlan(std::shared_ptr<WorkoutPlan> p) {
-        plan = std::move(p);
-        notifyListeners();
-    }
 };
 
 // Forwards to the app's Live Activity layer and writes down every call.

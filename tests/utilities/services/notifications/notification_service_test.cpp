@@ -127,6 +127,20 @@ TEST_F(PushMessages, OpenedBeforeTheRootNavigatorIsHandledAtTheFirstPollAfter) {
     EXPECT_EQ(urlLauncher.launched, QList<QUrl>{QUrl(QStringLiteral("https://korvella.example/news"))});
 }
 
+TEST_F(PushMessages, TheMessageThatLaunchedTheAppIsHandledOnce) {
+    messaging.deliverOpened(PushMessage{QStringLiteral("launch"), Json{{"webview", "1"}}, std::nullopt, std::nullopt});
+    QObject navigator;
+    rootKey.mount(&navigator);
+    makeService();
+    settle();
+    const auto opens = analytics.named(QStringLiteral("open_from_push_notification"));
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(opens[0].parameters["id"], "launch");
+    awaitTask(service->setupInitialMessage());  // given once
+    settle();
+    EXPECT_EQ(analytics.named(QStringLiteral("open_from_push_notification")).size(), 1u);
+}
+
 TEST_F(PushMessages, FirstKnownKeyDecidesAndOnlyWebAddressesOpen) {
     QObject navigator;
     rootKey.mount(&navigator);
