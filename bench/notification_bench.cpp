@@ -94,7 +94,7 @@ void BM_SetReminderNotificationsFixedPlan7x5(benchmark::State &state) {
         .supportChat = supportChat,
         .prefs = prefs,
         .urlLauncher = launcher,
-        .appConfig = config,
+        .systemHasLiveActivities = config.isVersionGreaterOrEqual(),
         .makeLiveActivities = {},
         .webSite = {},
         .clock = clock,

@@ -1,6 +1,5 @@
 #include "utilities/services/notifications/notification_service.h"
 
-#include "app/app_config.h"
 #include "app/models/user/korvella_user.h"
 #include "app/models/user/user_service_protocol.h"
 #include "core/json_parse.h"
@@ -70,7 +69,7 @@ NotificationService::NotificationService(NotificationServiceDependencies depende
                    &NotificationService::runReminderNotifications);
     });
 
-    if (deps_.appConfig.isVersionGreaterOrEqual() && deps_.makeLiveActivities) {
+    if (deps_.systemHasLiveActivities && deps_.makeLiveActivities) {
         try {
             liveActivities_ = deps_.makeLiveActivities();
             if (liveActivities_) liveActivities_->init(deps_.appGroupId);

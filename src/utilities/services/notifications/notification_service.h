@@ -30,7 +30,6 @@
 namespace korvella {
 
 class AnalyticsServiceProtocol;
-class AppConfig;
 class HostChannel;
 class LiveActivitiesProtocol;
 class NavigatorKeyProtocol;
@@ -70,9 +69,11 @@ struct NotificationServiceDependencies {
     SupportChat &supportChat;
     SharedPrefs &prefs;
     UrlLauncherProtocol &urlLauncher;
-    const AppConfig &appConfig;
+    // Whether the system version has Live Activities: the shell passes
+    // AppConfig::isVersionGreaterOrEqual().
+    bool systemHasLiveActivities = false;
     // Makes the Live Activity facility; called once, at construction, and
-    // only when the system version has it (AppConfig::isVersionGreaterOrEqual).
+    // only when the system has it.
     std::function<std::unique_ptr<LiveActivitiesProtocol>()> makeLiveActivities;
     // The app group the Live Activity program reads.
     QString appGroupId = QStringLiteral("group.com.korvella.app.liveactivities");

@@ -189,7 +189,7 @@ protected:
             .supportChat = supportChat,
             .prefs = prefs,
             .urlLauncher = urlLauncher,
-            .appConfig = config,
+            .systemHasLiveActivities = config.isVersionGreaterOrEqual(),
             .makeLiveActivities = [this]() -> std::unique_ptr<LiveActivitiesProtocol> {
                 auto made = std::make_unique<RecordingLiveActivities>(std::make_unique<LiveActivities>(groups.path(), time),
                                                                       liveActivityCalls);
