@@ -64,6 +64,8 @@ AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
     s.developmentBaseUrl = checkedUrl(readText(urls, "development", QStringLiteral("base_urls"), source),
                                       QStringLiteral("base_urls.development"), source);
     s.supportChatToken = readText(json, "support_chat_token", QStringLiteral("settings"), source);
+    s.webSiteUrl = checkedUrl(readText(json, "web_site_url", QStringLiteral("settings"), source),
+                              QStringLiteral("web_site_url"), source);
     const Json &device = section(json, "device", source);
     if (const QString id = readText(device, "bundle_id", QStringLiteral("device"), source); !id.isEmpty()) s.bundleId = id;
     if (const QString v = readText(device, "system_version", QStringLiteral("device"), source); !v.isEmpty()) {
@@ -101,6 +103,7 @@ void AppSettings::applyEnvironment() {
     apply("KORVELLA_STAGING_BASE_URL", stagingBaseUrl);
     apply("KORVELLA_DEVELOPMENT_BASE_URL", developmentBaseUrl);
     apply("KORVELLA_SUPPORT_CHAT_TOKEN", supportChatToken);
+    apply("KORVELLA_WEB_SITE_URL", webSiteUrl);
 }
 
 AppConfig &AppConfig::instance() {

@@ -34,6 +34,9 @@ struct AppSettings {
     QString developmentBaseUrl;
     // The support chat's token: one for every environment.
     QString supportChatToken;
+    // The product's web site ("https://host", no trailing slash), on which
+    // deep links are rebuilt; empty when none is set.
+    QString webSiteUrl;
     // What the desktop reports as the app's bundle identifier and the
     // device's system version ("device" section).
     QString bundleId = QStringLiteral("com.korvella.app");
@@ -45,7 +48,7 @@ struct AppSettings {
     static AppSettings fromJson(const Json &json, const QString &source);
     // KORVELLA_<LIVE|TEST>_<ATTRIBUTION_API_KEY|...> and
     // KORVELLA_<PRODUCTION|STAGING|DEVELOPMENT>_BASE_URL and
-    // KORVELLA_SUPPORT_CHAT_TOKEN replace what is set.
+    // KORVELLA_SUPPORT_CHAT_TOKEN and KORVELLA_WEB_SITE_URL replace what is set.
     void applyEnvironment();
 };
 

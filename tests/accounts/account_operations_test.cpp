@@ -10,7 +10,7 @@
 #include "utilities/services/analytics/analytics_service_protocol.h"
 #include "utilities/services/auth/sign_out_service.h"
 #include "utilities/services/feedback/feedback_service_protocol.h"
-#include "utilities/services/notifications/notification_service_protocol.h"
+#include "utilities/services/notifications/fake_notification_service.h"
 #include "utilities/services/nutrition/nutrition_service_protocol.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
@@ -66,6 +66,7 @@ private:
 class FakePlans : public WorkoutPlanServiceProtocol {
 public:
     explicit FakePlans(CallLog &log) : log_(log) {}
+    std::shared_ptr<WorkoutPlan> workoutPlan() const override { return nullptr; }
     void reset() override { log_.calls << QStringLiteral("plans.reset"); }
     CallLog &log_;
 };
@@ -92,7 +93,7 @@ public:
     CallLog &log_;
 };
 
-class FakeNotifications : public NotificationServiceProtocol {
+class FakeNotifications : public test::FakeNotificationService {
 public:
     explicit FakeNotifications(CallLog &log) : log_(log) {}
     QCoro::Task<void> reset() override {

@@ -1,0 +1,62 @@
+#pragma once
+
+// Test doubles of the services the notification service follows: analytics
+// that writes down its events, and the workout plan service with a current
+// plan and its change notification. Free of the test framework, so the
+// benchmark uses them too.
+
+#include "app/models/workout_plan/workout_plan.h"
+#include "utilities/services/analytics/analytics_service_protocol.h"
+#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+
+#include <memory>
+#include <vector>
+
+namespace korvella::test {
+
+struct LoggedEvent {
+    QString name;
+    Json parameters;
+};
+
+class RecordingAnalytics : public AnalyticsServiceProtocol {
+public:
+    std::vector<LoggedEvent> events;
+    void logCustomEvent(KVAnalyticsEvent event) override { events.push_back({toString(event), Json()}); }
+    void logCustomEventWithParameters(KVAnalyticsEvent event, Json &parameters, const std::optional<QString> &) override {
+        events.push_back({toString(event), parameters});
+    }
+    void logSignupEvent() override {}
+    void logLoginEvent() override {}
+    void logKeyEvent() override {}
+    void identify(const KorvellaUser &) override {}
+    void setCrashCustomKey(const QString &, const QString &) override {}
+    void setCrashUserIdentifier(const QString &) override {}
+    void log(const QString &) override {}
+    void logOut() override {}
+    QCoro::Task<void> deleteAllUserData() override { co_return; }
+    QCoro::Task<void> requestAppTrackingTransparency() override { co_return; }
+    void dispose() override {}
+
+    std::vector<LoggedEvent> named(const QString &name) const {
+        std::vector<LoggedEvent> out;
+        for (const auto &e : events)
+            if (e.name == name) out.push_back(e);
+        return out;
+    }
+};
+
+// The workout plan service until the real one exists: a current plan and
+// its change notification.
+class FakeWorkoutPlanService : public WorkoutPlanServiceProtocol {
+public:
+    std::shared_ptr<WorkoutPlan> plan;
+    std::shared_ptr<WorkoutPlan> workoutPlan() const override { return plan; }
+    void reset() override { plan.reset(); }
+    void setPlan(std::shared_ptr<WorkoutPlan> p) {
+        plan = std::move(p);
+        notifyListeners();
+    }
+};
+
+}  // namespace korvella::test
