@@ -145,7 +145,9 @@ TEST_P(BerlinTexts, StoredFieldsBuildWhatTheParserBuilds) {
     EXPECT_EQ(built.timeSpec(), parsed.timeSpec());
     EXPECT_EQ(built.date(), parsed.date());
     EXPECT_EQ(built.time(), parsed.time());
-    if (c.valid && !c.repeated) EXPECT_EQ(built.toMSecsSinceEpoch(), parsed.toMSecsSinceEpoch());
+    if (c.valid && !c.repeated) {
+        EXPECT_EQ(built.toMSecsSinceEpoch(), parsed.toMSecsSinceEpoch());
+    }
     EXPECT_EQ(built, parsed);
     EXPECT_TRUE(*stored == parsed);
     EXPECT_EQ(Constants::formatDatabaseDate(built), QString::fromLatin1(c.text));
