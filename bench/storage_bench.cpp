@@ -128,6 +128,10 @@ struct GatewayFigures {
     double saveCloud = 0;
     double loadLocal = 0;
     double loadCloud = 0;
+    // CPU seconds of the two loads: steadier than their wall times when
+    // other work shares the machine.
+    double loadLocalCpu = 0;
+    double loadCloudCpu = 0;
     double rssBeforeLoad = 0;
     double rssAfterLocalLoad = 0;
     double rssAfterCloudLoad = 0;
@@ -139,6 +143,14 @@ auto timed(double &seconds, MakeTask makeTask) {
     const auto start = std::chrono::steady_clock::now();
     auto result = test::awaitTask(makeTask());
     seconds += secondsSince(start);
+    return result;
+}
+
+template <typename MakeTask>
+auto timed(double &seconds, double &cpu, MakeTask makeTask) {
+    const double cpuStart = cpuSeconds();
+    auto result = timed(seconds, makeTask);
+    cpu += cpuSeconds() - cpuStart;
     return result;
 }
 
@@ -165,11 +177,14 @@ GatewayFigures throughGateway(const Records &records) {
     AppStores reopened(dir.path(), prefs);
     DataService &cold = reopened.dataService();
     f.rssBeforeLoad = rssMiB();
-    const auto localSessions = timed(f.loadLocal, [&] { return cold.loadWorkoutSessionsLocally(); });
-    const auto localLogs = timed(f.loadLocal, [&] { return cold.loadAdvancedExerciseLogsLocally(nullptr); });
+    const auto localSessions = timed(f.loadLocal, f.loadLocalCpu, [&] { return cold.loadWorkoutSessionsLocally(); });
+    const auto localLogs =
+        timed(f.loadLocal, f.loadLocalCpu, [&] { return cold.loadAdvancedExerciseLogsLocally(nullptr); });
     f.rssAfterLocalLoad = rssMiB();
-    const auto cloudSessions = timed(f.loadCloud, [&] { return cold.loadWorkoutSessionsFromDatabase(uid); });
-    const auto cloudLogs = timed(f.loadCloud, [&] { return cold.loadAdvancedExerciseLogsFromDatabase(nullptr, uid); });
+    const auto cloudSessions =
+        timed(f.loadCloud, f.loadCloudCpu, [&] { return cold.loadWorkoutSessionsFromDatabase(uid); });
+    const auto cloudLogs =
+        timed(f.loadCloud, f.loadCloudCpu, [&] { return cold.loadAdvancedExerciseLogsFromDatabase(nullptr, uid); });
     f.rssAfterCloudLoad = rssMiB();
     const size_t loaded = localSessions.size() + localLogs.size() + cloudSessions.size() + cloudLogs.size();
     if (loaded != 2 * (records.sessions.size() + records.logs.size())) throw std::runtime_error("gateway lost records");
@@ -305,6 +320,8 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     state.counters["save_cloud_s"] = g.saveCloud;
     state.counters["load_local_s"] = g.loadLocal;
     state.counters["load_cloud_s"] = g.loadCloud;
+    state.counters["load_local_cpu_s"] = g.loadLocalCpu;
+    state.counters["load_cloud_cpu_s"] = g.loadCloudCpu;
     state.counters["gateway_s"] = gateway;
     state.counters["bare_s"] = bare / runs;
     state.counters["ratio"] = gateway / (bare / runs);

@@ -5,12 +5,16 @@ namespace korvella {
 const Json &jsonAt(const Json &map, std::string_view key) {
     static const Json null;
     if (!map.is_object()) return null;
-    auto it = map.find(std::string(key));
-    return it == map.end() ? null : *it;
+    // Looked up by the view itself: no key text is made per lookup.
+    const auto &members = map.get_ref<const Json::object_t &>();
+    const auto it = members.find(key);
+    return it == members.end() ? null : it->second;
 }
 
 bool jsonHas(const Json &map, std::string_view key) {
-    return map.is_object() && map.find(std::string(key)) != map.end();
+    if (!map.is_object()) return false;
+    const auto &members = map.get_ref<const Json::object_t &>();
+    return members.find(key) != members.end();
 }
 
 const Json &mapAt(const Json &map, std::string_view key) {

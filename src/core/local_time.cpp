@@ -1,9 +1,11 @@
 #include "core/local_time.h"
 
 #include "core/clock.h"
+#include "core/constants.h"
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
@@ -150,5 +152,80 @@ std::pair<QDate, QTime> localDateTime(qint64 msecsSinceEpoch) {
 }
 
 }  // namespace LocalZone
+
+namespace {
+
+constexpr std::uint64_t kFieldsHeld = std::uint64_t(1) << 62;
+
+struct DateFields {
+    int year, month, day, hour, minute, second;
+};
+
+constexpr std::uint64_t pack(const DateFields &f) {
+    return kFieldsHeld | std::uint64_t(f.year) << 26 | std::uint64_t(f.month) << 22 | std::uint64_t(f.day) << 17 |
+           std::uint64_t(f.hour) << 12 | std::uint64_t(f.minute) << 6 | std::uint64_t(f.second);
+}
+
+constexpr DateFields unpack(std::uint64_t p) {
+    return {int((p >> 26) & 0xFFFF), int((p >> 22) & 0xF), int((p >> 17) & 0x1F),
+            int((p >> 12) & 0x1F),   int((p >> 6) & 0x3F),  int(p & 0x3F)};
+}
+
+}  // namespace
+
+std::optional<StoredDateTime> StoredDateTime::fromStoredText(std::string_view text) {
+    // yyyy-MM-dd HH:mm:ss followed by one blank; every position is checked,
+    // so the text is ASCII and its bytes are its characters.
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+        text[16] != ':' || text[19] != ' ') {
+        return std::nullopt;
+    }
+    bool ok = true;
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        int v = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            const char c = text[i];
+            if (c < '0' || c > '9') ok = false;
+            v = v * 10 + (c - '0');
+        }
+        return v;
+    };
+    const DateFields f{digits(0, 4), digits(5, 2), digits(8, 2), digits(11, 2), digits(14, 2), digits(17, 2)};
+    if (!ok || !QDate::isValid(f.year, f.month, f.day) || !QTime::isValid(f.hour, f.minute, f.second)) {
+        return std::nullopt;
+    }
+    StoredDateTime stored;
+    stored.fields_ = pack(f);
+    return stored;
+}
+
+QDateTime StoredDateTime::dateTime() const {
+    if (fields_ == 0) return value_;
+    const DateFields f = unpack(fields_);
+    return QDateTime(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second), Qt::LocalTime);
+}
+
+QString StoredDateTime::storedText() const {
+    if (fields_ == 0) return Constants::formatDatabaseDate(value_);
+    const DateFields f = unpack(fields_);
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d ", f.year, f.month, f.day, f.hour, f.minute, f.second);
+}
+
+void StoredDateTime::appendStoredText(std::string &out) const {
+    if (fields_ == 0) {
+        out += Constants::formatDatabaseDate(value_).toStdString();
+        return;
+    }
+    const DateFields f = unpack(fields_);
+    char buffer[24];
+    const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d ", f.year, f.month, f.day,
+                                f.hour, f.minute, f.second);
+    out.append(buffer, std::size_t(n));
+}
+
+bool operator==(const StoredDateTime &a, const StoredDateTime &b) {
+    if (a.fields_ != 0 && a.fields_ == b.fields_) return true;
+    return a.dateTime() == b.dateTime();
+}
 
 }  // namespace korvella

@@ -5,18 +5,25 @@
 // Every conversion Qt makes to or from local time (and every
 // QDateTime::currentDateTime) re-reads the system zone: glibc's tzset stats
 // /etc/localtime each time when TZ is unset. Decoding one log made dozens of
-// such lookups. Two remedies live here:
+// such lookups. Three remedies live here:
 //  - NowScope: an operation (decoding or writing a batch of records) takes
 //    "now" once; records made inside it date their defaults with that one
 //    reading (operationNow()).
 //  - LocalZone: the local wall-clock time of an instant from the zone's UTC
 //    offsets, cached per process by UTC hour and dropped when the system
 //    zone changes (see localDateTime).
+//  - StoredDateTime: a stored date text kept as its fields until a
+//    QDateTime is asked for.
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 #include <QTime>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace korvella {
@@ -49,5 +56,44 @@ std::pair<QDate, QTime> localDateTime(qint64 msecsSinceEpoch);
 // The UTC offset in seconds of local time at that instant.
 int offsetFromUtc(qint64 msecsSinceEpoch);
 }  // namespace LocalZone
+
+// A date and time as records hold it. Read from a stored date text
+// ("yyyy-MM-dd HH:mm:ss ", local time), it keeps the text's fields as
+// numbers and builds the QDateTime only when one is asked for: building a
+// local-time QDateTime asks the system zone, and most stored dates of a
+// loaded history are never looked at. Otherwise it holds the QDateTime it
+// was given.
+//
+// dateTime() is exactly what Constants::parseDatabaseDate gives for the text
+// (a local time in a daylight-saving gap included), and storedText() exactly
+// what Constants::formatDatabaseDate writes for dateTime().
+class StoredDateTime {
+public:
+    StoredDateTime() = default;  // an invalid date-time
+    StoredDateTime(const QDateTime &value) : value_(value) {}  // NOLINT: stands in for a QDateTime
+    // The fields of a text in the stored form; none for any other text
+    // (the same texts Constants::parseDatabaseDate refuses).
+    static std::optional<StoredDateTime> fromStoredText(std::string_view text);
+
+    QDateTime dateTime() const;
+    QString storedText() const;
+    // The stored form appended to `out` (UTF-8).
+    void appendStoredText(std::string &out) const;
+    qint64 toMSecsSinceEpoch() const { return dateTime().toMSecsSinceEpoch(); }
+    bool isValid() const { return dateTime().isValid(); }
+    // Whether the stored fields are held and no QDateTime was built.
+    bool holdsFields() const { return fields_ != 0; }
+
+    // Equality of the date-times (QDateTime's); equal fields are equal
+    // without building either.
+    friend bool operator==(const StoredDateTime &a, const StoredDateTime &b);
+    friend bool operator==(const StoredDateTime &a, const QDateTime &b) { return a.dateTime() == b; }
+
+private:
+    QDateTime value_;
+    // year << 26 | month << 22 | day << 17 | hour << 12 | minute << 6 | second,
+    // with bit 62 set; 0 when value_ holds the date-time.
+    std::uint64_t fields_ = 0;
+};
 
 }  // namespace korvella

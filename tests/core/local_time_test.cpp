@@ -127,6 +127,81 @@ TEST_P(BerlinTexts, RoundTripUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Table, BerlinTexts, ::testing::ValuesIn(kTexts),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A stored text kept as its fields builds, when asked, the very date-time the
+// text parses to, and writes the text back, gap and overlap included.
+TEST_P(BerlinTexts, StoredFieldsBuildWhatTheParserBuilds) {
+    const ZoneGuard zone("Europe/Berlin");
+    const auto &c = GetParam();
+    const QDateTime parsed = Constants::parseDatabaseDate(QString::fromLatin1(c.text));
+    const auto stored = StoredDateTime::fromStoredText(c.text);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->holdsFields());
+    EXPECT_EQ(stored->storedText(), QString::fromLatin1(c.text));
+    std::string appended = "x";
+    stored->appendStoredText(appended);
+    EXPECT_EQ(appended, std::string("x") + c.text);
+    const QDateTime built = stored->dateTime();
+    EXPECT_EQ(built.isValid(), parsed.isValid());
+    EXPECT_EQ(built.timeSpec(), parsed.timeSpec());
+    EXPECT_EQ(built.date(), parsed.date());
+    EXPECT_EQ(built.time(), parsed.time());
+    if (c.valid && !c.repeated) {
+        EXPECT_EQ(built.toMSecsSinceEpoch(), parsed.toMSecsSinceEpoch());
+    }
+    EXPECT_EQ(built, parsed);
+    EXPECT_TRUE(*stored == parsed);
+    EXPECT_EQ(Constants::formatDatabaseDate(built), QString::fromLatin1(c.text));
+}
+
+struct RefusedText {
+    const char *name;
+    const char *text;
+};
+void PrintTo(const RefusedText &c, std::ostream *os) { *os << c.name; }
+
+const RefusedText kRefused[] = {
+    {"NoTrailingBlank", "2024-03-01 10:00:00"},
+    {"TwoTrailingBlanks", "2024-03-01 10:00:00  "},
+    {"Iso", "2024-03-01T10:00:00 "},
+    {"February30", "2024-02-30 10:00:00 "},
+    {"Month13", "2024-13-01 10:00:00 "},
+    {"YearZero", "0000-01-01 10:00:00 "},
+    {"Hour24", "2024-03-01 24:00:00 "},
+    {"Second60", "2024-03-01 10:00:60 "},
+    {"Letter", "2024-03-0a 10:00:00 "},
+    {"SignedField", "2024-03-+1 10:00:00 "},
+    {"NonAsciiDigit", "2024-03-01 10:00:0\xc3\xa9 "},
+    {"Empty", ""},
+};
+
+class RefusedTexts : public ::testing::TestWithParam<RefusedText> {};
+
+// The fields reader refuses exactly the texts the stored-date parser refuses.
+TEST_P(RefusedTexts, AsTheParserRefusesThem) {
+    const auto &c = GetParam();
+    EXPECT_FALSE(Constants::tryParseDatabaseDate(QString::fromUtf8(c.text)));
+    EXPECT_FALSE(StoredDateTime::fromStoredText(c.text));
+}
+INSTANTIATE_TEST_SUITE_P(Table, RefusedTexts, ::testing::ValuesIn(kRefused),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(StoredDateTime, HoldsAGivenDateTimeAsItIs) {
+    const ZoneGuard zone("Europe/Berlin");
+    const QDateTime utc(QDate(2024, 7, 1), QTime(10, 0, 0, 250), Qt::UTC);
+    const StoredDateTime held = utc;
+    EXPECT_FALSE(held.holdsFields());
+    EXPECT_EQ(held.dateTime(), utc);
+    EXPECT_EQ(held.dateTime().timeSpec(), Qt::UTC);
+    EXPECT_EQ(held.storedText(), QStringLiteral("2024-07-01 12:00:00 "));
+    // Equal instants are equal, whichever way each is held.
+    const auto read = StoredDateTime::fromStoredText("2024-07-01 12:00:00 ");
+    EXPECT_TRUE(*read == StoredDateTime(utc.addMSecs(-250)));
+    EXPECT_FALSE(*read == held);  // the milliseconds differ
+    EXPECT_TRUE(*read == *StoredDateTime::fromStoredText("2024-07-01 12:00:00 "));
+    EXPECT_FALSE(*read == *StoredDateTime::fromStoredText("2024-07-01 12:00:01 "));
+    EXPECT_FALSE(StoredDateTime().isValid());
+}
+
 TEST(LocalZone, SeesAZoneChangeBetweenTwoConversions) {
     const ZoneGuard zone("Europe/Berlin");
     const QDateTime noonUtc(QDate(2024, 7, 1), QTime(10, 0), Qt::UTC);

@@ -124,6 +124,24 @@ std::optional<QDateTime> tryDate(const Json &map, std::string_view key) {
     return Constants::tryParseDatabaseDate(QString::fromStdString(v.get_ref<const std::string &>()));
 }
 
+std::optional<StoredDateTime> storedDate(const Json &map, std::string_view key, std::string_view recordName) {
+    const Json &v = jsonAt(map, key);
+    if (!v.is_string()) return std::nullopt;
+    const std::string &text = v.get_ref<const std::string &>();
+    auto parsed = StoredDateTime::fromStoredText(text);
+    if (!parsed) {
+        // The message names the text as it reads (invalid bytes replaced).
+        throw RecordReadError(recordName, key, "is not a stored date: " + QString::fromStdString(text).toStdString());
+    }
+    return parsed;
+}
+
+std::optional<StoredDateTime> tryStoredDate(const Json &map, std::string_view key) {
+    const Json &v = jsonAt(map, key);
+    if (!v.is_string()) return std::nullopt;
+    return StoredDateTime::fromStoredText(v.get_ref<const std::string &>());
+}
+
 Json optionalText(const std::optional<QString> &value) {
     return value ? Json(value->toStdString()) : Json();
 }
@@ -131,6 +149,14 @@ Json optionalText(const std::optional<QString> &value) {
 Json dateValue(const QDateTime &value) { return Json(Constants::formatDatabaseDate(value).toStdString()); }
 
 Json optionalDate(const std::optional<QDateTime> &value) { return value ? dateValue(*value) : Json(); }
+
+Json dateValue(const StoredDateTime &value) {
+    std::string text;
+    value.appendStoredText(text);
+    return Json(std::move(text));
+}
+
+Json optionalDate(const std::optional<StoredDateTime> &value) { return value ? dateValue(*value) : Json(); }
 
 void addEntries(Json &map, const Json &entries) {
     for (auto it = entries.begin(); it != entries.end(); ++it) map[it.key()] = it.value();

@@ -6,6 +6,7 @@
 
 #include "core/constants.h"
 #include "core/json.h"
+#include "core/local_time.h"
 
 #include <QDateTime>
 #include <QString>
@@ -66,6 +67,10 @@ const Json *strictList(const Json &map, std::string_view key, std::string_view r
 std::optional<QDateTime> date(const Json &map, std::string_view key, std::string_view recordName);
 // Stored-date entry: none when missing, not a text or not in the stored form.
 std::optional<QDateTime> tryDate(const Json &map, std::string_view key);
+// The same two readers, keeping the date as its stored fields (see
+// StoredDateTime): no zone lookup while a record is read.
+std::optional<StoredDateTime> storedDate(const Json &map, std::string_view key, std::string_view recordName);
+std::optional<StoredDateTime> tryStoredDate(const Json &map, std::string_view key);
 
 // Writers.
 inline Json textValue(const QString &value) { return Json(value.toStdString()); }
@@ -73,6 +78,8 @@ Json optionalText(const std::optional<QString> &value);
 inline Json optionalReal(const std::optional<double> &value) { return value ? Json(*value) : Json(); }
 Json dateValue(const QDateTime &value);
 Json optionalDate(const std::optional<QDateTime> &value);
+Json dateValue(const StoredDateTime &value);
+Json optionalDate(const std::optional<StoredDateTime> &value);
 // Writes every entry of `entries` into `map`, in their order; an entry
 // already under the same key is replaced where it stands.
 void addEntries(Json &map, const Json &entries);

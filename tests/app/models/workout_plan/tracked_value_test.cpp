@@ -37,6 +37,10 @@ const GuessCase kGuesses[] = {
     {"TextValue", R"({"value":" 72.5 ","unit":"kg"})", nullptr, 72.5, "kg"},
     {"CapitalUnit", R"({"value":100,"unit":"LB"})", nullptr, 100, "lb"},
     {"PluralPounds", R"({"value":100,"unit":"lbs"})", nullptr, 100, "lb"},
+    {"MixedCaseUnit", R"({"value":100,"unit":"Kg"})", nullptr, 100, "kg"},
+    // The Kelvin sign lowers to a plain k: a non-ASCII symbol is lowered as
+    // QString lowers it.
+    {"KelvinSignUnit", R"({"value":100,"unit":"\u212Ag"})", nullptr, 100, "kg"},
     {"NotANumber", R"({"value":"heavy","unit":"lb"})", nullptr, 0, "lb"},
     {"UnknownUnitGuesses", R"({"value":5,"unit":"stone"})", nullptr, 5, "kg"},
     {"UnknownUnitWithTrackedUnit", R"({"value":5,"unit":"stone"})", &UnitMeters::instance(), 0, "m"},

@@ -86,7 +86,7 @@ std::size_t hashOf(const std::optional<T> &v) {
 std::size_t hashOf(const TrackedValuePtr &v) { return v ? v->hashCode() : 0; }
 std::size_t hashOf(const ExerciseTimeIntervalPtr &v) { return v ? v->hashCode() : 0; }
 std::size_t hashOf(const QString &v) { return qHash(v); }
-std::size_t hashOf(const std::optional<QDateTime> &v) {
+std::size_t hashOf(const std::optional<StoredDateTime> &v) {
     return v ? std::hash<qint64>{}(v->toMSecsSinceEpoch()) : 0;
 }
 }  // namespace
@@ -109,7 +109,9 @@ const MeasurementUnit *SetUnits::unitFor(SetFieldType type) const {
 }
 
 ExerciseStandardSet::ExerciseStandardSet(const Json &dictionary, bool warmupSet) : warmupSet(warmupSet) {
-    readFrom(dictionary.is_object() ? dictionary : Json::object());
+    // Both branches are references: a map given is read where it is, not copied.
+    static const Json noMap = Json::object();
+    readFrom(dictionary.is_object() ? dictionary : noMap);
 }
 
 void ExerciseStandardSet::readFrom(const Json &m) {
@@ -139,7 +141,7 @@ void ExerciseStandardSet::readFrom(const Json &m) {
             if (drop.is_object()) dropSets.push_back(create(drop));
         }
     }
-    timeStamp = date(m, "time_stamp", kExerciseStandardSetRecord);
+    timeStamp = storedDate(m, "time_stamp", kExerciseStandardSetRecord);
 
     plannedReps = tryCastAt<int>(m, "planned_reps").value_or(0);
     plannedSteps = tryCastAt<int>(m, "planned_steps").value_or(0);

@@ -85,7 +85,7 @@ public:
     ExerciseSetType setType = ExerciseSetType::standard;
     std::optional<int> parentSetIndex;
     std::vector<ExerciseStandardSetPtr> dropSets;
-    std::optional<QDateTime> timeStamp;
+    std::optional<StoredDateTime> timeStamp;  // a read date stays as its stored fields
 
     // Planned values.
     int plannedReps = 0;

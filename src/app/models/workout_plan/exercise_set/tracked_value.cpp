@@ -4,6 +4,7 @@
 #include "core/local_time.h"
 #include "core/helper_functions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvella {
@@ -19,13 +20,25 @@ double readValue(const Json &raw) {
     const double v = QString::fromStdString(raw.get_ref<const std::string &>()).trimmed().toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0.0;
 }
+
+// The text in lower case as QString::toLower gives it; an ASCII text (every
+// stored unit symbol) is lowered where it is, without a round trip through
+// UTF-16.
+std::string lowerCase(const std::string &text) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        return QString::fromStdString(text).toLower().toStdString();
+    }
+    std::string lowered = text;
+    for (char &c : lowered) {
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    return lowered;
+}
 }  // namespace
 
 TrackedValue::TrackedValue(const Json &dictionary, const MeasurementUnit *trackedUnit) {
     const Json &rawUnit = jsonAt(dictionary, "unit");
-    const std::string symbol =
-        rawUnit.is_string() ? QString::fromStdString(rawUnit.get_ref<const std::string &>()).toLower().toStdString()
-                            : std::string();
+    const std::string symbol = rawUnit.is_string() ? lowerCase(rawUnit.get_ref<const std::string &>()) : std::string();
     if (const MeasurementUnit *unit = returnUnit(symbol)) {
         measurement.emplace(readValue(jsonAt(dictionary, "value")), *unit);
     } else if (!trackedUnit) {
@@ -39,7 +52,11 @@ TrackedValue::TrackedValue(const Json &dictionary, const MeasurementUnit *tracke
     } else {
         measurement.emplace(0.0, *trackedUnit);
     }
-    dateAdded = record::tryDate(dictionary, "date_added").value_or(operationNow());
+    if (auto stored = record::tryStoredDate(dictionary, "date_added")) {
+        dateAdded = *stored;
+    } else {
+        dateAdded = operationNow();
+    }
 }
 
 TrackedValue::TrackedValue(double value, const MeasurementUnit &unit)

@@ -7,6 +7,7 @@
 #include "app/models/domain_enums.h"
 #include "app/models/workout_plan/exercise_set/measurement.h"
 #include "core/json.h"
+#include "core/local_time.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,7 +38,8 @@ public:
     }
 
     OptionalMeasurement measurement;
-    QDateTime dateAdded;
+    // A read date stays as its stored fields until dateAdded.dateTime().
+    StoredDateTime dateAdded;
 
     // {"value": real, "unit": stored symbol, "date_added": stored date}.
     Json dictionaryObject() const;

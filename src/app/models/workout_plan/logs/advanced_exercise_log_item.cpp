@@ -28,7 +28,7 @@ AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerci
     }
     workoutSessionId = tryCastAt<QString>(m, "workout_session_id");
     workoutPlanId = tryCastAt<QString>(m, "workout_plan_id");
-    if (auto stamp = record::date(m, "time_stamp", kAdvancedExerciseLogItemRecord)) timeStamp = stamp;
+    if (auto stamp = record::storedDate(m, "time_stamp", kAdvancedExerciseLogItemRecord)) timeStamp = stamp;
 }
 
 Json AdvancedExerciseLogItem::dictionaryObject() const {

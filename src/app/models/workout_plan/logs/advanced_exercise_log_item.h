@@ -5,6 +5,7 @@
 
 #include "app/models/workout_plan/protocols/shareable_item.h"
 #include "app/models/workout_plan/protocols/workout_item.h"
+#include "core/local_time.h"
 
 #include <QDateTime>
 #include <QString>
@@ -31,7 +32,7 @@ public:
     WorkoutItemPtr workoutItem;
     std::optional<QString> workoutSessionId;
     std::optional<QString> workoutPlanId;
-    std::optional<QDateTime> timeStamp;
+    std::optional<StoredDateTime> timeStamp;  // a read date stays as its stored fields
 
     ExerciseServiceProtocol *exerciseService() const { return exerciseService_; }
     Json dictionaryObject() const;
