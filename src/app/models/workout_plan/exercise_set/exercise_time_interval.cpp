@@ -1,6 +1,7 @@
 #include "app/models/workout_plan/exercise_set/exercise_time_interval.h"
 
 #include "app/models/record_reading.h"
+#include "app/models/record_writer.h"
 #include "core/helper_functions.h"
 
 #include <functional>
@@ -19,11 +20,19 @@ ExerciseTimeIntervalPtr ExerciseTimeInterval::create(const Json &dictionary) {
     return std::make_shared<const ExerciseTimeInterval>(read);
 }
 
+template <typename Writer>
+void ExerciseTimeInterval::writeFields(Writer &writer) const {
+    writer.integer("high", high);
+    writer.integer("low", low);
+    writer.integer("cycles", cycles);
+}
+template void ExerciseTimeInterval::writeFields(record::MapWriter &) const;
+template void ExerciseTimeInterval::writeFields(record::TextWriter &) const;
+
 Json ExerciseTimeInterval::dictionaryObject() const {
     Json map = Json::object();
-    map["high"] = high;
-    map["low"] = low;
-    map["cycles"] = cycles;
+    record::MapWriter writer(map);
+    writeFields(writer);
     return map;
 }
 
