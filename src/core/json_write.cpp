@@ -47,6 +47,24 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
+// The escape of a quote, a backslash or a control character.
+void appendEscapedByte(std::string &out, unsigned char c) {
+    static constexpr char hex[] = "0123456789abcdef";
+    switch (c) {
+    case '"': out += "\\\""; break;
+    case '\\': out += "\\\\"; break;
+    case '\b': out += "\\b"; break;
+    case '\f': out += "\\f"; break;
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    case '\t': out += "\\t"; break;
+    default: {
+        const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+        out.append(escaped, sizeof escaped);
+    }
+    }
+}
+
 void appendEscaped(std::string &out, std::string_view text) {
     bool ascii = true;
     for (const char c : text) {
@@ -60,7 +78,6 @@ void appendEscaped(std::string &out, std::string_view text) {
         out += Json(std::string(text)).dump();
         return;
     }
-    static constexpr char hex[] = "0123456789abcdef";
     out += '"';
     std::size_t plain = 0;  // start of the run of bytes copied as they are
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -68,19 +85,7 @@ void appendEscaped(std::string &out, std::string_view text) {
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text, plain, i - plain);
         plain = i + 1;
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: {
-            const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-            out.append(escaped, sizeof escaped);
-        }
-        }
+        appendEscapedByte(out, c);
     }
     out.append(text, plain, text.size() - plain);
     out += '"';
@@ -158,7 +163,6 @@ void appendJsonString(std::string &out, QStringView text) {
             return;
         }
     }
-    static constexpr char hex[] = "0123456789abcdef";
     out.reserve(out.size() + std::size_t(text.size()) + 2);
     out += '"';
     for (const QChar qc : text) {
@@ -176,20 +180,8 @@ void appendJsonString(std::string &out, QStringView text) {
         }
         if (c >= 0x20 && c != '"' && c != '\\') {
             out += char(c);
-            continue;
-        }
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: {
-            const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-            out.append(escaped, sizeof escaped);
-        }
+        } else {
+            appendEscapedByte(out, static_cast<unsigned char>(c));
         }
     }
     out += '"';

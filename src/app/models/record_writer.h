@@ -83,6 +83,15 @@ private:
     Json *map_;
 };
 
+// The map of the fields that fill(MapWriter &) writes.
+template <typename Fill>
+Json mapOf(Fill &&fill) {
+    Json map = Json::object();
+    MapWriter writer(map);
+    fill(writer);
+    return map;
+}
+
 class TextWriter {
 public:
     enum class Form { stored, cloud };

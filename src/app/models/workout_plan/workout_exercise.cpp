@@ -268,17 +268,11 @@ template void WorkoutExercise::writeTrackedFields(record::MapWriter &) const;
 template void WorkoutExercise::writeTrackedFields(record::TextWriter &) const;
 
 Json WorkoutExercise::dictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeFields(writer);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
 }
 
 Json WorkoutExercise::trackedDictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeTrackedFields(writer);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeTrackedFields(writer); });
 }
 
 Json WorkoutExercise::massiveDictionaryObject() const {

@@ -86,10 +86,7 @@ Json WorkoutSuperSet::dictionaryObject() const {
 }
 
 Json WorkoutSuperSet::trackedDictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeTrackedFields(writer);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeTrackedFields(writer); });
 }
 
 Json WorkoutSuperSet::massiveDictionaryObject() const {

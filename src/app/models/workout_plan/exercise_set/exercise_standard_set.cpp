@@ -282,17 +282,11 @@ template void ExerciseStandardSet::writeTrackedFields(record::MapWriter &) const
 template void ExerciseStandardSet::writeTrackedFields(record::TextWriter &) const;
 
 Json ExerciseStandardSet::dictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeFields(writer);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
 }
 
 Json ExerciseStandardSet::trackedDictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeTrackedFields(writer);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeTrackedFields(writer); });
 }
 
 Json ExerciseStandardSet::massiveDictionaryObject() const {

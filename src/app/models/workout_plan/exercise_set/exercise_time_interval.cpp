@@ -30,10 +30,7 @@ template void ExerciseTimeInterval::writeFields(record::MapWriter &) const;
 template void ExerciseTimeInterval::writeFields(record::TextWriter &) const;
 
 Json ExerciseTimeInterval::dictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeFields(writer);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
 }
 
 std::size_t ExerciseTimeInterval::hashCode() const {

@@ -58,10 +58,7 @@ template void TrackedValue::writeFields(record::MapWriter &) const;
 template void TrackedValue::writeFields(record::TextWriter &) const;
 
 Json TrackedValue::dictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeFields(writer);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
 }
 
 TrackedValuePtr TrackedValue::copyObject() const { return create(dictionaryObject()); }

@@ -52,10 +52,7 @@ template void AdvancedExerciseLogItem::writeFields(record::MapWriter &) const;
 template void AdvancedExerciseLogItem::writeFields(record::TextWriter &) const;
 
 Json AdvancedExerciseLogItem::dictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeFields(writer);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
 }
 
 std::string AdvancedExerciseLogItem::storedText() const {

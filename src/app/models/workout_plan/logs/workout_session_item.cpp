@@ -60,10 +60,7 @@ template void WorkoutSessionItem::writeFields(record::MapWriter &) const;
 template void WorkoutSessionItem::writeFields(record::TextWriter &) const;
 
 Json WorkoutSessionItem::dictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeFields(writer);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
 }
 
 std::string WorkoutSessionItem::storedText() const {

@@ -44,10 +44,7 @@ template void ShareableItem::writeShareableFields(record::MapWriter &) const;
 template void ShareableItem::writeShareableFields(record::TextWriter &) const;
 
 Json ShareableItem::shareableItemDictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeShareableFields(writer);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeShareableFields(writer); });
 }
 
 Json ShareableItem::withShareableItem(Json own) const {

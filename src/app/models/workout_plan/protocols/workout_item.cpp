@@ -40,10 +40,7 @@ template void WorkoutItem::writeWorkoutItemFields(record::MapWriter &) const;
 template void WorkoutItem::writeWorkoutItemFields(record::TextWriter &) const;
 
 Json WorkoutItem::workoutItemDictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeWorkoutItemFields(writer);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeWorkoutItemFields(writer); });
 }
 
 Json WorkoutItem::massiveWorkoutItemDictionaryObject() const {
