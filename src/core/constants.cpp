@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <array>
 #include <tuple>
 
 namespace korvella::Constants {
@@ -23,19 +24,56 @@ int digits(const QString &t, int from, int count, bool &ok) {
 }
 }  // namespace
 
-QString formatDatabaseDate(const QDateTime &date) {
-    QDate d;
-    QTime t;
+namespace {
+// The local date and time a stored date shows.
+std::pair<QDate, QTime> databaseDateParts(const QDateTime &date) {
     if (date.timeSpec() == Qt::LocalTime || !date.isValid()) {
         // Already local (toLocalTime keeps it as it is, a time in a gap too).
         const QDateTime local = date.toLocalTime();
-        d = local.date();
-        t = local.time();
-    } else {
-        std::tie(d, t) = LocalZone::localDateTime(date.toMSecsSinceEpoch());
+        return {local.date(), local.time()};
     }
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d ", d.year(), d.month(), d.day(), t.hour(),
-                             t.minute(), t.second());
+    return LocalZone::localDateTime(date.toMSecsSinceEpoch());
+}
+
+// printf's "%0*d": at least `width` characters, zeros after a minus sign.
+void appendPadded(std::string &out, int value, int width) {
+    std::array<char, 16> digits{};
+    const bool negative = value < 0;
+    long long magnitude = negative ? -static_cast<long long>(value) : value;
+    int count = 0;
+    do {
+        digits[std::size_t(count++)] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative) {
+        out += '-';
+        --width;
+    }
+    for (int i = count; i < width; ++i) out += '0';
+    while (count > 0) out += digits[std::size_t(--count)];
+}
+}  // namespace
+
+QString formatDatabaseDate(const QDateTime &date) {
+    std::string text;
+    appendDatabaseDate(text, date);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+void appendDatabaseDate(std::string &out, const QDateTime &date) {
+    const auto [d, t] = databaseDateParts(date);
+    appendPadded(out, d.year(), 4);
+    out += '-';
+    appendPadded(out, d.month(), 2);
+    out += '-';
+    appendPadded(out, d.day(), 2);
+    out += ' ';
+    appendPadded(out, t.hour(), 2);
+    out += ':';
+    appendPadded(out, t.minute(), 2);
+    out += ':';
+    appendPadded(out, t.second(), 2);
+    out += ' ';
 }
 
 QDateTime parseDatabaseDate(const QString &text) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <stdexcept>
 
 namespace korvella {
@@ -18,6 +19,8 @@ namespace Constants {
 // The one text form of stored dates: "yyyy-MM-dd HH:mm:ss " (trailing blank),
 // local time to the second, ASCII digits whatever the locale.
 QString formatDatabaseDate(const QDateTime &date);
+// Appends formatDatabaseDate(date) as UTF-8, without the texts between.
+void appendDatabaseDate(std::string &out, const QDateTime &date);
 // Reads that form, trailing blank included; throws FormatError on any other
 // text, including a missing blank and fields out of range.
 QDateTime parseDatabaseDate(const QString &text);

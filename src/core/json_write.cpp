@@ -47,7 +47,25 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
-void appendEscaped(std::string &out, const std::string &text) {
+// The escape of a quote, a backslash or a control character.
+void appendEscapedByte(std::string &out, unsigned char c) {
+    static constexpr char hex[] = "0123456789abcdef";
+    switch (c) {
+    case '"': out += "\\\""; break;
+    case '\\': out += "\\\\"; break;
+    case '\b': out += "\\b"; break;
+    case '\f': out += "\\f"; break;
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    case '\t': out += "\\t"; break;
+    default: {
+        const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+        out.append(escaped, sizeof escaped);
+    }
+    }
+}
+
+void appendEscaped(std::string &out, std::string_view text) {
     bool ascii = true;
     for (const char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -57,10 +75,9 @@ void appendEscaped(std::string &out, const std::string &text) {
     }
     if (!ascii && !isUtf8(text)) {
         // The library's own text, which throws the error it has always thrown.
-        out += Json(text).dump();
+        out += Json(std::string(text)).dump();
         return;
     }
-    static constexpr char hex[] = "0123456789abcdef";
     out += '"';
     std::size_t plain = 0;  // start of the run of bytes copied as they are
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -68,19 +85,7 @@ void appendEscaped(std::string &out, const std::string &text) {
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text, plain, i - plain);
         plain = i + 1;
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: {
-            const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-            out.append(escaped, sizeof escaped);
-        }
-        }
+        appendEscapedByte(out, c);
     }
     out.append(text, plain, text.size() - plain);
     out += '"';
@@ -145,6 +150,46 @@ void append(std::string &out, const Json &value) {
 }  // namespace
 
 void appendJsonText(std::string &out, const Json &value) { append(out, value); }
+
+void appendJsonString(std::string &out, std::string_view text) { appendEscaped(out, text); }
+
+void appendJsonString(std::string &out, QStringView text) {
+    // Encoded here while every unit is a code point of its own (no surrogate
+    // pair, nothing Qt's encoder would replace); otherwise through Qt's own
+    // UTF-8 text.
+    for (const QChar c : text) {
+        if (c.isSurrogate()) {
+            appendEscaped(out, text.toString().toStdString());
+            return;
+        }
+    }
+    out.reserve(out.size() + std::size_t(text.size()) + 2);
+    out += '"';
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c >= 0x80) {
+            if (c < 0x800) {
+                out += char(0xC0 | (c >> 6));
+                out += char(0x80 | (c & 0x3F));
+            } else {
+                out += char(0xE0 | (c >> 12));
+                out += char(0x80 | ((c >> 6) & 0x3F));
+                out += char(0x80 | (c & 0x3F));
+            }
+            continue;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            out += char(c);
+        } else {
+            appendEscapedByte(out, static_cast<unsigned char>(c));
+        }
+    }
+    out += '"';
+}
+
+void appendJsonInteger(std::string &out, std::int64_t value) { appendInteger(out, value); }
+
+void appendJsonReal(std::string &out, double value) { appendReal(out, value); }
 
 std::string jsonText(const Json &value) {
     // Written into a buffer kept for the next call, then copied out in one

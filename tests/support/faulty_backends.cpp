@@ -89,6 +89,12 @@ QCoro::Task<void> FaultyRealtimeDatabase::set(QString path, Json value) {
     co_await backend_.set(std::move(path), std::move(value));
 }
 
+QCoro::Task<void> FaultyRealtimeDatabase::setText(QString path, std::string text) {
+    StoreOperation op{text == "{}" ? QStringLiteral("delete") : QStringLiteral("set"), path};
+    co_await faults_.admit(op);
+    co_await backend_.setText(std::move(path), std::move(text));
+}
+
 QCoro::Task<void> FaultyRealtimeDatabase::update(QString path, Json children) {
     StoreOperation op{QStringLiteral("update"), path};
     co_await faults_.admit(op);
@@ -140,6 +146,12 @@ QCoro::Task<void> FaultyLocalDocumentStore::writeDocument(QString collection, QS
     StoreOperation op{QStringLiteral("set"), recordPath(collection, id)};
     co_await faults_.admit(op);
     co_await backend_.writeDocument(std::move(collection), std::move(id), std::move(map));
+}
+
+QCoro::Task<void> FaultyLocalDocumentStore::writeDocumentText(QString collection, QString id, std::string text) {
+    StoreOperation op{QStringLiteral("set"), recordPath(collection, id)};
+    co_await faults_.admit(op);
+    co_await backend_.writeDocumentText(std::move(collection), std::move(id), std::move(text));
 }
 
 QCoro::Task<Json> FaultyLocalDocumentStore::readDocument(QString collection, QString id) {

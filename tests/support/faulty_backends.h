@@ -40,7 +40,7 @@ private:
     FaultInjector faults_;
 };
 
-// Operations: "get", "query" (queryEqualTo and visitEqualTo), "set" ("delete" when the value is null),
+// Operations: "get", "query" (queryEqualTo and visitEqualTo), "set" (setText too; "delete" when the value is null or "{}"),
 // "update", and "delete" for remove().
 class FaultyRealtimeDatabase : public RealtimeDatabase {
 public:
@@ -49,6 +49,7 @@ public:
 
     QCoro::Task<Json> get(QString path) override;
     QCoro::Task<void> set(QString path, Json value) override;
+    QCoro::Task<void> setText(QString path, std::string text) override;
     QCoro::Task<void> update(QString path, Json children) override;
     QCoro::Task<void> remove(QString path) override;
     QCoro::Task<Json> queryEqualTo(QString path, std::string child, Json value) override;
@@ -79,7 +80,7 @@ private:
     FaultInjector faults_;
 };
 
-// Operations: "get", "set", "delete" on "collection/id"; "query" (readCollection and visitCollection), "replace"
+// Operations: "get", "set" (writeDocumentText too), "delete" on "collection/id"; "query" (readCollection and visitCollection), "replace"
 // and "delete" (once per collection) on a collection.
 class FaultyLocalDocumentStore : public LocalDocumentStoreProtocol {
 public:
@@ -87,6 +88,7 @@ public:
     FaultInjector &faults() { return faults_; }
 
     QCoro::Task<void> writeDocument(QString collection, QString id, Json map) override;
+    QCoro::Task<void> writeDocumentText(QString collection, QString id, std::string text) override;
     QCoro::Task<Json> readDocument(QString collection, QString id) override;
     QCoro::Task<void> deleteDocument(QString collection, QString id) override;
     QCoro::Task<Json> readCollection(QString collection) override;

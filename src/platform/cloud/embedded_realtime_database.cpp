@@ -68,6 +68,71 @@ std::optional<QString> recordOwner(const Json &record) {
     return QString::fromStdString(it->get<std::string>());
 }
 
+// The raw text of the one top-level "user_id" member of a compact map text,
+// when the text is plain enough to read it without parsing: no blank between
+// tokens, no escape in any top-level key or in that value, the key once, its
+// value a text. None for anything else (the caller then parses the text).
+std::optional<std::string_view> plainTopLevelOwner(std::string_view t) {
+    const std::size_t n = t.size();
+    if (n < 2 || t.front() != '{' || t.back() != '}') return std::nullopt;
+    // Past the string that opens at `i`; none when it does not close.
+    // `escaped` tells whether it holds a backslash.
+    const auto skipString = [&](std::size_t i, bool &escaped) -> std::optional<std::size_t> {
+        escaped = false;
+        for (++i; i < n; ++i) {
+            const char c = t[i];
+            if (c == '"') return i + 1;
+            if (c == '\\') {
+                escaped = true;
+                ++i;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<std::string_view> owner;
+    std::size_t i = 1;
+    if (t[i] == '}') return std::nullopt;
+    while (true) {
+        if (i >= n || t[i] != '"') return std::nullopt;
+        bool escaped = false;
+        const auto keyEnd = skipString(i, escaped);
+        if (!keyEnd || escaped || *keyEnd >= n || t[*keyEnd] != ':') return std::nullopt;
+        const std::string_view key = t.substr(i + 1, *keyEnd - i - 2);
+        i = *keyEnd + 1;
+        if (i >= n) return std::nullopt;
+        if (key == "user_id") {
+            if (owner || t[i] != '"') return std::nullopt;
+            const auto valueEnd = skipString(i, escaped);
+            if (!valueEnd || escaped) return std::nullopt;
+            owner = t.substr(i + 1, *valueEnd - i - 2);
+            i = *valueEnd;
+        } else {
+            int depth = 0;
+            for (; i < n; ++i) {
+                const char c = t[i];
+                if (c == '"') {
+                    const auto end = skipString(i, escaped);
+                    if (!end) return std::nullopt;
+                    i = *end - 1;
+                } else if (c == '{' || c == '[') {
+                    ++depth;
+                } else if (c == '}' || c == ']') {
+                    if (depth == 0) break;
+                    --depth;
+                } else if (c == ',' && depth == 0) {
+                    break;
+                }
+            }
+        }
+        if (i >= n) return std::nullopt;
+        if (t[i] == '}') return i + 1 == n ? owner : std::nullopt;
+        if (t[i] != ',') return std::nullopt;
+        ++i;
+    }
+}
+
 }  // namespace
 
 EmbeddedRealtimeDatabase::EmbeddedRealtimeDatabase(const QString &filePath, const CloudIdentity &identity)
@@ -160,13 +225,17 @@ void EmbeddedRealtimeDatabase::writeOne(const QString &path, Json value, const Q
         return;
     }
     if (recordOwner(next) != uid) throw permissionDeniedAt(path);
+    writeRecordText(path, collection, key, uid, jsonText(next));
+}
+
+void EmbeddedRealtimeDatabase::writeRecordText(const QString &path, const QString &collection, const QString &key,
+                                               const QString &uid, std::string_view text) {
     // One statement: a new record is inserted, the writer's own one replaced,
     // and another user's one left as it is, which changes no row.
-    const std::string text = jsonText(next);
     const int changed = db_->write(
         QStringLiteral("INSERT INTO nodes (parent, key, owner, value) VALUES (?1, ?2, ?3, ?4) "
                        "ON CONFLICT (parent, key) DO UPDATE SET value = excluded.value WHERE owner = ?3"),
-        {collection, key, uid, std::string_view(text)});
+        {collection, key, uid, text});
     if (changed == 0) throw permissionDeniedAt(path);
 }
 
@@ -181,6 +250,21 @@ QCoro::Task<void> EmbeddedRealtimeDatabase::set(QString path, Json value) {
     std::vector<std::pair<QString, Json>> writes;
     writes.emplace_back(std::move(path), std::move(value));
     writeAll(std::move(writes));
+    co_return;
+}
+
+QCoro::Task<void> EmbeddedRealtimeDatabase::setText(QString path, std::string text) {
+    const QString uid = requireUser();
+    const QStringList segments = nodePath(path);
+    const std::optional<std::string_view> owner =
+        segments.size() == 2 ? plainTopLevelOwner(text) : std::optional<std::string_view>();
+    if (!owner || *owner != uid.toStdString()) {
+        // A child path, an empty or unusual text, another owner: the map
+        // path decides (and refuses what it refuses).
+        co_await RealtimeDatabase::setText(std::move(path), std::move(text));
+        co_return;
+    }
+    db_->transaction([&] { writeRecordText(path, segments[0], segments[1], uid, text); });
     co_return;
 }
 

@@ -26,6 +26,10 @@ public:
 
     QCoro::Task<Json> get(QString path) override;
     QCoro::Task<void> set(QString path, Json value) override;
+    // A whole record in the plain form the gateway's writers make (compact,
+    // one unescaped top-level "user_id" text) is stored as it is; any other
+    // text is read back and set.
+    QCoro::Task<void> setText(QString path, std::string text) override;
     QCoro::Task<void> update(QString path, Json children) override;
     QCoro::Task<void> remove(QString path) override;
     QCoro::Task<Json> queryEqualTo(QString path, std::string child, Json value) override;
@@ -47,6 +51,9 @@ private:
     std::optional<StoredRecord> readRecord(const QString &collection, const QString &key);
     void writeAll(std::vector<std::pair<QString, Json>> writes);
     void writeOne(const QString &path, Json value, const QString &uid);
+    // Inserts the writer's record or replaces it; refuses another user's.
+    void writeRecordText(const QString &path, const QString &collection, const QString &key, const QString &uid,
+                         std::string_view text);
 
     std::unique_ptr<SqliteConnection> db_;
     const CloudIdentity &identity_;

@@ -6,6 +6,7 @@
 // client of a hosted service.
 
 #include "core/json.h"
+#include "core/json_parse.h"
 #include "platform/cloud/cloud_error.h"
 
 #include <qcoro/qcorotask.h>
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace korvella {
@@ -25,6 +27,17 @@ public:
     virtual QCoro::Task<Json> get(QString path) = 0;
     // Replaces the value at `path`; null removes it.
     virtual QCoro::Task<void> set(QString path, Json value) = 0;
+    // The same for a value given as the compact text of a map as this tree
+    // keeps it: no nulls and no empty maps in it, at any depth reached through
+    // maps ("{}" removes the value). A backend that keeps text stores it as
+    // it is; by default the map is read back from it and set. A text that
+    // holds no map throws CloudError (invalid argument).
+    virtual QCoro::Task<void> setText(QString path, std::string text) {
+        std::optional<Json> value = parseJsonObject(text);
+        if (!value) throw CloudError(CloudErrorCode::invalidArgument, QStringLiteral("Not a map at \"%1\"").arg(path));
+        if (value->empty()) *value = Json();
+        co_await set(std::move(path), std::move(*value));
+    }
     // Sets each entry of `children` (keys are paths relative to `path`), all
     // or none.
     virtual QCoro::Task<void> update(QString path, Json children) = 0;

@@ -133,3 +133,40 @@ TEST_F(RealtimeDatabaseTest, InjectedFailureLeavesTheTreeUnchanged) {
     faulty.faults().clear();
     EXPECT_TRUE(get(QStringLiteral("workout_sessions/s1")).is_null());
 }
+
+TEST_F(RealtimeDatabaseTest, RecordTextIsStoredWithTheChecksOfAMap) {
+    const auto setText = [&](const char *path, std::string text) {
+        return db->setText(QString::fromUtf8(path), std::move(text));
+    };
+    test::awaitTask(setText("workout_sessions/s1", R"({"user_id":"u1","duration":1,"x":{"y":[null,{}]}})"));
+    EXPECT_EQ(get(QStringLiteral("workout_sessions/s1")).dump(), R"({"user_id":"u1","duration":1,"x":{"y":[null,{}]}})");
+    // Texts the plain reading does not take go through the map: blanks, an
+    // escaped owner, a child path.
+    test::awaitTask(setText("workout_sessions/s2", R"({ "duration" : 2, "user_id" : "u1", "z": {"n": null} })"));
+    EXPECT_EQ(get(QStringLiteral("workout_sessions/s2")), (Json{{"duration", 2}, {"user_id", "u1"}}));
+    test::awaitTask(setText("workout_sessions/s3", R"({"user_id":"\u0075\u0031","duration":3})"));
+    EXPECT_EQ(get(QStringLiteral("workout_sessions/s3/duration")), 3);
+    test::awaitTask(setText("workout_sessions/s1/x", R"({"y":2})"));
+    EXPECT_EQ(get(QStringLiteral("workout_sessions/s1/x")), (Json{{"y", 2}}));
+
+    // Another owner, no owner, an owner named twice or hidden behind an
+    // escaped key, a text that is no map: refused, nothing changed.
+    for (const char *text : {R"({"user_id":"u2","duration":9})", R"({"duration":9})",
+                             R"({"user_id":"u1","user_id":"u2","duration":9})",
+                             R"({"user_id":"u1","user\u005fid":"u2","duration":9})"}) {
+        EXPECT_EQ(errorOf(setText("workout_sessions/s2", text)), CloudErrorCode::permissionDenied) << text;
+    }
+    for (const char *text : {"[1]", R"({"user_id":"u1")", R"({"user_id":"u1"}})", ""}) {
+        EXPECT_EQ(errorOf(setText("workout_sessions/s2", text)), CloudErrorCode::invalidArgument) << text;
+    }
+    identity.signIn(QStringLiteral("u2"), QStringLiteral("t2"));
+    EXPECT_EQ(errorOf(setText("workout_sessions/s1", R"({"user_id":"u2","duration":9})")),
+              CloudErrorCode::permissionDenied);
+    identity.signIn(QStringLiteral("u1"), QStringLiteral("t1"));
+    EXPECT_EQ(get(QStringLiteral("workout_sessions/s2")), (Json{{"duration", 2}, {"user_id", "u1"}}));
+    EXPECT_EQ(get(QStringLiteral("workout_sessions/s1/duration")), 1);
+
+    // An empty map removes the record.
+    test::awaitTask(setText("workout_sessions/s3", "{}"));
+    EXPECT_TRUE(get(QStringLiteral("workout_sessions/s3")).is_null());
+}

@@ -2,6 +2,7 @@
 
 #include "app/models/record_reading.h"
 #include "app/models/record_texts.h"
+#include "app/models/record_writer.h"
 #include "app/models/workout_plan/exercise_service_protocol.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
@@ -220,35 +221,66 @@ QString WorkoutExercise::watchExerciseName() const {
     return item ? item->name : exerciseName;
 }
 
-Json WorkoutExercise::formWithSets(Json (ExerciseStandardSet::*form)() const) const {
-    Json map = Json::object();
-    map["exercise_id"] = exerciseId.toStdString();
-    map["exercise_name"] = exerciseName.toStdString();
-    map["working_sets"] = setsForm(workingSets_, form);
-    map["warmup_sets"] = setsForm(warmupSets_, form);
-    const MeasurementUnit *unit = exerciseUnit();
-    map["exercise_unit"] = unit ? Json(std::string(unit->storedSymbol())) : Json();
-    map["exercise_counter_type"] = exerciseCounterType ? Json(std::string(toString(*exerciseCounterType))) : Json();
-    map["exercise_equipment"] = exerciseEquipment.toStdString();
-    map["exercise_primary_muscles"] = record::textListValue(exercisePrimaryMuscles);
-    map["exercise_primary_muscle_focus"] = record::optionalText(exercisePrimaryMuscleFocus);
-    map["exercise_secondary_muscles"] = record::textListValue(exerciseSecondaryMuscles);
-    map["exercise_cycle_index"] = exerciseCycleIndex;
-    map["exercise_increment"] = exerciseIncrement;
-    map["exercise_instructions_array"] = record::textListValue(exerciseInstructionsArray);
-    map = removeNull(std::move(map));
-    record::addEntries(map, workoutItemDictionaryObject());
-    return map;
+template <typename Writer, typename WriteSet>
+void WorkoutExercise::writeFieldsWith(Writer &writer, const WriteSet &writeSet) const {
+    const auto sets = [&](std::string_view key, const std::vector<ExerciseStandardSetPtr> &list) {
+        writer.array(key, [&](auto &items) {
+            for (const auto &set : list) writeSet(items, *set);
+        });
+    };
+    const auto texts = [&](std::string_view key, const QStringList &list) {
+        writer.array(key, [&](auto &items) {
+            for (const QString &text : list) items.textItem(text);
+        });
+    };
+    writer.text("exercise_id", exerciseId);
+    writer.text("exercise_name", exerciseName);
+    sets("working_sets", workingSets_);
+    sets("warmup_sets", warmupSets_);
+    if (const MeasurementUnit *unit = exerciseUnit()) writer.text("exercise_unit", unit->storedSymbol());
+    if (exerciseCounterType) writer.text("exercise_counter_type", toString(*exerciseCounterType));
+    writer.text("exercise_equipment", exerciseEquipment);
+    texts("exercise_primary_muscles", exercisePrimaryMuscles);
+    if (exercisePrimaryMuscleFocus) writer.text("exercise_primary_muscle_focus", *exercisePrimaryMuscleFocus);
+    texts("exercise_secondary_muscles", exerciseSecondaryMuscles);
+    writer.integer("exercise_cycle_index", exerciseCycleIndex);
+    writer.number("exercise_increment", exerciseIncrement);
+    texts("exercise_instructions_array", exerciseInstructionsArray);
+    writeWorkoutItemFields(writer);
 }
 
-Json WorkoutExercise::dictionaryObject() const { return formWithSets(&ExerciseStandardSet::dictionaryObject); }
+template <typename Writer>
+void WorkoutExercise::writeFields(Writer &writer) const {
+    writeFieldsWith(writer, [](auto &items, const ExerciseStandardSet &set) {
+        items.objectItem([&](auto &map) { set.writeFields(map); });
+    });
+}
+template void WorkoutExercise::writeFields(record::MapWriter &) const;
+template void WorkoutExercise::writeFields(record::TextWriter &) const;
+
+template <typename Writer>
+void WorkoutExercise::writeTrackedFields(Writer &writer) const {
+    writeFieldsWith(writer, [](auto &items, const ExerciseStandardSet &set) {
+        items.objectItem([&](auto &map) { set.writeTrackedFields(map); });
+    });
+}
+template void WorkoutExercise::writeTrackedFields(record::MapWriter &) const;
+template void WorkoutExercise::writeTrackedFields(record::TextWriter &) const;
+
+Json WorkoutExercise::dictionaryObject() const {
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
+}
 
 Json WorkoutExercise::trackedDictionaryObject() const {
-    return formWithSets(&ExerciseStandardSet::trackedDictionaryObject);
+    return record::mapOf([this](record::MapWriter &writer) { writeTrackedFields(writer); });
 }
 
 Json WorkoutExercise::massiveDictionaryObject() const {
-    Json map = formWithSets(&ExerciseStandardSet::massiveDictionaryObject);
+    Json map = Json::object();
+    record::MapWriter writer(map);
+    writeFieldsWith(writer, [](record::MapWriter &items, const ExerciseStandardSet &set) {
+        items.jsonItem(set.massiveDictionaryObject());
+    });
     record::addEntries(map, massiveWorkoutItemDictionaryObject());
     return map;
 }

@@ -70,6 +70,12 @@ public:
     Json trackedDictionaryObject() const override;
     Json massiveDictionaryObject() const override;
     Json aiDictionaryObject() const override;
+    // The fields of dictionaryObject() and trackedDictionaryObject() to a
+    // record writer (record_writer.h).
+    template <typename Writer>
+    void writeFields(Writer &writer) const;
+    template <typename Writer>
+    void writeTrackedFields(Writer &writer) const;
     Json watchObject(UnitSystem unitSystem) const override;
     void updateFromWatchObject(UnitSystem unitSystem, const Json &map) override;
     WorkoutItemPtr copyObject() const override;
@@ -91,7 +97,9 @@ protected:
     bool equals(const WorkoutItem &other) const override;
 
 private:
-    Json formWithSets(Json (ExerciseStandardSet::*form)() const) const;
+    // The exercise's fields, each set written by writeSet(list, set).
+    template <typename Writer, typename WriteSet>
+    void writeFieldsWith(Writer &writer, const WriteSet &writeSet) const;
 
     ExerciseServiceProtocol *exerciseService_;
     std::vector<ExerciseStandardSetPtr> warmupSets_;

@@ -1,6 +1,7 @@
 #include "app/models/workout_plan/workout_super_set.h"
 
 #include "app/models/record_reading.h"
+#include "app/models/record_writer.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
 #include "core/korvella_logger.h"
@@ -58,25 +59,44 @@ bool WorkoutSuperSet::allSetsLogged(int setIndex, bool isWarmupSet) const {
     return true;
 }
 
-Json WorkoutSuperSet::formWithExercises(Json (WorkoutExercise::*form)() const) const {
-    Json map = Json::object();
-    Json list = Json::array();
-    for (const auto &member : exercises) list.push_back(((*member).*form)());
-    map["exercises"] = std::move(list);
-    record::addEntries(map, workoutItemDictionaryObject());
-    return removeNull(std::move(map));
+template <typename Writer, typename WriteMember>
+void WorkoutSuperSet::writeFieldsWith(Writer &writer, const WriteMember &writeMember) const {
+    writer.array("exercises", [&](auto &items) {
+        for (const auto &member : exercises) writeMember(items, *member);
+    });
+    writeWorkoutItemFields(writer);
 }
 
-Json WorkoutSuperSet::dictionaryObject() const { return formWithExercises(&WorkoutExercise::dictionaryObject); }
+template <typename Writer>
+void WorkoutSuperSet::writeTrackedFields(Writer &writer) const {
+    writeFieldsWith(writer, [](auto &items, const WorkoutExercise &member) {
+        items.objectItem([&](auto &map) { member.writeTrackedFields(map); });
+    });
+}
+template void WorkoutSuperSet::writeTrackedFields(record::MapWriter &) const;
+template void WorkoutSuperSet::writeTrackedFields(record::TextWriter &) const;
+
+Json WorkoutSuperSet::dictionaryObject() const {
+    Json map = Json::object();
+    record::MapWriter writer(map);
+    writeFieldsWith(writer, [](record::MapWriter &items, const WorkoutExercise &member) {
+        items.objectItem([&](record::MapWriter &memberMap) { member.writeFields(memberMap); });
+    });
+    return map;
+}
 
 Json WorkoutSuperSet::trackedDictionaryObject() const {
-    return formWithExercises(&WorkoutExercise::trackedDictionaryObject);
+    return record::mapOf([this](record::MapWriter &writer) { writeTrackedFields(writer); });
 }
 
 Json WorkoutSuperSet::massiveDictionaryObject() const {
-    Json map = formWithExercises(&WorkoutExercise::massiveDictionaryObject);
+    Json map = Json::object();
+    record::MapWriter writer(map);
+    writeFieldsWith(writer, [](record::MapWriter &items, const WorkoutExercise &member) {
+        items.jsonItem(member.massiveDictionaryObject());
+    });
     record::addEntries(map, massiveWorkoutItemDictionaryObject());
-    return removeNull(std::move(map));
+    return map;
 }
 
 Json WorkoutSuperSet::aiDictionaryObject() const {

@@ -29,6 +29,10 @@ public:
     Json trackedDictionaryObject() const override;
     Json massiveDictionaryObject() const override;
     Json aiDictionaryObject() const override;
+    // The fields of trackedDictionaryObject() to a record writer
+    // (record_writer.h).
+    template <typename Writer>
+    void writeTrackedFields(Writer &writer) const;
     Json watchObject(UnitSystem unitSystem) const override;
     void updateFromWatchObject(UnitSystem unitSystem, const Json &map) override;
     WorkoutItemPtr copyObject() const override;
@@ -48,7 +52,9 @@ protected:
     bool equals(const WorkoutItem &other) const override;
 
 private:
-    Json formWithExercises(Json (WorkoutExercise::*form)() const) const;
+    // The superset's fields, each member written by writeMember(list, member).
+    template <typename Writer, typename WriteMember>
+    void writeFieldsWith(Writer &writer, const WriteMember &writeMember) const;
 
     ExerciseServiceProtocol *exerciseService_;
 };

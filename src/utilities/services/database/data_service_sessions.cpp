@@ -54,7 +54,7 @@ QCoro::Task<SaveReport> DataService::saveSessionsToCloud(QString operation, QStr
         std::move(operation), std::move(sessions),
         [](const WorkoutSessionItem &session) { return session.sessionId; },
         [this](WorkoutSessionItem &session) {
-            return withTimeout(realTimeDB_.set(recordPath(sessionsNode, *session.sessionId), session.dictionaryObject()),
+            return withTimeout(realTimeDB_.setText(recordPath(sessionsNode, *session.sessionId), session.cloudText()),
                                options_.sessionSaveTimeout, scheduler());
         });
     co_await trackUploads(sessionsNode, attempted, report.failedIds);
@@ -70,7 +70,7 @@ QCoro::Task<SaveReport> DataService::saveWorkoutSessionsLocally(std::vector<std:
         QStringLiteral("saveWorkoutSessionsLocally"), std::move(sessions),
         [](const WorkoutSessionItem &session) { return session.sessionId; },
         [this](const WorkoutSessionItem &session) {
-            return localDB_.writeDocument(sessionsNode, *session.sessionId, session.dictionaryObject());
+            return localDB_.writeDocumentText(sessionsNode, *session.sessionId, session.storedText());
         });
 }
 
@@ -128,7 +128,7 @@ QCoro::Task<SaveReport> DataService::saveAdvancedExerciseLogsToDatabase(
         QStringLiteral("saveAdvancedExerciseLogsToDatabase"), std::move(logs),
         [](const AdvancedExerciseLogItem &log) { return log.id; },
         [this](AdvancedExerciseLogItem &log) {
-            return withTimeout(realTimeDB_.set(recordPath(logsNode, *log.id), log.dictionaryObject()),
+            return withTimeout(realTimeDB_.setText(recordPath(logsNode, *log.id), log.cloudText()),
                                options_.sessionSaveTimeout, scheduler());
         });
     co_await trackUploads(logsNode, attempted, report.failedIds);
@@ -141,7 +141,7 @@ QCoro::Task<SaveReport> DataService::saveAdvancedExerciseLogsLocally(
         QStringLiteral("saveAdvancedExerciseLogsLocally"), std::move(logs),
         [](const AdvancedExerciseLogItem &log) { return log.id; },
         [this](const AdvancedExerciseLogItem &log) {
-            return localDB_.writeDocument(logsNode, *log.id, log.dictionaryObject());
+            return localDB_.writeDocumentText(logsNode, *log.id, log.storedText());
         });
 }
 

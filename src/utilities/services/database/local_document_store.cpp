@@ -24,9 +24,12 @@ LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_
 LocalDocumentStore::~LocalDocumentStore() = default;
 
 void LocalDocumentStore::writeRow(const QString &collection, const QString &id, const Json &map) {
-    const std::string text = jsonText(map);
+    writeRowText(collection, id, jsonText(map));
+}
+
+void LocalDocumentStore::writeRowText(const QString &collection, const QString &id, std::string_view text) {
     db_->write(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
-               {collection, id, std::string_view(text)});
+               {collection, id, text});
 }
 
 void LocalDocumentStore::remember(const QString &collection, const QString &id, Json map) {
@@ -56,6 +59,19 @@ QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString 
     if (auto c = memory_.find(collection); c != memory_.end()) {
         if (auto d = c->find(id); d != c->end()) *d = std::move(map);
     }
+    co_return;
+}
+
+QCoro::Task<void> LocalDocumentStore::writeDocumentText(QString collection, QString id, std::string text) {
+    const QString path = recordPath(collection, id);
+    // The writers make the text of a map; anything else is refused before
+    // it is stored, where no read would take it.
+    if (text.size() < 2 || text.front() != '{' || text.back() != '}') {
+        throw StorageError(QStringLiteral("A document must be a map: %1").arg(path));
+    }
+    db_->transaction([&] { writeRowText(collection, id, text); });
+    // A copy read earlier is dropped: the next read takes the new text from the file.
+    forget(collection, id);
     co_return;
 }
 

@@ -28,6 +28,7 @@ public:
     ~LocalDocumentStore() override;
 
     QCoro::Task<void> writeDocument(QString collection, QString id, Json map) override;
+    QCoro::Task<void> writeDocumentText(QString collection, QString id, std::string text) override;
     QCoro::Task<Json> readDocument(QString collection, QString id) override;
     QCoro::Task<void> deleteDocument(QString collection, QString id) override;
     QCoro::Task<Json> readCollection(QString collection) override;
@@ -48,6 +49,7 @@ private:
     void forget(const QString &collection, const QString &id);
     void visitRows(const QString &collection, const DocumentVisitor &visit);
     void writeRow(const QString &collection, const QString &id, const Json &map);
+    void writeRowText(const QString &collection, const QString &id, std::string_view text);
 
     std::unique_ptr<SqliteConnection> db_;
     QHash<QString, QHash<QString, Json>> memory_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/json_parse.h"
+#include "platform/cloud/cloud_error.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -8,6 +10,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,16 @@ public:
 
     // Replaces the whole document. `map` must be a map.
     virtual QCoro::Task<void> writeDocument(QString collection, QString id, Json map) = 0;
+    // The same with the document given as the text jsonText writes for its
+    // map (see app/models/record_writer.h). A store that keeps documents as
+    // text keeps this one as it is; by default the map is read back from it
+    // and written. A text that is plainly no map's (by default: one that does
+    // not parse as a map) throws StorageError.
+    virtual QCoro::Task<void> writeDocumentText(QString collection, QString id, std::string text) {
+        std::optional<Json> map = parseJsonObject(text);
+        if (!map) throw StorageError(QStringLiteral("A document must be a map: %1/%2").arg(collection, id));
+        co_await writeDocument(std::move(collection), std::move(id), std::move(*map));
+    }
     // The document's map, or null when there is none (or it is unreadable,
     // which is logged).
     virtual QCoro::Task<Json> readDocument(QString collection, QString id) = 0;

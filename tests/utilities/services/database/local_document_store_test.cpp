@@ -1,6 +1,7 @@
 #include "support/await_task.h"
 #include "support/faulty_backends.h"
 #include "utilities/services/database/local_document_store.h"
+#include "utilities/services/database/record_key.h"
 
 #include "core/korvella_logger.h"
 #include "platform/cloud/cloud_error.h"
@@ -121,4 +122,22 @@ TEST_F(LocalStoreTest, MemoryStaysBoundedAndDroppedDocumentsStillReadBack) {
     test::awaitTask(store->deleteCollection(QStringLiteral("logs")));
     EXPECT_EQ(store->documentsInMemory(), 0);
     EXPECT_TRUE(read("logs", "d1").is_null());
+}
+
+TEST_F(LocalStoreTest, DocumentTextIsStoredAsItIsAndReplacesWhatWasRead) {
+    write("logs", "l1", Json{{"a", 1}});
+    EXPECT_EQ(read("logs", "l1"), (Json{{"a", 1}}));  // now held in memory too
+    test::awaitTask(store->writeDocumentText(QStringLiteral("logs"), QStringLiteral("l1"), R"({"a":2,"b":[5.0]})"));
+    EXPECT_EQ(read("logs", "l1").dump(), R"({"a":2,"b":[5.0]})");
+    open();
+    EXPECT_EQ(read("logs", "l1").dump(), R"({"a":2,"b":[5.0]})");
+
+    for (const char *text : {"", "[1]", "\"{}\"", "{\"a\":1"}) {
+        EXPECT_THROW(test::awaitTask(store->writeDocumentText(QStringLiteral("logs"), QStringLiteral("l1"), text)),
+                     StorageError)
+            << text;
+    }
+    EXPECT_THROW(test::awaitTask(store->writeDocumentText(QStringLiteral("logs"), QStringLiteral("a/b"), "{}")),
+                 InvalidRecordId);
+    EXPECT_EQ(read("logs", "l1").dump(), R"({"a":2,"b":[5.0]})");
 }

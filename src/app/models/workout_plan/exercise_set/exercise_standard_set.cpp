@@ -2,6 +2,7 @@
 
 #include "app/models/record_reading.h"
 #include "app/models/record_texts.h"
+#include "app/models/record_writer.h"
 #include "app/models/workout_plan/workout_exercise.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
@@ -26,42 +27,6 @@ TrackedValuePtr optionalTrackedValue(const Json &map, std::string_view key) {
     const Json &v = jsonAt(map, key);
     if (!v.is_object() || v.empty()) return nullptr;
     return TrackedValue::create(v);
-}
-
-template <typename T>
-Json optionalValue(const std::optional<T> &value) {
-    return value ? Json(*value) : Json();
-}
-
-template <typename E>
-Json enumValue(E value) {
-    return Json(std::string(toString(value)));
-}
-
-template <typename E>
-Json optionalEnumValue(const std::optional<E> &value) {
-    return value ? enumValue(*value) : Json();
-}
-
-Json mapOrEmpty(const TrackedValuePtr &v) { return v ? v->dictionaryObject() : Json::object(); }
-Json mapOrEmpty(const ExerciseTimeIntervalPtr &v) { return v ? v->dictionaryObject() : Json::object(); }
-
-// The template values the stored and the coach forms share, in their order.
-void writeTemplateValues(Json &map, const ExerciseStandardSet &set) {
-    map["resistance_band_strength"] = enumValue(set.resistanceBandStrength);
-    map["laps"] = set.laps;
-    map["floors"] = set.floors;
-    map["resistance"] = set.resistance;
-    map["incline"] = set.incline;
-    map["exercise_time"] = set.exerciseTime;
-    map["exercise_time_type"] = enumValue(set.exerciseTimeType);
-}
-
-// The rest after the set and its place, written after the drop sets.
-void writeRestAndPlace(Json &map, const ExerciseStandardSet &set) {
-    map["rest_time"] = set.restTime;
-    map["set_index"] = set.setIndex;
-    map["set_type"] = enumValue(set.setType);
 }
 
 // The drop sets, each in the same map form as the set itself.
@@ -201,62 +166,129 @@ void ExerciseStandardSet::readFrom(const Json &m) {
     setLogged = tryCastAt<bool>(m, "set_logged").value_or(false);
 }
 
+namespace {
+template <typename Writer, typename Value>
+void writeMapOrEmpty(Writer &writer, std::string_view key, const Value &value) {
+    writer.object(key, [&](auto &map) {
+        if (value) value->writeFields(map);
+    });
+}
+
+template <typename Writer, typename E>
+void writeEnum(Writer &writer, std::string_view key, E value) {
+    writer.text(key, toString(value));
+}
+
+// The template values the stored and the coach forms share, in their order.
+template <typename Writer>
+void writeTemplateFields(Writer &writer, const ExerciseStandardSet &set) {
+    writeEnum(writer, "resistance_band_strength", set.resistanceBandStrength);
+    writer.number("laps", set.laps);
+    writer.number("floors", set.floors);
+    writer.number("resistance", set.resistance);
+    writer.number("incline", set.incline);
+    writer.integer("exercise_time", set.exerciseTime);
+    writeEnum(writer, "exercise_time_type", set.exerciseTimeType);
+}
+
+// The rest after the set and its place, written after the drop sets.
+template <typename Writer>
+void writeRestAndPlaceFields(Writer &writer, const ExerciseStandardSet &set) {
+    writer.integer("rest_time", set.restTime);
+    writer.integer("set_index", set.setIndex);
+    writeEnum(writer, "set_type", set.setType);
+}
+
+// A records map written as a map: one key per field type, in the order of its
+// first entry, with the value of its last.
+template <typename Writer>
+void writeRecordsMap(Writer &writer, const RecordsMap &records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const SetFieldType type = records[i].first;
+        bool seen = false;
+        for (std::size_t j = 0; j < i && !seen; ++j) seen = records[j].first == type;
+        if (seen) continue;
+        bool value = records[i].second;
+        for (std::size_t j = i + 1; j < records.size(); ++j) {
+            if (records[j].first == type) value = records[j].second;
+        }
+        writer.boolean(toString(type), value);
+    }
+}
+}  // namespace
+
+template <typename Writer>
+void ExerciseStandardSet::writeFields(Writer &writer) const {
+    writer.text("item_id", itemId);
+    writer.integer("reps", reps);
+    writer.integer("steps", steps);
+    writer.integer("baseline_reps", baseLineReps);
+    writeTemplateFields(writer, *this);
+    writeMapOrEmpty(writer, "exercise_time_interval", exerciseTimeInterval);
+    writeMapOrEmpty(writer, "tracked_value", trackedValue);
+    writeMapOrEmpty(writer, "elevation", elevation);
+    writer.array("drop_sets", [&](auto &list) {
+        for (const auto &drop : dropSets) list.objectItem([&](auto &map) { drop->writeFields(map); });
+    });
+    writeRestAndPlaceFields(writer, *this);
+}
+template void ExerciseStandardSet::writeFields(record::MapWriter &) const;
+template void ExerciseStandardSet::writeFields(record::TextWriter &) const;
+
+template <typename Writer>
+void ExerciseStandardSet::writeTrackedFields(Writer &writer) const {
+    writer.text("item_id", itemId);
+    writer.integer("planned_reps", plannedReps);
+    writer.integer("planned_steps", plannedSteps);
+    if (plannedResistanceBandStrength) {
+        writeEnum(writer, "planned_resistance_band_strength", *plannedResistanceBandStrength);
+    }
+    writer.number("planned_laps", plannedLaps);
+    writer.number("planned_floors", plannedFloors);
+    writer.number("planned_resistance", plannedResistance);
+    writer.number("planned_incline", plannedIncline);
+    writer.integer("planned_exercise_time", plannedExerciseTime);
+    writeEnum(writer, "planned_exercise_time_type", plannedExerciseTimeType);
+    writeMapOrEmpty(writer, "planned_exercise_time_interval", plannedExerciseTimeInterval);
+    writeMapOrEmpty(writer, "planned_tracked_value", plannedTrackedValue);
+    writeMapOrEmpty(writer, "planned_tracked_elevation", plannedElevation);
+    writer.integer("planned_rest_time", plannedRestTime);
+    writer.array("drop_sets", [&](auto &list) {
+        for (const auto &drop : dropSets) list.objectItem([&](auto &map) { drop->writeTrackedFields(map); });
+    });
+    writeRestAndPlaceFields(writer, *this);
+    // A set that was never logged has no time stamp, and none is made up.
+    if (timeStamp) writer.date("time_stamp", *timeStamp);
+    if (actualReps) writer.integer("actual_tracked_reps", *actualReps);
+    if (actualSteps) writer.integer("actual_tracked_steps", *actualSteps);
+    if (actualResistanceBandStrength) {
+        writeEnum(writer, "actual_tracked_resistance_band_strength", *actualResistanceBandStrength);
+    }
+    if (actualLaps) writer.number("actual_tracked_laps", *actualLaps);
+    if (actualFloors) writer.number("actual_tracked_floors", *actualFloors);
+    if (actualResistance) writer.number("actual_tracked_resistance", *actualResistance);
+    if (actualIncline) writer.number("actual_tracked_incline", *actualIncline);
+    if (actualExerciseTime) writer.integer("actual_exercise_time", *actualExerciseTime);
+    if (actualExerciseTimeType) writeEnum(writer, "actual_tracked_exercise_time_type", *actualExerciseTimeType);
+    writeMapOrEmpty(writer, "actual_tracked_exercise_time_interval", actualExerciseTimeInterval);
+    writeMapOrEmpty(writer, "actual_tracked_value", actualTrackedValue);
+    writeMapOrEmpty(writer, "actual_tracked_elevation", actualElevation);
+    if (actualRestTime) writer.integer("actual_tracked_rest_time", *actualRestTime);
+    if (recordsMap) {
+        writer.object("actual_tracked_records_map", [&](auto &map) { writeRecordsMap(map, *recordsMap); });
+    }
+    writer.integer("baseline_reps", reps);
+    writer.boolean("set_logged", setLogged);
+}
+template void ExerciseStandardSet::writeTrackedFields(record::MapWriter &) const;
+template void ExerciseStandardSet::writeTrackedFields(record::TextWriter &) const;
+
 Json ExerciseStandardSet::dictionaryObject() const {
-    Json map = Json::object();
-    map["item_id"] = itemId.toStdString();
-    map["reps"] = reps;
-    map["steps"] = steps;
-    map["baseline_reps"] = baseLineReps;
-    writeTemplateValues(map, *this);
-    map["exercise_time_interval"] = mapOrEmpty(exerciseTimeInterval);
-    map["tracked_value"] = mapOrEmpty(trackedValue);
-    map["elevation"] = mapOrEmpty(elevation);
-    map["drop_sets"] = dropSetsIn(dropSets, &ExerciseStandardSet::dictionaryObject);
-    writeRestAndPlace(map, *this);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
 }
 
 Json ExerciseStandardSet::trackedDictionaryObject() const {
-    Json map = Json::object();
-    map["item_id"] = itemId.toStdString();
-    map["planned_reps"] = plannedReps;
-    map["planned_steps"] = plannedSteps;
-    map["planned_resistance_band_strength"] = optionalEnumValue(plannedResistanceBandStrength);
-    map["planned_laps"] = plannedLaps;
-    map["planned_floors"] = plannedFloors;
-    map["planned_resistance"] = plannedResistance;
-    map["planned_incline"] = plannedIncline;
-    map["planned_exercise_time"] = plannedExerciseTime;
-    map["planned_exercise_time_type"] = enumValue(plannedExerciseTimeType);
-    map["planned_exercise_time_interval"] = mapOrEmpty(plannedExerciseTimeInterval);
-    map["planned_tracked_value"] = mapOrEmpty(plannedTrackedValue);
-    map["planned_tracked_elevation"] = mapOrEmpty(plannedElevation);
-    map["planned_rest_time"] = plannedRestTime;
-    map["drop_sets"] = dropSetsIn(dropSets, &ExerciseStandardSet::trackedDictionaryObject);
-    writeRestAndPlace(map, *this);
-    // A set that was never logged has no time stamp, and none is made up.
-    map["time_stamp"] = record::optionalDate(timeStamp);
-    map["actual_tracked_reps"] = optionalValue(actualReps);
-    map["actual_tracked_steps"] = optionalValue(actualSteps);
-    map["actual_tracked_resistance_band_strength"] = optionalEnumValue(actualResistanceBandStrength);
-    map["actual_tracked_laps"] = optionalValue(actualLaps);
-    map["actual_tracked_floors"] = optionalValue(actualFloors);
-    map["actual_tracked_resistance"] = optionalValue(actualResistance);
-    map["actual_tracked_incline"] = optionalValue(actualIncline);
-    map["actual_exercise_time"] = optionalValue(actualExerciseTime);
-    map["actual_tracked_exercise_time_type"] = optionalEnumValue(actualExerciseTimeType);
-    map["actual_tracked_exercise_time_interval"] = mapOrEmpty(actualExerciseTimeInterval);
-    map["actual_tracked_value"] = mapOrEmpty(actualTrackedValue);
-    map["actual_tracked_elevation"] = mapOrEmpty(actualElevation);
-    map["actual_tracked_rest_time"] = optionalValue(actualRestTime);
-    if (recordsMap) {
-        Json records = Json::object();
-        for (const auto &[type, value] : *recordsMap) records[std::string(toString(type))] = value;
-        map["actual_tracked_records_map"] = std::move(records);
-    }
-    map["baseline_reps"] = reps;
-    map["set_logged"] = setLogged;
-    return removeNull(std::move(map));
+    return record::mapOf([this](record::MapWriter &writer) { writeTrackedFields(writer); });
 }
 
 Json ExerciseStandardSet::massiveDictionaryObject() const {
@@ -271,12 +303,13 @@ Json ExerciseStandardSet::aiDictionaryObject() const {
         return v && v->measurement ? v->measurement->value : 0.0;
     };
     Json map = Json::object();
-    map["reps"] = reps;
-    map["steps"] = steps;
-    writeTemplateValues(map, *this);
-    map["tracked_value"] = amount(trackedValue);
-    map["elevation"] = amount(elevation);
-    writeRestAndPlace(map, *this);
+    record::MapWriter writer(map);
+    writer.integer("reps", reps);
+    writer.integer("steps", steps);
+    writeTemplateFields(writer, *this);
+    writer.number("tracked_value", amount(trackedValue));
+    writer.number("elevation", amount(elevation));
+    writeRestAndPlaceFields(writer, *this);
     return map;
 }
 

@@ -130,6 +130,12 @@ public:
     Json dictionaryObject() const;         // stored template form
     Json trackedDictionaryObject() const;  // tracked form (logged values)
     Json massiveDictionaryObject() const;  // both, for copies and snapshots
+    // The fields of the stored and the tracked form to a record writer
+    // (record_writer.h).
+    template <typename Writer>
+    void writeFields(Writer &writer) const;
+    template <typename Writer>
+    void writeTrackedFields(Writer &writer) const;
     Json aiDictionaryObject() const;       // coach payload
     // Watch payload of the set as part of `exercise`: the name it shows is the
     // exercise's catalogue name, else the exercise's own name.

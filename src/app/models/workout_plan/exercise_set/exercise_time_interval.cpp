@@ -1,6 +1,7 @@
 #include "app/models/workout_plan/exercise_set/exercise_time_interval.h"
 
 #include "app/models/record_reading.h"
+#include "app/models/record_writer.h"
 #include "core/helper_functions.h"
 
 #include <functional>
@@ -19,12 +20,17 @@ ExerciseTimeIntervalPtr ExerciseTimeInterval::create(const Json &dictionary) {
     return std::make_shared<const ExerciseTimeInterval>(read);
 }
 
+template <typename Writer>
+void ExerciseTimeInterval::writeFields(Writer &writer) const {
+    writer.integer("high", high);
+    writer.integer("low", low);
+    writer.integer("cycles", cycles);
+}
+template void ExerciseTimeInterval::writeFields(record::MapWriter &) const;
+template void ExerciseTimeInterval::writeFields(record::TextWriter &) const;
+
 Json ExerciseTimeInterval::dictionaryObject() const {
-    Json map = Json::object();
-    map["high"] = high;
-    map["low"] = low;
-    map["cycles"] = cycles;
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
 }
 
 std::size_t ExerciseTimeInterval::hashCode() const {

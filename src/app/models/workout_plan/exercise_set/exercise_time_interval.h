@@ -26,6 +26,9 @@ public:
     int cycles = 0;
 
     Json dictionaryObject() const;
+    // The fields of dictionaryObject() to a record writer (record_writer.h).
+    template <typename Writer>
+    void writeFields(Writer &writer) const;
     bool operator==(const ExerciseTimeInterval &other) const = default;
     std::size_t hashCode() const;
 };

@@ -1,6 +1,7 @@
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
 
 #include "app/models/record_reading.h"
+#include "app/models/record_writer.h"
 #include "core/local_time.h"
 #include "core/helper_functions.h"
 
@@ -62,14 +63,19 @@ TrackedValue::TrackedValue(const Json &dictionary, const MeasurementUnit *tracke
 TrackedValue::TrackedValue(double value, const MeasurementUnit &unit)
     : measurement(Measurement(value, unit)), dateAdded(operationNow()) {}
 
-Json TrackedValue::dictionaryObject() const {
-    Json map = Json::object();
+template <typename Writer>
+void TrackedValue::writeFields(Writer &writer) const {
     if (measurement) {
-        map["value"] = measurement->value;
-        map["unit"] = std::string(measurement->unit().storedSymbol());
+        writer.number("value", measurement->value);
+        writer.text("unit", std::string_view(measurement->unit().storedSymbol()));
     }
-    map["date_added"] = record::dateValue(dateAdded);
-    return map;
+    writer.date("date_added", dateAdded);
+}
+template void TrackedValue::writeFields(record::MapWriter &) const;
+template void TrackedValue::writeFields(record::TextWriter &) const;
+
+Json TrackedValue::dictionaryObject() const {
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
 }
 
 TrackedValuePtr TrackedValue::copyObject() const { return create(dictionaryObject()); }

@@ -43,6 +43,9 @@ public:
 
     // {"value": real, "unit": stored symbol, "date_added": stored date}.
     Json dictionaryObject() const;
+    // The fields of dictionaryObject() to a record writer (record_writer.h).
+    template <typename Writer>
+    void writeFields(Writer &writer) const;
     // Through the map: the date is cut to the whole second.
     TrackedValuePtr copyObject() const;
 

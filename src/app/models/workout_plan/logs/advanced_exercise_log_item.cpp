@@ -1,6 +1,7 @@
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 
 #include "app/models/record_reading.h"
+#include "app/models/record_writer.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/local_time.h"
 #include "core/helper_functions.h"
@@ -31,23 +32,37 @@ AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerci
     if (auto stamp = record::storedDate(m, "time_stamp", kAdvancedExerciseLogItemRecord)) timeStamp = stamp;
 }
 
-Json AdvancedExerciseLogItem::dictionaryObject() const {
-    Json map = Json::object();
+template <typename Writer>
+void AdvancedExerciseLogItem::writeFields(Writer &writer) const {
     if (auto superSet = std::dynamic_pointer_cast<WorkoutSuperSet>(workoutItem)) {
-        Json item = superSet->dictionaryObject();
-        Json members = Json::array();
-        for (const auto &member : superSet->exercises) members.push_back(member->trackedDictionaryObject());
-        item["exercises"] = std::move(members);
-        map["workout_item"] = removeNull(std::move(item));
+        writer.object("workout_item", [&](auto &map) { superSet->writeTrackedFields(map); });
+    } else if (auto exercise = std::dynamic_pointer_cast<WorkoutExercise>(workoutItem)) {
+        writer.object("workout_item", [&](auto &map) { exercise->writeTrackedFields(map); });
     } else if (workoutItem) {
-        map["workout_item"] = workoutItem->trackedDictionaryObject();
+        writer.json("workout_item", workoutItem->trackedDictionaryObject());
     } else {
-        map["workout_item"] = Json::object();
+        writer.object("workout_item", [](auto &) {});
     }
-    map["workout_session_id"] = record::optionalText(workoutSessionId);
-    map["workout_plan_id"] = record::optionalText(workoutPlanId);
-    map["time_stamp"] = record::optionalDate(timeStamp);
-    return withShareableItem(std::move(map));
+    if (workoutSessionId) writer.text("workout_session_id", *workoutSessionId);
+    if (workoutPlanId) writer.text("workout_plan_id", *workoutPlanId);
+    if (timeStamp) writer.date("time_stamp", *timeStamp);
+    writeShareableFields(writer);
+}
+template void AdvancedExerciseLogItem::writeFields(record::MapWriter &) const;
+template void AdvancedExerciseLogItem::writeFields(record::TextWriter &) const;
+
+Json AdvancedExerciseLogItem::dictionaryObject() const {
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
+}
+
+std::string AdvancedExerciseLogItem::storedText() const {
+    return record::TextWriter::document(record::TextWriter::Form::stored,
+                                        [this](record::TextWriter &writer) { writeFields(writer); });
+}
+
+std::string AdvancedExerciseLogItem::cloudText() const {
+    return record::TextWriter::document(record::TextWriter::Form::cloud,
+                                        [this](record::TextWriter &writer) { writeFields(writer); });
 }
 
 }  // namespace korvella

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace korvella {
 
@@ -36,6 +37,12 @@ public:
 
     ExerciseServiceProtocol *exerciseService() const { return exerciseService_; }
     Json dictionaryObject() const;
+    // jsonText(dictionaryObject()), and the same map as the cloud tree keeps
+    // it, written without building the map.
+    std::string storedText() const;
+    std::string cloudText() const;
+    template <typename Writer>
+    void writeFields(Writer &writer) const;
 
 private:
     ExerciseServiceProtocol *exerciseService_;

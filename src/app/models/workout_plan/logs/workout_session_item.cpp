@@ -1,6 +1,7 @@
 #include "app/models/workout_plan/logs/workout_session_item.h"
 
 #include "app/models/record_reading.h"
+#include "app/models/record_writer.h"
 #include "core/clock.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
@@ -40,21 +41,36 @@ WorkoutSessionItem::WorkoutSessionItem(const Json &m, std::optional<QString> id)
     manualWorkoutSession = tryCastAt<bool>(m, "manual_workout_session").value_or(false);
 }
 
+template <typename Writer>
+void WorkoutSessionItem::writeFields(Writer &writer) const {
+    writer.text("workout_plan_id", workoutPlanId.value_or(QString()));
+    writer.date("start_time", startTime ? *startTime : appClock().now());
+    writer.text("workout_name", workoutName.value_or(QString()));
+    if (!notes.is_null()) writer.json("notes", notes);
+    if (!completedSets.is_null()) writer.json("completed_sets", completedSets);
+    writer.text("target_muscles", targetMuscles);
+    writer.integer("workout_duration", workoutDuration);
+    writer.boolean("deload_mode_active", deloadModeActive);
+    writer.integer("average_heart_rate_bpm", averageHeartRateBpm.value_or(0));
+    writer.boolean("manual_workout_session", manualWorkoutSession);
+    if (endTime) writer.date("end_time", *endTime);
+    writeShareableFields(writer);
+}
+template void WorkoutSessionItem::writeFields(record::MapWriter &) const;
+template void WorkoutSessionItem::writeFields(record::TextWriter &) const;
+
 Json WorkoutSessionItem::dictionaryObject() const {
-    Json map = Json::object();
-    map["workout_plan_id"] = workoutPlanId.value_or(QString()).toStdString();
-    map["start_time"] = record::dateValue(startTime.value_or(appClock().now()));
-    map["workout_name"] = workoutName.value_or(QString()).toStdString();
-    map["notes"] = notes;
-    map["completed_sets"] = completedSets;
-    map["target_muscles"] = targetMuscles.toStdString();
-    map["workout_duration"] = workoutDuration;
-    map["deload_mode_active"] = deloadModeActive;
-    map["average_heart_rate_bpm"] = averageHeartRateBpm.value_or(0);
-    map["manual_workout_session"] = manualWorkoutSession;
-    map = removeNull(std::move(map));
-    if (endTime) map["end_time"] = record::dateValue(*endTime);
-    return withShareableItem(std::move(map));
+    return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
+}
+
+std::string WorkoutSessionItem::storedText() const {
+    return record::TextWriter::document(record::TextWriter::Form::stored,
+                                        [this](record::TextWriter &writer) { writeFields(writer); });
+}
+
+std::string WorkoutSessionItem::cloudText() const {
+    return record::TextWriter::document(record::TextWriter::Form::cloud,
+                                        [this](record::TextWriter &writer) { writeFields(writer); });
 }
 
 Json WorkoutSessionItem::localDictionaryObject() const {

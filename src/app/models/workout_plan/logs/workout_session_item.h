@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace korvella {
 
@@ -41,6 +42,12 @@ public:
     bool deloadModeActive = false;
 
     Json dictionaryObject() const;
+    // jsonText(dictionaryObject()), and the same map as the cloud tree keeps
+    // it, written without building the map.
+    std::string storedText() const;
+    std::string cloudText() const;
+    template <typename Writer>
+    void writeFields(Writer &writer) const;
     // The stored form with "identifier", for where no storage key travels with it.
     Json localDictionaryObject() const;
     WorkoutSessionItemPtr copyObject() const;

@@ -1,6 +1,7 @@
 #include "app/models/workout_plan/protocols/shareable_item.h"
 
 #include "app/models/record_reading.h"
+#include "app/models/record_writer.h"
 #include "core/local_time.h"
 #include "core/helper_functions.h"
 
@@ -28,17 +29,22 @@ void ShareableItem::readShareableItem(const Json &dictionary, std::string_view r
     visibility = tryCastAt<QString>(dictionary, "visibility");
 }
 
+template <typename Writer>
+void ShareableItem::writeShareableFields(Writer &writer) const {
+    if (userID) writer.text("user_id", *userID);
+    if (previousUserID) writer.text("previous_user_id", *previousUserID);
+    if (previousUserFirstName) writer.text("previous_user_first_name", *previousUserFirstName);
+    writer.date("date_created", dateCreated);
+    writer.date("last_date_updated", lastDateUpdated);
+    if (createdByAppVersion) writer.text("created_by_app_version", *createdByAppVersion);
+    if (shareLink) writer.text("share_link", *shareLink);
+    if (visibility) writer.text("visibility", *visibility);
+}
+template void ShareableItem::writeShareableFields(record::MapWriter &) const;
+template void ShareableItem::writeShareableFields(record::TextWriter &) const;
+
 Json ShareableItem::shareableItemDictionaryObject() const {
-    Json map = Json::object();
-    map["user_id"] = record::optionalText(userID);
-    map["previous_user_id"] = record::optionalText(previousUserID);
-    map["previous_user_first_name"] = record::optionalText(previousUserFirstName);
-    map["date_created"] = record::dateValue(dateCreated);
-    map["last_date_updated"] = record::dateValue(lastDateUpdated);
-    map["created_by_app_version"] = record::optionalText(createdByAppVersion);
-    map["share_link"] = record::optionalText(shareLink);
-    map["visibility"] = record::optionalText(visibility);
-    return removeNull(std::move(map));
+    return record::mapOf([this](record::MapWriter &writer) { writeShareableFields(writer); });
 }
 
 Json ShareableItem::withShareableItem(Json own) const {

@@ -26,6 +26,9 @@ public:
     void readShareableItem(const Json &dictionary, std::string_view recordName);
     // The base keys in their fixed order, absent values dropped.
     Json shareableItemDictionaryObject() const;
+    // The same base keys to a record writer (record_writer.h).
+    template <typename Writer>
+    void writeShareableFields(Writer &writer) const;
     // Drops the null entries of a record's own map and adds the base keys
     // after them (a base key replaces an own entry of the same name).
     Json withShareableItem(Json own) const;

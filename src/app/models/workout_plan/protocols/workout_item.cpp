@@ -1,6 +1,7 @@
 #include "app/models/workout_plan/protocols/workout_item.h"
 
 #include "app/models/record_reading.h"
+#include "app/models/record_writer.h"
 #include "app/models/workout_plan/exercise_log_service_protocol.h"
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_exercise.h"
@@ -28,12 +29,18 @@ bool WorkoutItem::operator==(const WorkoutItem &other) const {
     return typeid(*this) == typeid(other) && equals(other);
 }
 
+template <typename Writer>
+void WorkoutItem::writeWorkoutItemFields(Writer &writer) const {
+    writer.text("workout_item_type", toString(workoutItemType));
+    writer.integer("workout_order", workoutOrder);
+    writer.text("tracked_notes", trackedNotes);
+    writeShareableFields(writer);
+}
+template void WorkoutItem::writeWorkoutItemFields(record::MapWriter &) const;
+template void WorkoutItem::writeWorkoutItemFields(record::TextWriter &) const;
+
 Json WorkoutItem::workoutItemDictionaryObject() const {
-    Json map = Json::object();
-    map["workout_item_type"] = std::string(toString(workoutItemType));
-    map["workout_order"] = workoutOrder;
-    map["tracked_notes"] = trackedNotes.toStdString();
-    return withShareableItem(std::move(map));
+    return record::mapOf([this](record::MapWriter &writer) { writeWorkoutItemFields(writer); });
 }
 
 Json WorkoutItem::massiveWorkoutItemDictionaryObject() const {

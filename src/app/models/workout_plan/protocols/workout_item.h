@@ -64,6 +64,10 @@ public:
     bool operator==(const WorkoutItem &other) const;
 
     Json workoutItemDictionaryObject() const;
+    // The fields of workoutItemDictionaryObject() to a record writer
+    // (record_writer.h).
+    template <typename Writer>
+    void writeWorkoutItemFields(Writer &writer) const;
     Json massiveWorkoutItemDictionaryObject() const;
 
     // Set editing. `session` must be given when `isPastWorkout` is true.
