@@ -213,7 +213,7 @@ QString StoredDateTime::storedText() const {
 
 void StoredDateTime::appendStoredText(std::string &out) const {
     if (fields_ == 0) {
-        out += Constants::formatDatabaseDate(value_).toStdString();
+        Constants::appendDatabaseDate(out, value_);
         return;
     }
     const DateFields f = unpack(fields_);

@@ -20,6 +20,7 @@
 #include "core/constants.h"
 #include "core/json.h"
 #include "core/json_write.h"
+#include "core/local_time.h"
 #include "platform/cloud/json_members.h"
 
 #include <QDateTime>
@@ -47,6 +48,11 @@ public:
     void date(std::string_view key, const QDateTime &value) {
         std::string text;
         Constants::appendDatabaseDate(text, value);
+        add(key, Json(std::move(text)));
+    }
+    void date(std::string_view key, const StoredDateTime &value) {
+        std::string text;
+        value.appendStoredText(text);
         add(key, Json(std::move(text)));
     }
     void json(std::string_view key, const Json &value) { add(key, value); }
@@ -139,6 +145,12 @@ public:
         member(key);
         out_ += '"';
         Constants::appendDatabaseDate(out_, value);
+        out_ += '"';
+    }
+    void date(std::string_view key, const StoredDateTime &value) {
+        member(key);
+        out_ += '"';
+        value.appendStoredText(out_);
         out_ += '"';
     }
     void json(std::string_view key, const Json &value);
