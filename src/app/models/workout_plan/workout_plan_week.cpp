@@ -46,7 +46,7 @@ void WorkoutPlanDay::setWorkouts(std::vector<WorkoutPtr> workouts) {
 }
 
 void WorkoutPlanDay::reorderWorkouts() {
-    const auto key = [](const WorkoutPtr &w) { return w->workoutReminderTime.value_or(w->dateCreated); };
+    const auto key = [](const WorkoutPtr &w) { return w->workoutReminderTime.value_or(w->dateCreated.dateTime()); };
     std::stable_sort(workouts_.begin(), workouts_.end(),
                      [&](const WorkoutPtr &a, const WorkoutPtr &b) { return key(a) < key(b); });
 }

@@ -1,5 +1,7 @@
 #include "utilities/services/notifications/reminder_schedule.h"
 
+#include <QTimeZone>
+
 namespace korvella {
 
 namespace ids = notification_ids;

@@ -113,7 +113,7 @@ TEST_F(SessionStoreTest, ASlowCloudWriteCountsAsFailedAfterTheTimeOutAndStillLan
 
 TEST_F(SessionStoreTest, LocalSaveSkipsHealthSessionsAndStampsNothing) {
     auto own = session(QStringLiteral("own"));
-    const QDateTime before = own->lastDateUpdated;
+    const QDateTime before = own->lastDateUpdated.dateTime();
     const auto report = awaitTask(service->saveWorkoutSessionsLocally(
         {session(QStringLiteral("health"), WorkoutSessionSource::apple_health), own}));
     EXPECT_TRUE(report.ok());

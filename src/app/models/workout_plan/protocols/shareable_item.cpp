@@ -22,8 +22,8 @@ void ShareableItem::readShareableItem(const Json &dictionary, std::string_view r
     userID = tryCastAt<QString>(dictionary, "user_id");
     previousUserID = tryCastAt<QString>(dictionary, "previous_user_id");
     previousUserFirstName = tryCastAt<QString>(dictionary, "previous_user_first_name");
-    if (auto d = record::date(dictionary, "date_created", recordName)) dateCreated = *d;
-    if (auto d = record::date(dictionary, "last_date_updated", recordName)) lastDateUpdated = *d;
+    if (auto d = record::storedDate(dictionary, "date_created", recordName)) dateCreated = *d;
+    if (auto d = record::storedDate(dictionary, "last_date_updated", recordName)) lastDateUpdated = *d;
     createdByAppVersion = tryCastAt<QString>(dictionary, "created_by_app_version");
     shareLink = tryCastAt<QString>(dictionary, "share_link");
     visibility = tryCastAt<QString>(dictionary, "visibility");

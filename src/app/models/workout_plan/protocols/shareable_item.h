@@ -5,6 +5,7 @@
 
 #include "core/change_notifier.h"
 #include "core/json.h"
+#include "core/local_time.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,8 +37,9 @@ public:
     std::optional<QString> userID;
     std::optional<QString> previousUserID;
     std::optional<QString> previousUserFirstName;
-    QDateTime dateCreated;
-    QDateTime lastDateUpdated;
+    // Held as read from the record; a QDateTime is built only when asked for.
+    StoredDateTime dateCreated;
+    StoredDateTime lastDateUpdated;
     std::optional<QString> createdByAppVersion;
     std::optional<QString> shareLink;
     std::optional<QString> visibility;
