@@ -7,6 +7,7 @@
 #include "app/models/workout_plan/exercise_log_service_protocol.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "authentication/korvella_auth_exception.h"
+#include "support/null_analytics.h"
 #include "utilities/services/analytics/analytics_service_protocol.h"
 #include "utilities/services/auth/sign_out_service.h"
 #include "utilities/services/feedback/feedback_service_protocol.h"
@@ -42,22 +43,10 @@ private:
     CallLog &log_;
 };
 
-class FakeAnalytics : public AnalyticsServiceProtocol {
+class FakeAnalytics : public korvella::test::NullAnalytics {
 public:
     explicit FakeAnalytics(CallLog &log) : log_(log) {}
-    void logCustomEvent(KVAnalyticsEvent) override {}
-    void logCustomEventWithParameters(KVAnalyticsEvent, Json &, const std::optional<QString> &) override {}
-    void logSignupEvent() override {}
-    void logLoginEvent() override {}
-    void logKeyEvent() override {}
-    void identify(const KorvellaUser &) override {}
-    void setCrashCustomKey(const QString &, const QString &) override {}
-    void setCrashUserIdentifier(const QString &) override {}
-    void log(const QString &) override {}
     void logOut() override { log_.calls << QStringLiteral("analytics.logOut"); }
-    QCoro::Task<void> deleteAllUserData() override { co_return; }
-    QCoro::Task<void> requestAppTrackingTransparency() override { co_return; }
-    void dispose() override {}
 
 private:
     CallLog &log_;

@@ -7,6 +7,7 @@
 #include "app/router/stack_router.h"
 #include "router_test_support.h"
 #include "support/qt_printers.h"
+#include "support/null_analytics.h"
 #include "utilities/services/analytics/analytics_service_protocol.h"
 
 #include <gtest/gtest.h>
@@ -21,22 +22,11 @@ using namespace korvella::router::test;
 namespace {
 
 // Writes every call of either receiver into one log, in call order.
-class RecordingAnalytics : public AnalyticsServiceProtocol {
+class RecordingAnalytics : public korvella::test::NullAnalytics {
 public:
     explicit RecordingAnalytics(QStringList *log) : log_(log) {}
-    void logCustomEvent(KVAnalyticsEvent) override {}
-    void logCustomEventWithParameters(KVAnalyticsEvent, Json &, const std::optional<QString> &) override {}
-    void logSignupEvent() override {}
-    void logLoginEvent() override {}
-    void logKeyEvent() override {}
-    void identify(const KorvellaUser &) override {}
     void setCrashCustomKey(const QString &key, const QString &value) override { *log_ << "key " + key + '=' + value; }
-    void setCrashUserIdentifier(const QString &) override {}
     void log(const QString &message) override { *log_ << "log " + message; }
-    void logOut() override {}
-    QCoro::Task<void> deleteAllUserData() override { co_return; }
-    QCoro::Task<void> requestAppTrackingTransparency() override { co_return; }
-    void dispose() override {}
 
 private:
     QStringList *log_;

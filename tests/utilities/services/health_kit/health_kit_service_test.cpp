@@ -5,6 +5,7 @@
 #include "platform/device/shared_prefs.h"
 #include "support/await_task.h"
 #include "support/virtual_time.h"
+#include "support/null_analytics.h"
 #include "utilities/services/analytics/analytics_service_protocol.h"
 #include "utilities/services/health_kit/health_integration_service.h"
 #include "utilities/services/health_kit/health_kit_service.h"
@@ -22,21 +23,9 @@ QDateTime at(int day, int hour, int minute = 0, int second = 0) {
     return QDateTime(QDate(2024, 1, day), QTime(hour, minute, second));
 }
 
-class CountingAnalytics : public AnalyticsServiceProtocol {
+class CountingAnalytics : public korvella::test::NullAnalytics {
 public:
     void logCustomEvent(KVAnalyticsEvent event) override { events.push_back(event); }
-    void logCustomEventWithParameters(KVAnalyticsEvent, Json &, const std::optional<QString> &) override {}
-    void logSignupEvent() override {}
-    void logLoginEvent() override {}
-    void logKeyEvent() override {}
-    void identify(const KorvellaUser &) override {}
-    void setCrashCustomKey(const QString &, const QString &) override {}
-    void setCrashUserIdentifier(const QString &) override {}
-    void log(const QString &) override {}
-    void logOut() override {}
-    QCoro::Task<void> deleteAllUserData() override { co_return; }
-    QCoro::Task<void> requestAppTrackingTransparency() override { co_return; }
-    void dispose() override {}
     std::vector<KVAnalyticsEvent> events;
 };
 

@@ -6,6 +6,7 @@
 // benchmark uses them too.
 
 #include "app/models/workout_plan/workout_plan.h"
+#include "support/null_analytics.h"
 #include "utilities/services/analytics/analytics_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
@@ -19,24 +20,13 @@ struct LoggedEvent {
     Json parameters;
 };
 
-class RecordingAnalytics : public AnalyticsServiceProtocol {
+class RecordingAnalytics : public korvella::test::NullAnalytics {
 public:
     std::vector<LoggedEvent> events;
     void logCustomEvent(KVAnalyticsEvent event) override { events.push_back({toString(event), Json()}); }
     void logCustomEventWithParameters(KVAnalyticsEvent event, Json &parameters, const std::optional<QString> &) override {
         events.push_back({toString(event), parameters});
     }
-    void logSignupEvent() override {}
-    void logLoginEvent() override {}
-    void logKeyEvent() override {}
-    void identify(const KorvellaUser &) override {}
-    void setCrashCustomKey(const QString &, const QString &) override {}
-    void setCrashUserIdentifier(const QString &) override {}
-    void log(const QString &) override {}
-    void logOut() override {}
-    QCoro::Task<void> deleteAllUserData() override { co_return; }
-    QCoro::Task<void> requestAppTrackingTransparency() override { co_return; }
-    void dispose() override {}
 
     std::vector<LoggedEvent> named(const QString &name) const {
         std::vector<LoggedEvent> out;
