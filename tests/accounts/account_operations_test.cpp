@@ -57,6 +57,7 @@ public:
     explicit FakePlans(CallLog &log) : log_(log) {}
     std::shared_ptr<WorkoutPlan> workoutPlan() const override { return nullptr; }
     void reset() override { log_.calls << QStringLiteral("plans.reset"); }
+    QCoro::Task<void> saveCurrentWorkoutPlanToDatabase() override { co_return; }
     CallLog &log_;
 };
 

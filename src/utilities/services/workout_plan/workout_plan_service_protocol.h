@@ -2,6 +2,8 @@
 
 #include "core/change_notifier.h"
 
+#include <qcoro/qcorotask.h>
+
 #include <memory>
 
 namespace korvella {
@@ -19,6 +21,8 @@ public:
     // Empties the list of plans, forgets the current plan and clears its
     // plan-load flags; completes at once and sends no notification.
     virtual void reset() = 0;
+    // Writes the current plan to the local store and the cloud.
+    virtual QCoro::Task<void> saveCurrentWorkoutPlanToDatabase() = 0;
 };
 
 }  // namespace korvella

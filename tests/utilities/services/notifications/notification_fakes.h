@@ -43,6 +43,7 @@ public:
     std::shared_ptr<WorkoutPlan> plan;
     std::shared_ptr<WorkoutPlan> workoutPlan() const override { return plan; }
     void reset() override { plan.reset(); }
+    QCoro::Task<void> saveCurrentWorkoutPlanToDatabase() override { co_return; }
     void setPlan(std::shared_ptr<WorkoutPlan> p) {
         plan = std::move(p);
         notifyListeners();

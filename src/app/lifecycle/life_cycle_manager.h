@@ -1,0 +1,52 @@
+#pragma once
+
+// Reacts to the app moving between foreground and background: saves the
+// current workout plan on the way out; on the way back withdraws the
+// reminders about a workout left running and offers the coach's daily
+// briefing when today's has not been given.
+
+#include "core/async.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace korvella {
+
+class DailyBriefingCoachProtocol;
+class NotificationServiceProtocol;
+class SharedPrefs;
+class WorkoutPlanServiceProtocol;
+
+enum class AppLifecycleState { detached, resumed, inactive, hidden, paused };
+QString toString(AppLifecycleState state);  // "AppLifecycleState.resumed"
+
+class LifeCycleManager : public QObject {
+    Q_OBJECT
+public:
+    // With `followApplication`, follows the running Qt application's state
+    // (active, inactive, hidden, suspended) and its end (aboutToQuit).
+    LifeCycleManager(NotificationServiceProtocol &notifications, WorkoutPlanServiceProtocol &plans,
+                     DailyBriefingCoachProtocol &coach, SharedPrefs &prefs, bool followApplication = true,
+                     QObject *parent = nullptr);
+    ~LifeCycleManager() override;
+
+    // Called on every change of the app's state; starts the state's actions
+    // without waiting for them.
+    void didChangeAppLifecycleState(AppLifecycleState state);
+
+    // The state Qt's application state stands for.
+    static AppLifecycleState fromApplicationState(Qt::ApplicationState state);
+
+private:
+    GuardedTask handleAppResumed();
+    void saveCurrentPlan();
+
+    NotificationServiceProtocol &notifications_;
+    WorkoutPlanServiceProtocol &plans_;
+    DailyBriefingCoachProtocol &coach_;
+    SharedPrefs &prefs_;
+};
+
+}  // namespace korvella
