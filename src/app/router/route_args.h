@@ -141,6 +141,10 @@ const R *argsAs(const RouteArgsPtr &args) {
     const auto *holder = dynamic_cast<const RouteArgsHolder<R> *>(args.get());
     return holder ? &holder->record() : nullptr;
 }
+// The record lives as long as the pointer that holds it: reading one out of a
+// temporary pointer would dangle.
+template <RouteArgsRecord R>
+const R *argsAs(RouteArgsPtr &&args) = delete;
 
 // A route name checked at compile time against the record's route.
 template <RouteArgsRecord R>

@@ -273,20 +273,23 @@ TEST(RouteArgs, DefaultRecordsHoldTheirDefaults) {
     ASSERT_TRUE(argsAs<HomeRouteArgs>(home));
     EXPECT_EQ(argsAs<HomeRouteArgs>(home)->initialPage, 0);
 
-    const auto *summary = argsAs<WorkoutSummaryRouteArgs>(resolveArgs(*appRouteClass("WorkoutSummaryRoute"), nullptr));
+    const RouteArgsPtr summaryArgs = resolveArgs(*appRouteClass("WorkoutSummaryRoute"), nullptr);
+    const auto *summary = argsAs<WorkoutSummaryRouteArgs>(summaryArgs);
     ASSERT_TRUE(summary);
     EXPECT_FALSE(summary->workoutSessionItem);
     EXPECT_FALSE(summary->workout);
     EXPECT_FALSE(summary->isEditMode);
 
-    const auto *auth = argsAs<AuthenticationRouteArgs>(resolveArgs(*appRouteClass("AuthenticationRoute"), nullptr));
+    const RouteArgsPtr authArgs = resolveArgs(*appRouteClass("AuthenticationRoute"), nullptr);
+    const auto *auth = argsAs<AuthenticationRouteArgs>(authArgs);
     ASSERT_TRUE(auth);
     EXPECT_FALSE(auth->view);
     EXPECT_FALSE(auth->preventDismiss);
 
     // the custom exercise form opens for a new exercise; the detail page
     // cannot open without its exercise
-    const auto *custom = argsAs<AddCustomExerciseRouteArgs>(resolveArgs(*appRouteClass("AddCustomExerciseRoute"), nullptr));
+    const RouteArgsPtr customArgs = resolveArgs(*appRouteClass("AddCustomExerciseRoute"), nullptr);
+    const auto *custom = argsAs<AddCustomExerciseRouteArgs>(customArgs);
     ASSERT_TRUE(custom);
     EXPECT_FALSE(custom->customExercise);
     EXPECT_THROW(resolveArgs(*appRouteClass("ExerciseDetailRoute"), nullptr), MissingParameterError);
