@@ -66,6 +66,11 @@ QColor darken(const QColor &color, double amount) { return withLightness(color, 
 
 }  // namespace ColorBrightness
 
+const QColor &kRecordSetColor() {
+    static const QColor color = ColorBrightness::darken(QColor::fromRgba(0xFFFFEB3B), 0.3);
+    return color;
+}
+
 QString toSentenceCase(const QString &text, const QString &localeName) {
     if (text.isEmpty()) return text;
     const QString language = localeName.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);

@@ -42,6 +42,9 @@ QColor lighten(const QColor &color, double amount = 0.1);
 QColor darken(const QColor &color, double amount = 0.1);
 }  // namespace ColorBrightness
 
+// The colour that marks personal-record sets: the standard yellow darkened by 0.3.
+const QColor &kRecordSetColor();
+
 // The text with its first letter upper-cased as at the start of a sentence.
 QString toSentenceCase(const QString &text, const QString &localeName = QStringLiteral("en_US"));
 

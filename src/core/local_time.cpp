@@ -206,9 +206,9 @@ QDateTime StoredDateTime::dateTime() const {
 }
 
 QString StoredDateTime::storedText() const {
-    if (fields_ == 0) return Constants::formatDatabaseDate(value_);
-    const DateFields f = unpack(fields_);
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d ", f.year, f.month, f.day, f.hour, f.minute, f.second);
+    std::string text;
+    appendStoredText(text);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 void StoredDateTime::appendStoredText(std::string &out) const {

@@ -12,11 +12,6 @@
 
 namespace korvella {
 
-const QColor &kRecordSetColor() {
-    static const QColor color = ColorBrightness::darken(QColor::fromRgba(0xFFFFEB3B), 0.3);
-    return color;
-}
-
 AppLocale AppCubit::localeFromLanguage(const std::optional<QString> &language) {
     if (!language) return getLocaleFromPlatform();
     // Settings store tags ("pt-BR"), older documents locale texts ("pt_BR"):

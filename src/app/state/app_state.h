@@ -4,6 +4,7 @@
 // system and the text direction.
 
 #include "app/models/domain_enums.h"
+#include "core/extensions.h"  // kRecordSetColor, kept with the app state
 #include "l10n/app_locale.h"
 
 #include <QColor>
@@ -28,8 +29,5 @@ struct AppState {
 
     friend bool operator==(const AppState &, const AppState &) = default;
 };
-
-// The colour that marks personal-record sets: the standard yellow darkened by 0.3.
-const QColor &kRecordSetColor();
 
 }  // namespace korvella

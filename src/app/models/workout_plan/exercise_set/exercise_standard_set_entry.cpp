@@ -386,10 +386,7 @@ namespace SetColorExtension {
 QColor getSetColor(const ExerciseStandardSet &set) {
     if (!set.setLogged) return QColor::fromRgba(0xFFFFFFFF);
     if (set.warmupSet) return ColorBrightness::darken(QColor::fromRgba(0xFFFFAB40), 0.2);
-    if (set.hasRecord()) {
-        static const QColor recordColor = ColorBrightness::darken(QColor::fromRgba(0xFFFFEB3B), 0.3);
-        return recordColor;
-    }
+    if (set.hasRecord()) return kRecordSetColor();
     return QColor::fromRgba(0xFF00BCD4);
 }
 }  // namespace SetColorExtension
