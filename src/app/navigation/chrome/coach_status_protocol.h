@@ -1,0 +1,41 @@
+#pragma once
+
+// What the shell reads of the coach: its status, and the hand-over of a
+// finished workout.
+
+#include <QtCore/QObject>
+
+#include <memory>
+
+namespace korvella {
+
+class Workout;
+class WorkoutSessionItem;
+
+enum class AssistantStatus { inactive, loading, active, landed };
+
+class CoachStatusProtocol : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~CoachStatusProtocol() override = default;
+
+    virtual AssistantStatus status() const = 0;
+    // Switches the coach to its workout-completed mode for this workout.
+    virtual void showWorkoutCompleted(std::shared_ptr<Workout> workout,
+                                      std::shared_ptr<WorkoutSessionItem> session) = 0;
+
+Q_SIGNALS:
+    void statusChanged();
+};
+
+// Until the coach exists: never loading, and a finished workout goes nowhere.
+class IdleCoachStatus : public CoachStatusProtocol {
+    Q_OBJECT
+public:
+    using CoachStatusProtocol::CoachStatusProtocol;
+    AssistantStatus status() const override { return AssistantStatus::inactive; }
+    void showWorkoutCompleted(std::shared_ptr<Workout>, std::shared_ptr<WorkoutSessionItem>) override {}
+};
+
+}  // namespace korvella
