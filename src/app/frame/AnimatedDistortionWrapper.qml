@@ -9,7 +9,7 @@ Item {
     default property alias content: holder.data
 
     // The forth-and-back clock.
-    property real clockPhase: 0
+    property real clockPhase
     SequentialAnimation on clockPhase {
         running: root.controller.clockRunning
         loops: Animation.Infinite
@@ -23,15 +23,11 @@ Item {
         anchors.fill: parent
     }
 
-    Loader {
-        objectName: "distortionLoader"
-        anchors.fill: parent
-        active: !root.controller.showsPlainChild
-        sourceComponent: AnimatedDistortion {
-            objectName: "animatedDistortion"
-            child: holder
-            target: root.controller.target
-            duration: root.controller.changeDurationMs
-        }
+    AnimatedDistortion {
+        objectName: "animatedDistortion"
+        child: holder
+        drawing: !root.controller.showsPlainChild
+        target: root.controller.target
+        duration: root.controller.changeDurationMs
     }
 }

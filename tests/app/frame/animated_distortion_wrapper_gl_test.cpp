@@ -42,16 +42,16 @@ TEST(AnimatedDistortionWrapperGl, DistortsWhileLoadingThenShowsThePlainChildAgai
     AnimatedDistortionWrapperController controller(&coach);
     ViewHarness view;
     ASSERT_TRUE(view.loadSource(kView, {{QStringLiteral("controller"), QVariant::fromValue(&controller)}}));
-    EXPECT_EQ(view.item(QStringLiteral("animatedDistortion")), nullptr);
+    EXPECT_FALSE(view.property(QStringLiteral("animatedDistortion"), "drawing").toBool());
     const QImage before = view.window()->grabWindow();
 
     coach.setStatus(AssistantStatus::loading);
-    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("animatedDistortion")) != nullptr; }));
+    ASSERT_TRUE(view.waitForProperty(QStringLiteral("animatedDistortion"), "drawing", true));
     ASSERT_TRUE(view.waitForProperty(QStringLiteral("animatedDistortion"), "amount", 2.5));
     view.screenshot(QStringLiteral("distortion_wrapper_loading"));
 
     coach.setStatus(AssistantStatus::active);
-    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("animatedDistortion")) == nullptr; }));
+    ASSERT_TRUE(view.waitForProperty(QStringLiteral("animatedDistortion"), "drawing", false));
     EXPECT_TRUE(view.isVisible(QStringLiteral("distortionChild")));
     EXPECT_TRUE(view.window()->grabWindow() == before) << "the plain child did not come back";
 }

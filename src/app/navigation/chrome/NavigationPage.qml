@@ -12,34 +12,12 @@ Item {
     component Slot: ChromeSlotSwitcher {}
 
     readonly property real w: ScreenScale.widthFactor
-    property bool pieOpen: false
-    property point pressPoint
-    property string hoveredAction
 
     LayoutMirroring.enabled: chrome.rightToLeft
     LayoutMirroring.childrenInherit: true
 
-    opacity: 0
     NumberAnimation on opacity {
         from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic
-    }
-
-    function openPie(centre) {
-        root.pressPoint = centre
-        root.hoveredAction = ""
-        root.pieOpen = true
-    }
-    function hover(x, y) {
-        root.hoveredAction = root.chrome.pieActionAt(x - root.pressPoint.x, y - root.pressPoint.y)
-    }
-    function release() {
-        const action = root.hoveredAction
-        if (action !== "") {
-            root.pieOpen = false
-            root.hoveredAction = ""
-            root.chrome.triggerPieAction(action)
-        }
-        return action !== ""
     }
 
     Item {
@@ -102,12 +80,15 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     enabled: compass.visible
-                    onPressed: (mouse) => root.openPie(mapToItem(root, width / 2, height / 2))
+                    onPressed: (mouse) => {
+                        const centre = mapToItem(root, width / 2, height / 2)
+                        root.chrome.openPie(centre.x, centre.y)
+                    }
                     onPositionChanged: (mouse) => {
                         const p = mapToItem(root, mouse.x, mouse.y)
-                        root.hover(p.x, p.y)
+                        root.chrome.hoverPie(p.x, p.y)
                     }
-                    onReleased: (mouse) => root.release()
+                    onReleased: (mouse) => root.chrome.releasePie()
                 }
             }
         }
@@ -157,39 +138,42 @@ Item {
         id: pieMenu
         objectName: "pieMenu"
         anchors.fill: parent
-        visible: root.pieOpen
+        visible: root.chrome.pieOpen
         color: root.chrome.pieOverlayColor
 
         MouseArea {
             anchors.fill: parent
-            onPressed: (mouse) => root.hover(mouse.x, mouse.y)
-            onPositionChanged: (mouse) => root.hover(mouse.x, mouse.y)
+            onPressed: (mouse) => root.chrome.hoverPie(mouse.x, mouse.y)
+            onPositionChanged: (mouse) => root.chrome.hoverPie(mouse.x, mouse.y)
             onReleased: (mouse) => {
-                if (!root.release()) root.pieOpen = false
+                if (!root.chrome.releasePie()) root.chrome.closePie()
             }
         }
 
         Repeater {
             model: root.chrome.pieActions
             delegate: Rectangle {
+                id: action
                 required property string actionId
                 required property iconSpec icon
-                required property real offsetX
-                required property real offsetY
-                objectName: "pieAction_" + actionId
-                width: root.chrome.pieButtonSize
-                height: width
-                radius: width / 2
-                x: root.pressPoint.x + offsetX - width / 2
-                y: root.pressPoint.y + offsetY - height / 2
-                color: root.hoveredAction === actionId ? root.chrome.pieHoverColor : root.chrome.pieActionColor
+                required property real buttonX
+                required property real buttonY
+                required property real buttonSize
+                required property color buttonColor
+                objectName: "pieAction_" + action.actionId
+                x: action.buttonX
+                y: action.buttonY
+                width: action.buttonSize
+                height: action.buttonSize
+                radius: action.buttonSize / 2
+                color: action.buttonColor
 
                 Text {
                     anchors.centerIn: parent
-                    text: parent.icon.glyph
-                    font.family: parent.icon.family
-                    font.weight: parent.icon.weight
-                    font.pixelSize: parent.icon.size
+                    text: action.icon.glyph
+                    font.family: action.icon.family
+                    font.weight: action.icon.weight
+                    font.pixelSize: action.icon.size
                     color: "white"
                     textFormat: Text.PlainText
                 }
@@ -200,7 +184,7 @@ Item {
             objectName: "pieTooltip"
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height * 0.3
-            text: root.hoveredAction === "" ? "" : root.chrome.pieTitleOf(root.hoveredAction)
+            text: root.chrome.pieTooltip
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 28 * ScreenScale.fontFactor

@@ -73,7 +73,10 @@ void NavigationChromeController::follow() {
 
 void NavigationChromeController::stateChanged(const NavigationChromeState &before, const NavigationChromeState &after) {
     if (before.rightToLeft != after.rightToLeft) Q_EMIT rightToLeftChanged();
-    if (before.currentPath != after.currentPath || before.rightToLeft != after.rightToLeft) refreshPieActions();
+    if (before.currentPath != after.currentPath || before.rightToLeft != after.rightToLeft ||
+        before.pieCentreX != after.pieCentreX || before.pieCentreY != after.pieCentreY ||
+        before.hoveredPieAction != after.hoveredPieAction)
+        refreshPieActions();
     // Remember the kind a new left button replaces: it decides the slide.
     const LeftButton was = leftButtonFor(before);
     if (was != leftButtonFor(after) && after.previousLeftKind != int(was)) {
@@ -134,19 +137,21 @@ bool NavigationChromeController::rightButtonVisibleFor(const NavigationChromeSta
 std::vector<PieMenuAction> NavigationChromeController::pieActionsFor(const QString &currentPath, bool rightToLeft) {
     const AppLocalizations &l10n = Translations();
     std::vector<PieMenuAction> actions;
-    actions.push_back({QStringLiteral("settings"), l10n.settings(), IconFonts::icon(IconStyle::material, icons::settings)});
-    actions.push_back(
-        {QStringLiteral("support"), l10n.support(), IconFonts::icon(IconStyle::material, icons::supportAgent)});
+    const auto add = [&actions](const char *id, QString title, IconSpec icon) {
+        PieMenuAction a;
+        a.actionId = QLatin1String(id);
+        a.title = std::move(title);
+        a.icon = std::move(icon);
+        actions.push_back(std::move(a));
+    };
+    add("settings", l10n.settings(), IconFonts::icon(IconStyle::material, icons::settings));
+    add("support", l10n.support(), IconFonts::icon(IconStyle::material, icons::supportAgent));
     if (!currentPath.contains(QLatin1String("nutrition-route")))
-        actions.push_back({QStringLiteral("nutrition"), l10n.nutrition_plan(),
-                           IconFonts::icon(IconStyle::material, icons::restaurant)});
+        add("nutrition", l10n.nutrition_plan(), IconFonts::icon(IconStyle::material, icons::restaurant));
     if (!currentPath.contains(QLatin1String("insights-route")))
-        actions.push_back(
-            {QStringLiteral("insights"), l10n.insights(), IconFonts::icon(IconStyle::solid, icons::chartPie)});
+        add("insights", l10n.insights(), IconFonts::icon(IconStyle::solid, icons::chartPie));
     if (!currentPath.contains(QLatin1String("train-route")))
-        actions.push_back(
-            {QStringLiteral("workout"), l10n.workout_plan(), IconFonts::icon(IconStyle::solid, icons::dumbbell, 20)});
-
+        add("workout", l10n.workout_plan(), IconFonts::icon(IconStyle::solid, icons::dumbbell, 20));
     // The buttons lie on the arc with `kPieSpacing` between neighbours: the
     // chord between two centres is one button plus the spacing. The arc is
     // anchored at its last action; the others follow against the clock.
@@ -176,7 +181,15 @@ IconSpec NavigationChromeController::compassIcon() const { return IconFonts::ico
 QColor NavigationChromeController::pieActionColor() const { return ColorBrightness::lighten(kNavy, 0.3); }
 
 void NavigationChromeController::refreshPieActions() {
-    pieActions_.update(pieActionsFor(state().currentPath, state().rightToLeft));
+    const NavigationChromeState &s = state();
+    std::vector<PieMenuAction> actions = pieActionsFor(s.currentPath, s.rightToLeft);
+    for (PieMenuAction &a : actions) {
+        a.buttonSize = kPieButtonSize;
+        a.buttonX = s.pieCentreX + a.offsetX - kPieButtonSize / 2;
+        a.buttonY = s.pieCentreY + a.offsetY - kPieButtonSize / 2;
+        a.buttonColor = a.actionId == s.hoveredPieAction ? kHoverBlue : pieActionColor();
+    }
+    pieActions_.update(actions);
 }
 
 void NavigationChromeController::pressLeftButton() {
@@ -211,10 +224,41 @@ QString NavigationChromeController::pieActionAt(double dx, double dy) const {
     return {};
 }
 
-QString NavigationChromeController::pieTitleOf(const QString &actionId) const {
+QString NavigationChromeController::pieTooltip() const {
     const auto &rows = pieActions_.rows();
-    const auto it = std::ranges::find(rows, actionId, &PieMenuAction::actionId);
+    const auto it = std::ranges::find(rows, state().hoveredPieAction, &PieMenuAction::actionId);
     return it == rows.end() ? QString() : it->title;
+}
+
+void NavigationChromeController::openPie(double centreX, double centreY) {
+    NavigationChromeState next = state();
+    next.pieOpen = true;
+    next.pieCentreX = centreX;
+    next.pieCentreY = centreY;
+    next.hoveredPieAction.clear();
+    emit(next);
+}
+
+void NavigationChromeController::hoverPie(double x, double y) {
+    if (!state().pieOpen) return;
+    NavigationChromeState next = state();
+    next.hoveredPieAction = pieActionAt(x - next.pieCentreX, y - next.pieCentreY);
+    emit(next);
+}
+
+bool NavigationChromeController::releasePie() {
+    const QString action = state().hoveredPieAction;
+    if (!state().pieOpen || action.isEmpty()) return false;
+    closePie();
+    triggerPieAction(action);
+    return true;
+}
+
+void NavigationChromeController::closePie() {
+    NavigationChromeState next = state();
+    next.pieOpen = false;
+    next.hoveredPieAction.clear();
+    emit(next);
 }
 
 void NavigationChromeController::stopWorkout() {

@@ -41,6 +41,12 @@ struct NavigationChromeState {
     // The left button kind shown before the last change of kind; decides
     // how far the new button slides in.
     int previousLeftKind = 0;
+    // The pie menu: open around a press point, with the action under the
+    // pointer highlighted.
+    bool pieOpen = false;
+    double pieCentreX = 0;
+    double pieCentreY = 0;
+    QString hoveredPieAction;
 
     bool operator==(const NavigationChromeState &) const = default;
 };
@@ -94,6 +100,9 @@ private:
     KORVELLA_STATE_PROPERTY(QString, rightButtonKey, rightButtonVisibleFor(s) ? QStringLiteral("compassButton") : QString())
     KORVELLA_STATE_PROPERTY(bool, pillVisible, s.sessionActive)
     KORVELLA_STATE_PROPERTY(QString, pillText, s.sessionActive ? s.workoutDurationString : QString())
+    KORVELLA_STATE_PROPERTY(bool, pieOpen, s.pieOpen)
+    KORVELLA_STATE_PROPERTY(QString, hoveredPieAction, s.hoveredPieAction)
+    Q_PROPERTY(QString pieTooltip READ pieTooltip NOTIFY hoveredPieActionChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY rightToLeftChanged)
     Q_PROPERTY(korvella::IconSpec compassIcon READ compassIcon CONSTANT)
     Q_PROPERTY(QColor defaultButtonBackground READ defaultButtonBackground CONSTANT)
@@ -102,7 +111,6 @@ private:
     Q_PROPERTY(QColor pieHoverColor READ pieHoverColor CONSTANT)
     Q_PROPERTY(QColor pieOverlayColor READ pieOverlayColor CONSTANT)
     Q_PROPERTY(korvella::PieMenuActionsModel *pieActions READ pieActions CONSTANT)
-    Q_PROPERTY(double pieButtonSize READ pieButtonSize CONSTANT)
 
 public:
     struct Dependencies {
@@ -125,7 +133,6 @@ public:
     QColor pieHoverColor() const { return kHoverBlue; }
     QColor pieOverlayColor() const { return QColor::fromRgbF(0, 0, 0, 0.87f); }
     PieMenuActionsModel *pieActions() { return &pieActions_; }
-    double pieButtonSize() const { return kPieButtonSize; }
 
     // Home: goes home; stop: the stop flow; back: goes back.
     Q_INVOKABLE void pressLeftButton();
@@ -133,9 +140,18 @@ public:
     Q_INVOKABLE void triggerPieAction(const QString &actionId);
     // The id of the pie action whose button lies under the point (dx, dy)
     // from the press point; empty when none does.
-    Q_INVOKABLE QString pieActionAt(double dx, double dy) const;
-    // The title of a shown pie action (the hovered one's tooltip).
-    Q_INVOKABLE QString pieTitleOf(const QString &actionId) const;
+    QString pieActionAt(double dx, double dy) const;
+    // The hovered action's title; empty when none is hovered.
+    QString pieTooltip() const;
+
+    // The pie menu, driven by the pointer in the chrome's coordinates: opened
+    // by a press on the compass centred there; the action under the pointer
+    // is hovered; letting go over one runs it and closes the menu (true),
+    // letting go elsewhere leaves it as it is (false).
+    Q_INVOKABLE void openPie(double centreX, double centreY);
+    Q_INVOKABLE void hoverPie(double x, double y);
+    Q_INVOKABLE bool releasePie();
+    Q_INVOKABLE void closePie();
 
     // The stop flow: without a logged set the session ends unsaved; with one,
     // the confirmation sheet is pushed with the confirm action.

@@ -18,13 +18,19 @@ QVariant PieMenuActionsModel::data(const QModelIndex &index, int role) const {
     case AngleRole: return a.angle;
     case OffsetXRole: return a.offsetX;
     case OffsetYRole: return a.offsetY;
+    case ButtonXRole: return a.buttonX;
+    case ButtonYRole: return a.buttonY;
+    case ButtonSizeRole: return a.buttonSize;
+    case ButtonColorRole: return a.buttonColor;
     default: return {};
     }
 }
 
 QHash<int, QByteArray> PieMenuActionsModel::roleNames() const {
     return {{ActionIdRole, "actionId"}, {TitleRole, "title"},     {IconRole, "icon"},
-            {AngleRole, "angle"},       {OffsetXRole, "offsetX"}, {OffsetYRole, "offsetY"}};
+            {AngleRole, "angle"},       {OffsetXRole, "offsetX"}, {OffsetYRole, "offsetY"},
+            {ButtonXRole, "buttonX"},   {ButtonYRole, "buttonY"}, {ButtonSizeRole, "buttonSize"},
+            {ButtonColorRole, "buttonColor"}};
 }
 
 void PieMenuActionsModel::update(const std::vector<PieMenuAction> &next) {
@@ -47,6 +53,10 @@ void PieMenuActionsModel::update(const std::vector<PieMenuAction> &next) {
             if (rows_[i].angle != next[i].angle) roles << AngleRole;
             if (rows_[i].offsetX != next[i].offsetX) roles << OffsetXRole;
             if (rows_[i].offsetY != next[i].offsetY) roles << OffsetYRole;
+            if (rows_[i].buttonX != next[i].buttonX) roles << ButtonXRole;
+            if (rows_[i].buttonY != next[i].buttonY) roles << ButtonYRole;
+            if (rows_[i].buttonSize != next[i].buttonSize) roles << ButtonSizeRole;
+            if (rows_[i].buttonColor != next[i].buttonColor) roles << ButtonColorRole;
             rows_[i] = next[i];
             const QModelIndex at = index(int(i));
             Q_EMIT dataChanged(at, at, roles);

@@ -3,6 +3,7 @@
 #include "utilities/components/icons/icon_fonts.h"
 
 #include <QtCore/QAbstractListModel>
+#include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -17,6 +18,11 @@ struct PieMenuAction {
     double angle = 0;   // degrees, counter-clockwise from the screen's right
     double offsetX = 0; // from the press point, screen axes (y grows down)
     double offsetY = 0;
+    // The button as drawn: its top-left corner in the menu, size and colour.
+    double buttonX = 0;
+    double buttonY = 0;
+    double buttonSize = 0;
+    QColor buttonColor;
     bool operator==(const PieMenuAction &) const = default;
 };
 
@@ -29,7 +35,18 @@ class PieMenuActionsModel : public QAbstractListModel {
     QML_UNCREATABLE("owned by NavigationChromeController")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { ActionIdRole = Qt::UserRole + 1, TitleRole, IconRole, AngleRole, OffsetXRole, OffsetYRole };
+    enum Role {
+        ActionIdRole = Qt::UserRole + 1,
+        TitleRole,
+        IconRole,
+        AngleRole,
+        OffsetXRole,
+        OffsetYRole,
+        ButtonXRole,
+        ButtonYRole,
+        ButtonSizeRole,
+        ButtonColorRole
+    };
     Q_ENUM(Role)
 
     using QAbstractListModel::QAbstractListModel;

@@ -226,8 +226,25 @@ TEST(NavigationChrome, PieModelKeepsRowsAndFollowsLanguage) {
     EXPECT_EQ(removed.count(), 2);
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_EQ(reset.count(), 0);
-    EXPECT_EQ(t.chrome.pieActionAt(model->rows().back().offsetX + 20, model->rows().back().offsetY), "workout");
-    EXPECT_EQ(t.chrome.pieActionAt(0, 0), QString());
+    // Opened at a press point; the pointer over a button hovers it, letting
+    // go there runs it.
+    t.chrome.openPie(300, 700);
+    EXPECT_TRUE(t.chrome.pieOpen());
+    const PieMenuAction support = model->rows()[1];
+    EXPECT_DOUBLE_EQ(support.buttonX, 300 + support.offsetX - 28);
+    EXPECT_DOUBLE_EQ(support.buttonY, 700 + support.offsetY - 28);
+    t.chrome.hoverPie(300, 700);   // the centre: nothing
+    EXPECT_EQ(t.chrome.hoveredPieAction(), QString());
+    EXPECT_FALSE(t.chrome.releasePie());
+    EXPECT_TRUE(t.chrome.pieOpen());
+    t.chrome.hoverPie(300 + support.offsetX + 20, 700 + support.offsetY);
+    EXPECT_EQ(t.chrome.hoveredPieAction(), "support");
+    EXPECT_EQ(t.chrome.pieTooltip(), "Support");
+    EXPECT_EQ(model->rows()[1].buttonColor, NavigationChromeController::kHoverBlue);
+    EXPECT_EQ(model->rows()[0].buttonColor, t.chrome.pieActionColor());
+    EXPECT_TRUE(t.chrome.releasePie());
+    EXPECT_FALSE(t.chrome.pieOpen());
+    EXPECT_EQ(t.feedback.questions, 1);
 
     // Titles are read from the catalogue of the language switched to. (The
     // catalogue data holds English texts only so far, so they read the same.)
