@@ -52,7 +52,7 @@ void NavigationChromeController::setRightToLeft(bool rightToLeft) {
     if (rightToLeft == state().rightToLeft) return;
     NavigationChromeState next = state();
     next.rightToLeft = rightToLeft;
-    emit(next);
+    update(std::move(next));
 }
 
 void NavigationChromeController::follow() {
@@ -68,7 +68,7 @@ void NavigationChromeController::follow() {
     next.sessionActive = active;
     next.hasLoggedAnySet = active && deps_.session->hasLoggedAnySet();
     next.workoutDurationString = active ? deps_.session->workoutDurationString() : QString();
-    emit(next);
+    update(std::move(next));
 }
 
 void NavigationChromeController::stateChanged(const NavigationChromeState &before, const NavigationChromeState &after) {
@@ -77,13 +77,14 @@ void NavigationChromeController::stateChanged(const NavigationChromeState &befor
         before.pieCentreX != after.pieCentreX || before.pieCentreY != after.pieCentreY ||
         before.hoveredPieAction != after.hoveredPieAction)
         refreshPieActions();
-    // Remember the kind a new left button replaces: it decides the slide.
-    const LeftButton was = leftButtonFor(before);
-    if (was != leftButtonFor(after) && after.previousLeftKind != int(was)) {
-        NavigationChromeState next = after;
-        next.previousLeftKind = int(was);
-        emit(next);
-    }
+}
+
+void NavigationChromeController::update(NavigationChromeState next) {
+    // Remember the kind a new left button replaces: it decides the slide, so
+    // it is part of the same state as the new button.
+    const LeftButton was = leftButtonFor(state());
+    if (was != leftButtonFor(next)) next.previousLeftKind = int(was);
+    emit(std::move(next));
 }
 
 NavigationChromeController::LeftButton NavigationChromeController::leftButtonFor(const NavigationChromeState &s) {
@@ -236,14 +237,14 @@ void NavigationChromeController::openPie(double centreX, double centreY) {
     next.pieCentreX = centreX;
     next.pieCentreY = centreY;
     next.hoveredPieAction.clear();
-    emit(next);
+    update(std::move(next));
 }
 
 void NavigationChromeController::hoverPie(double x, double y) {
     if (!state().pieOpen) return;
     NavigationChromeState next = state();
     next.hoveredPieAction = pieActionAt(x - next.pieCentreX, y - next.pieCentreY);
-    emit(next);
+    update(std::move(next));
 }
 
 bool NavigationChromeController::releasePie() {
@@ -258,7 +259,7 @@ void NavigationChromeController::closePie() {
     NavigationChromeState next = state();
     next.pieOpen = false;
     next.hoveredPieAction.clear();
-    emit(next);
+    update(std::move(next));
 }
 
 void NavigationChromeController::stopWorkout() {

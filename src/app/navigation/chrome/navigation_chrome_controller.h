@@ -177,6 +177,7 @@ protected:
 
 private:
     void follow();
+    void update(NavigationChromeState next);
     void refreshPieActions();
 
     Dependencies deps_;

@@ -8,7 +8,7 @@
 #include "app/navigation/chrome/coach_status_protocol.h"
 #include "app/navigation/chrome/progress_overlay_protocol.h"
 #include "app/navigation/chrome/workout_session_protocol.h"
-#include "utilities/services/feedback/feedback_service_protocol.h"
+#include "support/counting_feedback.h"
 
 #include <stdexcept>
 #include <string>
@@ -96,20 +96,6 @@ public:
 
 private:
     Events &events_;
-};
-
-class CountingFeedback : public FeedbackServiceProtocol {
-public:
-    void logCustomEvent(const QString &, const std::optional<Json> &) override {}
-    void identify(const std::optional<QString> &, const std::optional<QString> &, const std::optional<QString> &) override {}
-    QCoro::Task<void> setUserData(UserData) override { co_return; }
-    void setLanguage(const QString &) override {}
-    void askQuestion() override { ++questions; }
-    void showFeatureRequests() override {}
-    void sendBugReport() override {}
-    QCoro::Task<void> requestReview() override { co_return; }
-    void logOut() override {}
-    int questions = 0;
 };
 
 }  // namespace korvella::test
