@@ -29,13 +29,4 @@ Q_SIGNALS:
     void statusChanged();
 };
 
-// Until the coach exists: never loading, and a finished workout goes nowhere.
-class IdleCoachStatus : public CoachStatusProtocol {
-    Q_OBJECT
-public:
-    using CoachStatusProtocol::CoachStatusProtocol;
-    AssistantStatus status() const override { return AssistantStatus::inactive; }
-    void showWorkoutCompleted(std::shared_ptr<Workout>, std::shared_ptr<WorkoutSessionItem>) override {}
-};
-
 }  // namespace korvella
