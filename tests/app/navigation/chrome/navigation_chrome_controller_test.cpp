@@ -29,18 +29,24 @@ namespace {
 
 enum class Session { none, activeWithSet, activeWithoutSet };
 
+// The holder over fakes; with a root router, the stop flow pushes its sheet there.
 struct Chrome {
+    explicit Chrome(router::StackRouter *root = nullptr, const RootNavigatorHandle *key = nullptr)
+        : navigation(root, key, &feedback),
+          chrome({.navigation = &navigation,
+                  .session = &session,
+                  .coach = &coach,
+                  .progressOverlay = &overlay,
+                  .rootNavigator = key,
+                  .prefs = &sharedPrefs()}) {}
+
     Events events;
     CountingFeedback feedback;
-    NavigationCubit navigation{nullptr, nullptr, &feedback};
+    NavigationCubit navigation;
     FakeWorkoutSession session{events};
     FakeCoach coach{events};
     FakeProgressOverlay overlay{events};
-    NavigationChromeController chrome{{.navigation = &navigation,
-                                       .session = &session,
-                                       .coach = &coach,
-                                       .progressOverlay = &overlay,
-                                       .prefs = &sharedPrefs()}};
+    NavigationChromeController chrome;
 
     void setSession(Session s) {
         if (s != Session::none) session.start(s == Session::activeWithSet);
@@ -306,22 +312,16 @@ protected:
     }
 
     QTemporaryDir dir;
-    Events events;
-    CountingFeedback feedback;
     router::PageRegistry pages;
     router::StackRouter router{[] { return router::buildRouteList(kRows, QStringLiteral("root"), nullptr); }, {},
                                &pages};
     RootKey key;
-    NavigationCubit navigation{&router, &key, &feedback};
-    FakeWorkoutSession session{events};
-    FakeCoach coach{events};
-    FakeProgressOverlay overlay{events};
-    NavigationChromeController chrome{{.navigation = &navigation,
-                                       .session = &session,
-                                       .coach = &coach,
-                                       .progressOverlay = &overlay,
-                                       .rootNavigator = &key,
-                                       .prefs = &sharedPrefs()}};
+    Chrome t{&router, &key};
+    Events &events = t.events;
+    NavigationCubit &navigation = t.navigation;
+    FakeWorkoutSession &session = t.session;
+    FakeCoach &coach = t.coach;
+    NavigationChromeController &chrome = t.chrome;
 };
 }  // namespace
 
