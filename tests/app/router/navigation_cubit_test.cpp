@@ -2,7 +2,7 @@
 #include "app/router/route_table.h"
 #include "app/router/stack_router.h"
 #include "router_test_support.h"
-#include "utilities/services/feedback/feedback_service_protocol.h"
+#include "support/counting_feedback.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,20 +14,6 @@ using namespace korvella::router;
 using namespace korvella::router::test;
 
 namespace {
-
-class FakeFeedback : public FeedbackServiceProtocol {
-public:
-    void logCustomEvent(const QString &, const std::optional<Json> &) override {}
-    void identify(const std::optional<QString> &, const std::optional<QString> &, const std::optional<QString> &) override {}
-    QCoro::Task<void> setUserData(UserData) override { co_return; }
-    void setLanguage(const QString &) override {}
-    void askQuestion() override { ++questions; }
-    void showFeatureRequests() override {}
-    void sendBugReport() override {}
-    QCoro::Task<void> requestReview() override { co_return; }
-    void logOut() override {}
-    int questions = 0;
-};
 
 class Key : public RootNavigatorHandle {
 public:
@@ -57,7 +43,7 @@ protected:
     PageRegistry pages;
     StackRouter router;
     Key key;
-    FakeFeedback feedback;
+    korvella::test::CountingFeedback feedback;
     NavigationCubit cubit;
 };
 

@@ -1,0 +1,193 @@
+import QtQuick
+import Korvella
+
+// The navigation chrome: a transparent layer over the routed content with the
+// start-corner button, the compass button and its pie menu, and the workout
+// pill. Everything it shows comes from `chrome`.
+Item {
+    id: root
+    required property NavigationChromeController chrome
+
+    // The switcher every slot uses.
+    component Slot: ChromeSlotSwitcher {}
+
+    readonly property real w: ScreenScale.widthFactor
+
+    LayoutMirroring.enabled: chrome.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    NumberAnimation on opacity {
+        from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic
+    }
+
+    Item {
+        id: bottomRow
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottomMargin: 15 + 10
+        height: 55 * root.w
+
+        Slot {
+            id: leftSlot
+            objectName: "leftSlot"
+            anchors.left: parent.left
+            width: 55 * root.w
+            height: parent.height
+            key: root.chrome.leftButtonKey
+            slideFromX: root.chrome.leftSlideFrom
+            duration: 300
+
+            CustomNavigationButton {
+                objectName: root.chrome.leftButtonKey
+                visible: root.chrome.leftButtonKey !== ""
+                icon: root.chrome.leftButtonIcon
+                backgroundColor: root.chrome.leftButtonBackground
+                borderColor: root.chrome.leftButtonBorder
+                rotation: root.chrome.leftButtonRotation
+                Behavior on rotation {
+                    NumberAnimation {
+                        duration: 300
+                        easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
+                    }
+                }
+                onClicked: root.chrome.pressLeftButton()
+            }
+        }
+
+        Slot {
+            id: rightSlot
+            objectName: "rightSlot"
+            anchors.right: parent.right
+            width: 55 * root.w
+            height: parent.height
+            key: root.chrome.rightButtonKey
+            slideFromX: root.chrome.rightSlideFrom
+            duration: 300
+
+            CustomNavigationButton {
+                id: compass
+                objectName: "compassButton"
+                visible: root.chrome.rightButtonVisible
+                icon: root.chrome.compassIcon
+                backgroundColor: root.chrome.defaultButtonBackground
+                borderColor: root.chrome.defaultButtonBorder
+
+                // The menu opens on the press itself; dragging onto an action
+                // and letting go runs it.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: compass.visible
+                    onPressed: (mouse) => {
+                        const centre = mapToItem(root, width / 2, height / 2)
+                        root.chrome.openPie(centre.x, centre.y)
+                    }
+                    onPositionChanged: (mouse) => {
+                        const p = mapToItem(root, mouse.x, mouse.y)
+                        root.chrome.hoverPie(p.x, p.y)
+                    }
+                    onReleased: (mouse) => root.chrome.releasePie()
+                }
+            }
+        }
+    }
+
+    Slot {
+        id: pillSlot
+        objectName: "pillSlot"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 25
+        width: parent.width * 0.45
+        height: 55 * root.w
+        key: root.chrome.pillVisible ? "workoutPill" : ""
+        slideFromY: 2
+        duration: 500
+
+        Rectangle {
+            objectName: "workoutPill"
+            visible: root.chrome.pillVisible
+            anchors.fill: parent
+            radius: 60
+            color: root.chrome.defaultButtonBackground
+
+            Text {
+                id: pillText
+                objectName: "workoutPillText"
+                anchors.centerIn: parent
+                text: root.chrome.pillText
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: 14 * ScreenScale.fontFactor
+                font.weight: Font.Bold
+                Behavior on text {
+                    SequentialAnimation {
+                        NumberAnimation { target: pillText; property: "opacity"; to: 0; duration: 150 }
+                        PropertyAction {}
+                        NumberAnimation { target: pillText; property: "opacity"; to: 1; duration: 150 }
+                    }
+                }
+            }
+        }
+    }
+
+    // The pie menu over a dark veil, centred on the compass.
+    Rectangle {
+        id: pieMenu
+        objectName: "pieMenu"
+        anchors.fill: parent
+        visible: root.chrome.pieOpen
+        color: root.chrome.pieOverlayColor
+
+        MouseArea {
+            anchors.fill: parent
+            onPressed: (mouse) => root.chrome.hoverPie(mouse.x, mouse.y)
+            onPositionChanged: (mouse) => root.chrome.hoverPie(mouse.x, mouse.y)
+            onReleased: (mouse) => {
+                if (!root.chrome.releasePie()) root.chrome.closePie()
+            }
+        }
+
+        Repeater {
+            model: root.chrome.pieActions
+            delegate: Rectangle {
+                id: action
+                required property string actionId
+                required property iconSpec icon
+                required property real buttonX
+                required property real buttonY
+                required property real buttonSize
+                required property color buttonColor
+                objectName: "pieAction_" + action.actionId
+                x: action.buttonX
+                y: action.buttonY
+                width: action.buttonSize
+                height: action.buttonSize
+                radius: action.buttonSize / 2
+                color: action.buttonColor
+
+                Text {
+                    anchors.centerIn: parent
+                    text: action.icon.glyph
+                    font.family: action.icon.family
+                    font.weight: action.icon.weight
+                    font.pixelSize: action.icon.size
+                    color: "white"
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+
+        Text {
+            objectName: "pieTooltip"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.3
+            text: root.chrome.pieTooltip
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: 28 * ScreenScale.fontFactor
+        }
+    }
+}

@@ -1,0 +1,9 @@
+# The effect shaders, compiled by qsb at build time. qsb takes the stage from
+# the file name, so each GLSL source is copied under a stage suffix first.
+find_package(Qt6 REQUIRED COMPONENTS ShaderTools)
+set(effect_shader_dir ${CMAKE_CURRENT_BINARY_DIR}/effect_shaders)
+configure_file(${PROJECT_SOURCE_DIR}/assets/shaders/pincushion.glsl ${effect_shader_dir}/pincushion.frag COPYONLY)
+qt_add_shaders(korvella "effect_shaders"
+    PREFIX "/korvella/shaders"
+    BASE ${effect_shader_dir}
+    FILES ${effect_shader_dir}/pincushion.frag)

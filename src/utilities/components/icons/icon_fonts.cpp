@@ -1,0 +1,46 @@
+#include "utilities/components/icons/icon_fonts.h"
+
+#include "core/korvella_logger.h"
+
+#include <QtGui/QFontDatabase>
+#include <QtGui/QGuiApplication>
+
+namespace korvella {
+
+bool IconFonts::ensureLoaded() {
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return false;
+    static const bool loaded = [] {
+        bool ok = true;
+        for (const QString &path : {solidFontPath, regularFontPath, materialFontPath}) {
+            if (QFontDatabase::addApplicationFont(path) < 0) {
+                KorvellaLogger::log(QStringLiteral("[IconFonts] cannot load ") + path, EKorvellaLoggerLevels::error);
+                ok = false;
+            }
+        }
+        return ok;
+    }();
+    return loaded;
+}
+
+IconSpec IconFonts::icon(IconStyle style, char32_t codePoint, int size) {
+    IconSpec spec;
+    spec.glyph = QString::fromUcs4(&codePoint, 1);
+    spec.size = size;
+    switch (style) {
+    case IconStyle::solid:
+        spec.family = fontAwesomeFamily;
+        spec.weight = 900;
+        break;
+    case IconStyle::regular:
+        spec.family = fontAwesomeFamily;
+        spec.weight = 400;
+        break;
+    case IconStyle::material:
+        spec.family = materialFamily;
+        spec.weight = 400;
+        break;
+    }
+    return spec;
+}
+
+}  // namespace korvella

@@ -1,0 +1,62 @@
+#pragma once
+
+// The app's icon fonts and the icons views draw with them.
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace korvella {
+
+enum class IconStyle { solid, regular, material };
+
+// One glyph of an icon font at a size, as a view draws it: a Text with
+// `font.family: icon.family`, `font.weight: icon.weight`,
+// `font.pixelSize: icon.size` and `text: icon.glyph`.
+struct IconSpec {
+    Q_GADGET
+    QML_VALUE_TYPE(iconSpec)
+    Q_PROPERTY(QString glyph MEMBER glyph)
+    Q_PROPERTY(QString family MEMBER family)
+    Q_PROPERTY(int weight MEMBER weight)
+    Q_PROPERTY(int size MEMBER size)
+public:
+    QString glyph;
+    QString family;
+    int weight = 400;
+    int size = 20;
+
+    bool operator==(const IconSpec &) const = default;
+};
+
+class IconFonts {
+public:
+    static inline const QString fontAwesomeFamily = QStringLiteral("Font Awesome 6 Free");
+    static inline const QString materialFamily = QStringLiteral("Material Icons");
+    // Resource paths of the embedded fonts.
+    static inline const QString solidFontPath = QStringLiteral(":/korvella/fonts/fa-solid-900.ttf");
+    static inline const QString regularFontPath = QStringLiteral(":/korvella/fonts/fa-regular-400.ttf");
+    static inline const QString materialFontPath = QStringLiteral(":/korvella/fonts/MaterialIcons-Regular.ttf");
+
+    // Registers the embedded fonts with the application once; false when one
+    // of them cannot be read, and without a QGuiApplication (tried again later).
+    static bool ensureLoaded();
+
+    static IconSpec icon(IconStyle style, char32_t codePoint, int size = 20);
+};
+
+// Code points of the icons the app draws.
+namespace icons {
+inline constexpr char32_t house = 0xE3AF;        // solid
+inline constexpr char32_t stop = 0xF04D;         // solid
+inline constexpr char32_t chevronLeft = 0xF053;  // solid
+inline constexpr char32_t chevronRight = 0xF054; // solid
+inline constexpr char32_t compass = 0xF14E;      // regular
+inline constexpr char32_t chartPie = 0xF200;     // solid
+inline constexpr char32_t dumbbell = 0xF44B;     // solid
+inline constexpr char32_t settings = 0xE8B8;     // material
+inline constexpr char32_t supportAgent = 0xF0E2; // material
+inline constexpr char32_t restaurant = 0xE56C;   // material
+}  // namespace icons
+
+}  // namespace korvella
