@@ -4,6 +4,11 @@
 //   gen_relative_time_sets            prints the source
 //   gen_relative_time_sets --check F  exits 1 when F differs from it
 //
+// The test build makes it (target gen_relative_time_sets) and checks the
+// committed file with it. To regenerate:
+//   cmake --build --preset ci --target gen_relative_time_sets
+//   build/ci/tests/app/frame/gen_relative_time_sets > src/core/relative_time_sets.cpp
+//
 // Every phrase is ICU's whole "n units ago" text (long style, Latin digits),
 // so a set has no text before or after the duration. A counted slot holds one
 // form per plural category the language uses, with "%1" where the count goes;

@@ -99,7 +99,7 @@ TEST(PaintedViews, ClockFaceIsA160BoxWhoseLargerFaceDrawsBeyondIt) {
     ASSERT_TRUE(view.loadSource(R"(
         import QtQuick
         import Korvella
-        Item { ClockFaceWidget { objectName: "clock"; x: 40; y: 40; radius: 100 } })"));
+        Rectangle { color: "black"; ClockFaceWidget { objectName: "clock"; x: 40; y: 40; radius: 100 } })"));
     QQuickItem *clock = view.item(u"clock"_s);
     ASSERT_TRUE(clock);
     EXPECT_EQ(clock->size(), QSizeF(160, 160));
