@@ -11,7 +11,7 @@ import Korvella
 //   sourceComponent  the Component the child is made from
 //   kind, key        the child's identity: a child is replaced, with the
 //                    animation, only when its kind or key changes (keys are
-//                    compared with ===: strings and numbers by value). Set
+//                    compared as values: strings, numbers, lists). Set
 //                    with the same identity again, nothing happens; a new
 //                    sourceComponent under the same identity replaces the
 //                    child at once, without animation.
@@ -39,10 +39,14 @@ Item {
     implicitWidth: currentItem ? currentItem.width : 0
     implicitHeight: currentItem ? currentItem.height : 0
 
-    onSourceComponentChanged: pending.restart()
-    onKindChanged: pending.restart()
-    onKeyChanged: pending.restart()
-    Component.onCompleted: d.sync()
+    SlideSwitchState {
+        id: switchState
+        kind: root.kind
+        key: root.key
+        sourceComponent: root.sourceComponent
+        onReplace: animate => d.replace(animate)
+    }
+    Component.onCompleted: switchState.settle()
 
     // One child and its slide: progress 0 is in place, 1 at the start
     // offset (and scale 0 when scaling).
@@ -109,36 +113,21 @@ Item {
         Slot {}
     }
 
-    // Changes made together become one switch, at the next turn of the loop.
-    Timer {
-        id: pending
-        interval: 0
-        onTriggered: d.sync()
-    }
-
     QtObject {
         id: d
         // The slot of the child shown, and every slot alive (typed loosely:
         // slots are made at run time from slotComponent).
         property var current: null
         property var slots: []
-        property Component shownComponent: null
-        property string shownKind
-        property var shownKey
         property int moving: 0
 
-        function sync() {
-            const sameIdentity = d.current !== null && root.kind === d.shownKind && root.key === d.shownKey
-            if (sameIdentity && root.sourceComponent === d.shownComponent)
-                return
+        function replace(animate) {
             const old = d.current
             d.current = d.make()
-            d.shownComponent = root.sourceComponent
-            d.shownKind = root.kind
-            d.shownKey = root.key
-            if (sameIdentity || old === null) {
-                if (old !== null)
-                    old.destroy()
+            if (old === null)
+                return
+            if (!animate) {
+                old.destroy()
                 return
             }
             old.leave()

@@ -1,6 +1,9 @@
 #include "support/view_harness.h"
+#include "utilities/components/slide_switch_state.h"
 
 #include <QPointer>
+#include <QQmlComponent>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +79,7 @@ TEST_F(SlideSwitcher, SameKindAndKeyNeverAnimates) {
 }
 
 TEST_F(SlideSwitcher, ANewKeyOrKindSlidesTheNewChildInAndTheOldOneOut) {
-    ASSERT_TRUE(load("duration: 50"));
+    ASSERT_TRUE(load("duration: 300"));
     for (const auto &[property, value] : {std::pair{"key", u"back"_s}, std::pair{"kind", u"label"_s}}) {
         QPointer<QQuickItem> old = current();
         view.root()->setProperty(property, value);
@@ -123,4 +126,37 @@ TEST_F(SlideSwitcher, TheScaleSwitcherSwitchesIn400MsWithoutClipping) {
     EXPECT_TRUE(animating());
     ASSERT_TRUE(view.waitUntil([&] { return !animating(); }));
     EXPECT_EQ(current()->mapRectToScene(QRectF(0, 0, 40, 20)), QRectF(130, 140, 40, 20));
+}
+
+TEST(SlideSwitchState, SlidesOnlyForANewIdentityAndSettlesChangesTogether) {
+    QQmlEngine engine;
+    QQmlComponent red(&engine), blue(&engine);
+    korvella::SlideSwitchState state;
+    QSignalSpy replaced(&state, &korvella::SlideSwitchState::replace);
+    auto settled = [&] {
+        QCoreApplication::processEvents();
+        QList<QVariant> animated;
+        for (const auto &call : replaced) animated << call.at(0);
+        replaced.clear();
+        return animated;
+    };
+    state.setKind(u"button"_s);
+    state.setKey(u"home"_s);
+    state.setSourceComponent(&red);
+    EXPECT_EQ(settled(), QList<QVariant>{false});  // the first child appears
+
+    state.setKey(u"home"_s);
+    state.setSourceComponent(&red);
+    EXPECT_TRUE(settled().isEmpty());  // same identity, same component
+
+    state.setKey(QVariant(u"back"_s));
+    state.setSourceComponent(&blue);
+    EXPECT_EQ(settled(), QList<QVariant>{true});  // a new key and component: one slide
+
+    state.setSourceComponent(&red);
+    EXPECT_EQ(settled(), QList<QVariant>{false});  // same identity, other component: at once
+
+    state.setKind(u"label"_s);
+    state.setKind(u"button"_s);
+    EXPECT_TRUE(settled().isEmpty());  // changed and back before it settled
 }
