@@ -7,27 +7,50 @@
 #include <QDateTime>
 #include <QString>
 
+#include <utility>
+
 namespace korvella {
+
+// A slot that shows a count: "%1" marks where the count goes, written as a
+// plain integer. `other` serves every count; a language whose grammar changes
+// the text with the count gives the text of each further CLDR plural category
+// it uses (an empty one falls back to `other`), chosen by the plural rules of
+// the set's `pluralLocale`.
+struct CountedText {
+    QString other;
+    QString zero, one, two, few, many;
+
+    CountedText() = default;
+    CountedText(QString text) : other(std::move(text)) {}  // NOLINT: a plain text is one form
+    CountedText(QString otherText, QString zeroText, QString oneText, QString twoText, QString fewText,
+                QString manyText)
+        : other(std::move(otherText)), zero(std::move(zeroText)), one(std::move(oneText)), two(std::move(twoText)),
+          few(std::move(fewText)), many(std::move(manyText)) {}
+
+    bool operator==(const CountedText &) const = default;
+};
 
 // The slots of one language. A phrase is the text before the duration, the
 // duration and the text after it, the non-empty ones joined by
-// `wordSeparator`. Slots that show a count hold "%1" where the count goes,
-// written as a plain integer.
+// `wordSeparator`.
 struct RelativeTimeMessages {
-    QString prefixAgo;
-    QString suffixAgo;
-    QString lessThanOneMinute;  // shows no seconds
-    QString aboutAMinute;
-    QString minutes;  // "%1 minutes"
-    QString aboutAnHour;
-    QString hours;
-    QString aDay;
-    QString days;
-    QString aboutAMonth;
-    QString months;
-    QString aboutAYear;
-    QString years;
+    QString prefixAgo{};
+    QString suffixAgo{};
+    QString lessThanOneMinute{};  // shows no seconds
+    QString aboutAMinute{};
+    CountedText minutes{};  // "%1 minutes"
+    QString aboutAnHour{};
+    CountedText hours{};
+    QString aDay{};
+    CountedText days{};
+    QString aboutAMonth{};
+    CountedText months{};
+    QString aboutAYear{};
+    CountedText years{};
     QString wordSeparator = QStringLiteral(" ");
+    // The ICU locale whose plural rules choose among the forms of a counted
+    // slot; empty: every count takes `other`.
+    QString pluralLocale{};
 
     bool operator==(const RelativeTimeMessages &) const = default;
 };

@@ -1,3 +1,4 @@
+#include "app/frame/time_ago_locale.h"
 #include "core/relative_time.h"
 #include "support/locale_scopes.h"
 #include "support/virtual_time.h"
@@ -52,21 +53,8 @@ protected:
     void SetUp() override { time.install(); }
 };
 
-RelativeTimeMessages slovak() {
-    return {.prefixAgo = QStringLiteral("pred"),
-            .suffixAgo = QString(),
-            .lessThanOneMinute = QStringLiteral("chvíľu"),
-            .aboutAMinute = QStringLiteral("minútu"),
-            .minutes = QStringLiteral("%1 minút"),
-            .aboutAnHour = QStringLiteral("hodinu"),
-            .hours = QStringLiteral("%1 hodín"),
-            .aDay = QStringLiteral("deň"),
-            .days = QStringLiteral("%1 dní"),
-            .aboutAMonth = QStringLiteral("mesiac"),
-            .months = QStringLiteral("%1 mesiacov"),
-            .aboutAYear = QStringLiteral("rok"),
-            .years = QStringLiteral("%1 rokov")};
-}
+// The Slovak set the app registers: text before the duration, none after.
+RelativeTimeMessages slovak() { return SkMessages(); }
 
 }  // namespace
 

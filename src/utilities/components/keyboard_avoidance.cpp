@@ -1,8 +1,17 @@
 #include "utilities/components/keyboard_avoidance.h"
 
+#include "utilities/components/keyboard_inset.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace korvella {
+
+KeyboardAvoidance::KeyboardAvoidance(QObject *parent) : QObject(parent) {
+    KeyboardInset &source = KeyboardInset::instance();
+    keyboardInset_ = source.inset();
+    connect(&source, &KeyboardInset::insetChanged, this, [this, &source] { update(keyboardInset_, source.inset()); });
+}
 
 double KeyboardAvoidance::liftFor(std::optional<double> naturalBottom, bool enabled, double screenHeight,
                                   double keyboardInset, double extraOffset) {
@@ -12,8 +21,8 @@ double KeyboardAvoidance::liftFor(std::optional<double> naturalBottom, bool enab
     return std::max(0.0, overlap + extraOffset);
 }
 
-void KeyboardAvoidance::measure(double bottom) {
-    if (keyboardInset_ > 0 || lift() > 0) return;
+void KeyboardAvoidance::measure(double bottom, double shownPadding) {
+    if (keyboardShown() || lifted() || shownPadding > 0 || !std::isfinite(bottom)) return;
     if (naturalBottom_ && std::abs(*naturalBottom_ - bottom) <= 1) return;
     naturalBottom_ = bottom;
     Q_EMIT liftChanged();

@@ -8,20 +8,28 @@
 namespace korvella {
 
 // Lifts a view that the on-screen keyboard would cover. The view's natural
-// bottom edge (screen coordinates) is measured only while the keyboard is
-// hidden; while it is shown, the view is lifted by the overlap plus the
-// extra offset, when that is above zero.
+// bottom edge (window coordinates) is measured only while the keyboard is
+// hidden and the view shows no lift; while the keyboard is shown, the view is
+// lifted by the overlap plus the extra offset, when that is above zero. The
+// keyboard's inset comes from KeyboardInset (the platform's, or a simulated
+// one).
 class KeyboardAvoidance : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY liftChanged)
     Q_PROPERTY(double extraOffset READ extraOffset WRITE setExtraOffset NOTIFY liftChanged)
     Q_PROPERTY(double screenHeight READ screenHeight WRITE setScreenHeight NOTIFY liftChanged)
-    Q_PROPERTY(double keyboardInset READ keyboardInset WRITE setKeyboardInset NOTIFY liftChanged)
+    Q_PROPERTY(double keyboardInset READ keyboardInset NOTIFY liftChanged)
+    Q_PROPERTY(bool keyboardShown READ keyboardShown NOTIFY liftChanged)
     Q_PROPERTY(double lift READ lift NOTIFY liftChanged)
+    Q_PROPERTY(bool lifted READ lifted NOTIFY liftChanged)
 public:
-    explicit KeyboardAvoidance(QObject *parent = nullptr) : QObject(parent) {}
+    explicit KeyboardAvoidance(QObject *parent = nullptr);
 
+    // The lift: 0 unless the natural bottom is known, the wrapper is enabled
+    // and the keyboard is shown (inset above 0); then the overlap (natural
+    // bottom less the screen height less the inset) plus the extra offset,
+    // when the overlap and that sum are above 0, else 0.
     static double liftFor(std::optional<double> naturalBottom, bool enabled, double screenHeight,
                           double keyboardInset, double extraOffset);
 
@@ -32,12 +40,16 @@ public:
     double screenHeight() const { return screenHeight_; }
     void setScreenHeight(double v) { update(screenHeight_, v); }
     double keyboardInset() const { return keyboardInset_; }
-    void setKeyboardInset(double v) { update(keyboardInset_, v); }
+    bool keyboardShown() const { return keyboardInset_ > 0; }
     double lift() const { return liftFor(naturalBottom_, enabled_, screenHeight_, keyboardInset_, extraOffset_); }
+    bool lifted() const { return lift() > 0; }
+    std::optional<double> naturalBottom() const { return naturalBottom_; }
 
-    // Reports the view's bottom edge; kept only while the keyboard is hidden
-    // and the view is not lifted, and when it moved by more than 1.
-    Q_INVOKABLE void measure(double bottom);
+    // Reports the view's bottom edge while `shownPadding` is the padding the
+    // view shows now (it may still be easing back from a lift). Kept only
+    // while the keyboard is hidden, the view is not lifted and shows no
+    // padding, and when it moved by more than 1 or nothing was stored yet.
+    Q_INVOKABLE void measure(double bottom, double shownPadding = 0);
 
 Q_SIGNALS:
     void liftChanged();

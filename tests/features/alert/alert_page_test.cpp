@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "l10n/translations.h"
 #include "support/view_harness.h"
+#include "utilities/components/keyboard_inset.h"
 
 #include <QFont>
 
@@ -136,4 +137,38 @@ TEST_F(AlertPage, ScalesWithTheWindow) {
     ASSERT_TRUE(view.waitUntil([&] { return measure().buttonHeight != design.buttonHeight; }));
     EXPECT_DOUBLE_EQ(measure().buttonHeight, 100);
     EXPECT_EQ(measure().titleFont, 32);
+}
+
+// The card with its text field stays clear of the on-screen keyboard once the
+// keyboard covers more than 40 of it: its area is shortened from below by
+// the overlap less 40, so the centred card rises by half of that.
+TEST_F(AlertPage, TextFieldCardKeepsClearOfTheKeyboard) {
+    struct ClearKeyboard {
+        ~ClearKeyboard() { KeyboardInset::setSimulatedInset(std::nullopt); }
+    } clearAtEnd;
+    runDetached([&]() -> QCoro::Task<void> {
+        std::vector<AlertButton> buttons{{u"OK"_s, AlertButtonType::confirm}};
+        co_await cubit.showAlertWithTextField(std::move(buttons), u"Leg"_s, u"Rename"_s);
+    });
+    ASSERT_TRUE(cardShown());
+    ASSERT_TRUE(view.isVisible(u"alertTextField"_s));
+    QQuickItem *card = view.item(u"alertCard"_s);
+    const double bottom = card->parentItem()->mapToScene(QPointF(0, card->y() + card->height())).y();
+    const double centre = card->parentItem()->mapToScene(QPointF(0, card->y() + card->height() / 2)).y();
+    const double screen = view.window()->height();
+    ASSERT_LT(bottom, screen);
+
+    KeyboardInset::setSimulatedInset(screen - bottom + 30);  // covers 30 of the card
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view.property(u"alertKeyboardAvoider"_s, "lift").toDouble(), 0);
+
+    KeyboardInset::setSimulatedInset(screen - bottom + 100);  // covers 100
+    EXPECT_DOUBLE_EQ(view.property(u"alertKeyboardAvoider"_s, "lift").toDouble(), 60);
+    ASSERT_TRUE(view.waitForProperty(u"alertKeyboardAvoider"_s, "padding", 60.0));
+    const double lifted = card->parentItem()->mapToScene(QPointF(0, card->y() + card->height() / 2)).y();
+    EXPECT_NEAR(lifted, centre - 30, 0.5);
+
+    KeyboardInset::setSimulatedInset(0);  // hidden again: back in place
+    ASSERT_TRUE(view.waitForProperty(u"alertKeyboardAvoider"_s, "padding", 0.0));
+    EXPECT_NEAR(card->parentItem()->mapToScene(QPointF(0, card->y() + card->height() / 2)).y(), centre, 0.5);
 }

@@ -47,8 +47,12 @@ Item {
         }
     }
 
+    // The card's area is shortened from below when the keyboard would cover
+    // more than 40 of the card.
     AvoidTheKeyboard {
+        objectName: "alertKeyboardAvoider"
         anchors.fill: parent
+        avoidEnabled: true
         extraOffset: -40
         measured: card
 
