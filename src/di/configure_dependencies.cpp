@@ -136,8 +136,9 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         keeper->objects.push_back(std::shared_ptr<T>(std::move(object)));
         return std::shared_ptr<T>(keeper, raw);
     };
-    auto constructed = [&context](const char *name) {
-        if (context.constructed) context.constructed(QString::fromLatin1(name));
+    // Copied: the factories call it long after the context is gone.
+    auto constructed = [report = context.constructed](const char *name) {
+        if (report) report(QString::fromLatin1(name));
     };
     const QDir data(context.dataDir);
     const AppConfig &config = AppConfig::instance();

@@ -150,7 +150,7 @@ QCoro::Task<void> Startup::bootstrap() {
         logLine(QStringLiteral("🚀 Starting app in %1 environment").arg(name));
 
         step = QStringLiteral("cloud initialisation");
-        co_await initializeFirebase(name);
+        co_await initializeFirebase();
 
         step = QStringLiteral("preferences store");
         SharedPrefs::setStoreFile(QDir(d->options.dataDir).filePath(QStringLiteral("preferences.ini")));
@@ -202,8 +202,8 @@ QCoro::Task<void> Startup::bootstrap() {
             d->windowFrames = std::make_unique<WindowFrameScheduler>(d->root->window());
             frames = d->windowFrames.get();
         }
-        frames->addPostFrameCallback([self = QPointer<Startup>(this), name] {
-            if (self) runGuarded(self.data(), QStringLiteral("post-frame initialisers"), &Startup::postFrame, name);
+        frames->addPostFrameCallback([self = QPointer<Startup>(this)] {
+            if (self) runGuarded(self.data(), QStringLiteral("post-frame initialisers"), &Startup::postFrame);
         });
     } catch (...) {
         // The guard handler: logged and recorded as fatal; start-up stops.
@@ -214,7 +214,8 @@ QCoro::Task<void> Startup::bootstrap() {
     }
 }
 
-QCoro::Task<void> Startup::initializeFirebase(QString name) {
+QCoro::Task<void> Startup::initializeFirebase() {
+    const QString &name = d->options.environmentName;
     AppSettings settings;
     if (!d->options.configFile.isEmpty()) settings = AppSettings::fromFile(d->options.configFile);
     settings.applyEnvironment();
@@ -254,7 +255,7 @@ GuardedTask Startup::checkAppCheckToken() {
     }
 }
 
-GuardedTask Startup::postFrame(QString name) { co_await initializePostFrameServices(name); }
+GuardedTask Startup::postFrame() { co_await initializePostFrameServices(); }
 
 void Startup::initializeCrashlytics(const QString &name) {
     try {
@@ -293,12 +294,12 @@ void Startup::runRootView() {
     logLine(QStringLiteral("Root view shown"));
 }
 
-QCoro::Task<void> Startup::initializePostFrameServices(QString name) {
+QCoro::Task<void> Startup::initializePostFrameServices() {
     co_await runPostFrameInitializer(QStringLiteral("App Tracking Transparency"),
                                      [this] { return requestAppTrackingTransparency(); });
     co_await runPostFrameInitializer(QStringLiteral("Firebase messaging"),
                                      [this] { return initializeFirebaseMessaging(); });
-    co_await runPostFrameInitializer(QStringLiteral("Bug reporting"), [this, name] { return initializeBugReporting(name); });
+    co_await runPostFrameInitializer(QStringLiteral("Bug reporting"), [this] { return initializeBugReporting(); });
     d->postFrameFinished = true;
     Q_EMIT postFrameServicesFinished();
 }
@@ -344,7 +345,8 @@ QCoro::Task<void> Startup::initializeFirebaseMessaging() {
     logLine(QStringLiteral("📱 Firebase messaging initialized"));
 }
 
-QCoro::Task<void> Startup::initializeBugReporting(QString name) {
+QCoro::Task<void> Startup::initializeBugReporting() {
+    const QString name = d->options.environmentName;
     if (name == QLatin1String("production")) co_return;
     try {
         auto reporter = di::getIt<BugReporter>();

@@ -85,19 +85,19 @@ Q_SIGNALS:
 
 private:
     void prepareDataFolder();
-    QCoro::Task<void> initializeFirebase(QString name);
+    QCoro::Task<void> initializeFirebase();
     void validateAppCheckTokenInBackground();
     GuardedTask checkAppCheckToken();
-    GuardedTask postFrame(QString name);
+    GuardedTask postFrame();
     void initializeCrashlytics(const QString &name);
     void initializeAppConfig(const QString &name);
     void initializeCoreServices();
     void runRootView();
-    QCoro::Task<void> initializePostFrameServices(QString name);
+    QCoro::Task<void> initializePostFrameServices();
     QCoro::Task<void> runPostFrameInitializer(QString name, std::function<QCoro::Task<void>()> initializer);
     QCoro::Task<void> requestAppTrackingTransparency();
     QCoro::Task<void> initializeFirebaseMessaging();
-    QCoro::Task<void> initializeBugReporting(QString name);
+    QCoro::Task<void> initializeBugReporting();
     static QCoro::Task<void> firebaseMessagingBackgroundHandler(PushMessage message);
 
     struct Private;
