@@ -26,6 +26,33 @@
 
 namespace korvella {
 
+namespace {
+
+// The navigation reports of the root router's observers. The router, made
+// before the navigation state holder, builds its observers at once: they
+// reach the holder when a report comes, by then it exists.
+class LateNavigationReports : public router::NavigationReportsProtocol {
+public:
+    explicit LateNavigationReports(const std::unique_ptr<NavigationCubit> &cubit) : cubit_(cubit) {}
+    void updateRoute(const std::optional<QString> &matchedPath, const QString &routeName, bool didPop) override {
+        if (cubit_) cubit_->updateRoute(matchedPath, routeName, didPop);
+    }
+    void updatePath(const QString &path) override {
+        if (cubit_) cubit_->updatePath(path);
+    }
+    void updateRouteType(bool inBottomSheet) override {
+        if (cubit_) cubit_->updateRouteType(inBottomSheet);
+    }
+    void updateTabRoute(const std::optional<QString> &tabName) override {
+        if (cubit_) cubit_->updateTabRoute(tabName);
+    }
+
+private:
+    const std::unique_ptr<NavigationCubit> &cubit_;
+};
+
+}  // namespace
+
 struct AppRoot::Private {
     QQmlEngine *engine = nullptr;
     std::shared_ptr<UserService> users;
@@ -58,8 +85,8 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
     // which report to the navigation state holder made just after.
     d->appRouter = std::make_unique<router::StackRouter>(
         [guard = d->authGuard] { return router::buildAppRoutes(guard); },
-        [this]() -> std::vector<router::NavigatorObserverPtr> {
-            return router::RouterObserver::builder(*d->navigationCubit, *d->analytics)();
+        [reports = std::make_shared<LateNavigationReports>(d->navigationCubit), analytics = d->analytics] {
+            return std::vector<router::NavigatorObserverPtr>{std::make_shared<router::RouterObserver>(reports, *analytics)};
         });
     d->navigatorHandle = std::make_unique<router::GlobalNavigatorHandle>(d->appRouter.get());
     // 3. AppCubit.

@@ -1,5 +1,8 @@
 #include "app/crash_reporting.h"
+#include "app/navigator_keys.h"
 #include "app/root/app_root.h"
+#include "platform/device/device_locale_info.h"
+#include "l10n/translations.h"
 #include "platform/cloud/bug_reporter.h"
 #include "platform/cloud/crash_reporter.h"
 #include "platform/cloud/push_messaging.h"
@@ -69,6 +72,21 @@ TEST_F(StartupTest, MilestonesComeInOrderAndTheRootShowsTheRouterAndTheAlert) {
     EXPECT_EQ(s.crashReporter()->customKeys().value(QStringLiteral("app_version")), *AppConfig::instance().version());
     EXPECT_EQ(s.crashReporter()->customKeys().value(QStringLiteral("environment")), QStringLiteral("production"));
     EXPECT_TRUE(sharedPrefs().getString(NotificationService::kEarlyFcmToken).has_value());
+
+    // The root host mounts the app's navigator key with its first page.
+    QDeadlineTimer deadline(5000);
+    while (!globalNavigatorKey().isMounted() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(globalNavigatorKey().isMounted());
+}
+
+TEST_F(StartupTest, TheAppLocaleFollowsTheRootsAppCubit) {
+    // A user without a language: the device locale decides.
+    DeviceLocaleInfo::setLocaleName(QStringLiteral("de_DE"));
+    Startup &s = start();
+    DeviceLocaleInfo::setLocaleName(std::nullopt);
+    ASSERT_NE(s.root(), nullptr);
+    EXPECT_EQ(s.root()->appCubit()->state().locale.languageCode, QStringLiteral("de"));
+    EXPECT_EQ(currentAppLocale(), s.root()->appCubit()->state().locale);
 }
 
 TEST_F(StartupTest, TheAppCheckTokenIsObtainedButNeverLogged) {
