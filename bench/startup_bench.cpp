@@ -7,6 +7,7 @@
 //
 // Each run is one process start: wall-clock time (real_time) is the figure.
 
+#include "bench_records.h"
 #include "app/app_stores.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
@@ -35,18 +36,6 @@ int sessionCount() {
     return v ? std::atoi(v) : 5000;
 }
 
-Json logMap(const QString &sessionId) {
-    Json sets = Json::array();
-    for (int s = 0; s < 4; ++s) {
-        sets.push_back(Json{{"reps", 10}, {"set_logged", true}, {"actual_tracked_reps", 10},
-                            {"time_stamp", "2024-03-01 10:00:00 "}});
-    }
-    return Json{{"workout_item", Json{{"exercise_id", "bench"}, {"exercise_counter_type", "reps_and_weight"},
-                                      {"working_sets", sets}}},
-                {"workout_session_id", sessionId.toStdString()},
-                {"time_stamp", "2024-03-01 10:30:00 "}};
-}
-
 // Writes the sessions and their logs into the local store of `dataDir`.
 void seed(const QString &dataDir, int sessions) {
     QDir().mkpath(dataDir);
@@ -58,7 +47,7 @@ void seed(const QString &dataDir, int sessions) {
         const QString sid = QStringLiteral("s%1").arg(i, 5, 10, QLatin1Char('0'));
         sessionItems.push_back(std::make_shared<WorkoutSessionItem>(session, sid));
         for (int l = 0; l < 4; ++l) {
-            logs.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, logMap(sid), sid + QStringLiteral("-%1").arg(l)));
+            logs.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, bench::exerciseLogMap(sid), sid + QStringLiteral("-%1").arg(l)));
         }
     }
     SharedPrefs::setStoreFile(QDir(dataDir).filePath(QStringLiteral("preferences.ini")));

@@ -44,16 +44,6 @@ void logLine(const QString &message, EKorvellaLoggerLevels level = EKorvellaLogg
     KorvellaLogger::log(message, level);
 }
 
-QString errorText(const std::exception_ptr &error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 EAppEnvironment appEnvironmentFor(const QString &name) {
     if (name == QLatin1String("development")) return EAppEnvironment::development;
     if (name == QLatin1String("staging")) return EAppEnvironment::staging;
@@ -208,7 +198,7 @@ QCoro::Task<void> Startup::bootstrap() {
     } catch (...) {
         // The guard handler: logged and recorded as fatal; start-up stops.
         const std::exception_ptr error = std::current_exception();
-        const QString text = errorText(error);
+        const QString text = describeCurrentException();
         CrashReporting::onUncaught(error, QStringLiteral("bootstrap: ") + step);
         throw StartupError(QStringLiteral("start-up failed at step \"%1\": %2").arg(step, text).toStdString());
     }

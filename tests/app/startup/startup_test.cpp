@@ -207,3 +207,14 @@ TEST_F(StartupTest, OnlyOutsideProductionDoesTheBugReporterStartWithGestures) {
         SharedPrefs::resetForTests();
     }
 }
+
+TEST_F(StartupTest, TheBackgroundPushHandlerIsRegistered) {
+    EmbeddedPushMessaging messaging(dir.filePath(QStringLiteral("messaging.sqlite")));
+    options.messaging = &messaging;
+    start();
+    PushMessage message;
+    message.messageId = QStringLiteral("m-42");
+    blockingWait(messaging.deliverBackground(message));
+    EXPECT_TRUE(logged(QStringLiteral("📨 Background message received: m-42")));
+    startup.reset();
+}
