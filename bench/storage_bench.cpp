@@ -16,6 +16,7 @@
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "allocation_count.h"
+#include "bench_records.h"
 #include "app/app_stores.h"
 #include "core/json_parse.h"
 #include "core/json_write.h"
@@ -87,18 +88,6 @@ std::size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-Json logMap(const QString &sessionId) {
-    Json sets = Json::array();
-    for (int s = 0; s < 4; ++s) {
-        sets.push_back(Json{{"reps", 10}, {"set_logged", true}, {"actual_tracked_reps", 10},
-                            {"time_stamp", "2024-03-01 10:00:00 "}});
-    }
-    return Json{{"workout_item", Json{{"exercise_id", "bench"}, {"exercise_counter_type", "reps_and_weight"},
-                                      {"working_sets", sets}}},
-                {"workout_session_id", sessionId.toStdString()},
-                {"time_stamp", "2024-03-01 10:30:00 "}};
-}
-
 struct Records {
     std::vector<std::shared_ptr<WorkoutSessionItem>> sessions;
     std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs;
@@ -112,7 +101,7 @@ Records makeRecords() {
         const QString sid = QStringLiteral("s%1").arg(i, 5, 10, QLatin1Char('0'));
         r.sessions.push_back(std::make_shared<WorkoutSessionItem>(session, sid));
         for (int l = 0; l < logsPerSession; ++l) {
-            r.logs.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, logMap(sid),
+            r.logs.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, bench::exerciseLogMap(sid),
                                                                        sid + QStringLiteral("-%1").arg(l)));
         }
     }

@@ -1,6 +1,7 @@
 // The desktop host: starts the library in a phone-sized window.
 
-#include "app/korvella_app.h"
+#include "app/startup/startup.h"
+#include "core/blocking_wait.h"
 #include "platform/cloud/push_messaging.h"
 #include "platform/device/desktop_host.h"
 #include "platform/device/host_channel.h"
@@ -74,7 +75,7 @@ int main(int argc, char **argv) {
     QGuiApplication::setOrganizationName(QStringLiteral("Korvella"));
     QGuiApplication::setApplicationVersion(QStringLiteral(KORVELLA_VERSION));
 
-    korvella::AppOptions options;
+    korvella::StartupOptions options;
     options.dataDir = parser.isSet(dataDir) ? parser.value(dataDir)
                                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     options.configFile = parser.value(config);
@@ -94,11 +95,15 @@ int main(int argc, char **argv) {
     if (handOff && !screenshot && korvella::SingleInstance::handOff(socketPath, *handOff)) return 0;
 
     try {
-        korvella::KorvellaApp korvellaApp(options);
+        QDir().mkpath(options.dataDir);
         korvella::HostChannels channels;
         korvella::EmbeddedPushMessaging messaging(QDir(options.dataDir).filePath(QStringLiteral("messaging.sqlite")));
         korvella::DesktopHost host(channels, &messaging);
-        QQuickWindow *window = korvellaApp.showRootWindow();
+        options.channels = &channels;
+        options.messaging = &messaging;
+        korvella::Startup startup(options);
+        korvella::blockingWait(startup.bootstrap());
+        QQuickWindow *window = startup.window();
         korvella::SingleInstance instance(socketPath);
         if (!screenshot) {
             instance.listen();

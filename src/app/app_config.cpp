@@ -71,6 +71,12 @@ AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
     if (const QString v = readText(device, "system_version", QStringLiteral("device"), source); !v.isEmpty()) {
         s.systemVersion = v;
     }
+    const Json &projects = section(json, "cloud_projects", source);
+    for (const char *environment : {"development", "staging", "production"}) {
+        const Json &project = section(projects, environment, source);
+        const QString id = readText(project, "project_id", QStringLiteral("cloud_projects"), source);
+        if (!id.isEmpty()) s.cloudProjectIds[QString::fromLatin1(environment)] = id;
+    }
     return s;
 }
 

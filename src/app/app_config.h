@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -41,6 +42,10 @@ struct AppSettings {
     // device's system version ("device" section).
     QString bundleId = QStringLiteral("com.korvella.app");
     QString systemVersion = QStringLiteral("17.0");
+    // The cloud project asked for per start-up environment name
+    // ("cloud_projects": {"production": {"project_id": ...}}); empty: the
+    // embedded backends.
+    std::map<QString, QString> cloudProjectIds;
 
     // Reads the JSON file; throws ConfigError naming the file and the problem.
     static AppSettings fromFile(const QString &path);

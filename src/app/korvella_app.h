@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/startup/startup.h"
+
 #include <QObject>
 #include <QString>
 
@@ -16,29 +18,24 @@ struct AppOptions {
     QString configFile;  // cloud and SDK settings; empty means the embedded backends
 };
 
-// Start-up failed before the app could run: one message for the user.
-class StartupError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Adds the module's import path, as the host and the view tests need it.
 void prepareEngine(QQmlEngine &engine);
 
-// The library's entry point: owns the app-wide state and the root window.
+// The library's entry point for callers that start the app in one call:
+// runs start-up to the end and keeps it.
 class KorvellaApp : public QObject {
     Q_OBJECT
 public:
-    // Throws StartupError when the data folder or the configuration is unusable.
+    // Throws StartupError when a start-up step fails.
     explicit KorvellaApp(AppOptions options, QObject *parent = nullptr);
     ~KorvellaApp() override;
 
-    // Loads the root window; throws StartupError when it cannot be created.
+    // The root window start-up created.
     QQuickWindow *showRootWindow();
+    Startup &startup();
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    std::unique_ptr<Startup> startup_;
 };
 
 }  // namespace korvella

@@ -79,12 +79,16 @@ void LifeCycleManager::didChangeAppLifecycleState(AppLifecycleState state) {
     KorvellaLogger::log(toString(state));
 }
 
+bool dailyBriefingDue(const SharedPrefs &prefs, const NotificationServiceProtocol &notifications, const Clock &clock) {
+    if (!prefs.getBool(kDailyBriefingEnabled).value_or(true)) return false;
+    const bool pending = notifications.hasPendingDailyBriefing();
+    if (notifications.openedFromExternalSource() && !pending) return false;
+    const QString today = clock.now().toLocalTime().date().toString(Qt::ISODate);
+    return !(prefs.getString(kLastDailyBriefingDate) == today && !pending);
+}
+
 GuardedTask LifeCycleManager::handleAppResumed() {
-    if (!prefs_.getBool(kDailyBriefingEnabled).value_or(true)) co_return;
-    const bool pending = notifications_.hasPendingDailyBriefing();
-    if (notifications_.openedFromExternalSource() && !pending) co_return;
-    const QString today = appClock().now().toLocalTime().date().toString(Qt::ISODate);
-    if (prefs_.getString(kLastDailyBriefingDate) == today && !pending) co_return;
+    if (!dailyBriefingDue(prefs_, notifications_, appClock())) co_return;
     notifications_.clearPendingDailyBriefing();
     co_await sleepFor(std::chrono::seconds(1));
     runDetached(coach_.triggerDailyBriefing());

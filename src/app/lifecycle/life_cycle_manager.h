@@ -22,6 +22,15 @@ class WorkoutPlanServiceProtocol;
 enum class AppLifecycleState { detached, resumed, inactive, hidden, paused };
 QString toString(AppLifecycleState state);  // "AppLifecycleState.resumed"
 
+class Clock;
+class NotificationServiceProtocol;
+class SharedPrefs;
+
+// Whether a daily briefing is to be offered now: the briefing is wanted, the
+// app was not just opened from outside (unless a briefing tap is pending),
+// and today's has not been given (unless a briefing tap is pending).
+bool dailyBriefingDue(const SharedPrefs &prefs, const NotificationServiceProtocol &notifications, const Clock &clock);
+
 class LifeCycleManager : public QObject {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 
 // What the workout records need of the exercise log service.
 
+#include "core/change_notifier.h"
+
 namespace korvella {
 
 class Workout;
@@ -16,6 +18,14 @@ public:
     // Empties the lists of sessions and exercise logs and clears the load
     // flags; completes at once (sign-out).
     virtual void reset() = 0;
+
+    // --- What the app's launch tasks read ---
+    // Whether the sessions have been read from the local store, or from the
+    // cloud.
+    virtual bool workoutSessionsLoadedLocally() const { return false; }
+    virtual bool workoutSessionsLoadedFromDatabase() const { return false; }
+    // The store's change notifications; none for a store that sends none.
+    virtual ChangeNotifier *changeNotifications() { return nullptr; }
 };
 
 }  // namespace korvella

@@ -1,0 +1,111 @@
+// Cold start to the first frame: `korvella-desktop --screenshot` run as a
+// separate process, from its start until it has written the first frame and
+// exited, on an empty data folder (made afresh for each run) and on one
+// seeded with 5,000 sessions of 4 exercise logs each (the storage
+// benchmark's records, written once through the storage gateway; the number
+// follows KORVELLA_BENCH_SESSIONS).
+//
+// Each run is one process start: wall-clock time (real_time) is the figure.
+
+#include "bench_records.h"
+#include "app/app_stores.h"
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "platform/device/shared_prefs.h"
+#include "support/await_task.h"
+#include "utilities/services/database/data_service.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+using namespace korvella;
+
+namespace {
+
+const QString kProgram = QStringLiteral(KORVELLA_DESKTOP_PROGRAM);
+
+int sessionCount() {
+    const char *v = std::getenv("KORVELLA_BENCH_SESSIONS");
+    return v ? std::atoi(v) : 5000;
+}
+
+// Writes the sessions and their logs into the local store of `dataDir`.
+void seed(const QString &dataDir, int sessions) {
+    QDir().mkpath(dataDir);
+    std::vector<std::shared_ptr<WorkoutSessionItem>> sessionItems;
+    std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs;
+    const Json session = Json{{"start_time", "2024-03-01 10:00:00 "}, {"workout_name", "Push"},
+                              {"workout_duration", 3600}, {"target_muscles", "Chest, Triceps"}};
+    for (int i = 0; i < sessions; ++i) {
+        const QString sid = QStringLiteral("s%1").arg(i, 5, 10, QLatin1Char('0'));
+        sessionItems.push_back(std::make_shared<WorkoutSessionItem>(session, sid));
+        for (int l = 0; l < 4; ++l) {
+            logs.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, bench::exerciseLogMap(sid), sid + QStringLiteral("-%1").arg(l)));
+        }
+    }
+    SharedPrefs::setStoreFile(QDir(dataDir).filePath(QStringLiteral("preferences.ini")));
+    SharedPrefs prefs;
+    test::awaitTask(prefs.init());
+    AppStores stores(dataDir, prefs);
+    if (!test::awaitTask(stores.dataService().saveWorkoutSessionsLocally(sessionItems)).ok() ||
+        !test::awaitTask(stores.dataService().saveAdvancedExerciseLogsLocally(logs)).ok()) {
+        throw std::runtime_error("seeding failed");
+    }
+    SharedPrefs::resetForTests();
+}
+
+// One cold start to the first frame; false when the program failed.
+bool startOnce(const QString &dataDir, const QString &shot, const QString &groups) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVELLA_APP_GROUPS_DIR"), groups);
+    process.setProcessEnvironment(env);
+    process.start(kProgram, {QStringLiteral("--data-dir"), dataDir, QStringLiteral("--screenshot"), shot});
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void BM_ColdStartEmptyDataDir(benchmark::State &state) {
+    QTemporaryDir dir;
+    int run = 0;
+    for (auto _ : state) {
+        const QString dataDir = dir.filePath(QStringLiteral("data%1").arg(run++));
+        if (!startOnce(dataDir, dir.filePath(QStringLiteral("shot.png")), dir.filePath(QStringLiteral("groups")))) {
+            state.SkipWithError("korvella-desktop failed");
+            break;
+        }
+    }
+}
+
+void BM_ColdStartSeededDataDir(benchmark::State &state) {
+    QTemporaryDir dir;
+    const QString dataDir = dir.filePath(QStringLiteral("data"));
+    const int sessions = sessionCount();
+    seed(dataDir, sessions);
+    state.counters["sessions"] = sessions;
+    for (auto _ : state) {
+        if (!startOnce(dataDir, dir.filePath(QStringLiteral("shot.png")), dir.filePath(QStringLiteral("groups")))) {
+            state.SkipWithError("korvella-desktop failed");
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ColdStartEmptyDataDir)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ColdStartSeededDataDir)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

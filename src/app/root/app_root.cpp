@@ -1,0 +1,139 @@
+#include "app/root/app_root.h"
+
+#include "app/navigation/navigation_cubit.h"
+#include "app/navigator_keys.h"
+#include "app/router/auth_guard.h"
+#include "app/router/route_table.h"
+#include "app/router/router_hosts.h"
+#include "app/router/router_observer.h"
+#include "app/router/stack_router.h"
+#include "app/state/app_cubit.h"
+#include "core/async.h"
+#include "core/korvella_logger.h"
+#include "di/service_locator.h"
+#include "features/alert/cubit/alert_cubit.h"
+#include "l10n/translations.h"
+#include "platform/device/shared_prefs.h"
+#include "utilities/services/analytics/analytics_service.h"
+#include "utilities/services/feedback/feedback_service.h"
+#include "utilities/services/user/user_service.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <stdexcept>
+
+namespace korvella {
+
+namespace {
+
+// The navigation reports of the root router's observers. The router, made
+// before the navigation state holder, builds its observers at once: they
+// reach the holder when a report comes, by then it exists.
+class LateNavigationReports : public router::NavigationReportsProtocol {
+public:
+    explicit LateNavigationReports(const std::unique_ptr<NavigationCubit> &cubit) : cubit_(cubit) {}
+    void updateRoute(const std::optional<QString> &matchedPath, const QString &routeName, bool didPop) override {
+        if (cubit_) cubit_->updateRoute(matchedPath, routeName, didPop);
+    }
+    void updatePath(const QString &path) override {
+        if (cubit_) cubit_->updatePath(path);
+    }
+    void updateRouteType(bool inBottomSheet) override {
+        if (cubit_) cubit_->updateRouteType(inBottomSheet);
+    }
+    void updateTabRoute(const std::optional<QString> &tabName) override {
+        if (cubit_) cubit_->updateTabRoute(tabName);
+    }
+
+private:
+    const std::unique_ptr<NavigationCubit> &cubit_;
+};
+
+}  // namespace
+
+struct AppRoot::Private {
+    QQmlEngine *engine = nullptr;
+    std::shared_ptr<UserService> users;
+    std::shared_ptr<SharedPrefs> prefs;
+    std::shared_ptr<AnalyticsService> analytics;
+    std::shared_ptr<FeedbackService> feedback;
+    std::unique_ptr<router::UserServiceAuthSession> authSession;
+    std::shared_ptr<router::AuthGuard> authGuard;
+    std::unique_ptr<router::StackRouter> appRouter;
+    std::unique_ptr<router::GlobalNavigatorHandle> navigatorHandle;
+    std::unique_ptr<AppCubit> appCubit;
+    std::unique_ptr<NavigationCubit> navigationCubit;
+    std::unique_ptr<AlertCubit> alertCubit;
+    router::StackHostModel *rootHost = nullptr;  // owned by the router
+    std::unique_ptr<QQuickWindow> window;
+};
+
+AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *parent)
+    : QObject(parent), d(std::make_unique<Private>()) {
+    d->engine = &engine;
+    d->users = locator.get<UserService>();
+    d->prefs = locator.get<SharedPrefs>();
+    d->analytics = locator.get<AnalyticsService>();
+    d->feedback = locator.get<FeedbackService>();
+
+    // 1. The guard.
+    d->authSession = std::make_unique<router::UserServiceAuthSession>(*d->users);
+    d->authGuard = std::make_shared<router::AuthGuard>(*d->authSession, *d->prefs);
+    // 2. The router; every navigator it makes asks for its own observers,
+    // which report to the navigation state holder made just after.
+    d->appRouter = std::make_unique<router::StackRouter>(
+        [guard = d->authGuard] { return router::buildAppRoutes(guard); },
+        [reports = std::make_shared<LateNavigationReports>(d->navigationCubit), analytics = d->analytics] {
+            return std::vector<router::NavigatorObserverPtr>{std::make_shared<router::RouterObserver>(reports, *analytics)};
+        });
+    d->navigatorHandle = std::make_unique<router::GlobalNavigatorHandle>(d->appRouter.get());
+    // 3. AppCubit.
+    d->appCubit = std::make_unique<AppCubit>(*d->users);
+    // 4. NavigationCubit.
+    d->navigationCubit = std::make_unique<NavigationCubit>(d->appRouter.get(), d->navigatorHandle.get(), d->feedback.get());
+    // 5. AlertCubit.
+    d->alertCubit = std::make_unique<AlertCubit>();
+
+    applyLocale();
+    connect(d->appCubit.get(), &AppCubit::stateUpdated, this, &AppRoot::applyLocale);
+
+    // The root router's host: it mounts the app's navigator key when it
+    // shows its first page.
+    d->rootHost = router::StackHostModel::of(d->appRouter.get());
+}
+
+AppRoot::~AppRoot() {
+    d->window.reset();
+}
+
+AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }
+NavigationCubit *AppRoot::navigationCubit() const { return d->navigationCubit.get(); }
+AlertCubit *AppRoot::alertCubit() const { return d->alertCubit.get(); }
+router::StackHostModel *AppRoot::rootHost() const { return d->rootHost; }
+QQuickWindow *AppRoot::window() const { return d->window.get(); }
+
+void AppRoot::applyLocale() {
+    const AppLocale locale = d->appCubit->state().locale;
+    try {
+        setAppLocale(locale);
+    } catch (const UnsupportedLocaleError &e) {
+        KorvellaLogger::log(QStringLiteral("[AppRoot.applyLocale] %1").arg(QString::fromUtf8(e.what())),
+                            EKorvellaLoggerLevels::warning);
+    }
+}
+
+void AppRoot::show() {
+    QQmlComponent component(d->engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/app/view/KorvellaRoot.qml")));
+    std::unique_ptr<QObject> created(component.createWithInitialProperties({{QStringLiteral("root"), QVariant::fromValue(this)}}));
+    auto *window = qobject_cast<QQuickWindow *>(created.get());
+    if (!window) throw std::runtime_error(("the root view could not be created: " + component.errorString()).toStdString());
+    created.release();
+    d->window.reset(window);
+    runGuarded(this, QStringLiteral("root router start"), &AppRoot::startRouter);
+}
+
+GuardedTask AppRoot::startRouter() { co_await d->appRouter->start(); }
+
+}  // namespace korvella

@@ -1,0 +1,60 @@
+#pragma once
+
+// The root view's state: creates once, in order, the route guard, the root
+// router, the app-wide state holders (AppCubit, NavigationCubit, AlertCubit),
+// owns them for the life of the app and hands them to the root window. The
+// app locale follows AppCubit's locale.
+
+#include "app/navigation/navigation_cubit.h"
+#include "app/router/router_hosts.h"
+#include "app/state/app_cubit.h"
+#include "features/alert/cubit/alert_cubit.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace korvella {
+
+class GuardedTask;
+
+namespace di {
+class ServiceLocator;
+}
+
+class AppRoot : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("created once by start-up")
+    Q_PROPERTY(korvella::AppCubit *appCubit READ appCubit CONSTANT)
+    Q_PROPERTY(korvella::NavigationCubit *navigationCubit READ navigationCubit CONSTANT)
+    Q_PROPERTY(korvella::AlertCubit *alertCubit READ alertCubit CONSTANT)
+    Q_PROPERTY(korvella::router::StackHostModel *rootHost READ rootHost CONSTANT)
+
+public:
+    // Takes its services from `locator`; the engine outlives the root.
+    AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *parent = nullptr);
+    ~AppRoot() override;
+
+    AppCubit *appCubit() const;
+    NavigationCubit *navigationCubit() const;
+    AlertCubit *alertCubit() const;
+    router::StackHostModel *rootHost() const;
+
+    // Creates the root window and opens the router's initial route. Throws
+    // std::runtime_error when the window cannot be created.
+    void show();
+    QQuickWindow *window() const;
+
+private:
+    void applyLocale();
+    GuardedTask startRouter();
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+}  // namespace korvella

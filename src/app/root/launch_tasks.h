@@ -1,0 +1,92 @@
+#pragma once
+
+// The two tasks the root view starts at launch: the experience-point
+// migration check with its celebration, and the daily-briefing check. Both
+// poll on the injected clock and timers; neither waits for the other.
+
+#include "core/async.h"
+#include "core/json.h"
+#include "features/assistant/cubit/daily_briefing_coach_protocol.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace korvella {
+
+class Clock;
+class ExerciseLogServiceProtocol;
+class FrameScheduler;
+class NotificationServiceProtocol;
+class OverlayNavigatorKeyProtocol;
+class Scheduler;
+class SharedPrefs;
+class UserServiceProtocol;
+
+// What the launch tasks ask of the gamification service.
+class GamificationMigrationProtocol {
+public:
+    virtual ~GamificationMigrationProtocol() = default;
+    // Runs the points migration at most once per process; keeps its result
+    // as the pending one.
+    virtual QCoro::Task<void> checkAndRunMigration(ExerciseLogServiceProtocol &exerciseLogService) = 0;
+    // The migration result waiting for its celebration, or none.
+    virtual std::optional<Json> pendingMigrationResult() const = 0;
+    virtual void clearPendingMigrationResult() = 0;
+};
+
+enum class CoachStatus { inactive, loading, active, landed };
+enum class CoachMode { none, chat, onboarding, conversationalOnboarding, postOnboarding, other };
+
+// What the launch tasks ask of the coach.
+class LaunchCoachProtocol : public DailyBriefingCoachProtocol {
+public:
+    virtual CoachStatus status() const = 0;
+    virtual CoachMode mode() const = 0;
+};
+
+struct LaunchTaskDependencies {
+    ExerciseLogServiceProtocol &exerciseLogService;
+    GamificationMigrationProtocol &gamification;
+    LaunchCoachProtocol &coach;
+    UserServiceProtocol &userService;
+    NotificationServiceProtocol &notificationService;
+    OverlayNavigatorKeyProtocol &overlayNavigatorKey;
+    SharedPrefs &prefs;
+    // Shows the celebration of `result` over everything; completes when closed.
+    std::function<QCoro::Task<void>(Json result)> showCelebration;
+    Clock &clock;
+    Scheduler &scheduler;
+    FrameScheduler &frames;
+};
+
+class LaunchTasks : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kCelebrationGiveUp{30000};
+    static constexpr std::chrono::milliseconds kShortWait{200};
+    static constexpr std::chrono::milliseconds kCoachWait{500};
+    static constexpr std::chrono::milliseconds kBriefingGiveUp{8000};
+    static constexpr std::chrono::milliseconds kBriefingPoll{100};
+    static constexpr std::chrono::milliseconds kBriefingDelay{2000};
+
+    explicit LaunchTasks(LaunchTaskDependencies dependencies, QObject *parent = nullptr);
+    ~LaunchTasks() override;
+
+    // Runs the migration check now and on every change of the exercise-log
+    // store, then the briefing check once after the next frame.
+    void start();
+
+private:
+    GuardedTask checkGamificationMigration();
+    GuardedTask showMigrationCelebration();
+    GuardedTask maybeShowDailyBriefing();
+    bool userDocumentSettled() const;
+
+    LaunchTaskDependencies d_;
+    std::optional<std::uint64_t> storeListener_;
+};
+
+}  // namespace korvella

@@ -1,0 +1,359 @@
+#include "app/startup/startup.h"
+
+#include "app/app_config.h"
+#include "app/catalogue_record_texts.h"
+#include "app/crash_reporting.h"
+#include "app/navigator_keys.h"
+#include "app/root/app_root.h"
+#include "authentication/provider_sign_in_dialog.h"
+#include "core/async.h"
+#include "core/clock.h"
+#include "core/korvella_logger.h"
+#include "di/configure_dependencies.h"
+#include "di/service_locator.h"
+#include "platform/apple/tracking_permission.h"
+#include "platform/cloud/bug_reporter.h"
+#include "platform/cloud/cloud_error.h"
+#include "platform/cloud/crash_reporter.h"
+#include "platform/cloud/push_messaging.h"
+#include "platform/device/desktop_platform_info.h"
+#include "platform/device/host_channel.h"
+#include "platform/device/shared_prefs.h"
+#include "platform/device/video_caching_proxy.h"
+#include "utilities/services/analytics/analytics_service.h"
+#include "utilities/services/notifications/notification_service.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#ifndef KORVELLA_ENVIRONMENT
+#define KORVELLA_ENVIRONMENT "production"
+#endif
+
+namespace korvella {
+
+QString startupEnvironmentName() { return QStringLiteral(KORVELLA_ENVIRONMENT); }
+
+namespace {
+
+void logLine(const QString &message, EKorvellaLoggerLevels level = EKorvellaLoggerLevels::info) {
+    KorvellaLogger::log(message, level);
+}
+
+EAppEnvironment appEnvironmentFor(const QString &name) {
+    if (name == QLatin1String("development")) return EAppEnvironment::development;
+    if (name == QLatin1String("staging")) return EAppEnvironment::staging;
+    return EAppEnvironment::production;
+}
+
+// Calls back once, after the window's next frame has been drawn.
+class WindowFrameScheduler : public FrameScheduler {
+public:
+    explicit WindowFrameScheduler(QQuickWindow *window) : window_(window) {}
+    void addPostFrameCallback(std::function<void()> callback) override {
+        QObject::connect(window_, &QQuickWindow::frameSwapped, window_, std::move(callback), Qt::SingleShotConnection);
+    }
+
+private:
+    QQuickWindow *window_;
+};
+
+}  // namespace
+
+struct Startup::Private {
+    StartupOptions options;
+    std::unique_ptr<QQmlApplicationEngine> engine = std::make_unique<QQmlApplicationEngine>();
+    std::unique_ptr<LocalCrashReporter> crashReporter;
+    std::unique_ptr<HostChannels> ownChannels;
+    std::unique_ptr<EmbeddedPushMessaging> ownMessaging;
+    std::unique_ptr<EmbeddedAppCheck> appCheck;
+    std::unique_ptr<VideoCachingProxy> videoProxy;
+    std::unique_ptr<DialogProviderSignInPrompt> providerPrompt;
+    std::unique_ptr<WindowFrameScheduler> windowFrames;
+    CatalogueRecordTexts recordTexts;
+    std::unique_ptr<AppRoot> root;
+    bool postFrameFinished = false;
+    bool hooksInstalled = false;
+
+    HostChannels &channels() { return options.channels ? *options.channels : *ownChannels; }
+    PushMessagingProtocol &messaging() { return options.messaging ? *options.messaging : *ownMessaging; }
+};
+
+Startup::Startup(StartupOptions options, QObject *parent) : QObject(parent), d(std::make_unique<Private>()) {
+    d->options = std::move(options);
+}
+
+Startup::~Startup() {
+    d->root.reset();
+    di::ServiceLocator::instance().reset();
+    if (d->videoProxy) d->videoProxy->stop();
+    setRecordTexts(nullptr);
+    if (d->hooksInstalled) CrashReporting::installHooks(nullptr);
+}
+
+QQmlApplicationEngine &Startup::engine() { return *d->engine; }
+AppRoot *Startup::root() const { return d->root.get(); }
+QQuickWindow *Startup::window() const { return d->root ? d->root->window() : nullptr; }
+const StartupOptions &Startup::options() const { return d->options; }
+di::ServiceLocator &Startup::locator() const { return di::ServiceLocator::instance(); }
+LocalCrashReporter *Startup::crashReporter() const { return d->crashReporter.get(); }
+bool Startup::postFrameFinished() const { return d->postFrameFinished; }
+
+void Startup::prepareDataFolder() {
+    const QString dataDir = d->options.dataDir;
+    if (dataDir.isEmpty() || !QDir().mkpath(dataDir)) {
+        throw StartupError(QStringLiteral("%1: the data folder cannot be created").arg(dataDir).toStdString());
+    }
+    // A folder the app cannot write to is reported now, not at the first save.
+    if (!QFileInfo(dataDir).isWritable()) {
+        throw StartupError(QStringLiteral("%1: the data folder is read-only").arg(dataDir).toStdString());
+    }
+    QFile::setPermissions(dataDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QCoro::Task<void> Startup::bootstrap() {
+    prepareDataFolder();
+    // The two hooks first: failures are reported from here on.
+    d->crashReporter =
+        std::make_unique<LocalCrashReporter>(QDir(d->options.dataDir).filePath(QStringLiteral("crash_reports.jsonl")));
+    CrashReporting::installHooks(d->crashReporter.get());
+    d->hooksInstalled = true;
+    QObject::connect(d->engine.get(), &QQmlEngine::warnings, this, &CrashReporting::onQmlWarnings);
+
+    QString step;
+    try {
+        step = QStringLiteral("UI binding");
+        if (!QCoreApplication::instance()) throw std::logic_error("no Qt application exists");
+        d->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        if (!d->options.channels) d->ownChannels = std::make_unique<HostChannels>();
+        if (!d->options.messaging) {
+            d->ownMessaging = std::make_unique<EmbeddedPushMessaging>(
+                QDir(d->options.dataDir).filePath(QStringLiteral("messaging.sqlite")));
+        }
+
+        step = QStringLiteral("environment");
+        const QString name = d->options.environmentName;
+        logLine(QStringLiteral("🚀 Starting app in %1 environment").arg(name));
+
+        step = QStringLiteral("cloud initialisation");
+        co_await initializeFirebase();
+
+        step = QStringLiteral("preferences store");
+        SharedPrefs::setStoreFile(QDir(d->options.dataDir).filePath(QStringLiteral("preferences.ini")));
+        co_await sharedPrefs().init();
+
+        step = QStringLiteral("video caching proxy");
+        VideoCachingProxyOptions proxyOptions;
+        proxyOptions.cacheFolder = QDir(d->options.dataDir).filePath(QStringLiteral("video_cache"));
+        proxyOptions.limits = VideoCacheLimits{50'000'000, 512'000'000};
+        d->videoProxy = std::make_unique<VideoCachingProxy>(std::move(proxyOptions));
+        if (!d->videoProxy->start()) throw std::runtime_error("the video caching proxy cannot listen on 127.0.0.1");
+        logLine(QStringLiteral("🎬 Video caching proxy listening on 127.0.0.1:%1").arg(d->videoProxy->port()));
+
+        step = QStringLiteral("app configuration");
+        initializeAppConfig(name);
+
+        step = QStringLiteral("service registry");
+        auto &locator = di::ServiceLocator::instance();
+        locator.reset();
+        d->providerPrompt = std::make_unique<DialogProviderSignInPrompt>(*d->engine);
+        di::configureDependencies(
+            locator, di::DependencyContext{
+                         .dataDir = d->options.dataDir,
+                         .channels = d->channels(),
+                         .messaging = d->messaging(),
+                         .crashReporter = *d->crashReporter,
+                         .globalNavigatorKey = globalNavigatorKey(),
+                         .overlayNavigatorKey = overlayNavigatorKey(),
+                         .videoProxy = *d->videoProxy,
+                         .providerPrompt = d->providerPrompt.get(),
+                         .askTracking = d->options.askTracking
+                                            ? d->options.askTracking
+                                            : []() -> QCoro::Task<bool> { co_return co_await askTrackingPermissionWithDialog(); },
+                         .appGroupsDir = d->options.appGroupsDir,
+                         .constructed = d->options.constructed,
+                     });
+
+        step = QStringLiteral("core services");
+        initializeCoreServices();
+
+        step = QStringLiteral("background push handler");
+        d->messaging().setBackgroundHandler(&Startup::firebaseMessagingBackgroundHandler);
+
+        step = QStringLiteral("root view");
+        runRootView();
+
+        FrameScheduler *frames = d->options.frames;
+        if (!frames) {
+            d->windowFrames = std::make_unique<WindowFrameScheduler>(d->root->window());
+            frames = d->windowFrames.get();
+        }
+        frames->addPostFrameCallback([self = QPointer<Startup>(this)] {
+            if (self) runGuarded(self.data(), QStringLiteral("post-frame initialisers"), &Startup::postFrame);
+        });
+    } catch (...) {
+        // The guard handler: logged and recorded as fatal; start-up stops.
+        const std::exception_ptr error = std::current_exception();
+        const QString text = describeCurrentException();
+        CrashReporting::onUncaught(error, QStringLiteral("bootstrap: ") + step);
+        throw StartupError(QStringLiteral("start-up failed at step \"%1\": %2").arg(step, text).toStdString());
+    }
+}
+
+QCoro::Task<void> Startup::initializeFirebase() {
+    const QString &name = d->options.environmentName;
+    AppSettings settings;
+    if (!d->options.configFile.isEmpty()) settings = AppSettings::fromFile(d->options.configFile);
+    settings.applyEnvironment();
+    AppConfig::instance().setSettings(std::move(settings));
+    di::requireEmbeddedBackends(name);
+    try {
+        EmbeddedCloudApp::initializeDefault(CloudAppOptions{});
+    } catch (const CloudAppError &e) {
+        if (e.code() != QLatin1String("duplicate-app")) throw;
+        logLine(QStringLiteral("⚠️ Firebase already initialized, skipping"), EKorvellaLoggerLevels::warning);
+    }
+    d->appCheck = std::make_unique<EmbeddedAppCheck>(d->options.dataDir, d->options.appCheck);
+    try {
+        d->appCheck->activate(false);
+        logLine(QStringLiteral("🛡️ Firebase App Check activated (debug: false)"));
+        validateAppCheckTokenInBackground();
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("🛡️ App Check activation FAILED: %1").arg(QString::fromUtf8(e.what())),
+                EKorvellaLoggerLevels::error);
+    }
+    initializeCrashlytics(name);
+    logLine(QStringLiteral("🔥 Firebase initialized for %1 environment").arg(name));
+    co_return;
+}
+
+void Startup::validateAppCheckTokenInBackground() {
+    runGuarded(this, QStringLiteral("App Check token check"), &Startup::checkAppCheckToken);
+}
+
+GuardedTask Startup::checkAppCheckToken() {
+    try {
+        const std::optional<QString> token = co_await d->appCheck->getToken(true);
+        logLine(token ? QStringLiteral("🛡️ App Check token: obtained") : QStringLiteral("🛡️ App Check token: NULL"));
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("🛡️ App Check token validation FAILED: %1").arg(QString::fromUtf8(e.what())),
+                EKorvellaLoggerLevels::error);
+    }
+}
+
+GuardedTask Startup::postFrame() { co_await initializePostFrameServices(); }
+
+void Startup::initializeCrashlytics(const QString &name) {
+    try {
+        // The version the platform reports is set again once AppConfig knows it.
+        CrashReporting::initializeCrashlytics(name, QCoreApplication::applicationVersion());
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("Failed to initialize Firebase Crashlytics: %1").arg(QString::fromUtf8(e.what())),
+                EKorvellaLoggerLevels::error);
+    }
+}
+
+void Startup::initializeAppConfig(const QString &name) {
+    AppConfig &config = AppConfig::instance();
+    DesktopPlatformInfo platform(config.settings().bundleId, config.settings().systemVersion);
+    config.initialize(appEnvironmentFor(name), platform);
+    if (const auto version = config.version()) CrashReporting::setCustomKey(QStringLiteral("app_version"), *version);
+    logLine(QStringLiteral("⚙️ AppConfig initialized for %1 environment").arg(name));
+}
+
+void Startup::initializeCoreServices() {
+    try {
+        di::getIt<NotificationService>();
+        logLine(QStringLiteral("✅ NotificationService eagerly initialized"));
+        logLine(QStringLiteral("🔧 Core services initialized successfully"));
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("❌ Failed to initialize core services: %1").arg(QString::fromUtf8(e.what())),
+                EKorvellaLoggerLevels::error);
+        throw;
+    }
+}
+
+void Startup::runRootView() {
+    setRecordTexts(&d->recordTexts);
+    d->root = std::make_unique<AppRoot>(di::ServiceLocator::instance(), *d->engine);
+    d->root->show();
+    logLine(QStringLiteral("Root view shown"));
+}
+
+QCoro::Task<void> Startup::initializePostFrameServices() {
+    co_await runPostFrameInitializer(QStringLiteral("App Tracking Transparency"),
+                                     [this] { return requestAppTrackingTransparency(); });
+    co_await runPostFrameInitializer(QStringLiteral("Firebase messaging"),
+                                     [this] { return initializeFirebaseMessaging(); });
+    co_await runPostFrameInitializer(QStringLiteral("Bug reporting"), [this] { return initializeBugReporting(); });
+    d->postFrameFinished = true;
+    Q_EMIT postFrameServicesFinished();
+}
+
+QCoro::Task<void> Startup::runPostFrameInitializer(QString name, std::function<QCoro::Task<void>()> initializer) {
+    try {
+        co_await initializer();
+    } catch (const std::exception &e) {
+        KorvellaLogger::log(QStringLiteral("Failed to initialize %1 after first frame: %2").arg(name, QString::fromUtf8(e.what())),
+                            EKorvellaLoggerLevels::error, QString::fromUtf8(e.what()), QStringLiteral("post-frame: ") + name);
+    }
+}
+
+QCoro::Task<void> Startup::requestAppTrackingTransparency() {
+    try {
+        auto &locator = di::ServiceLocator::instance();
+        if (locator.isRegistered<AnalyticsService>()) {
+            co_await locator.get<AnalyticsService>()->requestAppTrackingTransparency();
+            logLine(QStringLiteral("📱 App Tracking Transparency permission requested"));
+        } else {
+            logLine(QStringLiteral("⚠️ AnalyticsService not yet available for ATT request"), EKorvellaLoggerLevels::warning);
+        }
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("Failed to request App Tracking Transparency: %1").arg(QString::fromUtf8(e.what())),
+                EKorvellaLoggerLevels::error);
+    }
+}
+
+QCoro::Task<void> Startup::initializeFirebaseMessaging() {
+    PushMessagingProtocol &messaging = d->messaging();
+    // A failure of the request goes to the wrapper.
+    co_await messaging.requestPermission();
+    try {
+        const std::optional<QString> token = co_await messaging.token();
+        if (token) {
+            sharedPrefs().setString(NotificationService::kEarlyFcmToken, *token);
+            logLine(QStringLiteral("📱 Early FCM token obtained"));
+        }
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("⚠️ Failed to get early FCM token: %1").arg(QString::fromUtf8(e.what())),
+                EKorvellaLoggerLevels::warning);
+    }
+    logLine(QStringLiteral("📱 Firebase messaging initialized"));
+}
+
+QCoro::Task<void> Startup::initializeBugReporting() {
+    const QString name = d->options.environmentName;
+    if (name == QLatin1String("production")) co_return;
+    try {
+        auto reporter = di::getIt<BugReporter>();
+        QStringList gestures;
+        gestures << QStringLiteral("shake") << QStringLiteral("screenshot");
+        co_await reporter->start(AppConfig::instance().feedbackReportToken(), gestures, QStringLiteral("verbose"));
+        logLine(QStringLiteral("🐞 Bug reporting started for %1 environment").arg(name));
+    } catch (const std::exception &e) {
+        logLine(QStringLiteral("Failed to start bug reporting: %1").arg(QString::fromUtf8(e.what())),
+                EKorvellaLoggerLevels::error);
+    }
+}
+
+QCoro::Task<void> Startup::firebaseMessagingBackgroundHandler(PushMessage message) {
+    if (!EmbeddedCloudApp::hasDefault()) EmbeddedCloudApp::initializeDefault(CloudAppOptions{});
+    logLine(QStringLiteral("📨 Background message received: %1").arg(message.messageId));
+    co_return;
+}
+
+}  // namespace korvella

@@ -1,0 +1,311 @@
+#include "di/configure_dependencies.h"
+
+#include "app/app_config.h"
+#include "app/navigator_keys.h"
+#include "authentication/authentication_service.h"
+#include "core/async.h"
+#include "core/korvella_logger.h"
+#include "platform/apple/app_group_suite.h"
+#include "platform/apple/health_store.h"
+#include "platform/apple/live_activities.h"
+#include "platform/apple/local_notifications.h"
+#include "platform/apple/store_review.h"
+#include "platform/apple/tracking_permission.h"
+#include "platform/apple/watch_session.h"
+#include "platform/cloud/bug_reporter.h"
+#include "platform/cloud/embedded_auth_backend.h"
+#include "platform/cloud/embedded_document_database.h"
+#include "platform/cloud/embedded_realtime_database.h"
+#include "platform/cloud/embedded_remote_config.h"
+#include "platform/cloud/json_lines_recorder.h"
+#include "platform/cloud/local_analytics_sinks.h"
+#include "platform/cloud/push_messaging.h"
+#include "platform/cloud/support_chat.h"
+#include "platform/device/connectivity.h"
+#include "platform/device/host_channel.h"
+#include "platform/device/shared_prefs.h"
+#include "platform/device/video_caching_proxy_protocol.h"
+#include "utilities/services/analytics/analytics_service.h"
+#include "utilities/services/database/data_service.h"
+#include "utilities/services/database/local_document_store.h"
+#include "utilities/services/feedback/feedback_service.h"
+#include "utilities/services/health_kit/health_integration_service.h"
+#include "utilities/services/health_kit/health_kit_service.h"
+#include "utilities/services/notifications/notification_service.h"
+#include "utilities/services/notifications/url_launcher.h"
+#include "utilities/services/remote_values/remote_values_service.h"
+#include "utilities/services/user/user_service.h"
+#include "utilities/services/video/video_cache_service.h"
+#include "utilities/services/watch/watch_service.h"
+#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+
+#include <QDir>
+#include <QUrl>
+
+#include <vector>
+
+namespace korvella::di {
+
+namespace {
+
+// Everything the registry makes, destroyed in the reverse order of making
+// once the last service handed out is gone: a service never outlives what it
+// was built on.
+struct Keeper {
+    std::vector<std::shared_ptr<void>> objects;
+    ~Keeper() {
+        while (!objects.empty()) objects.pop_back();
+    }
+};
+
+// The cloud identity the stores scope their reads by: the authentication
+// backend, looked up when first asked, so that the backend itself is made
+// only when the user service needs it.
+class RegisteredIdentity : public CloudIdentity {
+public:
+    explicit RegisteredIdentity(ServiceLocator &locator) : locator_(locator) {}
+    std::optional<QString> currentUserId() const override { return backend().currentUserId(); }
+    std::optional<QString> idToken() const override { return backend().idToken(); }
+    std::optional<QString> verifiedUserId(const QString &token) const override {
+        return backend().verifiedUserId(token);
+    }
+
+private:
+    EmbeddedAuthBackend &backend() const {
+        if (!backend_) backend_ = locator_.get<EmbeddedAuthBackend>();
+        return *backend_;
+    }
+    ServiceLocator &locator_;
+    mutable std::shared_ptr<EmbeddedAuthBackend> backend_;
+};
+
+// Until the workout plan service is registered, the services that follow
+// plans see none.
+class NoWorkoutPlans : public WorkoutPlanServiceProtocol {
+public:
+    std::shared_ptr<WorkoutPlan> workoutPlan() const override { return nullptr; }
+    void reset() override {}
+    QCoro::Task<void> saveCurrentWorkoutPlanToDatabase() override { co_return; }
+};
+
+struct PlatformLayers {
+    std::shared_ptr<JsonLinesRecorder> recorder;
+    std::unique_ptr<RegisteredIdentity> identity;
+    std::unique_ptr<LocalDocumentStore> local;
+    std::unique_ptr<EmbeddedDocumentDatabase> documents;
+    std::unique_ptr<EmbeddedRealtimeDatabase> realtime;
+    std::unique_ptr<EmbeddedRemoteConfig> remoteConfig;
+    std::unique_ptr<LocalBugReporter> bugReporter;
+    std::unique_ptr<LocalSupportChat> supportChat;
+    std::unique_ptr<DesktopStoreReview> storeReview;
+    std::unique_ptr<LocalCloudAnalytics> cloudAnalytics;
+    std::unique_ptr<LocalFirstProductAnalytics> firstProductAnalytics;
+    std::unique_ptr<LocalSecondProductAnalytics> secondProductAnalytics;
+    std::unique_ptr<LocalThirdProductAnalytics> thirdProductAnalytics;
+    std::unique_ptr<LocalDeepLinkAttribution> deepLinkAttribution;
+    std::unique_ptr<LocalAdvertisingEvents> advertisingEvents;
+    std::unique_ptr<LocalInstallAttribution> installAttribution;
+    std::unique_ptr<StoredTrackingPermission> trackingPermission;
+    std::unique_ptr<SystemConnectivity> connectivity;
+    std::unique_ptr<SqliteHealthStore> healthWorkoutQuery;
+    std::unique_ptr<LocalWatchLink> watchLink;
+    std::unique_ptr<DesktopLocalNotifications> localNotifications;
+    std::unique_ptr<DesktopUrlLauncher> urlLauncher;
+    std::unique_ptr<NoWorkoutPlans> noWorkoutPlans;
+};
+
+}  // namespace
+
+void requireEmbeddedBackends(const QString &environmentName) {
+    const auto &projects = AppConfig::instance().settings().cloudProjectIds;
+    if (projects.empty()) return;
+    const auto chosen = projects.find(environmentName);
+    const auto &[environment, project] = chosen != projects.end() ? *chosen : *projects.begin();
+    throw CloudBackendUnavailable(QStringLiteral("the configuration asks for the cloud project \"%1\" (%2), "
+                                                 "but this build has only the embedded backends")
+                                      .arg(project, environment)
+                                      .toStdString());
+}
+
+void configureDependencies(ServiceLocator &locator, const DependencyContext &context) {
+    auto keeper = std::make_shared<Keeper>();
+    // Hands `object` to the keeper and returns a pointer that keeps the
+    // keeper (and so everything made before) alive.
+    auto keep = [keeper]<typename T>(std::unique_ptr<T> object) {
+        T *raw = object.get();
+        keeper->objects.push_back(std::shared_ptr<T>(std::move(object)));
+        return std::shared_ptr<T>(keeper, raw);
+    };
+    // Copied: the factories call it long after the context is gone.
+    auto constructed = [report = context.constructed](const char *name) {
+        if (report) report(QString::fromLatin1(name));
+    };
+    const QDir data(context.dataDir);
+    const AppConfig &config = AppConfig::instance();
+    const AppSettings &settings = config.settings();
+
+    auto layers = keep(std::make_unique<PlatformLayers>());
+    layers->recorder = std::make_shared<JsonLinesRecorder>(data.filePath(QString::fromLatin1(kIntegrationsRecordFileName)));
+    layers->identity = std::make_unique<RegisteredIdentity>(locator);
+
+    // 1. WatchService: a new link object for every lookup.
+    layers->watchLink = std::make_unique<LocalWatchLink>(data.filePath(QStringLiteral("watch")));
+    locator.registerFactory<WatchService>([keeper, layers, &channels = context.channels] {
+        return std::shared_ptr<WatchService>(new WatchService(*layers->watchLink, channels.functions),
+                                             [keeper](WatchService *s) { delete s; });
+    });
+
+    // 3. SharedPrefs: the store is open already; its init does nothing then.
+    auto prefs = keep(std::make_unique<SharedPrefs>());
+    runDetached(prefs->init());
+    locator.registerSingleton<SharedPrefs>(prefs);
+    constructed("SharedPrefs");
+
+    // 4. DataService over the embedded stores.
+    layers->local = std::make_unique<LocalDocumentStore>(data.filePath(QStringLiteral("local_documents.sqlite")));
+    layers->documents = std::make_unique<EmbeddedDocumentDatabase>(data.filePath(QStringLiteral("cloud_documents.sqlite")),
+                                                                   *layers->identity);
+    layers->realtime = std::make_unique<EmbeddedRealtimeDatabase>(data.filePath(QStringLiteral("cloud_realtime.sqlite")),
+                                                                  *layers->identity);
+    DataServiceOptions dataOptions;
+    dataOptions.baseApiUrl = [] { return AppConfig::instance().korvellaBaseApiUrl(); };
+    auto dataService = keep(std::make_unique<DataService>(*layers->documents, *layers->realtime, *layers->local,
+                                                          *layers->identity, *prefs, std::move(dataOptions)));
+    locator.registerSingleton<DataService>(dataService);
+    locator.registerAlias<DataServiceProtocol, DataService>();
+    constructed("DataService");
+
+    // 5. FeedbackService: starts the bug reporter without invocation gestures.
+    layers->bugReporter = std::make_unique<LocalBugReporter>(layers->recorder);
+    layers->supportChat = std::make_unique<LocalSupportChat>(layers->recorder);
+    layers->storeReview = std::make_unique<DesktopStoreReview>();
+    locator.registerSingleton<BugReporter>(std::shared_ptr<BugReporter>(layers, layers->bugReporter.get()));
+    auto feedback = keep(std::make_unique<FeedbackService>(
+        *layers->bugReporter, *layers->supportChat, *layers->storeReview,
+        FeedbackService::Tokens{config.feedbackReportToken(), config.supportChatToken()}));
+    locator.registerSingleton<FeedbackService>(feedback);
+    locator.registerAlias<FeedbackServiceProtocol, FeedbackService>();
+    constructed("FeedbackService");
+
+    // 6. RemoteValuesService.
+    layers->remoteConfig = std::make_unique<EmbeddedRemoteConfig>(data.filePath(QStringLiteral("remote_config.sqlite")));
+    auto remoteValues = keep(std::make_unique<RemoteValuesService>(
+        *layers->remoteConfig, [] { return AppConfig::instance().environment(); }));
+    locator.registerSingleton<RemoteValuesService>(remoteValues);
+    constructed("RemoteValuesService");
+
+    // 8. The authentication backend: made at its first lookup.
+    locator.registerLazySingleton<EmbeddedAuthBackend>([keep, constructed, dir = context.dataDir,
+                                                        prompt = context.providerPrompt] {
+        EmbeddedAuthBackendOptions options;
+        options.prompt = prompt;
+        auto backend = keep(std::make_unique<EmbeddedAuthBackend>(dir, options));
+        constructed("AuthBackend");
+        return backend;
+    });
+    locator.registerAlias<AuthBackend, EmbeddedAuthBackend>();
+
+    // 9. AuthenticationService: a new one over the one backend per lookup.
+    locator.registerFactory<AuthenticationService>([&locator, keeper, prefs, constructed] {
+        auto backend = locator.get<AuthBackend>();
+        auto made = std::shared_ptr<AuthenticationService>(
+            new AuthenticationService(*prefs, *backend), [keeper, backend](AuthenticationService *s) { delete s; });
+        constructed("AuthenticationService");
+        return made;
+    });
+    locator.registerAlias<AuthenticationServiceProtocol, AuthenticationService>();
+
+    // 10. UserService, with its own AuthenticationService.
+    UserServiceOptions userOptions;
+    userOptions.videoCaching = [&locator]() -> VideoCachingSwitch * {
+        return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
+    };
+    userOptions.appVersion = [] { return AppConfig::instance().version(); };
+    auto users = keep(std::make_unique<UserService>(locator.get<AuthenticationService>(), *dataService,
+                                                    remoteValues.get(), *prefs, std::move(userOptions)));
+    locator.registerSingleton<UserService>(users);
+    locator.registerAlias<UserServiceProtocol, UserService>();
+    constructed("UserService");
+
+    // 13. AnalyticsService.
+    layers->cloudAnalytics = std::make_unique<LocalCloudAnalytics>(layers->recorder);
+    layers->firstProductAnalytics = std::make_unique<LocalFirstProductAnalytics>(layers->recorder);
+    layers->secondProductAnalytics = std::make_unique<LocalSecondProductAnalytics>(layers->recorder);
+    layers->thirdProductAnalytics = std::make_unique<LocalThirdProductAnalytics>(layers->recorder);
+    layers->deepLinkAttribution = std::make_unique<LocalDeepLinkAttribution>(layers->recorder);
+    layers->advertisingEvents = std::make_unique<LocalAdvertisingEvents>(layers->recorder);
+    layers->installAttribution = std::make_unique<LocalInstallAttribution>(layers->recorder);
+    layers->trackingPermission = std::make_unique<StoredTrackingPermission>(
+        data.filePath(QString::fromLatin1(kTrackingPermissionFileName)),
+        context.askTracking ? context.askTracking : []() -> QCoro::Task<bool> { co_return false; });
+    auto analytics = keep(std::make_unique<AnalyticsService>(
+        AnalyticsSinks{*layers->cloudAnalytics, *layers->firstProductAnalytics, *layers->secondProductAnalytics,
+                       *layers->thirdProductAnalytics, *layers->deepLinkAttribution, *layers->advertisingEvents,
+                       *layers->installAttribution, *feedback, context.crashReporter},
+        *layers->trackingPermission, *users, [u = users.get()] { return u->isServerUserDataLoaded(); },
+        AnalyticsSettings{config.environment(), config.analyticsToken(), config.analyticsApiKey(),
+                          config.attributionApiKey(), config.version()}));
+    locator.registerSingleton<AnalyticsService>(analytics);
+    locator.registerAlias<AnalyticsServiceProtocol, AnalyticsService>();
+    constructed("AnalyticsService");
+
+    // 14. VideoCacheService over the caching proxy start-up has started.
+    layers->connectivity = std::make_unique<SystemConnectivity>();
+    VideoCacheServiceOptions videoOptions;
+    auto video = keep(std::make_unique<VideoCacheService>(*users, context.videoProxy, *layers->connectivity,
+                                                          std::move(videoOptions)));
+    video->initialize();
+    locator.registerSingleton<VideoCacheService>(video);
+    constructed("VideoCacheService");
+
+    // 18. HealthIntegrationService: its store is made at the first initialise.
+    const QString healthFile = data.filePath(QStringLiteral("health/health_store.sqlite"));
+    QDir().mkpath(data.filePath(QStringLiteral("health")));
+    const QString bundleId = settings.bundleId;
+    auto healthIntegration = keep(std::make_unique<HealthIntegrationService>(
+        *analytics, [healthFile, bundleId]() -> std::unique_ptr<HealthStore> {
+            return std::make_unique<SqliteHealthStore>(SqliteHealthStore::Options{healthFile, bundleId, {}, nullptr});
+        }));
+    locator.registerSingleton<HealthIntegrationService>(healthIntegration);
+    constructed("HealthIntegrationService");
+
+    // 19. HealthKitService.
+    layers->healthWorkoutQuery =
+        std::make_unique<SqliteHealthStore>(SqliteHealthStore::Options{healthFile, bundleId, {}, nullptr});
+    auto healthKit = keep(std::make_unique<HealthKitService>(*users, *analytics, *healthIntegration,
+                                                             *layers->healthWorkoutQuery, *prefs,
+                                                             [] { return AppConfig::instance().packageName(); }));
+    locator.registerSingleton<HealthKitService>(healthKit);
+    locator.registerAlias<HealthKitServiceProtocol, HealthKitService>();
+    constructed("HealthKitService");
+
+    // 24. NotificationService.
+    DesktopLocalNotifications::Options notificationOptions;
+    notificationOptions.databaseFile = data.filePath(QStringLiteral("notifications.sqlite"));
+    layers->localNotifications = std::make_unique<DesktopLocalNotifications>(std::move(notificationOptions));
+    layers->urlLauncher = std::make_unique<DesktopUrlLauncher>();
+    layers->noWorkoutPlans = std::make_unique<NoWorkoutPlans>();
+    auto notifications = keep(std::make_unique<NotificationService>(NotificationServiceDependencies{
+        .analyticsService = *analytics,
+        .userService = *users,
+        .workoutPlanService = *layers->noWorkoutPlans,
+        .localNotifications = *layers->localNotifications,
+        .messaging = context.messaging,
+        .notificationChannel = context.channels.notification,
+        .deepLinkChannel = context.channels.deepLink,
+        .globalNavigatorKey = context.globalNavigatorKey,
+        .overlayNavigatorKey = context.overlayNavigatorKey,
+        .supportChat = *layers->supportChat,
+        .prefs = *prefs,
+        .urlLauncher = *layers->urlLauncher,
+        .systemHasLiveActivities = config.isVersionGreaterOrEqual(),
+        .makeLiveActivities = [groups = context.appGroupsDir.isEmpty() ? appGroupsDirectory() : context.appGroupsDir]()
+            -> std::unique_ptr<LiveActivitiesProtocol> { return std::make_unique<LiveActivities>(groups); },
+        .webSite = QUrl(settings.webSiteUrl),
+    }));
+    locator.registerSingleton<NotificationService>(notifications);
+    locator.registerAlias<NotificationServiceProtocol, NotificationService>();
+    constructed("NotificationService");
+}
+
+}  // namespace korvella::di

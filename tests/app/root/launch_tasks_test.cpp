@@ -1,0 +1,266 @@
+#include "app/root/launch_tasks.h"
+
+#include "app/models/workout_plan/exercise_log_service_protocol.h"
+#include "app/models/workout_plan/fake_workout_services.h"
+#include "app/navigator_keys.h"
+#include "core/clock.h"
+#include "platform/device/shared_prefs.h"
+#include "support/await_task.h"
+#include "support/virtual_time.h"
+#include "utilities/services/notifications/fake_notification_service.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace korvella;
+using namespace std::chrono_literals;
+
+namespace {
+
+class Sessions : public ExerciseLogServiceProtocol {
+public:
+    void updateAdvancedExerciseLogsFromWorkout(Workout &, WorkoutSessionItem &) override {}
+    void reset() override {}
+    bool workoutSessionsLoadedLocally() const override { return loadedLocally; }
+    bool workoutSessionsLoadedFromDatabase() const override { return loadedFromCloud; }
+    ChangeNotifier *changeNotifications() override { return &changes; }
+    bool loadedLocally = false;
+    bool loadedFromCloud = false;
+    ChangeNotifier changes;
+};
+
+class Gamification : public GamificationMigrationProtocol {
+public:
+    QCoro::Task<void> checkAndRunMigration(ExerciseLogServiceProtocol &) override {
+        ++checks;
+        if (!done) {
+            done = true;
+            pending = Json{{"xp_awarded", 1200}};
+        }
+        co_return;
+    }
+    std::optional<Json> pendingMigrationResult() const override { return pending; }
+    void clearPendingMigrationResult() override { pending.reset(); }
+    int checks = 0;
+    bool done = false;
+    std::optional<Json> pending;
+};
+
+class Coach : public LaunchCoachProtocol {
+public:
+    QCoro::Task<void> triggerDailyBriefing() override {
+        ++briefings;
+        co_return;
+    }
+    CoachStatus status() const override { return coachStatus; }
+    CoachMode mode() const override { return coachMode; }
+    CoachStatus coachStatus = CoachStatus::inactive;
+    CoachMode coachMode = CoachMode::none;
+    int briefings = 0;
+};
+
+class Notifications : public test::FakeNotificationService {
+public:
+    bool openedFromExternalSource() const override { return opened; }
+    bool hasPendingDailyBriefing() const override { return pending; }
+    bool opened = false;
+    bool pending = false;
+};
+
+class Frames : public FrameScheduler {
+public:
+    void addPostFrameCallback(std::function<void()> callback) override { callbacks.push_back(std::move(callback)); }
+    void drawFrame() {
+        auto due = std::move(callbacks);
+        callbacks.clear();
+        for (auto &c : due) c();
+    }
+    std::vector<std::function<void()>> callbacks;
+};
+
+class LaunchTasksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        time.setNow(QDateTime(QDate(2024, 3, 5), QTime(8, 30)));
+        time.install();
+        SharedPrefs::resetForTests();
+        SharedPrefs::setStoreFile(dir.filePath(QStringLiteral("prefs.ini")));
+        test::awaitTask(prefs.init());
+        users.loggedIn = true;
+        users.serverLoaded = true;
+    }
+    void TearDown() override {
+        tasks.reset();
+        overlay.unmount();
+        SharedPrefs::resetForTests();
+    }
+    LaunchTasks &start() {
+        tasks = std::make_unique<LaunchTasks>(LaunchTaskDependencies{
+            .exerciseLogService = sessions,
+            .gamification = gamification,
+            .coach = coach,
+            .userService = users,
+            .notificationService = notifications,
+            .overlayNavigatorKey = overlay,
+            .prefs = prefs,
+            .showCelebration = [this](Json result) -> QCoro::Task<void> {
+                celebrated.push_back(result);
+                co_return;
+            },
+            .clock = time,
+            .scheduler = time,
+            .frames = frames,
+        });
+        tasks->start();
+        return *tasks;
+    }
+
+    QTemporaryDir dir;
+    test::VirtualTime time;
+    SharedPrefs prefs;
+    Sessions sessions;
+    Gamification gamification;
+    Coach coach;
+    test::FakeUserService users;
+    Notifications notifications;
+    OverlayNavigatorKey overlay;
+    QObject overlayNavigator;
+    Frames frames;
+    std::vector<Json> celebrated;
+    std::unique_ptr<LaunchTasks> tasks;
+};
+
+}  // namespace
+
+// --- Daily briefing at launch ---
+
+struct BriefingCase {
+    const char *name;
+    bool signedIn;
+    bool givenToday;
+    bool pendingTap;
+    bool openedFromPush;
+    bool briefing;
+};
+void PrintTo(const BriefingCase &c, std::ostream *os) { *os << c.name; }
+
+class LaunchBriefing : public LaunchTasksTest, public ::testing::WithParamInterface<BriefingCase> {};
+
+TEST_P(LaunchBriefing, FollowsTheTable) {
+    const BriefingCase &c = GetParam();
+    users.loggedIn = c.signedIn;
+    if (c.givenToday) prefs.setString(QStringLiteral("last_daily_briefing_date"), QStringLiteral("2024-03-05"));
+    notifications.pending = c.pendingTap;
+    notifications.opened = c.openedFromPush;
+    overlay.mount(&overlayNavigator);
+    start();
+    frames.drawFrame();
+    time.advance(1999ms);
+    EXPECT_EQ(coach.briefings, 0);  // two seconds after the check at the earliest
+    time.advance(1ms);
+    EXPECT_EQ(coach.briefings, c.briefing ? 1 : 0);
+    EXPECT_EQ(notifications.calls.contains(QStringLiteral("clearPendingDailyBriefing")), c.briefing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LaunchBriefing,
+                         ::testing::Values(BriefingCase{"SignedIn", true, false, false, false, true},
+                                           BriefingCase{"SignedOut", false, false, false, false, false},
+                                           BriefingCase{"GivenToday", true, true, false, false, false},
+                                           BriefingCase{"GivenTodayButTapPending", true, true, true, false, true},
+                                           BriefingCase{"OpenedFromAPush", true, false, false, true, false},
+                                           BriefingCase{"OpenedFromTheBriefingTap", true, false, true, true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(LaunchTasksTest, TheBriefingWaitsForTheFrameAndTheUserDocumentAtMostEightSeconds) {
+    users.serverLoaded = false;  // never arrives
+    start();
+    EXPECT_EQ(frames.callbacks.size(), 1u);
+    time.advance(20s);
+    EXPECT_EQ(coach.briefings, 0);  // nothing before the frame
+    frames.drawFrame();
+    time.advance(8000ms);
+    time.advance(2000ms);
+    EXPECT_EQ(coach.briefings, 0);  // still polling: the limit is passed only after 8 s
+    time.advance(100ms);
+    time.advance(2000ms);
+    EXPECT_EQ(coach.briefings, 1);  // decided with what it had
+}
+
+TEST_F(LaunchTasksTest, TheBriefingIsNotStartedOverAnActiveCoach) {
+    overlay.mount(&overlayNavigator);
+    coach.coachStatus = CoachStatus::active;
+    coach.coachMode = CoachMode::chat;
+    start();
+    frames.drawFrame();
+    time.advance(3s);
+    EXPECT_EQ(coach.briefings, 0);
+}
+
+TEST_F(LaunchTasksTest, AWantedBriefingIsOffAtLaunch) {
+    prefs.setBool(QStringLiteral("daily_briefing_enabled"), false);
+    overlay.mount(&overlayNavigator);
+    start();
+    frames.drawFrame();
+    time.advance(3s);
+    EXPECT_EQ(coach.briefings, 0);
+}
+
+// --- Migration celebration ---
+
+TEST_F(LaunchTasksTest, TheMigrationWaitsForLoadedSessionsAndRunsAgainOnStoreChanges) {
+    overlay.mount(&overlayNavigator);
+    start();
+    EXPECT_EQ(gamification.checks, 0);  // nothing loaded yet
+    sessions.loadedLocally = true;
+    sessions.changes.notifyListeners();
+    EXPECT_EQ(gamification.checks, 1);
+    time.advance(499ms);
+    EXPECT_TRUE(celebrated.empty());
+    time.advance(1ms);
+    ASSERT_EQ(celebrated.size(), 1u);
+    EXPECT_EQ(celebrated.front().at("xp_awarded"), 1200);
+    EXPECT_FALSE(gamification.pending.has_value());
+    sessions.changes.notifyListeners();
+    time.advance(5s);
+    EXPECT_EQ(gamification.checks, 2);
+    EXPECT_EQ(celebrated.size(), 1u);  // shown once
+}
+
+TEST_F(LaunchTasksTest, TheCelebrationPollsIn200And500MsStepsAndGivesUpAfter30sLeavingTheResultPending) {
+    sessions.loadedLocally = true;
+    users.serverLoaded = false;  // the user document is not read yet: 200 ms steps
+    start();
+    time.advance(10s);
+    EXPECT_TRUE(celebrated.empty());
+    // Then the conversational onboarding keeps the coach busy: 500 ms steps.
+    users.serverLoaded = true;
+    overlay.mount(&overlayNavigator);
+    coach.coachMode = CoachMode::conversationalOnboarding;
+    time.advance(20s);
+    EXPECT_TRUE(celebrated.empty());
+    time.advance(1s);  // past 30 s: given up
+    coach.coachMode = CoachMode::none;
+    time.advance(5s);
+    EXPECT_TRUE(celebrated.empty());
+    EXPECT_TRUE(gamification.pending.has_value());
+    // The next store notification tries again.
+    sessions.changes.notifyListeners();
+    time.advance(500ms);
+    EXPECT_EQ(celebrated.size(), 1u);
+}
+
+TEST_F(LaunchTasksTest, TheCelebrationLeavesTheLoopOnTheStepAfterItsConditionsHold) {
+    sessions.loadedLocally = true;
+    coach.coachStatus = CoachStatus::active;
+    coach.coachMode = CoachMode::postOnboarding;
+    overlay.mount(&overlayNavigator);
+    start();
+    time.advance(1000ms);  // two 500 ms steps
+    coach.coachStatus = CoachStatus::inactive;
+    time.advance(499ms);   // the step that sees it, then the 500 ms wait
+    EXPECT_TRUE(celebrated.empty());
+    time.advance(501ms);
+    EXPECT_EQ(celebrated.size(), 1u);
+}

@@ -1,0 +1,78 @@
+#include "app/startup/startup_fixture.h"
+#include "authentication/authentication_service.h"
+#include "platform/cloud/embedded_auth_backend.h"
+#include "platform/cloud/local_analytics_sinks.h"
+#include "platform/cloud/push_messaging.h"
+#include "platform/device/desktop_host.h"
+#include "platform/device/host_channel.h"
+#include "utilities/services/analytics/analytics_service.h"
+#include "utilities/services/notifications/notification_service.h"
+#include "utilities/services/user/user_service.h"
+#include "utilities/services/watch/watch_service.h"
+
+#include <QUrl>
+
+using namespace korvella;
+using korvella::test::StartupTest;
+
+TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendInsideTheUserService) {
+    QStringList order;
+    bool userServiceRegisteredAtBackend = true;
+    options.constructed = [&](const QString &service) {
+        order << service;
+        if (service == QLatin1String("AuthBackend")) {
+            userServiceRegisteredAtBackend = di::ServiceLocator::instance().isRegistered<UserService>();
+        }
+    };
+    start();
+    EXPECT_EQ(order, (QStringList{"SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService", "AuthBackend",
+                                  "AuthenticationService", "UserService", "AnalyticsService", "VideoCacheService",
+                                  "HealthIntegrationService", "HealthKitService", "NotificationService"}));
+    EXPECT_FALSE(userServiceRegisteredAtBackend);
+}
+
+TEST_F(StartupTest, FactoriesGiveANewObjectPerLookupAndSingletonsTheSameOne) {
+    start();
+    auto &locator = di::ServiceLocator::instance();
+    EXPECT_NE(locator.get<WatchService>(), locator.get<WatchService>());
+    EXPECT_NE(locator.get<AuthenticationService>(), locator.get<AuthenticationService>());
+    EXPECT_EQ(locator.lifetimeOf<AuthenticationService>(), di::Lifetime::factory);
+    EXPECT_EQ(locator.lifetimeOf<EmbeddedAuthBackend>(), di::Lifetime::lazySingleton);
+    EXPECT_EQ(locator.get<UserService>(), locator.get<UserService>());
+    EXPECT_EQ(locator.get<NotificationService>(), locator.get<NotificationService>());
+    EXPECT_EQ(locator.get<UserServiceProtocol>().get(), static_cast<UserServiceProtocol *>(locator.get<UserService>().get()));
+    // Two authentication services work over the one backend.
+    EXPECT_EQ(&locator.get<AuthenticationService>()->backend(), &locator.get<AuthenticationService>()->backend());
+}
+
+TEST_F(StartupTest, ServicesHandedOutOutliveTheRegistryAndGoInReverseOrder) {
+    start();
+    std::shared_ptr<NotificationService> kept = di::getIt<NotificationService>();
+    di::ServiceLocator::instance().reset();
+    // Still usable: what it was built on is still there.
+    EXPECT_FALSE(kept->hasPendingDailyBriefing());
+    kept.reset();
+}
+
+TEST_F(StartupTest, ADeepLinkFromTheHostReachesTheAnalyticsRecorder) {
+    HostChannels channels;
+    EmbeddedPushMessaging messaging(dir.filePath(QStringLiteral("messaging.sqlite")));
+    DesktopHost host(channels, &messaging);
+    options.channels = &channels;
+    options.messaging = &messaging;
+    start();
+    ASSERT_TRUE(host.deliverHandOff(Json{{"deepLink", "https://x/p?a=1"}}));
+    bool seen = false;
+    QDeadlineTimer deadline(5000);
+    while (!seen && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (const Json &line : recorded(LocalCloudAnalytics::sinkName)) {
+            const std::string text = line.dump();
+            if (text.find("open_from_deep_link") != std::string::npos && text.find("\"/p\"") != std::string::npos) {
+                seen = true;
+            }
+        }
+    }
+    EXPECT_TRUE(seen);
+    startup.reset();
+}
