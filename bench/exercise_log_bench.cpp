@@ -8,6 +8,7 @@
 //   workout). The goal with 5,000 sessions is under 2 ms.
 // - LogOneSetAfterLogsChanged: the same right after the log list changed,
 //   when the index and its field summaries are built again.
+// - BuildExerciseIndex: that index alone.
 // - CalculateKorvellaCount: the weekly streak over the held sessions.
 // - SaveSessionLocally: saving one session signed out (every held session is
 //   written to the local store).
@@ -118,8 +119,10 @@ struct World {
     WorkoutExercisePtr logged;
 };
 
+// Built on first use per size; cleared before the application object goes.
+std::map<int, std::unique_ptr<World>> worlds;
+
 World &world(int sessions) {
-    static std::map<int, std::unique_ptr<World>> worlds;
     auto &w = worlds[sessions];
     if (!w) w = std::make_unique<World>(sessions);
     return *w;
@@ -139,6 +142,17 @@ void BM_LogOneSetAfterLogsChanged(benchmark::State &state) {
         w.store->setAdvancedExerciseLogs({});  // a change of the list drops the index
         state.ResumeTiming();
         w.logOneSet();
+    }
+}
+
+// Only the exercise index, as the first read after a change builds it.
+void BM_BuildExerciseIndex(benchmark::State &state) {
+    World &w = world(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.store->setAdvancedExerciseLogs({});
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(w.store->getExerciseLogsForExercise(QStringLiteral("ex0")));
     }
 }
 
@@ -168,6 +182,7 @@ void BM_MergeCloudLoad(benchmark::State &state) {
 
 BENCHMARK(BM_LogOneSet)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LogOneSetAfterLogsChanged)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildExerciseIndex)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateKorvellaCount)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveSessionLocally)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeCloudLoad)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -177,6 +192,7 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    worlds.clear();
     benchmark::Shutdown();
     return 0;
 }

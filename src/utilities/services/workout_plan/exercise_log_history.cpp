@@ -17,8 +17,6 @@
 #include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -84,6 +82,23 @@ bool copyMostRecentSetValues(const std::vector<SetFieldType> &fields, const std:
     return copied;
 }
 
+// Digits with an optional sign and an optional period and more digits.
+bool isPlainDecimal(const QString &text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < n && text[i] >= u'0' && text[i] <= u'9') ++i;
+        return i > start;
+    };
+    if (!digits()) return false;
+    if (i == n) return true;
+    if (text[i] != u'.') return false;
+    ++i;
+    return digits() && i == n;
+}
+
 // The number as plain decimal text, always with a fraction ("100.0").
 QString plainDecimalText(double value) {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
@@ -101,8 +116,7 @@ double ExerciseLogService::convertRawStringToValue(const QString &entryText) {
     // device locale's formatter never writes a period-separated text without
     // a grouping separator other than such a decimal, so this reads "100.0"
     // as 100 in every locale.
-    static const QRegularExpression plain(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
-    if (plain.match(text).hasMatch()) {
+    if (isPlainDecimal(text)) {
         bool ok = false;
         const double value = text.toDouble(&ok);
         return ok && std::isfinite(value) ? value : 0;
@@ -124,8 +138,7 @@ const ExerciseLogService::ExerciseEntry *ExerciseLogService::indexEntry(const QS
         std::unordered_map<QString, ExerciseEntry> built;
         for (const auto &log : *advancedExerciseLogs_) {
             if (!log || !log->workoutItem) continue;
-            std::optional<qint64> logTime;
-            if (log->timeStamp && log->timeStamp->isValid()) logTime = log->timeStamp->toMSecsSinceEpoch();
+            const std::optional<qint64> logTime = instantOf(log->timeStamp);
             const auto add = [&](WorkoutExercise *exercise) {
                 ExerciseEntry &entry = built[exercise->exerciseId];
                 entry.occurrences.push_back({log.get(), exercise, logTime});
@@ -333,9 +346,8 @@ std::vector<SplitCategory> ExerciseLogService::returnOrderedListOfSplitCategorie
     const std::vector<SplitCategory> &categories) const {
     std::vector<std::pair<qint64, const AdvancedExerciseLogItem *>> stamped;
     for (const auto &log : *advancedExerciseLogs_) {
-        if (log && log->timeStamp && log->timeStamp->isValid() && log->workoutItem) {
-            stamped.emplace_back(log->timeStamp->toMSecsSinceEpoch(), log.get());
-        }
+        if (!log || !log->workoutItem) continue;
+        if (const auto time = instantOf(log->timeStamp)) stamped.emplace_back(*time, log.get());
     }
     // Newest first; of equal stamps the later log first.
     std::stable_sort(stamped.begin(), stamped.end(), [](const auto &a, const auto &b) { return a.first > b.first; });

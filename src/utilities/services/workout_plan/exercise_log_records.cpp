@@ -14,6 +14,7 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/clock.h"
+#include "core/local_time.h"
 #include "core/number_formatters.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ void ExerciseLogService::computeKorvellaCount(const std::optional<QDateTime> &re
     for (const auto &session : *workoutSessions_) {
         if (!session->startTime) continue;
         if (!countExternal && session->source == WorkoutSessionSource::apple_health) continue;
-        starts.push_back(session->startTime->toMSecsSinceEpoch());
+        starts.push_back(LocalZone::msecsSinceEpoch(*session->startTime));
     }
     std::sort(starts.begin(), starts.end());
 

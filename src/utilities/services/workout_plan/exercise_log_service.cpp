@@ -34,10 +34,7 @@ void warningLine(const QString &text, const std::optional<QString> &exception = 
     KorvellaLogger::log(lcExerciseLogs(), text, EKorvellaLoggerLevels::warning, exception);
 }
 
-qint64 updatedAt(const ShareableItem &record) {
-    return record.lastDateUpdated.isValid() ? record.lastDateUpdated.toMSecsSinceEpoch()
-                                            : std::numeric_limits<qint64>::min();
-}
+qint64 updatedAt(const ShareableItem &record);
 
 // Merges `loaded` into a copy of `held` by id: a new id is appended, a held
 // id is replaced in its place only by a record updated later.
@@ -121,7 +118,18 @@ void stampUnstampedSets(WorkoutItem &item, const QDateTime &start) {
     }
 }
 
+qint64 updatedAt(const ShareableItem &record) {
+    return ExerciseLogService::instantOf(record.lastDateUpdated).value_or(std::numeric_limits<qint64>::min());
+}
+
 }  // namespace
+
+std::optional<qint64> ExerciseLogService::instantOf(const std::optional<StoredDateTime> &date) {
+    if (!date) return std::nullopt;
+    // Read fields are a valid date; a held QDateTime is checked as it is.
+    if (!date->holdsFields() && !date->dateTime().isValid()) return std::nullopt;
+    return date->toMSecsSinceEpoch();
+}
 
 ExerciseLogService::ExerciseLogService(DataServiceProtocol &dataService, ExerciseServiceProtocol &exerciseService,
                                        HealthKitServiceProtocol &healthKitService, UserServiceProtocol &userService,

@@ -157,6 +157,10 @@ public:
     RecordsMap returnPersonalRecords(const Workout &workout, const ExerciseStandardSet &set, UnitSystem unitSystem,
                                      const WorkoutExercise &exercise);
 
+    // The instant of a record's date, none when it has none or an invalid
+    // one; read from the cached zone offsets (LocalZone).
+    static std::optional<qint64> instantOf(const std::optional<StoredDateTime> &date);
+
 Q_SIGNALS:
     void changed(const QString &property);
 
