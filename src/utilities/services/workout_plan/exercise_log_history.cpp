@@ -141,7 +141,7 @@ const ExerciseLogService::ExerciseEntry *ExerciseLogService::indexEntry(const QS
             const std::optional<qint64> logTime = instantOf(log->timeStamp);
             const auto add = [&](WorkoutExercise *exercise) {
                 ExerciseEntry &entry = built[exercise->exerciseId];
-                entry.occurrences.push_back({log.get(), exercise, logTime});
+                entry.occurrences.push_back({log, exercise, logTime});
                 if (!logTime) return;
                 // The latest log time stamp; of equal ones the later log.
                 if (!entry.mostRecent || *logTime >= *entry.occurrences[*entry.mostRecent].logTime) {
@@ -295,16 +295,9 @@ ExerciseLogServiceProtocol::LogList ExerciseLogService::getExerciseLogsForExerci
     LogList logs;
     const ExerciseEntry *entry = indexEntry(exerciseId);
     if (!entry) return logs;
-    const AdvancedExerciseLogItem *last = nullptr;
     for (const Occurrence &o : entry->occurrences) {
-        if (o.log == last) continue;  // a superset with the exercise twice is one log
-        last = o.log;
-        for (const auto &log : *advancedExerciseLogs_) {
-            if (log.get() == o.log) {
-                logs.push_back(log);
-                break;
-            }
-        }
+        // A superset with the exercise twice is one log.
+        if (logs.empty() || logs.back() != o.log) logs.push_back(o.log);
     }
     return logs;
 }

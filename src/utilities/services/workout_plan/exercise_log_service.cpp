@@ -74,6 +74,55 @@ void removeLaterDuplicates(std::vector<Ptr> &list, IdOf idOf) {
     });
 }
 
+// Puts each record in the place of the held one with the same id (or the
+// same record), else appends it; then keeps the first of each id.
+template <typename Ptr, typename IdOf>
+std::vector<Ptr> upsertById(const std::vector<Ptr> &held, const std::vector<Ptr> &records, IdOf idOf) {
+    std::vector<Ptr> list = held;
+    std::unordered_map<QString, std::size_t> position;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (const auto id = idOf(*list[i])) position.emplace(*id, i);
+    }
+    for (const auto &record : records) {
+        const auto id = idOf(*record);
+        const auto byId = id ? position.find(*id) : position.end();
+        const auto same = std::find(list.begin(), list.end(), record);
+        if (byId != position.end()) {
+            list[byId->second] = record;
+        } else if (same == list.end()) {
+            if (id) position.emplace(*id, list.size());
+            list.push_back(record);
+        }
+    }
+    removeLaterDuplicates(list, idOf);
+    return list;
+}
+
+// Waits for a cloud write at most `limit` (the write runs on) and logs how
+// it ended when it did not succeed in time. The gateway bounds its own write
+// by the same limit and then reports a failure rather than a time-out, so a
+// failure at the limit counts as a time-out.
+QCoro::Task<void> awaitCloudSync(QCoro::Task<bool> write, QString what, std::chrono::milliseconds limit, Clock *clock,
+                                 Scheduler *scheduler) {
+    const QDateTime started = clock->now();
+    bool synced = false;
+    bool timedOut = false;
+    try {
+        synced = co_await withTimeout(std::move(write), limit, *scheduler);
+    } catch (const TimeoutError &) {
+        timedOut = true;
+    } catch (...) {
+        warningLine(QStringLiteral("ExerciseLogService: syncing %1 failed").arg(what), describeCurrentException());
+    }
+    if (timedOut || (!synced && started.msecsTo(clock->now()) >= limit.count())) {
+        warningLine(QStringLiteral("Timed out syncing %1; local save completed.").arg(what));
+    } else if (!synced) {
+        warningLine(QStringLiteral("Syncing %1 failed; local save completed.").arg(what));
+    }
+}
+
+QCoro::Task<bool> allSaved(QCoro::Task<SaveReport> save) { co_return (co_await std::move(save)).ok(); }
+
 const auto sessionIdOf = [](const WorkoutSessionItem &s) { return s.sessionId; };
 const auto logIdOf = [](const AdvancedExerciseLogItem &l) { return l.id; };
 
@@ -339,43 +388,15 @@ QCoro::Task<void> ExerciseLogService::saveWorkoutSession(WorkoutSessionItemPtr s
         co_return;
     }
     QPointer<ExerciseLogService> self(this);
-    SessionList sessions = *workoutSessions_;
-    const auto held = std::find_if(sessions.begin(), sessions.end(), [&](const WorkoutSessionItemPtr &s) {
-        return s == session || (session->sessionId && s->sessionId == session->sessionId);
-    });
-    if (held != sessions.end()) {
-        *held = session;
-    } else {
-        sessions.push_back(session);
-    }
-    removeLaterDuplicates(sessions, sessionIdOf);
-    replaceSessions(sessions);
+    replaceSessions(upsertById(*workoutSessions_, {session}, sessionIdOf));
     DataServiceProtocol &data = dataService_;
 
-    co_await data.saveWorkoutSessionsLocally(std::move(sessions));
+    co_await data.saveWorkoutSessionsLocally(*workoutSessions_);
     if (!self) co_return;
     if (const auto uid = userService_.currentUserId()) {
-        Clock &time = clock();
-        const QDateTime started = time.now();
-        const auto limit = options_.cloudSaveTimeout;
-        bool synced = false;
-        bool timedOut = false;
-        try {
-            synced = co_await withTimeout(data.saveWorkoutSessionToDatabase(*uid, session), limit, scheduler());
-        } catch (const TimeoutError &) {
-            timedOut = true;
-        } catch (...) {
-            warningLine(QStringLiteral("ExerciseLogService.saveWorkoutSession: cloud write failed"),
-                        describeCurrentException());
-        }
+        co_await awaitCloudSync(data.saveWorkoutSessionToDatabase(*uid, session), QStringLiteral("workout session"),
+                                options_.cloudSaveTimeout, &clock(), &scheduler());
         if (!self) co_return;
-        // The gateway bounds its own write by the same limit and then reports
-        // a failure rather than a time-out.
-        if (timedOut || (!synced && started.msecsTo(time.now()) >= limit.count())) {
-            warningLine(QStringLiteral("Timed out syncing workout session; local save completed."));
-        } else if (!synced) {
-            warningLine(QStringLiteral("Syncing workout session failed; local save completed."));
-        }
     }
     computeKorvellaCount(session->startTime);
     notify();
@@ -384,48 +405,16 @@ QCoro::Task<void> ExerciseLogService::saveWorkoutSession(WorkoutSessionItemPtr s
 QCoro::Task<void> ExerciseLogService::saveAdvancedExerciseLogs(LogList logs) {
     std::erase_if(logs, [](const AdvancedExerciseLogItemPtr &l) { return !l; });
     QPointer<ExerciseLogService> self(this);
-    LogList held = *advancedExerciseLogs_;
-    std::unordered_map<QString, std::size_t> position;
-    for (std::size_t i = 0; i < held.size(); ++i) {
-        if (held[i]->id) position.emplace(*held[i]->id, i);
-    }
-    for (const auto &log : logs) {
-        const auto found = log->id ? position.find(*log->id) : position.end();
-        if (found != position.end()) {
-            held[found->second] = log;
-        } else {
-            if (log->id) position.emplace(*log->id, held.size());
-            held.push_back(log);
-        }
-    }
-    removeLaterDuplicates(held, logIdOf);
-    replaceLogs(held);
+    replaceLogs(upsertById(*advancedExerciseLogs_, logs, logIdOf));
     DataServiceProtocol &data = dataService_;
 
-    co_await data.saveAdvancedExerciseLogsLocally(std::move(held));
+    co_await data.saveAdvancedExerciseLogsLocally(*advancedExerciseLogs_);
     if (!self) co_return;
     if (const auto uid = userService_.currentUserId()) {
-        Clock &time = clock();
-        const QDateTime started = time.now();
-        const auto limit = options_.cloudSaveTimeout;
-        bool synced = false;
-        bool timedOut = false;
-        try {
-            const SaveReport report =
-                co_await withTimeout(data.saveAdvancedExerciseLogsToDatabase(logs, *uid), limit, scheduler());
-            synced = report.ok();
-        } catch (const TimeoutError &) {
-            timedOut = true;
-        } catch (...) {
-            warningLine(QStringLiteral("ExerciseLogService.saveAdvancedExerciseLogs: cloud write failed"),
-                        describeCurrentException());
-        }
+        co_await awaitCloudSync(allSaved(data.saveAdvancedExerciseLogsToDatabase(logs, *uid)),
+                                QStringLiteral("advanced exercise logs"), options_.cloudSaveTimeout, &clock(),
+                                &scheduler());
         if (!self) co_return;
-        if (timedOut || (!synced && started.msecsTo(time.now()) >= limit.count())) {
-            warningLine(QStringLiteral("Timed out syncing advanced exercise logs; local save completed."));
-        } else if (!synced) {
-            warningLine(QStringLiteral("Syncing advanced exercise logs failed; local save completed."));
-        }
     }
     notify();
 }

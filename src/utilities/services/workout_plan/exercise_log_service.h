@@ -167,7 +167,7 @@ Q_SIGNALS:
 private:
     // One exercise within a held log: the log's own item or a superset member.
     struct Occurrence {
-        AdvancedExerciseLogItem *log;
+        AdvancedExerciseLogItemPtr log;
         WorkoutExercise *exercise;
         std::optional<qint64> logTime;  // the log's time stamp, when it has one
     };

@@ -235,9 +235,7 @@ TEST_P(PersonalRecords, JudgeEachFieldAgainstEveryEarlierValue) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, PersonalRecords,
                          ::testing::Combine(::testing::ValuesIn(kRecordCases), ::testing::ValuesIn(kNumberLocales)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
-                         });
+                         CaseAndLocaleName());
 
 TEST_F(ExerciseLogTest, PersonalRecordsFollowLaterLogChanges) {
     auto running = exercise("bench", {{100, 5, kToday}});
@@ -345,9 +343,7 @@ TEST_P(Prefill, FillsTheSetsWithWhatWasLastLogged) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, Prefill,
                          ::testing::Combine(::testing::ValuesIn(kPrefillCases), ::testing::ValuesIn(kNumberLocales)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
-                         });
+                         CaseAndLocaleName());
 
 // --- Entry texts and history ---
 
@@ -380,9 +376,7 @@ TEST_P(EntryValues, ReadAsTheSameNumberInEveryLocale) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, EntryValues,
                          ::testing::Combine(::testing::ValuesIn(kValueCases), ::testing::ValuesIn(kNumberLocales)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
-                         });
+                         CaseAndLocaleName());
 
 TEST_F(ExerciseLogTest, TimeSeriesGiveEverySetOrEachOccurrencesBest) {
     auto superSet = WorkoutSuperSet::create(&catalogue);
