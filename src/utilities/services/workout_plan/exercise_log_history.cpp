@@ -14,7 +14,6 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/constants.h"
-#include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 
 #include <algorithm>
@@ -24,8 +23,6 @@
 namespace korvella {
 
 namespace {
-
-void debugLine(const QString &text) { KorvellaLogger::log(text, EKorvellaLoggerLevels::verbose); }
 
 const QDateTime &minimumValidExerciseLogTimestamp() {
     static const QDateTime minimum = ExerciseStandardSet::minimumValidTimestamp();

@@ -27,9 +27,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcExerciseLogs, "korvella.exerciselogs", QtDebugMsg)
 
-// Console lines of the store: they may hold session maps, so they stay at
-// debug level.
-void debugLine(const QString &text) { KorvellaLogger::log(lcExerciseLogs(), text, EKorvellaLoggerLevels::verbose); }
 void warningLine(const QString &text, const std::optional<QString> &exception = std::nullopt) {
     KorvellaLogger::log(lcExerciseLogs(), text, EKorvellaLoggerLevels::warning, exception);
 }
@@ -115,7 +112,7 @@ QCoro::Task<void> awaitCloudSync(QCoro::Task<bool> write, QString what, std::chr
         warningLine(QStringLiteral("ExerciseLogService: syncing %1 failed").arg(what), describeCurrentException());
     }
     if (timedOut || (!synced && started.msecsTo(clock->now()) >= limit.count())) {
-        warningLine(QStringLiteral("Timed out syncing %1; local save completed.").arg(what));
+        ExerciseLogService::debugLine(QStringLiteral("Timed out syncing %1; local save completed.").arg(what));
     } else if (!synced) {
         warningLine(QStringLiteral("Syncing %1 failed; local save completed.").arg(what));
     }
@@ -172,6 +169,10 @@ qint64 updatedAt(const ShareableItem &record) {
 }
 
 }  // namespace
+
+void ExerciseLogService::debugLine(const QString &text) {
+    KorvellaLogger::log(lcExerciseLogs(), text, EKorvellaLoggerLevels::verbose);
+}
 
 std::optional<qint64> ExerciseLogService::instantOf(const std::optional<StoredDateTime> &date) {
     if (!date) return std::nullopt;

@@ -160,6 +160,8 @@ public:
     // The instant of a record's date, none when it has none or an invalid
     // one; read from the cached zone offsets (LocalZone).
     static std::optional<qint64> instantOf(const std::optional<StoredDateTime> &date);
+    // The store's console lines: at debug level, as they may hold session maps.
+    static void debugLine(const QString &text);
 
 Q_SIGNALS:
     void changed(const QString &property);
