@@ -7,7 +7,7 @@
 //
 // Each run is one process start: wall-clock time (real_time) is the figure.
 
-#include "bench_records.h"
+#include "history_seed.h"
 #include "app/app_stores.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
@@ -39,23 +39,13 @@ int sessionCount() {
 // Writes the sessions and their logs into the local store of `dataDir`.
 void seed(const QString &dataDir, int sessions) {
     QDir().mkpath(dataDir);
-    std::vector<std::shared_ptr<WorkoutSessionItem>> sessionItems;
-    std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs;
-    const Json session = Json{{"start_time", "2024-03-01 10:00:00 "}, {"workout_name", "Push"},
-                              {"workout_duration", 3600}, {"target_muscles", "Chest, Triceps"}};
-    for (int i = 0; i < sessions; ++i) {
-        const QString sid = QStringLiteral("s%1").arg(i, 5, 10, QLatin1Char('0'));
-        sessionItems.push_back(std::make_shared<WorkoutSessionItem>(session, sid));
-        for (int l = 0; l < 4; ++l) {
-            logs.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, bench::exerciseLogMap(sid), sid + QStringLiteral("-%1").arg(l)));
-        }
-    }
+    const bench::SeededHistory history = bench::seedHistory({.sessions = sessions, .logsPerSession = 4, .setsPerLog = 4});
     SharedPrefs::setStoreFile(QDir(dataDir).filePath(QStringLiteral("preferences.ini")));
     SharedPrefs prefs;
     test::awaitTask(prefs.init());
     AppStores stores(dataDir, prefs);
-    if (!test::awaitTask(stores.dataService().saveWorkoutSessionsLocally(sessionItems)).ok() ||
-        !test::awaitTask(stores.dataService().saveAdvancedExerciseLogsLocally(logs)).ok()) {
+    if (!test::awaitTask(stores.dataService().saveWorkoutSessionsLocally(history.sessions)).ok() ||
+        !test::awaitTask(stores.dataService().saveAdvancedExerciseLogsLocally(history.logs)).ok()) {
         throw std::runtime_error("seeding failed");
     }
     SharedPrefs::resetForTests();

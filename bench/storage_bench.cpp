@@ -16,7 +16,7 @@
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "allocation_count.h"
-#include "bench_records.h"
+#include "history_seed.h"
 #include "app/app_stores.h"
 #include "core/json_parse.h"
 #include "core/json_write.h"
@@ -88,24 +88,10 @@ std::size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-struct Records {
-    std::vector<std::shared_ptr<WorkoutSessionItem>> sessions;
-    std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs;
-};
+using Records = bench::SeededHistory;
 
 Records makeRecords() {
-    Records r;
-    const Json session = Json{{"start_time", "2024-03-01 10:00:00 "}, {"workout_name", "Push"},
-                              {"workout_duration", 3600}, {"target_muscles", "Chest, Triceps"}};
-    for (int i = 0; i < sessionCount; ++i) {
-        const QString sid = QStringLiteral("s%1").arg(i, 5, 10, QLatin1Char('0'));
-        r.sessions.push_back(std::make_shared<WorkoutSessionItem>(session, sid));
-        for (int l = 0; l < logsPerSession; ++l) {
-            r.logs.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, bench::exerciseLogMap(sid),
-                                                                       sid + QStringLiteral("-%1").arg(l)));
-        }
-    }
-    return r;
+    return bench::seedHistory({.sessions = sessionCount, .logsPerSession = logsPerSession, .setsPerLog = 4});
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {

@@ -151,6 +151,26 @@ std::pair<QDate, QTime> localDateTime(qint64 msecsSinceEpoch) {
     return {QDate(1970, 1, 1).addDays(day), QTime::fromMSecsSinceStartOfDay(int(msOfDay))};
 }
 
+qint64 msecsSinceEpoch(QDate date, QTime time) {
+    constexpr qint64 msPerDay = 86'400'000;
+    if (date.isValid() && time.isValid() && date.year() > 1970 && date.year() < 2037) {
+        const qint64 asUtc = (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * msPerDay +
+                             qint64(time.msecsSinceStartOfDay());
+        const int guess = offsetFromUtc(asUtc);
+        const int offset = offsetFromUtc(asUtc - qint64(guess) * 1000);
+        const qint64 instant = asUtc - qint64(offset) * 1000;
+        // One offset for a day on either side: the local time names exactly
+        // one instant, the one Qt gives.
+        if (offsetFromUtc(instant - msPerDay) == offset && offsetFromUtc(instant + msPerDay) == offset) return instant;
+    }
+    return QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();
+}
+
+qint64 msecsSinceEpoch(const QDateTime &dateTime) {
+    if (dateTime.timeSpec() != Qt::LocalTime || !dateTime.isValid()) return dateTime.toMSecsSinceEpoch();
+    return msecsSinceEpoch(dateTime.date(), dateTime.time());
+}
+
 }  // namespace LocalZone
 
 namespace {
@@ -203,6 +223,12 @@ QDateTime StoredDateTime::dateTime() const {
     if (fields_ == 0) return value_;
     const DateFields f = unpack(fields_);
     return QDateTime(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second), Qt::LocalTime);
+}
+
+qint64 StoredDateTime::toMSecsSinceEpoch() const {
+    if (fields_ == 0) return LocalZone::msecsSinceEpoch(value_);
+    const DateFields f = unpack(fields_);
+    return LocalZone::msecsSinceEpoch(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second));
 }
 
 QString StoredDateTime::storedText() const {

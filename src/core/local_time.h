@@ -55,6 +55,14 @@ namespace LocalZone {
 std::pair<QDate, QTime> localDateTime(qint64 msecsSinceEpoch);
 // The UTC offset in seconds of local time at that instant.
 int offsetFromUtc(qint64 msecsSinceEpoch);
+// The instant of a local date and time, exactly as
+// QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch() gives it, from the
+// cached offsets; within a day of a change of offset (and outside the years
+// the cache serves) it asks Qt.
+qint64 msecsSinceEpoch(QDate date, QTime time);
+// The same for any date-time: a local one through the cached offsets, others
+// as Qt gives them.
+qint64 msecsSinceEpoch(const QDateTime &dateTime);
 }  // namespace LocalZone
 
 // A date and time as records hold it. Read from a stored date text
@@ -79,7 +87,8 @@ public:
     QString storedText() const;
     // The stored form appended to `out` (UTF-8).
     void appendStoredText(std::string &out) const;
-    qint64 toMSecsSinceEpoch() const { return dateTime().toMSecsSinceEpoch(); }
+    // Without building the QDateTime (LocalZone::msecsSinceEpoch).
+    qint64 toMSecsSinceEpoch() const;
     bool isValid() const { return dateTime().isValid(); }
     // Whether the stored fields are held and no QDateTime was built.
     bool holdsFields() const { return fields_ != 0; }

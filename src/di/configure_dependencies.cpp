@@ -1,6 +1,7 @@
 #include "di/configure_dependencies.h"
 
 #include "app/app_config.h"
+#include "app/models/workout_plan/exercise_service_protocol.h"
 #include "app/navigator_keys.h"
 #include "authentication/authentication_service.h"
 #include "core/async.h"
@@ -37,6 +38,7 @@
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/video/video_cache_service.h"
 #include "utilities/services/watch/watch_service.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QDir>
@@ -88,6 +90,15 @@ public:
     QCoro::Task<void> saveCurrentWorkoutPlanToDatabase() override { co_return; }
 };
 
+// Stands in for the exercise catalogue until it is built: no entries, no
+// units (the records read a missing unit as none), and nothing to load.
+class NoExerciseCatalogue : public ExerciseServiceProtocol {
+public:
+    std::shared_ptr<const ExerciseItem> returnExerciseItem(const WorkoutExercise &) const override { return nullptr; }
+    const MeasurementUnit *returnTrackedUnit(ExerciseCounterType) const override { return nullptr; }
+    QCoro::Task<void> loadExerciseData(QString) override { co_return; }
+};
+
 struct PlatformLayers {
     std::shared_ptr<JsonLinesRecorder> recorder;
     std::unique_ptr<RegisteredIdentity> identity;
@@ -112,6 +123,7 @@ struct PlatformLayers {
     std::unique_ptr<DesktopLocalNotifications> localNotifications;
     std::unique_ptr<DesktopUrlLauncher> urlLauncher;
     std::unique_ptr<NoWorkoutPlans> noWorkoutPlans;
+    std::unique_ptr<NoExerciseCatalogue> noExerciseCatalogue;
 };
 
 }  // namespace
@@ -278,6 +290,14 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerSingleton<HealthKitService>(healthKit);
     locator.registerAlias<HealthKitServiceProtocol, HealthKitService>();
     constructed("HealthKitService");
+
+    // 20. ExerciseLogService: follows the user service from here on.
+    layers->noExerciseCatalogue = std::make_unique<NoExerciseCatalogue>();
+    auto exerciseLogs = keep(std::make_unique<ExerciseLogService>(*dataService, *layers->noExerciseCatalogue,
+                                                                  *healthKit, *users));
+    locator.registerSingleton<ExerciseLogService>(exerciseLogs);
+    locator.registerAlias<ExerciseLogServiceProtocol, ExerciseLogService>();
+    constructed("ExerciseLogService");
 
     // 24. NotificationService.
     DesktopLocalNotifications::Options notificationOptions;

@@ -216,6 +216,30 @@ TEST(LocalZone, SeesAZoneChangeBetweenTwoConversions) {
     EXPECT_EQ(Constants::formatDatabaseDate(noonUtc), QStringLiteral("2024-07-01 10:00:00 "));
 }
 
+// Local wall-clock times every 20 minutes across both changes of 2024 (the
+// skipped and the repeated hour included) and over ordinary days, in Berlin
+// and New York: the cached offsets give the instant Qt gives.
+TEST(LocalZone, InstantsOfLocalTimesAreQts) {
+    for (const char *zone : {"Europe/Berlin", "America/New_York"}) {
+        const ZoneGuard guard(zone);
+        for (const QDate first : {QDate(2024, 3, 9), QDate(2024, 3, 30), QDate(2024, 10, 26), QDate(2024, 11, 2),
+                                  QDate(1971, 1, 1), QDate(2036, 12, 30)}) {
+            for (int minutes = 0; minutes < 3 * 24 * 60; minutes += 20) {
+                const QDate date = first.addDays(minutes / (24 * 60));
+                const QTime time = QTime(0, 0).addSecs((minutes % (24 * 60)) * 60 + 7);
+                const qint64 qt = QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();
+                ASSERT_EQ(LocalZone::msecsSinceEpoch(date, time), qt)
+                    << zone << " " << date.toString(Qt::ISODate).toStdString() << " " << time.toString().toStdString();
+                const auto stored = StoredDateTime::fromStoredText(
+                    QStringLiteral("%1 %2 ").arg(date.toString(QStringLiteral("yyyy-MM-dd")), time.toString(QStringLiteral("HH:mm:ss")))
+                        .toStdString());
+                ASSERT_TRUE(stored);
+                ASSERT_EQ(stored->toMSecsSinceEpoch(), qt);
+            }
+        }
+    }
+}
+
 TEST(NowScope, ReadsTheClockOncePerOperation) {
     test::VirtualTime time;
     time.install();

@@ -15,19 +15,14 @@ LaunchTasks::LaunchTasks(LaunchTaskDependencies dependencies, QObject *parent)
     : QObject(parent), d_(std::move(dependencies)) {}
 
 LaunchTasks::~LaunchTasks() {
-    if (storeListener_) {
-        if (ChangeNotifier *changes = d_.exerciseLogService.changeNotifications()) changes->removeListener(*storeListener_);
-    }
+    if (storeListener_) d_.exerciseLogService.removeListener(*storeListener_);
 }
 
 void LaunchTasks::start() {
     runGuarded(this, QStringLiteral("LaunchTasks.checkGamificationMigration"), &LaunchTasks::checkGamificationMigration);
-    if (ChangeNotifier *changes = d_.exerciseLogService.changeNotifications()) {
-        storeListener_ = changes->addListener([this](const std::optional<QString> &) {
-            runGuarded(this, QStringLiteral("LaunchTasks.checkGamificationMigration"),
-                       &LaunchTasks::checkGamificationMigration);
-        });
-    }
+    storeListener_ = d_.exerciseLogService.addListener([this](const std::optional<QString> &) {
+        runGuarded(this, QStringLiteral("LaunchTasks.checkGamificationMigration"), &LaunchTasks::checkGamificationMigration);
+    });
     d_.frames.addPostFrameCallback([self = QPointer<LaunchTasks>(this)] {
         if (self) runGuarded(self.data(), QStringLiteral("LaunchTasks.maybeShowDailyBriefing"), &LaunchTasks::maybeShowDailyBriefing);
     });

@@ -22,12 +22,10 @@ class Sessions : public ExerciseLogServiceProtocol {
 public:
     void updateAdvancedExerciseLogsFromWorkout(Workout &, WorkoutSessionItem &) override {}
     void reset() override {}
-    bool workoutSessionsLoadedLocally() const override { return loadedLocally; }
-    bool workoutSessionsLoadedFromDatabase() const override { return loadedFromCloud; }
-    ChangeNotifier *changeNotifications() override { return &changes; }
-    bool loadedLocally = false;
-    bool loadedFromCloud = false;
-    ChangeNotifier changes;
+    void setLoaded(bool locally, bool fromCloud) {
+        workoutSessionsLoadedLocally_ = locally;
+        workoutSessionsLoadedFromDatabase_ = fromCloud;
+    }
 };
 
 class Gamification : public GamificationMigrationProtocol {
@@ -213,8 +211,8 @@ TEST_F(LaunchTasksTest, TheMigrationWaitsForLoadedSessionsAndRunsAgainOnStoreCha
     overlay.mount(&overlayNavigator);
     start();
     EXPECT_EQ(gamification.checks, 0);  // nothing loaded yet
-    sessions.loadedLocally = true;
-    sessions.changes.notifyListeners();
+    sessions.setLoaded(true, false);
+    sessions.notifyListeners();
     EXPECT_EQ(gamification.checks, 1);
     time.advance(499ms);
     EXPECT_TRUE(celebrated.empty());
@@ -222,14 +220,14 @@ TEST_F(LaunchTasksTest, TheMigrationWaitsForLoadedSessionsAndRunsAgainOnStoreCha
     ASSERT_EQ(celebrated.size(), 1u);
     EXPECT_EQ(celebrated.front().at("xp_awarded"), 1200);
     EXPECT_FALSE(gamification.pending.has_value());
-    sessions.changes.notifyListeners();
+    sessions.notifyListeners();
     time.advance(5s);
     EXPECT_EQ(gamification.checks, 2);
     EXPECT_EQ(celebrated.size(), 1u);  // shown once
 }
 
 TEST_F(LaunchTasksTest, TheCelebrationPollsIn200And500MsStepsAndGivesUpAfter30sLeavingTheResultPending) {
-    sessions.loadedLocally = true;
+    sessions.setLoaded(true, false);
     users.serverLoaded = false;  // the user document is not read yet: 200 ms steps
     start();
     time.advance(10s);
@@ -246,13 +244,13 @@ TEST_F(LaunchTasksTest, TheCelebrationPollsIn200And500MsStepsAndGivesUpAfter30sL
     EXPECT_TRUE(celebrated.empty());
     EXPECT_TRUE(gamification.pending.has_value());
     // The next store notification tries again.
-    sessions.changes.notifyListeners();
+    sessions.notifyListeners();
     time.advance(500ms);
     EXPECT_EQ(celebrated.size(), 1u);
 }
 
 TEST_F(LaunchTasksTest, TheCelebrationLeavesTheLoopOnTheStepAfterItsConditionsHold) {
-    sessions.loadedLocally = true;
+    sessions.setLoaded(true, false);
     coach.coachStatus = CoachStatus::active;
     coach.coachMode = CoachMode::postOnboarding;
     overlay.mount(&overlayNavigator);

@@ -27,7 +27,8 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
     start();
     EXPECT_EQ(order, (QStringList{"SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService", "AuthBackend",
                                   "AuthenticationService", "UserService", "AnalyticsService", "VideoCacheService",
-                                  "HealthIntegrationService", "HealthKitService", "NotificationService"}));
+                                  "HealthIntegrationService", "HealthKitService", "ExerciseLogService",
+                                  "NotificationService"}));
     EXPECT_FALSE(userServiceRegisteredAtBackend);
 }
 

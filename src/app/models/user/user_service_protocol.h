@@ -6,12 +6,15 @@
 #include "app/models/user/current_user_source.h"
 #include "core/change_notifier.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace korvella {
 
@@ -30,6 +33,10 @@ public:
     virtual void setStreakWeeklyWorkoutGoal(int goal) = 0;
     // Starts saving the user document; does not wait for it.
     virtual void saveUserInDatabase() = 0;
+    // Replaces the weekly streak history of the current user's streak record
+    // (week start to the streak count reached that week) and sends no
+    // notification; the caller saves. Without a current user, nothing.
+    virtual void replaceStreakCountHistory(std::vector<std::pair<QDateTime, int>> history);
     // The running app's version, which stamps new plan days and the workout
     // records the data migration upgrades; none when it is not known.
     virtual std::optional<QString> appVersion() const = 0;

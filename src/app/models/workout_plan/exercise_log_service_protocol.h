@@ -1,17 +1,26 @@
 #pragma once
 
-// What the workout records need of the exercise log service.
+// What the workout records and the other services need of the exercise log
+// service: the performed sessions and exercise logs it holds, its load flags
+// and weekly-streak numbers, and its change notifications.
 
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "app/models/workout_plan/logs/workout_session_item.h"
 #include "core/change_notifier.h"
+
+#include <memory>
+#include <vector>
 
 namespace korvella {
 
 class Workout;
-class WorkoutSessionItem;
 
-class ExerciseLogServiceProtocol {
+class ExerciseLogServiceProtocol : public ChangeNotifier {
 public:
-    virtual ~ExerciseLogServiceProtocol() = default;
+    using LogList = std::vector<AdvancedExerciseLogItemPtr>;
+    using SessionList = std::vector<WorkoutSessionItemPtr>;
+
+    ~ExerciseLogServiceProtocol() override = default;
     // Rewrites the session's exercise logs from the edited past workout and
     // saves them; the service runs the saving on its own.
     virtual void updateAdvancedExerciseLogsFromWorkout(Workout &workout, WorkoutSessionItem &session) = 0;
@@ -19,13 +28,37 @@ public:
     // flags; completes at once (sign-out).
     virtual void reset() = 0;
 
-    // --- What the app's launch tasks read ---
-    // Whether the sessions have been read from the local store, or from the
-    // cloud.
-    virtual bool workoutSessionsLoadedLocally() const { return false; }
-    virtual bool workoutSessionsLoadedFromDatabase() const { return false; }
-    // The store's change notifications; none for a store that sends none.
-    virtual ChangeNotifier *changeNotifications() { return nullptr; }
+    // The held records. The lists are shared with every reader and the
+    // records in them are the service's own (shared, never copied). Every
+    // load and save replaces the list object with a new one holding the same
+    // records, so a reader that kept a list keeps a snapshot; a reader may
+    // reorder the list it holds.
+    const std::shared_ptr<LogList> &advancedExerciseLogs() const { return advancedExerciseLogs_; }
+    const std::shared_ptr<SessionList> &workoutSessions() const { return workoutSessions_; }
+
+    // Which loads have been merged; true until the next reset().
+    bool advancedExerciseLogsLoadedFromDatabase() const { return advancedExerciseLogsLoadedFromDatabase_; }
+    bool advancedExerciseLogsLoadedLocally() const { return advancedExerciseLogsLoadedLocally_; }
+    bool workoutSessionsLoadedFromDatabase() const { return workoutSessionsLoadedFromDatabase_; }
+    bool workoutSessionsLoadedLocally() const { return workoutSessionsLoadedLocally_; }
+
+    // The weekly streak: current and longest run of weeks that met the
+    // target, and the sessions still needed this week (-1 until the first
+    // computation). reset() leaves them as they are.
+    int currentKorvellaCount() const { return currentKorvellaCount_; }
+    int recordKorvellaCount() const { return recordKorvellaCount_; }
+    int workoutsLeftThisWeek() const { return workoutsLeftThisWeek_; }
+
+protected:
+    std::shared_ptr<LogList> advancedExerciseLogs_ = std::make_shared<LogList>();
+    std::shared_ptr<SessionList> workoutSessions_ = std::make_shared<SessionList>();
+    bool advancedExerciseLogsLoadedFromDatabase_ = false;
+    bool advancedExerciseLogsLoadedLocally_ = false;
+    bool workoutSessionsLoadedFromDatabase_ = false;
+    bool workoutSessionsLoadedLocally_ = false;
+    int currentKorvellaCount_ = 0;
+    int recordKorvellaCount_ = 0;
+    int workoutsLeftThisWeek_ = -1;
 };
 
 }  // namespace korvella

@@ -89,8 +89,8 @@ public:
     QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> loadWorkoutSessionsFromDatabase(
         QString uid) override;
     QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> loadWorkoutSessionsLocally() override;
-    QCoro::Task<void> deleteWorkoutSessionFromLocal(std::shared_ptr<WorkoutSessionItem> session) override;
-    QCoro::Task<void> deleteWorkoutSessionFromDatabase(std::shared_ptr<WorkoutSessionItem> session) override;
+    QCoro::Task<bool> deleteWorkoutSessionFromLocal(std::shared_ptr<WorkoutSessionItem> session) override;
+    QCoro::Task<bool> deleteWorkoutSessionFromDatabase(std::shared_ptr<WorkoutSessionItem> session) override;
     // --- Exercise logs ---
     QCoro::Task<SaveReport> saveAdvancedExerciseLogsToDatabase(
         std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs, QString uid) override;
@@ -100,9 +100,9 @@ public:
         ExerciseServiceProtocol *exerciseService, QString uid) override;
     QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> loadAdvancedExerciseLogsLocally(
         ExerciseServiceProtocol *exerciseService) override;
-    QCoro::Task<void> deleteAdvancedExerciseLogsFromDatabase(
+    QCoro::Task<bool> deleteAdvancedExerciseLogsFromDatabase(
         std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) override;
-    QCoro::Task<void> deleteAdvancedExerciseLogsFromLocal(
+    QCoro::Task<bool> deleteAdvancedExerciseLogsFromLocal(
         std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) override;
     // --- Running-session snapshot ---
     QCoro::Task<void> savePartialActiveWorkoutSession(Json session) override;

@@ -131,8 +131,10 @@ public:
     virtual QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> loadWorkoutSessionsFromDatabase(
         QString uid) = 0;
     virtual QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> loadWorkoutSessionsLocally() = 0;
-    virtual QCoro::Task<void> deleteWorkoutSessionFromLocal(std::shared_ptr<WorkoutSessionItem> session) = 0;
-    virtual QCoro::Task<void> deleteWorkoutSessionFromDatabase(std::shared_ptr<WorkoutSessionItem> session) = 0;
+    // Deletes report whether the copy is gone: false when the store failed
+    // (logged) or the session has no usable identifier.
+    virtual QCoro::Task<bool> deleteWorkoutSessionFromLocal(std::shared_ptr<WorkoutSessionItem> session) = 0;
+    virtual QCoro::Task<bool> deleteWorkoutSessionFromDatabase(std::shared_ptr<WorkoutSessionItem> session) = 0;
 
     // --- Exercise logs ---
     virtual QCoro::Task<SaveReport> saveAdvancedExerciseLogsToDatabase(
@@ -144,10 +146,11 @@ public:
     // Documents without a workout item (deleted logs) are skipped.
     virtual QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> loadAdvancedExerciseLogsLocally(
         ExerciseServiceProtocol *exerciseService) = 0;
-    // Removes the cloud copies, then the local ones.
-    virtual QCoro::Task<void> deleteAdvancedExerciseLogsFromDatabase(
+    // Removes the cloud copies, then the local ones. Both report whether
+    // every given log is gone; a failure is logged and the rest go on.
+    virtual QCoro::Task<bool> deleteAdvancedExerciseLogsFromDatabase(
         std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) = 0;
-    virtual QCoro::Task<void> deleteAdvancedExerciseLogsFromLocal(
+    virtual QCoro::Task<bool> deleteAdvancedExerciseLogsFromLocal(
         std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) = 0;
 
     // --- Running-session snapshot ---

@@ -92,26 +92,30 @@ QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadW
     co_return {};
 }
 
-QCoro::Task<void> DataService::deleteWorkoutSessionFromLocal(std::shared_ptr<WorkoutSessionItem> session) {
+QCoro::Task<bool> DataService::deleteWorkoutSessionFromLocal(std::shared_ptr<WorkoutSessionItem> session) {
     if (!session || !dataservice::checkedKey(QStringLiteral("deleteWorkoutSessionFromLocal"), session->sessionId)) {
-        co_return;
+        co_return false;
     }
     try {
         co_await localDB_.deleteDocument(sessionsNode, *session->sessionId);
+        co_return true;
     } catch (...) {
         developerLog(QStringLiteral("deleteWorkoutSessionFromLocal"), describeCurrentException());
     }
+    co_return false;
 }
 
-QCoro::Task<void> DataService::deleteWorkoutSessionFromDatabase(std::shared_ptr<WorkoutSessionItem> session) {
+QCoro::Task<bool> DataService::deleteWorkoutSessionFromDatabase(std::shared_ptr<WorkoutSessionItem> session) {
     if (!session || !dataservice::checkedKey(QStringLiteral("deleteWorkoutSessionFromDatabase"), session->sessionId)) {
-        co_return;
+        co_return false;
     }
     try {
         co_await realTimeDB_.remove(recordPath(sessionsNode, *session->sessionId));
+        co_return true;
     } catch (...) {
         developerLog(QStringLiteral("deleteWorkoutSessionFromDatabase"), describeCurrentException());
     }
+    co_return false;
 }
 
 // --- Exercise logs ---
@@ -169,33 +173,46 @@ QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::
     co_return {};
 }
 
-QCoro::Task<void> DataService::deleteAdvancedExerciseLogsFromDatabase(
+QCoro::Task<bool> DataService::deleteAdvancedExerciseLogsFromDatabase(
     std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) {
     consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase"));
-    try {
-        for (const auto &log : logs) {
-            if (!log || !dataservice::checkedKey(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase"), log->id)) continue;
-            co_await realTimeDB_.set(recordPath(logsNode, *log->id), Json());
+    bool cloudDone = true;
+    for (const auto &log : logs) {
+        if (!log || !dataservice::checkedKey(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase"), log->id)) {
+            cloudDone = false;
+            continue;
         }
-        consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase 2"));
-    } catch (...) {
-        consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+        try {
+            co_await realTimeDB_.set(recordPath(logsNode, *log->id), Json());
+        } catch (...) {
+            cloudDone = false;
+            consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase error: ") + describeCurrentException(),
+                        EKorvellaLoggerLevels::warning);
+        }
     }
-    co_await deleteAdvancedExerciseLogsFromLocal(std::move(logs));
+    const bool localDone = co_await deleteAdvancedExerciseLogsFromLocal(std::move(logs));
+    co_return cloudDone && localDone;
 }
 
-QCoro::Task<void> DataService::deleteAdvancedExerciseLogsFromLocal(
+QCoro::Task<bool> DataService::deleteAdvancedExerciseLogsFromLocal(
     std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) {
     consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromLocal %1").arg(logs.size()));
-    try {
-        for (const auto &log : logs) {
-            if (!log || !dataservice::checkedKey(QStringLiteral("deleteAdvancedExerciseLogsFromLocal"), log->id)) continue;
+    bool done = true;
+    for (const auto &log : logs) {
+        if (!log || !dataservice::checkedKey(QStringLiteral("deleteAdvancedExerciseLogsFromLocal"), log->id)) {
+            done = false;
+            continue;
+        }
+        try {
             co_await localDB_.deleteDocument(logsNode, *log->id);
             co_await localDB_.writeDocument(logsNode, *log->id, Json::object());
+        } catch (...) {
+            done = false;
+            consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromLocal error: ") + describeCurrentException(),
+                        EKorvellaLoggerLevels::warning);
         }
-    } catch (...) {
-        consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromLocal error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
+    co_return done;
 }
 
 }  // namespace korvella

@@ -1,0 +1,198 @@
+// The exercise log store over seeded histories of 1,000 and 5,000 sessions
+// (8 logs of 5 logged sets each, 40 exercises, one session a day), loaded
+// through the embedded stores:
+//
+// - LogOneSet: what logging one set costs, the personal-record check of the
+//   set plus the prefill of a 10-exercise workout, with the store's exercise
+//   index in place (it stays so while the logs do not change, as during a
+//   workout). The goal with 5,000 sessions is under 2 ms.
+// - LogOneSetAfterLogsChanged: the same right after the log list changed,
+//   when the index and its field summaries are built again.
+// - BuildExerciseIndex: that index alone.
+// - CalculateKorvellaCount: the weekly streak over the held sessions.
+// - SaveSessionLocally: saving one session signed out (every held session is
+//   written to the local store).
+// - MergeCloudLoad: merging the cloud copies of every session and log into
+//   the held lists.
+
+#include "app/app_stores.h"
+#include "app/models/gamification/user_korvella.h"
+#include "app/models/user/korvella_user.h"
+#include "app/models/workout_plan/fake_workout_services.h"
+#include "app/models/workout_plan/workout.h"
+#include "core/number_formatters.h"
+#include "history_seed.h"
+#include "platform/cloud/embedded_auth_backend.h"
+#include "platform/device/shared_prefs.h"
+#include "support/await_task.h"
+#include "utilities/services/database/data_service.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
+#include "utilities/services/workout_plan/fake_health_kit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+using namespace korvella;
+
+namespace {
+
+constexpr int kExercises = 40;
+
+struct World {
+    explicit World(int sessions) {
+        if (!dir.isValid()) throw std::runtime_error("no temporary folder");
+        stores = std::make_unique<AppStores>(dir.path(), prefs);
+        uid = test::awaitTask(stores->auth().createUserWithEmailAndPassword(QStringLiteral("bench@example.com"),
+                                                                             QStringLiteral("bench-password")))
+                  .account.uid;
+        const auto history = bench::seedHistory({.sessions = sessions, .logsPerSession = 8, .setsPerLog = 5,
+                                                 .exercises = kExercises, .daysApart = 1},
+                                                &catalogue);
+        DataService &data = stores->dataService();
+        test::awaitTask(data.saveWorkoutSessionsLocally(history.sessions));
+        test::awaitTask(data.saveAdvancedExerciseLogsLocally(history.logs));
+        test::awaitTask(data.saveWorkoutSessionsToDatabase(uid, history.sessions));
+        test::awaitTask(data.saveAdvancedExerciseLogsToDatabase(history.logs, uid));
+        cloudSessions = test::awaitTask(data.loadWorkoutSessionsFromDatabase(uid));
+        cloudLogs = test::awaitTask(data.loadAdvancedExerciseLogsFromDatabase(&catalogue, uid));
+
+        user.user = KorvellaUser::create(Json(), std::nullopt);
+        user.user->korvella = UserKorvella::create();
+        user.weeklyGoal = 3;
+        user.firstDay = WeekDay::monday;
+        store = std::make_unique<ExerciseLogService>(data, catalogue, health, user);
+        user.localLoaded = true;
+        user.notifier.notifyListeners(QStringLiteral("userDataLoadedFromLocal"));
+        if (!store->workoutSessionsLoadedLocally() || store->advancedExerciseLogs()->size() != history.logs.size()) {
+            throw std::runtime_error("the seeded history did not load");
+        }
+
+        // A workout of 10 exercises with 5 planned sets each; the first set of
+        // the first exercise has just been logged.
+        std::vector<WorkoutItemPtr> items;
+        const SetUnits units = SetUnits::of(UnitSystem::metric);
+        for (int e = 0; e < 10; ++e) {
+            auto exercise = WorkoutExercise::create(
+                &catalogue, Json{{"exercise_id", "ex" + std::to_string(e)}, {"exercise_counter_type", "reps_and_weight"}});
+            std::vector<ExerciseStandardSetPtr> sets;
+            for (int s = 0; s < 5; ++s) {
+                auto set = ExerciseStandardSet::create();
+                set->updateSet(units, decimalNumberFormatter().format(60.0), decimalNumberFormatter(), SetFieldType::weight);
+                set->setReps(8);
+                sets.push_back(set);
+            }
+            exercise->setWorkingSets(sets);
+            items.push_back(exercise);
+        }
+        workout = Workout::create(&catalogue, &user);
+        workout->setWorkoutItems(items);
+        logged = std::static_pointer_cast<WorkoutExercise>(items[0]);
+        logged->workingSets()[0]->setLogged = true;
+        logged->workingSets()[0]->timeStamp = StoredDateTime(QDateTime::currentDateTime());
+    }
+
+    // Logging one set: the record check, then the prefill of the workout.
+    void logOneSet() {
+        const RecordsMap records =
+            store->returnPersonalRecords(*workout, *logged->workingSets()[0], UnitSystem::metric, *logged);
+        benchmark::DoNotOptimize(records);
+        store->updateWorkoutWithMostRecentValues(UnitSystem::metric, *workout);
+    }
+
+    QTemporaryDir dir;
+    SharedPrefs prefs;
+    std::unique_ptr<AppStores> stores;
+    QString uid;
+    test::FakeExerciseService catalogue;
+    test::FakeHealthKit health;
+    test::FakeUserService user;
+    std::unique_ptr<ExerciseLogService> store;
+    std::vector<WorkoutSessionItemPtr> cloudSessions;
+    std::vector<AdvancedExerciseLogItemPtr> cloudLogs;
+    std::shared_ptr<Workout> workout;
+    WorkoutExercisePtr logged;
+};
+
+// Built on first use per size; cleared before the application object goes.
+std::map<int, std::unique_ptr<World>> worlds;
+
+World &world(int sessions) {
+    auto &w = worlds[sessions];
+    if (!w) w = std::make_unique<World>(sessions);
+    return *w;
+}
+
+void BM_LogOneSet(benchmark::State &state) {
+    World &w = world(int(state.range(0)));
+    w.logOneSet();  // the index is built once the logs are loaded
+    for (auto _ : state) w.logOneSet();
+    state.counters["logs"] = double(w.store->advancedExerciseLogs()->size());
+}
+
+void BM_LogOneSetAfterLogsChanged(benchmark::State &state) {
+    World &w = world(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.store->setAdvancedExerciseLogs({});  // a change of the list drops the index
+        state.ResumeTiming();
+        w.logOneSet();
+    }
+}
+
+// Only the exercise index, as the first read after a change builds it.
+void BM_BuildExerciseIndex(benchmark::State &state) {
+    World &w = world(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.store->setAdvancedExerciseLogs({});
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(w.store->getExerciseLogsForExercise(QStringLiteral("ex0")));
+    }
+}
+
+void BM_CalculateKorvellaCount(benchmark::State &state) {
+    World &w = world(int(state.range(0)));
+    const QDateTime start = QDateTime::currentDateTime().addDays(-156 * 7);
+    for (auto _ : state) test::awaitTask(w.store->calculateKorvellaCount(start));
+    state.counters["streak"] = w.store->currentKorvellaCount();
+}
+
+void BM_SaveSessionLocally(benchmark::State &state) {
+    World &w = world(int(state.range(0)));
+    auto session = w.store->workoutSessions()->front();
+    for (auto _ : state) test::awaitTask(w.store->saveWorkoutSession(session));
+}
+
+void BM_MergeCloudLoad(benchmark::State &state) {
+    World &w = world(int(state.range(0)));
+    for (auto _ : state) {
+        w.store->setWorkoutSessions(w.cloudSessions);
+        w.store->setAdvancedExerciseLogs(w.cloudLogs);
+    }
+    state.counters["records"] = double(w.cloudSessions.size() + w.cloudLogs.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_LogOneSet)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LogOneSetAfterLogsChanged)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildExerciseIndex)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateKorvellaCount)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveSessionLocally)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeCloudLoad)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    worlds.clear();
+    benchmark::Shutdown();
+    return 0;
+}

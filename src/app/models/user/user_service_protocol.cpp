@@ -1,0 +1,15 @@
+#include "app/models/user/user_service_protocol.h"
+
+#include "app/models/gamification/user_korvella.h"
+#include "app/models/user/korvella_user.h"
+
+namespace korvella {
+
+void UserServiceProtocol::replaceStreakCountHistory(std::vector<std::pair<QDateTime, int>> history) {
+    const auto user = currentUser();
+    if (!user) return;
+    if (!user->korvella) user->korvella = UserKorvella::create();
+    user->korvella->streakCountHistory = std::move(history);
+}
+
+}  // namespace korvella

@@ -1,0 +1,375 @@
+// The session and exercise-log store: loading and merging, saving with the
+// cloud bounded, building and rewriting logs, deleting, reset.
+
+#include "utilities/services/workout_plan/exercise_log_fixture.h"
+
+namespace korvella::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ExerciseLogStore : public ExerciseLogTest {
+protected:
+    // A session and one log stored in both stores for user u1.
+    void storeEverywhere(const WorkoutSessionItemPtr &s, const AdvancedExerciseLogItemPtr &l) {
+        awaitTask(service->saveWorkoutSessionsLocally({s}));
+        awaitTask(service->saveWorkoutSessionToDatabase(QStringLiteral("u1"), s));
+        awaitTask(service->saveAdvancedExerciseLogsLocally({l}));
+        awaitTask(service->saveAdvancedExerciseLogsToDatabase({l}, QStringLiteral("u1")));
+    }
+    AdvancedExerciseLogItemPtr benchLog(const QString &id, const QString &sessionId = QStringLiteral("s1")) {
+        const QDateTime at = berlinTime(2024, 4, 1, 10);
+        return logOf(id, exercise(QStringLiteral("bench"), {{100, 5, at}}), at, sessionId);
+    }
+};
+
+TEST_F(ExerciseLogStore, SignedOutLoadsAndSavesOnlyLocally) {
+    storeEverywhere(session(QStringLiteral("s1"), berlinTime(2024, 4, 1, 10)), benchLog(QStringLiteral("l1")));
+    announceLocal();
+    announceServer();  // no user id: the cloud is never read
+    ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedLocally(); }));
+    EXPECT_TRUE(store->advancedExerciseLogsLoadedLocally());
+    EXPECT_FALSE(store->workoutSessionsLoadedFromDatabase());
+    EXPECT_FALSE(store->advancedExerciseLogsLoadedFromDatabase());
+    EXPECT_EQ(idsOf(*store->workoutSessions()), QStringList{QStringLiteral("s1")});
+    EXPECT_EQ(idsOf(*store->advancedExerciseLogs()), QStringList{QStringLiteral("l1")});
+
+    awaitTask(store->saveWorkoutSession(session(QStringLiteral("s2"), berlinTime(2024, 4, 2, 10))));
+    EXPECT_EQ(readLocal(QStringLiteral("workout_sessions"), QStringLiteral("s2")).value("start_time", ""),
+              "2024-04-02 10:00:00 ");
+    EXPECT_TRUE(cloud(QStringLiteral("workout_sessions/s2")).is_null());
+
+    store->saveAllDataToDatabase();
+    EXPECT_TRUE(cloud(QStringLiteral("workout_sessions/s2")).is_null());
+}
+
+TEST_F(ExerciseLogStore, SignedInLoadsBothOnceAndUploadsEverythingOnRequest) {
+    int cloudReads = 0;
+    realTime->faults().setRule([&](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.kind == QLatin1String("query")) ++cloudReads;
+        return std::nullopt;
+    });
+    auto cloudOnly = session(QStringLiteral("c1"), berlinTime(2024, 3, 20, 10));
+    awaitTask(service->saveWorkoutSessionToDatabase(QStringLiteral("u1"), cloudOnly));
+    awaitTask(service->saveAdvancedExerciseLogsToDatabase({benchLog(QStringLiteral("cl1"), QStringLiteral("c1"))},
+                                                          QStringLiteral("u1")));
+    signIn();
+    announceLocal();
+    announceServer();
+    announceServer();
+    user.notifier.notifyListeners(QStringLiteral("somethingElse"));
+    ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedFromDatabase(); }));
+    EXPECT_TRUE(store->advancedExerciseLogsLoadedFromDatabase());
+    EXPECT_EQ(cloudReads, 2);  // one per kind, however often the user service announces
+    EXPECT_EQ(health.reads, 1);
+    EXPECT_EQ(idsOf(*store->workoutSessions()), QStringList{QStringLiteral("c1")});
+    // What came from the cloud is kept locally too.
+    EXPECT_FALSE(readLocal(QStringLiteral("workout_sessions"), QStringLiteral("c1")).is_null());
+    EXPECT_FALSE(readLocal(QStringLiteral("advanced_exercise_logs"), QStringLiteral("cl1")).is_null());
+
+    auto local = session(QStringLiteral("s9"), berlinTime(2024, 4, 2, 9));
+    awaitTask(store->saveWorkoutSession(local));
+    EXPECT_EQ(cloud(QStringLiteral("workout_sessions/s9")).value("user_id", ""), "u1");
+}
+
+TEST_F(ExerciseLogStore, AFailedCloudReadIsRetriedAtTheNextAnnouncement) {
+    awaitTask(service->saveWorkoutSessionToDatabase(QStringLiteral("u1"),
+                                                    session(QStringLiteral("c1"), berlinTime(2024, 3, 20, 10))));
+    signIn();
+    announceLocal();
+    realTime->faults().failAll();
+    announceServer();
+    EXPECT_FALSE(store->workoutSessionsLoadedFromDatabase());
+    EXPECT_FALSE(store->advancedExerciseLogsLoadedFromDatabase());
+    EXPECT_TRUE(store->workoutSessions()->empty());
+
+    realTime->faults().clear();
+    announceServer();
+    ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedFromDatabase(); }));
+    EXPECT_TRUE(store->advancedExerciseLogsLoadedFromDatabase());
+    EXPECT_EQ(idsOf(*store->workoutSessions()), QStringList{QStringLiteral("c1")});
+}
+
+TEST_F(ExerciseLogStore, MergesByIdKeepingTheLaterEdit) {
+    const auto stamped = [&](const QString &id, const QString &name, std::optional<QDateTime> updated) {
+        auto s = session(id, berlinTime(2024, 4, 1, 10));
+        s->workoutName = name;
+        if (updated) s->lastDateUpdated = StoredDateTime(*updated);
+        return s;
+    };
+    const QDateTime t0 = berlinTime(2024, 4, 1, 12);
+    store->setWorkoutSessions({stamped("older", "held", t0), stamped("newer", "held", t0),
+                               stamped("equal", "held", t0)});
+    store->setWorkoutSessions({stamped("older", "loaded", t0.addSecs(-60)), stamped("newer", "loaded", t0.addSecs(60)),
+                               stamped("equal", "loaded", t0), session("nostart", std::nullopt),
+                               stamped("fresh", "loaded", std::nullopt)});
+    QStringList names;
+    for (const auto &s : *store->workoutSessions()) names << *s->sessionId + "=" + s->workoutName.value_or("");
+    EXPECT_EQ(names, (QStringList{"older=held", "newer=loaded", "equal=held", "fresh=loaded"}));
+
+    // Loaded logs go through the migration, which stamps the running version.
+    auto log = benchLog(QStringLiteral("l1"));
+    log->createdByAppVersion.reset();
+    store->setAdvancedExerciseLogs({log});
+    EXPECT_EQ(store->advancedExerciseLogs()->front()->createdByAppVersion, QStringLiteral("3.2.0"));
+}
+
+TEST_F(ExerciseLogStore, AppleHealthSessionsAreAddedOnceAndCountOnlyWhenAllowed) {
+    awaitTask(service->saveWorkoutSessionsLocally({session(QStringLiteral("s1"), berlinTime(2024, 4, 1, 10))}));
+    health.workouts = {session(QStringLiteral("s1"), berlinTime(2024, 4, 1, 10), WorkoutSessionSource::apple_health),
+                       session(QStringLiteral("hk1"), berlinTime(2024, 4, 2, 10), WorkoutSessionSource::apple_health)};
+    user.weeklyGoal = 2;
+    announceLocal();
+    ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedLocally(); }));
+    EXPECT_EQ(idsOf(*store->workoutSessions()), (QStringList{"s1", "hk1"}));
+    EXPECT_EQ(store->workoutSessions()->front()->source, WorkoutSessionSource::korvella);
+    EXPECT_EQ(store->workoutsLeftThisWeek(), 1);
+
+    user.user->korvella->countExternalWorkoutsForStreak = true;
+    awaitTask(store->calculateKorvellaCount(time.now()));
+    EXPECT_EQ(store->workoutsLeftThisWeek(), 0);
+    EXPECT_EQ(store->currentKorvellaCount(), 1);
+}
+
+TEST_F(ExerciseLogStore, ResetEmptiesTheListsKeepsTheStreakAndReloadsAtTheNextAnnouncement) {
+    awaitTask(service->saveWorkoutSessionsLocally({session(QStringLiteral("s1"), berlinTime(2024, 4, 1, 10))}));
+    user.weeklyGoal = 1;
+    announceLocal();
+    ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedLocally(); }));
+    ASSERT_EQ(store->currentKorvellaCount(), 1);
+    const auto snapshot = store->workoutSessions();
+
+    store->reset();
+    EXPECT_TRUE(store->workoutSessions()->empty());
+    EXPECT_TRUE(store->advancedExerciseLogs()->empty());
+    EXPECT_FALSE(store->workoutSessionsLoadedLocally());
+    EXPECT_EQ(store->currentKorvellaCount(), 1);
+    EXPECT_EQ(store->recordKorvellaCount(), 1);
+    EXPECT_EQ(snapshot->size(), 1u);  // a reader's old list is a snapshot
+
+    announceLocal();
+    ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedLocally(); }));
+    EXPECT_EQ(idsOf(*store->workoutSessions()), QStringList{QStringLiteral("s1")});
+}
+
+TEST_F(ExerciseLogStore, ALoadStillRunningAtResetMergesNothing) {
+    awaitTask(service->saveWorkoutSessionToDatabase(QStringLiteral("u1"),
+                                                    session(QStringLiteral("c1"), berlinTime(2024, 3, 20, 10))));
+    signIn();
+    realTime->faults().stallAll();
+    announceServer();
+    store->reset();
+    realTime->faults().clear();
+    realTime->faults().releaseStalled();
+    drain();
+    EXPECT_TRUE(store->workoutSessions()->empty());
+    EXPECT_FALSE(store->workoutSessionsLoadedFromDatabase());
+}
+
+TEST_F(ExerciseLogStore, SavingReplacesInPlaceOrAppendsAndReplacesTheListObject) {
+    store->setWorkoutSessions({session("a", berlinTime(2024, 4, 1, 10)), session("b", berlinTime(2024, 4, 1, 11))});
+    const auto before = store->workoutSessions();
+    auto edited = session("a", berlinTime(2024, 4, 1, 10));
+    edited->workoutName = QStringLiteral("Edited");
+    awaitTask(store->saveWorkoutSession(edited));
+    awaitTask(store->saveWorkoutSession(session("c", berlinTime(2024, 4, 2, 10))));
+    EXPECT_EQ(idsOf(*store->workoutSessions()), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(store->workoutSessions()->front(), edited);  // the record itself, not a copy
+    EXPECT_NE(store->workoutSessions(), before);
+    EXPECT_EQ(idsOf(*before), (QStringList{"a", "b"}));
+
+    // A session without a start date is refused.
+    awaitTask(store->saveWorkoutSession(session("nostart", std::nullopt)));
+    EXPECT_EQ(store->workoutSessions()->size(), 3u);
+}
+
+TEST_F(ExerciseLogStore, AStalledCloudWriteReturnsAtTheLimitAndLandsLater) {
+    signIn();
+    realTime->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.kind == QLatin1String("set")) return Fault::stall();
+        return std::nullopt;
+    });
+    auto s = session(QStringLiteral("s1"), berlinTime(2024, 4, 2, 10));
+    auto task = store->saveWorkoutSession(s);
+    EXPECT_FALSE(task.isReady());
+    time.advance(11s);
+    EXPECT_FALSE(task.isReady());
+    time.advance(1s);
+    ASSERT_TRUE(settle([&] { return task.isReady(); }));
+    EXPECT_TRUE(logged(QStringLiteral("Timed out syncing workout session; local save completed.")));
+    EXPECT_FALSE(readLocal(QStringLiteral("workout_sessions"), QStringLiteral("s1")).is_null());
+    EXPECT_EQ(idsOf(*store->workoutSessions()), QStringList{QStringLiteral("s1")});
+
+    auto l = logOf("l1", exercise("bench", {{100, 5, berlinTime(2024, 4, 2, 10)}}), berlinTime(2024, 4, 2, 10));
+    auto logTask = store->saveAdvancedExerciseLogs({l});
+    time.advance(12s);
+    ASSERT_TRUE(settle([&] { return logTask.isReady(); }));
+    EXPECT_TRUE(logged(QStringLiteral("Timed out syncing advanced exercise logs; local save completed.")));
+
+    realTime->faults().clear();
+    realTime->faults().releaseStalled();
+    ASSERT_TRUE(settle([&] { return !cloud(QStringLiteral("workout_sessions/s1")).is_null(); }));
+    EXPECT_TRUE(settle([&] { return !cloud(QStringLiteral("advanced_exercise_logs/l1")).is_null(); }));
+}
+
+TEST_F(ExerciseLogStore, SavingLogsWritesEveryHeldLogLocallyAndOnlyTheGivenOnesToTheCloud) {
+    signIn();
+    auto held = benchLog(QStringLiteral("held"));
+    store->setAdvancedExerciseLogs({held});
+    auto given = benchLog(QStringLiteral("given"));
+    awaitTask(store->saveAdvancedExerciseLogs({given}));
+    EXPECT_EQ(idsOf(*store->advancedExerciseLogs()), (QStringList{"held", "given"}));
+    EXPECT_FALSE(readLocal(QStringLiteral("advanced_exercise_logs"), QStringLiteral("held")).is_null());
+    EXPECT_FALSE(readLocal(QStringLiteral("advanced_exercise_logs"), QStringLiteral("given")).is_null());
+    EXPECT_FALSE(cloud(QStringLiteral("advanced_exercise_logs/given")).is_null());
+    EXPECT_TRUE(cloud(QStringLiteral("advanced_exercise_logs/held")).is_null());
+}
+
+TEST_F(ExerciseLogStore, BuildsLogsOfLoggedSetsOnly) {
+    const QDateTime t = berlinTime(2024, 4, 3, 9);
+    auto s = session(QStringLiteral("s1"), t);
+    s->workoutPlanId = QStringLiteral("plan");
+    s->createdByAppVersion = QStringLiteral("3.1.0");
+    signIn();
+
+    auto nothing = exercise("bench", {{100, 5, std::nullopt, false}});
+    nothing->sourceLogId = QStringLiteral("keep");
+    EXPECT_EQ(store->createAdvancedExerciseLog(*nothing, *s), nullptr);
+    EXPECT_EQ(nothing->sourceLogId, QStringLiteral("keep"));
+
+    auto mixed = exercise("bench", {{100, 5, std::nullopt, false}, {105, 5, t.addSecs(300)}},
+                          {{60, 8, t.addSecs(60)}, {70, 8, std::nullopt, false}});
+    auto log = store->createAdvancedExerciseLog(*mixed, *s);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(mixed->sourceLogId, log->id);
+    EXPECT_EQ(log->workoutSessionId, QStringLiteral("s1"));
+    EXPECT_EQ(log->workoutPlanId, QStringLiteral("plan"));
+    EXPECT_EQ(log->userID, QStringLiteral("u1"));
+    EXPECT_EQ(log->createdByAppVersion, QStringLiteral("3.1.0"));
+    EXPECT_EQ(log->timeStamp->dateTime(), t.addSecs(60));  // the first logged warm-up set
+    auto copy = std::dynamic_pointer_cast<WorkoutExercise>(log->workoutItem);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, mixed);
+    ASSERT_EQ(copy->warmupSets().size(), 1u);
+    ASSERT_EQ(copy->workingSets().size(), 1u);
+    EXPECT_EQ(copy->workingSets()[0]->actualReps, 5);
+
+    // A superset is stamped by the last member with a logged set.
+    auto superSet = WorkoutSuperSet::create(&catalogue);
+    superSet->exercises = {exercise("a", {{10, 1, t.addSecs(10)}}), exercise("b", {{10, 1, t.addSecs(5)}}),
+                           exercise("c", {{10, 1, std::nullopt, false}})};
+    auto superLog = store->createAdvancedExerciseLog(*superSet, *s);
+    ASSERT_TRUE(superLog);
+    EXPECT_EQ(superLog->timeStamp->dateTime(), t.addSecs(5));
+    auto superCopy = std::dynamic_pointer_cast<WorkoutSuperSet>(superLog->workoutItem);
+    ASSERT_TRUE(superCopy);
+    EXPECT_TRUE(superCopy->exercises[2]->workingSets().empty());
+}
+
+TEST_F(ExerciseLogStore, EditingAPastWorkoutRewritesItsLogs) {
+    signIn();
+    const QDateTime start = berlinTime(2024, 4, 1, 18);
+    auto s = session(QStringLiteral("s1"), start);
+    auto heldItem = exercise("bench", {{100, 5, start}});
+    auto heldLog = logOf("held", heldItem, start);
+    auto emptiedLog = logOf("emptied", exercise("row", {{50, 5, start}}), start);
+    store->setWorkoutSessions({s});
+    store->setAdvancedExerciseLogs({heldLog, emptiedLog});
+    awaitTask(service->saveAdvancedExerciseLogsLocally({heldLog, emptiedLog}));
+    awaitTask(service->saveAdvancedExerciseLogsToDatabase({heldLog, emptiedLog}, QStringLiteral("u1")));
+
+    auto edited = exercise("bench", {{110, 5, std::nullopt}, {100, 5, start}});  // a new set, not stamped yet
+    edited->sourceLogId = QStringLiteral("held");
+    auto emptied = exercise("row", {{50, 5, start, false}});
+    emptied->sourceLogId = QStringLiteral("emptied");
+    auto unlogged = exercise("curl", {{10, 10, std::nullopt, false}});
+    auto fresh = exercise("squat", {{120, 3, std::nullopt}});
+    auto workout = workoutOf({edited, emptied, unlogged, fresh});
+
+    store->updateAdvancedExerciseLogsFromWorkout(*workout, *s);
+    drain();
+    const auto &logs = *store->advancedExerciseLogs();
+    ASSERT_EQ(idsOf(logs), (QStringList{"held", "log-1"}));
+    EXPECT_EQ(logs[0]->workoutItem, edited);  // the item itself, under the held id
+    EXPECT_EQ(edited->workingSets()[0]->timeStamp->dateTime(), start);
+    EXPECT_FALSE(unlogged->sourceLogId);
+    EXPECT_EQ(fresh->sourceLogId, QStringLiteral("log-1"));
+    EXPECT_FALSE(emptied->sourceLogId);
+    EXPECT_EQ(readLocal(QStringLiteral("advanced_exercise_logs"), QStringLiteral("emptied")), Json::object());
+    EXPECT_TRUE(cloud(QStringLiteral("advanced_exercise_logs/emptied")).is_null());
+    EXPECT_EQ(cloud(QStringLiteral("advanced_exercise_logs/held"))["workout_item"]["working_sets"].size(), 2u);
+    EXPECT_EQ(s->workoutName, QStringLiteral("Push"));
+    EXPECT_FALSE(readLocal(QStringLiteral("workout_sessions"), QStringLiteral("s1")).is_null());
+}
+
+TEST_F(ExerciseLogStore, AManualSessionStaysUnsavedUntilItsFirstLoggedSet) {
+    auto s = session(QStringLiteral("manual"), berlinTime(2024, 4, 1, 18));
+    auto workout = workoutOf({exercise("bench", {{100, 5, std::nullopt, false}})});
+    store->updateAdvancedExerciseLogsFromWorkout(*workout, *s);
+    drain();
+    EXPECT_TRUE(store->advancedExerciseLogs()->empty());
+    EXPECT_TRUE(store->workoutSessions()->empty());
+    EXPECT_TRUE(readLocal(QStringLiteral("workout_sessions"), QStringLiteral("manual")).is_null());
+}
+
+TEST_F(ExerciseLogStore, DeletingASessionRemovesExactlyItsLogs) {
+    signIn();
+    auto s1 = session(QStringLiteral("s1"), berlinTime(2024, 4, 1, 10));
+    auto s2 = session(QStringLiteral("s2"), berlinTime(2024, 4, 2, 10));
+    auto mine = benchLog(QStringLiteral("mine"), QStringLiteral("s1"));
+    auto other = benchLog(QStringLiteral("other"), QStringLiteral("s2"));
+    storeEverywhere(s1, mine);
+    storeEverywhere(s2, other);
+    store->setWorkoutSessions({s1, s2});
+    store->setAdvancedExerciseLogs({mine, other});
+    const int before = notifications;
+
+    auto task = store->deleteWorkoutSessionFromDatabase(s1);
+    EXPECT_GT(notifications, before);  // memory changes and listeners hear it at once
+    EXPECT_EQ(idsOf(*store->workoutSessions()), QStringList{QStringLiteral("s2")});
+    EXPECT_EQ(idsOf(*store->advancedExerciseLogs()), QStringList{QStringLiteral("other")});
+    EXPECT_TRUE(awaitTask(std::move(task)));
+    EXPECT_TRUE(cloud(QStringLiteral("workout_sessions/s1")).is_null());
+    EXPECT_TRUE(cloud(QStringLiteral("advanced_exercise_logs/mine")).is_null());
+    EXPECT_FALSE(cloud(QStringLiteral("advanced_exercise_logs/other")).is_null());
+    EXPECT_TRUE(readLocal(QStringLiteral("workout_sessions"), QStringLiteral("s1")).is_null());
+    EXPECT_FALSE(readLocal(QStringLiteral("advanced_exercise_logs"), QStringLiteral("other")).is_null());
+
+    realTime->faults().failAll();
+    EXPECT_FALSE(awaitTask(store->deleteWorkoutSessionFromDatabase(s2)));
+}
+
+TEST_F(ExerciseLogStore, DeletingOneLogLeavesTheOthersAndAnUnknownIdDeletesNothing) {
+    signIn();
+    auto a = benchLog(QStringLiteral("a"));
+    auto b = benchLog(QStringLiteral("b"));
+    storeEverywhere(session(QStringLiteral("s1"), berlinTime(2024, 4, 1, 10)), a);
+    awaitTask(service->saveAdvancedExerciseLogsLocally({b}));
+    awaitTask(service->saveAdvancedExerciseLogsToDatabase({b}, QStringLiteral("u1")));
+    store->setAdvancedExerciseLogs({a, b});
+
+    int before = notifications;
+    EXPECT_TRUE(awaitTask(store->deleteAdvancedExerciseLogFromDatabase(QStringLiteral("unknown"))));
+    EXPECT_EQ(notifications, before + 1);
+    EXPECT_EQ(store->advancedExerciseLogs()->size(), 2u);
+
+    EXPECT_TRUE(awaitTask(store->deleteAdvancedExerciseLogFromDatabase(QStringLiteral("a"))));
+    EXPECT_EQ(idsOf(*store->advancedExerciseLogs()), QStringList{QStringLiteral("b")});
+    EXPECT_TRUE(cloud(QStringLiteral("advanced_exercise_logs/a")).is_null());
+    EXPECT_FALSE(cloud(QStringLiteral("advanced_exercise_logs/b")).is_null());
+    EXPECT_FALSE(readLocal(QStringLiteral("advanced_exercise_logs"), QStringLiteral("b")).is_null());
+
+    local->faults().failAll();
+    EXPECT_FALSE(awaitTask(store->deleteAdvancedExerciseLogsFromDatabase({b})));
+}
+
+TEST_F(ExerciseLogStore, SessionsBetweenIncludeBothEnds) {
+    const QDateTime start = berlinTime(2024, 4, 1, 0);
+    const QDateTime end = berlinTime(2024, 4, 7, 23, 59);
+    store->setWorkoutSessions({session("before", start.addSecs(-1)), session("atStart", start),
+                               session("atEnd", end), session("after", end.addSecs(1))});
+    EXPECT_EQ(idsOf(store->returnWorkoutSessionsBetween(end, start)), (QStringList{"atStart", "atEnd"}));
+}
+
+}  // namespace
+}  // namespace korvella::test
