@@ -5,6 +5,7 @@
 #include "platform/cloud/push_messaging.h"
 #include "platform/device/desktop_host.h"
 #include "platform/device/host_channel.h"
+#include "utilities/components/keyboard_inset.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -45,7 +47,10 @@ int main(int argc, char **argv) {
     const QCommandLineOption push(QStringLiteral("push"),
                                   QStringLiteral("Open the app with a push message: a JSON file with data, title, body."),
                                   QStringLiteral("FILE"));
-    parser.addOptions({dataDir, config, shot, deepLink, push});
+    const QCommandLineOption keyboardInset(QStringLiteral("keyboard-inset"),
+                                           QStringLiteral("Simulate an on-screen keyboard this many pixels tall."),
+                                           QStringLiteral("PX"));
+    parser.addOptions({dataDir, config, shot, deepLink, push, keyboardInset});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "korvella-desktop: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
         return 2;
@@ -62,6 +67,15 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "korvella-desktop: unexpected argument %s\n\n%s",
                      qPrintable(parser.positionalArguments().first()), qPrintable(parser.helpText()));
         return 2;
+    }
+
+    if (parser.isSet(keyboardInset)) {
+        bool ok = false;
+        const double inset = parser.value(keyboardInset).toDouble(&ok);
+        if (!ok || inset < 0 || !std::isfinite(inset)) {
+            return fail(QStringLiteral("--keyboard-inset needs a number of pixels, 0 or more"));
+        }
+        korvella::KeyboardInset::setSimulatedInset(inset);
     }
 
     const bool screenshot = parser.isSet(shot);

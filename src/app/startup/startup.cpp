@@ -20,6 +20,7 @@
 #include "platform/device/host_channel.h"
 #include "platform/device/shared_prefs.h"
 #include "platform/device/video_caching_proxy.h"
+#include "utilities/components/icons/icon_fonts.h"
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/notifications/notification_service.h"
 
@@ -279,6 +280,8 @@ void Startup::initializeCoreServices() {
 
 void Startup::runRootView() {
     setRecordTexts(&d->recordTexts);
+    // The chrome draws its icons from these fonts from its first frame.
+    IconFonts::ensureLoaded();
     d->root = std::make_unique<AppRoot>(di::ServiceLocator::instance(), *d->engine);
     d->root->show();
     logLine(QStringLiteral("Root view shown"));

@@ -95,3 +95,28 @@ TEST(DesktopHostProcess, AStartUpThatStopsPrintsOneLineNamingTheStepAndExitsNonZ
     EXPECT_TRUE(ours.first().contains(QStringLiteral("cloud initialisation"))) << ours.first().toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("shot.png"))));
 }
+
+TEST(DesktopHostProcess, ASimulatedKeyboardInsetMustBeAPixelCount) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char *value : {"tall", "-5", "nan"}) {
+        QProcess start;
+        start.setProcessEnvironment(headless(dir));
+        start.start(kProgram, {QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")),
+                               QStringLiteral("--keyboard-inset"), QString::fromLatin1(value), QStringLiteral("--screenshot"),
+                               dir.filePath(QStringLiteral("shot.png"))});
+        ASSERT_TRUE(start.waitForFinished(20000));
+        EXPECT_EQ(start.exitCode(), 1) << value;
+        EXPECT_TRUE(start.readAllStandardError().contains("--keyboard-inset")) << value;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("shot.png"))));
+
+    // A valid inset starts normally.
+    QProcess start;
+    start.setProcessEnvironment(headless(dir));
+    start.start(kProgram, {QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")), QStringLiteral("--keyboard-inset"),
+                           QStringLiteral("300"), QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("shot.png"))});
+    ASSERT_TRUE(start.waitForFinished(30000));
+    EXPECT_EQ(start.exitCode(), 0) << start.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("shot.png"))));
+}
