@@ -18,6 +18,7 @@
 #include "platform/cloud/push_messaging.h"
 #include "platform/device/desktop_platform_info.h"
 #include "platform/device/host_channel.h"
+#include "platform/device/screen_orientation.h"
 #include "platform/device/shared_prefs.h"
 #include "platform/device/video_caching_proxy.h"
 #include "utilities/components/icons/icon_fonts.h"
@@ -158,6 +159,9 @@ QCoro::Task<void> Startup::bootstrap() {
         step = QStringLiteral("app configuration");
         initializeAppConfig(name);
 
+        step = QStringLiteral("screen orientation");
+        ScreenOrientation::setPreferredOrientations({DeviceOrientation::portraitUp});
+
         step = QStringLiteral("service registry");
         auto &locator = di::ServiceLocator::instance();
         locator.reset();
@@ -284,6 +288,7 @@ void Startup::runRootView() {
     IconFonts::ensureLoaded();
     d->root = std::make_unique<AppRoot>(di::ServiceLocator::instance(), *d->engine);
     d->root->show();
+    if (QQuickWindow *shown = d->root->window()) ScreenOrientation::applyTo(*shown);
     logLine(QStringLiteral("Root view shown"));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/cloud/push_messaging.h"
 #include "app/startup/startup_fixture.h"
 #include "utilities/services/notifications/notification_service.h"
+#include "platform/device/screen_orientation.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -63,6 +64,8 @@ TEST_F(StartupTest, MilestonesComeInOrderAndTheRootShowsTheRouterAndTheAlert) {
 
     QQuickWindow *window = s.window();
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ScreenOrientation::preferredOrientations(), QList<DeviceOrientation>{DeviceOrientation::portraitUp});
+    EXPECT_EQ(window->contentOrientation(), Qt::PortraitOrientation);
     EXPECT_NE(window->findChild<QQuickItem *>(QStringLiteral("routedContent")), nullptr);
     EXPECT_NE(window->findChild<QQuickItem *>(QStringLiteral("alertLayer")), nullptr);
 
