@@ -4,6 +4,7 @@
 #include "app/navigation/root_navigator.h"
 #include "app/router/route.h"
 #include "core/cubit.h"
+#include "utilities/components/tab_route_reports.h"
 
 #include <QtCore/QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -18,7 +19,7 @@ class StackRouter;
 
 // Mirrors where the user is in the router, fed by the router observers and
 // the section page views, and offers the navigation the chrome calls.
-class NavigationCubit : public Cubit<NavigationState> {
+class NavigationCubit : public Cubit<NavigationState>, public TabRouteReportsProtocol {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("created once by the app root")
@@ -52,7 +53,7 @@ public:
     void updateRoute(const std::optional<QString> &matchedPath, const QString &routeName, bool didPop = false);
     void updatePath(const QString &path);
     void updateRouteType(bool inBottomSheet);
-    void updateTabRoute(const std::optional<QString> &tabName);
+    void updateTabRoute(const std::optional<QString> &tabName) override;
 
 private:
     router::StackRouter *rootRouter_;
