@@ -2,8 +2,7 @@
 
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "platform/device/shared_prefs.h"
-#include "support/await_task.h"
-#include "support/virtual_time.h"
+#include "support/prefs_on_virtual_time.h"
 #include "utilities/services/notifications/fake_notification_service.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
@@ -58,21 +57,8 @@ private:
     QStringList &log_;
 };
 
-class LifeCycleManagerTest : public ::testing::Test {
+class LifeCycleManagerTest : public test::PrefsOnVirtualTimeTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        time.setNow(QDateTime(QDate(2024, 3, 5), QTime(8, 30)));
-        time.install();
-        SharedPrefs::resetForTests();
-        SharedPrefs::setStoreFile(dir.filePath(QStringLiteral("prefs.ini")));
-        test::awaitTask(prefs.init());
-    }
-    void TearDown() override { SharedPrefs::resetForTests(); }
-
-    QTemporaryDir dir;
-    test::VirtualTime time;
-    SharedPrefs prefs;
     QStringList log;
     Notifications notifications{log};
     Plans plans{log};

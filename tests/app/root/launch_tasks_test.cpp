@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "platform/device/shared_prefs.h"
 #include "support/await_task.h"
+#include "support/prefs_on_virtual_time.h"
 #include "support/virtual_time.h"
 #include "utilities/services/notifications/fake_notification_service.h"
 
@@ -77,22 +78,17 @@ public:
     std::vector<std::function<void()>> callbacks;
 };
 
-class LaunchTasksTest : public ::testing::Test {
+class LaunchTasksTest : public test::PrefsOnVirtualTimeTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        time.setNow(QDateTime(QDate(2024, 3, 5), QTime(8, 30)));
-        time.install();
-        SharedPrefs::resetForTests();
-        SharedPrefs::setStoreFile(dir.filePath(QStringLiteral("prefs.ini")));
-        test::awaitTask(prefs.init());
+        PrefsOnVirtualTimeTest::SetUp();
         users.loggedIn = true;
         users.serverLoaded = true;
     }
     void TearDown() override {
         tasks.reset();
         overlay.unmount();
-        SharedPrefs::resetForTests();
+        PrefsOnVirtualTimeTest::TearDown();
     }
     LaunchTasks &start() {
         tasks = std::make_unique<LaunchTasks>(LaunchTaskDependencies{
@@ -115,9 +111,6 @@ protected:
         return *tasks;
     }
 
-    QTemporaryDir dir;
-    test::VirtualTime time;
-    SharedPrefs prefs;
     Sessions sessions;
     Gamification gamification;
     Coach coach;
