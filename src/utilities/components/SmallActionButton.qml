@@ -13,7 +13,7 @@ AbstractButton {
     property color contentColor: root.palette.buttonText
     // The icon before the title; none when its glyph is empty. (`icon` is
     // the control's own icon group, unused here.)
-    property iconSpec buttonIcon
+    property iconGlyph buttonIcon
     property real iconSize: 24
     property color backgroundColor: root.palette.button
     property real cornerRadius: 15

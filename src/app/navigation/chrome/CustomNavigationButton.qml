@@ -4,7 +4,7 @@ import Korvella
 // The chrome's round button: a circle with an icon glyph on top.
 Item {
     id: root
-    required property iconSpec icon
+    required property iconGlyph icon
     property real iconSize: icon.size
     property bool filled: true
     property color iconColor: "white"

@@ -155,7 +155,7 @@ Item {
             delegate: Rectangle {
                 id: action
                 required property string actionId
-                required property iconSpec icon
+                required property iconGlyph icon
                 required property real buttonX
                 required property real buttonY
                 required property real buttonSize

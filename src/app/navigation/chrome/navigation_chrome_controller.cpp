@@ -108,7 +108,7 @@ QColor NavigationChromeController::leftButtonBackgroundFor(const NavigationChrom
     return s.hasLoggedAnySet ? kCyan : kRed;
 }
 
-IconSpec NavigationChromeController::leftButtonIconFor(const NavigationChromeState &s) {
+IconGlyph NavigationChromeController::leftButtonIconFor(const NavigationChromeState &s) {
     switch (leftButtonFor(s)) {
     case LeftButton::none: return {};
     case LeftButton::home: return IconFonts::icon(IconStyle::solid, icons::house);
@@ -138,7 +138,7 @@ bool NavigationChromeController::rightButtonVisibleFor(const NavigationChromeSta
 std::vector<PieMenuAction> NavigationChromeController::pieActionsFor(const QString &currentPath, bool rightToLeft) {
     const AppLocalizations &l10n = Translations();
     std::vector<PieMenuAction> actions;
-    const auto add = [&actions](const char *id, QString title, IconSpec icon) {
+    const auto add = [&actions](const char *id, QString title, IconGlyph icon) {
         PieMenuAction a;
         a.actionId = QLatin1String(id);
         a.title = std::move(title);
@@ -177,7 +177,7 @@ QColor NavigationChromeController::buttonBorder(const QColor &given) {
     return given.isValid() ? ColorBrightness::lighten(given, 0.05) : ColorBrightness::lighten(kNavy, 0.35);
 }
 
-IconSpec NavigationChromeController::compassIcon() const { return IconFonts::icon(IconStyle::regular, icons::compass); }
+IconGlyph NavigationChromeController::compassIcon() const { return IconFonts::icon(IconStyle::regular, icons::compass); }
 
 QColor NavigationChromeController::pieActionColor() const { return ColorBrightness::lighten(kNavy, 0.3); }
 

@@ -71,7 +71,7 @@ public:
     static LeftButton leftButtonFor(const NavigationChromeState &s);
     static QString leftButtonKeyFor(const NavigationChromeState &s);
     static QColor leftButtonBackgroundFor(const NavigationChromeState &s);
-    static IconSpec leftButtonIconFor(const NavigationChromeState &s);
+    static IconGlyph leftButtonIconFor(const NavigationChromeState &s);
     static double leftButtonRotationFor(const NavigationChromeState &s);
     static double leftSlideFromFor(const NavigationChromeState &s);
     static bool rightButtonVisibleFor(const NavigationChromeState &s);
@@ -87,7 +87,7 @@ private:
     // The button's identity in its slot: "homeButton", "stopWorkoutSessionButton",
     // "defaultLeftButton"; empty when there is none.
     KORVELLA_STATE_PROPERTY(QString, leftButtonKey, leftButtonKeyFor(s))
-    KORVELLA_STATE_PROPERTY(korvella::IconSpec, leftButtonIcon, leftButtonIconFor(s))
+    KORVELLA_STATE_PROPERTY(korvella::IconGlyph, leftButtonIcon, leftButtonIconFor(s))
     KORVELLA_STATE_PROPERTY(QColor, leftButtonBackground, buttonBackground(leftButtonBackgroundFor(s)))
     KORVELLA_STATE_PROPERTY(QColor, leftButtonBorder, buttonBorder(leftButtonBackgroundFor(s)))
     // Degrees, clockwise: −90 turns the back chevron over a sheet.
@@ -104,7 +104,7 @@ private:
     KORVELLA_STATE_PROPERTY(QString, hoveredPieAction, s.hoveredPieAction)
     Q_PROPERTY(QString pieTooltip READ pieTooltip NOTIFY hoveredPieActionChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY rightToLeftChanged)
-    Q_PROPERTY(korvella::IconSpec compassIcon READ compassIcon CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph compassIcon READ compassIcon CONSTANT)
     Q_PROPERTY(QColor defaultButtonBackground READ defaultButtonBackground CONSTANT)
     Q_PROPERTY(QColor defaultButtonBorder READ defaultButtonBorder CONSTANT)
     Q_PROPERTY(QColor pieActionColor READ pieActionColor CONSTANT)
@@ -126,7 +126,7 @@ public:
 
     bool rightToLeft() const { return state().rightToLeft; }
     void setRightToLeft(bool rightToLeft);
-    IconSpec compassIcon() const;
+    IconGlyph compassIcon() const;
     QColor defaultButtonBackground() const { return buttonBackground({}); }
     QColor defaultButtonBorder() const { return buttonBorder({}); }
     QColor pieActionColor() const;

@@ -14,7 +14,7 @@ namespace korvella {
 struct PieMenuAction {
     QString actionId;   // "settings", "support", "nutrition", "insights", "workout"
     QString title;
-    IconSpec icon;
+    IconGlyph icon;
     double angle = 0;   // degrees, counter-clockwise from the screen's right
     double offsetX = 0; // from the press point, screen axes (y grows down)
     double offsetY = 0;

@@ -22,25 +22,25 @@ bool IconFonts::ensureLoaded() {
     return loaded;
 }
 
-IconSpec IconFonts::icon(IconStyle style, char32_t codePoint, int size) {
-    IconSpec spec;
-    spec.glyph = QString::fromUcs4(&codePoint, 1);
-    spec.size = size;
+IconGlyph IconFonts::icon(IconStyle style, char32_t codePoint, int size) {
+    IconGlyph made;
+    made.glyph = QString::fromUcs4(&codePoint, 1);
+    made.size = size;
     switch (style) {
     case IconStyle::solid:
-        spec.family = fontAwesomeFamily;
-        spec.weight = 900;
+        made.family = fontAwesomeFamily;
+        made.weight = 900;
         break;
     case IconStyle::regular:
-        spec.family = fontAwesomeFamily;
-        spec.weight = 400;
+        made.family = fontAwesomeFamily;
+        made.weight = 400;
         break;
     case IconStyle::material:
-        spec.family = materialFamily;
-        spec.weight = 400;
+        made.family = materialFamily;
+        made.weight = 400;
         break;
     }
-    return spec;
+    return made;
 }
 
 }  // namespace korvella

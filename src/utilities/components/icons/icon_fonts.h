@@ -13,9 +13,9 @@ enum class IconStyle { solid, regular, material };
 // One glyph of an icon font at a size, as a view draws it: a Text with
 // `font.family: icon.family`, `font.weight: icon.weight`,
 // `font.pixelSize: icon.size` and `text: icon.glyph`.
-struct IconSpec {
+struct IconGlyph {
     Q_GADGET
-    QML_VALUE_TYPE(iconSpec)
+    QML_VALUE_TYPE(iconGlyph)
     Q_PROPERTY(QString glyph MEMBER glyph)
     Q_PROPERTY(QString family MEMBER family)
     Q_PROPERTY(int weight MEMBER weight)
@@ -26,7 +26,7 @@ public:
     int weight = 400;
     int size = 20;
 
-    bool operator==(const IconSpec &) const = default;
+    bool operator==(const IconGlyph &) const = default;
 };
 
 class IconFonts {
@@ -42,7 +42,7 @@ public:
     // of them cannot be read, and without a QGuiApplication (tried again later).
     static bool ensureLoaded();
 
-    static IconSpec icon(IconStyle style, char32_t codePoint, int size = 20);
+    static IconGlyph icon(IconStyle style, char32_t codePoint, int size = 20);
 };
 
 // Code points of the icons the app draws.

@@ -35,7 +35,7 @@ TEST(IconFonts, RegisteredWithTheApplication) {
     ASSERT_TRUE(IconFonts::ensureLoaded());
     EXPECT_TRUE(QFontDatabase::families().contains(IconFonts::fontAwesomeFamily));
     EXPECT_TRUE(QFontDatabase::families().contains(IconFonts::materialFamily));
-    const IconSpec house = IconFonts::icon(IconStyle::solid, icons::house);
+    const IconGlyph house = IconFonts::icon(IconStyle::solid, icons::house);
     EXPECT_EQ(house.glyph, QString(QChar(0xE3AF)));
     EXPECT_EQ(house.weight, 900);
     EXPECT_EQ(IconFonts::icon(IconStyle::regular, icons::compass).weight, 400);

@@ -31,7 +31,7 @@ inline QDateTime berlinTime(int year, int month, int day, int hour, int minute =
 }
 
 // A set as the tests describe it: weight (kg) and reps, its stamp, logged or not.
-struct SetSpec {
+struct PlannedSet {
     double weight = 0;
     int reps = 0;
     std::optional<QDateTime> stamp;
@@ -107,20 +107,20 @@ protected:
         return s;
     }
 
-    WorkoutExercisePtr exercise(const QString &exerciseId, const std::vector<SetSpec> &working,
-                                const std::vector<SetSpec> &warmups = {}) {
+    WorkoutExercisePtr exercise(const QString &exerciseId, const std::vector<PlannedSet> &working,
+                                const std::vector<PlannedSet> &warmups = {}) {
         auto e = WorkoutExercise::create(&catalogue, Json{{"exercise_id", exerciseId.toStdString()},
                                                           {"exercise_counter_type", "reps_and_weight"}});
-        const auto build = [](const std::vector<SetSpec> &specs, bool warmup) {
+        const auto build = [](const std::vector<PlannedSet> &plan, bool warmup) {
             std::vector<ExerciseStandardSetPtr> sets;
             const SetUnits units = SetUnits::of(UnitSystem::metric);
-            for (const SetSpec &spec : specs) {
+            for (const PlannedSet &planned : plan) {
                 auto set = ExerciseStandardSet::create(Json(), warmup);
-                set->updateSet(units, decimalNumberFormatter().format(spec.weight), decimalNumberFormatter(),
+                set->updateSet(units, decimalNumberFormatter().format(planned.weight), decimalNumberFormatter(),
                                SetFieldType::weight);
-                set->setReps(spec.reps);
-                set->setLogged = spec.logged;
-                if (spec.stamp) set->timeStamp = StoredDateTime(*spec.stamp);
+                set->setReps(planned.reps);
+                set->setLogged = planned.logged;
+                if (planned.stamp) set->timeStamp = StoredDateTime(*planned.stamp);
                 sets.push_back(set);
             }
             return sets;

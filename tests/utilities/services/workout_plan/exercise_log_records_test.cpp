@@ -180,10 +180,10 @@ TEST_F(ExerciseLogStreak, NothingIsComputedBeforeASessionLoad) {
 
 struct RecordCase {
     const char *name;
-    std::vector<SetSpec> history;  // one earlier log of the exercise
+    std::vector<PlannedSet> history;  // one earlier log of the exercise
     bool historyInSuperSet;
-    std::optional<SetSpec> earlierInWorkout;
-    SetSpec underTest;
+    std::optional<PlannedSet> earlierInWorkout;
+    PlannedSet underTest;
     bool weight;
     bool reps;
 };
@@ -199,7 +199,7 @@ const RecordCase kRecordCases[] = {
     {"EachFieldOnItsOwn", {{100, 8, kEarlier}, {90, 10, kEarlier}}, false, std::nullopt, {102.5, 9, kToday}, true,
      false},
     {"TwoDecimalsCompare", {{100.25, 8, kEarlier}}, false, std::nullopt, {100.3, 8, kToday}, true, false},
-    {"EarlierSetOfThisWorkoutCounts", {}, false, SetSpec{110, 5, kToday.addSecs(-300)}, {105, 6, kToday}, false, true},
+    {"EarlierSetOfThisWorkoutCounts", {}, false, PlannedSet{110, 5, kToday.addSecs(-300)}, {105, 6, kToday}, false, true},
     {"SuperSetSharesTheHistory", {{120, 5, kEarlier}}, true, std::nullopt, {110, 6, kToday}, false, true},
 };
 
@@ -218,7 +218,7 @@ TEST_P(PersonalRecords, JudgeEachFieldAgainstEveryEarlierValue) {
         }
         store->setAdvancedExerciseLogs({logOf("old", item, kEarlier)});
     }
-    std::vector<SetSpec> sets;
+    std::vector<PlannedSet> sets;
     if (c.earlierInWorkout) sets.push_back(*c.earlierInWorkout);
     sets.push_back(c.underTest);
     auto running = exercise("bench", sets);
@@ -256,9 +256,9 @@ TEST_F(ExerciseLogTest, PersonalRecordsFollowLaterLogChanges) {
 
 struct PrefillCase {
     const char *name;
-    std::vector<SetSpec> olderWorking;   // an older log, stamped a week earlier
-    std::vector<SetSpec> newestWorking;  // the newest log
-    std::vector<SetSpec> newestWarmups;
+    std::vector<PlannedSet> olderWorking;   // an older log, stamped a week earlier
+    std::vector<PlannedSet> newestWorking;  // the newest log
+    std::vector<PlannedSet> newestWarmups;
     bool newestInSuperSet;
     std::vector<std::pair<double, int>> expectWorking;
     std::pair<double, int> expectWarmup;  // the one planned warm-up set
@@ -323,7 +323,7 @@ TEST_P(Prefill, FillsTheSetsWithWhatWasLastLogged) {
     }
     store->setAdvancedExerciseLogs(logs);
 
-    auto planned = exercise("bench", std::vector<SetSpec>(5, SetSpec{40, 12, std::nullopt, false}),
+    auto planned = exercise("bench", std::vector<PlannedSet>(5, PlannedSet{40, 12, std::nullopt, false}),
                             {{20, 15, std::nullopt, false}});
     auto workout = workoutOf({planned});
     store->updateWorkoutWithMostRecentValues(UnitSystem::metric, *workout);
