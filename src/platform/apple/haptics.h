@@ -1,0 +1,51 @@
+#pragma once
+
+// Haptic feedback: the light, medium and heavy impacts the app plays to mark
+// outcomes. The phone builds put the system's impact generator behind this
+// interface; the desktop has no motor, so DesktopHaptics writes each impact to
+// the debug log, and tests hand in a RecordingHaptics and read its list.
+
+#include <QList>
+#include <QString>
+
+namespace korvella {
+
+enum class HapticImpact { Light, Medium, Heavy };
+
+QString hapticImpactName(HapticImpact impact);
+
+class Haptics {
+public:
+    virtual ~Haptics() = default;
+    virtual void impact(HapticImpact strength) = 0;
+
+    void lightImpact() { impact(HapticImpact::Light); }
+    void mediumImpact() { impact(HapticImpact::Medium); }
+    void heavyImpact() { impact(HapticImpact::Heavy); }
+};
+
+// Keeps every impact in order of arrival.
+class RecordingHaptics : public Haptics {
+public:
+    void impact(HapticImpact strength) override;
+
+    const QList<HapticImpact> &impacts() const { return m_impacts; }
+    int count(HapticImpact strength) const { return int(m_impacts.count(strength)); }
+    void clear() { m_impacts.clear(); }
+
+private:
+    QList<HapticImpact> m_impacts;
+};
+
+// Writes each impact to the developer log at debug level.
+class DesktopHaptics : public Haptics {
+public:
+    void impact(HapticImpact strength) override;
+};
+
+// The process-wide haptics for state holders that views create; replaceable by
+// tests. nullptr restores the default (DesktopHaptics on the desktop).
+Haptics &appHaptics();
+void setAppHaptics(Haptics *haptics);
+
+}  // namespace korvella

@@ -1,0 +1,38 @@
+#include "platform/apple/haptics.h"
+
+#include "core/korvella_logger.h"
+
+#include <gtest/gtest.h>
+
+namespace korvella {
+namespace {
+
+TEST(Haptics, RecordingKeepsImpactsInOrder) {
+    RecordingHaptics haptics;
+    haptics.heavyImpact();
+    haptics.lightImpact();
+    haptics.mediumImpact();
+    haptics.lightImpact();
+    EXPECT_EQ(haptics.impacts(), (QList<HapticImpact>{HapticImpact::Heavy, HapticImpact::Light,
+                                                      HapticImpact::Medium, HapticImpact::Light}));
+    EXPECT_EQ(haptics.count(HapticImpact::Light), 2);
+    EXPECT_EQ(haptics.count(HapticImpact::Medium), 1);
+}
+
+TEST(Haptics, AppHapticsCanBeReplacedAndRestored) {
+    RecordingHaptics fake;
+    setAppHaptics(&fake);
+    appHaptics().mediumImpact();
+    EXPECT_EQ(fake.impacts(), QList<HapticImpact>{HapticImpact::Medium});
+
+    setAppHaptics(nullptr);
+    QStringList lines;
+    KorvellaLogger::setSink([&](const LogEntry &entry) { lines << entry.message; });
+    appHaptics().heavyImpact();
+    KorvellaLogger::setSink(nullptr);
+    EXPECT_EQ(fake.impacts().size(), 1);
+    EXPECT_TRUE(lines.contains(QStringLiteral("haptic impact: heavy"))) << lines.join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace korvella
