@@ -29,14 +29,17 @@ struct ProxyFetched {
     QByteArray body;
     QByteArray contentType;
     QString error;
+    QByteArray contentRange;
     bool ok() const { return status >= 200 && status < 300 && error.isEmpty(); }
 };
 
-QCoro::Task<ProxyFetched> fetchFromVideoHost(QNetworkAccessManager *network, QUrl url, std::chrono::milliseconds timeout,
-                                   qint64 maxBytes) {
+// One GET on the video host, with an optional byte range.
+QCoro::Task<ProxyFetched> fetchOnce(QNetworkAccessManager *network, QUrl url, std::chrono::milliseconds timeout,
+                                    qint64 maxBytes, QByteArray range) {
     QNetworkRequest request(url);
     request.setTransferTimeout(int(timeout.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    if (!range.isEmpty()) request.setRawHeader("Range", range);
     QPointer<QNetworkReply> reply = network->get(request);
     auto tooLarge = std::make_shared<bool>(false);
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes, tooLarge](qint64 received, qint64) {
@@ -59,8 +62,71 @@ QCoro::Task<ProxyFetched> fetchFromVideoHost(QNetworkAccessManager *network, QUr
     }
     result.body = reply->readAll();
     result.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString().toLatin1();
+    result.contentRange = reply->rawHeader("Content-Range");
     reply->deleteLater();
     co_return result;
+}
+
+}  // namespace
+
+std::optional<ContentRange> parseContentRange(const QByteArray &header) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^\s*bytes\s+(\d+)-(\d+)/(\d+|\*)\s*$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto match = pattern.match(QString::fromLatin1(header));
+    if (!match.hasMatch()) return std::nullopt;
+    bool okFirst = false;
+    bool okLast = false;
+    ContentRange range;
+    range.first = match.captured(1).toLongLong(&okFirst);
+    range.last = match.captured(2).toLongLong(&okLast);
+    if (!okFirst || !okLast || range.last < range.first) return std::nullopt;
+    if (match.captured(3) != QStringLiteral("*")) {
+        bool okTotal = false;
+        range.total = match.captured(3).toLongLong(&okTotal);
+        if (!okTotal || range.total <= range.last) return std::nullopt;
+    }
+    return range;
+}
+
+namespace {
+
+// Downloads `url` in ranges of `segmentBytes`, so a long file arrives in
+// bounded pieces. A host that ignores ranges answers the whole file to the
+// first request, which is taken as it is.
+QCoro::Task<ProxyFetched> fetchFromVideoHost(QNetworkAccessManager *network, QUrl url, std::chrono::milliseconds timeout,
+                                             qint64 maxBytes, qint64 segmentBytes) {
+    ProxyFetched whole;
+    qint64 offset = 0;
+    for (;;) {
+        const qint64 last = offset + segmentBytes - 1;
+        const QByteArray range = "bytes=" + QByteArray::number(offset) + '-' + QByteArray::number(last);
+        ProxyFetched part = co_await fetchOnce(network, url, timeout, maxBytes - offset, range);
+        if (offset > 0 && part.status == 416) break;  // the last range ended exactly at the end
+        if (!part.ok()) co_return part;
+        if (part.status != 206) {
+            // The whole file in one answer; after a first range, a host that
+            // changed its mind.
+            if (offset > 0) part.error = QStringLiteral("the host stopped honouring ranges");
+            co_return part;
+        }
+        const auto received = parseContentRange(part.contentRange);
+        if (!received || received->first != offset || received->last - received->first + 1 != part.body.size()) {
+            part.error = QStringLiteral("unexpected range answer \"%1\"").arg(QString::fromLatin1(part.contentRange));
+            co_return part;
+        }
+        if (offset == 0) {
+            whole.status = 200;
+            whole.contentType = part.contentType;
+        }
+        whole.body += part.body;
+        offset += part.body.size();
+        if (offset > maxBytes) {
+            whole.error = QStringLiteral("answer too large");
+            co_return whole;
+        }
+        if (received->total >= 0 ? offset >= received->total : part.body.size() < segmentBytes) break;
+    }
+    co_return whole;
 }
 
 QByteArray proxyReasonPhrase(int status) {
@@ -245,7 +311,8 @@ GuardedTask VideoCachingProxy::serve(QPointer<QTcpSocket> socket, bool headOnly,
     std::optional<VideoCacheStore::Entry> entry = store_.read(remote);
     if (!entry) {
         const ProxyFetched fetched =
-            co_await fetchFromVideoHost(network_, remote, options_.fetchTimeout, options_.maxResponseBytes);
+            co_await fetchFromVideoHost(network_, remote, options_.fetchTimeout, options_.maxResponseBytes,
+                                     options_.downloadSegmentBytes);
         if (!fetched.ok()) {
             // The host's own refusal is passed on; no answer at all is a gateway error.
             const int status = fetched.status >= 400 && fetched.status < 500 ? fetched.status : 502;
@@ -279,7 +346,8 @@ GuardedTask VideoCachingProxy::runPrecacheQueue() {
                 manifest = stored->body;
             } else {
                 const ProxyFetched f =
-                    co_await fetchFromVideoHost(network_, manifestUrl, options_.fetchTimeout, options_.maxResponseBytes);
+                    co_await fetchFromVideoHost(network_, manifestUrl, options_.fetchTimeout, options_.maxResponseBytes,
+                                     options_.downloadSegmentBytes);
                 if (!f.ok()) {
                     ok = false;
                     failure = QStringLiteral("manifest answer %1 %2").arg(f.status).arg(f.error);
@@ -306,7 +374,8 @@ GuardedTask VideoCachingProxy::runPrecacheQueue() {
             if (!ok) break;
             if (!isAllowed(segment)) continue;  // never fetched through the proxy
             if (store_.contains(segment)) continue;
-            const ProxyFetched f = co_await fetchFromVideoHost(network_, segment, options_.fetchTimeout, options_.maxResponseBytes);
+            const ProxyFetched f = co_await fetchFromVideoHost(network_, segment, options_.fetchTimeout, options_.maxResponseBytes,
+                                     options_.downloadSegmentBytes);
             if (!f.ok()) {
                 ok = false;
                 failure = QStringLiteral("segment answer %1 %2").arg(f.status).arg(f.error);

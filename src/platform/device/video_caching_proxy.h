@@ -12,6 +12,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 class QTcpServer;
@@ -29,7 +30,19 @@ struct VideoCachingProxyOptions {
     std::chrono::milliseconds fetchTimeout{20000};
     // Largest body taken from the video host.
     qint64 maxResponseBytes = 64'000'000;
+    // Files are downloaded from the video host in ranges of this size.
+    qint64 downloadSegmentBytes = 2'000'000;
 };
+
+// A "Content-Range: bytes first-last/total" header; total -1 when the host
+// gives "*".
+struct ContentRange {
+    qint64 first = 0;
+    qint64 last = 0;
+    qint64 total = -1;
+};
+// nullopt for a malformed header or one whose numbers contradict each other.
+std::optional<ContentRange> parseContentRange(const QByteArray &header);
 
 // A caching HTTP proxy for HLS streams on loopback (127.0.0.1 only). It serves
 // one configured video host: the local address of a stream is the stream's

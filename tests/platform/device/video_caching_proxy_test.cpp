@@ -14,6 +14,7 @@
 #include <QHttpServerResponder>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -60,6 +61,25 @@ public:
                 responder.write(QHttpServerResponder::StatusCode::NotFound);
                 return;
             }
+            const QByteArray range = request.value("Range");
+            ranges[path].push_back(range);
+            static const QRegularExpression bytes(QStringLiteral(R"(^bytes=(\d+)-(\d+)$)"));
+            const auto match = bytes.match(QString::fromLatin1(range));
+            if (honourRanges && match.hasMatch()) {
+                const QByteArray &body = it->second.second;
+                const qint64 first = match.captured(1).toLongLong();
+                const qint64 last = std::min<qint64>(match.captured(2).toLongLong(), body.size() - 1);
+                if (first >= body.size()) {
+                    responder.write(QHttpServerResponder::StatusCode::RequestRangeNotSatisfiable);
+                    return;
+                }
+                const QByteArray contentRange = "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) +
+                                                '/' + (hideTotal ? QByteArray("*") : QByteArray::number(body.size()));
+                responder.write(body.mid(first, last - first + 1),
+                                {{"Content-Type", it->second.first}, {"Content-Range", contentRange}},
+                                QHttpServerResponder::StatusCode::PartialContent);
+                return;
+            }
             responder.write(it->second.second, it->second.first);
         });
         port = server->listen(QHostAddress::LocalHost);
@@ -70,6 +90,9 @@ public:
 
     std::map<QString, std::pair<QByteArray, QByteArray>> files;  // path -> (type, body)
     std::map<QString, int> hits;
+    std::map<QString, std::vector<QByteArray>> ranges;  // the Range header of each request
+    bool honourRanges = false;
+    bool hideTotal = false;  // answer "bytes a-b/*"
     std::unique_ptr<QHttpServer> server;
     int port = 0;
 };
@@ -107,8 +130,9 @@ protected:
         ASSERT_GT(host.port, 0);
     }
 
-    std::unique_ptr<VideoCachingProxy> makeProxy(VideoCacheLimits limits = {}) {
+    std::unique_ptr<VideoCachingProxy> makeProxy(VideoCacheLimits limits = {}, qint64 segmentBytes = 2'000'000) {
         VideoCachingProxy::Options options;
+        options.downloadSegmentBytes = segmentBytes;
         options.videoOrigin = host.url(QStringLiteral("/"));
         options.cacheFolder = dir.filePath(QStringLiteral("video_cache"));
         options.limits = limits;
@@ -313,5 +337,52 @@ TEST_F(VideoCachingProxyTest, SmallBudgetsEvictTheLeastRecentlyUsed) {
     EXPECT_EQ(host.hits[seg1], 2);
 }
 
+TEST_F(VideoCachingProxyTest, LongFilesAreDownloadedInRangesOfTheSegmentSize) {
+    struct Case {
+        const char *name;
+        bool honourRanges;
+        bool hideTotal;
+        int size;
+        std::vector<QByteArray> expectedRanges;
+    };
+    const std::vector<Case> cases = {
+        {"three ranges, the last one short", true, false, 2500,
+         {"bytes=0-999", "bytes=1000-1999", "bytes=2000-2999"}},
+        {"an exact multiple with a known total stops at the total", true, false, 2000,
+         {"bytes=0-999", "bytes=1000-1999"}},
+        {"an exact multiple without a total ends on the refused range", true, true, 2000,
+         {"bytes=0-999", "bytes=1000-1999", "bytes=2000-2999"}},
+        {"a host without ranges answers whole at once", false, false, 2500, {"bytes=0-999"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QStringLiteral("/Long/%1.ts").arg(QString::fromLatin1(c.name).replace(u' ', u'_'));
+        QByteArray body = segmentBytes('x', c.size);
+        for (int i = 1; i < c.size; ++i) body[i] = char('a' + i % 26);
+        host.files[path] = {"video/mp2t", body};
+        host.honourRanges = c.honourRanges;
+        host.hideTotal = c.hideTotal;
+        auto proxy = makeProxy({}, 1000);
+        const Answer answer = get(proxy->localUrl(host.url(path)));
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.body, body);
+        EXPECT_EQ(host.ranges[path], c.expectedRanges);
+    }
+}
+
+TEST(ContentRangeHeader, ReadsWellFormedHeadersAndRejectsContradictions) {
+    const auto full = parseContentRange("bytes 0-999/2500");
+    ASSERT_TRUE(full.has_value());
+    EXPECT_EQ(full->first, 0);
+    EXPECT_EQ(full->last, 999);
+    EXPECT_EQ(full->total, 2500);
+    const auto open = parseContentRange("bytes 1000-1999/*");
+    ASSERT_TRUE(open.has_value());
+    EXPECT_EQ(open->total, -1);
+    for (const char *bad : {"", "bytes 10-5/100", "bytes 0-99/99", "items 0-1/2", "bytes 0-/10", "bytes */100"})
+        EXPECT_FALSE(parseContentRange(bad).has_value()) << bad;
+}
+
 }  // namespace
 }  // namespace korvella
+
