@@ -66,6 +66,8 @@ AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
     s.supportChatToken = readText(json, "support_chat_token", QStringLiteral("settings"), source);
     s.webSiteUrl = checkedUrl(readText(json, "web_site_url", QStringLiteral("settings"), source),
                               QStringLiteral("web_site_url"), source);
+    s.videoHostUrl = checkedUrl(readText(json, "video_host_url", QStringLiteral("settings"), source),
+                                QStringLiteral("video_host_url"), source);
     const Json &device = section(json, "device", source);
     if (const QString id = readText(device, "bundle_id", QStringLiteral("device"), source); !id.isEmpty()) s.bundleId = id;
     if (const QString v = readText(device, "system_version", QStringLiteral("device"), source); !v.isEmpty()) {
@@ -110,6 +112,8 @@ void AppSettings::applyEnvironment() {
     apply("KORVELLA_DEVELOPMENT_BASE_URL", developmentBaseUrl);
     apply("KORVELLA_SUPPORT_CHAT_TOKEN", supportChatToken);
     apply("KORVELLA_WEB_SITE_URL", webSiteUrl);
+    apply("KORVELLA_VIDEO_HOST_URL", videoHostUrl);
+    videoHostUrl = checkedUrl(videoHostUrl, QStringLiteral("KORVELLA_VIDEO_HOST_URL"), QStringLiteral("environment"));
 }
 
 AppConfig &AppConfig::instance() {

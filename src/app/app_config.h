@@ -38,6 +38,9 @@ struct AppSettings {
     // The product's web site ("https://host", no trailing slash), on which
     // deep links are rebuilt; empty when none is set.
     QString webSiteUrl;
+    // The host of the exercise videos ("https://host", no trailing slash);
+    // empty when none is set, and then no video is fetched.
+    QString videoHostUrl;
     // What the desktop reports as the app's bundle identifier and the
     // device's system version ("device" section).
     QString bundleId = QStringLiteral("com.korvella.app");
@@ -53,7 +56,8 @@ struct AppSettings {
     static AppSettings fromJson(const Json &json, const QString &source);
     // KORVELLA_<LIVE|TEST>_<ATTRIBUTION_API_KEY|...> and
     // KORVELLA_<PRODUCTION|STAGING|DEVELOPMENT>_BASE_URL and
-    // KORVELLA_SUPPORT_CHAT_TOKEN and KORVELLA_WEB_SITE_URL replace what is set.
+    // KORVELLA_SUPPORT_CHAT_TOKEN, KORVELLA_WEB_SITE_URL and KORVELLA_VIDEO_HOST_URL
+    // replace what is set; the video host is checked like the file's value.
     void applyEnvironment();
 };
 

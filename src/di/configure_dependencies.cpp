@@ -264,6 +264,7 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     // 14. VideoCacheService over the caching proxy start-up has started.
     layers->connectivity = std::make_unique<SystemConnectivity>();
     VideoCacheServiceOptions videoOptions;
+    videoOptions.videoOrigin = QUrl(config.settings().videoHostUrl);
     auto video = keep(std::make_unique<VideoCacheService>(*users, context.videoProxy, *layers->connectivity,
                                                           std::move(videoOptions)));
     video->initialize();

@@ -94,6 +94,7 @@ TEST(AppSettings, MalformedFileNamesFileAndProblem) {
         {"list.json", "[1, 2]", "must be a JSON object"},
         {"kind.json", R"({"keys": {"live": {"analytics_token": 5}}})", "keys.live.analytics_token\" must be a text"},
         {"url.json", R"({"base_urls": {"production": "http://x.example/"}})", "https:// URL"},
+        {"video.json", R"({"video_host_url": "http://v.example"})", "\"video_host_url\" must be an https:// URL"},
     };
     for (const auto &c : cases) {
         const QString path = write(c.name, c.content);
@@ -107,4 +108,18 @@ TEST(AppSettings, MalformedFileNamesFileAndProblem) {
         }
     }
     EXPECT_THROW(AppSettings::fromFile(dir.filePath(QStringLiteral("missing.json"))), ConfigError);
+}
+
+TEST(AppSettings, VideoHostComesFromTheFileOrTheEnvironmentAndMustBeHttps) {
+    AppSettings settings =
+        AppSettings::fromJson(Json::parse(R"({"video_host_url": "https://videos.example"})"), QStringLiteral("t.json"));
+    EXPECT_EQ(settings.videoHostUrl, QStringLiteral("https://videos.example"));
+
+    qputenv("KORVELLA_VIDEO_HOST_URL", "https://other.example");
+    settings.applyEnvironment();
+    EXPECT_EQ(settings.videoHostUrl, QStringLiteral("https://other.example"));
+
+    qputenv("KORVELLA_VIDEO_HOST_URL", "http://plain.example");
+    EXPECT_THROW(settings.applyEnvironment(), ConfigError);
+    qunsetenv("KORVELLA_VIDEO_HOST_URL");
 }

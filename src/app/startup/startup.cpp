@@ -150,6 +150,7 @@ QCoro::Task<void> Startup::bootstrap() {
 
         step = QStringLiteral("video caching proxy");
         VideoCachingProxyOptions proxyOptions;
+        proxyOptions.videoOrigin = QUrl(AppConfig::instance().settings().videoHostUrl);
         proxyOptions.cacheFolder = QDir(d->options.dataDir).filePath(QStringLiteral("video_cache"));
         proxyOptions.limits = VideoCacheLimits{50'000'000, 512'000'000};
         d->videoProxy = std::make_unique<VideoCachingProxy>(std::move(proxyOptions));

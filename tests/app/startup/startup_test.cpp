@@ -8,6 +8,7 @@
 #include "platform/cloud/push_messaging.h"
 #include "app/startup/startup_fixture.h"
 #include "utilities/services/notifications/notification_service.h"
+#include "utilities/services/video/video_cache_service.h"
 #include "platform/device/screen_orientation.h"
 
 #include <QFile>
@@ -163,6 +164,18 @@ TEST_F(StartupTest, AConfigThatAsksForACloudProjectStopsStartUpWithOneLine) {
     }
     EXPECT_EQ(startup->window(), nullptr);
     EXPECT_FALSE(EmbeddedCloudApp::hasDefault());
+}
+
+TEST_F(StartupTest, TheConfiguredVideoHostIsWhereStreamAddressesPoint) {
+    const QString config = dir.filePath(QStringLiteral("video.json"));
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"video_host_url": "https://videos.example"})");
+    f.close();
+    options.configFile = config;
+    start();
+    EXPECT_EQ(di::getIt<VideoCacheService>()->getRemoteVideoUrl(QStringLiteral("Push Up"), QStringLiteral("720")),
+              QStringLiteral("https://videos.example/Push_Up/out_720p/index.m3u8"));
 }
 
 TEST_F(StartupTest, AFailingPushPermissionIsLoggedByTheWrapperAndBugReportingStillStarts) {
