@@ -1,6 +1,5 @@
 #include "utilities/ai_text_box/ai_text_box_cubit.h"
 
-#include "app/navigation/chrome/progress_overlay_protocol.h"
 #include "core/async.h"
 #include "core/display_helpers.h"
 #include "core/korvella_logger.h"
@@ -178,14 +177,14 @@ QCoro::Task<void> AiTextBoxCubit::setRecordingAudio(bool on) {
             services_.alert.showAlert(Translations().error());
             co_return;
         }
-        if (services_.overlay) services_.overlay->show(ProgressOverlayStyle::loading, Translations().loading());
+        if (services_.showLoading) services_.showLoading(Translations().loading());
         std::optional<QString> failure;
         try {
             co_await services_.recorder.start(path, AudioRecordingSettings{});
         } catch (...) {
             failure = describeCurrentException();
         }
-        if (services_.overlay) services_.overlay->dismiss();
+        if (services_.dismissLoading) services_.dismissLoading();
         if (!self) {
             deleteFile(path);
             co_return;

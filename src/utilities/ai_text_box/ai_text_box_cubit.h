@@ -31,7 +31,6 @@ class AlertCubit;
 class AudioRecorder;
 class CoachBusyProtocol;
 class Haptics;
-class ProgressOverlayProtocol;
 
 struct AiTextBoxInputs {
     QString hintText = QString();
@@ -47,7 +46,10 @@ struct AiTextBoxServices {
     AlertCubit &alert;
     CoachBusyProtocol &coach;
     AudioRecorder &recorder;
-    ProgressOverlayProtocol *overlay = nullptr;
+    // The app frame's progress overlay: its loading state with a text, and
+    // its dismissal (the owner binds them to the overlay of the shell).
+    std::function<void(const QString &)> showLoading;
+    std::function<void()> dismissLoading;
     Haptics &haptics;
     Scheduler &scheduler;
     FrameScheduler &frames;

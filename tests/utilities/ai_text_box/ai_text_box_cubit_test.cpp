@@ -66,7 +66,12 @@ class Box {
 public:
     explicit Box(AiTextBoxInputs inputs = {}) {
         cubit = std::make_unique<AiTextBoxCubit>(
-            korvella::AiTextBoxServices{alert, coach, recorder, &overlay, haptics, time, frames, ids, {}}, inputs,
+            korvella::AiTextBoxServices{alert, coach, recorder,
+                                        [this](const QString &text) {
+                                            overlay.show(korvella::ProgressOverlayStyle::loading, text);
+                                        },
+                                        [this] { overlay.dismiss(); }, haptics, time, frames, ids, {}},
+            inputs,
             [this](QString t) { texts << t; }, [this](QString p) { audios << p; });
     }
     ~Box() {
