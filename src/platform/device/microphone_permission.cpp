@@ -3,16 +3,13 @@
 #include "core/async.h"
 #include "core/json_parse.h"
 #include "core/korvella_logger.h"
+#include "platform/apple/tracking_permission.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QSaveFile>
-#include <QUrl>
 
-#include <stdexcept>
 #include <string_view>
 
 namespace korvella {
@@ -80,17 +77,7 @@ QCoro::Task<bool> MicrophonePermission::request() {
 }
 
 QCoro::Task<bool> askMicrophonePermissionWithDialog(std::function<void(QObject *window)> shown) {
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    MicrophoneQuestion question;
-    QQmlComponent component(&engine, QUrl(QString::fromLatin1(kMicrophoneDialogUrl)));
-    std::unique_ptr<QObject> window(
-        component.createWithInitialProperties({{QStringLiteral("question"), QVariant::fromValue<QObject *>(&question)}}));
-    if (!window) throw std::runtime_error(component.errorString().toStdString());
-    auto answer = std::make_shared<Completer<bool>>();
-    QObject::connect(&question, &MicrophoneQuestion::answered, [answer](bool allowed) { answer->complete(allowed); });
-    if (shown) shown(window.get());
-    co_return co_await answer->future();
+    return askYesNoWithDialog(QString::fromLatin1(kMicrophoneDialogUrl), std::move(shown));
 }
 
 }  // namespace korvella

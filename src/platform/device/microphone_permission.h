@@ -39,23 +39,6 @@ private:
     std::shared_ptr<Completer<std::optional<bool>>> pending_;
 };
 
-// What the desktop's question window reports back: the first answer counts.
-class MicrophoneQuestion : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    Q_INVOKABLE void answer(bool allowed) {
-        if (answered_) return;
-        answered_ = true;
-        Q_EMIT answered(allowed);
-    }
-Q_SIGNALS:
-    void answered(bool allowed);
-
-private:
-    bool answered_ = false;
-};
-
 inline constexpr char kMicrophoneDialogUrl[] = "qrc:/qt/qml/Korvella/platform/device/MicrophonePermissionDialog.qml";
 
 // The desktop's question: a small window with two buttons; closing it refuses.

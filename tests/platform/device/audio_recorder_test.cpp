@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -190,4 +191,25 @@ TEST(DesktopAudioRecorder, RefusedPermissionStopsTheStart) {
     }
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("a.m4a"))));
+}
+
+TEST(MicrophonePermission, TheDesktopDialogAnswersByItsButtonsAndRefusesWhenClosed) {
+    struct Case { const char *button; bool allowed; };
+    for (const Case c : {Case{"allowMicrophoneButton", true}, Case{"denyMicrophoneButton", false}, Case{nullptr, false}}) {
+        SCOPED_TRACE(c.button ? c.button : "closed");
+        bool shown = false;
+        const bool allowed = korvella::blockingWait(korvella::askMicrophonePermissionWithDialog([&](QObject *window) {
+            shown = true;
+            EXPECT_TRUE(window->findChild<QObject *>(QStringLiteral("microphoneQuestionText")));
+            if (c.button) {
+                QObject *button = window->findChild<QObject *>(QString::fromLatin1(c.button));
+                ASSERT_NE(button, nullptr);
+                QMetaObject::invokeMethod(button, "clicked");
+            } else {
+                qobject_cast<QWindow *>(window)->close();
+            }
+        }));
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(allowed, c.allowed);
+    }
 }
