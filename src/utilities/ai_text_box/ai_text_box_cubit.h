@@ -81,7 +81,7 @@ class AiTextBoxCubit : public Cubit<AiTextBoxState> {
     KORVELLA_STATE_PROPERTY(QString, backgroundColor, s.recordingAudio ? QStringLiteral("#007AFF") : QStringLiteral("#1E213E"))
     // The glowing border turns once in this time.
     KORVELLA_STATE_PROPERTY(int, borderPeriodMs, s.isWorking ? 1000 : 10000)
-    Q_PROPERTY(AudioWaveFormModel *levels READ levels CONSTANT)
+    Q_PROPERTY(korvella::AudioWaveFormModel *levels READ levels CONSTANT)
 
 public:
     static constexpr int kTickMs = 500;

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Korvella
 
 // A stack of cards built on demand by index: the top card follows drags, flies
@@ -70,24 +70,20 @@ Item {
                         xScale: background.cardScale; yScale: background.cardScale },
                 Translate { y: background.yOffset + background.slideIn }
             ]
+            // The blur: the card is drawn into a texture smaller by the
+            // blur strength and stretched back smoothly.
             Item {
-                id: source
                 anchors.fill: parent
                 clip: true
-                visible: background.blur < 0.5
+                layer.enabled: background.blur >= 0.5
+                layer.smooth: true
+                layer.textureSize.width: Math.max(1, Math.round(width / (1 + background.blur / 2)))
+                layer.textureSize.height: Math.max(1, Math.round(height / (1 + background.blur / 2)))
                 Loader {
-                    id: backgroundLoader
                     anchors.fill: parent
                     sourceComponent: root.cardDelegate
                     onLoaded: item.cardIndex = Qt.binding(() => background.cardIndex)
                 }
-            }
-            GaussianBlur {
-                anchors.fill: parent
-                visible: background.blur >= 0.5
-                source: source
-                radius: Math.min(background.blur, 32)
-                samples: 2 * Math.ceil(radius) + 1
             }
         }
     }

@@ -39,7 +39,7 @@ class CardSwiperStack : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double maxAngle READ maxAngle WRITE setMaxAngle NOTIFY settingsChanged)
     Q_PROPERTY(double threshold READ threshold WRITE setThreshold NOTIFY settingsChanged)
     Q_PROPERTY(double backgroundScale READ backgroundScale WRITE setBackgroundScale NOTIFY settingsChanged)
-    Q_PROPERTY(CardSwiperController *controller READ controller WRITE setController NOTIFY controllerChanged)
+    Q_PROPERTY(korvella::CardSwiperController *controller READ controller WRITE setController NOTIFY controllerChanged)
     // What the view draws.
     Q_PROPERTY(int topIndex READ topIndex NOTIFY topIndexChanged)
     Q_PROPERTY(bool hasTopCard READ hasTopCard NOTIFY hasTopCardChanged)
@@ -50,7 +50,7 @@ class CardSwiperStack : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double pivotX READ pivotX NOTIFY pivotXChanged)
     Q_PROPERTY(double pivotY READ pivotY NOTIFY pivotYChanged)
     Q_PROPERTY(double dragProgress READ dragProgress NOTIFY dragProgressChanged)
-    Q_PROPERTY(SwiperBackgroundModel *backgroundCards READ backgroundCards CONSTANT)
+    Q_PROPERTY(korvella::SwiperBackgroundModel *backgroundCards READ backgroundCards CONSTANT)
 
 public:
     explicit CardSwiperStack(QObject *parent = nullptr);
