@@ -69,7 +69,10 @@ Item {
             width: parent.width
             height: 75
             orientation: ListView.Horizontal
-            layoutDirection: Qt.LeftToRight
+            // The ticks run largest first in a left-to-right layout and
+            // smallest first in a right-to-left one; drawn from the right,
+            // both put the small values where the layout expects them.
+            layoutDirection: Qt.RightToLeft
             model: ticks
             snapMode: ListView.SnapToItem
             highlightRangeMode: ListView.StrictlyEnforceRange

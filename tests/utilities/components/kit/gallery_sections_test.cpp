@@ -49,7 +49,10 @@ TEST_P(GallerySection, LoadsWithoutWarnings) {
             EXPECT_EQ(root->implicitWidth(), 360);
             EXPECT_GT(root->implicitHeight(), 100);
             EXPECT_TRUE(item);
-            view.waitUntil([] { return true; });
+            // The background cards slide into place once shown.
+            if (QQuickItem *card = view.item(QStringLiteral("backgroundCard0"))) {
+                EXPECT_TRUE(view.waitUntil([card] { return card->property("slideIn").toDouble() == 0; }));
+            }
             view.screenshot(QString::fromLatin1(c.name) + QStringLiteral("Section"));
         }
         for (const auto &e : errors) ADD_FAILURE() << e.toString().toStdString();

@@ -225,8 +225,9 @@ AnimatedWeightPicker {
     ASSERT_TRUE(ruler);
     auto *wheel = view.root()->property("wheel").value<WeightWheelModel *>();
     EXPECT_EQ(ruler->property("currentIndex").toInt(), wheel->selectedIndex());
-    // Scrolling the ruler by five items moves the selection five ticks.
+    // Small values lie to the left: moving the ruler's view five items to the
+    // right selects a value half a unit larger.
     ruler->setProperty("contentX", ruler->property("contentX").toDouble() + 150);
-    ASSERT_TRUE(view.waitUntil([&] { return view.text(QStringLiteral("selectedValue")) == QStringLiteral("71.8"); }));
+    ASSERT_TRUE(view.waitUntil([&] { return view.text(QStringLiteral("selectedValue")) == QStringLiteral("72.8"); }));
     view.screenshot(QStringLiteral("weight_wheel"));
 }
