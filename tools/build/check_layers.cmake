@@ -20,6 +20,7 @@ set(layer_prefixes
     "utilities/services/"   3
     "authentication/"       3
     "utilities/components/" 4
+    "utilities/ai_text_box/" 4
     "features/"             4
     "app/"                  5
     "di/"                   5)

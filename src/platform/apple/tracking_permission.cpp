@@ -105,10 +105,14 @@ void TrackingQuestion::answer(bool allowed) {
 }
 
 QCoro::Task<bool> askTrackingPermissionWithDialog(std::function<void(QObject *window)> shown) {
+    return askYesNoWithDialog(QString::fromLatin1(kTrackingDialogUrl), std::move(shown));
+}
+
+QCoro::Task<bool> askYesNoWithDialog(QString url, std::function<void(QObject *window)> shown) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     TrackingQuestion question;
-    QQmlComponent component(&engine, QUrl(QString::fromLatin1(kTrackingDialogUrl)));
+    QQmlComponent component(&engine, QUrl(url));
     std::unique_ptr<QObject> window(
         component.createWithInitialProperties({{QStringLiteral("question"), QVariant::fromValue<QObject *>(&question)}}));
     if (!window) throw std::runtime_error(component.errorString().toStdString());

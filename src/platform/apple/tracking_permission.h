@@ -77,4 +77,8 @@ inline constexpr char kTrackingDialogUrl[] = "qrc:/qt/qml/Korvella/platform/appl
 // made. `shown`, when given, receives the window once it is open.
 QCoro::Task<bool> askTrackingPermissionWithDialog(std::function<void(QObject *window)> shown = {});
 
+// Any such yes-or-no question window of the module at `url`: it is given a
+// TrackingQuestion as `question` and answers through it.
+QCoro::Task<bool> askYesNoWithDialog(QString url, std::function<void(QObject *window)> shown = {});
+
 }  // namespace korvella

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The desktop's stand-in for the system's microphone question. The texts are
+// the system's, not the app's.
+Window {
+    id: root
+    required property var question
+
+    title: "Microphone"
+    width: 320
+    height: 180
+    visible: true
+    modality: Qt.ApplicationModal
+    flags: Qt.Dialog
+
+    onClosing: root.question.answer(false)
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        Text {
+            objectName: "microphoneQuestionText"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: "Allow this app to use the microphone to record voice messages?"
+        }
+        Item { Layout.fillHeight: true }
+        RowLayout {
+            Layout.fillWidth: true
+            Button {
+                objectName: "denyMicrophoneButton"
+                Layout.fillWidth: true
+                text: "Don't Allow"
+                onClicked: {
+                    root.question.answer(false)
+                    root.close()
+                }
+            }
+            Button {
+                objectName: "allowMicrophoneButton"
+                Layout.fillWidth: true
+                text: "Allow"
+                onClicked: {
+                    root.question.answer(true)
+                    root.close()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,156 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Korvella
+
+// A horizontal ruler for choosing a value between a minimum and a maximum in
+// steps of 0.1: the tick under the centre is the selection, shown large above
+// the ruler; optionally a reference is marked, the stretch to it tinted and
+// the difference shown below. WeightWheelModel decides what each tick shows;
+// listen to `wheel.valueSelected` for the owner's onChanged.
+Item {
+    id: root
+
+    property alias minValue: ticks.minValue
+    property alias maxValue: ticks.maxValue
+    property alias initialValue: ticks.initialValue
+    property alias referenceValue: ticks.referenceValue
+    property alias rightToLeft: ticks.rightToLeft
+    property alias showDifference: ticks.showDifference
+    property alias unitLabel: ticks.unitLabel
+    property alias selectedTickColor: ticks.selectedTickColor
+    property alias majorTickColor: ticks.majorTickColor
+    property alias subTickColor: ticks.subTickColor
+    property alias minorTickColor: ticks.minorTickColor
+    property bool showSelectedValue: true
+    property bool showUnit: true
+    property color selectedValueColor: "black"
+    property color unitColor: "gray"
+    property color majorLabelColor: "gray"
+    property real selectedValuePixelSize: 57
+    readonly property WeightWheelModel wheel: ticks
+
+    implicitWidth: 360
+    implicitHeight: column.implicitHeight
+
+    WeightWheelModel { id: ticks }
+
+    Column {
+        id: column
+        width: root.width
+
+        Row {
+            visible: root.showSelectedValue
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+            Text {
+                id: valueText
+                objectName: "selectedValue"
+                text: ticks.selectedValueText
+                textFormat: Text.PlainText
+                color: root.selectedValueColor
+                font.pixelSize: root.selectedValuePixelSize
+                font.weight: Font.Black
+            }
+            Text {
+                objectName: "unitLabel"
+                visible: root.showUnit
+                anchors.baseline: valueText.baseline
+                text: ticks.unitLabel
+                textFormat: Text.PlainText
+                color: root.unitColor
+                font.pixelSize: 20
+            }
+        }
+        Item { width: 1; height: 20 }
+
+        ListView {
+            id: ruler
+            objectName: "ruler"
+            width: parent.width
+            height: 75
+            orientation: ListView.Horizontal
+            // The ticks run largest first in a left-to-right layout and
+            // smallest first in a right-to-left one; drawn from the right,
+            // both put the small values where the layout expects them.
+            layoutDirection: Qt.RightToLeft
+            model: ticks
+            snapMode: ListView.SnapToItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            preferredHighlightBegin: width / 2 - 15
+            preferredHighlightEnd: width / 2 + 15
+            highlightMoveDuration: 0
+            boundsBehavior: Flickable.StopAtBounds
+            cacheBuffer: 300
+            reuseItems: true
+            currentIndex: ticks.initialIndex
+            onCurrentIndexChanged: ticks.select(currentIndex)
+
+            function jumpToInitial() {
+                currentIndex = ticks.initialIndex
+                positionViewAtIndex(ticks.initialIndex, ListView.Center)
+            }
+            Connections {
+                target: ticks
+                function onGenerationChanged() { ruler.jumpToInitial() }
+            }
+            Component.onCompleted: jumpToInitial()
+
+            delegate: Item {
+                id: tick
+                required property int index
+                required property string label
+                required property double labelSize
+                required property double barHeight
+                required property double barWidth
+                required property color barColor
+                required property color tint
+                width: 30
+                height: ruler.height
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: tick.tint
+                    Behavior on color { ColorAnimation { duration: 400; easing.type: Easing.InOutQuad } }
+                }
+                Text {
+                    visible: tick.label.length > 0
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: bar.top
+                    anchors.bottomMargin: 5
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: tick.label
+                    textFormat: Text.PlainText
+                    color: root.majorLabelColor
+                    font.pixelSize: tick.labelSize
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                Rectangle {
+                    id: bar
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: tick.barWidth
+                    height: tick.barHeight
+                    radius: 2
+                    color: tick.barColor
+                }
+            }
+        }
+        Item { width: 1; height: 40 }
+
+        Text {
+            objectName: "differenceText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            property string shown: ticks.differenceText
+            text: shown
+            textFormat: Text.PlainText
+            visible: opacity > 0
+            opacity: root.showDifference && shown.length > 0 ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 400 } }
+            color: "cyan"
+            font.pixelSize: 28
+            font.weight: Font.Bold
+        }
+    }
+}
