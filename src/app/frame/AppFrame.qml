@@ -62,7 +62,6 @@ Item {
                 Loader {
                     objectName: "coachView"
                     anchors.fill: parent
-                    active: root.app.coachView.toString() !== ""
                     source: root.app.coachView
                 }
             }
@@ -73,7 +72,6 @@ Item {
                 Loader {
                     objectName: "workoutKeyboardView"
                     anchors.fill: parent
-                    active: root.app.workoutKeyboardView.toString() !== ""
                     source: root.app.workoutKeyboardView
                 }
             }

@@ -21,6 +21,9 @@ Item {
         from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic
     }
 
+    // What the slots' children are made with.
+    readonly property var slotChildProperties: ({"chrome": root.chrome})
+
     // A slot's child is made for one key of its slot: while that key is the
     // slot's, it follows the chrome; once the slot has moved on, it keeps its
     // look while it slides out.
@@ -28,18 +31,23 @@ Item {
         id: leftButtonComponent
         CustomNavigationButton {
             id: button
+            required property NavigationChromeController chrome
             property string madeFor
-            readonly property bool live: madeFor === root.chrome.leftButtonKey
-            icon: root.chrome.leftButtonIcon
-            backgroundColor: root.chrome.leftButtonBackground
-            borderColor: root.chrome.leftButtonBorder
-            rotation: root.chrome.leftButtonRotation
-            Binding on icon { when: button.live; value: root.chrome.leftButtonIcon; restoreMode: Binding.RestoreNone }
+            readonly property bool live: madeFor === button.chrome.leftButtonKey
+            icon: button.chrome.leftButtonIcon
+            backgroundColor: button.chrome.leftButtonBackground
+            borderColor: button.chrome.leftButtonBorder
+            rotation: button.chrome.leftButtonRotation
+            Binding on icon { when: button.live; value: button.chrome.leftButtonIcon; restoreMode: Binding.RestoreNone }
             Binding on backgroundColor {
-                when: button.live; value: root.chrome.leftButtonBackground; restoreMode: Binding.RestoreNone
+                when: button.live; value: button.chrome.leftButtonBackground; restoreMode: Binding.RestoreNone
             }
-            Binding on borderColor { when: button.live; value: root.chrome.leftButtonBorder; restoreMode: Binding.RestoreNone }
-            Binding on rotation { when: button.live; value: root.chrome.leftButtonRotation; restoreMode: Binding.RestoreNone }
+            Binding on borderColor {
+                when: button.live; value: button.chrome.leftButtonBorder; restoreMode: Binding.RestoreNone
+            }
+            Binding on rotation {
+                when: button.live; value: button.chrome.leftButtonRotation; restoreMode: Binding.RestoreNone
+            }
             Behavior on rotation {
                 NumberAnimation {
                     duration: 300
@@ -47,10 +55,10 @@ Item {
                 }
             }
             Component.onCompleted: {
-                button.madeFor = root.chrome.leftButtonKey
+                button.madeFor = button.chrome.leftButtonKey
                 button.objectName = button.madeFor
             }
-            onClicked: if (button.live) root.chrome.pressLeftButton()
+            onClicked: if (button.live) button.chrome.pressLeftButton()
         }
     }
 
@@ -58,25 +66,28 @@ Item {
         id: compassComponent
         CustomNavigationButton {
             id: compass
+            required property NavigationChromeController chrome
+            // The pie menu, whose coordinates the chrome takes.
+            required property Item menu
             objectName: "compassButton"
-            icon: root.chrome.compassIcon
-            backgroundColor: root.chrome.defaultButtonBackground
-            borderColor: root.chrome.defaultButtonBorder
+            icon: compass.chrome.compassIcon
+            backgroundColor: compass.chrome.defaultButtonBackground
+            borderColor: compass.chrome.defaultButtonBorder
 
             // The menu opens on the press itself; dragging onto an action
             // and letting go runs it.
             MouseArea {
                 anchors.fill: parent
-                enabled: root.chrome.rightButtonVisible
+                enabled: compass.chrome.rightButtonVisible
                 onPressed: (mouse) => {
-                    const centre = mapToItem(pieMenu, width / 2, height / 2)
-                    root.chrome.openPie(centre.x, centre.y)
+                    const centre = mapToItem(compass.menu, width / 2, height / 2)
+                    compass.chrome.openPie(centre.x, centre.y)
                 }
                 onPositionChanged: (mouse) => {
-                    const p = mapToItem(pieMenu, mouse.x, mouse.y)
-                    root.chrome.hoverPie(p.x, p.y)
+                    const p = mapToItem(compass.menu, mouse.x, mouse.y)
+                    compass.chrome.hoverPie(p.x, p.y)
                 }
-                onReleased: (mouse) => root.chrome.releasePie()
+                onReleased: (mouse) => compass.chrome.releasePie()
             }
         }
     }
@@ -84,17 +95,19 @@ Item {
     Component {
         id: pillComponent
         Rectangle {
+            id: pill
+            required property NavigationChromeController chrome
             objectName: "workoutPill"
-            width: root.width * 0.45
-            height: 55 * root.w
+            width: parent ? parent.width : 0
+            height: parent ? parent.height : 0
             radius: 60
-            color: root.chrome.defaultButtonBackground
+            color: pill.chrome.defaultButtonBackground
 
             Text {
                 id: pillText
                 objectName: "workoutPillText"
                 anchors.centerIn: parent
-                text: root.chrome.pillText
+                text: pill.chrome.pillText
                 textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: AppTheme.labelLargeSize * ScreenScale.fontFactor
@@ -129,6 +142,7 @@ Item {
             clip: true
             key: root.chrome.leftButtonKey
             sourceComponent: root.chrome.leftButtonKey !== "" ? leftButtonComponent : null
+            childProperties: root.slotChildProperties
             startOffset: Qt.point(root.chrome.leftSlideFrom, 0)
             duration: 300
         }
@@ -142,6 +156,7 @@ Item {
             clip: true
             key: root.chrome.rightButtonKey
             sourceComponent: root.chrome.rightButtonVisible ? compassComponent : null
+            childProperties: ({"chrome": root.chrome, "menu": pieMenu})
             startOffset: Qt.point(root.chrome.rightSlideFrom, 0)
             duration: 300
         }
@@ -158,6 +173,7 @@ Item {
         clip: true
         key: root.chrome.pillVisible ? "workoutPill" : ""
         sourceComponent: root.chrome.pillVisible ? pillComponent : null
+        childProperties: root.slotChildProperties
         startOffset: Qt.point(0, 2)
         duration: 500
     }
