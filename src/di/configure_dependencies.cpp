@@ -327,6 +327,13 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerSingleton<NotificationService>(notifications);
     locator.registerAlias<NotificationServiceProtocol, NotificationService>();
     constructed("NotificationService");
+
+    // The app frame reaches the catalogue and the plans through their
+    // protocols: the stand-ins until the services are built.
+    locator.registerSingleton<ExerciseServiceProtocol>(
+        std::shared_ptr<ExerciseServiceProtocol>(layers, layers->noExerciseCatalogue.get()));
+    locator.registerSingleton<WorkoutPlanServiceProtocol>(
+        std::shared_ptr<WorkoutPlanServiceProtocol>(layers, layers->noWorkoutPlans.get()));
 }
 
 }  // namespace korvella::di

@@ -1,5 +1,9 @@
 #include "app/root/app_root.h"
 
+#include "app/frame/custom_material_app.h"
+#include "app/frame/progress_overlay_controller.h"
+#include "app/frame/supported_locales.h"
+#include "app/models/workout_plan/exercise_service_protocol.h"
 #include "app/navigation/navigation_cubit.h"
 #include "app/navigator_keys.h"
 #include "app/router/auth_guard.h"
@@ -10,13 +14,17 @@
 #include "app/state/app_cubit.h"
 #include "core/async.h"
 #include "core/korvella_logger.h"
+#include "authentication/authentication_service.h"
 #include "di/service_locator.h"
 #include "features/alert/cubit/alert_cubit.h"
+#include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "l10n/translations.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/feedback/feedback_service.h"
+#include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/user/user_service.h"
+#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -51,6 +59,16 @@ private:
     const std::unique_ptr<NavigationCubit> &cubit_;
 };
 
+// Until the coach exists there is no one to give a daily briefing.
+class NoBriefingCoach : public DailyBriefingCoachProtocol {
+public:
+    QCoro::Task<void> triggerDailyBriefing() override {
+        KorvellaLogger::log(QStringLiteral("[AppRoot] daily briefing skipped: the coach is not built yet"),
+                            EKorvellaLoggerLevels::info);
+        co_return;
+    }
+};
+
 }  // namespace
 
 struct AppRoot::Private {
@@ -59,6 +77,10 @@ struct AppRoot::Private {
     std::shared_ptr<SharedPrefs> prefs;
     std::shared_ptr<AnalyticsService> analytics;
     std::shared_ptr<FeedbackService> feedback;
+    std::shared_ptr<ExerciseServiceProtocol> exercises;
+    std::shared_ptr<NotificationService> notifications;
+    std::shared_ptr<WorkoutPlanServiceProtocol> workoutPlans;
+    NoBriefingCoach briefingCoach;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
     std::unique_ptr<router::StackRouter> appRouter;
@@ -67,6 +89,7 @@ struct AppRoot::Private {
     std::unique_ptr<NavigationCubit> navigationCubit;
     std::unique_ptr<AlertCubit> alertCubit;
     router::StackHostModel *rootHost = nullptr;  // owned by the router
+    std::unique_ptr<CustomMaterialApp> frame;
     std::unique_ptr<QQuickWindow> window;
 };
 
@@ -77,6 +100,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
     d->prefs = locator.get<SharedPrefs>();
     d->analytics = locator.get<AnalyticsService>();
     d->feedback = locator.get<FeedbackService>();
+    d->exercises = locator.get<ExerciseServiceProtocol>();
+    d->notifications = locator.get<NotificationService>();
+    d->workoutPlans = locator.get<WorkoutPlanServiceProtocol>();
 
     // 1. The guard.
     d->authSession = std::make_unique<router::UserServiceAuthSession>(*d->users);
@@ -90,7 +116,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
         });
     d->navigatorHandle = std::make_unique<router::GlobalNavigatorHandle>(d->appRouter.get());
     // 3. AppCubit.
-    d->appCubit = std::make_unique<AppCubit>(*d->users);
+    d->appCubit = std::make_unique<AppCubit>(*d->users, d->exercises.get());
     // 4. NavigationCubit.
     d->navigationCubit = std::make_unique<NavigationCubit>(d->appRouter.get(), d->navigatorHandle.get(), d->feedback.get());
     // 5. AlertCubit.
@@ -102,16 +128,40 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
     // The root router's host: it mounts the app's navigator key when it
     // shows its first page.
     d->rootHost = router::StackHostModel::of(d->appRouter.get());
+
+    // The frame, rebuilt on every app state after the locale has followed.
+    d->frame = std::make_unique<CustomMaterialApp>(
+        CustomMaterialApp::Dependencies{
+            .appCubit = *d->appCubit,
+            .navigationCubit = *d->navigationCubit,
+            .alertCubit = *d->alertCubit,
+            .rootHost = d->rootHost,
+            .rootNavigator = d->navigatorHandle.get(),
+            .progressOverlay = *ProgressOverlayController::of(engine),
+            .overlayNavigatorKey = overlayNavigatorKey(),
+            .prefs = *d->prefs,
+            .exercises = d->exercises.get(),
+            .feedback = *d->feedback,
+            .authentication = [&locator]() -> std::shared_ptr<AuthenticationServiceProtocol> {
+                return locator.get<AuthenticationService>();
+            },
+            .notifications = *d->notifications,
+            .workoutPlans = *d->workoutPlans,
+            .briefingCoach = d->briefingCoach,
+        },
+        buildSupportedLocales());
 }
 
 AppRoot::~AppRoot() {
     d->window.reset();
+    d->frame.reset();
 }
 
 AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }
 NavigationCubit *AppRoot::navigationCubit() const { return d->navigationCubit.get(); }
 AlertCubit *AppRoot::alertCubit() const { return d->alertCubit.get(); }
 router::StackHostModel *AppRoot::rootHost() const { return d->rootHost; }
+CustomMaterialApp *AppRoot::frame() const { return d->frame.get(); }
 QQuickWindow *AppRoot::window() const { return d->window.get(); }
 
 void AppRoot::applyLocale() {

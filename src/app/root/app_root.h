@@ -2,8 +2,9 @@
 
 // The root view's state: creates once, in order, the route guard, the root
 // router, the app-wide state holders (AppCubit, NavigationCubit, AlertCubit),
-// owns them for the life of the app and hands them to the root window. The
-// app locale follows AppCubit's locale.
+// owns them for the life of the app and hands them to the root window, which
+// shows them inside the app frame. The app locale follows AppCubit's locale;
+// the frame is rebuilt on every app state.
 
 #include "app/navigation/navigation_cubit.h"
 #include "app/router/router_hosts.h"
@@ -20,6 +21,7 @@ class QQuickWindow;
 
 namespace korvella {
 
+class CustomMaterialApp;
 class GuardedTask;
 
 namespace di {
@@ -34,6 +36,7 @@ class AppRoot : public QObject {
     Q_PROPERTY(korvella::NavigationCubit *navigationCubit READ navigationCubit CONSTANT)
     Q_PROPERTY(korvella::AlertCubit *alertCubit READ alertCubit CONSTANT)
     Q_PROPERTY(korvella::router::StackHostModel *rootHost READ rootHost CONSTANT)
+    Q_PROPERTY(korvella::CustomMaterialApp *frame READ frame CONSTANT)
 
 public:
     // Takes its services from `locator`; the engine outlives the root.
@@ -44,6 +47,7 @@ public:
     NavigationCubit *navigationCubit() const;
     AlertCubit *alertCubit() const;
     router::StackHostModel *rootHost() const;
+    CustomMaterialApp *frame() const;
 
     // Creates the root window and opens the router's initial route. Throws
     // std::runtime_error when the window cannot be created.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Korvella
 
+// The root window: the app frame, with the routed content inside it.
 ApplicationWindow {
     id: window
     required property AppRoot root
@@ -10,22 +11,11 @@ ApplicationWindow {
     height: 844
     visible: true
     color: "#16163A"
-    title: "Korvella"
-    LayoutMirroring.enabled: window.root.appCubit.rightToLeft
-    LayoutMirroring.childrenInherit: true
+    title: window.root.frame.title
 
-    // Routed content goes below the alert layer, which always stays on top.
-    RouterStackHost {
-        id: content
-        objectName: "routedContent"
+    AppFrame {
+        objectName: "appFrame"
         anchors.fill: parent
-        host: window.root.rootHost
-    }
-
-    AlertPage {
-        objectName: "alertLayer"
-        anchors.fill: parent
-        cubit: window.root.alertCubit
-        z: 1000
+        app: window.root.frame
     }
 }

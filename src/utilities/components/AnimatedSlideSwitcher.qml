@@ -15,6 +15,8 @@ import Korvella
 //                    with the same identity again, nothing happens; a new
 //                    sourceComponent under the same identity replaces the
 //                    child at once, without animation.
+//   childProperties  initial properties of every child made (default none),
+//                    for a child's required properties
 //   duration         ms of one switch (default 300)
 //   startOffset      Qt.point, in child sizes (default (0, 2))
 //   clip             true for hard-edge clipping (default false)
@@ -26,6 +28,7 @@ import Korvella
 Item {
     id: root
     property Component sourceComponent
+    property var childProperties: ({})
     property string kind
     property var key
     property int duration: 300
@@ -141,7 +144,7 @@ Item {
             const slot = slotComponent.createObject(root, {
                 "duration": root.duration, "startOffset": root.startOffset, "scales": root.scales
             })
-            const child = root.sourceComponent.createObject(slot)
+            const child = root.sourceComponent.createObject(slot, root.childProperties)
             if (child === null) {
                 slot.destroy()
                 return null

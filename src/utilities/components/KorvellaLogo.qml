@@ -17,5 +17,6 @@ Item {
         objectName: "korvellaLogoContent"
         anchors.fill: parent
         tint: root.color
+        defaultColor: AppTheme.inverseSurface
     }
 }

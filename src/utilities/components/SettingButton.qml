@@ -46,7 +46,7 @@ Item {
                 text: root.title
                 textFormat: Text.PlainText
                 color: "white"
-                font.pixelSize: 16 * ScreenScale.fontFactor
+                font.pixelSize: AppTheme.titleMediumSize * ScreenScale.fontFactor
                 font.weight: 700
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -58,7 +58,7 @@ Item {
                 text: root.valueText
                 textFormat: Text.PlainText
                 color: root.valueColor
-                font.pixelSize: 14 * ScreenScale.fontFactor
+                font.pixelSize: AppTheme.bodyMediumSize * ScreenScale.fontFactor
                 font.weight: 700
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

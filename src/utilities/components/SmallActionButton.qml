@@ -59,7 +59,7 @@ AbstractButton {
             text: root.title
             textFormat: Text.PlainText
             color: root.contentColor
-            font.pixelSize: 14 * ScreenScale.fontFactor
+            font.pixelSize: AppTheme.bodyMediumSize * ScreenScale.fontFactor
             font.weight: 700
             maximumLineCount: 1
             elide: Text.ElideRight

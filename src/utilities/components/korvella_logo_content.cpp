@@ -49,13 +49,23 @@ QImage KorvellaLogoContent::render(QSize size, const QColor &color) {
     return image;
 }
 
-QColor KorvellaLogoContent::colorFor(const QVariant &tint) {
+QColor KorvellaLogoContent::colorFor(const QVariant &tint, const QColor &fallback) {
     if (tint.metaType() == QMetaType::fromType<QColor>()) return tint.value<QColor>();
     if (tint.metaType() == QMetaType::fromType<QString>()) {
         const QColor named = QColor::fromString(tint.toString());
         if (named.isValid()) return named;
     }
-    return defaultColor();
+    return fallback;
+}
+
+void KorvellaLogoContent::setDefaultColor(const QColor &color) {
+    if (defaultColor_ == color) return;
+    const QColor before = this->color();
+    defaultColor_ = color;
+    Q_EMIT defaultColorChanged();
+    if (this->color() == before) return;
+    Q_EMIT colorChanged();
+    update();
 }
 
 void KorvellaLogoContent::setTint(const QVariant &tint) {

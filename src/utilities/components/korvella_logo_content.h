@@ -10,11 +10,12 @@ namespace korvella {
 // Draws the product logo ("assets/svg/korvellalogo.svg") scaled to fit the
 // item, keeping its aspect ratio and centred, tinted: the artwork's shape
 // painted in one colour (source-in). The colour is `tint` when one is given,
-// else the dark theme's inverse-surface colour.
+// else `defaultColor` (KorvellaLogo sets it to the theme's inverse surface).
 class KorvellaLogoContent : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant tint READ tint WRITE setTint NOTIFY colorChanged)
+    Q_PROPERTY(QColor defaultColor READ defaultColor WRITE setDefaultColor NOTIFY defaultColorChanged)
     Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
     Q_PROPERTY(bool loaded READ loaded CONSTANT)
 public:
@@ -27,14 +28,15 @@ public:
     // The artwork's own size (its aspect ratio).
     static QSizeF naturalSize();
 
-    // The inverse-surface colour of the app's dark theme.
-    static QColor defaultColor() { return QColor(0xE3, 0xE2, 0xE6); }
-    // The colour drawn for a given tint: the tint when it is a colour.
-    static QColor colorFor(const QVariant &tint);
+    // The colour drawn for a given tint: the tint when it is a colour, else
+    // `fallback`.
+    static QColor colorFor(const QVariant &tint, const QColor &fallback);
 
     QVariant tint() const { return tint_; }
     void setTint(const QVariant &tint);
-    QColor color() const { return colorFor(tint_); }
+    QColor defaultColor() const { return defaultColor_; }
+    void setDefaultColor(const QColor &color);
+    QColor color() const { return colorFor(tint_, defaultColor_); }
     bool loaded() const { return !naturalSize().isEmpty(); }
 
 protected:
@@ -43,9 +45,11 @@ protected:
 
 Q_SIGNALS:
     void colorChanged();
+    void defaultColorChanged();
 
 private:
     QVariant tint_;
+    QColor defaultColor_{Qt::white};
 };
 
 }  // namespace korvella

@@ -3,17 +3,45 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace korvella {
 
-ScreenScale::Factors ScreenScale::factorsFor(QSizeF screen) {
+namespace {
+ScreenScale::Setup &currentSetup() {
+    static ScreenScale::Setup setup;
+    return setup;
+}
+}  // namespace
+
+ScreenScale &ScreenScale::notifier() {
+    static ScreenScale hub;
+    return hub;
+}
+
+void ScreenScale::setUp(const Setup &setup) {
+    if (setup == currentSetup()) return;
+    currentSetup() = setup;
+    Q_EMIT notifier().setupChanged();
+}
+
+ScreenScale::Setup ScreenScale::setup() { return currentSetup(); }
+
+ScreenScale::Factors ScreenScale::factorsFor(QSizeF screen) { return factorsFor(screen, currentSetup()); }
+
+ScreenScale::Factors ScreenScale::factorsFor(QSizeF screen, const Setup &setup) {
     Factors f;
-    if (screen.width() > 0) f.width = screen.width() / kDesignWidth;
-    if (screen.height() > 0) f.height = screen.height() / kDesignHeight;
-    f.font = f.width;
+    const QSizeF design = setup.designSize.isEmpty() ? QSizeF(kDesignWidth, kDesignHeight) : setup.designSize;
+    const double height = setup.splitScreenMode ? std::max(screen.height(), 700.0) : screen.height();
+    if (screen.width() > 0) f.width = screen.width() / design.width();
+    if (height > 0) f.height = height / design.height();
+    f.font = setup.minTextAdapt ? std::min(f.width, f.height) : f.width;
     return f;
 }
 
 ScreenScale::ScreenScale(QObject *attachee) : QObject(attachee) {
+    // The notifier itself is the one scale made without an attachee.
+    if (attachee) connect(&notifier(), &ScreenScale::setupChanged, this, &ScreenScale::recompute);
     if (auto *item = qobject_cast<QQuickItem *>(attachee)) {
         connect(item, &QQuickItem::windowChanged, this, &ScreenScale::followWindow);
         followWindow(item->window());

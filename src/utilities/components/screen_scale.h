@@ -16,6 +16,8 @@ namespace korvella {
 // follow the size of the window that item is shown in, so bindings such as
 // `font.pixelSize: 16 * ScreenScale.fontFactor` update on every resize. An item
 // not in a window (and a window of no size) uses the design frame: factor 1.
+// The app frame sets the adaptation up once (setUp); every attached scale
+// follows the new setup at once.
 class ScreenScale : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,13 +30,27 @@ public:
     static constexpr double kDesignWidth = 360.0;
     static constexpr double kDesignHeight = 690.0;
 
+    // How sizes adapt. With minTextAdapt, font sizes scale by the smaller of
+    // the two factors; with splitScreenMode, the height counts as at least
+    // 700, so a window split in two keeps readable heights.
+    struct Setup {
+        QSizeF designSize{kDesignWidth, kDesignHeight};
+        bool minTextAdapt = false;
+        bool splitScreenMode = false;
+        bool operator==(const Setup &) const = default;
+    };
+    static void setUp(const Setup &setup);
+    static Setup setup();
+
     struct Factors {
         double width = 1.0;
         double height = 1.0;
         double font = 1.0;
         bool operator==(const Factors &) const = default;
     };
+    // Under the current setup.
     static Factors factorsFor(QSizeF screen);
+    static Factors factorsFor(QSizeF screen, const Setup &setup);
 
     explicit ScreenScale(QObject *attachee = nullptr);
     static ScreenScale *qmlAttachedProperties(QObject *object) { return new ScreenScale(object); }
@@ -47,8 +63,11 @@ Q_SIGNALS:
     void widthFactorChanged();
     void heightFactorChanged();
     void fontFactorChanged();
+    // On the process-wide notifier only.
+    void setupChanged();
 
 private:
+    static ScreenScale &notifier();
     void followWindow(QQuickWindow *window);
     void recompute();
 

@@ -28,7 +28,9 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
     EXPECT_EQ(order, (QStringList{"SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService", "AuthBackend",
                                   "AuthenticationService", "UserService", "AnalyticsService", "VideoCacheService",
                                   "HealthIntegrationService", "HealthKitService", "ExerciseLogService",
-                                  "NotificationService"}));
+                                  "NotificationService",
+                                  // The app frame's first build sets a new one's language.
+                                  "AuthenticationService"}));
     EXPECT_FALSE(userServiceRegisteredAtBackend);
 }
 

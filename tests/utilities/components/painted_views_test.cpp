@@ -1,3 +1,4 @@
+#include "app/frame/app_theme.h"
 #include "utilities/components/checkmark_painter.h"
 #include "utilities/components/clock_markings_painter.h"
 #include "utilities/components/korvella_logo_content.h"
@@ -168,7 +169,7 @@ TEST(KorvellaLogo, TakesTheGivenColourElseTheThemes) {
         auto *content = view.item(name)->findChild<KorvellaLogoContent *>();
         return content ? content->color() : QColor();
     };
-    EXPECT_EQ(colorOf(u"plain"_s), KorvellaLogoContent::defaultColor());
+    EXPECT_EQ(colorOf(u"plain"_s), AppTheme::scheme().inverseSurface);
     EXPECT_EQ(colorOf(u"tinted"_s), QColor(u"orange"_s));
     view.screenshot(u"korvella_logo"_s);
 }

@@ -8,8 +8,9 @@ Item {
     id: root
     required property NavigationChromeController chrome
 
-    // The switcher every slot uses.
-    component Slot: ChromeSlotSwitcher {}
+    // The radial-menu canvas the pie menu opens on; without one it opens
+    // over the chrome itself.
+    property RadialMenuCanvas menuCanvas: null
 
     readonly property real w: ScreenScale.widthFactor
 
@@ -20,107 +21,96 @@ Item {
         from: 0; to: 1; duration: 400; easing.type: Easing.OutCubic
     }
 
-    Item {
-        id: bottomRow
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        anchors.bottomMargin: 15 + 10
-        height: 55 * root.w
+    // What the slots' children are made with.
+    readonly property var slotChildProperties: ({"chrome": root.chrome})
 
-        Slot {
-            id: leftSlot
-            objectName: "leftSlot"
-            anchors.left: parent.left
-            width: 55 * root.w
-            height: parent.height
-            key: root.chrome.leftButtonKey
-            slideFromX: root.chrome.leftSlideFrom
-            duration: 300
-
-            CustomNavigationButton {
-                objectName: root.chrome.leftButtonKey
-                visible: root.chrome.leftButtonKey !== ""
-                icon: root.chrome.leftButtonIcon
-                backgroundColor: root.chrome.leftButtonBackground
-                borderColor: root.chrome.leftButtonBorder
-                rotation: root.chrome.leftButtonRotation
-                Behavior on rotation {
-                    NumberAnimation {
-                        duration: 300
-                        easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
-                    }
-                }
-                onClicked: root.chrome.pressLeftButton()
+    // A slot's child is made for one key of its slot: while that key is the
+    // slot's, it follows the chrome; once the slot has moved on, it keeps its
+    // look while it slides out.
+    Component {
+        id: leftButtonComponent
+        CustomNavigationButton {
+            id: button
+            required property NavigationChromeController chrome
+            property string madeFor
+            readonly property bool live: madeFor === button.chrome.leftButtonKey
+            icon: button.chrome.leftButtonIcon
+            backgroundColor: button.chrome.leftButtonBackground
+            borderColor: button.chrome.leftButtonBorder
+            rotation: button.chrome.leftButtonRotation
+            Binding on icon { when: button.live; value: button.chrome.leftButtonIcon; restoreMode: Binding.RestoreNone }
+            Binding on backgroundColor {
+                when: button.live; value: button.chrome.leftButtonBackground; restoreMode: Binding.RestoreNone
             }
-        }
-
-        Slot {
-            id: rightSlot
-            objectName: "rightSlot"
-            anchors.right: parent.right
-            width: 55 * root.w
-            height: parent.height
-            key: root.chrome.rightButtonKey
-            slideFromX: root.chrome.rightSlideFrom
-            duration: 300
-
-            CustomNavigationButton {
-                id: compass
-                objectName: "compassButton"
-                visible: root.chrome.rightButtonVisible
-                icon: root.chrome.compassIcon
-                backgroundColor: root.chrome.defaultButtonBackground
-                borderColor: root.chrome.defaultButtonBorder
-
-                // The menu opens on the press itself; dragging onto an action
-                // and letting go runs it.
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: compass.visible
-                    onPressed: (mouse) => {
-                        const centre = mapToItem(root, width / 2, height / 2)
-                        root.chrome.openPie(centre.x, centre.y)
-                    }
-                    onPositionChanged: (mouse) => {
-                        const p = mapToItem(root, mouse.x, mouse.y)
-                        root.chrome.hoverPie(p.x, p.y)
-                    }
-                    onReleased: (mouse) => root.chrome.releasePie()
+            Binding on borderColor {
+                when: button.live; value: button.chrome.leftButtonBorder; restoreMode: Binding.RestoreNone
+            }
+            Binding on rotation {
+                when: button.live; value: button.chrome.leftButtonRotation; restoreMode: Binding.RestoreNone
+            }
+            Behavior on rotation {
+                NumberAnimation {
+                    duration: 300
+                    easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
                 }
+            }
+            Component.onCompleted: {
+                button.madeFor = button.chrome.leftButtonKey
+                button.objectName = button.madeFor
+            }
+            onClicked: if (button.live) button.chrome.pressLeftButton()
+        }
+    }
+
+    Component {
+        id: compassComponent
+        CustomNavigationButton {
+            id: compass
+            required property NavigationChromeController chrome
+            // The pie menu, whose coordinates the chrome takes.
+            required property Item menu
+            objectName: "compassButton"
+            icon: compass.chrome.compassIcon
+            backgroundColor: compass.chrome.defaultButtonBackground
+            borderColor: compass.chrome.defaultButtonBorder
+
+            // The menu opens on the press itself; dragging onto an action
+            // and letting go runs it.
+            MouseArea {
+                anchors.fill: parent
+                enabled: compass.chrome.rightButtonVisible
+                onPressed: (mouse) => {
+                    const centre = mapToItem(compass.menu, width / 2, height / 2)
+                    compass.chrome.openPie(centre.x, centre.y)
+                }
+                onPositionChanged: (mouse) => {
+                    const p = mapToItem(compass.menu, mouse.x, mouse.y)
+                    compass.chrome.hoverPie(p.x, p.y)
+                }
+                onReleased: (mouse) => compass.chrome.releasePie()
             }
         }
     }
 
-    Slot {
-        id: pillSlot
-        objectName: "pillSlot"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 25
-        width: parent.width * 0.45
-        height: 55 * root.w
-        key: root.chrome.pillVisible ? "workoutPill" : ""
-        slideFromY: 2
-        duration: 500
-
+    Component {
+        id: pillComponent
         Rectangle {
+            id: pill
+            required property NavigationChromeController chrome
             objectName: "workoutPill"
-            visible: root.chrome.pillVisible
-            anchors.fill: parent
+            width: parent ? parent.width : 0
+            height: parent ? parent.height : 0
             radius: 60
-            color: root.chrome.defaultButtonBackground
+            color: pill.chrome.defaultButtonBackground
 
             Text {
                 id: pillText
                 objectName: "workoutPillText"
                 anchors.centerIn: parent
-                text: root.chrome.pillText
+                text: pill.chrome.pillText
                 textFormat: Text.PlainText
                 color: "white"
-                font.pixelSize: 14 * ScreenScale.fontFactor
+                font.pixelSize: AppTheme.labelLargeSize * ScreenScale.fontFactor
                 font.weight: Font.Bold
                 Behavior on text {
                     SequentialAnimation {
@@ -133,10 +123,66 @@ Item {
         }
     }
 
+    Item {
+        id: bottomRow
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottomMargin: 15 + 10
+        height: 55 * root.w
+
+        AnimatedSlideSwitcher {
+            id: leftSlot
+            objectName: "leftSlot"
+            anchors.left: parent.left
+            width: 55 * root.w
+            height: parent.height
+            clip: true
+            key: root.chrome.leftButtonKey
+            sourceComponent: root.chrome.leftButtonKey !== "" ? leftButtonComponent : null
+            childProperties: root.slotChildProperties
+            startOffset: Qt.point(root.chrome.leftSlideFrom, 0)
+            duration: 300
+        }
+
+        AnimatedSlideSwitcher {
+            id: rightSlot
+            objectName: "rightSlot"
+            anchors.right: parent.right
+            width: 55 * root.w
+            height: parent.height
+            clip: true
+            key: root.chrome.rightButtonKey
+            sourceComponent: root.chrome.rightButtonVisible ? compassComponent : null
+            childProperties: ({"chrome": root.chrome, "menu": pieMenu})
+            startOffset: Qt.point(root.chrome.rightSlideFrom, 0)
+            duration: 300
+        }
+    }
+
+    AnimatedSlideSwitcher {
+        id: pillSlot
+        objectName: "pillSlot"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 25
+        width: parent.width * 0.45
+        height: 55 * root.w
+        clip: true
+        key: root.chrome.pillVisible ? "workoutPill" : ""
+        sourceComponent: root.chrome.pillVisible ? pillComponent : null
+        childProperties: root.slotChildProperties
+        startOffset: Qt.point(0, 2)
+        duration: 500
+    }
+
     // The pie menu over a dark veil, centred on the compass.
     Rectangle {
         id: pieMenu
         objectName: "pieMenu"
+        parent: root.menuCanvas ? root.menuCanvas.menuLayer : root
         anchors.fill: parent
         visible: root.chrome.pieOpen
         color: root.chrome.pieOverlayColor
@@ -187,7 +233,7 @@ Item {
             text: root.chrome.pieTooltip
             textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: 28 * ScreenScale.fontFactor
+            font.pixelSize: AppTheme.headlineMediumSize * ScreenScale.fontFactor
         }
     }
 }

@@ -18,8 +18,10 @@ protected:
         return view.load(QStringLiteral("app/navigation/chrome/NavigationPage.qml"),
                          {{QStringLiteral("chrome"), QVariant::fromValue(&chrome)}});
     }
-    // Waits for every slot to finish its slide.
+    // Lets the slots take a change (on the next turn of the event loop),
+    // then waits for every slot to finish its slide.
     void settle() {
+        QCoreApplication::processEvents();
         view.waitUntil([this] {
             for (const char *slot : {"leftSlot", "rightSlot", "pillSlot"})
                 if (view.property(QString::fromLatin1(slot), "animating").toBool()) return false;

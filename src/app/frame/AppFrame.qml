@@ -1,0 +1,96 @@
+import QtQuick
+import Korvella
+
+// The app frame around the routed content, from the outside in: the page
+// (it does not resize for the on-screen keyboard: views that must stay clear
+// of it use AvoidTheKeyboard), the progress overlay drawn above everything
+// else, and the overlay navigator. The navigator holds the radial-menu
+// canvas, and on it the overlay's five layers, bottom to top, each in the
+// app's text direction.
+Item {
+    id: root
+    required property CustomMaterialApp app
+
+    // One entry of the overlay, in the app's text direction.
+    component Layer: Item {
+        required property bool rightToLeft
+        anchors.fill: parent
+        LayoutMirroring.enabled: rightToLeft
+        LayoutMirroring.childrenInherit: true
+    }
+
+    Item {
+        id: overlayNavigator
+        objectName: "overlayNavigator"
+        anchors.fill: parent
+        Component.onCompleted: root.app.mountOverlayNavigator(overlayNavigator)
+
+        RadialMenuCanvas {
+            id: canvas
+            objectName: "radialMenuCanvas"
+            anchors.fill: parent
+
+            // 1. The routed content, distorted while the coach is loading.
+            Layer {
+                objectName: "contentLayer"
+                rightToLeft: root.app.rightToLeft
+                AnimatedDistortionWrapper {
+                    anchors.fill: parent
+                    controller: root.app.distortion
+                    RouterStackHost {
+                        objectName: "routedContent"
+                        anchors.fill: parent
+                        host: root.app.rootHost
+                    }
+                }
+            }
+            // 2. The navigation chrome; its pie menu opens on the canvas.
+            Layer {
+                objectName: "chromeLayer"
+                rightToLeft: root.app.rightToLeft
+                NavigationPage {
+                    objectName: "navigationPage"
+                    anchors.fill: parent
+                    chrome: root.app.chrome
+                    menuCanvas: canvas
+                }
+            }
+            // 3. The coach, once it has registered its view.
+            Layer {
+                objectName: "coachLayer"
+                rightToLeft: root.app.rightToLeft
+                Loader {
+                    objectName: "coachView"
+                    anchors.fill: parent
+                    source: root.app.coachView
+                }
+            }
+            // 4. The workout keyboard, once it has registered its view.
+            Layer {
+                objectName: "keyboardLayer"
+                rightToLeft: root.app.rightToLeft
+                Loader {
+                    objectName: "workoutKeyboardView"
+                    anchors.fill: parent
+                    source: root.app.workoutKeyboardView
+                }
+            }
+            // 5. The app-wide alert.
+            Layer {
+                objectName: "alertLayer"
+                rightToLeft: root.app.rightToLeft
+                AlertPage {
+                    objectName: "alertPage"
+                    anchors.fill: parent
+                    cubit: root.app.alertCubit
+                }
+            }
+        }
+    }
+
+    ProgressOverlay {
+        objectName: "progressOverlay"
+        anchors.fill: parent
+        controller: root.app.progressOverlay
+    }
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+// The app frame around the routed content. Each build brings the
+// language-dependent services in line with the app's locale; the frame view
+// (AppFrame.qml) stacks, inside the progress overlay and the overlay
+// navigator, on one radial-menu canvas and each in the app's text direction:
+//   1. the routed content, distorted while the coach is loading;
+//   2. the navigation chrome;
+//   3. the coach's view, once the coach registers one;
+//   4. the workout keyboard's view, once it registers one;
+//   5. the app-wide alert.
+// The frame owns the chrome's and the distortion's holders and the lifecycle
+// manager, which lives exactly as long as the frame.
+
+#include "app/frame/animated_distortion_wrapper_controller.h"
+#include "app/frame/progress_overlay_controller.h"
+#include "app/navigation/chrome/navigation_chrome_controller.h"
+#include "app/router/router_hosts.h"
+#include "features/alert/cubit/alert_cubit.h"
+#include "l10n/app_locale.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace korvella {
+
+class AlertCubit;
+class AnimatedDistortionWrapperController;
+class AppCubit;
+class AuthenticationServiceProtocol;
+class CoachStatusProtocol;
+class DailyBriefingCoachProtocol;
+class ExerciseServiceProtocol;
+class FeedbackServiceProtocol;
+class LifeCycleManager;
+class NavigationChromeController;
+class NavigationCubit;
+class NotificationServiceProtocol;
+class OverlayNavigatorKey;
+class ProgressOverlayController;
+class RootNavigatorHandle;
+class SharedPrefs;
+class WorkoutPlanServiceProtocol;
+class WorkoutSessionProtocol;
+
+namespace router {
+class StackHostModel;
+}
+
+class CustomMaterialApp : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("created by the app root")
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY rightToLeftChanged)
+    Q_PROPERTY(korvella::router::StackHostModel *rootHost READ rootHost CONSTANT)
+    Q_PROPERTY(korvella::NavigationChromeController *chrome READ chrome CONSTANT)
+    Q_PROPERTY(korvella::AnimatedDistortionWrapperController *distortion READ distortion CONSTANT)
+    Q_PROPERTY(korvella::AlertCubit *alertCubit READ alertCubit CONSTANT)
+    Q_PROPERTY(korvella::ProgressOverlayController *progressOverlay READ progressOverlay CONSTANT)
+    // The views of layers 3 and 4; empty until registered.
+    Q_PROPERTY(QUrl coachView READ coachView NOTIFY coachViewChanged)
+    Q_PROPERTY(QUrl workoutKeyboardView READ workoutKeyboardView NOTIFY workoutKeyboardViewChanged)
+
+public:
+    struct Dependencies {
+        AppCubit &appCubit;
+        NavigationCubit &navigationCubit;
+        AlertCubit &alertCubit;
+        router::StackHostModel *rootHost = nullptr;
+        const RootNavigatorHandle *rootNavigator = nullptr;
+        ProgressOverlayController &progressOverlay;
+        OverlayNavigatorKey &overlayNavigatorKey;
+        SharedPrefs &prefs;
+        // The frame builder's language steps. `exercises` may be null.
+        ExerciseServiceProtocol *exercises = nullptr;
+        FeedbackServiceProtocol &feedback;
+        // A new authentication service at every call.
+        std::function<std::shared_ptr<AuthenticationServiceProtocol>()> authentication;
+        // The lifecycle manager's services.
+        NotificationServiceProtocol &notifications;
+        WorkoutPlanServiceProtocol &workoutPlans;
+        DailyBriefingCoachProtocol &briefingCoach;
+        // The workout session and the coach as the chrome and the distortion
+        // read them; null until they exist (no session, never loading).
+        WorkoutSessionProtocol *session = nullptr;
+        CoachStatusProtocol *coach = nullptr;
+        // The lifecycle manager follows the application's state.
+        bool followApplication = true;
+    };
+
+    static inline const QString kTitle = QStringLiteral("Korvella");
+
+    // Sets the screen-size adaptation up and builds the frame once.
+    CustomMaterialApp(Dependencies deps, std::vector<AppLocale> supportedLocales, QObject *parent = nullptr);
+    ~CustomMaterialApp() override;
+
+    // The frame builder: runs the language steps for the app's current
+    // locale. Run at construction and on every app state.
+    void build();
+
+    QString title() const { return kTitle; }
+    bool rightToLeft() const;
+    router::StackHostModel *rootHost() const;
+    NavigationChromeController *chrome() const;
+    AnimatedDistortionWrapperController *distortion() const;
+    AlertCubit *alertCubit() const;
+    ProgressOverlayController *progressOverlay() const;
+    LifeCycleManager *lifeCycleManager() const;
+    const std::vector<AppLocale> &supportedLocales() const;
+    int buildCount() const;
+
+    QUrl coachView() const;
+    QUrl workoutKeyboardView() const;
+    // Layers 3 and 4 show these views (an empty URL empties the layer).
+    void registerCoachView(const QUrl &view);
+    void registerWorkoutKeyboardView(const QUrl &view);
+
+    // Called by the overlay navigator's item when it is made: mounts the
+    // overlay navigator key on it until it is destroyed.
+    Q_INVOKABLE void mountOverlayNavigator(QObject *navigator);
+
+Q_SIGNALS:
+    void rightToLeftChanged();
+    void coachViewChanged();
+    void workoutKeyboardViewChanged();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+}  // namespace korvella
