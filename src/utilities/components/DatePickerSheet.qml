@@ -3,7 +3,8 @@ import Korvella
 
 // The date sheet: the picker frame with the given title and a date wheel 110
 // high of days, months and years. A day the month lacks is lowered by the
-// model, and the day wheel follows it back.
+// model, and the day wheel follows it back. Dragged down by its frame, the
+// sheet closes.
 Item {
     id: root
     objectName: "datePickerSheet"
@@ -28,44 +29,49 @@ Item {
         }
     }
 
-    PickerHolder {
-        id: holder
-        width: root.width
-        height: root.height
-        title: root.title
+    DismissibleSheet {
+        anchors.fill: parent
+        navigator: root.navigator
 
-        Row {
-            objectName: "dateWheelRow"
-            width: parent.width
-            height: 110
+        PickerHolder {
+            id: holder
+            width: root.width
+            height: root.height
+            title: root.title
 
-            PickerWheel {
-                id: dayWheel
-                objectName: "dateDayWheel"
-                width: parent.width * 0.25
-                height: parent.height
-                itemHeight: 110 / 3
-                items: root.dayItems
-                startIndex: root.startDay
-                onTurned: index => { if (root.picker) root.picker.selectDay(index) }
-            }
-            PickerWheel {
-                objectName: "dateMonthWheel"
-                width: parent.width * 0.45
-                height: parent.height
-                itemHeight: 110 / 3
-                items: root.monthItems
-                startIndex: root.startMonth
-                onTurned: index => { if (root.picker) root.picker.selectMonth(index) }
-            }
-            PickerWheel {
-                objectName: "dateYearWheel"
-                width: parent.width * 0.3
-                height: parent.height
-                itemHeight: 110 / 3
-                items: root.yearItems
-                startIndex: root.startYear
-                onTurned: index => { if (root.picker) root.picker.selectYear(index) }
+            Row {
+                objectName: "dateWheelRow"
+                width: parent.width
+                height: 110
+
+                PickerWheel {
+                    id: dayWheel
+                    objectName: "dateDayWheel"
+                    width: parent.width * 0.25
+                    height: parent.height
+                    itemHeight: 110 / 3
+                    items: root.dayItems
+                    startIndex: root.startDay
+                    onTurned: index => { if (root.picker) root.picker.selectDay(index) }
+                }
+                PickerWheel {
+                    objectName: "dateMonthWheel"
+                    width: parent.width * 0.45
+                    height: parent.height
+                    itemHeight: 110 / 3
+                    items: root.monthItems
+                    startIndex: root.startMonth
+                    onTurned: index => { if (root.picker) root.picker.selectMonth(index) }
+                }
+                PickerWheel {
+                    objectName: "dateYearWheel"
+                    width: parent.width * 0.3
+                    height: parent.height
+                    itemHeight: 110 / 3
+                    items: root.yearItems
+                    startIndex: root.startYear
+                    onTurned: index => { if (root.picker) root.picker.selectYear(index) }
+                }
             }
         }
     }

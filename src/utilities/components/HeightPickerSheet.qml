@@ -3,8 +3,8 @@ import Korvella
 
 // The body-height sheet: on navy, the picker frame titled "height" with one
 // wheel of heights. The wheel reports to `picker`; its texts and start come
-// as plain values.
-Rectangle {
+// as plain values. Dragged down by its frame, the sheet closes.
+Item {
     id: root
     objectName: "heightPickerSheet"
 
@@ -15,21 +15,31 @@ Rectangle {
     property int startIndex: 0
 
     implicitHeight: holder.implicitHeight
-    color: "#2D2D68"
 
-    PickerHolder {
-        id: holder
-        width: root.width
-        height: root.height
-        title: root.title
+    DismissibleSheet {
+        anchors.fill: parent
+        navigator: root.navigator
 
-        PickerWheel {
-            objectName: "heightWheel"
-            width: parent.width
-            height: 150
-            items: root.items
-            startIndex: root.startIndex
-            onTurned: index => { if (root.picker) root.picker.select(index) }
+        Rectangle {
+            objectName: "heightPickerBackground"
+            width: root.width
+            height: root.height
+            color: "#2D2D68"
+
+            PickerHolder {
+                id: holder
+                anchors.fill: parent
+                title: root.title
+
+                PickerWheel {
+                    objectName: "heightWheel"
+                    width: parent.width
+                    height: 150
+                    items: root.items
+                    startIndex: root.startIndex
+                    onTurned: index => { if (root.picker) root.picker.select(index) }
+                }
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "core/async.h"
 #include "utilities/components/date_picker_model.h"
 #include "utilities/components/height_picker_model.h"
+#include "utilities/components/sheet_drag_dismissal.h"
 #include "utilities/components/value_pickers.h"
 #include "utilities/components/weight_picker_model.h"
 
@@ -184,43 +185,58 @@ Item {
 }
 )";
 
+
+// The router with one page, shown by its host over a 360 x 690 window.
+class PickerSheetView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile page(dir.filePath("THome.qml"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("import QtQuick\nRectangle { color: \"black\" }\n");
+        page.close();
+        pages.registerPage("THome", [this](const RouteData &) {
+            return PageContent{QUrl::fromLocalFile(dir.filePath("THome.qml")), {}, false};
+        });
+        router = std::make_unique<StackRouter>([] { return buildRouteList(kRows, QStringLiteral("root"), nullptr); },
+                                               ObserverBuilder{}, &pages);
+        ASSERT_TRUE(view.loadSource(kHostView, {{"host", QVariant::fromValue(StackHostModel::of(router.get()))}}));
+        view.resize(360, 690);
+        runDetached(router->start());
+        QCoreApplication::processEvents();
+        presenter = std::make_shared<RouterSheetPresenter>(router.get());
+    }
+    // The sheet `name` stands on the bottom of the window.
+    bool settled(const QString &name) {
+        return view.waitUntil([&] {
+            auto *sheet = view.item(name);
+            return sheet && std::abs(sheet->mapToScene(QPointF(0, sheet->height())).y() - 690) < 0.5;
+        });
+    }
+
+    QTemporaryDir dir;
+    PageRegistry pages;
+    std::unique_ptr<StackRouter> router;
+    test::ViewHarness view;
+    std::shared_ptr<RouterSheetPresenter> presenter;
+};
+
 }  // namespace
 
-TEST(WeightPickerSheet, ATurnedWheelComesBackWhenATapOutsideClosesTheSheet) {
-    QTemporaryDir dir;
-    QFile page(dir.filePath("THome.qml"));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.write("import QtQuick\nRectangle { color: \"black\" }\n");
-    page.close();
-    PageRegistry pages;
-    pages.registerPage("THome", [&](const RouteData &) {
-        return PageContent{QUrl::fromLocalFile(dir.filePath("THome.qml")), {}, false};
-    });
-    StackRouter router([] { return buildRouteList(kRows, QStringLiteral("root"), nullptr); }, {}, &pages);
-    test::ViewHarness view;
-    ASSERT_TRUE(view.loadSource(kHostView, {{"host", QVariant::fromValue(StackHostModel::of(&router))}}));
-    view.resize(360, 690);
-    runDetached(router.start());
-    QCoreApplication::processEvents();
-
-    auto presenter = std::make_shared<RouterSheetPresenter>(&router);
+TEST_F(PickerSheetView, ATurnedWheelComesBackWhenATapOutsideClosesTheSheet) {
     auto outcome = std::make_shared<std::optional<TrackedValuePtr>>();
-    runDetached([presenter, outcome]() -> QCoro::Task<void> {
+    runDetached([presenter = presenter, outcome]() -> QCoro::Task<void> {
         TrackedValuePtr weight = TrackedValue::fromValueAndUnit(72.46, kg);
         *outcome = co_await showWeightPicker(presenter, weight, UnitSystem::metric);
     });
     ASSERT_TRUE(view.waitUntil([&] { return view.item("weightWholeWheel") != nullptr; }));
-    EXPECT_EQ(router.depth(), 2);
+    EXPECT_EQ(router->depth(), 2);
     auto *wheel = view.item("weightWholeWheel");
     EXPECT_EQ(wheel->property("currentIndex").toInt(), 72);
     EXPECT_EQ(view.item("weightTenthWheel")->property("currentIndex").toInt(), 4);
     EXPECT_EQ(view.text("pickerHeaderTitle"), Translations().weight());
     // Left to right whatever the layout direction: the whole wheel first.
     EXPECT_LT(wheel->mapToScene(QPointF(0, 0)).x(), view.item("weightTenthWheel")->mapToScene(QPointF(0, 0)).x());
-    ASSERT_TRUE(view.waitUntil([&] {
-        auto *sheet = view.item("weightPickerSheet");
-        return sheet && std::abs(sheet->mapToScene(QPointF(0, sheet->height())).y() - 690) < 0.5;
-    }));
+    ASSERT_TRUE(settled("weightPickerSheet"));
 
     // A finger turns the whole wheel up by two items or so.
     QPoint p = wheel->mapToScene(QPointF(wheel->width() / 2, wheel->height() / 2)).toPoint();
@@ -241,7 +257,7 @@ TEST(WeightPickerSheet, ATurnedWheelComesBackWhenATapOutsideClosesTheSheet) {
 
     view.clickAt(QPointF(180, 100));   // above the sheet
     ASSERT_TRUE(view.waitUntil([&] { return outcome->has_value(); }));
-    EXPECT_EQ(router.depth(), 1);
+    EXPECT_EQ(router->depth(), 1);
     const TrackedValuePtr value = **outcome;
     ASSERT_TRUE(value && value->measurement);
     EXPECT_DOUBLE_EQ(value->measurement->value, turnedTo + 0.4);
@@ -276,4 +292,75 @@ TEST(ValuePickers, ClosingUnmovedGivesBackWhatWasHandedIn) {
     EXPECT_EQ(*d, QDate(1990, 6, 1));
     EXPECT_EQ(presenter->sources,
               QStringList({"WeightPickerSheet.qml", "HeightPickerSheet.qml", "DatePickerSheet.qml"}));
+}
+
+TEST_F(PickerSheetView, DraggedDownByItsFrameTheSheetClosesWithTheValueHandedIn) {
+    test::FakeRecordTexts texts;
+    auto outcome = std::make_shared<std::optional<TrackedValuePtr>>();
+    const TrackedValuePtr height = TrackedValue::fromValueAndUnit(70, in);
+    runDetached([presenter = presenter, outcome, height]() -> QCoro::Task<void> {
+        *outcome = co_await showHeightPicker(presenter, height, UnitSystem::imperial);
+    });
+    ASSERT_TRUE(settled("heightPickerSheet"));
+    EXPECT_EQ(view.item("heightWheel")->property("currentIndex").toInt(), 70);
+    EXPECT_EQ(view.property("heightPickerBackground", "color").value<QColor>(), QColor("#2D2D68"));
+
+    // A short pull on the title settles back.
+    auto *title = view.item("pickerHeaderTitle");
+    QPoint p = title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint();
+    QTest::mousePress(view.window(), Qt::LeftButton, {}, p);
+    for (int i = 0; i < 4; ++i) {
+        p.ry() += 10;
+        QTest::qWait(30);
+        QTest::mouseMove(view.window(), p);
+    }
+    QTest::qWait(150);   // held still: no fling
+    QTest::mouseRelease(view.window(), Qt::LeftButton, {}, p);
+    ASSERT_TRUE(view.waitForProperty("dismissibleSheetContent", "y", 0.0));
+    EXPECT_FALSE(outcome->has_value());
+
+    // Pulled down past half its height, it closes.
+    p = title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint();
+    QTest::mousePress(view.window(), Qt::LeftButton, {}, p);
+    for (int i = 0; i < 16; ++i) {
+        p.ry() += 10;
+        QTest::qWait(30);
+        QTest::mouseMove(view.window(), p);
+    }
+    QTest::qWait(150);
+    QTest::mouseRelease(view.window(), Qt::LeftButton, {}, p);
+    ASSERT_TRUE(view.waitUntil([&] { return outcome->has_value(); }));
+    EXPECT_EQ(router->depth(), 1);
+    EXPECT_EQ(**outcome, height);
+}
+
+TEST(SheetDragDismissal, ClosesPastHalfwayOrOnAFlingAndPopsOnce) {
+    const struct { const char *name; double drag, velocity, stillMs; bool closes; } cases[] = {
+        {"ExactlyHalfwaySettlesBack", 125, 0, 0, false},
+        {"PastHalfwayCloses", 126, 0, 0, true},
+        {"FastFlingCloses", 20, 701, 0, true},
+        {"FlingAtTheLimitSettlesBack", 20, 700, 0, false},
+        {"FlingAfterHoldingStillSettlesBack", 20, 3000, 101, false},
+        {"UpwardsStaysInPlace", -80, -2000, 0, false},
+    };
+    for (const auto &c : cases) {
+        SheetDragDismissal sheet;
+        int pops = 0;
+        QObject::connect(&sheet, &SheetDragDismissal::closedChanged, [&] { ++pops; });
+        sheet.setSheetHeight(250);
+        sheet.dragBy(c.drag);
+        EXPECT_GE(sheet.offset(), 0) << c.name;
+        sheet.release(c.velocity, c.stillMs);
+        EXPECT_EQ(sheet.isClosed(), c.closes) << c.name;
+        EXPECT_EQ(pops, c.closes ? 1 : 0) << c.name;
+        if (!c.closes) {
+            EXPECT_DOUBLE_EQ(sheet.settleTarget(), c.drag > 0 ? 0 : -1) << c.name;
+            sheet.settleFinished();
+            EXPECT_DOUBLE_EQ(sheet.offset(), 0) << c.name;
+        } else {
+            sheet.dragBy(10);
+            sheet.release(5000);
+            EXPECT_EQ(pops, 1) << c.name;
+        }
+    }
 }
