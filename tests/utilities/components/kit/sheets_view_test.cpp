@@ -8,6 +8,7 @@
 #include "utilities/components/keyboard_inset.h"
 #include "utilities/components/sheet_extent_listener.h"
 
+#include "support/counting_navigator.h"
 #include "support/view_harness.h"
 
 #include <QColor>
@@ -21,18 +22,9 @@ using korvella::KeyboardInset;
 using korvella::SheetExtentListener;
 using korvella::test::ViewHarness;
 
-namespace {
+using korvella::test::CountingNavigator;
 
-// A navigator that counts its pops.
-class CountingNavigator : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE bool pop() {
-        ++pops;
-        return true;
-    }
-    int pops = 0;
-};
+namespace {
 
 class SimulatedKeyboard {
 public:
@@ -240,4 +232,3 @@ TEST(DraggableSheetController, KeepsItsExtentWithinBoundsAndReportsOnlyChanges) 
     EXPECT_TRUE(near.popped());
 }
 
-#include "sheets_view_test.moc"
