@@ -48,7 +48,7 @@ Item {
         }
 
         WeightPickerSheet {
-            objectName: "galleryWeightPicker"
+            objectName: "galleryWeightPickerSheet"
             width: root.width
             height: implicitHeight
             title: "Weight"
