@@ -189,6 +189,33 @@ QCoro::Task<QVariant> StackRouter::show(RouteValue route, bool replaceTop) {
     co_return co_await result.future();
 }
 
+namespace {
+
+// The one declaration every modal sheet shares.
+const RouteDeclaration *modalSheetDeclaration() {
+    static const RouteDeclaration declaration = [] {
+        RouteDeclaration d;
+        d.routeClass = std::make_shared<const RouteClass>(RouteClass{QString(), ArgsRule::none, QString(), {}});
+        d.kind = RouteKind::bottomSheet;
+        d.declaredPath = QString();
+        return d;
+    }();
+    return &declaration;
+}
+
+}  // namespace
+
+QCoro::Task<QVariant> StackRouter::pushModalSheet(PageContent page) {
+    auto entry = std::make_unique<ActiveRoute>(this, RouteValue{}, modalSheetDeclaration(), nullptr, std::move(page));
+    ActiveRoute *shown = entry.get();
+    Completer<QVariant> result = shown->result_;
+    const ActiveRoute *previous = top();
+    stack_.push_back(std::move(entry));
+    notify([&](NavigatorObserver &o) { o.didPush(shown, previous); });
+    Q_EMIT changed();
+    co_return co_await result.future();
+}
+
 bool StackRouter::pop(QVariant result) {
     if (!canPop()) return false;
     std::unique_ptr<ActiveRoute> popped = std::move(stack_.back());

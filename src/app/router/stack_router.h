@@ -136,6 +136,10 @@ public:
     // Pops back to a route of the same name on the receiving stack, else
     // pushes it.
     QCoro::Task<void> navigate(RouteValue route);
+    // Shows `page` as a modal bottom sheet over this router's top route: a
+    // route of no name or path that no list declares, with the transition
+    // of bottom sheets. Completes with the value it is popped with.
+    QCoro::Task<QVariant> pushModalSheet(PageContent page);
     bool canPop() const { return stack_.size() > 1; }
     bool pop(QVariant result = {});
     void popUntilRoot();

@@ -6,6 +6,7 @@
 #include "utilities/components/side_menu_controller.h"
 #include "utilities/components/tab_route_reports.h"
 
+#include "support/counting_navigator.h"
 #include "support/view_harness.h"
 #include "support/virtual_time.h"
 
@@ -21,18 +22,9 @@
 using korvella::PageViewController;
 using korvella::SideMenuController;
 
-namespace {
+using korvella::test::CountingNavigator;
 
-// A navigator that counts its pops.
-class CountingNavigator : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE bool pop() {
-        ++pops;
-        return true;
-    }
-    int pops = 0;
-};
+namespace {
 
 // Runs the settle the view would animate, to its end.
 void finishSettle(SideMenuController &c) {
@@ -289,4 +281,3 @@ TEST(PageViewView, BackgroundFollowsThePageViewPosition) {
     EXPECT_NEAR(view.property("pageViewBackground", "color").value<QColor>().alphaF(), 0.75, 0.01);
 }
 
-#include "side_menu_page_view_test.moc"

@@ -1,0 +1,78 @@
+import QtQuick
+import Korvella
+
+// The date sheet: the picker frame with the given title and a date wheel 110
+// high of days, months and years. A day the month lacks is lowered by the
+// model, and the day wheel follows it back. Dragged down by its frame, the
+// sheet closes.
+Item {
+    id: root
+    objectName: "datePickerSheet"
+
+    property DatePickerModel picker: null
+    property QtObject navigator: null
+    property string title: ""
+    property var dayItems: []
+    property var monthItems: []
+    property var yearItems: []
+    property int startDay: 0
+    property int startMonth: 0
+    property int startYear: 0
+
+    implicitHeight: holder.implicitHeight
+
+    Connections {
+        target: root.picker
+        function onDayIndexChanged() {
+            if (dayWheel.currentIndex !== root.picker.dayIndex)
+                dayWheel.currentIndex = root.picker.dayIndex
+        }
+    }
+
+    DismissibleSheet {
+        anchors.fill: parent
+        navigator: root.navigator
+
+        PickerHolder {
+            id: holder
+            width: root.width
+            height: root.height
+            title: root.title
+
+            Row {
+                objectName: "dateWheelRow"
+                width: parent.width
+                height: 110
+
+                PickerWheel {
+                    id: dayWheel
+                    objectName: "dateDayWheel"
+                    width: parent.width * 0.25
+                    height: parent.height
+                    itemHeight: 110 / 3
+                    items: root.dayItems
+                    startIndex: root.startDay
+                    onTurned: index => { if (root.picker) root.picker.selectDay(index) }
+                }
+                PickerWheel {
+                    objectName: "dateMonthWheel"
+                    width: parent.width * 0.45
+                    height: parent.height
+                    itemHeight: 110 / 3
+                    items: root.monthItems
+                    startIndex: root.startMonth
+                    onTurned: index => { if (root.picker) root.picker.selectMonth(index) }
+                }
+                PickerWheel {
+                    objectName: "dateYearWheel"
+                    width: parent.width * 0.3
+                    height: parent.height
+                    itemHeight: 110 / 3
+                    items: root.yearItems
+                    startIndex: root.startYear
+                    onTurned: index => { if (root.picker) root.picker.selectYear(index) }
+                }
+            }
+        }
+    }
+}

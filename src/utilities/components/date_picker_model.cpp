@@ -1,0 +1,57 @@
+#include "utilities/components/date_picker_model.h"
+
+#include "core/number_formatters.h"
+#include "l10n/translations.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace korvella {
+
+DatePickerModel::DatePickerModel(QDate initialDate, QDate today, QObject *parent)
+    : QObject(parent),
+      latestYear_(std::max(kFirstYear, (today.isValid() ? today.year() : QDate::currentDate().year()) - kYoungestAge)),
+      result_(initialDate) {
+    const NumberFormatter integer = integerNumberFormatter();
+    for (int d = 1; d <= 31; ++d) dayItems_ << integer.format(static_cast<long long>(d));
+    const AppLocale &app = currentAppLocale();
+    const QLocale locale(app.countryCode.isEmpty() ? app.languageCode : app.languageCode + QLatin1Char('_') + app.countryCode);
+    for (int m = 1; m <= 12; ++m) monthItems_ << locale.standaloneMonthName(m, QLocale::LongFormat);
+    // Years are written as digits with no grouping, as the formatter does.
+    for (int y = kFirstYear; y <= latestYear_; ++y) yearItems_ << integer.format(static_cast<long long>(y));
+    shown_ = initialDate.isValid() ? onWheels(initialDate.year(), initialDate.month(), initialDate.day())
+                                   : QDate(latestYear_, 1, 1);
+}
+
+QDate DatePickerModel::onWheels(int year, int month, int day) const {
+    const int y = std::clamp(year, int(kFirstYear), latestYear_);
+    const int m = std::clamp(month, 1, 12);
+    const int last = QDate(y, m, 1).daysInMonth();
+    return QDate(y, m, std::clamp(day, 1, last));
+}
+
+void DatePickerModel::show(QDate date, int requestedDay) {
+    const QDate before = shown_;
+    shown_ = date;
+    result_ = date;
+    // A lowered day tells the day wheel to move back, even when the shown
+    // day itself stays.
+    if (before.day() != shown_.day() || requestedDay != shown_.day()) Q_EMIT dayIndexChanged();
+    if (before.month() != shown_.month()) Q_EMIT monthIndexChanged();
+    if (before.year() != shown_.year()) Q_EMIT yearIndexChanged();
+}
+
+void DatePickerModel::selectDay(int index) {
+    show(onWheels(shown_.year(), shown_.month(), index + 1), std::clamp(index + 1, 1, 31));
+}
+
+void DatePickerModel::selectMonth(int index) {
+    show(onWheels(shown_.year(), index + 1, shown_.day()), shown_.day());
+}
+
+void DatePickerModel::selectYear(int index) {
+    show(onWheels(kFirstYear + index, shown_.month(), shown_.day()), shown_.day());
+}
+
+}  // namespace korvella

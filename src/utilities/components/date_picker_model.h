@@ -1,0 +1,68 @@
+#pragma once
+
+// The wheels of the birth-date picker and the date they give: a day wheel
+// (1 to 31), a month wheel (the app locale's month names) and a year wheel
+// from 1900 to the latest year (the current year minus 13). The wheels start
+// at the date handed in, or at the nearest date they offer. A day the month
+// does not have is lowered to the month's last day. Until a wheel moves the
+// result is the date handed in; after that it is the date shown.
+
+#include <QDate>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace korvella {
+
+class DatePickerModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by showTheDatePicker")
+    Q_PROPERTY(QStringList dayItems READ dayItems CONSTANT)
+    Q_PROPERTY(QStringList monthItems READ monthItems CONSTANT)
+    Q_PROPERTY(QStringList yearItems READ yearItems CONSTANT)
+    Q_PROPERTY(int dayIndex READ dayIndex NOTIFY dayIndexChanged)
+    Q_PROPERTY(int monthIndex READ monthIndex NOTIFY monthIndexChanged)
+    Q_PROPERTY(int yearIndex READ yearIndex NOTIFY yearIndexChanged)
+public:
+    static constexpr int kFirstYear = 1900;
+    static constexpr int kYoungestAge = 13;
+
+    DatePickerModel(QDate initialDate, QDate today, QObject *parent = nullptr);
+
+    QStringList dayItems() const { return dayItems_; }
+    QStringList monthItems() const { return monthItems_; }
+    QStringList yearItems() const { return yearItems_; }
+    int dayIndex() const { return shown_.day() - 1; }
+    int monthIndex() const { return shown_.month() - 1; }
+    int yearIndex() const { return shown_.year() - kFirstYear; }
+    int latestYear() const { return latestYear_; }
+    QDate shownDate() const { return shown_; }
+
+    // A wheel moved to `index` (clamped to the wheel).
+    Q_INVOKABLE void selectDay(int index);
+    Q_INVOKABLE void selectMonth(int index);
+    Q_INVOKABLE void selectYear(int index);
+
+    QDate result() const { return result_; }
+
+Q_SIGNALS:
+    void dayIndexChanged();
+    void monthIndexChanged();
+    void yearIndexChanged();
+
+private:
+    // The valid date of (year, month, day) on the wheels: each clamped to
+    // its wheel, the day to the month's last.
+    QDate onWheels(int year, int month, int day) const;
+    void show(QDate date, int requestedDay);
+
+    int latestYear_;
+    QStringList dayItems_;
+    QStringList monthItems_;
+    QStringList yearItems_;
+    QDate shown_;
+    QDate result_;
+};
+
+}  // namespace korvella

@@ -1,0 +1,31 @@
+#pragma once
+
+// The wheel pickers of the helper functions: each shows its sheet through
+// `context` and completes when the sheet closes, with the last value chosen
+// or, when no wheel moved, the value handed in.
+
+#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "utilities/components/modal_sheet_presenter.h"
+
+#include <QDate>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+namespace korvella {
+
+using ModalSheetPresenterPtr = std::shared_ptr<ModalSheetPresenterProtocol>;
+
+// A date on day, month and year wheels; the latest year offered is the year
+// of `today` minus 13.
+QCoro::Task<QDate> showTheDatePicker(ModalSheetPresenterPtr context, QDate initialDate, QString title, QDate today);
+// A body weight in the unit system's mass unit, on whole and tenth wheels.
+QCoro::Task<TrackedValuePtr> showWeightPicker(ModalSheetPresenterPtr context, TrackedValuePtr weight,
+                                              UnitSystem unitSystem);
+// A body height in the unit system's height unit, on one wheel.
+QCoro::Task<TrackedValuePtr> showHeightPicker(ModalSheetPresenterPtr context, TrackedValuePtr height,
+                                              UnitSystem unitSystem);
+
+}  // namespace korvella
