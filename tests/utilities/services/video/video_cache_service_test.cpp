@@ -225,10 +225,17 @@ TEST_F(VideoCacheServiceTest, MissingOrMalformedMappingIsEmptyAndPrintedOnce) {
     }
 }
 
-TEST_F(VideoCacheServiceTest, TheBundledMappingShipsAsAnEmptyObject) {
-    QFile asset(VideoCacheService::keyMappingAsset);
-    ASSERT_TRUE(asset.open(QIODevice::ReadOnly));
-    EXPECT_EQ(asset.readAll().trimmed(), QByteArray("{}"));
+TEST_F(VideoCacheServiceTest, TheBundledMappingResolvesTheAliasForms) {
+    VideoCacheService::Options options;
+    options.videoOrigin = QUrl(QStringLiteral("https://videos.example.test"));
+    options.scheduler = &time;
+    VideoCacheService s(user, proxy, connectivity, options);
+    EXPECT_EQ(s.resolveVideoExerciseId(QStringLiteral("Leg Swings")), QStringLiteral("Standing_Leg_Swings_(Forward_and_Backward)"));
+    EXPECT_EQ(s.resolveVideoExerciseId(QStringLiteral("machine-leg-curl")), QStringLiteral("Seated_Leg_Curl"));
+    EXPECT_EQ(s.resolveVideoExerciseId(QStringLiteral("Leg Curl Machine")), QStringLiteral("Seated_Leg_Curl"));
+    EXPECT_EQ(s.resolveVideoExerciseId(QStringLiteral("Sled Push Laps")), QStringLiteral("Sled_Push"));
+    EXPECT_EQ(s.resolveVideoExerciseId(QStringLiteral(" Seated_Leg_Curl ")), QStringLiteral("Seated_Leg_Curl"));
+    EXPECT_FALSE(printedStarting(QStringLiteral("📹 VIDEO_CACHE: Failed to load video key mapping: ")));
 }
 
 TEST_F(VideoCacheServiceTest, CachedAddressComesFromTheProxyElseTheStream) {
