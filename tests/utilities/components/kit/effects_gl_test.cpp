@@ -52,7 +52,6 @@ struct Render {
 Render render(const char *amount, const QString &shot) {
     ViewHarness view;
     if (!view.loadSource(genieScene(amount))) return {};
-    view.resize(240, 240);
     Render r;
     if (amount) {
         view.waitUntil([&] { return view.property(QStringLiteral("genie"), "distorting").toBool(); });
@@ -118,7 +117,7 @@ TEST(GradientBorderGl, GlowsIntoThePaddingAndFadesAtTheEdges) {
                 Rectangle { height: 100; color: "#202040" }
             }
         })"));
-    view.resize(360, 200);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(view.property(QStringLiteral("border"), "effects").toBool());
     const QImage image = view.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
     view.screenshot(QStringLiteral("gradient_border"));
