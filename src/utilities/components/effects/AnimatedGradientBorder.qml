@@ -33,11 +33,17 @@ Item {
         running: root.visible
     }
 
+    // Drawn through the fade mask where shaders run, else as it is.
+    OpacityMask {
+        anchors.fill: frame
+        source: frame
+        maskSource: fade
+        visible: root.effects
+    }
     Item {
         id: frame
         anchors.fill: parent
-        layer.enabled: root.effects
-        layer.effect: OpacityMask { maskSource: fade }
+        visible: !root.effects
 
         GaussianBlur {
             objectName: "gradientBorderGlow"
