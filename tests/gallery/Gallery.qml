@@ -18,6 +18,8 @@ Rectangle {
         "PageViewSection.qml",
         "EffectsSection.qml",
         "PaintedViewsSection.qml",
+        "SwiperSection.qml",
+        "WeightWheelSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""
