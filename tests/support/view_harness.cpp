@@ -29,6 +29,11 @@ bool ViewHarness::loadSource(const QByteArray &qml, const QVariantMap &propertie
     return show(component, QStringLiteral("the inline view"), properties);
 }
 
+bool ViewHarness::loadFile(const QString &filePath, const QVariantMap &properties) {
+    QQmlComponent component(&engine_, QUrl::fromLocalFile(filePath));
+    return show(component, filePath, properties);
+}
+
 bool ViewHarness::show(QQmlComponent &component, const QString &path, const QVariantMap &properties) {
     QObject *obj = component.createWithInitialProperties(properties);
     if (!obj) {

@@ -29,6 +29,8 @@ public:
     bool load(const QString &path, const QVariantMap &properties);
     // Loads a view written in the test itself (it may import Korvella).
     bool loadSource(const QByteArray &qml, const QVariantMap &properties = {});
+    // Loads a QML file outside the module (a test tree's page), by its path.
+    bool loadFile(const QString &filePath, const QVariantMap &properties = {});
 
     QQuickWindow *window() const { return window_.get(); }
     QObject *root() const { return root_; }
