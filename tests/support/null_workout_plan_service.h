@@ -31,7 +31,40 @@ public:
     void deleteWorkoutPlan(PlanPtr) override {}
     void duplicateWorkoutPlan(PlanPtr) override {}
     QCoro::Task<void> deleteAllWorkoutPlans() override { co_return; }
-    // --- end
+    void addAndSelectWorkoutToWorkoutDay(WeekDay, WorkoutPtr) override {}
+    QCoro::Task<void> generateAndAddAutomaticWorkoutToPlan(ProfilePtr, ExperienceLevel, GoalType,
+                                                           std::vector<SplitCategory>, WeekDay, double) override {
+        co_return;
+    }
+    void generateAndAddEmptyWorkoutToPlan(WeekDay) override {}
+    void deleteWorkout(int, int) override {}
+    void duplicateWorkout(int, WorkoutPtr, int) override {}
+    void updateCurrentWorkout(UnitSystem, WorkoutPtr) override {}
+    QCoro::Task<void> regenerateWorkout(ProfilePtr, ExperienceLevel, GoalType, WorkoutPtr, double,
+                                        std::optional<std::vector<SplitCategory>>) override {
+        co_return;
+    }
+    QCoro::Task<std::shared_ptr<WorkoutExercise>> swap(ProfilePtr, bool, std::shared_ptr<WorkoutSuperSet>,
+                                                       std::shared_ptr<WorkoutExercise>,
+                                                       std::shared_ptr<const ExerciseItem>, WorkoutPtr,
+                                                       SessionPtr) override {
+        co_return std::shared_ptr<WorkoutExercise>();
+    }
+    QCoro::Task<void> addWorkoutItemsToCurrentWorkout(bool, WorkoutPtr, CatalogueEntries, SessionPtr) override {
+        co_return;
+    }
+    void addWorkoutItemsToCurrentSuperSet(bool, CatalogueEntries, SessionPtr,
+                                          std::shared_ptr<WorkoutSuperSet>) override {}
+    QCoro::Task<void> addSuperSetCircuitToCurrentWorkout(bool, WorkoutPtr, CatalogueEntries, SessionPtr) override {
+        co_return;
+    }
+    void setAndSaveWorkoutItems(std::vector<std::shared_ptr<WorkoutItem>>, WorkoutPtr, SessionPtr) override {}
+    void setAndSaveSuperSetWorkoutItems(std::vector<std::shared_ptr<WorkoutExercise>>, SessionPtr,
+                                        std::shared_ptr<WorkoutSuperSet>) override {}
+    void deleteWorkoutItem(bool, WorkoutPtr, std::shared_ptr<WorkoutItem>, SessionPtr) override {}
+    void deleteSuperSetWorkoutItem(WorkoutPtr, std::shared_ptr<WorkoutExercise>, SessionPtr,
+                                   std::shared_ptr<WorkoutSuperSet>) override {}
+    void saveWorkoutAppropriately(WorkoutPtr, SessionPtr) override {}
 };
 
 }  // namespace korvella::test

@@ -83,6 +83,39 @@ public:
     void duplicateWorkoutPlan(PlanPtr plan) override;
     QCoro::Task<void> deleteAllWorkoutPlans() override;
 
+    // --- Workout and item edits (5.102) ---
+    void addAndSelectWorkoutToWorkoutDay(WeekDay weekDay, WorkoutPtr workout) override;
+    QCoro::Task<void> generateAndAddAutomaticWorkoutToPlan(ProfilePtr profile, ExperienceLevel experienceLevel,
+                                                           GoalType goal, std::vector<SplitCategory> splitCategories,
+                                                           WeekDay weekDay, double minutes) override;
+    void generateAndAddEmptyWorkoutToPlan(WeekDay weekDay) override;
+    void deleteWorkout(int weekDayIndex, int workoutIndex) override;
+    void duplicateWorkout(int weekDayIndex, WorkoutPtr workout, int workoutIndex) override;
+    void updateCurrentWorkout(UnitSystem unitSystem, WorkoutPtr editedWorkout) override;
+    QCoro::Task<void> regenerateWorkout(ProfilePtr profile, ExperienceLevel experienceLevel, GoalType goal,
+                                        WorkoutPtr workout, double minutes,
+                                        std::optional<std::vector<SplitCategory>> workoutTrainingSplit) override;
+    QCoro::Task<std::shared_ptr<WorkoutExercise>> swap(ProfilePtr profile, bool isPastWorkout,
+                                                       std::shared_ptr<WorkoutSuperSet> superSet,
+                                                       std::shared_ptr<WorkoutExercise> exercise,
+                                                       std::shared_ptr<const ExerciseItem> target, WorkoutPtr workout,
+                                                       SessionPtr session) override;
+    QCoro::Task<void> addWorkoutItemsToCurrentWorkout(bool isPastWorkout, WorkoutPtr workout, CatalogueEntries entries,
+                                                      SessionPtr session) override;
+    void addWorkoutItemsToCurrentSuperSet(bool isPastWorkout, CatalogueEntries entries, SessionPtr session,
+                                          std::shared_ptr<WorkoutSuperSet> superSet) override;
+    QCoro::Task<void> addSuperSetCircuitToCurrentWorkout(bool isPastWorkout, WorkoutPtr workout,
+                                                         CatalogueEntries entries, SessionPtr session) override;
+    void setAndSaveWorkoutItems(std::vector<std::shared_ptr<WorkoutItem>> items, WorkoutPtr workout,
+                                SessionPtr session) override;
+    void setAndSaveSuperSetWorkoutItems(std::vector<std::shared_ptr<WorkoutExercise>> members, SessionPtr session,
+                                        std::shared_ptr<WorkoutSuperSet> superSet) override;
+    void deleteWorkoutItem(bool deleteSourceLog, WorkoutPtr workout, std::shared_ptr<WorkoutItem> item,
+                           SessionPtr session) override;
+    void deleteSuperSetWorkoutItem(WorkoutPtr workout, std::shared_ptr<WorkoutExercise> member, SessionPtr session,
+                                   std::shared_ptr<WorkoutSuperSet> superSet) override;
+    void saveWorkoutAppropriately(WorkoutPtr workout, SessionPtr session) override;
+
     // The exercise ids of the workout in item order, superset members
     // included, without consulting the catalogue.
     static QStringList extractExerciseIds(const Workout &workout);
@@ -103,6 +136,8 @@ private:
     GuardedTask loadSavedWorkoutsFromDatabase();
     // Starts the plan save, reporting an escaping error.
     void startPlanSave();
+    void saveAppropriately(Workout &workout, WorkoutSessionItem *session);
+    GoalType bodyMetricsGoal() const;
     // The video pre-cache; never fails its caller.
     void cacheWorkoutPlanVideosIfNeeded(const WorkoutPlan &plan);
     void cacheCurrentWorkoutVideos(const Workout &workout, ExerciseVideoQueue &cache);

@@ -93,6 +93,44 @@ public:
     virtual void duplicateWorkoutPlan(PlanPtr plan) = 0;
     virtual QCoro::Task<void> deleteAllWorkoutPlans() = 0;
 
+    // --- Workouts of the current plan and items of any edited workout ---
+    virtual void addAndSelectWorkoutToWorkoutDay(WeekDay weekDay, WorkoutPtr workout) = 0;
+    virtual QCoro::Task<void> generateAndAddAutomaticWorkoutToPlan(ProfilePtr profile, ExperienceLevel experienceLevel,
+                                                                   GoalType goal,
+                                                                   std::vector<SplitCategory> splitCategories,
+                                                                   WeekDay weekDay, double minutes) = 0;
+    virtual void generateAndAddEmptyWorkoutToPlan(WeekDay weekDay) = 0;
+    // Both notify after the next frame has been drawn.
+    virtual void deleteWorkout(int weekDayIndex, int workoutIndex) = 0;
+    virtual void duplicateWorkout(int weekDayIndex, WorkoutPtr workout, int workoutIndex) = 0;
+    virtual void updateCurrentWorkout(UnitSystem unitSystem, WorkoutPtr editedWorkout) = 0;
+    virtual QCoro::Task<void> regenerateWorkout(ProfilePtr profile, ExperienceLevel experienceLevel, GoalType goal,
+                                                WorkoutPtr workout, double minutes,
+                                                std::optional<std::vector<SplitCategory>> workoutTrainingSplit) = 0;
+    // The new exercise, or null when there was no list to change.
+    virtual QCoro::Task<std::shared_ptr<WorkoutExercise>> swap(ProfilePtr profile, bool isPastWorkout,
+                                                               std::shared_ptr<WorkoutSuperSet> superSet,
+                                                               std::shared_ptr<WorkoutExercise> exercise,
+                                                               std::shared_ptr<const ExerciseItem> target,
+                                                               WorkoutPtr workout, SessionPtr session) = 0;
+    virtual QCoro::Task<void> addWorkoutItemsToCurrentWorkout(bool isPastWorkout, WorkoutPtr workout,
+                                                              CatalogueEntries entries, SessionPtr session) = 0;
+    virtual void addWorkoutItemsToCurrentSuperSet(bool isPastWorkout, CatalogueEntries entries, SessionPtr session,
+                                                  std::shared_ptr<WorkoutSuperSet> superSet) = 0;
+    virtual QCoro::Task<void> addSuperSetCircuitToCurrentWorkout(bool isPastWorkout, WorkoutPtr workout,
+                                                                 CatalogueEntries entries, SessionPtr session) = 0;
+    virtual void setAndSaveWorkoutItems(std::vector<std::shared_ptr<WorkoutItem>> items, WorkoutPtr workout,
+                                        SessionPtr session) = 0;
+    virtual void setAndSaveSuperSetWorkoutItems(std::vector<std::shared_ptr<WorkoutExercise>> members,
+                                                SessionPtr session, std::shared_ptr<WorkoutSuperSet> superSet) = 0;
+    virtual void deleteWorkoutItem(bool deleteSourceLog, WorkoutPtr workout, std::shared_ptr<WorkoutItem> item,
+                                   SessionPtr session) = 0;
+    virtual void deleteSuperSetWorkoutItem(WorkoutPtr workout, std::shared_ptr<WorkoutExercise> member,
+                                           SessionPtr session, std::shared_ptr<WorkoutSuperSet> superSet) = 0;
+    // A past session's workout rewrites that session's exercise logs; any
+    // other workout saves the current plan. Notifies nobody.
+    virtual void saveWorkoutAppropriately(WorkoutPtr workout, SessionPtr session) = 0;
+
 protected:
     std::shared_ptr<PlanList> workoutPlans_ = std::make_shared<PlanList>();
     std::shared_ptr<WorkoutList> savedWorkouts_ = std::make_shared<WorkoutList>();

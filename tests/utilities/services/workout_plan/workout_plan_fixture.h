@@ -101,7 +101,9 @@ public:
         ProfilePtr, GoalType, bool, bool, std::optional<std::vector<std::shared_ptr<WorkoutExercise>>> avoid,
         std::shared_ptr<WorkoutExercise> given, std::shared_ptr<const ExerciseItem>) override {
         avoided.push_back(avoid.value_or(std::vector<std::shared_ptr<WorkoutExercise>>{}));
-        co_return replacement ? replacement : given;
+        // A named copy: co_return moves from the value it is given.
+        std::shared_ptr<WorkoutExercise> answer = replacement ? replacement : given;
+        co_return answer;
     }
     std::shared_ptr<Workout> createEmptyWorkout() override {
         return empty ? empty() : NoGeneratorFake::createEmptyWorkout();
