@@ -65,6 +65,17 @@ public:
     void deleteSuperSetWorkoutItem(WorkoutPtr, std::shared_ptr<WorkoutExercise>, SessionPtr,
                                    std::shared_ptr<WorkoutSuperSet>) override {}
     void saveWorkoutAppropriately(WorkoutPtr, SessionPtr) override {}
+    QCoro::Task<void> saveWorkoutToSavedWorkouts(WorkoutPtr) override { co_return; }
+    void deleteWorkoutFromSavedWorkouts(WorkoutPtr) override {}
+    void duplicateWorkoutFromSavedWorkouts(WorkoutPtr) override {}
+    QCoro::Task<void> updateDynamicWorkout(PlanPtr) override { co_return; }
+    QCoro::Task<void> updateOverallDynamicGoal(GoalType, PlanPtr) override { co_return; }
+    QCoro::Task<void> updateOverallDynamicDifficulty(ExperienceLevel, PlanPtr) override { co_return; }
+    QCoro::Task<void> updateDynamicWorkoutEquipmentProfile(ProfilePtr, PlanPtr) override { co_return; }
+    QCoro::Task<void> updateOverallDynamicWorkoutTargetMuscles(bool, std::vector<SplitCategory>, PlanPtr) override {
+        co_return;
+    }
+    QCoro::Task<void> updateDynamicWorkoutTime(PlanPtr, double) override { co_return; }
 };
 
 }  // namespace korvella::test

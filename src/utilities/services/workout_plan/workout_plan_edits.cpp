@@ -17,7 +17,6 @@
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/id_generator.h"
 #include "core/korvella_logger.h"
-#include "utilities/services/video/exercise_video_queue.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/record_lists.h"
 #include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
@@ -297,14 +296,8 @@ QCoro::Task<std::shared_ptr<WorkoutExercise>> WorkoutPlanService::swap(ProfilePt
         owner->notifyListeners();
     }
     if (target) {
-        try {
-            if (ExerciseVideoQueue *cache = videoCache()) {
-                cache->queueVideos({target->id});
-                debugLine(QStringLiteral("\U0001F4E5 Queued swapped exercise video for caching: ") + target->id);
-            }
-        } catch (...) {
-            debugLine(QStringLiteral("\u274C Error queueing videos for cache: ") + describeCurrentException());
-        }
+        queueVideoKeys({target->id},
+                       QStringLiteral("\U0001F4E5 Queued swapped exercise video for caching: ") + target->id);
     }
     notify();
     co_return fresh;
@@ -335,16 +328,7 @@ QCoro::Task<void> WorkoutPlanService::addWorkoutItemsToCurrentWorkout(bool isPas
     target->orderWorkoutItems();
     target->notifyListeners();
     notify();
-    if (!keys.isEmpty()) {
-        try {
-            if (ExerciseVideoQueue *cache = videoCache()) {
-                cache->queueVideos(keys);
-                debugLine(QStringLiteral("\U0001F4E5 Queued %1 new exercise videos for caching").arg(keys.size()));
-            }
-        } catch (...) {
-            debugLine(QStringLiteral("\u274C Error queueing videos for cache: ") + describeCurrentException());
-        }
-    }
+    queueVideoKeys(keys, QStringLiteral("\U0001F4E5 Queued %1 new exercise videos for caching").arg(keys.size()));
     saveAppropriately(*target, session.get());
 }
 
@@ -387,16 +371,7 @@ QCoro::Task<void> WorkoutPlanService::addSuperSetCircuitToCurrentWorkout(bool is
     items.push_back(superSet);
     target->setWorkoutItems(std::move(items));
     target->notifyListeners();
-    if (!keys.isEmpty()) {
-        try {
-            if (ExerciseVideoQueue *cache = videoCache()) {
-                cache->queueVideos(keys);
-                debugLine(QStringLiteral("\U0001F4E5 Queued %1 superset exercise videos for caching").arg(keys.size()));
-            }
-        } catch (...) {
-            debugLine(QStringLiteral("\u274C Error queueing videos for cache: ") + describeCurrentException());
-        }
-    }
+    queueVideoKeys(keys, QStringLiteral("\U0001F4E5 Queued %1 superset exercise videos for caching").arg(keys.size()));
     notify();
     target->orderWorkoutItems();
     saveAppropriately(*target, session.get());

@@ -116,6 +116,19 @@ public:
                                    std::shared_ptr<WorkoutSuperSet> superSet) override;
     void saveWorkoutAppropriately(WorkoutPtr workout, SessionPtr session) override;
 
+    // --- Saved workouts, dynamic plans (5.103) ---
+    QCoro::Task<void> saveWorkoutToSavedWorkouts(WorkoutPtr workout) override;
+    void deleteWorkoutFromSavedWorkouts(WorkoutPtr workout) override;
+    void duplicateWorkoutFromSavedWorkouts(WorkoutPtr workout) override;
+    QCoro::Task<void> updateDynamicWorkout(PlanPtr plan) override;
+    QCoro::Task<void> updateOverallDynamicGoal(GoalType goal, PlanPtr plan) override;
+    QCoro::Task<void> updateOverallDynamicDifficulty(ExperienceLevel experienceLevel, PlanPtr plan) override;
+    QCoro::Task<void> updateDynamicWorkoutEquipmentProfile(ProfilePtr profile, PlanPtr plan) override;
+    QCoro::Task<void> updateOverallDynamicWorkoutTargetMuscles(bool regenerate,
+                                                               std::vector<SplitCategory> targetMuscles,
+                                                               PlanPtr plan) override;
+    QCoro::Task<void> updateDynamicWorkoutTime(PlanPtr plan, double minutes) override;
+
     // The exercise ids of the workout in item order, superset members
     // included, without consulting the catalogue.
     static QStringList extractExerciseIds(const Workout &workout);
@@ -138,10 +151,19 @@ private:
     void startPlanSave();
     void saveAppropriately(Workout &workout, WorkoutSessionItem *session);
     GoalType bodyMetricsGoal() const;
+    // The dynamic updates' common end: notify the workout and the plan, make
+    // the plan current, notify, start the save.
+    void finishDynamicChange(WorkoutPlan &plan, const PlanPtr &planPtr);
+    // Regenerates the dynamic workout, then that common end.
+    QCoro::Task<void> regenerateAndFinishDynamicChange(PlanPtr plan);
+
     // The video pre-cache; never fails its caller.
     void cacheWorkoutPlanVideosIfNeeded(const WorkoutPlan &plan);
     void cacheCurrentWorkoutVideos(const Workout &workout, ExerciseVideoQueue &cache);
     void cacheWorkoutVideos(const Workout &workout);
+    // Queues the keys (none: nothing) and writes `queuedLine`; an error is
+    // written, never passed on.
+    void queueVideoKeys(const QStringList &keys, const QString &queuedLine);
     // The cache, or none with the not-registered line written.
     ExerciseVideoQueue *videoCache();
 

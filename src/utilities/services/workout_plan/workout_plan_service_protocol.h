@@ -131,6 +131,22 @@ public:
     // other workout saves the current plan. Notifies nobody.
     virtual void saveWorkoutAppropriately(WorkoutPtr workout, SessionPtr session) = 0;
 
+    // --- Saved workouts ---
+    virtual QCoro::Task<void> saveWorkoutToSavedWorkouts(WorkoutPtr workout) = 0;
+    // Notifies after the next frame has been drawn.
+    virtual void deleteWorkoutFromSavedWorkouts(WorkoutPtr workout) = 0;
+    virtual void duplicateWorkoutFromSavedWorkouts(WorkoutPtr workout) = 0;
+
+    // --- Dynamic plans ---
+    virtual QCoro::Task<void> updateDynamicWorkout(PlanPtr plan) = 0;
+    virtual QCoro::Task<void> updateOverallDynamicGoal(GoalType goal, PlanPtr plan) = 0;
+    virtual QCoro::Task<void> updateOverallDynamicDifficulty(ExperienceLevel experienceLevel, PlanPtr plan) = 0;
+    virtual QCoro::Task<void> updateDynamicWorkoutEquipmentProfile(ProfilePtr profile, PlanPtr plan) = 0;
+    virtual QCoro::Task<void> updateOverallDynamicWorkoutTargetMuscles(bool regenerate,
+                                                                       std::vector<SplitCategory> targetMuscles,
+                                                                       PlanPtr plan) = 0;
+    virtual QCoro::Task<void> updateDynamicWorkoutTime(PlanPtr plan, double minutes) = 0;
+
 protected:
     std::shared_ptr<PlanList> workoutPlans_ = std::make_shared<PlanList>();
     std::shared_ptr<WorkoutList> savedWorkouts_ = std::make_shared<WorkoutList>();

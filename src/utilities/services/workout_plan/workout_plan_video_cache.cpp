@@ -99,13 +99,17 @@ void WorkoutPlanService::cacheCurrentWorkoutVideos(const Workout &workout, Exerc
 }
 
 void WorkoutPlanService::cacheWorkoutVideos(const Workout &workout) {
+    const QStringList ids = extractExerciseIds(workout);
+    queueVideoKeys(ids, kCacheInbox + QStringLiteral("Queued %1 videos for caching").arg(ids.size()));
+}
+
+void WorkoutPlanService::queueVideoKeys(const QStringList &keys, const QString &queuedLine) {
+    if (keys.isEmpty()) return;
     try {
-        const QStringList ids = extractExerciseIds(workout);
-        if (ids.isEmpty()) return;
         ExerciseVideoQueue *cache = videoCache();
         if (!cache) return;
-        cache->queueVideos(ids);
-        debugLine(kCacheInbox + QStringLiteral("Queued %1 videos for caching").arg(ids.size()));
+        cache->queueVideos(keys);
+        debugLine(queuedLine);
     } catch (...) {
         debugLine(kCacheCross + QStringLiteral("Error queueing videos for cache: ") + describeCurrentException());
     }
