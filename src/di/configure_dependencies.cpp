@@ -39,11 +39,14 @@
 #include "utilities/services/video/video_cache_service.h"
 #include "utilities/services/watch/watch_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
+#include "utilities/services/workout_plan/workout_plan_service.h"
 
 #include <QDir>
 #include <QUrl>
 
+#include <stdexcept>
 #include <vector>
 
 namespace korvella::di {
@@ -81,13 +84,68 @@ private:
     mutable std::shared_ptr<EmbeddedAuthBackend> backend_;
 };
 
-// Until the workout plan service is registered, the services that follow
-// plans see none.
-class NoWorkoutPlans : public WorkoutPlanServiceProtocol {
+// Stands in for the equipment profiles until their service is built: the
+// user has no profile of their own, so none is found (the generator then
+// uses its default) and none is kept.
+class NoEquipmentProfiles : public UserEquipmentProfileServiceProtocol {
 public:
-    std::shared_ptr<WorkoutPlan> workoutPlan() const override { return nullptr; }
     void reset() override {}
-    QCoro::Task<void> saveCurrentWorkoutPlanToDatabase() override { co_return; }
+    std::shared_ptr<UserEquipmentProfile> returnEquipmentProfile(const QString &) override { return nullptr; }
+    void saveEquipmentProfile(std::shared_ptr<UserEquipmentProfile>) override {
+        KorvellaLogger::log(QStringLiteral("NoEquipmentProfiles: the equipment profile service is not built; "
+                                           "the profile is not kept"),
+                            EKorvellaLoggerLevels::warning);
+    }
+};
+
+// The workout generator is not built yet: every request fails with this
+// error, which reaches the caller; nothing pretends to have generated.
+class GeneratorUnavailable : public std::runtime_error {
+public:
+    GeneratorUnavailable() : std::runtime_error("the workout generator is not available in this build") {}
+};
+
+class NoWorkoutGenerator : public WorkoutPlanGeneratorServiceProtocol {
+public:
+    std::shared_ptr<Workout> createMockWorkoutFromSession(const WorkoutSessionItem &) override {
+        throw GeneratorUnavailable();
+    }
+    QCoro::Task<std::shared_ptr<WorkoutPlan>> createWorkoutPlan(ProfilePtr, ExperienceLevel, GoalType, QString,
+                                                                std::optional<std::vector<SplitCategory>>, double,
+                                                                WorkoutPlanType, std::vector<WeekDay>) override {
+        throw GeneratorUnavailable();
+    }
+    QCoro::Task<std::shared_ptr<WorkoutPlan>> recreateWorkoutPlan(
+        ProfilePtr, ExperienceLevel, GoalType, WorkoutPlanType, std::shared_ptr<WorkoutPlan>, double,
+        std::optional<std::vector<std::vector<SplitCategory>>>, std::vector<WeekDay>) override {
+        throw GeneratorUnavailable();
+    }
+    QCoro::Task<std::shared_ptr<Workout>> createDynamicWorkout(ProfilePtr, ExperienceLevel, GoalType,
+                                                               std::vector<WeekDay>, WorkoutPlanSettings) override {
+        throw GeneratorUnavailable();
+    }
+    QCoro::Task<std::shared_ptr<Workout>> createAutomaticWorkout(ProfilePtr, ExperienceLevel, GoalType,
+                                                                 std::vector<SplitCategory>, double,
+                                                                 std::vector<SplitCategory>) override {
+        throw GeneratorUnavailable();
+    }
+    QCoro::Task<std::shared_ptr<WorkoutExercise>> createAutomaticSingleWorkoutExercise(
+        std::shared_ptr<const ExerciseItem>, GoalType, int) override {
+        throw GeneratorUnavailable();
+    }
+    QCoro::Task<std::shared_ptr<WorkoutSuperSet>> createAutomaticSingleSuperSet(CatalogueEntries, GoalType,
+                                                                               bool) override {
+        throw GeneratorUnavailable();
+    }
+    void appendExercisesToSuperSet(CatalogueEntries, GoalType, bool, std::shared_ptr<WorkoutSuperSet>) override {
+        throw GeneratorUnavailable();
+    }
+    QCoro::Task<std::shared_ptr<WorkoutExercise>> replaceWorkoutExercise(
+        ProfilePtr, GoalType, bool, bool, std::optional<std::vector<std::shared_ptr<WorkoutExercise>>>,
+        std::shared_ptr<WorkoutExercise>, std::shared_ptr<const ExerciseItem>) override {
+        throw GeneratorUnavailable();
+    }
+    std::shared_ptr<Workout> createEmptyWorkout() override { throw GeneratorUnavailable(); }
 };
 
 // Stands in for the exercise catalogue until it is built: no entries, no
@@ -122,7 +180,8 @@ struct PlatformLayers {
     std::unique_ptr<LocalWatchLink> watchLink;
     std::unique_ptr<DesktopLocalNotifications> localNotifications;
     std::unique_ptr<DesktopUrlLauncher> urlLauncher;
-    std::unique_ptr<NoWorkoutPlans> noWorkoutPlans;
+    std::unique_ptr<NoEquipmentProfiles> noEquipmentProfiles;
+    std::unique_ptr<NoWorkoutGenerator> noWorkoutGenerator;
     std::unique_ptr<NoExerciseCatalogue> noExerciseCatalogue;
 };
 
@@ -300,16 +359,30 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerAlias<ExerciseLogServiceProtocol, ExerciseLogService>();
     constructed("ExerciseLogService");
 
+    // 22. WorkoutPlanService: reaches the video cache through the registry
+    // when it needs it.
+    layers->noEquipmentProfiles = std::make_unique<NoEquipmentProfiles>();
+    layers->noWorkoutGenerator = std::make_unique<NoWorkoutGenerator>();
+    WorkoutPlanServiceOptions planOptions;
+    planOptions.videoCache = [&locator]() -> ExerciseVideoQueue * {
+        return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
+    };
+    auto workoutPlans = keep(std::make_unique<WorkoutPlanService>(
+        *dataService, *exerciseLogs, *layers->noExerciseCatalogue, *layers->noEquipmentProfiles, *users,
+        *layers->noWorkoutGenerator, std::move(planOptions)));
+    locator.registerSingleton<WorkoutPlanService>(workoutPlans);
+    locator.registerAlias<WorkoutPlanServiceProtocol, WorkoutPlanService>();
+    constructed("WorkoutPlanService");
+
     // 24. NotificationService.
     DesktopLocalNotifications::Options notificationOptions;
     notificationOptions.databaseFile = data.filePath(QStringLiteral("notifications.sqlite"));
     layers->localNotifications = std::make_unique<DesktopLocalNotifications>(std::move(notificationOptions));
     layers->urlLauncher = std::make_unique<DesktopUrlLauncher>();
-    layers->noWorkoutPlans = std::make_unique<NoWorkoutPlans>();
     auto notifications = keep(std::make_unique<NotificationService>(NotificationServiceDependencies{
         .analyticsService = *analytics,
         .userService = *users,
-        .workoutPlanService = *layers->noWorkoutPlans,
+        .workoutPlanService = *workoutPlans,
         .localNotifications = *layers->localNotifications,
         .messaging = context.messaging,
         .notificationChannel = context.channels.notification,
@@ -328,12 +401,10 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerAlias<NotificationServiceProtocol, NotificationService>();
     constructed("NotificationService");
 
-    // The app frame reaches the catalogue and the plans through their
-    // protocols: the stand-ins until the services are built.
+    // The app frame reaches the catalogue through its protocol: the
+    // stand-in until the service is built.
     locator.registerSingleton<ExerciseServiceProtocol>(
         std::shared_ptr<ExerciseServiceProtocol>(layers, layers->noExerciseCatalogue.get()));
-    locator.registerSingleton<WorkoutPlanServiceProtocol>(
-        std::shared_ptr<WorkoutPlanServiceProtocol>(layers, layers->noWorkoutPlans.get()));
 }
 
 }  // namespace korvella::di

@@ -14,7 +14,7 @@
 #include "utilities/services/notifications/fake_notification_service.h"
 #include "utilities/services/nutrition/nutrition_service_protocol.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "support/null_workout_plan_service.h"
 
 #include <QDirIterator>
 
@@ -52,7 +52,7 @@ private:
     CallLog &log_;
 };
 
-class FakePlans : public WorkoutPlanServiceProtocol {
+class FakePlans : public korvella::test::NullWorkoutPlanService {
 public:
     explicit FakePlans(CallLog &log) : log_(log) {}
     std::shared_ptr<WorkoutPlan> workoutPlan() const override { return nullptr; }
@@ -65,6 +65,8 @@ class FakeEquipment : public UserEquipmentProfileServiceProtocol {
 public:
     explicit FakeEquipment(CallLog &log) : log_(log) {}
     void reset() override { log_.calls << QStringLiteral("equipment.reset"); }
+    std::shared_ptr<UserEquipmentProfile> returnEquipmentProfile(const QString &) override { return nullptr; }
+    void saveEquipmentProfile(std::shared_ptr<UserEquipmentProfile>) override {}
     CallLog &log_;
 };
 

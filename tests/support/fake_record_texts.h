@@ -26,7 +26,7 @@ public:
             {"steps", "steps"},          {"laps", "laps"},       {"elevation", "elevation"},
             {"resistance", "resistance"}, {"incline", "incline"},
             {"resistance_band_strength", "band strength"}, {"rest_time", "rest time"},
-            {"my_workout_plan", "My Workout Plan"},
+            {"my_workout_plan", "My Workout Plan"}, {"copy", "Copy"}, {"custom_workout", "Custom Workout"},
         };
         setRecordTexts(this);
     }

@@ -4,7 +4,7 @@
 #include "platform/device/shared_prefs.h"
 #include "support/prefs_on_virtual_time.h"
 #include "utilities/services/notifications/fake_notification_service.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "support/null_workout_plan_service.h"
 
 #include <QTemporaryDir>
 
@@ -31,7 +31,7 @@ private:
     QStringList &log_;
 };
 
-class Plans : public WorkoutPlanServiceProtocol {
+class Plans : public korvella::test::NullWorkoutPlanService {
 public:
     explicit Plans(QStringList &log) : log_(log) {}
     std::shared_ptr<WorkoutPlan> workoutPlan() const override { return nullptr; }

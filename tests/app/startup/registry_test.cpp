@@ -9,6 +9,7 @@
 #include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/watch/watch_service.h"
+#include "utilities/services/workout_plan/workout_plan_service.h"
 
 #include <QUrl>
 
@@ -28,7 +29,7 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
     EXPECT_EQ(order, (QStringList{"SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService", "AuthBackend",
                                   "AuthenticationService", "UserService", "AnalyticsService", "VideoCacheService",
                                   "HealthIntegrationService", "HealthKitService", "ExerciseLogService",
-                                  "NotificationService",
+                                  "WorkoutPlanService", "NotificationService",
                                   // The app frame's first build sets a new one's language.
                                   "AuthenticationService"}));
     EXPECT_FALSE(userServiceRegisteredAtBackend);
@@ -43,6 +44,9 @@ TEST_F(StartupTest, FactoriesGiveANewObjectPerLookupAndSingletonsTheSameOne) {
     EXPECT_EQ(locator.lifetimeOf<EmbeddedAuthBackend>(), di::Lifetime::lazySingleton);
     EXPECT_EQ(locator.get<UserService>(), locator.get<UserService>());
     EXPECT_EQ(locator.get<NotificationService>(), locator.get<NotificationService>());
+    EXPECT_EQ(locator.get<WorkoutPlanService>(), locator.get<WorkoutPlanService>());
+    EXPECT_EQ(locator.get<WorkoutPlanServiceProtocol>().get(),
+              static_cast<WorkoutPlanServiceProtocol *>(locator.get<WorkoutPlanService>().get()));
     EXPECT_EQ(locator.get<UserServiceProtocol>().get(), static_cast<UserServiceProtocol *>(locator.get<UserService>().get()));
     // Two authentication services work over the one backend.
     EXPECT_EQ(&locator.get<AuthenticationService>()->backend(), &locator.get<AuthenticationService>()->backend());

@@ -12,4 +12,11 @@ void UserServiceProtocol::replaceStreakCountHistory(std::vector<std::pair<QDateT
     user->korvella->streakCountHistory = std::move(history);
 }
 
+void UserServiceProtocol::setActiveWorkoutPlanId(const QString &planId) {
+    const auto user = currentUser();
+    if (!user) return;
+    user->activeWorkoutPlanId = planId;
+    saveUserInDatabase();
+}
+
 }  // namespace korvella

@@ -37,6 +37,9 @@ public:
     // (week start to the streak count reached that week) and sends no
     // notification; the caller saves. Without a current user, nothing.
     virtual void replaceStreakCountHistory(std::vector<std::pair<QDateTime, int>> history);
+    // Sets the current user's active plan id and starts saving the user
+    // document. Without a current user, nothing.
+    virtual void setActiveWorkoutPlanId(const QString &planId);
     // The running app's version, which stamps new plan days and the workout
     // records the data migration upgrades; none when it is not known.
     virtual std::optional<QString> appVersion() const = 0;

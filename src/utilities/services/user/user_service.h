@@ -102,7 +102,7 @@ public:
     // --- Setters ---
     void setNutritionPlan(std::shared_ptr<NutritionPlan> plan);
     void setUserTargetCalories(double calories);
-    void setActiveWorkoutPlanId(const QString &planId);
+    void setActiveWorkoutPlanId(const QString &planId) override;
     void setStreakCountHistory(int count, const QDateTime &date);
     void setUserInjuries(std::vector<SplitCategory> injuries);
     void setUserBodyType(BodyType bodyType);

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "platform/device/connectivity.h"
 #include "utilities/services/user/video_caching_switch.h"
+#include "utilities/services/video/exercise_video_queue.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -46,7 +47,7 @@ struct VideoCacheServiceOptions {
 // queue. Also answers whether a stream's manifest exists, gives the proxy's
 // local address of a video, and offers the controls of the video cache
 // settings. Lives as long as the app.
-class VideoCacheService : public QObject, public VideoCachingSwitch {
+class VideoCacheService : public QObject, public VideoCachingSwitch, public ExerciseVideoQueue {
     Q_OBJECT
 public:
     using Options = VideoCacheServiceOptions;
@@ -63,7 +64,7 @@ public:
     void initialize();
     QCoro::Task<void> enableCachingForAuthenticatedUser() override;
 
-    void queueVideos(const QStringList &exerciseKeys);
+    void queueVideos(const QStringList &exerciseKeys) override;
 
     QString getRemoteVideoUrl(const QString &videoKey, const QString &quality) const;
     QString resolveVideoExerciseId(const QString &exerciseKey);
@@ -76,7 +77,7 @@ public:
     bool isProcessing() const;
     bool isPaused() const { return paused_; }
     bool isWifiOnly() const { return wifiOnly_; }
-    bool isInitialized() const { return initialized_; }
+    bool isInitialized() const override { return initialized_; }
     QStringList pendingKeys() const { return pending_; }
     QStringList queuedKeys() const { return queued_; }
 

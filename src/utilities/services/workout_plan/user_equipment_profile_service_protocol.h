@@ -1,13 +1,26 @@
 #pragma once
 
+#include <QString>
+
+#include <memory>
+
 namespace korvella {
 
-// The equipment profile service as the sign-out sequence resets it.
+class UserEquipmentProfile;
+
+// The equipment profile service as the sign-out sequence and the workout
+// store use it.
 class UserEquipmentProfileServiceProtocol {
 public:
     virtual ~UserEquipmentProfileServiceProtocol() = default;
     // Empties the loaded profiles, forgets the selected one and clears both load flags.
     virtual void reset() = 0;
+    // "all_equipment" and "no_equipment" give the built-in profiles; any
+    // other id the user's profile with it, else the user's only profile,
+    // else the all-equipment profile.
+    virtual std::shared_ptr<UserEquipmentProfile> returnEquipmentProfile(const QString &profileId) = 0;
+    // Inserts or replaces the profile among the user's, saves them and notifies.
+    virtual void saveEquipmentProfile(std::shared_ptr<UserEquipmentProfile> profile) = 0;
 };
 
 }  // namespace korvella

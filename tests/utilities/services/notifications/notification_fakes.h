@@ -8,7 +8,7 @@
 #include "app/models/workout_plan/workout_plan.h"
 #include "support/null_analytics.h"
 #include "utilities/services/analytics/analytics_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "support/null_workout_plan_service.h"
 
 #include <memory>
 #include <vector>
@@ -38,7 +38,7 @@ public:
 
 // The workout plan service until the real one exists: a current plan and
 // its change notification.
-class FakeWorkoutPlanService : public WorkoutPlanServiceProtocol {
+class FakeWorkoutPlanService : public NullWorkoutPlanService {
 public:
     std::shared_ptr<WorkoutPlan> plan;
     std::shared_ptr<WorkoutPlan> workoutPlan() const override { return plan; }
