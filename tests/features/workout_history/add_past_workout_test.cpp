@@ -1,6 +1,7 @@
 // Adding a past workout by hand and the session summary's state.
 
 #include "features/workout_history/cubit/add_past_workout_options_cubit.h"
+#include "features/workout_history/cubit/recent_workout_card.h"
 #include "features/workout_history/cubit/weekly_target_options.h"
 #include "features/workout_history/cubit/workout_history_calendar_cubit.h"
 #include "features/workout_history/cubit/workout_history_cubit.h"
@@ -82,7 +83,12 @@ TEST_F(PastWorkoutTest, ASavedLoggedSetPutsTheSessionInTheListAndOnTheCalendarUn
 
     EXPECT_EQ(session->workoutName, QStringLiteral("Leg Day"));
     ASSERT_EQ(history.sessions()->count(), 1);
+    EXPECT_EQ(store->workoutSessions()->front()->sessionId, session->sessionId);
+    EXPECT_EQ(store->workoutSessions()->front()->workoutName, QStringLiteral("Leg Day"));
     EXPECT_TRUE(history.sessions()->keyAt(0).startsWith(*session->sessionId + QLatin1Char('_')));
+    // Its card finds the logs it was saved with.
+    EXPECT_EQ(history.sessions()->cardAt(0)->exerciseLines(), QStringList{"Squat"});
+    EXPECT_EQ(history.sessions()->cardAt(0)->workoutName(), QStringLiteral("Leg Day"));
     EXPECT_TRUE(calendar.checkDayStreak(time.now()));
     EXPECT_TRUE(calendar.state().dayWorkoutSessions.empty());
     calendar.selectDay(time.now().toLocalTime().date().toString(Qt::ISODate));

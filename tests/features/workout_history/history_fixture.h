@@ -94,6 +94,7 @@ class HistoryTest : public ExerciseLogTest {
 protected:
     void SetUp() override {
         ExerciseLogTest::SetUp();
+        time.install();  // relative times are measured from the app clock
         storePtr = store.get();
         catalogue.add(QStringLiteral("bench"), Json{{"name", "Bench Press"}});
         catalogue.add(QStringLiteral("squat"), Json{{"name", "Squat"}});

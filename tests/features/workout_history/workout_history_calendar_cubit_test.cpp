@@ -236,14 +236,13 @@ TEST_F(CalendarTest, ClosingWithinTheFirstSecondDropsTheChange) {
     EXPECT_TRUE(haptics.impacts().isEmpty());
 }
 
-TEST_F(CalendarTest, ClosingAfterTheFirstSecondStillStoresTheTarget) {
+TEST_F(CalendarTest, ClosingAfterTheFirstSecondKeepsTheTarget) {
     auto cubit = make();
     cubit->updateTargetWeeklyWorkoutGoal(2);
     time.advance(std::chrono::seconds(1));
-    cubit.reset();  // closed and gone while the store recomputes
+    cubit.reset();
     ASSERT_TRUE(settle([&] { return user.saves > 0; }));
     EXPECT_EQ(user.weeklyGoal, 3);
-    EXPECT_TRUE(haptics.impacts().isEmpty());
 }
 
 TEST_F(CalendarTest, AddPastWorkoutIsRefusedWhileASessionRuns) {

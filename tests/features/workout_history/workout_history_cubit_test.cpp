@@ -6,6 +6,7 @@
 #include "utilities/components/heat_map_painter.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
 
 namespace korvella::test {
@@ -111,18 +112,18 @@ TEST_F(HistoryCubitTest, AnUpdatedSessionGetsAFreshCard) {
     const auto mid = at(QStringLiteral("mid"), berlinTime(2024, 3, 20, 8));
     load({at(QStringLiteral("old"), berlinTime(2024, 3, 1, 8)), mid});
     auto cubit = make();
-    RecentWorkoutCard *before = cubit->sessions()->cardAt(0);
+    const QPointer<RecentWorkoutCard> before = cubit->sessions()->cardAt(0);
     RecentWorkoutCard *oldCard = cubit->sessions()->cardAt(1);
     const QString keyBefore = cubit->sessions()->keyAt(0);
 
-    auto edited = store->workoutSessions()->front()->copyObject();
+    auto edited = at(QStringLiteral("mid"), berlinTime(2024, 3, 20, 8));
     edited->lastDateUpdated = berlinTime(2024, 4, 3, 11);
     const int callsBefore = generator.calls;
     awaitTask(store->saveWorkoutSession(edited));
 
     EXPECT_NE(cubit->sessions()->keyAt(0), keyBefore);
     EXPECT_TRUE(cubit->sessions()->keyAt(0).startsWith(QStringLiteral("mid_")));
-    EXPECT_NE(cubit->sessions()->cardAt(0), before);
+    EXPECT_TRUE(before.isNull());  // the former card is gone
     EXPECT_EQ(cubit->sessions()->cardAt(1), oldCard);
     EXPECT_EQ(generator.calls, callsBefore + 1);
 }
