@@ -123,6 +123,7 @@ TEST_F(HistoryCubitTest, AnUpdatedSessionGetsAFreshCard) {
 
     EXPECT_NE(cubit->sessions()->keyAt(0), keyBefore);
     EXPECT_TRUE(cubit->sessions()->keyAt(0).startsWith(QStringLiteral("mid_")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(before.isNull());  // the former card is gone
     EXPECT_EQ(cubit->sessions()->cardAt(1), oldCard);
     EXPECT_EQ(generator.calls, callsBefore + 1);

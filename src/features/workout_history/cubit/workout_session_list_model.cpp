@@ -48,8 +48,10 @@ void WorkoutSessionListModel::setSessions(const std::vector<WorkoutSessionItemPt
     for (int i = count() - 1; i >= 0; --i) {
         if (wanted.contains(rows_[std::size_t(i)].key)) continue;
         beginRemoveRows({}, i, i);
+        std::unique_ptr<RecentWorkoutCard> card = std::move(rows_[std::size_t(i)].card);
         rows_.erase(rows_.begin() + i);
         endRemoveRows();
+        retire(std::move(card));
     }
     // Then row by row: in place, moved up from further down, or new. A key
     // given twice gets its second row new.
@@ -83,10 +85,25 @@ void WorkoutSessionListModel::setSessions(const std::vector<WorkoutSessionItemPt
     // Rows left over at the end (a key that was given fewer times now).
     if (count() > int(sessions.size())) {
         beginRemoveRows({}, int(sessions.size()), count() - 1);
+        std::vector<std::unique_ptr<RecentWorkoutCard>> cards;
+        for (auto it = rows_.begin() + qsizetype(sessions.size()); it != rows_.end(); ++it) {
+            cards.push_back(std::move(it->card));
+        }
         rows_.erase(rows_.begin() + qsizetype(sessions.size()), rows_.end());
         endRemoveRows();
+        for (auto &card : cards) retire(std::move(card));
     }
     if (before != count()) Q_EMIT countChanged();
+}
+
+// A removed row's card outlives the removal until the event loop turns, so
+// the view's delegate, destroyed after the row has gone, never reads a
+// destroyed card; it never outlives the model.
+void WorkoutSessionListModel::retire(std::unique_ptr<RecentWorkoutCard> card) {
+    if (!card) return;
+    RecentWorkoutCard *retired = card.release();
+    retired->setParent(this);
+    retired->deleteLater();
 }
 
 void WorkoutSessionListModel::refreshTexts() {

@@ -57,6 +57,8 @@ private:
         WorkoutSessionItemPtr session;
         std::unique_ptr<RecentWorkoutCard> card;
     };
+    void retire(std::unique_ptr<RecentWorkoutCard> card);
+
     CardFactory factory_;
     std::vector<Row> rows_;
 };
