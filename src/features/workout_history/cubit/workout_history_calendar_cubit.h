@@ -52,8 +52,8 @@ class WorkoutHistoryCalendarCubit : public Cubit<WorkoutHistoryCalendarState> {
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY monthTitleChanged)
     Q_PROPERTY(QStringList weekdayLabels READ weekdayLabels NOTIFY weekdayLabelsChanged)
     Q_PROPERTY(QString emptyDayText READ emptyDayText CONSTANT)
-    Q_PROPERTY(CalendarMonthModel *monthCells READ monthCells CONSTANT)
-    Q_PROPERTY(WorkoutSessionListModel *daySessions READ daySessions CONSTANT)
+    Q_PROPERTY(korvella::CalendarMonthModel *monthCells READ monthCells CONSTANT)
+    Q_PROPERTY(korvella::WorkoutSessionListModel *daySessions READ daySessions CONSTANT)
 
 public:
     using Options = WorkoutHistoryCalendarCubitOptions;

@@ -44,7 +44,7 @@ class WorkoutHistoryCubit : public Cubit<WorkoutHistoryState> {
     Q_PROPERTY(QString longestStreakText READ longestStreakText NOTIFY longestStreakTextChanged)
     Q_PROPERTY(QVariantMap dayValues READ dayValues NOTIFY dayValuesChanged)
     Q_PROPERTY(bool showsFirstWorkoutText READ showsFirstWorkoutText NOTIFY showsFirstWorkoutTextChanged)
-    Q_PROPERTY(WorkoutSessionListModel *sessions READ sessions CONSTANT)
+    Q_PROPERTY(korvella::WorkoutSessionListModel *sessions READ sessions CONSTANT)
 
 public:
     WorkoutHistoryCubit(AlertCubit &alert, ExerciseLogService &store, UserServiceProtocol &userService,

@@ -24,6 +24,8 @@ Rectangle {
             font.bold: true
             font.pixelSize: 22
         }
+        // The options read the page's ids, which this qmllint cannot follow into a delegate.
+        // qmllint disable unqualified
         Repeater {
             model: root.options.optionTexts
             SettingButton {
@@ -35,5 +37,6 @@ Rectangle {
                 onClicked: root.options.select(index)
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -28,6 +28,8 @@ Rectangle {
 
     color: root.background
 
+    // The list's header, delegate and footer read the page's own ids, which this qmllint cannot follow into them.
+    // qmllint disable unqualified
     ListView {
         id: list
         objectName: "historyList"
@@ -237,6 +239,7 @@ Rectangle {
 
         footer: Item { width: 1; height: 150 }
     }
+    // qmllint enable unqualified
 
     // The list fades into the background over its last 100 points.
     Rectangle {
