@@ -130,6 +130,16 @@ TEST_F(CalendarTest, SwipingBackToTheSelectedMonthFocusesTheSelectedDay) {
     EXPECT_EQ(cubit->state().currentCalendarPage, day(2024, 4, 10));
 }
 
+TEST_F(CalendarTest, TappingAnOverflowDayTurnsToItsMonthAndReloadsTheWindow) {
+    load({at(QStringLiteral("jun"), berlinTime(2024, 6, 3, 9))});
+    auto cubit = make();
+    cubit->selectDay(QStringLiteral("2024-05-02"));  // an overflow cell of April
+    EXPECT_EQ(cubit->monthTitle(), QStringLiteral("May 2024"));
+    EXPECT_EQ(cubit->state().currentCalendarPage, day(2024, 5, 2));
+    EXPECT_EQ(idsOf(cubit->state().threeMonthWorkoutSessions), QStringList{"jun"});
+    EXPECT_TRUE(cell(*cubit, QDate(2024, 6, 3)).training);
+}
+
 TEST_F(CalendarTest, TheRangeStopsTheArrows) {
     auto cubit = make();
     cubit->onPageChange(day(2010, 10, 20));

@@ -246,7 +246,11 @@ void WorkoutHistoryCalendarCubit::selectDay(const QString &isoDate) {
     const QDate date = QDate::fromString(isoDate, Qt::ISODate);
     if (!date.isValid() || date < firstDay() || date > lastDay()) return;
     const QDateTime day(date, QTime(0, 0));
+    const QDate shownBefore = monthStart(state().currentCalendarPage);
     onDaySelected(day, day);
+    // A day of a neighbouring month shown in the overflow cells: the
+    // calendar turns to that month, as it reports through onPageChange.
+    if (monthStart(day) != shownBefore) onPageChange(day);
 }
 
 void WorkoutHistoryCalendarCubit::previousMonth() {
