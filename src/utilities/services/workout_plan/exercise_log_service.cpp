@@ -531,7 +531,12 @@ void ExerciseLogService::updateAdvancedExerciseLogsFromWorkout(Workout &workout,
     for (const auto &s : *workoutSessions_) {
         if (s.get() == &session) shared = s;
     }
-    if (!shared) shared = session.copyObject();
+    if (!shared) {
+        // A session not held yet (a past workout added by hand) is stored
+        // under its own id, which its new logs carry.
+        shared = session.copyObject();
+        shared->sessionId = session.sessionId;
+    }
     runDetached(saveWorkoutSession(shared));
     notify();
 }

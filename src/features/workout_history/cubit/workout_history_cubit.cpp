@@ -1,0 +1,126 @@
+#include "features/workout_history/cubit/workout_history_cubit.h"
+
+#include "app/models/user/user_service_protocol.h"
+#include "core/number_formatters.h"
+#include "features/workout_history/cubit/add_past_workout_entry.h"
+#include "features/workout_history/cubit/history_texts.h"
+#include "features/workout_history/cubit/recent_workout_card.h"
+#include "features/workout_history/cubit/session_dates.h"
+#include "features/workout_history/cubit/workout_history_navigator.h"
+#include "l10n/translations.h"
+#include "l10n/translations_changes.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
+
+#include <algorithm>
+
+namespace korvella {
+
+WorkoutHistoryCubit::WorkoutHistoryCubit(AlertCubit &alert, ExerciseLogService &store, UserServiceProtocol &userService,
+                                         WorkoutPlanGeneratorServiceProtocol &generator,
+                                         WorkoutSessionRunningProtocol &running,
+                                         WorkoutHistoryNavigatorProtocol &navigator, QObject *parent)
+    : Cubit(WorkoutHistoryState{.allWorkoutSessions = store.workoutSessions()}, parent),
+      alert_(alert),
+      store_(store),
+      userService_(userService),
+      generator_(generator),
+      running_(running),
+      navigator_(navigator),
+      sessions_(new WorkoutSessionListModel(
+          [this](const WorkoutSessionItemPtr &session) {
+              return std::make_unique<RecentWorkoutCard>(session, generator_, navigator_, alert_);
+          },
+          this)) {
+    exerciseLogListener();
+    storeListener_ = store_.addListener([this](const std::optional<QString> &) { exerciseLogListener(); });
+    exerciseLogListener();
+    connect(&translationsChanges(), &TranslationsChanges::changed, this, &WorkoutHistoryCubit::languageChanged);
+}
+
+WorkoutHistoryCubit::~WorkoutHistoryCubit() { close(); }
+
+void WorkoutHistoryCubit::onClose() {
+    if (storeListener_) store_.removeListener(*std::exchange(storeListener_, std::nullopt));
+}
+
+void WorkoutHistoryCubit::exerciseLogListener() {
+    if (isClosed()) return;
+    const std::shared_ptr<ExerciseLogServiceProtocol::SessionList> list = store_.workoutSessions();
+    // Newest first, in place: every reader of this list sees the order.
+    std::stable_sort(list->begin(), list->end(), [](const WorkoutSessionItemPtr &a, const WorkoutSessionItemPtr &b) {
+        return sessionDate(*a) > sessionDate(*b);
+    });
+    const int target = userService_.streakWeeklyWorkoutGoal().value_or(0);
+    int left = store_.workoutsLeftThisWeek();
+    if (left == -1) left = target;
+
+    // The parts the state does not tell apart (the list is the same object).
+    std::map<QDate, int> counts;
+    for (const auto &session : *list) {
+        const QDate day = sessionDate(*session).toLocalTime().date();
+        if (day.isValid()) ++counts[day];
+    }
+    if (counts != dayCounts_) {
+        dayCounts_ = std::move(counts);
+        Q_EMIT dayValuesChanged();
+    }
+    const int record = store_.recordKorvellaCount();
+    if (record != std::exchange(recordKorvellaCount_, record)) Q_EMIT longestStreakTextChanged();
+    if (list->empty() != std::exchange(showsFirstWorkoutText_, list->empty())) Q_EMIT showsFirstWorkoutTextChanged();
+    sessions_->setSessions(*list);
+
+    emit(WorkoutHistoryState{.currentKorvellaCount = store_.currentKorvellaCount(),
+                             .workoutsLeftThisWeek = left,
+                             .targetWorkoutCount = target,
+                             .allWorkoutSessions = list});
+}
+
+void WorkoutHistoryCubit::stateChanged(const WorkoutHistoryState &before, const WorkoutHistoryState &after) {
+    if (before.currentKorvellaCount != after.currentKorvellaCount) Q_EMIT weekCountTextChanged();
+    if (before.currentKorvellaCount != after.currentKorvellaCount ||
+        before.workoutsLeftThisWeek != after.workoutsLeftThisWeek) {
+        Q_EMIT statusTextChanged();
+    }
+}
+
+void WorkoutHistoryCubit::languageChanged() {
+    Q_EMIT weekCountTextChanged();
+    Q_EMIT statusTextChanged();
+    Q_EMIT longestStreakTextChanged();
+    sessions_->refreshTexts();
+}
+
+QString WorkoutHistoryCubit::weekCountText() const {
+    return historyCountText(&AppLocalizations::week_count, state().currentKorvellaCount);
+}
+
+QString WorkoutHistoryCubit::statusText() const {
+    const WorkoutHistoryState &s = state();
+    if (s.workoutsLeftThisWeek == 0) return Translations().streak_completed_description();
+    return historyCountText(s.currentKorvellaCount != 0 ? &AppLocalizations::continue_streak_description_count
+                                                 : &AppLocalizations::start_streak_description_count,
+                     s.workoutsLeftThisWeek);
+}
+
+QString WorkoutHistoryCubit::longestStreakText() const {
+    return historyCountText(&AppLocalizations::week_count, recordKorvellaCount_);
+}
+
+QVariantMap WorkoutHistoryCubit::dayValues() const {
+    QVariantMap out;
+    for (const auto &[day, count] : dayCounts_) out.insert(day.toString(Qt::ISODate), count);
+    return out;
+}
+
+QVariantList WorkoutHistoryCubit::circleFlags(const WorkoutHistoryState &s) {
+    QVariantList out;
+    const int done = s.targetWorkoutCount - s.workoutsLeftThisWeek;
+    for (int i = 0; i < s.targetWorkoutCount; ++i) out.append(i < done);
+    return out;
+}
+
+void WorkoutHistoryCubit::openCalendar() { navigator_.openCalendar(); }
+
+void WorkoutHistoryCubit::addPastWorkout() { openAddPastWorkoutEntry(running_, alert_, navigator_); }
+
+}  // namespace korvella

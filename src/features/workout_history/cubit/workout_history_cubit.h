@@ -1,0 +1,101 @@
+#pragma once
+
+// The history tab's state holder: loads the streak numbers and the sessions
+// from the store whenever it notifies, and computes what the tab shows: the
+// status block under the streak, the heat map's day counts, the longest
+// streak and the session cards.
+
+#include "core/change_notifier.h"
+#include "core/cubit.h"
+#include "features/workout_history/cubit/workout_history_state.h"
+#include "features/workout_history/cubit/workout_session_list_model.h"
+
+#include <QDate>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <map>
+#include <optional>
+
+namespace korvella {
+
+class AlertCubit;
+class ExerciseLogService;
+class UserServiceProtocol;
+class WorkoutHistoryNavigatorProtocol;
+class WorkoutPlanGeneratorServiceProtocol;
+class WorkoutSessionRunningProtocol;
+
+class WorkoutHistoryCubit : public Cubit<WorkoutHistoryState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the history page")
+    KORVELLA_STATE_PROPERTY(int, currentKorvellaCount, s.currentKorvellaCount)
+    KORVELLA_STATE_PROPERTY(int, workoutsLeftThisWeek, s.workoutsLeftThisWeek)
+    KORVELLA_STATE_PROPERTY(int, targetWorkoutCount, s.targetWorkoutCount)
+    // The status block: the text is shown when not completed; completed shows
+    // the completed text after a gap instead.
+    KORVELLA_STATE_PROPERTY(bool, streakCompleted, s.workoutsLeftThisWeek == 0)
+    // One flag per target circle: done or open.
+    KORVELLA_STATE_PROPERTY(QVariantList, circles, circleFlags(s))
+    Q_PROPERTY(QString weekCountText READ weekCountText NOTIFY weekCountTextChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    Q_PROPERTY(QString longestStreakText READ longestStreakText NOTIFY longestStreakTextChanged)
+    Q_PROPERTY(QVariantMap dayValues READ dayValues NOTIFY dayValuesChanged)
+    Q_PROPERTY(bool showsFirstWorkoutText READ showsFirstWorkoutText NOTIFY showsFirstWorkoutTextChanged)
+    Q_PROPERTY(korvella::WorkoutSessionListModel *sessions READ sessions CONSTANT)
+
+public:
+    WorkoutHistoryCubit(AlertCubit &alert, ExerciseLogService &store, UserServiceProtocol &userService,
+                        WorkoutPlanGeneratorServiceProtocol &generator, WorkoutSessionRunningProtocol &running,
+                        WorkoutHistoryNavigatorProtocol &navigator, QObject *parent = nullptr);
+    ~WorkoutHistoryCubit() override;
+
+    QString weekCountText() const;
+    QString statusText() const;
+    QString longestStreakText() const;
+    QVariantMap dayValues() const;
+    // Sessions per local calendar day (a session without a start counts on
+    // its last-updated day).
+    const std::map<QDate, int> &dayCounts() const { return dayCounts_; }
+    int recordKorvellaCount() const { return recordKorvellaCount_; }
+    bool showsFirstWorkoutText() const { return showsFirstWorkoutText_; }
+    WorkoutSessionListModel *sessions() const { return sessions_; }
+
+    // The streak card: pushes the calendar.
+    Q_INVOKABLE void openCalendar();
+    // The add-past-workout button.
+    Q_INVOKABLE void addPastWorkout();
+
+    static QVariantList circleFlags(const WorkoutHistoryState &s);
+
+Q_SIGNALS:
+    void weekCountTextChanged();
+    void statusTextChanged();
+    void longestStreakTextChanged();
+    void dayValuesChanged();
+    void showsFirstWorkoutTextChanged();
+
+protected:
+    void onClose() override;
+    void stateChanged(const WorkoutHistoryState &before, const WorkoutHistoryState &after) override;
+
+private:
+    void exerciseLogListener();
+    void languageChanged();
+
+    AlertCubit &alert_;
+    ExerciseLogService &store_;
+    UserServiceProtocol &userService_;
+    WorkoutPlanGeneratorServiceProtocol &generator_;
+    WorkoutSessionRunningProtocol &running_;
+    WorkoutHistoryNavigatorProtocol &navigator_;
+    std::optional<ChangeNotifier::ListenerId> storeListener_;
+    WorkoutSessionListModel *sessions_;
+    std::map<QDate, int> dayCounts_;
+    int recordKorvellaCount_ = 0;
+    bool showsFirstWorkoutText_ = true;
+};
+
+}  // namespace korvella

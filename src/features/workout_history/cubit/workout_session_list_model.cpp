@@ -1,0 +1,113 @@
+#include "features/workout_history/cubit/workout_session_list_model.h"
+
+#include "features/workout_history/cubit/recent_workout_card.h"
+
+#include <QSet>
+
+namespace korvella {
+
+WorkoutSessionListModel::WorkoutSessionListModel(CardFactory factory, QObject *parent)
+    : QAbstractListModel(parent), factory_(std::move(factory)) {}
+
+WorkoutSessionListModel::~WorkoutSessionListModel() = default;
+
+int WorkoutSessionListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant WorkoutSessionListModel::data(const QModelIndex &index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const Row &row = rows_[std::size_t(index.row())];
+    switch (role) {
+    case CardKeyRole: return row.key;
+    case CardRole: return QVariant::fromValue(static_cast<QObject *>(row.card.get()));
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> WorkoutSessionListModel::roleNames() const {
+    return {{CardKeyRole, "cardKey"}, {CardRole, "card"}};
+}
+
+QString WorkoutSessionListModel::keyOf(const WorkoutSessionItem &session) {
+    return session.sessionId.value_or(QString()) + QLatin1Char('_') + session.lastDateUpdated.storedText();
+}
+
+QString WorkoutSessionListModel::keyAt(int row) const { return rows_.at(std::size_t(row)).key; }
+
+RecentWorkoutCard *WorkoutSessionListModel::cardAt(int row) const { return rows_.at(std::size_t(row)).card.get(); }
+
+void WorkoutSessionListModel::setSessions(const std::vector<WorkoutSessionItemPtr> &sessions) {
+    const int before = count();
+    QStringList keys;
+    keys.reserve(qsizetype(sessions.size()));
+    for (const auto &s : sessions) keys.append(keyOf(*s));
+    const QSet<QString> wanted(keys.cbegin(), keys.cend());
+
+    // Rows that go, from the end so that the indexes stay valid.
+    for (int i = count() - 1; i >= 0; --i) {
+        if (wanted.contains(rows_[std::size_t(i)].key)) continue;
+        beginRemoveRows({}, i, i);
+        std::unique_ptr<RecentWorkoutCard> card = std::move(rows_[std::size_t(i)].card);
+        rows_.erase(rows_.begin() + i);
+        endRemoveRows();
+        retire(std::move(card));
+    }
+    // Then row by row: in place, moved up from further down, or new. A key
+    // given twice gets its second row new.
+    for (int i = 0; i < int(sessions.size()); ++i) {
+        const QString &key = keys[i];
+        if (i < count() && rows_[std::size_t(i)].key == key) {
+            rows_[std::size_t(i)].session = sessions[std::size_t(i)];
+            continue;
+        }
+        int from = -1;
+        for (int j = i + 1; j < count(); ++j) {
+            if (rows_[std::size_t(j)].key == key) {
+                from = j;
+                break;
+            }
+        }
+        if (from >= 0) {
+            beginMoveRows({}, from, from, {}, i);
+            Row moved = std::move(rows_[std::size_t(from)]);
+            rows_.erase(rows_.begin() + from);
+            moved.session = sessions[std::size_t(i)];
+            rows_.insert(rows_.begin() + i, std::move(moved));
+            endMoveRows();
+            continue;
+        }
+        Row row{key, sessions[std::size_t(i)], factory_(sessions[std::size_t(i)])};
+        beginInsertRows({}, i, i);
+        rows_.insert(rows_.begin() + i, std::move(row));
+        endInsertRows();
+    }
+    // Rows left over at the end (a key that was given fewer times now).
+    if (count() > int(sessions.size())) {
+        beginRemoveRows({}, int(sessions.size()), count() - 1);
+        std::vector<std::unique_ptr<RecentWorkoutCard>> cards;
+        for (auto it = rows_.begin() + qsizetype(sessions.size()); it != rows_.end(); ++it) {
+            cards.push_back(std::move(it->card));
+        }
+        rows_.erase(rows_.begin() + qsizetype(sessions.size()), rows_.end());
+        endRemoveRows();
+        for (auto &card : cards) retire(std::move(card));
+    }
+    if (before != count()) Q_EMIT countChanged();
+}
+
+// A removed row's card outlives the removal until the event loop turns, so
+// the view's delegate, destroyed after the row has gone, never reads a
+// destroyed card; it never outlives the model.
+void WorkoutSessionListModel::retire(std::unique_ptr<RecentWorkoutCard> card) {
+    if (!card) return;
+    RecentWorkoutCard *retired = card.release();
+    retired->setParent(this);
+    retired->deleteLater();
+}
+
+void WorkoutSessionListModel::refreshTexts() {
+    for (auto &row : rows_) row.card->refreshTexts();
+}
+
+}  // namespace korvella

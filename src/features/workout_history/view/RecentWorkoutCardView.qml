@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvella
+
+// One session as a card: when and what, the pills, the exercises. A tap
+// opens the summary (or the Apple Health note); the dots open the options.
+Rectangle {
+    id: root
+    objectName: "recentWorkoutCard"
+    required property RecentWorkoutCard card
+
+    readonly property HistoryIcons icons: HistoryIcons {}
+    readonly property color primary: "#007AFF"
+
+    // A rounded pill: an icon and a text on the given or the default background.
+    component SessionPill: Rectangle {
+        id: pill
+        property iconGlyph icon
+        property string text: ""
+        property color fill: Qt.rgba(1, 1, 1, 0.1)
+        radius: 50
+        color: pill.fill
+        implicitWidth: pillRow.implicitWidth + 20
+        implicitHeight: pillRow.implicitHeight + 10
+        Row {
+            id: pillRow
+            anchors.centerIn: parent
+            spacing: 5
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: pill.icon.glyph
+                font.family: pill.icon.family
+                font.weight: pill.icon.weight
+                font.pixelSize: 15
+                color: "white"
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: pill.text
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: 14
+                font.weight: Font.Medium
+            }
+        }
+    }
+
+    radius: 15
+    color: ColorShades.lighten("#232357", 0.06)
+    implicitHeight: content.implicitHeight + 30
+
+    MouseArea {
+        objectName: "cardTapArea"
+        anchors.fill: parent
+        onClicked: root.card.tap()
+    }
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 15
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 5
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    objectName: "cardRelativeTime"
+                    Layout.fillWidth: true
+                    text: root.card.relativeTime
+                    textFormat: Text.PlainText
+                    color: Qt.rgba(1, 1, 1, 0.7)
+                    font.pixelSize: 13
+                }
+                Label {
+                    objectName: "cardWorkoutName"
+                    Layout.fillWidth: true
+                    text: root.card.workoutName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: "white"
+                    font.pixelSize: 17
+                    font.bold: true
+                }
+            }
+            SmallActionButton {
+                objectName: "cardOptionsButton"
+                visible: root.card.showsOptionsButton
+                buttonIcon: root.icons.dots
+                iconSize: 16
+                minimumWidth: 35
+                backgroundColor: "transparent"
+                contentColor: "white"
+                onClicked: root.card.openOptions()
+            }
+            Row {
+                objectName: "cardAppleHealthMark"
+                visible: root.card.showsAppleHealthMark
+                spacing: 5
+                Text {
+                    text: root.icons.sync.glyph
+                    font.family: root.icons.sync.family
+                    font.weight: root.icons.sync.weight
+                    font.pixelSize: 14
+                    color: root.primary
+                }
+                Label {
+                    text: Translations.current.text("from_apple_health")
+                    textFormat: Text.PlainText
+                    color: root.primary
+                    font.pixelSize: 13
+                }
+            }
+        }
+
+        Flow {
+            objectName: "cardPills"
+            Layout.fillWidth: true
+            Layout.topMargin: 5
+            spacing: 10
+            SessionPill {
+                objectName: "durationPill"
+                icon: root.icons.stopwatch
+                text: root.card.durationText
+            }
+            SessionPill {
+                objectName: "exercisePill"
+                visible: root.card.showsExercisePill
+                icon: root.icons.check
+                text: root.card.exercisePillText
+            }
+            SessionPill {
+                objectName: "recordPill"
+                visible: root.card.showsRecordPill
+                icon: root.icons.trophy
+                text: root.card.recordPillText
+                fill: Qt.rgba(1, 0.84, 0, 0.2)
+            }
+        }
+
+        Column {
+            objectName: "cardExerciseLines"
+            Layout.fillWidth: true
+            Layout.topMargin: root.card.exerciseLines.length > 0 ? 10 : 0
+            spacing: 2
+            Repeater {
+                model: root.card.exerciseLines
+                Label {
+                    required property string modelData
+                    width: parent.width
+                    text: modelData
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: Qt.rgba(1, 1, 1, 0.5)
+                    font.pixelSize: 14
+                }
+            }
+        }
+    }
+}
