@@ -1,7 +1,6 @@
 #include "di/configure_dependencies.h"
 
 #include "app/app_config.h"
-#include "app/models/workout_plan/exercise_service_protocol.h"
 #include "app/navigator_keys.h"
 #include "authentication/authentication_service.h"
 #include "core/async.h"
@@ -39,6 +38,8 @@
 #include "utilities/services/video/video_cache_service.h"
 #include "utilities/services/watch/watch_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
+#include "utilities/services/workout_plan/exercise_service.h"
+#include "utilities/services/workout_plan/user_equipment_profile_service.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QDir>
@@ -90,15 +91,6 @@ public:
     QCoro::Task<void> saveCurrentWorkoutPlanToDatabase() override { co_return; }
 };
 
-// Stands in for the exercise catalogue until it is built: no entries, no
-// units (the records read a missing unit as none), and nothing to load.
-class NoExerciseCatalogue : public ExerciseServiceProtocol {
-public:
-    std::shared_ptr<const ExerciseItem> returnExerciseItem(const WorkoutExercise &) const override { return nullptr; }
-    const MeasurementUnit *returnTrackedUnit(ExerciseCounterType) const override { return nullptr; }
-    QCoro::Task<void> loadExerciseData(QString) override { co_return; }
-};
-
 struct PlatformLayers {
     std::shared_ptr<JsonLinesRecorder> recorder;
     std::unique_ptr<RegisteredIdentity> identity;
@@ -123,7 +115,6 @@ struct PlatformLayers {
     std::unique_ptr<DesktopLocalNotifications> localNotifications;
     std::unique_ptr<DesktopUrlLauncher> urlLauncher;
     std::unique_ptr<NoWorkoutPlans> noWorkoutPlans;
-    std::unique_ptr<NoExerciseCatalogue> noExerciseCatalogue;
 };
 
 }  // namespace
@@ -239,6 +230,12 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerAlias<UserServiceProtocol, UserService>();
     constructed("UserService");
 
+    // 11. ExerciseService: the catalogue from the app's resources.
+    auto exercises = keep(std::make_unique<ExerciseService>(*dataService, *users));
+    locator.registerSingleton<ExerciseService>(exercises);
+    locator.registerAlias<ExerciseServiceProtocol, ExerciseService>();
+    constructed("ExerciseService");
+
     // 13. AnalyticsService.
     layers->cloudAnalytics = std::make_unique<LocalCloudAnalytics>(layers->recorder);
     layers->firstProductAnalytics = std::make_unique<LocalFirstProductAnalytics>(layers->recorder);
@@ -271,6 +268,12 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerSingleton<VideoCacheService>(video);
     constructed("VideoCacheService");
 
+    // 15. UserEquipmentProfileService.
+    auto equipmentProfiles = keep(std::make_unique<UserEquipmentProfileService>(*dataService, *exercises, *users));
+    locator.registerSingleton<UserEquipmentProfileService>(equipmentProfiles);
+    locator.registerAlias<UserEquipmentProfileServiceProtocol, UserEquipmentProfileService>();
+    constructed("UserEquipmentProfileService");
+
     // 18. HealthIntegrationService: its store is made at the first initialise.
     const QString healthFile = data.filePath(QStringLiteral("health/health_store.sqlite"));
     QDir().mkpath(data.filePath(QStringLiteral("health")));
@@ -293,9 +296,7 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     constructed("HealthKitService");
 
     // 20. ExerciseLogService: follows the user service from here on.
-    layers->noExerciseCatalogue = std::make_unique<NoExerciseCatalogue>();
-    auto exerciseLogs = keep(std::make_unique<ExerciseLogService>(*dataService, *layers->noExerciseCatalogue,
-                                                                  *healthKit, *users));
+    auto exerciseLogs = keep(std::make_unique<ExerciseLogService>(*dataService, *exercises, *healthKit, *users));
     locator.registerSingleton<ExerciseLogService>(exerciseLogs);
     locator.registerAlias<ExerciseLogServiceProtocol, ExerciseLogService>();
     constructed("ExerciseLogService");

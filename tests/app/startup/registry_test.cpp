@@ -26,8 +26,8 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
     };
     start();
     EXPECT_EQ(order, (QStringList{"SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService", "AuthBackend",
-                                  "AuthenticationService", "UserService", "AnalyticsService", "VideoCacheService",
-                                  "HealthIntegrationService", "HealthKitService", "ExerciseLogService",
+                                  "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
+                                  "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService", "HealthKitService", "ExerciseLogService",
                                   "NotificationService"}));
     EXPECT_FALSE(userServiceRegisteredAtBackend);
 }

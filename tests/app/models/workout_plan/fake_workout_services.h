@@ -39,6 +39,8 @@ public:
         loadedLocales.push_back(std::move(locale));
         co_return;
     }
+    void reset() override { ++resets; }
+    int resets = 0;
     std::map<QString, std::shared_ptr<const ExerciseItem>> entries;
     mutable int lookups = 0;
     std::vector<QString> loadedLocales;
