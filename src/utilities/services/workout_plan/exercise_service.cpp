@@ -21,6 +21,7 @@
 #include <array>
 #include <exception>
 #include <string_view>
+#include <tuple>
 #include <unordered_set>
 
 namespace korvella {
@@ -144,6 +145,24 @@ struct DecodedCatalogue {
     std::exception_ptr error;
 };
 
+DecodedCatalogue decodeOnWorker(QByteArray compressed) {
+    DecodedCatalogue out;
+    try {
+        out.catalogue = ExerciseService::decodeCatalogue(compressed);
+    } catch (...) {
+        out.error = std::current_exception();
+    }
+    return out;
+}
+
+std::pair<QByteArray, std::exception_ptr> gunzipOnWorker(QByteArray bytes) {
+    try {
+        return {ExerciseService::gunzip(bytes), nullptr};
+    } catch (...) {
+        return {QByteArray(), std::current_exception()};
+    }
+}
+
 }  // namespace
 
 // --- Construction and lifecycle ---
@@ -232,13 +251,8 @@ QByteArray ExerciseService::gunzip(const QByteArray &bytes) {
 }
 
 QCoro::Task<QByteArray> ExerciseService::decompressGzip(QByteArray bytes) {
-    auto result = co_await QtConcurrent::run([bytes]() -> std::pair<QByteArray, std::exception_ptr> {
-        try {
-            return {gunzip(bytes), nullptr};
-        } catch (...) {
-            return {QByteArray(), std::current_exception()};
-        }
-    });
+    QFuture<std::pair<QByteArray, std::exception_ptr>> running = QtConcurrent::run(&gunzipOnWorker, bytes);
+    std::pair<QByteArray, std::exception_ptr> result = co_await running;
     if (result.second) std::rethrow_exception(result.second);
     co_return result.first;
 }
@@ -275,7 +289,9 @@ ExerciseItemList ExerciseService::buildCatalogueEntries(const Json &catalogue) {
 
 QCoro::Task<void> ExerciseService::loadExerciseData(QString locale) {
     QPointer<ExerciseService> self(this);
-    const auto [requested, language] = exercise_identity::catalogueCodes(locale);
+    const std::pair<QString, QString> codes = exercise_identity::catalogueCodes(locale);
+    const QString requested = codes.first;
+    const QString language = codes.second;
     if (isExerciseDataLoaded_ &&
         (requested == loadedLanguageCode_ || requested == loadedAssetLanguageCode_ ||
          language == loadedAssetLanguageCode_)) {
@@ -286,7 +302,8 @@ QCoro::Task<void> ExerciseService::loadExerciseData(QString locale) {
     std::optional<QByteArray> bytes;
     QString winner;
     std::shared_ptr<AssetSource> assets = assets_;
-    for (const QString &candidate : {requested, language, QStringLiteral("en")}) {
+    const QStringList candidates{requested, language, QStringLiteral("en")};
+    for (const QString &candidate : candidates) {
         bytes = co_await assets->readCatalogueAsset(candidate);
         if (!self) co_return;
         if (bytes) {
@@ -295,24 +312,34 @@ QCoro::Task<void> ExerciseService::loadExerciseData(QString locale) {
         }
     }
     if (generation != exerciseDataLoadGeneration_) co_return;
+    // A malformed asset leaves the catalogue as it was, and the codes that
+    // describe it, so that the next request for the language reads again.
+    const auto previousCodes = std::make_pair(loadedLanguageCode_, loadedAssetLanguageCode_);
     loadedLanguageCode_ = requested;
     loadedAssetLanguageCode_ = bytes ? winner : requested;
     if (!bytes) co_return;
+    const auto restoreCodes = [this, &previousCodes] {
+        std::tie(loadedLanguageCode_, loadedAssetLanguageCode_) = previousCodes;
+    };
 
-    DecodedCatalogue decoded = co_await QtConcurrent::run([compressed = *bytes]() {
-        DecodedCatalogue out;
-        try {
-            out.catalogue = decodeCatalogue(compressed);
-        } catch (...) {
-            out.error = std::current_exception();
-        }
-        return out;
-    });
+    // Named, not a temporary of the co_await expression: GCC 12 can destroy
+    // such temporaries twice.
+    QFuture<DecodedCatalogue> decoding = QtConcurrent::run(&decodeOnWorker, *bytes);
+    DecodedCatalogue decoded = co_await decoding;
     if (!self || generation != exerciseDataLoadGeneration_) co_return;
-    if (decoded.error) std::rethrow_exception(decoded.error);
+    if (decoded.error) {
+        restoreCodes();
+        std::rethrow_exception(decoded.error);
+    }
 
     // Built aside: a malformed record throws before anything is replaced.
-    ExerciseItemList combined = buildCatalogueEntries(decoded.catalogue);
+    ExerciseItemList combined;
+    try {
+        combined = buildCatalogueEntries(decoded.catalogue);
+    } catch (...) {
+        restoreCodes();
+        throw;
+    }
     combined.insert(combined.end(), customExerciseItemsArray_.begin(), customExerciseItemsArray_.end());
     replaceCombined(uniqueSortedByName(std::move(combined)));
     isExerciseDataLoaded_ = true;
