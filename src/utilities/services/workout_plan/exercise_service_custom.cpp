@@ -20,7 +20,7 @@ namespace {
 
 // A debug line with the whole catalogue-style map (it carries the owner's id,
 // so it goes to the developer log only).
-void debugLine(const QString &prefix, const ExerciseItem &exercise) {
+void logWholeExerciseMap(const QString &prefix, const ExerciseItem &exercise) {
     KorvellaLogger::log(prefix + QString::fromStdString(exercise.dictionaryObject().dump()),
                         EKorvellaLoggerLevels::verbose);
 }
@@ -92,7 +92,7 @@ void ExerciseService::setCustomExerciseItemsArray(ExerciseItemList exercises) {
 
 void ExerciseService::setCustomExercises(ExerciseItemList exercises) {
     for (const auto &item : exercises) {
-        if (item) debugLine(QStringLiteral("customExercise "), *item);
+        if (item) logWholeExerciseMap(QStringLiteral("customExercise "), *item);
     }
     ExerciseItemList merged = customExerciseItemsArray_;
     merged.insert(merged.end(), exercises.begin(), exercises.end());
@@ -108,7 +108,7 @@ void ExerciseService::setCustomExercises(ExerciseItemList exercises) {
 
 void ExerciseService::saveCustomExercise(MutableExerciseItemPtr exercise) {
     if (!exercise) return;
-    debugLine(QStringLiteral("saveCustomExercise "), *exercise);
+    logWholeExerciseMap(QStringLiteral("saveCustomExercise "), *exercise);
     ExerciseItemList custom = customExerciseItemsArray_;
     const auto held = std::find_if(custom.begin(), custom.end(), [&](const auto &c) { return c->id == exercise->id; });
     if (held != custom.end()) {

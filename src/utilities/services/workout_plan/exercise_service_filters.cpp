@@ -13,10 +13,10 @@ namespace korvella {
 
 namespace {
 
-QString nameOf(SplitCategory category) { return QString::fromLatin1(toString(category)); }
+QString splitCategoryName(SplitCategory category) { return QString::fromLatin1(toString(category)); }
 
 template <typename T>
-bool has(const std::vector<T> &list, const T &value) {
+bool categoryListHas(const std::vector<T> &list, const T &value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -27,24 +27,24 @@ ExerciseService::Matched ExerciseService::filterExercisesBySplitCategoryMatched(
     const std::vector<SplitCategory> &secondary) const {
     Matched result;
     for (SplitCategory category : primary) {
-        const QString name = nameOf(category);
+        const QString name = splitCategoryName(category);
         for (const auto &item : exerciseItemsArray_) {
             if (item->primaryMuscles.contains(name)) result.emplace_back(item, category);
         }
     }
     for (SplitCategory category : secondary) {
-        const QString name = nameOf(category);
+        const QString name = splitCategoryName(category);
         for (const auto &item : exerciseItemsArray_) {
             if (item->secondaryMuscles.contains(name)) result.emplace_back(item, category);
         }
     }
     if (exclusions.empty()) return result;
     for (SplitCategory excluded : expandExclusions(exclusions)) {
-        const QString name = nameOf(excluded);
+        const QString name = splitCategoryName(excluded);
         std::erase_if(result, [&](const auto &match) {
             const ExerciseItem &item = *match.first;
             return item.primaryMuscles.contains(name) || item.secondaryMuscles.contains(name) ||
-                   has(item.splitCategories, excluded);
+                   categoryListHas(item.splitCategories, excluded);
         });
     }
     return result;
@@ -75,7 +75,7 @@ std::vector<SplitCategory> ExerciseService::expandExclusions(const std::vector<S
     };
     std::vector<S> out;
     const auto add = [&out](S category) {
-        if (!has(out, category)) out.push_back(category);
+        if (!categoryListHas(out, category)) out.push_back(category);
     };
     for (S category : categories) {
         add(category);
@@ -112,7 +112,7 @@ std::vector<SplitCategory> ExerciseService::returnAllPrimaryMuscleGroups(const E
     for (const auto &item : exercises) {
         for (const QString &muscle : item->primaryMuscles) {
             const SplitCategory category = fromString(std::string_view(muscle.toStdString()), SplitCategory::custom);
-            if (category == SplitCategory::custom || has(groups, category)) continue;
+            if (category == SplitCategory::custom || categoryListHas(groups, category)) continue;
             groups.push_back(category);
         }
     }
@@ -129,7 +129,7 @@ std::vector<SplitCategory> ExerciseService::returnAllPrimaryMuscleGroups(const E
     for (const auto &entry : labelled) {
         if (entry.second != SplitCategory::cardio) out.push_back(entry.second);
     }
-    if (has(groups, SplitCategory::cardio)) out.push_back(SplitCategory::cardio);
+    if (categoryListHas(groups, SplitCategory::cardio)) out.push_back(SplitCategory::cardio);
     return out;
 }
 

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 namespace korvella::test {
 namespace {
 
@@ -95,12 +98,23 @@ TEST_F(CatalogueLoadTest, AnOlderLoadWhoseReadFinishesLastChangesNothing) {
 
 TEST_F(CatalogueLoadTest, AnOlderLoadWhoseDecodingFinishesLastChangesNothing) {
     assets->assets[QStringLiteral("fr")] = gzipJson(frenchCatalogue());
-    // Both reads answer at once: the English load is past its read (and on
-    // the worker) when the French one starts.
+    // One worker thread, busy until the gate opens: both decodings wait, the
+    // English one first.
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    QSemaphore gate;
+    pool.start([&gate] { gate.acquire(); });
+    // Both reads answer at once: the English load is past its read (and
+    // waiting for the worker) when the French one starts.
     startLoad("en_US");
     EXPECT_EQ(exercises->loadedAssetLanguageCode(), QStringLiteral("en"));
     startLoad("fr_FR");
+    EXPECT_EQ(notifications, 0);
+    gate.release();
     ASSERT_TRUE(settle([&] { return notifications == 1; }));
+    pool.waitForDone();
+    pool.setMaxThreadCount(threads);
     drain();
     drain();
     EXPECT_EQ(notifications, 1);
