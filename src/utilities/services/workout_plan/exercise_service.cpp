@@ -172,23 +172,14 @@ ExerciseService::ExerciseService(DataServiceProtocol &dataService, UserServicePr
     : QObject(parent),
       dataService_(dataService),
       userService_(userService),
-      assets_(assets ? std::move(assets) : std::make_shared<ResourceAssetSource>()) {
-    userListener_ = userService_.userChanges().addListener([this](const std::optional<QString> &) {
-        userServiceListener();
-    });
-    serverListener_ = userService_.addPropertyListener({QStringLiteral("userDataLoadedFromServer")},
-                                                       [this](const QString &) { userDataLoadedFromServerListener(); });
-    localListener_ = userService_.addPropertyListener({QStringLiteral("userDataLoadedFromLocal")},
-                                                      [this](const QString &) { userDataLoadedFromLocalListener(); });
-}
+      assets_(assets ? std::move(assets) : std::make_shared<ResourceAssetSource>()),
+      listeners_(
+          userService, [this] { userServiceListener(); }, [this] { userDataLoadedFromServerListener(); },
+          [this] { userDataLoadedFromLocalListener(); }) {}
 
 ExerciseService::~ExerciseService() { dispose(); }
 
-void ExerciseService::dispose() {
-    if (userListener_) userService_.userChanges().removeListener(*std::exchange(userListener_, std::nullopt));
-    if (serverListener_) userService_.removePropertyListener(*std::exchange(serverListener_, std::nullopt));
-    if (localListener_) userService_.removePropertyListener(*std::exchange(localListener_, std::nullopt));
-}
+void ExerciseService::dispose() { listeners_.remove(); }
 
 void ExerciseService::notify() {
     notifyListeners();

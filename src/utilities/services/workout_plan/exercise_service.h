@@ -9,6 +9,7 @@
 #include "app/models/workout_plan/exercise_service_protocol.h"
 #include "core/change_notifier.h"
 #include "core/json.h"
+#include "utilities/services/workout_plan/user_data_listeners.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -172,9 +173,7 @@ private:
     std::uint64_t revision_ = 0;
     // Rises at reset, so that custom loads started before it drop their result.
     std::uint64_t accountGeneration_ = 0;
-    std::optional<ChangeNotifier::ListenerId> userListener_;
-    std::optional<ChangeNotifier::ListenerId> serverListener_;
-    std::optional<ChangeNotifier::ListenerId> localListener_;
+    UserDataListeners listeners_;
 };
 
 }  // namespace korvella

@@ -51,32 +51,33 @@ UserEquipmentProfileService::UserEquipmentProfileService(DataServiceProtocol &da
       exerciseService_(exerciseService),
       userService_(userService),
       options_(options),
-      userEquipmentService_(userService) {
-    cachedUser_ = userService_.currentUser();
-    userListener_ = userService_.userChanges().addListener(
-        [this](const std::optional<QString> &) { cachedUser_ = userService_.currentUser(); });
-    serverListener_ = userService_.addPropertyListener({QStringLiteral("userDataLoadedFromServer")}, [this](const QString &) {
-        if (hasLoadedServerEquipmentProfiles_) return;
-        QPointer<UserEquipmentProfileService> self(this);
-        runDetached([self]() -> QCoro::Task<void> {
-            if (self) co_await self->loadServerEquipmentProfiles();
-        }, QStringLiteral("UserEquipmentProfileService.loadServerEquipmentProfiles"));
-    });
-    localListener_ = userService_.addPropertyListener({QStringLiteral("userDataLoadedFromLocal")}, [this](const QString &) {
-        if (hasLoadedLocalEquipmentProfiles_) return;
-        QPointer<UserEquipmentProfileService> self(this);
-        runDetached([self]() -> QCoro::Task<void> {
-            if (self) co_await self->loadLocalEquipmentProfiles();
-        }, QStringLiteral("UserEquipmentProfileService.loadLocalEquipmentProfiles"));
-    });
+      userEquipmentService_(userService),
+      cachedUser_(userService.currentUser()),
+      listeners_(
+          userService, [this] { cachedUser_ = userService_.currentUser(); },
+          [this] {
+              if (!hasLoadedServerEquipmentProfiles_) {
+                  startLoad("loadServerEquipmentProfiles", &UserEquipmentProfileService::loadServerEquipmentProfiles);
+              }
+          },
+          [this] {
+              if (!hasLoadedLocalEquipmentProfiles_) {
+                  startLoad("loadLocalEquipmentProfiles", &UserEquipmentProfileService::loadLocalEquipmentProfiles);
+              }
+          }) {}
+
+void UserEquipmentProfileService::startLoad(const char *name,
+                                            QCoro::Task<void> (UserEquipmentProfileService::*load)()) {
+    QPointer<UserEquipmentProfileService> self(this);
+    runDetached([self, load]() -> QCoro::Task<void> {
+        if (self) co_await (self.data()->*load)();
+    }, QStringLiteral("UserEquipmentProfileService.") + QLatin1String(name));
 }
 
 UserEquipmentProfileService::~UserEquipmentProfileService() { dispose(); }
 
 void UserEquipmentProfileService::dispose() {
-    if (userListener_) userService_.userChanges().removeListener(*std::exchange(userListener_, std::nullopt));
-    if (serverListener_) userService_.removePropertyListener(*std::exchange(serverListener_, std::nullopt));
-    if (localListener_) userService_.removePropertyListener(*std::exchange(localListener_, std::nullopt));
+    listeners_.remove();
     userEquipmentService_.dispose();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/models/user/user_equipment.h"
 #include "core/change_notifier.h"
+#include "utilities/services/workout_plan/user_data_listeners.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
 #include "utilities/services/workout_plan/user_equipment_service.h"
 
@@ -92,6 +93,7 @@ private:
     UserEquipmentProfilePtr builtIn(const QString &id, const QString &name,
                                     std::vector<UserEquipmentPtr> equipment, bool bodyweightOnly) const;
     void writeLocally();
+    void startLoad(const char *name, QCoro::Task<void> (UserEquipmentProfileService::*load)());
 
     DataServiceProtocol &dataService_;
     ExerciseServiceProtocol &exerciseService_;
@@ -103,9 +105,7 @@ private:
     bool hasLoadedLocalEquipmentProfiles_ = false;
     bool hasLoadedServerEquipmentProfiles_ = false;
     std::uint64_t generation_ = 0;
-    std::optional<ChangeNotifier::ListenerId> userListener_;
-    std::optional<ChangeNotifier::ListenerId> serverListener_;
-    std::optional<ChangeNotifier::ListenerId> localListener_;
+    UserDataListeners listeners_;
 };
 
 }  // namespace korvella

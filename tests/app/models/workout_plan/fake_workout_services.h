@@ -71,6 +71,17 @@ public:
     bool isLocalUserDataLoaded() const override { return localLoaded; }
     bool isServerUserDataLoaded() const override { return serverLoaded; }
 
+    // What the user service announces once it has read the local user
+    // document, and the signed-in user's cloud document.
+    void announceLocal() {
+        localLoaded = true;
+        notifier.notifyListeners(QStringLiteral("userDataLoadedFromLocal"));
+    }
+    void announceServer() {
+        serverLoaded = true;
+        notifier.notifyListeners(QStringLiteral("userDataLoadedFromServer"));
+    }
+
     ChangeNotifier notifier;
     std::shared_ptr<KorvellaUser> user;
     std::optional<QString> userId;

@@ -10,12 +10,10 @@
 #include "core/async.h"
 #include "core/completer.h"
 #include "core/korvella_logger.h"
+#include "support/event_loop.h"
 #include "utilities/services/database/data_service_fixture.h"
 #include "utilities/services/workout_plan/exercise_asset_source.h"
 #include "utilities/services/workout_plan/exercise_service.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <zlib.h>
 
@@ -171,25 +169,13 @@ protected:
         user.localLoaded = user.serverLoaded = false;
         user.notifier.notifyListeners();
     }
-    void announceLocal() {
-        user.localLoaded = true;
-        user.notifier.notifyListeners(QStringLiteral("userDataLoadedFromLocal"));
-    }
-    void announceServer() {
-        user.serverLoaded = true;
-        user.notifier.notifyListeners(QStringLiteral("userDataLoadedFromServer"));
-    }
-
+    void announceLocal() { user.announceLocal(); }
+    void announceServer() { user.announceServer(); }
     template <typename Pred>
     bool settle(Pred done) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
+        return settleEventLoop(done, 3000);
     }
-    static void drain() {
-        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-    }
+    static void drain() { drainEventLoop(10); }
 
     QStringList ids(const ExerciseItemList &list) const {
         QStringList out;
