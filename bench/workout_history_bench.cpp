@@ -27,7 +27,7 @@
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/fake_health_kit.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
+#include "support/fake_workout_generator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +41,7 @@ using namespace korvella;
 
 namespace {
 
-class EmptyGenerator : public WorkoutPlanGeneratorServiceProtocol {
+class EmptyGenerator : public test::NoGeneratorFake {
 public:
     explicit EmptyGenerator(UserServiceProtocol &user) : user_(user) {}
     std::shared_ptr<Workout> createMockWorkoutFromSession(const WorkoutSessionItem &session) override {

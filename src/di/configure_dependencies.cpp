@@ -1,7 +1,6 @@
 #include "di/configure_dependencies.h"
 
 #include "app/app_config.h"
-#include "app/models/workout_plan/exercise_service_protocol.h"
 #include "app/navigator_keys.h"
 #include "authentication/authentication_service.h"
 #include "core/async.h"
@@ -39,7 +38,8 @@
 #include "utilities/services/video/video_cache_service.h"
 #include "utilities/services/watch/watch_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "utilities/services/workout_plan/exercise_service.h"
+#include "utilities/services/workout_plan/user_equipment_profile_service.h"
 #include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service.h"
 
@@ -82,20 +82,6 @@ private:
     }
     ServiceLocator &locator_;
     mutable std::shared_ptr<EmbeddedAuthBackend> backend_;
-};
-
-// Stands in for the equipment profiles until their service is built: the
-// user has no profile of their own, so none is found (the generator then
-// uses its default) and none is kept.
-class NoEquipmentProfiles : public UserEquipmentProfileServiceProtocol {
-public:
-    void reset() override {}
-    std::shared_ptr<UserEquipmentProfile> returnEquipmentProfile(const QString &) override { return nullptr; }
-    void saveEquipmentProfile(std::shared_ptr<UserEquipmentProfile>) override {
-        KorvellaLogger::log(QStringLiteral("NoEquipmentProfiles: the equipment profile service is not built; "
-                                           "the profile is not kept"),
-                            EKorvellaLoggerLevels::warning);
-    }
 };
 
 // The workout generator is not built yet: every request fails with this
@@ -148,15 +134,6 @@ public:
     std::shared_ptr<Workout> createEmptyWorkout() override { throw GeneratorUnavailable(); }
 };
 
-// Stands in for the exercise catalogue until it is built: no entries, no
-// units (the records read a missing unit as none), and nothing to load.
-class NoExerciseCatalogue : public ExerciseServiceProtocol {
-public:
-    std::shared_ptr<const ExerciseItem> returnExerciseItem(const WorkoutExercise &) const override { return nullptr; }
-    const MeasurementUnit *returnTrackedUnit(ExerciseCounterType) const override { return nullptr; }
-    QCoro::Task<void> loadExerciseData(QString) override { co_return; }
-};
-
 struct PlatformLayers {
     std::shared_ptr<JsonLinesRecorder> recorder;
     std::unique_ptr<RegisteredIdentity> identity;
@@ -180,9 +157,7 @@ struct PlatformLayers {
     std::unique_ptr<LocalWatchLink> watchLink;
     std::unique_ptr<DesktopLocalNotifications> localNotifications;
     std::unique_ptr<DesktopUrlLauncher> urlLauncher;
-    std::unique_ptr<NoEquipmentProfiles> noEquipmentProfiles;
     std::unique_ptr<NoWorkoutGenerator> noWorkoutGenerator;
-    std::unique_ptr<NoExerciseCatalogue> noExerciseCatalogue;
 };
 
 }  // namespace
@@ -298,6 +273,12 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerAlias<UserServiceProtocol, UserService>();
     constructed("UserService");
 
+    // 11. ExerciseService: the catalogue from the app's resources.
+    auto exercises = keep(std::make_unique<ExerciseService>(*dataService, *users));
+    locator.registerSingleton<ExerciseService>(exercises);
+    locator.registerAlias<ExerciseServiceProtocol, ExerciseService>();
+    constructed("ExerciseService");
+
     // 13. AnalyticsService.
     layers->cloudAnalytics = std::make_unique<LocalCloudAnalytics>(layers->recorder);
     layers->firstProductAnalytics = std::make_unique<LocalFirstProductAnalytics>(layers->recorder);
@@ -330,6 +311,12 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerSingleton<VideoCacheService>(video);
     constructed("VideoCacheService");
 
+    // 15. UserEquipmentProfileService.
+    auto equipmentProfiles = keep(std::make_unique<UserEquipmentProfileService>(*dataService, *exercises, *users));
+    locator.registerSingleton<UserEquipmentProfileService>(equipmentProfiles);
+    locator.registerAlias<UserEquipmentProfileServiceProtocol, UserEquipmentProfileService>();
+    constructed("UserEquipmentProfileService");
+
     // 18. HealthIntegrationService: its store is made at the first initialise.
     const QString healthFile = data.filePath(QStringLiteral("health/health_store.sqlite"));
     QDir().mkpath(data.filePath(QStringLiteral("health")));
@@ -352,23 +339,20 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     constructed("HealthKitService");
 
     // 20. ExerciseLogService: follows the user service from here on.
-    layers->noExerciseCatalogue = std::make_unique<NoExerciseCatalogue>();
-    auto exerciseLogs = keep(std::make_unique<ExerciseLogService>(*dataService, *layers->noExerciseCatalogue,
-                                                                  *healthKit, *users));
+    auto exerciseLogs = keep(std::make_unique<ExerciseLogService>(*dataService, *exercises, *healthKit, *users));
     locator.registerSingleton<ExerciseLogService>(exerciseLogs);
     locator.registerAlias<ExerciseLogServiceProtocol, ExerciseLogService>();
     constructed("ExerciseLogService");
 
     // 22. WorkoutPlanService: reaches the video cache through the registry
     // when it needs it.
-    layers->noEquipmentProfiles = std::make_unique<NoEquipmentProfiles>();
     layers->noWorkoutGenerator = std::make_unique<NoWorkoutGenerator>();
     WorkoutPlanServiceOptions planOptions;
     planOptions.videoCache = [&locator]() -> ExerciseVideoQueue * {
         return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
     };
     auto workoutPlans = keep(std::make_unique<WorkoutPlanService>(
-        *dataService, *exerciseLogs, *layers->noExerciseCatalogue, *layers->noEquipmentProfiles, *users,
+        *dataService, *exerciseLogs, *exercises, *equipmentProfiles, *users,
         *layers->noWorkoutGenerator, std::move(planOptions)));
     locator.registerSingleton<WorkoutPlanService>(workoutPlans);
     locator.registerAlias<WorkoutPlanServiceProtocol, WorkoutPlanService>();
@@ -400,11 +384,6 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerSingleton<NotificationService>(notifications);
     locator.registerAlias<NotificationServiceProtocol, NotificationService>();
     constructed("NotificationService");
-
-    // The app frame reaches the catalogue through its protocol: the
-    // stand-in until the service is built.
-    locator.registerSingleton<ExerciseServiceProtocol>(
-        std::shared_ptr<ExerciseServiceProtocol>(layers, layers->noExerciseCatalogue.get()));
 }
 
 }  // namespace korvella::di

@@ -5,6 +5,7 @@
 
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/exercise_log_service_protocol.h"
+#include "app/models/workout_plan/exercise_service_protocol.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "authentication/korvella_auth_exception.h"
 #include "support/null_analytics.h"
@@ -70,6 +71,16 @@ public:
     CallLog &log_;
 };
 
+class FakeCatalogue : public ExerciseServiceProtocol {
+public:
+    explicit FakeCatalogue(CallLog &log) : log_(log) {}
+    std::shared_ptr<const ExerciseItem> returnExerciseItem(const WorkoutExercise &) const override { return nullptr; }
+    const MeasurementUnit *returnTrackedUnit(ExerciseCounterType) const override { return nullptr; }
+    QCoro::Task<void> loadExerciseData(QString) override { co_return; }
+    void reset() override { log_.calls << QStringLiteral("exercises.reset"); }
+    CallLog &log_;
+};
+
 class FakeNutrition : public NutritionServiceProtocol {
 public:
     explicit FakeNutrition(CallLog &log) : log_(log) {}
@@ -111,7 +122,8 @@ protected:
     }
 
     SignOutServices services(UserService &user) {
-        return SignOutServices{user, feedback, plans, equipment, nutrition, logs, notificationService, analytics};
+        return SignOutServices{user, feedback, plans, equipment, nutrition, logs, notificationService, analytics,
+                               exercises};
     }
 
     SignOutOptions signOutOptions(bool discard = false) {
@@ -136,6 +148,7 @@ protected:
     FakeAnalytics analytics{calls};
     FakePlans plans{calls};
     FakeEquipment equipment{calls};
+    FakeCatalogue exercises{calls};
     FakeNutrition nutrition{calls};
     FakeLogs logs{calls};
     FakeNotifications notificationService{calls};
@@ -245,7 +258,7 @@ TEST_F(AccountOperationsTest, PerformSignOutAndResetRunsItsStepsInOrder) {
     turnEventLoop();
     EXPECT_EQ(calls.calls, (QStringList{QStringLiteral("user.signedOut"), QStringLiteral("feedback.logOut"),
                                         QStringLiteral("plans.reset"), QStringLiteral("equipment.reset"),
-                                        QStringLiteral("nutrition.reset"), QStringLiteral("logs.reset"),
+                                        QStringLiteral("exercises.reset"), QStringLiteral("nutrition.reset"), QStringLiteral("logs.reset"),
                                         QStringLiteral("notifications.reset"), QStringLiteral("analytics.logOut")}));
     EXPECT_EQ(prefs.getBool(QStringLiteral("post_onboarding_completed")), false);
     EXPECT_FALSE(backend->currentAccount());

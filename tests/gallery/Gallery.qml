@@ -20,6 +20,8 @@ Rectangle {
         "PaintedViewsSection.qml",
         "SwiperSection.qml",
         "WeightWheelSection.qml",
+        "SheetsSection.qml",
+        "PickersSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""

@@ -27,9 +27,9 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
     };
     start();
     EXPECT_EQ(order, (QStringList{"SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService", "AuthBackend",
-                                  "AuthenticationService", "UserService", "AnalyticsService", "VideoCacheService",
-                                  "HealthIntegrationService", "HealthKitService", "ExerciseLogService",
-                                  "WorkoutPlanService", "NotificationService",
+                                  "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
+                                  "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService",
+                                  "HealthKitService", "ExerciseLogService", "WorkoutPlanService", "NotificationService",
                                   // The app frame's first build sets a new one's language.
                                   "AuthenticationService"}));
     EXPECT_FALSE(userServiceRegisteredAtBackend);

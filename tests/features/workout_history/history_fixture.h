@@ -13,7 +13,7 @@
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "utilities/services/workout_plan/exercise_log_fixture.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
+#include "support/fake_workout_generator.h"
 
 #include <QStringList>
 
@@ -22,7 +22,7 @@ namespace korvella::test {
 // Rebuilds a session's workout from the store's logs of that session, as the
 // generator does: named after the session, items copied in log order,
 // marked as rebuilt from a session.
-class FakeGenerator : public WorkoutPlanGeneratorServiceProtocol {
+class FakeGenerator : public NoGeneratorFake {
 public:
     FakeGenerator(ExerciseLogService *&store, ExerciseServiceProtocol &catalogue, UserServiceProtocol &user)
         : store_(store), catalogue_(catalogue), user_(user) {}

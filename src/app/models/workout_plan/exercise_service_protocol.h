@@ -29,6 +29,9 @@ public:
     // language, else English, and notifies the listeners; nothing when that
     // catalogue is already loaded. When calls overlap the latest one wins.
     virtual QCoro::Task<void> loadExerciseData(QString locale) = 0;
+    // Forgets the signed-out account's custom exercises and lets the next
+    // account's announcements load its own; the catalogue stays.
+    virtual void reset() = 0;
 };
 
 }  // namespace korvella

@@ -1,6 +1,7 @@
 #include "utilities/services/auth/sign_out_service.h"
 
 #include "app/models/workout_plan/exercise_log_service_protocol.h"
+#include "app/models/workout_plan/exercise_service_protocol.h"
 #include "core/async.h"
 #include "core/korvella_logger.h"
 #include "platform/device/shared_prefs.h"
@@ -72,6 +73,7 @@ QCoro::Task<void> performSignOutAndReset(SignOutServices services, DataService &
     startStep("feedback logOut", [&] { services.feedbackService.logOut(); });
     startStep("workout plan reset", [&] { services.workoutPlanService.reset(); });
     startStep("equipment profile reset", [&] { services.equipmentProfileService.reset(); });
+    startStep("exercise catalogue reset", [&] { services.exerciseService.reset(); });
     startStep("nutrition reset", [&] { services.nutritionService.reset(); });
     startStep("exercise log reset", [&] { services.exerciseLogService.reset(); });
     startStep("notification reset", [&] {

@@ -14,6 +14,7 @@ namespace korvella {
 class AnalyticsServiceProtocol;
 class DataService;
 class ExerciseLogServiceProtocol;
+class ExerciseServiceProtocol;
 class FeedbackServiceProtocol;
 class NotificationServiceProtocol;
 class NutritionServiceProtocol;
@@ -32,6 +33,7 @@ struct SignOutServices {
     ExerciseLogServiceProtocol &exerciseLogService;
     NotificationServiceProtocol &notificationService;
     AnalyticsServiceProtocol &analyticsService;
+    ExerciseServiceProtocol &exerciseService;
 };
 
 struct SignOutOptions {
@@ -68,9 +70,9 @@ public:
 // throws SignOutWouldLoseData, unless `discardLocalOnly`. Then, in order: the
 // user service signs out, the local collections are deleted (a failure stops
 // here with LocalDataDeletionFailed), and the feedback, workout plan,
-// equipment profile, nutrition, exercise log, notification and analytics
-// services are reset and "post_onboarding_completed" set to false; those last
-// steps are started without waiting, and their failures are only logged.
+// equipment profile, exercise catalogue (its custom exercises), nutrition,
+// exercise log, notification and analytics services are reset and
+// "post_onboarding_completed" set to false; those last steps are started without waiting, and their failures are only logged.
 QCoro::Task<void> performSignOutAndReset(SignOutServices services, DataService &dataService, SharedPrefs &prefs,
                                          SignOutOptions options = {});
 

@@ -39,6 +39,8 @@ public:
         loadedLocales.push_back(std::move(locale));
         co_return;
     }
+    void reset() override { ++resets; }
+    int resets = 0;
     std::map<QString, std::shared_ptr<const ExerciseItem>> entries;
     mutable int lookups = 0;
     std::vector<QString> loadedLocales;
@@ -68,6 +70,17 @@ public:
     bool isUserLoggedIn() const override { return loggedIn; }
     bool isLocalUserDataLoaded() const override { return localLoaded; }
     bool isServerUserDataLoaded() const override { return serverLoaded; }
+
+    // What the user service announces once it has read the local user
+    // document, and the signed-in user's cloud document.
+    void announceLocal() {
+        localLoaded = true;
+        notifier.notifyListeners(QStringLiteral("userDataLoadedFromLocal"));
+    }
+    void announceServer() {
+        serverLoaded = true;
+        notifier.notifyListeners(QStringLiteral("userDataLoadedFromServer"));
+    }
 
     ChangeNotifier notifier;
     std::shared_ptr<KorvellaUser> user;

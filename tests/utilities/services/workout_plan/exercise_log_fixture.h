@@ -12,6 +12,7 @@
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/korvella_logger.h"
 #include "core/number_formatters.h"
+#include "support/event_loop.h"
 #include "utilities/services/database/data_service_fixture.h"
 #include "utilities/services/workout_plan/fake_health_kit.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
@@ -76,27 +77,16 @@ protected:
         user.userId = QStringLiteral("u1");
         user.loggedIn = true;
     }
-    void announceLocal() {
-        user.localLoaded = true;
-        user.notifier.notifyListeners(QStringLiteral("userDataLoadedFromLocal"));
-    }
-    void announceServer() {
-        user.serverLoaded = true;
-        user.notifier.notifyListeners(QStringLiteral("userDataLoadedFromServer"));
-    }
+    void announceLocal() { user.announceLocal(); }
+    void announceServer() { user.announceServer(); }
     // Turns the event loop until `done` holds (at most two seconds).
     template <typename Pred>
     bool settle(Pred done) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
+        return settleEventLoop(done);
     }
 
     // Runs what the event loop holds now.
-    static void drain() {
-        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    }
+    static void drain() { drainEventLoop(); }
 
     WorkoutSessionItemPtr session(const QString &id, std::optional<QDateTime> start,
                                   WorkoutSessionSource source = WorkoutSessionSource::korvella) {
