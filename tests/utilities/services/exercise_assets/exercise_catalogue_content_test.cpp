@@ -9,6 +9,7 @@
 #include "app/models/workout_plan/exercise_item.h"
 #include "core/json.h"
 #include "core/json_parse.h"
+#include "utilities/services/workout_plan/exercise_service.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -67,24 +68,10 @@ std::optional<Json> decodeAsset(const QByteArray &gz) {
     return parseJsonObject(std::string_view(text->constData(), static_cast<size_t>(text->size())));
 }
 
-// The catalogue's two normalisations, written out here for the checker.
-QString normalizeIdentity(QString text) {
-    text = text.trimmed().toLower();
-    static const QRegularExpression blanksAndDashes(QStringLiteral("[\\s-]+"));
-    static const QRegularExpression others(QStringLiteral("[^a-z0-9_]"));
-    static const QRegularExpression underscores(QStringLiteral("_+"));
-    text.replace(blanksAndDashes, QStringLiteral("_"));
-    text.remove(others);
-    text.replace(underscores, QStringLiteral("_"));
-    if (text.startsWith(QLatin1Char('_'))) text.remove(0, 1);
-    if (text.endsWith(QLatin1Char('_'))) text.chop(1);
-    return text;
-}
-
-QString normalizeDisplayName(QString text) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return text.trimmed().toLower().replace(blanks, QStringLiteral(" "));
-}
+// The catalogue's own normalisations: the checker judges keys and names as
+// the service will look them up.
+using exercise_identity::normalizeDisplayName;
+using exercise_identity::normalizeIdentity;
 
 template <typename E> bool isValueName(const std::string &name) {
     const auto &names = EnumTraits<E>::names;
