@@ -19,16 +19,14 @@ AnimatedGradientBorder {
     cornerRadius: 20
     rotationSeconds: root.holder.borderPeriodMs / 1000
 
-    Component.onDestruction: root.holder.dispose()
-
-    Connections {
-        target: root.holder
-        function onFocusRequested() { field.forceActiveFocus() }
-        function onHasFocusChanged() {
-            if (root.holder.hasFocus && !field.activeFocus) field.forceActiveFocus()
-            else if (!root.holder.hasFocus && field.activeFocus) field.focus = false
-        }
+    // The holder's focus is the field's: a request or a change moves it.
+    readonly property bool holderFocus: root.holder.hasFocus
+    onHolderFocusChanged: {
+        if (root.holderFocus && !field.activeFocus) field.forceActiveFocus()
+        else if (!root.holderFocus && field.activeFocus) field.focus = false
     }
+    Component.onCompleted: root.holder.focusRequested.connect(() => field.forceActiveFocus())
+    Component.onDestruction: root.holder.dispose()
 
     Rectangle {
         id: box
@@ -163,16 +161,12 @@ AnimatedGradientBorder {
                 onRunningChanged: if (running) { prompt = 0; typed = 0 }
             }
 
-            Loader {
+            AnimatedWaveForm {
                 objectName: "aiTextBoxWaveForm"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                active: root.holder.showsWaveForm
-                visible: active
-                sourceComponent: AnimatedWaveForm {
-                    levels: root.holder.levels
-                    width: middle.width
-                }
+                visible: root.holder.showsWaveForm
+                levels: root.holder.levels
             }
         }
 

@@ -416,7 +416,7 @@ TEST(AiTextBoxView, RecordingShowsTheDurationTheStopButtonAndTheLevels) {
     EXPECT_TRUE(v.shows("aiTextBoxHint", false));
     EXPECT_TRUE(v.view.waitForProperty(QStringLiteral("aiTextBoxBackground"), "color", QColor("#007AFF")));
     // The strip shows the samples taken so far.
-    auto *strip = v.view.item(QStringLiteral("aiTextBoxWaveForm"))->property("item").value<QQuickItem *>();
+    auto *strip = v.view.item(QStringLiteral("aiTextBoxWaveForm"));
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->property("count").toInt(), b.cubit->levels()->rowCount());
     EXPECT_GT(strip->property("count").toInt(), 0);
