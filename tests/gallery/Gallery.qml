@@ -22,6 +22,7 @@ Rectangle {
         "WeightWheelSection.qml",
         "SheetsSection.qml",
         "PickersSection.qml",
+        "AiTextBoxSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""

@@ -6,15 +6,19 @@
 #include "utilities/components/icons/icon_fonts.h"
 
 #include "support/view_harness.h"
+#include "utilities/ai_text_box/ai_text_box_fixture.h"
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QQmlContext>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using korvella::test::ViewHarness;
 
@@ -32,11 +36,39 @@ double drawnShare(const QImage &image, QColor background) {
     return double(drawn) / double(image.width() * image.height());
 }
 
+// The AI text box's holders in the states its section shows: idle with
+// prompts, typing, recording and finished.
+struct AiTextBoxes {
+    AiTextBoxes() {
+        using namespace std::chrono_literals;
+        const korvella::AiTextBoxInputs prompts{.hintText = QStringLiteral("Ask your coach"),
+                                                .exampleHints = {QStringLiteral("Plan a lighter week"),
+                                                                 QStringLiteral("Swap squats for lunges")}};
+        for (int i = 0; i < 4; ++i) boxes.push_back(std::make_unique<korvella::test::Box>(prompts));
+        boxes[1]->cubit->setFocused(true);
+        boxes[1]->cubit->setText(QStringLiteral("Make Tuesday a rest day"));
+        for (int i : {2, 3}) boxes[i]->recorder.setLevels({-20, -48, -90, -35, -64, -25, -120, -40});
+        boxes[2]->cubit->pressMicrophone();
+        boxes[2]->time.advance(4000ms);
+        boxes[3]->record(7000ms);
+        const char *captions[] = {"idle: the prompts typed out", "typing, focused", "recording", "finished recording"};
+        for (int i = 0; i < 4; ++i) {
+            rows << QVariantMap{{QStringLiteral("caption"), QString::fromLatin1(captions[i])},
+                                {QStringLiteral("holder"), QVariant::fromValue<QObject *>(boxes[i]->cubit.get())}};
+        }
+    }
+    std::vector<std::unique_ptr<korvella::test::Box>> boxes;
+    QVariantList rows;
+};
 }  // namespace
 
 TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
     ASSERT_TRUE(korvella::IconFonts::ensureLoaded());
+    AiTextBoxes aiTextBoxes;   // outlives the view, which closes them
     ViewHarness view;
+    // Given to the section only when it is shown alone: the view closes its
+    // holders when it leaves, as the first pass over all sections does.
+    view.engine().rootContext()->setContextProperty(QStringLiteral("galleryAiTextBoxes"), QVariantList());
     ASSERT_TRUE(view.loadFile(kGallery));
     view.resize(360, 844);
     QObject *gallery = view.root();
@@ -49,6 +81,9 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
 
     for (const QString &name : sections) {
         SCOPED_TRACE(name.toStdString());
+        if (name == QStringLiteral("AiTextBoxSection.qml")) {
+            view.engine().rootContext()->setContextProperty(QStringLiteral("galleryAiTextBoxes"), aiTextBoxes.rows);
+        }
         gallery->setProperty("only", name);
         QQuickItem *loader = view.item(QStringLiteral("gallerySection:") + name);
         ASSERT_NE(loader, nullptr);

@@ -5,26 +5,26 @@
 
 #include "utilities/ai_text_box/ai_text_box_cubit.h"
 
-#include "app/navigation/chrome/progress_overlay_protocol.h"
 #include "core/display_helpers.h"
 #include "core/temporary_files.h"
-#include "features/alert/cubit/alert_cubit.h"
 #include "l10n/translations.h"
-#include "platform/apple/haptics.h"
-#include "platform/device/scripted_audio_recorder.h"
-#include "utilities/ai_text_box/coach_busy_protocol.h"
 
 #include "core/blocking_wait.h"
 #include "support/view_harness.h"
-#include "support/virtual_time.h"
+#include "utilities/ai_text_box/ai_text_box_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using korvella::AiTextBoxCubit;
 using korvella::AiTextBoxInputs;
@@ -33,72 +33,8 @@ using korvella::HapticImpact;
 using korvella::Translations;
 using namespace std::chrono_literals;
 
-namespace {
-
-class FakeCoach : public korvella::CoachBusyProtocol {
-public:
-    bool isWorking() const override { return working; }
-    void push(bool busy) {
-        working = busy;
-        Q_EMIT coachStateChanged();
-    }
-    bool working = false;
-};
-
-class FakeOverlay : public korvella::ProgressOverlayProtocol {
-public:
-    void show(korvella::ProgressOverlayStyle, const QString &text) override {
-        ++shows;
-        shown = true;
-        lastText = text;
-    }
-    void dismiss() override {
-        ++dismisses;
-        shown = false;
-    }
-    int shows = 0;
-    int dismisses = 0;
-    bool shown = false;
-    QString lastText;
-};
-
-class Box {
-public:
-    explicit Box(AiTextBoxInputs inputs = {}) {
-        cubit = std::make_unique<AiTextBoxCubit>(
-            korvella::AiTextBoxServices{alert, coach, recorder,
-                                        [this](const QString &text) {
-                                            overlay.show(korvella::ProgressOverlayStyle::loading, text);
-                                        },
-                                        [this] { overlay.dismiss(); }, haptics, time, frames, ids, {}},
-            inputs,
-            [this](QString t) { texts << t; }, [this](QString p) { audios << p; });
-    }
-    ~Box() {
-        for (const QString &p : audios) QFile::remove(p);   // the owner's files
-    }
-    // A recording of `ms` on virtual time, stopped.
-    void record(std::chrono::milliseconds ms) {
-        cubit->pressMicrophone();
-        time.advance(ms);
-        cubit->pressStop();
-    }
-    QString path() const { return cubit->state().audioRecordingFilePath.value_or(QString()); }
-
-    korvella::test::VirtualTime time;
-    korvella::test::ManualFrames frames;
-    korvella::test::SequentialIds ids;
-    korvella::AlertCubit alert;
-    FakeCoach coach;
-    FakeOverlay overlay;
-    korvella::RecordingHaptics haptics;
-    korvella::ScriptedAudioRecorder recorder{time};
-    std::unique_ptr<AiTextBoxCubit> cubit;
-    QStringList texts;
-    QStringList audios;
-};
-
-}  // namespace
+using korvella::test::Box;
+using korvella::test::FakeCoach;
 
 TEST(AiTextBox, RefusedPermissionShowsThePermissionAlertAndStaysIdle) {
     Box b;
@@ -381,4 +317,134 @@ TEST(AiTextBoxView, WaveFormStripIsVirtualised) {
     auto *content = list->property("contentItem").value<QQuickItem *>();
     ASSERT_TRUE(content);
     EXPECT_LT(content->childItems().size(), 200) << "only the visible bars are made";
+}
+
+namespace {
+
+// The box's view loaded around a holder; `shows` waits for an item to be (or
+// stop being) on screen, across the slots' cross-fades.
+struct BoxView {
+    explicit BoxView(Box &box) {
+        loaded = view.load(QStringLiteral("utilities/ai_text_box/AITextBox.qml"),
+                           {{QStringLiteral("holder"), QVariant::fromValue(box.cubit.get())},
+                            {QStringLiteral("width"), 360}});
+    }
+    bool shows(const char *name, bool shown = true) {
+        return view.waitUntil([&] { return view.isVisible(QString::fromLatin1(name)) == shown; });
+    }
+    QString hint() const { return view.text(QStringLiteral("aiTextBoxHint")); }
+    korvella::test::ViewHarness view;
+    bool loaded = false;
+};
+
+const char *const kLeftItems[] = {"aiTextBoxDuration", "aiTextBoxCancel", "aiTextBoxKeyboardHide",
+                                  "aiTextBoxKeyboardShow"};
+const char *const kRightItems[] = {"aiTextBoxStop", "aiTextBoxSend", "aiTextBoxMicrophone"};
+
+// Exactly `left` and `right` of the slots' items are on screen (nullptr: none).
+void expectSlots(BoxView &v, const char *left, const char *right) {
+    for (const char *name : kLeftItems) {
+        const bool want = left && std::string(name) == left;
+        EXPECT_TRUE(v.shows(name, want)) << name << (want ? " hidden" : " shown");
+    }
+    for (const char *name : kRightItems) {
+        const bool want = right && std::string(name) == right;
+        EXPECT_TRUE(v.shows(name, want)) << name << (want ? " hidden" : " shown");
+    }
+}
+
+}  // namespace
+
+TEST(AiTextBoxView, IdleTypesThePromptsOutAndTurnsSlowly) {
+    Box b({.hintText = QStringLiteral("Ask your coach"),
+           .exampleHints = {QStringLiteral("Plan my week"), QStringLiteral("Swap squats")}});
+    BoxView v(b);
+    ASSERT_TRUE(v.loaded);
+    expectSlots(v, "aiTextBoxKeyboardShow", "aiTextBoxMicrophone");
+    EXPECT_TRUE(v.shows("aiTextBoxField"));
+    EXPECT_TRUE(v.shows("aiTextBoxWaveForm", false));
+    EXPECT_EQ(v.view.root()->property("rotationSeconds").toInt(), 10);
+    // The first prompt grows a character at a time, then the second follows.
+    ASSERT_TRUE(v.view.waitUntil([&] { return v.hint() == QStringLiteral("Plan"); }));
+    ASSERT_TRUE(v.view.waitUntil([&] { return v.hint() == QStringLiteral("Plan my week"); }));
+    ASSERT_TRUE(v.view.waitUntil([&] { return v.hint().startsWith(QStringLiteral("Swap")); }));
+    // While the coach works the ring turns fast and the static hint shows.
+    b.coach.push(true);
+    EXPECT_EQ(v.view.root()->property("rotationSeconds").toInt(), 1);
+    EXPECT_EQ(v.hint(), QStringLiteral("Ask your coach"));
+    EXPECT_TRUE(v.shows("aiTextBoxHint"));
+    b.coach.push(false);
+    EXPECT_EQ(v.view.root()->property("rotationSeconds").toInt(), 10);
+}
+
+TEST(AiTextBoxView, TypingHidesTheHintAndTheSendKeySubmitsAsTyped) {
+    Box b({.hintText = QStringLiteral("Ask your coach")});
+    BoxView v(b);
+    ASSERT_TRUE(v.loaded);
+    EXPECT_TRUE(v.shows("aiTextBoxHint"));
+    EXPECT_EQ(v.hint(), QStringLiteral("Ask your coach"));
+    v.view.type(QStringLiteral("aiTextBoxField"), QStringLiteral("  hi"));
+    EXPECT_EQ(b.cubit->text(), QStringLiteral("  hi"));
+    EXPECT_TRUE(b.cubit->hasFocus());
+    EXPECT_TRUE(v.shows("aiTextBoxHint", false));
+    expectSlots(v, "aiTextBoxKeyboardHide", "aiTextBoxMicrophone");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(v.view.window(), &press);
+    EXPECT_EQ(b.texts, QStringList{QStringLiteral("  hi")});
+    EXPECT_FALSE(b.cubit->hasFocus()) << "a sent text takes the focus away";
+    EXPECT_FALSE(v.view.item(QStringLiteral("aiTextBoxField"))->hasActiveFocus());
+    expectSlots(v, "aiTextBoxKeyboardShow", "aiTextBoxMicrophone");
+    // The keyboard button gives the field the focus back.
+    v.view.click(QStringLiteral("aiTextBoxKeyboardShow"));
+    EXPECT_TRUE(b.cubit->hasFocus());
+    EXPECT_TRUE(v.view.item(QStringLiteral("aiTextBoxField"))->hasActiveFocus());
+}
+
+TEST(AiTextBoxView, RecordingShowsTheDurationTheStopButtonAndTheLevels) {
+    Box b({.hintText = QStringLiteral("Ask your coach")});
+    BoxView v(b);
+    ASSERT_TRUE(v.loaded);
+    b.recorder.setLevels({-160, -64, -32});
+    v.view.click(QStringLiteral("aiTextBoxMicrophone"));
+    ASSERT_TRUE(b.cubit->recordingAudio());
+    b.time.advance(1500ms);
+    expectSlots(v, "aiTextBoxDuration", "aiTextBoxStop");
+    EXPECT_EQ(v.view.text(QStringLiteral("aiTextBoxDuration")), b.cubit->durationText());
+    EXPECT_FALSE(b.cubit->durationText().isEmpty());
+    EXPECT_TRUE(v.shows("aiTextBoxWaveForm"));
+    EXPECT_TRUE(v.shows("aiTextBoxField", false));
+    EXPECT_TRUE(v.shows("aiTextBoxHint", false));
+    EXPECT_TRUE(v.view.waitForProperty(QStringLiteral("aiTextBoxBackground"), "color", QColor("#007AFF")));
+    // The strip shows the samples taken so far.
+    auto *strip = v.view.item(QStringLiteral("aiTextBoxWaveForm"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->property("count").toInt(), b.cubit->levels()->rowCount());
+    EXPECT_GT(strip->property("count").toInt(), 0);
+    v.view.click(QStringLiteral("aiTextBoxStop"));
+    EXPECT_TRUE(b.cubit->hasFinishedRecording());
+}
+
+TEST(AiTextBoxView, FinishedOffersCancelAndSendAndSendingReturnsToIdle) {
+    Box b;
+    BoxView v(b);
+    ASSERT_TRUE(v.loaded);
+    b.record(3000ms);
+    const QString path = b.path();
+    expectSlots(v, "aiTextBoxCancel", "aiTextBoxSend");
+    EXPECT_TRUE(v.shows("aiTextBoxWaveForm"));
+    EXPECT_TRUE(v.view.waitForProperty(QStringLiteral("aiTextBoxBackground"), "color", QColor("#1E213E")));
+    v.view.click(QStringLiteral("aiTextBoxSend"));
+    EXPECT_EQ(b.audios, QStringList{path});
+    expectSlots(v, "aiTextBoxKeyboardShow", "aiTextBoxMicrophone");
+    EXPECT_TRUE(v.shows("aiTextBoxWaveForm", false));
+    EXPECT_TRUE(v.shows("aiTextBoxField"));
+    // A second recording, cancelled: its file goes.
+    b.record(3000ms);
+    const QString second = b.path();
+    ASSERT_TRUE(QFile::exists(second));
+    expectSlots(v, "aiTextBoxCancel", "aiTextBoxSend");
+    v.view.click(QStringLiteral("aiTextBoxCancel"));
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_EQ(b.audios, QStringList{path});
+    expectSlots(v, "aiTextBoxKeyboardShow", "aiTextBoxMicrophone");
 }
