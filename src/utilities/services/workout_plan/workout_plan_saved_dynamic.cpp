@@ -5,6 +5,7 @@
 #include "utilities/services/workout_plan/workout_plan_service.h"
 
 #include "app/models/user/user_equipment.h"
+#include "app/models/user/user_service_protocol.h"
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/id_generator.h"
