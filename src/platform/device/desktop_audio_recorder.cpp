@@ -26,19 +26,25 @@ namespace {
 
 // The recorder's state changes arrive from the pipeline; give up after this.
 constexpr int kStateChangeLimitMs = 10000;
+// A working input delivers its first samples within a few tens of
+// milliseconds; a start that has none after this is made again.
+constexpr int kFirstAudioLimitMs = 2500;
+constexpr int kStartAttempts = 3;
 
-// Waits until `recorder` reaches `wanted`, or fails with the recorder's error
-// or after the limit. An empty answer means it got there.
-QCoro::Task<std::optional<QString>> waitForState(QMediaRecorder *recorder, QMediaRecorder::RecorderState wanted) {
-    if (recorder->recorderState() == wanted) co_return std::nullopt;
+// Waits until `recorder` emits `signal` with a value `reached` accepts, or
+// fails with the recorder's error or `late` after the limit. An empty answer
+// means it got there.
+template <typename Signal, typename Reached>
+QCoro::Task<std::optional<QString>> waitFor(QMediaRecorder *recorder, Signal signal, Reached reached, QString late,
+                                            int limitMs) {
     auto outcome = std::make_shared<Completer<std::optional<QString>>>();
     QObject guard;
     // Queued: the waiting code may delete the recorder, which must not happen
     // while it is still emitting.
     QObject::connect(
-        recorder, &QMediaRecorder::recorderStateChanged, &guard,
-        [outcome, wanted](QMediaRecorder::RecorderState state) {
-            if (state == wanted) outcome->complete(std::nullopt);
+        recorder, signal, &guard,
+        [outcome, reached](auto value) {
+            if (reached(value)) outcome->complete(std::nullopt);
         },
         Qt::QueuedConnection);
     QObject::connect(
@@ -47,10 +53,27 @@ QCoro::Task<std::optional<QString>> waitForState(QMediaRecorder *recorder, QMedi
             outcome->complete(error.isEmpty() ? QStringLiteral("the recorder failed") : error);
         },
         Qt::QueuedConnection);
-    QTimer::singleShot(kStateChangeLimitMs, &guard, [outcome] {
-        outcome->complete(QStringLiteral("the recorder did not answer in time"));
-    });
+    QTimer::singleShot(limitMs, &guard, [outcome, late] { outcome->complete(late); });
     co_return co_await outcome->future();
+}
+
+QCoro::Task<std::optional<QString>> waitForState(QMediaRecorder *recorder, QMediaRecorder::RecorderState wanted) {
+    if (recorder->recorderState() == wanted) co_return std::nullopt;
+    // Named, not temporaries: GCC 12 mishandles temporaries in co_await operands.
+    const auto reached = [wanted](QMediaRecorder::RecorderState state) { return state == wanted; };
+    const QString late = QStringLiteral("the recorder did not answer in time");
+    auto waiting = waitFor(recorder, &QMediaRecorder::recorderStateChanged, reached, late, kStateChangeLimitMs);
+    co_return co_await std::move(waiting);
+}
+
+// Waits until the recorder has taken in some audio, so a started recording
+// holds sound from its first moment on.
+QCoro::Task<std::optional<QString>> waitForAudio(QMediaRecorder *recorder) {
+    if (recorder->duration() > 0) co_return std::nullopt;
+    const auto reached = [](qint64 duration) { return duration > 0; };
+    const QString late = QStringLiteral("the microphone sent no sound");
+    auto waiting = waitFor(recorder, &QMediaRecorder::durationChanged, reached, late, kFirstAudioLimitMs);
+    co_return co_await std::move(waiting);
 }
 
 // PulseAudio hands record streams their data in two-second fragments unless
@@ -133,32 +156,33 @@ QCoro::Task<void> DesktopAudioRecorder::start(QString path, AudioRecordingSettin
     if (device.isNull()) throw AudioRecorderError("there is no audio input device to record from");
     if (session_) throw AudioRecorderError("a recording is already running");
 
-    session_ = std::make_unique<Session>();
-    Session &s = *session_;
-    s.path = path;
-    s.capture = std::make_unique<QMediaCaptureSession>();
-    s.input = std::make_unique<QAudioInput>(device);
-    s.capture->setAudioInput(s.input.get());
-    s.recorder = std::make_unique<QMediaRecorder>();
-    s.capture->setRecorder(s.recorder.get());
-    QMediaFormat format(QMediaFormat::MPEG4);
-    format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
-    s.recorder->setMediaFormat(format);
-    s.recorder->setEncodingMode(QMediaRecorder::ConstantBitRateEncoding);
-    s.recorder->setAudioSampleRate(settings.sampleRate);
-    s.recorder->setAudioBitRate(settings.bitRate);
-    s.recorder->setAudioChannelCount(settings.channelCount);
-    s.recorder->setOutputLocation(QUrl::fromLocalFile(path));
-    s.recorder->record();
-
+    // Qt's GStreamer pipeline can stall for good when the encoder is linked
+    // in while the input is already streaming: the recorder then reports
+    // that it records and never receives a sample. Such a start is torn down
+    // and made again; the user only sees the start take a little longer.
     QPointer<DesktopAudioRecorder> self(this);
-    const std::optional<QString> failure = co_await waitForState(s.recorder.get(), QMediaRecorder::RecordingState);
-    if (!self) co_return;
-    if (failure) {
-        if (session_ && session_->recorder) session_->recorder->stop();
+    std::optional<QString> failure;
+    for (int attempt = 1; attempt <= kStartAttempts; ++attempt) {
+        openSession(path, settings, device);
+        failure = co_await waitForState(session_->recorder.get(), QMediaRecorder::RecordingState);
+        if (!self) co_return;
+        if (!failure && session_ && session_->recorder) {
+            failure = co_await waitForAudio(session_->recorder.get());
+            if (!self) co_return;
+        }
+        if (!failure) break;
+        QString partial;
+        if (session_ && session_->recorder) {
+            partial = session_->recorder->actualLocation().toLocalFile();
+            session_->recorder->stop();
+        }
         tearDown();
-        throw AudioRecorderError(("the recording did not start: " + *failure).toStdString());
+        // Whatever the recorder began to write is not a recording.
+        if (!partial.isEmpty()) QFile::remove(partial);
+        QFile::remove(path);
+        KorvellaLogger::log(QStringLiteral("[DesktopAudioRecorder.start] - attempt %1: %2").arg(attempt).arg(*failure));
     }
+    if (failure) throw AudioRecorderError(("the recording did not start: " + *failure).toStdString());
 
     // The level meter reads the same input on its own.
     Session &live = *session_;
@@ -182,6 +206,27 @@ QCoro::Task<void> DesktopAudioRecorder::start(QString path, AudioRecordingSettin
     Q_EMIT recordingChanged();
 }
 
+void DesktopAudioRecorder::openSession(const QString &path, const AudioRecordingSettings &settings,
+                                       const QAudioDevice &device) {
+    session_ = std::make_unique<Session>();
+    Session &s = *session_;
+    s.path = path;
+    s.capture = std::make_unique<QMediaCaptureSession>();
+    s.input = std::make_unique<QAudioInput>(device);
+    s.capture->setAudioInput(s.input.get());
+    s.recorder = std::make_unique<QMediaRecorder>();
+    s.capture->setRecorder(s.recorder.get());
+    QMediaFormat format(QMediaFormat::MPEG4);
+    format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
+    s.recorder->setMediaFormat(format);
+    s.recorder->setEncodingMode(QMediaRecorder::ConstantBitRateEncoding);
+    s.recorder->setAudioSampleRate(settings.sampleRate);
+    s.recorder->setAudioBitRate(settings.bitRate);
+    s.recorder->setAudioChannelCount(settings.channelCount);
+    s.recorder->setOutputLocation(QUrl::fromLocalFile(path));
+    s.recorder->record();
+}
+
 void DesktopAudioRecorder::sampleLevel() {
     if (!session_ || session_->paused) return;
     Session &s = *session_;
@@ -202,13 +247,22 @@ QCoro::Task<std::optional<QString>> DesktopAudioRecorder::stop() {
     const std::optional<QString> failure = co_await waitForState(s.recorder.get(), QMediaRecorder::StoppedState);
     if (!self) co_return path;
     QString written = path;
+    qint64 recordedMs = 0;
     if (session_ && session_->recorder) {
+        recordedMs = session_->recorder->duration();
         const QUrl actual = session_->recorder->actualLocation();
         if (actual.isLocalFile() && !actual.toLocalFile().isEmpty()) written = actual.toLocalFile();
     }
     tearDown();
     Q_EMIT recordingChanged();
     if (failure) throw AudioRecorderError(("the recording did not finish: " + *failure).toStdString());
+    if (recordedMs <= 0) {
+        // A file without a single sample would look like a recording and
+        // play as nothing; the owner is told instead.
+        QFile::remove(written);
+        QFile::remove(path);
+        throw AudioRecorderError("the recording holds no sound");
+    }
     // The recorder names the file after its container (".mp4") when the
     // path's suffix is another; the owner asked for `path`, so it gets that.
     if (written != path && QFile::exists(written)) {

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QAudioDevice;
+
 namespace korvella {
 
 class DesktopAudioRecorder : public AudioRecorder {
@@ -35,6 +37,7 @@ public:
 private:
     struct Session;
     void sampleLevel();
+    void openSession(const QString &path, const AudioRecordingSettings &settings, const QAudioDevice &device);
     void tearDown();
 
     MicrophonePermission &permission_;

@@ -1,5 +1,5 @@
 // The desktop recorder against a real audio input: a private sound server
-// started by the test with a sine-wave source. A two-second recording must be
+// started by the test with a sine wave fed in real time as its input. A two-second recording must be
 // an MPEG-4 file with one AAC track of 2 channels at 44,100 Hz, and its level
 // samples must arrive every 70 ms. Also the microphone permission's one
 // question and its kept answer.
@@ -26,6 +26,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using korvella::AudioLevel;
 using korvella::DesktopAudioRecorder;
@@ -38,16 +47,23 @@ QCoro::Task<bool> answer(bool granted, int *asked) {
     co_return granted;
 }
 
-// A sound server of the test's own with a 440 Hz sine as its only input.
+// A sound server of the test's own whose only input is a pipe the test feeds
+// with a 440 Hz sine at half scale, in 20 ms blocks at the pace of a real
+// microphone. (The server's built-in sine source hands out two-second blocks
+// whatever its readers ask for, which is nothing like a microphone.)
 class PrivateSoundServer {
 public:
-    PrivateSoundServer() {
+    // `silent`: the pipe is opened and never written, a microphone that sends nothing.
+    explicit PrivateSoundServer(bool silent = false) {
         const QString binary = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (binary.isEmpty()) {
             why = "pulseaudio is not installed (scripts/setup installs it)";
             return;
         }
+        // A write to the pipe after the server is gone must fail, not end the test.
+        std::signal(SIGPIPE, SIG_IGN);
         const QString socket = dir.filePath(QStringLiteral("native"));
+        const QString pipe = dir.filePath(QStringLiteral("microphone"));
         qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
         qputenv("PULSE_RUNTIME_PATH", dir.path().toUtf8());
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
@@ -56,7 +72,8 @@ public:
         server.setArguments({QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                              QStringLiteral("--use-pid-file=false"),
                              QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket,
-                             QStringLiteral("--load=module-sine-source source_name=test_sine rate=44100 frequency=440"),
+                             QStringLiteral("--load=module-pipe-source source_name=test_sine format=s16le rate=44100 "
+                                            "channels=2 file=") + pipe,
                              QStringLiteral("--load=module-null-sink sink_name=test_null")});
         server.setProcessChannelMode(QProcess::MergedChannels);
         server.start();
@@ -66,14 +83,24 @@ public:
         }
         QElapsedTimer waited;
         waited.start();
-        while (!QFile::exists(socket) && waited.elapsed() < 5000) QThread::msleep(20);
-        if (!QFile::exists(socket)) {
-            why = "the sound server did not open its socket: " + server.readAll().toStdString();
+        while (!(QFile::exists(socket) && QFile::exists(pipe)) && waited.elapsed() < 5000) QThread::msleep(20);
+        if (!QFile::exists(socket) || !QFile::exists(pipe)) {
+            why = "the sound server did not open its socket and pipe: " + server.readAll().toStdString();
             return;
         }
+        // The server holds the pipe open for reading, so this does not wait.
+        feed = ::open(pipe.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+        if (feed < 0 || ::fcntl(feed, F_SETFL, 0) != 0) {
+            why = "the sound server's pipe could not be opened";
+            return;
+        }
+        if (!silent) feeder = std::thread([this] { feedSine(); });
         ready = true;
     }
     ~PrivateSoundServer() {
+        stopping = true;
+        if (feeder.joinable()) feeder.join();
+        if (feed >= 0) ::close(feed);
         if (server.state() != QProcess::NotRunning) {
             server.terminate();
             if (!server.waitForFinished(3000)) server.kill();
@@ -83,6 +110,34 @@ public:
     QProcess server;
     bool ready = false;
     std::string why;
+
+private:
+    void feedSine() {
+        constexpr int kRate = 44100;
+        constexpr int kFrames = kRate / 50;  // 20 ms
+        std::vector<qint16> block(kFrames * 2);
+        long long frame = 0;
+        auto next = std::chrono::steady_clock::now();
+        while (!stopping) {
+            for (int i = 0; i < kFrames; ++i, ++frame) {
+                const auto sample = qint16(16384 * std::sin(2 * M_PI * 440.0 * double(frame) / kRate));
+                block[2 * i] = block[2 * i + 1] = sample;
+            }
+            const char *bytes = reinterpret_cast<const char *>(block.data());
+            size_t left = block.size() * sizeof(qint16);
+            while (left > 0 && !stopping) {
+                const ssize_t n = ::write(feed, bytes, left);
+                if (n <= 0) return;
+                bytes += n;
+                left -= size_t(n);
+            }
+            next += std::chrono::milliseconds(20);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    int feed = -1;
+    std::atomic<bool> stopping{false};
+    std::thread feeder;
 };
 
 }  // namespace
@@ -144,17 +199,38 @@ TEST(DesktopAudioRecorder, RecordsTwoSecondsOfAacAndSamplesLevelsEvery70Ms) {
     const qint64 median = gaps[gaps.size() / 2];
     EXPECT_GE(median, 60);
     EXPECT_LE(median, 80);
-    // Levels are dBFS, and the loudest so far never falls. (Whether the
-    // sine's loudness shows during the recording is not checked here: on the
-    // machine this was written on, Qt's PulseAudio source handed the meter
-    // its data only in one burst at the stop.)
+    // Levels are dBFS, the loudest so far never falls, and the half-scale
+    // sine (-6 dBFS) shows while it is being recorded, not only at the end.
     double loudest = korvella::kAudioSilenceDb;
+    size_t heard = 0;
     for (const AudioLevel &l : levels) {
         EXPECT_GE(l.current, korvella::kAudioSilenceDb);
         EXPECT_LE(l.current, 0);
         loudest = std::max(loudest, l.current);
         EXPECT_DOUBLE_EQ(l.max, loudest);
+        if (l.current > -9 && l.current < -3) ++heard;
     }
+    EXPECT_GE(heard, levels.size() / 2) << "most samples hear the sine";
+}
+
+TEST(DesktopAudioRecorder, AMicrophoneThatSendsNothingFailsTheStartAndLeavesNoFile) {
+    PrivateSoundServer sound(/*silent=*/true);
+    if (!sound.ready) GTEST_SKIP() << "no audio input to record from: " << sound.why;
+    if (!DesktopAudioRecorder::hasInputDevice()) GTEST_SKIP() << "the private sound server offers no input to Qt";
+    QTemporaryDir files;
+    int asked = 0;
+    MicrophonePermission permission(files.filePath(QStringLiteral("p.json")), [&asked] { return answer(true, &asked); });
+    DesktopAudioRecorder recorder(permission);
+    const QString path = files.filePath(QStringLiteral("voice.m4a"));
+    try {
+        korvella::blockingWait(recorder.start(path, {}));
+        ADD_FAILURE() << "a recording without sound started";
+    } catch (const korvella::AudioRecorderError &e) {
+        EXPECT_NE(std::string(e.what()).find("no sound"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".mp4")));
 }
 
 TEST(MicrophonePermission, AsksOnceAndKeepsTheAnswerInTheDataFolder) {
