@@ -1,4 +1,5 @@
 #include "di/configure_dependencies.h"
+#include "di/no_workout_generator.h"
 
 #include "app/app_config.h"
 #include "app/navigator_keys.h"
@@ -82,56 +83,6 @@ private:
     }
     ServiceLocator &locator_;
     mutable std::shared_ptr<EmbeddedAuthBackend> backend_;
-};
-
-// The workout generator is not built yet: every request fails with this
-// error, which reaches the caller; nothing pretends to have generated.
-class GeneratorUnavailable : public std::runtime_error {
-public:
-    GeneratorUnavailable() : std::runtime_error("the workout generator is not available in this build") {}
-};
-
-class NoWorkoutGenerator : public WorkoutPlanGeneratorServiceProtocol {
-public:
-    std::shared_ptr<Workout> createMockWorkoutFromSession(const WorkoutSessionItem &) override {
-        throw GeneratorUnavailable();
-    }
-    QCoro::Task<std::shared_ptr<WorkoutPlan>> createWorkoutPlan(ProfilePtr, ExperienceLevel, GoalType, QString,
-                                                                std::optional<std::vector<SplitCategory>>, double,
-                                                                WorkoutPlanType, std::vector<WeekDay>) override {
-        throw GeneratorUnavailable();
-    }
-    QCoro::Task<std::shared_ptr<WorkoutPlan>> recreateWorkoutPlan(
-        ProfilePtr, ExperienceLevel, GoalType, WorkoutPlanType, std::shared_ptr<WorkoutPlan>, double,
-        std::optional<std::vector<std::vector<SplitCategory>>>, std::vector<WeekDay>) override {
-        throw GeneratorUnavailable();
-    }
-    QCoro::Task<std::shared_ptr<Workout>> createDynamicWorkout(ProfilePtr, ExperienceLevel, GoalType,
-                                                               std::vector<WeekDay>, WorkoutPlanSettings) override {
-        throw GeneratorUnavailable();
-    }
-    QCoro::Task<std::shared_ptr<Workout>> createAutomaticWorkout(ProfilePtr, ExperienceLevel, GoalType,
-                                                                 std::vector<SplitCategory>, double,
-                                                                 std::vector<SplitCategory>) override {
-        throw GeneratorUnavailable();
-    }
-    QCoro::Task<std::shared_ptr<WorkoutExercise>> createAutomaticSingleWorkoutExercise(
-        std::shared_ptr<const ExerciseItem>, GoalType, int) override {
-        throw GeneratorUnavailable();
-    }
-    QCoro::Task<std::shared_ptr<WorkoutSuperSet>> createAutomaticSingleSuperSet(CatalogueEntries, GoalType,
-                                                                               bool) override {
-        throw GeneratorUnavailable();
-    }
-    void appendExercisesToSuperSet(CatalogueEntries, GoalType, bool, std::shared_ptr<WorkoutSuperSet>) override {
-        throw GeneratorUnavailable();
-    }
-    QCoro::Task<std::shared_ptr<WorkoutExercise>> replaceWorkoutExercise(
-        ProfilePtr, GoalType, bool, bool, std::optional<std::vector<std::shared_ptr<WorkoutExercise>>>,
-        std::shared_ptr<WorkoutExercise>, std::shared_ptr<const ExerciseItem>) override {
-        throw GeneratorUnavailable();
-    }
-    std::shared_ptr<Workout> createEmptyWorkout() override { throw GeneratorUnavailable(); }
 };
 
 struct PlatformLayers {

@@ -6,6 +6,7 @@
 #include "app/models/workout_plan/exercise_service_protocol.h"
 #include "app/navigation/navigation_cubit.h"
 #include "app/navigator_keys.h"
+#include "app/pages/workout_history_pages.h"
 #include "app/router/auth_guard.h"
 #include "app/router/route_table.h"
 #include "app/router/router_hosts.h"
@@ -15,6 +16,7 @@
 #include "core/async.h"
 #include "core/korvella_logger.h"
 #include "authentication/authentication_service.h"
+#include "di/no_workout_generator.h"
 #include "di/service_locator.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
@@ -24,6 +26,7 @@
 #include "utilities/services/feedback/feedback_service.h"
 #include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/user/user_service.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QQmlComponent>
@@ -80,6 +83,11 @@ struct AppRoot::Private {
     std::shared_ptr<ExerciseServiceProtocol> exercises;
     std::shared_ptr<NotificationService> notifications;
     std::shared_ptr<WorkoutPlanServiceProtocol> workoutPlans;
+    std::shared_ptr<ExerciseLogService> exerciseLogs;
+    std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
+    di::NoWorkoutGenerator noGenerator;
+    NoWorkoutSessionRunning noRunningSession;
+    bool historyPagesRegistered = false;
     NoBriefingCoach briefingCoach;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
@@ -103,6 +111,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
     d->exercises = locator.get<ExerciseServiceProtocol>();
     d->notifications = locator.get<NotificationService>();
     d->workoutPlans = locator.get<WorkoutPlanServiceProtocol>();
+    d->exerciseLogs = locator.get<ExerciseLogService>();
+    if (locator.isRegistered<WorkoutPlanGeneratorServiceProtocol>())
+        d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
 
     // 1. The guard.
     d->authSession = std::make_unique<router::UserServiceAuthSession>(*d->users);
@@ -121,6 +132,17 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
     d->navigationCubit = std::make_unique<NavigationCubit>(d->appRouter.get(), d->navigatorHandle.get(), d->feedback.get());
     // 5. AlertCubit.
     d->alertCubit = std::make_unique<AlertCubit>();
+
+    // The pages the app builds so far.
+    registerWorkoutHistoryPages(router::PageRegistry::instance(),
+                                WorkoutHistoryPageServices{
+                                    .alert = *d->alertCubit,
+                                    .store = *d->exerciseLogs,
+                                    .users = *d->users,
+                                    .generator = d->generator ? *d->generator : d->noGenerator,
+                                    .running = d->noRunningSession,
+                                });
+    d->historyPagesRegistered = true;
 
     applyLocale();
     connect(d->appCubit.get(), &AppCubit::stateUpdated, this, &AppRoot::applyLocale);
@@ -155,6 +177,8 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
 AppRoot::~AppRoot() {
     d->window.reset();
     d->frame.reset();
+    // The builders must not outlive the services they were given.
+    if (d->historyPagesRegistered) unregisterWorkoutHistoryPages(router::PageRegistry::instance());
 }
 
 AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }

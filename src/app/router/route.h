@@ -17,8 +17,11 @@
 #include <stdexcept>
 #include <vector>
 
+class QObject;
+
 namespace korvella::router {
 
+class Router;
 class StackRouter;
 struct RouteValue;
 
@@ -123,6 +126,9 @@ struct PageContent {
     QUrl source;
     QVariantMap properties;
     bool placeholder = false;   // no page registered for the route
+    // What the page's properties point at and the builder made for it (state
+    // holders, their helpers): released when the route is gone.
+    std::shared_ptr<const void> keepAlive;
 };
 
 // The data a page builder receives.
@@ -130,7 +136,13 @@ struct RouteData {
     const RouteValue &value;
     const RouteDeclaration &declaration;
     RouteArgsPtr args;   // the record the page reads (default record filled in)
+    Router *router = nullptr;   // the router that shows the page
 };
+
+// The object a page above `router` offers its nested routes under `key`: the
+// property `key` of the page hosting `router`, else of the page hosting that
+// page's router, and so on up to the root. Null when none offers one.
+QObject *providedObject(const Router *router, const QString &key);
 
 using PageBuilder = std::function<PageContent(const RouteData &)>;
 

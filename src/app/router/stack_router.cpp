@@ -99,8 +99,18 @@ StackRouter *Router::nearestStack() {
     return static_cast<StackRouter *>(r);
 }
 
-PageContent Router::buildPage(const RouteValue &value, const RouteDeclaration &decl, const RouteArgsPtr &args) const {
-    return tree_->pages->build(RouteData{value, decl, args});
+PageContent Router::buildPage(const RouteValue &value, const RouteDeclaration &decl, const RouteArgsPtr &args) {
+    return tree_->pages->build(RouteData{value, decl, args, this});
+}
+
+QObject *providedObject(const Router *router, const QString &key) {
+    for (const Router *r = router; r; r = r->parentRouter()) {
+        const ActiveRoute *host = r->hostRoute();
+        if (!host) continue;
+        const QVariant value = host->page().properties.value(key);
+        if (QObject *object = value.value<QObject *>()) return object;
+    }
+    return nullptr;
 }
 
 // --- StackRouter ---

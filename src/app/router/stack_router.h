@@ -104,7 +104,7 @@ protected:
         const auto observers = observers_;   // an observer may change the tree
         for (const auto &o : observers) call(*o);
     }
-    PageContent buildPage(const RouteValue &value, const RouteDeclaration &decl, const RouteArgsPtr &args) const;
+    PageContent buildPage(const RouteValue &value, const RouteDeclaration &decl, const RouteArgsPtr &args);
 
     std::shared_ptr<RouterTree> tree_;
     Router *parent_;

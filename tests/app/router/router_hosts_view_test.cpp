@@ -64,7 +64,7 @@ protected:
                         height + " }\n").toUtf8());
             file.close();
             pages.registerPage(name, [this, name](const RouteData &) {
-                return PageContent{QUrl::fromLocalFile(dir.filePath(name + ".qml")), {}, false};
+                return PageContent{QUrl::fromLocalFile(dir.filePath(name + ".qml")), {}, false, nullptr};
             });
         }
         router = std::make_unique<StackRouter>(

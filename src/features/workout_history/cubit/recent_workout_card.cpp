@@ -5,6 +5,7 @@
 #include "app/models/workout_plan/workout.h"
 #include "core/clock.h"
 #include "core/display_helpers.h"
+#include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 #include "core/relative_time.h"
 #include "features/alert/cubit/alert_cubit.h"
@@ -31,7 +32,16 @@ bool RecentWorkoutCard::showsAppleHealthMark() const {
 }
 
 void RecentWorkoutCard::updateMockWorkout() {
-    mockWorkout_ = generator_.createMockWorkoutFromSession(*session_);
+    // A generator that fails leaves the card with the session's own texts
+    // and no counts, instead of taking the whole list down.
+    try {
+        mockWorkout_ = generator_.createMockWorkoutFromSession(*session_);
+    } catch (const std::exception &e) {
+        mockWorkout_ = nullptr;
+        KorvellaLogger::log(QStringLiteral("[RecentWorkoutCard] - the session's workout could not be rebuilt: ") +
+                                QString::fromUtf8(e.what()),
+                            EKorvellaLoggerLevels::warning);
+    }
     const int records = mockWorkout_ ? mockWorkout_->getTotalNumberOfPersonalRecords() : 0;
     const int completed = mockWorkout_ ? mockWorkout_->numberOfCompletedExercises() : 0;
     const int oldRecords = std::exchange(personalRecordCount_, records);
@@ -77,6 +87,12 @@ void RecentWorkoutCard::tap() {
     if (session_->source == WorkoutSessionSource::apple_health) {
         const AppLocalizations &l = Translations();
         alert_.showAlert(l.apple_health_workout(), l.apple_health_workout_description());
+        return;
+    }
+    // Without its rebuilt workout there is no summary to show.
+    if (!mockWorkout_) {
+        KorvellaLogger::log(QStringLiteral("[RecentWorkoutCard] - no workout to show the summary of"),
+                            EKorvellaLoggerLevels::warning);
         return;
     }
     runGuarded(this, QStringLiteral("RecentWorkoutCard.openSummary"), &RecentWorkoutCard::openSummary);
