@@ -144,7 +144,8 @@ Item {
         width: 20
         height: parent.height
         anchors.left: parent.left   // mirrored with the layout: the start edge
-        enabled: page.backDrag && page.hostModel.canPop && !page.leaving
+        // The host goes before its leaving pages when its route is removed.
+        enabled: page.backDrag && !!page.hostModel && page.hostModel.canPop && !page.leaving
         visible: enabled
         onPressed: mouse => {
             backDragArea.startX = mouse.x + backDragArea.x
@@ -199,15 +200,17 @@ Item {
         duration: page.exitMs
         easing.type: Easing.BezierSpline
         easing.bezierCurve: page.exitCurve
-        onFinished: page.hostModel.leaveFinished(page.rowId)
+        onFinished: if (page.hostModel) page.hostModel.leaveFinished(page.rowId)
     }
 
     onLeavingChanged: {
         if (!page.leaving)
             return
         enter.stop()
-        if (page.transitionStyle === "none")
-            page.hostModel.leaveFinished(page.rowId)
+        if (page.transitionStyle === "none") {
+            if (page.hostModel)
+                page.hostModel.leaveFinished(page.rowId)
+        }
         else
             exit.start()
     }

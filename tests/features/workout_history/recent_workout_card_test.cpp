@@ -114,6 +114,19 @@ TEST_F(CardTest, OptionsButtonOpensTheSheetOfThatSession) {
     EXPECT_EQ(navigator.calls, QStringList{"options:s9"});
 }
 
+TEST_F(CardTest, AWorkoutThatCannotBeRebuiltLeavesTheSessionsTextsAndNoSummary) {
+    const auto s = at(QStringLiteral("s1"), berlinTime(2024, 4, 1, 8), QStringLiteral("Legs"));
+    load({s}, {completedLog(QStringLiteral("l1"), QStringLiteral("bench"), QStringLiteral("s1"), berlinTime(2024, 4, 1, 8))});
+    NoGeneratorFake failing;
+    RecentWorkoutCard c(s, failing, navigator, alert);
+    EXPECT_FALSE(c.mockWorkout());
+    EXPECT_EQ(c.workoutName(), QStringLiteral("Legs"));
+    EXPECT_EQ(c.durationText(), secondsToHoursMinutesSecondsString(3600));
+    EXPECT_FALSE(c.showsExercisePill());
+    c.tap();
+    EXPECT_TRUE(navigator.calls.isEmpty()) << "no summary without its workout";
+}
+
 // --- Delete from the options sheet ---
 
 class DeleteTest : public HistoryTest {
