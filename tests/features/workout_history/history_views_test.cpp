@@ -78,7 +78,26 @@ protected:
             out.append(view.text(QStringLiteral("actionSheetOption%1_%2").arg(part).arg(i)));
         return out;
     }
+    // Loads the sheet page `file` of the history views with its holder as `property`.
+    bool loadSheet(const char *file, const char *property, QObject *holder) {
+        return view.load(QStringLiteral("features/workout_history/view/") + QLatin1String(file),
+                         {{QLatin1String(property), QVariant::fromValue(holder)}});
+    }
+    void expectOneRowWithoutHeader(const QString &title, const IconGlyph &icon) const {
+        EXPECT_EQ(sheetRows(QStringLiteral("Title")), QStringList{title});
+        EXPECT_EQ(sheetRows(QStringLiteral("Icon")), QStringList{icon.glyph});
+        EXPECT_FALSE(view.isVisible(QStringLiteral("actionSheetHeaderAvoider")));
+    }
     void tapRow(int index) { view.click(QStringLiteral("actionSheetOptionArea_%1").arg(index)); }
+
+    void makeCalendar() {
+        WorkoutHistoryCalendarCubit::Options options;
+        options.clock = &time;
+        options.scheduler = &time;
+        options.haptics = &haptics;
+        calendar =
+            std::make_unique<WorkoutHistoryCalendarCubit>(*store, generator, user, running, alert, navigator, options);
+    }
 
     // The view goes first, then its state holders, then the store.
     void TearDown() override {
@@ -145,11 +164,7 @@ TEST_F(HistoryViews, EmptyHistoryShowsTheFirstWorkoutText) {
 }
 
 TEST_F(HistoryViews, CalendarShowsMarkedDaysAndTheSelectedDaysList) {
-    WorkoutHistoryCalendarCubit::Options options;
-    options.clock = &time;
-    options.scheduler = &time;
-    options.haptics = &haptics;
-    calendar = std::make_unique<WorkoutHistoryCalendarCubit>(*store, generator, user, running, alert, navigator, options);
+    makeCalendar();
     WorkoutHistoryCalendarCubit &cubit = *calendar;
     cubit.selectDay(QStringLiteral("2024-04-02"));
     view.resize(390, 844);
@@ -201,11 +216,8 @@ TEST_F(HistoryViews, RecentWorkoutSheetDeletesOnlyAfterTheConfirmation) {
     ASSERT_NE(found, sessions.end());
     const WorkoutSessionItemPtr tuesday = *found;
     recentOptions = std::make_unique<RecentWorkoutOptionsCubit>(tuesday, alert, *store, navigator);
-    ASSERT_TRUE(view.load(QStringLiteral("features/workout_history/view/RecentWorkoutOptionsPage.qml"),
-                          {{QStringLiteral("cubit"), QVariant::fromValue(recentOptions.get())}}));
-    EXPECT_EQ(sheetRows(QStringLiteral("Title")), QStringList{"Delete"});
-    EXPECT_EQ(sheetRows(QStringLiteral("Icon")), QStringList{icons.trash().glyph});
-    EXPECT_FALSE(view.isVisible(QStringLiteral("actionSheetHeaderAvoider")));
+    ASSERT_TRUE(loadSheet("RecentWorkoutOptionsPage.qml", "cubit", recentOptions.get()));
+    expectOneRowWithoutHeader(QStringLiteral("Delete"), icons.trash());
     shot(QStringLiteral("recent_workout_options"));
 
     // Cancelled: the session and the sheet stay.
@@ -231,8 +243,7 @@ TEST_F(HistoryViews, RecentWorkoutSheetDeletesOnlyAfterTheConfirmation) {
 TEST_F(HistoryViews, WeeklyTargetSheetOffersOneToSevenUnderItsHeaderAndHandsOnTheChoice) {
     std::vector<int> chosen;
     targetOptions = std::make_unique<WeeklyTargetOptions>([&](int i) { chosen.push_back(i); }, navigator);
-    ASSERT_TRUE(view.load(QStringLiteral("features/workout_history/view/WeeklyTargetOptionsPage.qml"),
-                          {{QStringLiteral("targetOptions"), QVariant::fromValue(targetOptions.get())}}));
+    ASSERT_TRUE(loadSheet("WeeklyTargetOptionsPage.qml", "options", targetOptions.get()));
     EXPECT_EQ(view.text(QStringLiteral("weeklyTargetHeader")), QStringLiteral("Weekly Target"));
     EXPECT_LT(view.item(QStringLiteral("weeklyTargetHeader"))->mapToScene({0, 0}).y(),
               view.item(QStringLiteral("actionSheetOption_0"))->mapToScene({0, 0}).y());
@@ -255,16 +266,11 @@ TEST_F(HistoryViews, WeeklyTargetSheetOffersOneToSevenUnderItsHeaderAndHandsOnTh
 }
 
 TEST_F(HistoryViews, WeeklyTargetSheetChoiceReachesTheCalendar) {
-    WorkoutHistoryCalendarCubit::Options options;
-    options.clock = &time;
-    options.scheduler = &time;
-    options.haptics = &haptics;
-    calendar = std::make_unique<WorkoutHistoryCalendarCubit>(*store, generator, user, running, alert, navigator, options);
+    makeCalendar();
     calendar->openWeeklyTarget();
     ASSERT_TRUE(navigator.onSelected);
     targetOptions = std::make_unique<WeeklyTargetOptions>(navigator.onSelected, navigator);
-    ASSERT_TRUE(view.load(QStringLiteral("features/workout_history/view/WeeklyTargetOptionsPage.qml"),
-                          {{QStringLiteral("targetOptions"), QVariant::fromValue(targetOptions.get())}}));
+    ASSERT_TRUE(loadSheet("WeeklyTargetOptionsPage.qml", "options", targetOptions.get()));
     tapRow(1);
     EXPECT_TRUE(calendar->state().recalculating);
     time.advance(std::chrono::seconds(1));
@@ -276,11 +282,8 @@ TEST_F(HistoryViews, WeeklyTargetSheetChoiceReachesTheCalendar) {
 TEST_F(HistoryViews, AddPastWorkoutSheetOpensAManualSessionsSummaryAndClosesAfterIt) {
     pastOptions = std::make_unique<AddPastWorkoutOptionsCubit>(user, generator, navigator,
                                                                AddPastWorkoutOptionsCubit::Options{&time, &ids});
-    ASSERT_TRUE(view.load(QStringLiteral("features/workout_history/view/AddPastWorkoutOptionsPage.qml"),
-                          {{QStringLiteral("cubit"), QVariant::fromValue(pastOptions.get())}}));
-    EXPECT_EQ(sheetRows(QStringLiteral("Title")), QStringList{"Add Session Manually"});
-    EXPECT_EQ(sheetRows(QStringLiteral("Icon")), QStringList{icons.plus().glyph});
-    EXPECT_FALSE(view.isVisible(QStringLiteral("actionSheetHeaderAvoider")));
+    ASSERT_TRUE(loadSheet("AddPastWorkoutOptionsPage.qml", "cubit", pastOptions.get()));
+    expectOneRowWithoutHeader(QStringLiteral("Add Session Manually"), icons.plus());
     shot(QStringLiteral("add_past_workout_options"));
 
     tapRow(0);

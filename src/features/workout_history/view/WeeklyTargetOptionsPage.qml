@@ -5,27 +5,14 @@ import Korvella
 // then one row per option of the holder (1 to 7 days per week), each with a
 // right arrow. A row hands its index to the holder, which reports it and
 // closes the sheet. No row is marked as the current target.
-CustomActionSheet {
+Item {
     id: root
     objectName: "weeklyTargetOptionsPage"
-    required property WeeklyTargetOptions targetOptions
+    required property WeeklyTargetOptions options
     readonly property HistoryIcons icons: HistoryIcons {}
 
-    header: Component {
-        Text {
-            objectName: "weeklyTargetHeader"
-            text: Translations.current.text("weekly_target")
-            textFormat: Text.PlainText
-            color: "white"
-            font.bold: true
-            // The type scale's large title.
-            font.pixelSize: 22 * ScreenScale.fontFactor
-            wrapMode: Text.Wrap
-            leftPadding: 20
-            rightPadding: 20
-            bottomPadding: 10
-        }
-    }
+    implicitWidth: sheet.implicitWidth
+    implicitHeight: sheet.implicitHeight
 
     // One row per option text. The rows are made once for the number of
     // options; each title follows its text, so a change of language renames
@@ -34,19 +21,39 @@ CustomActionSheet {
     // qmllint disable unqualified
     Instantiator {
         id: rows
-        model: root.targetOptions.optionTexts.length
+        model: root.options.optionTexts.length
         delegate: ActionSheetOption {
             required property int index
             icon: root.icons.arrowRight
-            title: root.targetOptions.optionTexts[index] ?? ""
-            onPressed: root.targetOptions.select(index)
+            title: root.options.optionTexts[index] ?? ""
+            onPressed: root.options.select(index)
         }
     }
     // qmllint enable unqualified
-    options: {
-        const made = [];
-        for (let i = 0; i < rows.count; ++i)
-            made.push(rows.objectAt(i));
-        return made;
+
+    CustomActionSheet {
+        id: sheet
+        anchors.fill: parent
+        header: Component {
+            Text {
+                objectName: "weeklyTargetHeader"
+                text: Translations.current.text("weekly_target")
+                textFormat: Text.PlainText
+                color: "white"
+                font.bold: true
+                // The type scale's large title.
+                font.pixelSize: 22 * ScreenScale.fontFactor
+                wrapMode: Text.Wrap
+                leftPadding: 20
+                rightPadding: 20
+                bottomPadding: 10
+            }
+        }
+        options: {
+            const made = [];
+            for (let i = 0; i < rows.count; ++i)
+                made.push(rows.objectAt(i));
+            return made;
+        }
     }
 }
