@@ -1,10 +1,16 @@
-// The history tab and the calendar page, headless, over the real session
-// store with a seeded history. Each test saves a screenshot for a person to
-// look at (in KORVELLA_SCREENSHOT_DIR, else in "screenshots" beside the test).
+// The history tab, the calendar page and the three option sheets, headless,
+// over the real session store with a seeded history. Each test saves a
+// screenshot for a person to look at (in KORVELLA_SCREENSHOT_DIR, else in
+// "screenshots" beside the test).
 
+#include "features/workout_history/cubit/add_past_workout_options_cubit.h"
+#include "features/workout_history/cubit/history_icons.h"
+#include "features/workout_history/cubit/recent_workout_options_cubit.h"
+#include "features/workout_history/cubit/weekly_target_options.h"
 #include "features/workout_history/cubit/workout_history_calendar_cubit.h"
 #include "features/workout_history/cubit/workout_history_cubit.h"
 #include "features/workout_history/history_fixture.h"
+#include "l10n/translations_changes.h"
 #include "support/view_harness.h"
 #include "utilities/components/icons/icon_fonts.h"
 
@@ -64,13 +70,50 @@ protected:
         ASSERT_TRUE(view.window()->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
+    // One text of every row of the loaded action sheet, top to bottom
+    // ("Title" or "Icon").
+    QStringList sheetRows(const QString &part) const {
+        QStringList out;
+        for (int i = 0; view.item(QStringLiteral("actionSheetOption_%1").arg(i)); ++i)
+            out.append(view.text(QStringLiteral("actionSheetOption%1_%2").arg(part).arg(i)));
+        return out;
+    }
+    // Loads the sheet page `file` of the history views with its holder as `property`.
+    bool loadSheet(const char *file, const char *property, QObject *holder) {
+        return view.load(QStringLiteral("features/workout_history/view/") + QLatin1String(file),
+                         {{QLatin1String(property), QVariant::fromValue(holder)}});
+    }
+    void expectOneRowWithoutHeader(const QString &title, const IconGlyph &icon) const {
+        EXPECT_EQ(sheetRows(QStringLiteral("Title")), QStringList{title});
+        EXPECT_EQ(sheetRows(QStringLiteral("Icon")), QStringList{icon.glyph});
+        EXPECT_FALSE(view.isVisible(QStringLiteral("actionSheetHeaderAvoider")));
+    }
+    void tapRow(int index) { view.click(QStringLiteral("actionSheetOptionArea_%1").arg(index)); }
+
+    void makeCalendar() {
+        WorkoutHistoryCalendarCubit::Options options;
+        options.clock = &time;
+        options.scheduler = &time;
+        options.haptics = &haptics;
+        calendar =
+            std::make_unique<WorkoutHistoryCalendarCubit>(*store, generator, user, running, alert, navigator, options);
+    }
+
     // The view goes first, then its state holders, then the store.
     void TearDown() override {
         harness.reset();
+        recentOptions.reset();
+        pastOptions.reset();
+        targetOptions.reset();
         history.reset();
         calendar.reset();
         HistoryTest::TearDown();
     }
+
+    HistoryIcons icons;
+    std::unique_ptr<RecentWorkoutOptionsCubit> recentOptions;
+    std::unique_ptr<AddPastWorkoutOptionsCubit> pastOptions;
+    std::unique_ptr<WeeklyTargetOptions> targetOptions;
 
     std::unique_ptr<WorkoutHistoryCubit> history;
     std::unique_ptr<WorkoutHistoryCalendarCubit> calendar;
@@ -121,11 +164,7 @@ TEST_F(HistoryViews, EmptyHistoryShowsTheFirstWorkoutText) {
 }
 
 TEST_F(HistoryViews, CalendarShowsMarkedDaysAndTheSelectedDaysList) {
-    WorkoutHistoryCalendarCubit::Options options;
-    options.clock = &time;
-    options.scheduler = &time;
-    options.haptics = &haptics;
-    calendar = std::make_unique<WorkoutHistoryCalendarCubit>(*store, generator, user, running, alert, navigator, options);
+    makeCalendar();
     WorkoutHistoryCalendarCubit &cubit = *calendar;
     cubit.selectDay(QStringLiteral("2024-04-02"));
     view.resize(390, 844);
@@ -167,6 +206,95 @@ TEST_F(HistoryViews, CalendarShowsMarkedDaysAndTheSelectedDaysList) {
     EXPECT_TRUE(view.waitUntil([&] { return view.text(QStringLiteral("monthTitle")) == QStringLiteral("March 2024"); }));
     EXPECT_TRUE(training("day_2024-03-28"));
     EXPECT_FALSE(training("day_2024-03-29"));
+}
+
+// --- The option sheets ---
+
+TEST_F(HistoryViews, RecentWorkoutSheetDeletesOnlyAfterTheConfirmation) {
+    const auto &sessions = *store->workoutSessions();
+    const auto found = std::ranges::find(sessions, QStringLiteral("tue"), [](const auto &s) { return *s->sessionId; });
+    ASSERT_NE(found, sessions.end());
+    const WorkoutSessionItemPtr tuesday = *found;
+    recentOptions = std::make_unique<RecentWorkoutOptionsCubit>(tuesday, alert, *store, navigator);
+    ASSERT_TRUE(loadSheet("RecentWorkoutOptionsPage.qml", "cubit", recentOptions.get()));
+    expectOneRowWithoutHeader(QStringLiteral("Delete"), icons.trash());
+    shot(QStringLiteral("recent_workout_options"));
+
+    // Cancelled: the session and the sheet stay.
+    tapRow(0);
+    ASSERT_TRUE(alert.active());
+    EXPECT_EQ(alert.message(), Translations().delete_workout_session_message());
+    EXPECT_EQ(alert.buttonLabels(), (QStringList{"Cancel", "Delete"}));
+    alert.pressButton(0);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(navigator.calls.isEmpty());
+    EXPECT_EQ(store->workoutSessions()->size(), 5u);
+
+    // Confirmed: the session goes and the sheet closes.
+    tapRow(0);
+    ASSERT_TRUE(alert.active());
+    alert.pressButton(1);
+    ASSERT_TRUE(settle([&] { return navigator.calls == QStringList{"closeSheet"}; }));
+    EXPECT_EQ(store->workoutSessions()->size(), 4u);
+    EXPECT_FALSE(std::ranges::any_of(*store->workoutSessions(),
+                                     [](const auto &s) { return s->sessionId == QStringLiteral("tue"); }));
+}
+
+TEST_F(HistoryViews, WeeklyTargetSheetOffersOneToSevenUnderItsHeaderAndHandsOnTheChoice) {
+    std::vector<int> chosen;
+    targetOptions = std::make_unique<WeeklyTargetOptions>([&](int i) { chosen.push_back(i); }, navigator);
+    ASSERT_TRUE(loadSheet("WeeklyTargetOptionsPage.qml", "options", targetOptions.get()));
+    EXPECT_EQ(view.text(QStringLiteral("weeklyTargetHeader")), QStringLiteral("Weekly Target"));
+    EXPECT_LT(view.item(QStringLiteral("weeklyTargetHeader"))->mapToScene({0, 0}).y(),
+              view.item(QStringLiteral("actionSheetOption_0"))->mapToScene({0, 0}).y());
+    EXPECT_EQ(sheetRows(QStringLiteral("Title")),
+              (QStringList{"1 day per week", "2 days per week", "3 days per week", "4 days per week",
+                           "5 days per week", "6 days per week", "7 days per week"}));
+    EXPECT_EQ(sheetRows(QStringLiteral("Icon")), QStringList(7, icons.arrowRight().glyph));
+    shot(QStringLiteral("weekly_target_options"));
+
+    // A change of language reads the texts again into the same seven rows.
+    QQuickItem *const firstRow = view.item(QStringLiteral("actionSheetOption_0"));
+    Q_EMIT translationsChanges().changed();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.item(QStringLiteral("actionSheetOption_0")), firstRow);
+    EXPECT_EQ(sheetRows(QStringLiteral("Title")), targetOptions->optionTexts());
+
+    tapRow(6);
+    EXPECT_EQ(chosen, std::vector<int>{6});
+    EXPECT_EQ(navigator.calls, QStringList{"closeSheet"});
+}
+
+TEST_F(HistoryViews, WeeklyTargetSheetChoiceReachesTheCalendar) {
+    makeCalendar();
+    calendar->openWeeklyTarget();
+    ASSERT_TRUE(navigator.onSelected);
+    targetOptions = std::make_unique<WeeklyTargetOptions>(navigator.onSelected, navigator);
+    ASSERT_TRUE(loadSheet("WeeklyTargetOptionsPage.qml", "options", targetOptions.get()));
+    tapRow(1);
+    EXPECT_TRUE(calendar->state().recalculating);
+    time.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(settle([&] { return !calendar->state().recalculating; }));
+    EXPECT_EQ(calendar->state().targetWeeklyWorkoutGoal, 2);
+    EXPECT_EQ(user.weeklyGoal, 2);
+}
+
+TEST_F(HistoryViews, AddPastWorkoutSheetOpensAManualSessionsSummaryAndClosesAfterIt) {
+    pastOptions = std::make_unique<AddPastWorkoutOptionsCubit>(user, generator, navigator,
+                                                               AddPastWorkoutOptionsCubit::Options{&time, &ids});
+    ASSERT_TRUE(loadSheet("AddPastWorkoutOptionsPage.qml", "cubit", pastOptions.get()));
+    expectOneRowWithoutHeader(QStringLiteral("Add Session Manually"), icons.plus());
+    shot(QStringLiteral("add_past_workout_options"));
+
+    tapRow(0);
+    ASSERT_EQ(navigator.calls, QStringList{"summary"});
+    EXPECT_TRUE(navigator.summaryEditMode);
+    EXPECT_EQ(navigator.summarySession->workoutName, QStringLiteral("Manual Workout"));
+    EXPECT_EQ(navigator.summarySession->startTime, time.now());
+    EXPECT_TRUE(navigator.summaryWorkout->workoutItems().empty());
+    EXPECT_TRUE(store->workoutSessions()->size() == 5u);
+    navigator.closeSummary();
+    EXPECT_EQ(navigator.calls, (QStringList{"summary", "closeSheet"}));
 }
 
 }  // namespace

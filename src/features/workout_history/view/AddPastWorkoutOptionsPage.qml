@@ -1,23 +1,19 @@
 import QtQuick
 import Korvella
 
-// The add-past-workout sheet: one option, a session added by hand.
-Rectangle {
+// The add-past-workout sheet, as an action sheet with one option: a session
+// added by hand (the holder opens its summary and closes the sheet after).
+CustomActionSheet {
     id: root
     objectName: "addPastWorkoutOptionsPage"
     required property AddPastWorkoutOptionsCubit cubit
+    readonly property HistoryIcons icons: HistoryIcons {}
 
-    color: "#2D2D68"
-    implicitHeight: column.implicitHeight + 40
-    Column {
-        id: column
-        y: 20
-        width: parent.width
-        SettingButton {
-            objectName: "addSessionManuallyOption"
-            width: column.width
+    options: [
+        ActionSheetOption {
+            icon: root.icons.plus
             title: Translations.current.text("add_session_manually")
-            onClicked: root.cubit.addSessionManually()
+            onPressed: root.cubit.addSessionManually()
         }
-    }
+    ]
 }

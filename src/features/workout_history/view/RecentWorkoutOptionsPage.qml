@@ -1,23 +1,19 @@
 import QtQuick
 import Korvella
 
-// The options of one session: delete, after a confirmation.
-Rectangle {
+// The options of one session, as an action sheet: delete, after a
+// confirmation (the holder asks, deletes and closes the sheet).
+CustomActionSheet {
     id: root
     objectName: "recentWorkoutOptionsPage"
     required property RecentWorkoutOptionsCubit cubit
+    readonly property HistoryIcons icons: HistoryIcons {}
 
-    color: "#2D2D68"
-    implicitHeight: column.implicitHeight + 40
-    Column {
-        id: column
-        y: 20
-        width: parent.width
-        SettingButton {
-            objectName: "deleteOption"
-            width: column.width
+    options: [
+        ActionSheetOption {
+            icon: root.icons.trash
             title: Translations.current.text("delete")
-            onClicked: root.cubit.deleteTapped()
+            onPressed: root.cubit.deleteTapped()
         }
-    }
+    ]
 }

@@ -1,42 +1,59 @@
 import QtQuick
-import QtQuick.Controls
 import Korvella
 
-// The weekly target sheet's options: 1 to 7 days per week.
-Rectangle {
+// The weekly target sheet, as an action sheet: the header "weekly_target",
+// then one row per option of the holder (1 to 7 days per week), each with a
+// right arrow. A row hands its index to the holder, which reports it and
+// closes the sheet. No row is marked as the current target.
+Item {
     id: root
     objectName: "weeklyTargetOptionsPage"
     required property WeeklyTargetOptions options
     readonly property HistoryIcons icons: HistoryIcons {}
 
-    color: "#2D2D68"
-    implicitHeight: column.implicitHeight + 40
-    Column {
-        id: column
-        y: 20
-        width: parent.width
-        spacing: 10
-        Label {
-            x: 20
-            text: Translations.current.text("weekly_target")
-            textFormat: Text.PlainText
-            color: "white"
-            font.bold: true
-            font.pixelSize: 22
+    implicitWidth: sheet.implicitWidth
+    implicitHeight: sheet.implicitHeight
+
+    // One row per option text. The rows are made once for the number of
+    // options; each title follows its text, so a change of language renames
+    // the rows in place. The rows read the page's ids, which this qmllint
+    // cannot follow into a delegate.
+    // qmllint disable unqualified
+    Instantiator {
+        id: rows
+        model: root.options.optionTexts.length
+        delegate: ActionSheetOption {
+            required property int index
+            icon: root.icons.arrowRight
+            title: root.options.optionTexts[index] ?? ""
+            onPressed: root.options.select(index)
         }
-        // The options read the page's ids, which this qmllint cannot follow into a delegate.
-        // qmllint disable unqualified
-        Repeater {
-            model: root.options.optionTexts
-            SettingButton {
-                required property string modelData
-                required property int index
-                objectName: "weeklyTargetOption" + index
-                width: column.width
-                title: modelData
-                onClicked: root.options.select(index)
+    }
+    // qmllint enable unqualified
+
+    CustomActionSheet {
+        id: sheet
+        anchors.fill: parent
+        header: Component {
+            Text {
+                objectName: "weeklyTargetHeader"
+                text: Translations.current.text("weekly_target")
+                textFormat: Text.PlainText
+                color: "white"
+                font.bold: true
+                // The type scale's large title.
+                font.pixelSize: 22 * ScreenScale.fontFactor
+                wrapMode: Text.Wrap
+                leftPadding: 20
+                rightPadding: 20
+                bottomPadding: 10
             }
         }
-        // qmllint enable unqualified
+        options: {
+            const made = [];
+            for (let i = 0; i < rows.count; ++i)
+                made.push(rows.objectAt(i));
+            return made;
+        }
     }
 }
