@@ -29,6 +29,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cerrno>
 #include <csignal>
 #include <thread>
 #include <vector>
@@ -89,8 +90,10 @@ public:
             return;
         }
         // The server holds the pipe open for reading, so this does not wait.
+        // Writes never wait either: while nobody records, the server may stop
+        // reading, and a full pipe drops the block as a microphone would.
         feed = ::open(pipe.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
-        if (feed < 0 || ::fcntl(feed, F_SETFL, 0) != 0) {
+        if (feed < 0) {
             why = "the sound server's pipe could not be opened";
             return;
         }
@@ -127,6 +130,7 @@ private:
             size_t left = block.size() * sizeof(qint16);
             while (left > 0 && !stopping) {
                 const ssize_t n = ::write(feed, bytes, left);
+                if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
                 if (n <= 0) return;
                 bytes += n;
                 left -= size_t(n);
