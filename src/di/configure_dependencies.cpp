@@ -40,6 +40,7 @@
 #include "utilities/services/watch/watch_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/exercise_service.h"
+#include "utilities/services/workout_plan/timer_service.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service.h"
 #include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service.h"
@@ -151,6 +152,15 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         return std::shared_ptr<WatchService>(new WatchService(*layers->watchLink, channels.functions),
                                              [keeper](WatchService *s) { delete s; });
     });
+
+    // 2. TimerService: a new timer for every lookup, on the app's clock and
+    // scheduler; each owner keeps its own for as long as it lives.
+    locator.registerFactory<TimerService>([constructed] {
+        auto timer = std::make_shared<TimerService>(appClock(), appScheduler());
+        constructed("TimerService");
+        return timer;
+    });
+    locator.registerAlias<TimerServiceProtocol, TimerService>();
 
     // 3. SharedPrefs: the store is open already; its init does nothing then.
     auto prefs = keep(std::make_unique<SharedPrefs>());

@@ -9,6 +9,7 @@
 #include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/watch/watch_service.h"
+#include "utilities/services/workout_plan/timer_service.h"
 #include "utilities/services/workout_plan/workout_plan_service.h"
 
 #include <QUrl>
@@ -33,6 +34,12 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   // The app frame's first build sets a new one's language.
                                   "AuthenticationService"}));
     EXPECT_FALSE(userServiceRegisteredAtBackend);
+    // The timer row makes nothing at start-up, and one timer per lookup.
+    order.clear();
+    auto &locator = di::ServiceLocator::instance();
+    auto workoutClock = locator.get<TimerService>();
+    auto restTimer = locator.get<TimerServiceProtocol>();
+    EXPECT_EQ(order, (QStringList{"TimerService", "TimerService"}));
 }
 
 TEST_F(StartupTest, FactoriesGiveANewObjectPerLookupAndSingletonsTheSameOne) {
@@ -42,6 +49,9 @@ TEST_F(StartupTest, FactoriesGiveANewObjectPerLookupAndSingletonsTheSameOne) {
     EXPECT_NE(locator.get<AuthenticationService>(), locator.get<AuthenticationService>());
     EXPECT_EQ(locator.lifetimeOf<AuthenticationService>(), di::Lifetime::factory);
     EXPECT_EQ(locator.lifetimeOf<EmbeddedAuthBackend>(), di::Lifetime::lazySingleton);
+    EXPECT_EQ(locator.lifetimeOf<TimerService>(), di::Lifetime::factory);
+    EXPECT_NE(locator.get<TimerService>(), locator.get<TimerService>());
+    EXPECT_NE(locator.get<TimerServiceProtocol>(), locator.get<TimerServiceProtocol>());
     EXPECT_EQ(locator.get<UserService>(), locator.get<UserService>());
     EXPECT_EQ(locator.get<NotificationService>(), locator.get<NotificationService>());
     EXPECT_EQ(locator.get<WorkoutPlanService>(), locator.get<WorkoutPlanService>());
