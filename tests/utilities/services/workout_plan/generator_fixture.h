@@ -48,12 +48,13 @@ protected:
         setAppIdGenerator(nullptr);
     }
 
-    void makeGenerator() {
+    // A new generator drawing from `source` (the scripted one when null).
+    void makeGenerator(RandomSource *source = nullptr) {
         generator.reset();
         WorkoutPlanGeneratorService::Options options;
         options.clock = &time;
         options.ids = &ids;
-        options.random = &random;
+        options.random = source ? source : &random;
         options.appVersion = kTestAppVersion;
         generator = std::make_unique<WorkoutPlanGeneratorService>(logs, catalogue, profiles, users, options);
     }

@@ -185,45 +185,37 @@ TEST_F(GeneratorTest, TimeListsAndRatioPairs) {
 
 // Many seeded picks through every table that is picked from: each pick is a
 // member of its row, every member turns up, and the rows keep their order.
-TEST(GeneratorTables, StayInOrderAfterManyPicks) {
-    VirtualTime time{QDateTime(QDate(2026, 3, 2), QTime(9, 30), Qt::UTC)};
-    time.install();
-    SequentialIds ids;
-    SeededRandom random(20260302);
-    FakeExerciseLogService logs;
-    FakeExerciseService catalogue;
-    UnaskedEquipmentProfiles profiles;
-    FakeUserService users;
-    users.user = KorvellaUser::create(Json());
-    WorkoutPlanGeneratorService::Options options;
-    options.clock = &time;
-    options.ids = &ids;
-    options.random = &random;
-    WorkoutPlanGeneratorService generator(logs, catalogue, profiles, users, options);
-
-    const auto before = [&] {
+TEST_F(GeneratorTest, TablesStayInOrderAfterManyPicks) {
+    SeededRandom seeded(20260302);
+    makeGenerator(&seeded);
+    useUnitSystem(UnitSystem::metric);
+    const auto pickedRows = [&] {
         std::vector<Values> rows;
         for (Equipment e : {Equipment::dumbbell, Equipment::barbell, Equipment::kettlebell, Equipment::bench}) {
-            for (UnitSystem u : {UnitSystem::metric, UnitSystem::imperial}) rows.push_back(generator.beginningWeights(e, u));
+            for (UnitSystem u : {UnitSystem::metric, UnitSystem::imperial}) {
+                rows.push_back(generator->beginningWeights(e, u));
+            }
         }
-        rows.push_back(generator.startDistances(UnitSystem::metric));
-        rows.push_back(generator.startDistances(UnitSystem::imperial));
+        rows.push_back(generator->startDistances(UnitSystem::metric));
+        rows.push_back(generator->startDistances(UnitSystem::imperial));
         return rows;
-    }();
+    };
+    const auto before = pickedRows();
 
     std::map<double, int> barbellMetric;
-    for (int i = 0; i < 300; ++i) ++barbellMetric[generator.getBeginningWeight(Equipment::barbell, UnitSystem::metric)];
+    for (int i = 0; i < 300; ++i) {
+        ++barbellMetric[generator->getBeginningWeight(Equipment::barbell, UnitSystem::metric)];
+    }
     EXPECT_EQ(barbellMetric.size(), 3u);
     EXPECT_GT(barbellMetric[10], 0);
     EXPECT_GT(barbellMetric[20], 0);
     EXPECT_GT(barbellMetric[30], 0);
 
-    const ExerciseItem run(Json{{"name", "Run"}, {"mainEquipment", "treadmill"}, {"exerciseCounterType", "time_and_distance"}},
-                           QStringLiteral("Run"));
+    const ExerciseItem run = catalogueEntry("Run", "treadmill", ExerciseCounterType::time_and_distance);
     std::map<double, int> distances;
     for (int i = 0; i < 200; ++i) {
-        for (const auto &set : generator.generateExerciseEstimates(run, std::nullopt, UnitKilometers::instance(), 600, 0,
-                                                                   0, 1)) {
+        for (const auto &set :
+             generator->generateExerciseEstimates(run, std::nullopt, UnitKilometers::instance(), 600, 0, 0, 1)) {
             ++distances[set->trackedValue->measurement->value];
         }
     }
@@ -231,15 +223,10 @@ TEST(GeneratorTables, StayInOrderAfterManyPicks) {
     EXPECT_GT(distances[2.5], 0);
     EXPECT_GT(distances[5], 0);
 
-    std::vector<Values> after;
-    for (Equipment e : {Equipment::dumbbell, Equipment::barbell, Equipment::kettlebell, Equipment::bench}) {
-        for (UnitSystem u : {UnitSystem::metric, UnitSystem::imperial}) after.push_back(generator.beginningWeights(e, u));
-    }
-    after.push_back(generator.startDistances(UnitSystem::metric));
-    after.push_back(generator.startDistances(UnitSystem::imperial));
+    const auto after = pickedRows();
     EXPECT_EQ(after, before);
     for (const Values &row : after) EXPECT_TRUE(std::is_sorted(row.begin(), row.end()));
-    EXPECT_EQ(generator.getRepsSetsRestRanges(GoalType::strength).reps, (Values{4, 5, 6, 8}));
+    EXPECT_EQ(generator->getRepsSetsRestRanges(GoalType::strength).reps, (Values{4, 5, 6, 8}));
 }
 
 // --- Names ---
