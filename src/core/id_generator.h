@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
+// The random sources live in core/random_source.h; included here for the
+// callers that found them beside the identifiers.
+#include "core/random_source.h"
 
-#include <cstdint>
-#include <random>
+#include <QString>
 
 namespace korvella {
 
@@ -17,25 +18,6 @@ public:
 class UuidGenerator : public IdGenerator {
 public:
     QString newId() override;
-};
-
-// Random numbers, injectable so that tests are repeatable.
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual double nextDouble() = 0;          // [0, 1)
-    virtual int nextInt(int maxExclusive) = 0;  // [0, maxExclusive)
-};
-
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    SeededRandom();  // seeded from the system's entropy
-    double nextDouble() override;
-    int nextInt(int maxExclusive) override;
-
-private:
-    std::mt19937_64 engine_;
 };
 
 IdGenerator &appIdGenerator();

@@ -1,0 +1,178 @@
+#pragma once
+
+// The workout generator: turns a user's training profile into plans,
+// workouts, supersets and starting sets. It keeps the constant tables every
+// generation step reads (training splits, muscle groups per split category,
+// repetition, set and rest lists per goal, time lists, ratio pairs, starting
+// loads), stamps what it creates with the cached user, the clock and the app
+// version, and builds the first sets of new exercises. It stores nothing:
+// whatever it returns is owned and saved by the caller.
+//
+// It is a change notifier that never notifies. Every random pick goes through
+// the injected RandomSource as one uniform index over a table the service
+// never reorders.
+
+#include "app/models/domain_enums.h"
+#include "core/change_notifier.h"
+#include "utilities/services/workout_plan/set_details.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace korvella {
+
+class Clock;
+class ExerciseItem;
+class ExerciseLogServiceProtocol;
+class ExerciseServiceProtocol;
+class ExerciseStandardSet;
+class IdGenerator;
+class KorvellaUser;
+class MeasurementUnit;
+class RandomSource;
+class ShareableItem;
+class UserEquipmentProfileServiceProtocol;
+class UserServiceProtocol;
+class WorkoutItem;
+class WorkoutPlan;
+
+struct WorkoutPlanGeneratorServiceOptions {
+    Clock *clock = nullptr;          // appClock() when null
+    IdGenerator *ids = nullptr;      // appIdGenerator() when null
+    RandomSource *random = nullptr;  // a fresh entropy-seeded generator per pick when null
+    // The running app's version, stamped on what the generator creates; none
+    // when it is not known.
+    std::optional<QString> appVersion;
+};
+
+class WorkoutPlanGeneratorService : public ChangeNotifier {
+public:
+    using Options = WorkoutPlanGeneratorServiceOptions;
+    // The split categories of one workout, the workouts of one training day,
+    // and the training days of a week.
+    using WorkoutSplit = std::vector<SplitCategory>;
+    using TrainingDay = std::vector<WorkoutSplit>;
+    using TrainingSplit = std::vector<TrainingDay>;
+    using Values = std::vector<double>;
+    using RatioPair = std::vector<int>;  // two entries
+    // The lists a goal's sets are chosen from, each in ascending order.
+    struct RepsSetsRest {
+        Values reps;
+        Values sets;
+        Values rest;  // seconds
+    };
+
+    // Builds the tables and starts following the user service's changes.
+    // The services must outlive the generator (or its dispose()).
+    WorkoutPlanGeneratorService(ExerciseLogServiceProtocol &exerciseLogService, ExerciseServiceProtocol &exerciseService,
+                                UserEquipmentProfileServiceProtocol &userEquipmentProfileService,
+                                UserServiceProtocol &userService, Options options = {});
+    ~WorkoutPlanGeneratorService() override;
+    WorkoutPlanGeneratorService(const WorkoutPlanGeneratorService &) = delete;
+    WorkoutPlanGeneratorService &operator=(const WorkoutPlanGeneratorService &) = delete;
+
+    // Stops following the user service; later calls do nothing.
+    void dispose();
+
+    // The user service's current user as of its last change notification;
+    // null until the first one.
+    const std::shared_ptr<KorvellaUser> &cachedUser() const { return cachedUser_; }
+
+    // --- Tables (read-only; never reordered) ---
+    // One day per template day, each holding one workout: that day's
+    // categories. Only the number of workout days counts; 0 or more than 7
+    // give no days.
+    const TrainingSplit &getTrainingSplit(ExperienceLevel experienceLevel,
+                                          const std::vector<WeekDay> &workoutDays) const;
+    // The muscle groups of a split category; full_body keeps its repeats,
+    // a single muscle group gives itself.
+    const std::vector<SplitCategory> &returnMuscleSplit(SplitCategory splitCategory) const;
+    // The goal's lists, or the bodyweight-only row whatever the goal.
+    const RepsSetsRest &getRepsSetsRestRanges(GoalType goal, bool isBodyweightOnly = false) const;
+    // Working times of cardio exercises: 300 ... 1800 s.
+    const Values &cardioDurations() const { return cardioDurations_; }
+    // Working times of timed strength sets: 20, 30, 45, 60 s.
+    const Values &timedSetDurations() const { return timedSetDurations_; }
+    // The ratio pairs copied onto every generated workout.
+    const RatioPair &compoundToIsolationRatio(ExperienceLevel experienceLevel) const;
+    const RatioPair &cardioToWeightTrainingRatio(GoalType goal) const;
+    // Starting loads: the beginning weights of a main equipment (dumbbell,
+    // barbell, kettlebell, else the default row) and the start distances,
+    // in the unit system's tracked unit.
+    const Values &beginningWeights(Equipment equipment, UnitSystem unitSystem) const;
+    const Values &startDistances(UnitSystem unitSystem) const;
+
+    // --- Record stamps and names ---
+    // Owner fields from the cached user (none without one), both dates from
+    // the clock and the app version. A superset gets no app version; a plan
+    // gets no owner fields (its owner is stamped when it is saved).
+    ShareableItem &setShareableItemVariables(ShareableItem &record) const;
+    WorkoutItem &setShareableItemVariables(WorkoutItem &item) const;
+    WorkoutPlan &setShareableItemVariables(WorkoutPlan &plan) const;
+    // "My Workout Plan" in the current language.
+    static QString createWorkoutPlanName();
+    // The categories' labels, first letters upper-cased, joined with the
+    // list separator and a blank, the last two with " & "; "_" read as " ".
+    static QString getWorkoutNameString(const std::vector<SplitCategory> &splitCategories);
+
+    // --- Starting estimates ---
+    // The first sets of a new exercise. Without set details: `numberOfSets`
+    // (cut to a whole number; below 1 gives none) standard sets of the
+    // given repetitions, working time and rest, each with its own starting
+    // measurement of the entry's counter type. With set details: the warm-up
+    // descriptions first, then the others in order, a drop set under the
+    // latest main set (dropped before any); every value from its description.
+    std::vector<std::shared_ptr<ExerciseStandardSet>> generateExerciseEstimates(
+        const ExerciseItem &exerciseItem, const std::optional<std::vector<SetDetails>> &setDetails,
+        const MeasurementUnit &trackedUnit, double exerciseTime, double reps, double restTime, double numberOfSets);
+    // A random element of the beginning-weight row.
+    double getBeginningWeight(Equipment equipment, UnitSystem unitSystem);
+
+private:
+    // Writes one description into a set (set index, values, tracked value of
+    // a weight or distance counter type, band strength, set type).
+    void configureSetFromDetails(ExerciseCounterType counterType, int setIndex, ExerciseStandardSet &set,
+                                 const SetDetails &setDetails, const MeasurementUnit &trackedUnit,
+                                 bool isDropSet = false, bool isWarmup = false) const;
+    // The starting weight, distance or 0 of an entry, in the tracked unit.
+    double startingValue(const ExerciseItem &exerciseItem);
+    UnitSystem currentUnitSystem() const;
+    // A blank standard set with an identifier of the injected generator.
+    std::shared_ptr<ExerciseStandardSet> newSet() const;
+    // A uniform pick from a table, which stays as it is.
+    double pick(const Values &values);
+    void stamp(ShareableItem &record, bool ownerFields, bool appVersion) const;
+    void buildTables();
+
+    ExerciseLogServiceProtocol &exerciseLogService_;
+    ExerciseServiceProtocol &exerciseService_;
+    UserEquipmentProfileServiceProtocol &userEquipmentProfileService_;
+    UserServiceProtocol &userService_;
+    Clock &clock_;
+    IdGenerator &ids_;
+    std::unique_ptr<RandomSource> ownRandom_;
+    RandomSource &random_;
+    std::optional<QString> appVersion_;
+    std::optional<ChangeNotifier::ListenerId> userListener_;
+    std::shared_ptr<KorvellaUser> cachedUser_;
+
+    std::array<TrainingSplit, 6> fixedSplits_;     // by number of days, 0 to 5
+    std::array<TrainingSplit, 3> sixDaySplits_;    // by ExperienceLevel
+    std::array<TrainingSplit, 3> sevenDaySplits_;  // by ExperienceLevel
+    std::vector<std::vector<SplitCategory>> muscleSplits_;  // by SplitCategory
+    std::vector<RepsSetsRest> goalRanges_;                   // by GoalType
+    RepsSetsRest bodyweightOnlyRanges_;
+    Values cardioDurations_;
+    Values timedSetDurations_;
+    std::array<RatioPair, 3> compoundToIsolationRatios_;  // by ExperienceLevel
+    RatioPair equalCardioRatio_;
+    RatioPair weightTrainingCardioRatio_;
+    std::array<std::array<Values, 2>, 4> beginningWeights_;  // dumbbell, barbell, kettlebell, other × metric, other
+    std::array<Values, 2> startDistances_;                  // metric, other
+};
+
+}  // namespace korvella
