@@ -1,13 +1,14 @@
 // The desktop recorder against a real audio input: a private sound server
-// started by the test with a sine wave fed in real time as its input. A two-second recording must be
-// an MPEG-4 file with one AAC track of 2 channels at 44,100 Hz, and its level
-// samples must arrive every 70 ms. Also the microphone permission's one
-// question and its kept answer.
+// (tests/support) with a sine wave fed in real time as its input. A
+// two-second recording must be an MPEG-4 file with one AAC track of 2
+// channels at 44,100 Hz, and its level samples must arrive every 70 ms.
+// Also the microphone permission's one question and its kept answer.
 
 #include "platform/device/desktop_audio_recorder.h"
 #include "platform/device/microphone_permission.h"
 
 #include "core/blocking_wait.h"
+#include "support/private_sound_server.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -19,27 +20,20 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cerrno>
-#include <csignal>
-#include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 using korvella::AudioLevel;
 using korvella::DesktopAudioRecorder;
 using korvella::MicrophonePermission;
+using korvella::test::PrivateSoundServer;
 
 namespace {
 
@@ -47,102 +41,6 @@ QCoro::Task<bool> answer(bool granted, int *asked) {
     ++*asked;
     co_return granted;
 }
-
-// A sound server of the test's own whose only input is a pipe the test feeds
-// with a 440 Hz sine at half scale, in 20 ms blocks at the pace of a real
-// microphone. (The server's built-in sine source hands out two-second blocks
-// whatever its readers ask for, which is nothing like a microphone.)
-class PrivateSoundServer {
-public:
-    // `silent`: the pipe is opened and never written, a microphone that sends nothing.
-    explicit PrivateSoundServer(bool silent = false) {
-        const QString binary = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (binary.isEmpty()) {
-            why = "pulseaudio is not installed (scripts/setup installs it)";
-            return;
-        }
-        // A write to the pipe after the server is gone must fail, not end the test.
-        std::signal(SIGPIPE, SIG_IGN);
-        const QString socket = dir.filePath(QStringLiteral("native"));
-        const QString pipe = dir.filePath(QStringLiteral("microphone"));
-        qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
-        qputenv("PULSE_RUNTIME_PATH", dir.path().toUtf8());
-        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
-        qputenv("PULSE_COOKIE", dir.filePath(QStringLiteral("cookie")).toUtf8());
-        server.setProgram(binary);
-        server.setArguments({QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                             QStringLiteral("--use-pid-file=false"),
-                             QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket,
-                             QStringLiteral("--load=module-pipe-source source_name=test_sine format=s16le rate=44100 "
-                                            "channels=2 file=") + pipe,
-                             QStringLiteral("--load=module-null-sink sink_name=test_null")});
-        server.setProcessChannelMode(QProcess::MergedChannels);
-        server.start();
-        if (!server.waitForStarted(5000)) {
-            why = "the sound server did not start";
-            return;
-        }
-        QElapsedTimer waited;
-        waited.start();
-        while (!(QFile::exists(socket) && QFile::exists(pipe)) && waited.elapsed() < 5000) QThread::msleep(20);
-        if (!QFile::exists(socket) || !QFile::exists(pipe)) {
-            why = "the sound server did not open its socket and pipe: " + server.readAll().toStdString();
-            return;
-        }
-        // The server holds the pipe open for reading, so this does not wait.
-        // Writes never wait either: while nobody records, the server may stop
-        // reading, and a full pipe drops the block as a microphone would.
-        feed = ::open(pipe.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
-        if (feed < 0) {
-            why = "the sound server's pipe could not be opened";
-            return;
-        }
-        if (!silent) feeder = std::thread([this] { feedSine(); });
-        ready = true;
-    }
-    ~PrivateSoundServer() {
-        stopping = true;
-        if (feeder.joinable()) feeder.join();
-        if (feed >= 0) ::close(feed);
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();
-            if (!server.waitForFinished(3000)) server.kill();
-        }
-    }
-    QTemporaryDir dir;
-    QProcess server;
-    bool ready = false;
-    std::string why;
-
-private:
-    void feedSine() {
-        constexpr int kRate = 44100;
-        constexpr int kFrames = kRate / 50;  // 20 ms
-        std::vector<qint16> block(kFrames * 2);
-        long long frame = 0;
-        auto next = std::chrono::steady_clock::now();
-        while (!stopping) {
-            for (int i = 0; i < kFrames; ++i, ++frame) {
-                const auto sample = qint16(16384 * std::sin(2 * M_PI * 440.0 * double(frame) / kRate));
-                block[2 * i] = block[2 * i + 1] = sample;
-            }
-            const char *bytes = reinterpret_cast<const char *>(block.data());
-            size_t left = block.size() * sizeof(qint16);
-            while (left > 0 && !stopping) {
-                const ssize_t n = ::write(feed, bytes, left);
-                if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-                if (n <= 0) return;
-                bytes += n;
-                left -= size_t(n);
-            }
-            next += std::chrono::milliseconds(20);
-            std::this_thread::sleep_until(next);
-        }
-    }
-    int feed = -1;
-    std::atomic<bool> stopping{false};
-    std::thread feeder;
-};
 
 }  // namespace
 
