@@ -8,6 +8,7 @@
 #include "app/models/workout_plan/exercise_item.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "core/id_generator.h"
 #include "core/random_source.h"
 #include "utilities/services/workout_plan/set_details.h"
 
