@@ -11,6 +11,8 @@
 #include "support/qt_printers.h"
 
 #include <QAudioDevice>
+#include <QDataStream>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMediaDevices>
@@ -36,6 +38,27 @@ void pause(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// A sound long enough to be still playing whatever the machine's load when a
+// test interrupts it: 20 s of a quiet 440 Hz sine, as 16-bit mono WAV.
+bool writeLongSound(const QString &path) {
+    constexpr int kRate = 44100;
+    constexpr int kSeconds = 20;
+    QByteArray pcm(kRate * kSeconds * 2, Qt::Uninitialized);
+    auto *samples = reinterpret_cast<qint16 *>(pcm.data());
+    for (int i = 0; i < kRate * kSeconds; ++i) samples[i] = qint16(4000 * std::sin(2 * M_PI * 440.0 * i / kRate));
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + pcm.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(kRate) << quint32(kRate * 2) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(pcm.size());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() && file.write(pcm) == pcm.size();
 }
 
 // Records what the server's output plays, as 16-bit mono samples.
@@ -80,6 +103,8 @@ protected:
         ASSERT_EQ(QMediaDevices::defaultAudioOutput().id(), QByteArray("test_null")) << "playing on the test's own output";
         ding = sound.dir.filePath(QStringLiteral("ding.mp3"));
         ASSERT_TRUE(QFile::copy(QString::fromLatin1(korvella::kDingSoundResource), ding)) << "the chime is a resource";
+        longSound = sound.dir.filePath(QStringLiteral("long.wav"));
+        ASSERT_TRUE(writeLongSound(longSound));
     }
     // The error a play ends with, and how long it took; empty when it played.
     std::pair<std::string, qint64> outcome(QCoro::Task<void> play) {
@@ -96,6 +121,7 @@ protected:
     PrivateSoundServer sound{/*silent=*/true};
     korvella::QtScheduler scheduler;
     QString ding;
+    QString longSound;  // for the tests that interrupt a playing sound
 };
 
 }  // namespace
@@ -145,10 +171,10 @@ TEST_F(DesktopSoundPlayerTest, FilesThatCannotBePlayedFail) {
 
 TEST_F(DesktopSoundPlayerTest, StopAndTheNextPlayInterruptThePlaying) {
     DesktopSoundPlayer player(scheduler);
-    QCoro::Task<void> first = player.play(ding, 0.5);
+    QCoro::Task<void> first = player.play(longSound, 0.5);
     EXPECT_TRUE(player.isPlaying());
     pause(200);
-    QCoro::Task<void> second = player.play(ding, 0.5);
+    QCoro::Task<void> second = player.play(longSound, 0.5);
     const auto [firstError, firstTook] = outcome(std::move(first));
     EXPECT_NE(firstError.find("interrupted"), std::string::npos) << firstError;
     EXPECT_TRUE(player.isPlaying()) << "the next play goes on";
@@ -165,7 +191,7 @@ TEST_F(DesktopSoundPlayerTest, AnOutputThatStopsTakingSoundEndsTheWaitAtTheStall
     const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
     ASSERT_FALSE(pactl.isEmpty()) << "pactl (pulseaudio-utils) suspends the output";
     DesktopSoundPlayer player(scheduler, DesktopSoundPlayer::Limits{.stall = std::chrono::milliseconds(1000)});
-    QCoro::Task<void> play = player.play(ding, 0.5);
+    QCoro::Task<void> play = player.play(longSound, 0.5);
     pause(300);
     // The output stops taking data, while the server still answers.
     QProcess suspend;
@@ -180,7 +206,7 @@ TEST_F(DesktopSoundPlayerTest, AnOutputThatStopsTakingSoundEndsTheWaitAtTheStall
 
 TEST_F(DesktopSoundPlayerTest, ASoundSystemThatGoesAwayEndsTheWaitWithAnError) {
     DesktopSoundPlayer player(scheduler);
-    QCoro::Task<void> play = player.play(ding, 0.5);
+    QCoro::Task<void> play = player.play(longSound, 0.5);
     pause(300);
     sound.stop();
     const auto [error, took] = outcome(std::move(play));
