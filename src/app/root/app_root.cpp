@@ -87,7 +87,6 @@ struct AppRoot::Private {
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
     di::NoWorkoutGenerator noGenerator;
     NoWorkoutSessionRunning noRunningSession;
-    bool historyPagesRegistered = false;
     NoBriefingCoach briefingCoach;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
@@ -142,7 +141,6 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
                                     .generator = d->generator ? *d->generator : d->noGenerator,
                                     .running = d->noRunningSession,
                                 });
-    d->historyPagesRegistered = true;
 
     applyLocale();
     connect(d->appCubit.get(), &AppCubit::stateUpdated, this, &AppRoot::applyLocale);
@@ -178,7 +176,7 @@ AppRoot::~AppRoot() {
     d->window.reset();
     d->frame.reset();
     // The builders must not outlive the services they were given.
-    if (d->historyPagesRegistered) unregisterWorkoutHistoryPages(router::PageRegistry::instance());
+    unregisterWorkoutHistoryPages(router::PageRegistry::instance());
 }
 
 AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }
