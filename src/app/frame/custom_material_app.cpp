@@ -44,7 +44,7 @@ CustomMaterialApp::CustomMaterialApp(Dependencies deps, std::vector<AppLocale> s
     Dependencies &x = d->deps;
     // Just inside the progress overlay: lives as long as the frame.
     d->lifeCycle = std::make_unique<LifeCycleManager>(x.notifications, x.workoutPlans, x.briefingCoach, x.prefs,
-                                                      x.followApplication);
+                                                      x.followApplication, nullptr, x.appStateSource);
     d->distortion = std::make_unique<AnimatedDistortionWrapperController>(x.coach);
     d->chrome = std::make_unique<NavigationChromeController>(NavigationChromeController::Dependencies{
         .navigation = &x.navigationCubit,

@@ -38,6 +38,7 @@ class CoachStatusProtocol;
 class DailyBriefingCoachProtocol;
 class ExerciseServiceProtocol;
 class FeedbackServiceProtocol;
+class AppStateSource;
 class LifeCycleManager;
 class NavigationChromeController;
 class NavigationCubit;
@@ -91,8 +92,10 @@ public:
         // read them; null until they exist (no session, never loading).
         WorkoutSessionProtocol *session = nullptr;
         CoachStatusProtocol *coach = nullptr;
-        // The lifecycle manager follows the application's state.
+        // The lifecycle manager follows the application's state, through
+        // `appStateSource` when given.
         bool followApplication = true;
+        AppStateSource *appStateSource = nullptr;
     };
 
     static inline const QString kTitle = QStringLiteral("Korvella");

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
+#include "platform/device/app_state_source.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/notifications/notification_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
@@ -41,10 +42,13 @@ AppLifecycleState LifeCycleManager::fromApplicationState(Qt::ApplicationState st
 
 LifeCycleManager::LifeCycleManager(NotificationServiceProtocol &notifications, WorkoutPlanServiceProtocol &plans,
                                    DailyBriefingCoachProtocol &coach, SharedPrefs &prefs, bool followApplication,
-                                   QObject *parent)
+                                   QObject *parent, AppStateSource *appState)
     : QObject(parent), notifications_(notifications), plans_(plans), coach_(coach), prefs_(prefs) {
     if (!followApplication) return;
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    if (appState) {
+        connect(appState, &AppStateSource::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) { didChangeAppLifecycleState(fromApplicationState(state)); });
+    } else if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState state) { didChangeAppLifecycleState(fromApplicationState(state)); });
     }

@@ -22,6 +22,7 @@ class WorkoutPlanServiceProtocol;
 enum class AppLifecycleState { detached, resumed, inactive, hidden, paused };
 QString toString(AppLifecycleState state);  // "AppLifecycleState.resumed"
 
+class AppStateSource;
 class Clock;
 class NotificationServiceProtocol;
 class SharedPrefs;
@@ -34,11 +35,12 @@ bool dailyBriefingDue(const SharedPrefs &prefs, const NotificationServiceProtoco
 class LifeCycleManager : public QObject {
     Q_OBJECT
 public:
-    // With `followApplication`, follows the running Qt application's state
-    // (active, inactive, hidden, suspended) and its end (aboutToQuit).
+    // With `followApplication`, follows the app's state (active, inactive,
+    // hidden, suspended) and its end (aboutToQuit). The state comes from
+    // `appState` when given, else from the running Qt application.
     LifeCycleManager(NotificationServiceProtocol &notifications, WorkoutPlanServiceProtocol &plans,
                      DailyBriefingCoachProtocol &coach, SharedPrefs &prefs, bool followApplication = true,
-                     QObject *parent = nullptr);
+                     QObject *parent = nullptr, AppStateSource *appState = nullptr);
     ~LifeCycleManager() override;
 
     // Called on every change of the app's state; starts the state's actions

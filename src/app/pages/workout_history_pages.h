@@ -44,12 +44,6 @@ private:
     QString ownRoute_;
 };
 
-// Until the workout session engine answers it: no session is running.
-class NoWorkoutSessionRunning : public WorkoutSessionRunningProtocol {
-public:
-    bool isWorkoutSessionActive() const override { return false; }
-};
-
 // What the history pages' state holders are made with; all outlive the
 // registration.
 struct WorkoutHistoryPageServices {

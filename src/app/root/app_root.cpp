@@ -1,5 +1,6 @@
 #include "app/root/app_root.h"
 
+#include "app/app_config.h"
 #include "app/frame/custom_material_app.h"
 #include "app/frame/progress_overlay_controller.h"
 #include "app/frame/supported_locales.h"
@@ -12,6 +13,7 @@
 #include "app/router/router_hosts.h"
 #include "app/router/router_observer.h"
 #include "app/router/stack_router.h"
+#include "app/session/workout_session_adapter.h"
 #include "app/state/app_cubit.h"
 #include "core/async.h"
 #include "core/korvella_logger.h"
@@ -21,12 +23,20 @@
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "l10n/translations.h"
+#include "platform/apple/live_activities.h"
+#include "platform/device/app_state_source.h"
+#include "platform/device/desktop_sound_player.h"
+#include "platform/device/desktop_wake_lock.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/analytics/analytics_service.h"
+#include "utilities/services/database/data_service.h"
 #include "utilities/services/feedback/feedback_service.h"
+#include "utilities/services/health_kit/health_kit_service.h"
 #include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/user/user_service.h"
+#include "utilities/services/watch/watch_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
+#include "utilities/services/workout_plan/timer_service.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QQmlComponent>
@@ -86,7 +96,16 @@ struct AppRoot::Private {
     std::shared_ptr<ExerciseLogService> exerciseLogs;
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
     di::NoWorkoutGenerator noGenerator;
-    NoWorkoutSessionRunning noRunningSession;
+    // The running workout: the holder with its device layers and services.
+    std::shared_ptr<DataService> data;
+    std::shared_ptr<WatchService> watch;
+    std::shared_ptr<HealthKitService> healthKit;
+    std::unique_ptr<DesktopWakeLock> wakeLock;
+    std::unique_ptr<DesktopAppStateSource> appState;
+    std::unique_ptr<LiveActivitiesProtocol> liveActivities;
+    std::unique_ptr<RootWorkoutSessionNavigator> sessionNavigator;
+    std::unique_ptr<WorkoutSessionCubit> workoutSessionCubit;
+    std::unique_ptr<WorkoutSessionAdapter> session;
     NoBriefingCoach briefingCoach;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
@@ -100,7 +119,7 @@ struct AppRoot::Private {
     std::unique_ptr<QQuickWindow> window;
 };
 
-AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *parent)
+AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnvironment environment, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>()) {
     d->engine = &engine;
     d->users = locator.get<UserService>();
@@ -131,6 +150,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
     d->navigationCubit = std::make_unique<NavigationCubit>(d->appRouter.get(), d->navigatorHandle.get(), d->feedback.get());
     // 5. AlertCubit.
     d->alertCubit = std::make_unique<AlertCubit>();
+    // 6. WorkoutSessionCubit, with two timers of its own; its Live Activity
+    // client only where the system has Live Activities.
+    createWorkoutSession(locator, environment);
 
     // The pages the app builds so far.
     registerWorkoutHistoryPages(router::PageRegistry::instance(),
@@ -139,7 +161,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
                                     .store = *d->exerciseLogs,
                                     .users = *d->users,
                                     .generator = d->generator ? *d->generator : d->noGenerator,
-                                    .running = d->noRunningSession,
+                                    .running = *d->session,
                                 });
 
     applyLocale();
@@ -168,8 +190,52 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
             .notifications = *d->notifications,
             .workoutPlans = *d->workoutPlans,
             .briefingCoach = d->briefingCoach,
+            .session = d->session.get(),
+            .appStateSource = d->appState.get(),
         },
         buildSupportedLocales());
+}
+
+void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnvironment &environment) {
+    d->data = locator.get<DataService>();
+    d->watch = locator.get<WatchService>();
+    d->healthKit = locator.get<HealthKitService>();
+    d->wakeLock = std::make_unique<DesktopWakeLock>();
+    d->appState = std::make_unique<DesktopAppStateSource>();
+    const AppConfig &config = AppConfig::instance();
+    if (config.isVersionGreaterOrEqual()) {
+        d->liveActivities = std::make_unique<LiveActivities>(
+            environment.appGroupsDir.isEmpty() ? appGroupsDirectory() : environment.appGroupsDir);
+    }
+    d->sessionNavigator = std::make_unique<RootWorkoutSessionNavigator>(*d->navigatorHandle);
+
+    WorkoutSessionCubit::Services s;
+    s.userService = d->users.get();
+    s.analyticsService = d->analytics.get();
+    s.dataService = d->data.get();
+    s.notificationService = d->notifications.get();
+    s.watchService = d->watch.get();
+    s.exerciseService = d->exercises.get();
+    s.exerciseLogService = d->exerciseLogs.get();
+    s.workoutPlanService = d->workoutPlans.get();
+    s.workoutPlanGeneratorService = d->generator.get();
+    s.healthKitService = d->healthKit.get();
+    // Data analysis and gamification are not registered yet: their finish
+    // steps fail as the finish handles failures.
+    s.liveActivities = d->liveActivities.get();
+    s.crashReporter = environment.crashReporter;
+    s.navigator = d->sessionNavigator.get();
+    s.wakeLock = d->wakeLock.get();
+    s.appStateSource = d->appState.get();
+    s.makeSoundPlayer = []() -> std::unique_ptr<SoundPlayer> {
+        return std::make_unique<DesktopSoundPlayer>(appScheduler());
+    };
+    s.prefs = d->prefs.get();
+    s.dataDir = environment.dataDir;
+    s.appVersion = config.version().value_or(QString());
+    d->workoutSessionCubit = std::make_unique<WorkoutSessionCubit>(std::move(s), locator.get<TimerServiceProtocol>(),
+                                                                   locator.get<TimerServiceProtocol>());
+    d->session = std::make_unique<WorkoutSessionAdapter>(*d->workoutSessionCubit);
 }
 
 AppRoot::~AppRoot() {
@@ -182,6 +248,7 @@ AppRoot::~AppRoot() {
 AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }
 NavigationCubit *AppRoot::navigationCubit() const { return d->navigationCubit.get(); }
 AlertCubit *AppRoot::alertCubit() const { return d->alertCubit.get(); }
+WorkoutSessionCubit *AppRoot::workoutSessionCubit() const { return d->workoutSessionCubit.get(); }
 router::StackHostModel *AppRoot::rootHost() const { return d->rootHost; }
 CustomMaterialApp *AppRoot::frame() const { return d->frame.get(); }
 QQuickWindow *AppRoot::window() const { return d->window.get(); }

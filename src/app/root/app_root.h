@@ -10,8 +10,10 @@
 #include "app/router/router_hosts.h"
 #include "app/state/app_cubit.h"
 #include "features/alert/cubit/alert_cubit.h"
+#include "features/workout/cubit/workout_session/workout_session_cubit.h"
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -21,12 +23,22 @@ class QQuickWindow;
 
 namespace korvella {
 
+class CrashReporterProtocol;
 class CustomMaterialApp;
 class GuardedTask;
 
 namespace di {
 class ServiceLocator;
 }
+
+// What start-up hands the root beside the registry.
+struct AppRootEnvironment {
+    // The app's data folder (the rest-over chime is written there).
+    QString dataDir;
+    CrashReporterProtocol *crashReporter = nullptr;
+    // Where the Live Activity program reads; empty: its usual place.
+    QString appGroupsDir;
+};
 
 class AppRoot : public QObject {
     Q_OBJECT
@@ -35,17 +47,20 @@ class AppRoot : public QObject {
     Q_PROPERTY(korvella::AppCubit *appCubit READ appCubit CONSTANT)
     Q_PROPERTY(korvella::NavigationCubit *navigationCubit READ navigationCubit CONSTANT)
     Q_PROPERTY(korvella::AlertCubit *alertCubit READ alertCubit CONSTANT)
+    Q_PROPERTY(korvella::WorkoutSessionCubit *workoutSessionCubit READ workoutSessionCubit CONSTANT)
     Q_PROPERTY(korvella::router::StackHostModel *rootHost READ rootHost CONSTANT)
     Q_PROPERTY(korvella::CustomMaterialApp *frame READ frame CONSTANT)
 
 public:
     // Takes its services from `locator`; the engine outlives the root.
-    AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *parent = nullptr);
+    AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnvironment environment = {},
+            QObject *parent = nullptr);
     ~AppRoot() override;
 
     AppCubit *appCubit() const;
     NavigationCubit *navigationCubit() const;
     AlertCubit *alertCubit() const;
+    WorkoutSessionCubit *workoutSessionCubit() const;
     router::StackHostModel *rootHost() const;
     CustomMaterialApp *frame() const;
 
@@ -56,6 +71,7 @@ public:
 
 private:
     void applyLocale();
+    void createWorkoutSession(di::ServiceLocator &locator, const AppRootEnvironment &environment);
     GuardedTask startRouter();
     struct Private;
     std::unique_ptr<Private> d;

@@ -287,7 +287,12 @@ void Startup::runRootView() {
     setRecordTexts(&d->recordTexts);
     // The chrome draws its icons from these fonts from its first frame.
     IconFonts::ensureLoaded();
-    d->root = std::make_unique<AppRoot>(di::ServiceLocator::instance(), *d->engine);
+    d->root = std::make_unique<AppRoot>(di::ServiceLocator::instance(), *d->engine,
+                                        AppRootEnvironment{
+                                            .dataDir = d->options.dataDir,
+                                            .crashReporter = d->crashReporter.get(),
+                                            .appGroupsDir = d->options.appGroupsDir,
+                                        });
     d->root->show();
     if (QQuickWindow *shown = d->root->window()) ScreenOrientation::applyTo(*shown);
     logLine(QStringLiteral("Root view shown"));

@@ -122,7 +122,12 @@ void WorkoutSessionCubit::startDetached(QCoro::Task<void> task, const char *name
 
 void WorkoutSessionCubit::timerServiceListener() {
     if (!active()) return;
-    emitActive({.workoutDurationString = secondsToHoursMinutesSecondsString(workoutClock_->shownSeconds() + 1),
+    // The clock also notifies while it measures, before its display update:
+    // a shown value of 0 is the start's own, so the text stays "00:00:00"
+    // until the first display update and a tick changes it once.
+    const int shown = workoutClock_->shownSeconds();
+    emitActive({.workoutDurationString = shown > 0 ? std::optional<QString>(secondsToHoursMinutesSecondsString(shown + 1))
+                                                   : std::nullopt,
                 .workoutSessionPaused = workoutClock_->isTimerPaused()});
 }
 
@@ -488,6 +493,10 @@ QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map) {
             if (auto it = map.find("workout_session_item"); it != map.end() && it->is_object()) sessionMap = &*it;
             if (auto it = map.find("timer_service"); it != map.end() && it->is_object()) clockMap = &*it;
         }
+        // A clock that cannot be restored (events that are not a list, a
+        // broken date) fails the rebuild: a session whose clock cannot run is
+        // not brought back.
+        bool clockBroken = false;
         if (clockMap) {
             try {
                 workoutClock_->endTimer();
@@ -495,6 +504,7 @@ QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map) {
                 printSessionLine(QStringLiteral("Timer resumed from partial session"));
             } catch (...) {
                 printSessionLine(QStringLiteral("Error resuming timer: ") + errorText());
+                clockBroken = true;
             }
         }
 
@@ -520,7 +530,9 @@ QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map) {
                 printSessionLine(QStringLiteral("Error reconstructing current workout: ") + errorText());
             }
         }
-        if (workout) {
+        // Only a workout that comes back with its session takes its place
+        // in the plan.
+        if (workout && record && !clockBroken) {
             try {
                 attachRecoveredWorkout(workout, record);
                 printSessionLine(QStringLiteral("Current workout reconstructed: ") + workout->name.value_or(QString()));
@@ -529,7 +541,7 @@ QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map) {
             }
         }
 
-        if (!record || !workout || isClosed()) {
+        if (!record || !workout || clockBroken || isClosed()) {
             printSessionLine(
                 QStringLiteral("Failed to reconstruct workout session - missing workoutSessionItem or currentWorkout"));
             // The clock restarted above belongs to no session.

@@ -1,0 +1,423 @@
+// The running-session snapshot and its recovery: the freshness rules, the
+// rebuilt session (record, workout in its plan, clock from the saved start),
+// the failure paths, once per run, the serialised writes, and a session that
+// survives its process being killed.
+
+#include "core/constants.h"
+#include "core/display_helpers.h"
+#include "features/workout/cubit/workout_session/session_fixture.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <signal.h>
+#include <iostream>
+
+namespace korvella::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kSnapshotCollection = QStringLiteral("partial_workout_sessions");
+const QString kSnapshotId = QStringLiteral("current");
+
+class WorkoutSessionRecovery : public SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        signIn();
+        user.user->activeWorkoutPlanId = QStringLiteral("p1");
+    }
+
+    // Plan p1 holding `workout` on Wednesday (3), stored locally.
+    std::shared_ptr<WorkoutPlan> storePlan(const WorkoutPtr &workout, const WorkoutPtr &temporary = nullptr) {
+        auto plan = planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{3, {workout}}});
+        plan->temporaryWorkout = temporary;
+        awaitTask(service->saveWorkoutPlansLocally({plan}));
+        return plan;
+    }
+
+    // A session of `workout` started `agoSeconds` ago, one set logged, saved;
+    // the snapshot as stored.
+    Json runAndSave(const WorkoutPtr &workout, int agoSeconds = 600) {
+        cubit->startWorkoutSession(workout, nullptr);
+        time.advance(std::chrono::seconds(agoSeconds));
+        workout->returnSequentialSets().front()->setLogged = true;
+        cubit->saveAndUpdate();
+        settleSnapshot();
+        return snapshot();
+    }
+
+    // The app starting anew over the same data dir: gateway, stores and the
+    // holder made again; the plans load when the user service announces.
+    void restart() {
+        cubit.reset();
+        plans.reset();
+        store.reset();
+        service.reset();
+        awaitTask(wakeLock.disable());
+        wakeLock.clear();
+        reopenLocal();
+        makeService();
+        makeStore();
+        makePlans();
+        user.localLoaded = false;
+        makeCubit();
+    }
+    void loadPlans() {
+        announceLocal();
+        ASSERT_TRUE(settle([&] { return plans->workoutPlansLoadedLocally(); }));
+        settleSnapshot();
+    }
+
+    static QString stored(const QDateTime &t) { return Constants::formatDatabaseDate(t); }
+};
+
+// --- Freshness ---
+
+struct StartValue {
+    enum Kind { absent, offset, text, number } kind = absent;
+    qint64 seconds = 0;  // from now, for offset
+    const char *raw = nullptr;
+};
+struct FreshnessCase {
+    const char *name;
+    std::optional<qint64> savedOffset;  // seconds from now; none: no "time_saved"
+    StartValue clockStart;
+    StartValue sessionStart;
+    bool recover;
+};
+void PrintTo(const FreshnessCase &c, std::ostream *os) { *os << c.name; }
+constexpr qint64 kHour = 3600;
+const FreshnessCase kFreshnessCases[] = {
+    {"SavedAlmostADayAgoStartedTenHoursAgo", -(24 * kHour - 60), {StartValue::offset, -10 * kHour},
+     {StartValue::offset, -10 * kHour}, true},
+    {"SavedSixMinutesAhead", 6 * 60, {StartValue::offset, -kHour}, {StartValue::offset, -kHour}, false},
+    {"SavedADayAndASecondAgo", -(24 * kHour + 1), {StartValue::offset, -kHour}, {StartValue::offset, -kHour}, false},
+    {"OnlyTheSessionStart", 0, {}, {StartValue::offset, -kHour}, true},
+    {"OnlyTheClockStart", 0, {StartValue::offset, -kHour}, {}, true},
+    {"BlankClockStart", 0, {StartValue::text, 0, "   "}, {StartValue::offset, -kHour}, false},
+    {"ClockStartNotAStoredDate", 0, {StartValue::text, 0, "yesterday"}, {StartValue::offset, -kHour}, false},
+    {"ClockStartNotAText", 0, {StartValue::number, 0}, {StartValue::offset, -kHour}, false},
+    {"BadSessionStart", 0, {StartValue::offset, -kHour}, {StartValue::text, 0, "2024-13-45 99:00:00 "}, false},
+    {"NeitherStartWithAFreshSave", 0, {}, {}, false},
+    {"NoSaveTimeAndAFreshStart", std::nullopt, {}, {StartValue::offset, -kHour}, true},
+    {"StartedExactlyADayAgo", 0, {StartValue::offset, -24 * kHour}, {}, true},
+    {"StartedADayAndASecondAgo", 0, {StartValue::offset, -24 * kHour - 1}, {}, false},
+    {"StartsFourMinutesAhead", 0, {StartValue::offset, 4 * 60}, {}, true},
+    {"StartsSixMinutesAhead", 0, {StartValue::offset, 6 * 60}, {}, false},
+};
+class SnapshotFreshness : public WorkoutSessionRecovery, public ::testing::WithParamInterface<FreshnessCase> {};
+
+TEST_P(SnapshotFreshness, DecidesFromTheSaveTimeAndTheStartTimes) {
+    const auto &c = GetParam();
+    const QDateTime now = time.now();
+    const auto value = [&](const StartValue &v) -> std::optional<Json> {
+        switch (v.kind) {
+        case StartValue::absent: return std::nullopt;
+        case StartValue::offset: return Json(stored(now.addSecs(v.seconds)).toStdString());
+        case StartValue::text: return Json(v.raw);
+        case StartValue::number: return Json(12345);
+        }
+        return std::nullopt;
+    };
+    Json map = {{"timer_service", {{"total_duration", 0}}}, {"workout_session_item", {{"identifier", "s"}}},
+                {"current_workout", Json::object()}};
+    if (c.savedOffset) map["time_saved"] = now.addSecs(*c.savedOffset).toMSecsSinceEpoch();
+    if (auto v = value(c.clockStart)) map["timer_service"]["start_time"] = *v;
+    if (auto v = value(c.sessionStart)) map["workout_session_item"]["start_time"] = *v;
+    EXPECT_EQ(cubit->shouldRecoverPartialWorkoutSession(map), c.recover) << map.dump();
+}
+INSTANTIATE_TEST_SUITE_P(Table, SnapshotFreshness, ::testing::ValuesIn(kFreshnessCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// --- Recovery ---
+
+TEST_F(WorkoutSessionRecovery, BringsBackTheSessionWithItsLoggedSetItsPlanSlotAndItsClock) {
+    auto workout = twoExerciseWorkout();
+    storePlan(workout);
+    const QDateTime started = time.now();
+    const Json saved = runAndSave(workout, 600);
+    ASSERT_TRUE(saved.contains("current_workout"));
+
+    time.advance(90s);
+    restart();
+    EXPECT_FALSE(cubit->isActive());
+    loadPlans();
+    ASSERT_TRUE(cubit->isActive());
+    const auto &a = active();
+    EXPECT_EQ(a.workoutSessionItem->sessionId, QStringLiteral("session-1"));
+    EXPECT_EQ(a.workoutSessionItem->startTime, started);
+    EXPECT_TRUE(a.hasLoggedAnySet);
+    EXPECT_TRUE(a.workout->returnSequentialSets().front()->setLogged);
+    EXPECT_FALSE(a.workout->returnSequentialSets().back()->setLogged);
+    EXPECT_EQ(a.restTimerState, TimerState::inactive);
+    EXPECT_FALSE(a.liveActivityId);
+    EXPECT_EQ(a.workoutDurationString, QStringLiteral("00:00:00"));
+    // The rebuilt workout is the plan's workout now.
+    ASSERT_TRUE(plans->workoutPlan());
+    ASSERT_FALSE(plans->workoutPlan()->returnWorkoutList(3).empty());
+    EXPECT_EQ(plans->workoutPlan()->returnWorkoutList(3).front(), a.workout);
+    EXPECT_EQ(analytics.count(KVAnalyticsEvent::resume_workout_from_partial), 1);
+    EXPECT_EQ(navigator.pushes, 1);
+    EXPECT_TRUE(wakeLock.isEnabled());
+    EXPECT_TRUE(logged(QStringLiteral("Workout session successfully recovered from partial state")));
+
+    // The clock counts from the saved start, the time away included.
+    time.advance(1s);
+    const int elapsed = int(started.secsTo(time.now()));
+    EXPECT_EQ(cubit->workoutDurationString(), secondsToHoursMinutesSecondsString(elapsed + 1));
+    EXPECT_EQ(elapsed, 600 + 90 + 1);
+}
+
+TEST_F(WorkoutSessionRecovery, IsTriedOncePerRunAndPushesNothingWhileTheNavigatorIsNotMounted) {
+    auto workout = twoExerciseWorkout();
+    storePlan(workout);
+    runAndSave(workout);
+    restart();
+    navigator.mounted = false;
+    loadPlans();
+    ASSERT_TRUE(cubit->isActive());
+    EXPECT_EQ(navigator.pushes, 0);
+    EXPECT_TRUE(cubit->hasTriedPartialSessionRecovery());
+
+    // A second run of the plan listener tries nothing more.
+    const int loads = int(logLines.count(QStringLiteral("Loading workout session from partial recovery file")));
+    plans->notifyListeners();
+    settleSnapshot();
+    EXPECT_EQ(logLines.count(QStringLiteral("Loading workout session from partial recovery file")), loads);
+    EXPECT_EQ(analytics.count(KVAnalyticsEvent::resume_workout_from_partial), 1);
+}
+
+TEST_F(WorkoutSessionRecovery, WithoutASnapshotNothingIsRecoveredAndALaterSnapshotWaitsForTheNextRun) {
+    restart();
+    loadPlans();
+    EXPECT_FALSE(cubit->isActive());
+    EXPECT_TRUE(logged(QStringLiteral("No partial workout session found")));
+    writeLocal(kSnapshotCollection, kSnapshotId, Json{{"x", 1}});
+    plans->notifyListeners();
+    settleSnapshot();
+    EXPECT_EQ(logLines.count(QStringLiteral("No partial workout session found")), 1);
+    EXPECT_FALSE(cubit->isActive());
+}
+
+TEST_F(WorkoutSessionRecovery, AStaleSnapshotIsDeletedWithAWarning) {
+    auto workout = twoExerciseWorkout();
+    storePlan(workout);
+    Json saved = runAndSave(workout);
+    // Started more than a day ago (saved just now).
+    const QString old = stored(time.now().addSecs(-25 * kHour));
+    saved["timer_service"]["start_time"] = old.toStdString();
+    saved["workout_session_item"]["start_time"] = old.toStdString();
+    writeLocal(kSnapshotCollection, kSnapshotId, saved);
+    restart();
+    std::vector<LogEntry> entries;
+    KorvellaLogger::setSink([&](const LogEntry &e) { entries.push_back(e); });
+    loadPlans();
+    KorvellaLogger::setSink(nullptr);
+    EXPECT_FALSE(cubit->isActive());
+    EXPECT_FALSE(hasSnapshot());
+    const auto warning = std::find_if(entries.begin(), entries.end(), [](const LogEntry &e) {
+        return e.message == QStringLiteral("Partial workout session is stale, clearing it");
+    });
+    ASSERT_NE(warning, entries.end());
+    EXPECT_EQ(warning->level, EKorvellaLoggerLevels::warning);
+    // The console lines are debug-level lines of the session's category.
+    const auto line = std::find_if(entries.begin(), entries.end(), [](const LogEntry &e) {
+        return e.message == QStringLiteral("Partial workout session file deleted successfully");
+    });
+    ASSERT_NE(line, entries.end());
+    EXPECT_EQ(line->level, EKorvellaLoggerLevels::verbose);
+    EXPECT_EQ(line->category, QStringLiteral("korvella.workout_session"));
+    EXPECT_EQ(analytics.count(KVAnalyticsEvent::resume_workout_from_partial), 0);
+}
+
+struct BrokenCase {
+    const char *name;
+    std::function<void(Json &)> breakIt;
+};
+void PrintTo(const BrokenCase &c, std::ostream *os) { *os << c.name; }
+class BrokenSnapshot : public WorkoutSessionRecovery, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenSnapshot, IsDeletedWithoutAnEventOrAPushAndLeavesTheClockStopped) {
+    auto workout = twoExerciseWorkout();
+    storePlan(workout);
+    Json saved = runAndSave(workout);
+    GetParam().breakIt(saved);
+    writeLocal(kSnapshotCollection, kSnapshotId, saved);
+    restart();
+    loadPlans();
+    EXPECT_FALSE(cubit->isActive());
+    EXPECT_FALSE(hasSnapshot());
+    EXPECT_EQ(analytics.count(KVAnalyticsEvent::resume_workout_from_partial), 0);
+    EXPECT_EQ(navigator.pushes, 0);
+    EXPECT_FALSE(workoutClock->isTicking());
+    EXPECT_FALSE(wakeLock.isEnabled());
+    // The plan keeps its own workout.
+    ASSERT_TRUE(plans->workoutPlan());
+    EXPECT_FALSE(plans->workoutPlan()->returnWorkoutList(3).front()->hasLoggedAnySet());
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenSnapshot,
+    ::testing::Values(
+        BrokenCase{"WorkoutItemsNotAList", [](Json &s) { s["current_workout"]["workout_items"] = "broken"; }},
+        BrokenCase{"RecordWithoutIdentifier", [](Json &s) { s["workout_session_item"].erase("identifier"); }},
+        BrokenCase{"TimerEventsNotAList", [](Json &s) { s["timer_service"]["timer_events"] = 7; }},
+        BrokenCase{"WorkoutNotAMap", [](Json &s) { s["current_workout"] = "broken"; }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(WorkoutSessionRecovery, ReplacesTheTemporaryWorkoutOnlyWhenItIsTheSameWorkout) {
+    for (const bool sameId : {true, false}) {
+        SCOPED_TRACE(sameId ? "same id" : "other id");
+        auto scheduled = twoExerciseWorkout(QStringLiteral("w1"));
+        auto temporary = twoExerciseWorkout(QStringLiteral("tmp"));
+        storePlan(scheduled, temporary);
+        runAndSave(sameId ? temporary : scheduled);
+        restart();
+        loadPlans();
+        ASSERT_TRUE(cubit->isActive());
+        const auto plan = plans->workoutPlan();
+        ASSERT_TRUE(plan && plan->temporaryWorkout);
+        if (sameId) {
+            EXPECT_EQ(plan->temporaryWorkout, active().workout);
+            EXPECT_NE(plan->returnWorkoutList(3).front(), active().workout);
+        } else {
+            EXPECT_EQ(plan->temporaryWorkout->workoutId, QStringLiteral("tmp"));
+            EXPECT_NE(plan->temporaryWorkout, active().workout);
+            EXPECT_EQ(plan->returnWorkoutList(3).front(), active().workout);
+        }
+        awaitTask(cubit->deletePartialWorkoutSessionFile());
+        time.advance(1h);
+    }
+}
+
+// --- The serialised snapshot ---
+
+TEST_F(WorkoutSessionRecovery, ASaveInFlightAtTheFinishLeavesNoSnapshotAndLaterSavesWriteNothing) {
+    auto workout = twoExerciseWorkout();
+    local->faults().stallAll();
+    cubit->startWorkoutSession(workout, nullptr);  // its save hangs in the store
+    drain();
+    workout->returnSequentialSets().front()->setLogged = true;
+    cubit->saveAndUpdate();  // waits behind the first, then is replaced
+    time.advance(1s);
+    cubit->saveAndUpdate();
+    bool deleted = false;
+    runDetached([&]() -> QCoro::Task<void> {
+        co_await cubit->deletePartialWorkoutSessionFile();
+        deleted = true;
+    });
+    cubit->saveAndUpdate();  // after the finish's delete: not written
+    local->faults().clear();
+    local->faults().releaseStalled();
+    ASSERT_TRUE(settle([&] { return deleted; }));
+    settleSnapshot();
+    EXPECT_FALSE(hasSnapshot());
+    EXPECT_TRUE(logged(QStringLiteral("Partial workout session save replaced by a newer one")));
+    EXPECT_TRUE(logged(QStringLiteral("Partial workout session not saved - the session has ended")));
+    EXPECT_EQ(logLines.count(QStringLiteral("Partial workout session saved successfully")), 1);
+}
+
+TEST_F(WorkoutSessionRecovery, ANewerSaveReplacesAWaitingOneAndWritesLandInCallOrder) {
+    auto workout = twoExerciseWorkout();
+    cubit->startWorkoutSession(workout, nullptr);
+    local->faults().stallAll();
+    cubit->saveAndUpdate();  // hangs
+    drain();
+    for (int i = 0; i < 5; ++i) {
+        time.advance(1s);
+        workout->returnSequentialSets()[std::size_t(i % 4)]->setLogged = true;
+        cubit->saveAndUpdate();
+    }
+    local->faults().clear();
+    local->faults().releaseStalled();
+    settleSnapshot();
+    ASSERT_TRUE(settle([&] { return snapshot()["time_saved"] == time.now().toMSecsSinceEpoch(); }));
+    const auto rebuilt = Workout::create(&catalogue, &user, snapshot()["current_workout"]);
+    int loggedSets = 0;
+    for (const auto &set : rebuilt->returnSequentialSets()) loggedSets += set->setLogged ? 1 : 0;
+    EXPECT_EQ(loggedSets, 4);
+    EXPECT_EQ(logLines.count(QStringLiteral("Partial workout session save replaced by a newer one")), 4);
+}
+
+// --- Kill and recover ---
+
+const char *kChildFlag = "KORVELLA_SESSION_KILL_CHILD";
+
+class SessionKill : public WorkoutSessionRecovery {};
+
+// Run only as the child of KilledProcessRecoversItsSession: starts a session
+// on its data dir, logs a set, saves, reports, and waits to be killed.
+TEST_F(SessionKill, DISABLED_ChildStartsLogsSavesAndWaits) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP();
+    dir.setAutoRemove(false);
+    auto workout = twoExerciseWorkout();
+    storePlan(workout);
+    cubit->startWorkoutSession(workout, nullptr);
+    time.advance(600s);
+    workout->returnSequentialSets().front()->setLogged = true;
+    cubit->saveAndUpdate();
+    ASSERT_TRUE(settle([&] {
+        const Json s = snapshot();
+        return s.is_object() && s.value("time_saved", Json()) == time.now().toMSecsSinceEpoch();
+    }));
+    std::cout << "DATA_DIR " << dir.path().toStdString() << "\nSAVED" << std::endl;
+    for (;;) {  // until killed
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+TEST_F(SessionKill, KilledProcessRecoversItsSession) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildFlag), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=SessionKill.DISABLED_ChildStartsLogsSavesAndWaits")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray out;
+    while (!out.contains("SAVED\n")) {
+        ASSERT_TRUE(child.waitForReadyRead(60000)) << out.toStdString() << child.readAllStandardError().toStdString();
+        out += child.readAllStandardOutput();
+    }
+    ::kill(pid_t(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    const int at = out.indexOf("DATA_DIR ");
+    ASSERT_GE(at, 0);
+    const QString childDir = QString::fromUtf8(out.mid(at + 9, out.indexOf('\n', at) - at - 9));
+    ASSERT_TRUE(QDir(childDir).exists()) << childDir.toStdString();
+
+    // This process takes the killed one's data (the store's files as they
+    // were at the kill) and starts over it.
+    cubit.reset();
+    plans.reset();
+    store.reset();
+    service.reset();
+    local.reset();
+    localBackend.reset();
+    for (const QString &name : QDir(childDir).entryList({QStringLiteral("local.sqlite*")}, QDir::Files)) {
+        QFile::remove(dir.filePath(name));
+        ASSERT_TRUE(QFile::copy(QDir(childDir).filePath(name), dir.filePath(name))) << name.toStdString();
+    }
+    QDir(childDir).removeRecursively();
+    const QDateTime childStart = time.now();  // the child ran on the same virtual start
+    time.advance(600s + 120s);                // 2 minutes after the kill
+    restart();
+    loadPlans();
+    ASSERT_TRUE(cubit->isActive());
+    const auto &a = active();
+    EXPECT_EQ(a.workoutSessionItem->sessionId, QStringLiteral("session-1"));
+    EXPECT_TRUE(a.workout->returnSequentialSets().front()->setLogged);
+    EXPECT_TRUE(a.hasLoggedAnySet);
+    time.advance(1s);
+    EXPECT_EQ(cubit->workoutDurationString(), secondsToHoursMinutesSecondsString(childStart.secsTo(time.now()) + 1));
+}
+
+}  // namespace
+}  // namespace korvella::test
