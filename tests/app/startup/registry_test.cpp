@@ -31,6 +31,8 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
                                   "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanService", "NotificationService",
+                                  // The root view's workout session: its rest timer and its clock.
+                                  "TimerService", "TimerService",
                                   // The app frame's first build sets a new one's language.
                                   "AuthenticationService"}));
     EXPECT_FALSE(userServiceRegisteredAtBackend);

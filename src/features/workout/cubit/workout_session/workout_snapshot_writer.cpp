@@ -4,8 +4,6 @@
 #include "core/completer.h"
 #include "utilities/services/database/data_service_protocol.h"
 
-#include <algorithm>
-
 namespace korvella {
 
 WorkoutSnapshotWriter::WorkoutSnapshotWriter(DataServiceProtocol &dataService) : dataService_(dataService) {}
@@ -16,14 +14,7 @@ QCoro::Task<WorkoutSnapshotWriter::Outcome> WorkoutSnapshotWriter::write(Json sn
     if (!open_) co_return Outcome::closed;
     // Only writes that have not started wait in the queue; the newest one
     // takes the place of any such write.
-    for (auto it = queue_.begin(); it != queue_.end();) {
-        if (!it->isDelete) {
-            it->done->complete(Result{Outcome::replaced, nullptr});
-            it = queue_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    dropWaitingWrites(Outcome::replaced);
     auto done = std::make_shared<Completer<Result>>();
     queue_.push_back(Operation{false, std::move(snapshot), done});
     pump();
@@ -34,19 +25,23 @@ QCoro::Task<WorkoutSnapshotWriter::Outcome> WorkoutSnapshotWriter::write(Json sn
 
 QCoro::Task<void> WorkoutSnapshotWriter::remove(bool endSession) {
     if (endSession) open_ = false;
-    for (auto it = queue_.begin(); it != queue_.end();) {
-        if (!it->isDelete) {
-            it->done->complete(Result{Outcome::dropped, nullptr});
-            it = queue_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    dropWaitingWrites(Outcome::dropped);
     auto done = std::make_shared<Completer<Result>>();
     queue_.push_back(Operation{true, Json(), done});
     pump();
     const Result result = co_await done->future();
     if (result.error) std::rethrow_exception(result.error);
+}
+
+void WorkoutSnapshotWriter::dropWaitingWrites(Outcome outcome) {
+    for (auto it = queue_.begin(); it != queue_.end();) {
+        if (!it->isDelete) {
+            it->done->complete(Result{outcome, nullptr});
+            it = queue_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void WorkoutSnapshotWriter::pump() {

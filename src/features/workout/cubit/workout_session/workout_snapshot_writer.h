@@ -53,6 +53,8 @@ private:
         Json snapshot;
         std::shared_ptr<Completer<Result>> done;
     };
+    // Completes every write still waiting with `outcome` and drops it.
+    void dropWaitingWrites(Outcome outcome);
     void pump();
 
     DataServiceProtocol &dataService_;
