@@ -7,6 +7,7 @@
 #include "app/navigation/navigation_cubit.h"
 #include "app/navigator_keys.h"
 #include "app/pages/workout_history_pages.h"
+#include "app/pages/workout_session_pages.h"
 #include "app/router/auth_guard.h"
 #include "app/router/route_table.h"
 #include "app/router/router_hosts.h"
@@ -24,6 +25,7 @@
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/feedback/feedback_service.h"
+#include "utilities/services/health_kit/health_kit_service_protocol.h"
 #include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
@@ -85,6 +87,7 @@ struct AppRoot::Private {
     std::shared_ptr<WorkoutPlanServiceProtocol> workoutPlans;
     std::shared_ptr<ExerciseLogService> exerciseLogs;
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
+    std::shared_ptr<HealthKitServiceProtocol> healthKit;
     di::NoWorkoutGenerator noGenerator;
     NoWorkoutSessionRunning noRunningSession;
     NoBriefingCoach briefingCoach;
@@ -113,6 +116,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
     d->exerciseLogs = locator.get<ExerciseLogService>();
     if (locator.isRegistered<WorkoutPlanGeneratorServiceProtocol>())
         d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
+    if (locator.isRegistered<HealthKitServiceProtocol>()) d->healthKit = locator.get<HealthKitServiceProtocol>();
 
     // 1. The guard.
     d->authSession = std::make_unique<router::UserServiceAuthSession>(*d->users);
@@ -140,6 +144,12 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, QObject *paren
                                     .users = *d->users,
                                     .generator = d->generator ? *d->generator : d->noGenerator,
                                     .running = d->noRunningSession,
+                                });
+    registerWorkoutSessionPages(router::PageRegistry::instance(),
+                                WorkoutSessionPageServices{
+                                    .prefs = *d->prefs,
+                                    .alert = *d->alertCubit,
+                                    .healthKit = d->healthKit.get(),
                                 });
 
     applyLocale();
@@ -177,6 +187,7 @@ AppRoot::~AppRoot() {
     d->frame.reset();
     // The builders must not outlive the services they were given.
     unregisterWorkoutHistoryPages(router::PageRegistry::instance());
+    unregisterWorkoutSessionPages(router::PageRegistry::instance());
 }
 
 AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }
