@@ -1,0 +1,604 @@
+#include "features/workout/cubit/workout_session/workout_session_cubit.h"
+
+#include "app/models/user/user_service_protocol.h"
+#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_plan.h"
+#include "core/async.h"
+#include "core/clock.h"
+#include "core/constants.h"
+#include "core/display_helpers.h"
+#include "core/id_generator.h"
+#include "core/korvella_logger.h"
+#include "features/workout/cubit/workout_session/workout_session_log.h"
+#include "features/workout/cubit/workout_session/workout_snapshot_writer.h"
+#include "platform/device/app_state_source.h"
+#include "platform/device/shared_prefs.h"
+#include "platform/device/sound_player.h"
+#include "platform/device/wake_lock.h"
+#include "utilities/services/analytics/analytics_service_protocol.h"
+#include "utilities/services/database/data_service_protocol.h"
+#include "utilities/services/notifications/notification_service_protocol.h"
+#include "utilities/services/watch/watch_service_protocol.h"
+#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace korvella {
+
+Q_LOGGING_CATEGORY(lcWorkoutSession, "korvella.workout_session")
+
+void printSessionLine(const QString &line) {
+    KorvellaLogger::log(lcWorkoutSession(), line, EKorvellaLoggerLevels::verbose);
+}
+
+namespace {
+
+constexpr int kRecoverableAgeSeconds = 24 * 60 * 60;
+constexpr int kFutureToleranceSeconds = 300;
+constexpr double kRestOverSoundVolume = 0.8;
+const QString kGlobalRestTimeKey = QStringLiteral("GlobalRestTime");
+const QString kRestSoundFileName = QStringLiteral("rest_timer_ding.mp3");
+
+QString errorText() { return describeCurrentException(); }
+
+}  // namespace
+
+WorkoutSessionCubit::WorkoutSessionCubit(Services services, std::shared_ptr<TimerServiceProtocol> restCountdown,
+                                         std::shared_ptr<TimerServiceProtocol> workoutClock, QObject *parent)
+    : Cubit<WorkoutSessionState>(WorkoutSessionInactive{}, parent),
+      services_(std::move(services)),
+      workoutClock_(std::move(workoutClock)),
+      restCountdown_(std::move(restCountdown)) {
+    // The rest-over sound's player, made once.
+    if (!soundPlayer_ && services_.makeSoundPlayer) soundPlayer_ = services_.makeSoundPlayer();
+    if (services_.dataService) snapshotWriter_ = std::make_shared<WorkoutSnapshotWriter>(*services_.dataService);
+
+    // The Live Activity and watch mirrors (no Live Activity calls when the
+    // system has none).
+    feedsHost_ = std::make_unique<FeedsHost>(*this);
+    feeds_ = std::make_unique<WorkoutSessionFeeds>(
+        *feedsHost_, WorkoutSessionFeeds::Services{services_.userService, services_.watchService,
+                                             services_.liveActivities, services_.crashReporter, services_.clock});
+
+    clockListener_ = workoutClock_->addListener([this](const auto &) { timerServiceListener(); });
+    restListener_ = restCountdown_->addListener([this](const auto &) { restTimerServiceListener(); });
+
+    if (services_.appStateSource) {
+        appStateSubscription_ = connect(services_.appStateSource, &AppStateSource::foregroundChanged, this,
+                                        &WorkoutSessionCubit::appForegroundChanged);
+    }
+    if (services_.watchService) {
+        watchContextListener_ = services_.watchService->listenToIncomingContexts([this](const Json &context) {
+            if (active()) updateFromWatchObject(context);
+        });
+    }
+
+    // The recovery trigger: once, as soon as the local plans are loaded.
+    if (services_.workoutPlanService) {
+        planListener_ = services_.workoutPlanService->addListener([this](const auto &) { workoutPlanServiceListener(); });
+        workoutPlanServiceListener();
+    }
+}
+
+WorkoutSessionCubit::~WorkoutSessionCubit() {
+    *alive_ = false;
+    if (!isClosed()) onClose();
+}
+
+void WorkoutSessionCubit::onClose() {
+    soundPlayer_.reset();
+    if (clockListener_) workoutClock_->removeListener(*std::exchange(clockListener_, std::nullopt));
+    if (restListener_) restCountdown_->removeListener(*std::exchange(restListener_, std::nullopt));
+    if (planListener_ && services_.workoutPlanService) {
+        services_.workoutPlanService->removeListener(*std::exchange(planListener_, std::nullopt));
+    }
+    disconnect(appStateSubscription_);
+    if (watchContextListener_ && services_.watchService) {
+        services_.watchService->cancelIncomingContexts(*std::exchange(watchContextListener_, std::nullopt));
+    }
+}
+
+Clock &WorkoutSessionCubit::clock() const { return services_.clock ? *services_.clock : appClock(); }
+
+QString WorkoutSessionCubit::restTimerStateName(const WorkoutSessionState &s) {
+    const auto *a = activeSession(s);
+    return QString::fromLatin1(toString(a ? a->restTimerState : TimerState::inactive));
+}
+
+void WorkoutSessionCubit::emitActive(const WorkoutSessionActive::Changes &changes) {
+    if (const auto *a = active()) safeEmit(a->copyWith(changes));
+}
+
+void WorkoutSessionCubit::startDetached(QCoro::Task<void> task, const char *name) {
+    runDetached([t = std::move(task)]() mutable { return std::move(t); }, QString::fromLatin1(name));
+}
+
+// --- Listeners ---
+
+void WorkoutSessionCubit::timerServiceListener() {
+    if (!active()) return;
+    emitActive({.workoutDurationString = secondsToHoursMinutesSecondsString(workoutClock_->shownSeconds() + 1),
+                .workoutSessionPaused = workoutClock_->isTimerPaused()});
+}
+
+void WorkoutSessionCubit::restTimerServiceListener() {
+    if (!active()) return;
+    const QString left =
+        secondsToHoursMinutesSecondsString(restCountdown_->totalSeconds() - restCountdown_->passedSeconds());
+    if (restCountdown_->timerState() == TimerState::inactive) {
+        if (isAppInForeground_ && services_.notificationService) {
+            services_.notificationService->resetRestTimerNotification();
+        }
+        const bool play = shouldPlayRestOverSound_ && isAppInForeground_;
+        shouldPlayRestOverSound_ = false;
+        if (play) startDetached(playRestOverSound(), "playRestOverSound");
+    }
+    emitActive({.restTimerDurationString = left,
+                .restTimerState = restCountdown_->timerState(),
+                .currentRestTimerPercentage = restCountdown_->progressFraction()});
+}
+
+void WorkoutSessionCubit::workoutPlanServiceListener() {
+    if (hasTriedPartialSessionRecovery_ || !services_.workoutPlanService ||
+        !services_.workoutPlanService->workoutPlansLoadedLocally()) {
+        return;
+    }
+    hasTriedPartialSessionRecovery_ = true;
+    startDetached(loadWorkoutSessionFromPartialWorkoutSessionFile(), "loadWorkoutSessionFromPartialWorkoutSessionFile");
+}
+
+void WorkoutSessionCubit::appForegroundChanged(bool foreground) {
+    isAppInForeground_ = foreground;
+    auto *notifications = services_.notificationService;
+    if (!foreground) {
+        if (!active()) return;
+        startDetached(savePartialWorkoutSessionToFile(), "savePartialWorkoutSessionToFile");
+        if (notifications) startDetached(notifications->setWorkoutInactivityNotification(), "setWorkoutInactivity");
+        syncRestTimerNotificationForAppState();
+        return;
+    }
+    if (notifications) {
+        startDetached(notifications->resetWorkoutInactivityNotification(), "resetWorkoutInactivity");
+        notifications->resetRestTimerNotification();
+    }
+}
+
+// --- The session ---
+
+void WorkoutSessionCubit::startWorkoutSession(std::shared_ptr<Workout> workout,
+                                              std::shared_ptr<WorkoutPlan> workoutPlan) {
+    if (!workout) return;
+    auto item = std::make_shared<WorkoutSessionItem>();
+    item->userID = services_.userService ? services_.userService->currentUserId() : std::nullopt;
+    item->workoutPlanId = workoutPlan ? workoutPlan->planId : std::nullopt;
+    item->sessionId = services_.idGenerator ? services_.idGenerator->newId() : appIdGenerator().newId();
+    item->workoutName = workout->name;
+    item->startTime = clock().now();
+    item->targetMuscles = workout->returnTargetMuscleString();
+    item->workoutDuration = 0;
+    if (!services_.appVersion.isEmpty()) item->createdByAppVersion = services_.appVersion;
+
+    workout->setUpForTracking();
+    workoutClock_->startStandardTimer(0, {.countDownActive = false, .endlessTimerMode = true});
+    if (services_.wakeLock) startDetached(services_.wakeLock->enable(), "WakeLock.enable");
+
+    WorkoutSessionActive next;
+    next.workout = std::move(workout);
+    next.workoutSessionItem = std::move(item);
+    safeEmit(std::move(next));
+    if (snapshotWriter_) snapshotWriter_->open();
+
+    startDetached(savePartialWorkoutSessionToFile(), "savePartialWorkoutSessionToFile");
+    if (services_.analyticsService) services_.analyticsService->logCustomEvent(KVAnalyticsEvent::start_workout);
+    startDetached(startLiveActivity(), "startLiveActivity");
+    startDetached(sendWatchObject(), "sendWatchObject");
+}
+
+void WorkoutSessionCubit::saveAndUpdate() {
+    const auto *a = active();
+    if (!a) return;
+    startDetached(savePartialWorkoutSessionToFile(), "savePartialWorkoutSessionToFile");
+    startDetached(sendWatchObject(), "sendWatchObject");
+    startDetached(updateLiveActivity(), "updateLiveActivity");
+    if (const auto *now = active()) emitActive({.hasLoggedAnySet = now->workout->hasLoggedAnySet()});
+}
+
+void WorkoutSessionCubit::setGlobalRestTime(int seconds) {
+    if (services_.prefs) services_.prefs->setInt(kGlobalRestTimeKey, seconds);
+}
+
+void WorkoutSessionCubit::startRestTimer(int seconds) {
+    setGlobalRestTime(seconds);
+    // Ending a running rest counts as its end: armed, it sounds.
+    if (restCountdown_->timerState() != TimerState::inactive) restCountdown_->endTimer();
+    shouldPlayRestOverSound_ = true;
+    restCountdown_->startStandardTimer(seconds, {.countDownActive = false, .endlessTimerMode = false});
+    syncRestTimerNotificationForAppState(seconds);
+}
+
+void WorkoutSessionCubit::adjustRestTimerDuration(int seconds) {
+    if (!active()) return;
+    restCountdown_->adjustTotalDuration(seconds);
+    syncRestTimerNotificationForAppState();
+    startDetached(sendWatchObject(), "sendWatchObject");
+    startDetached(updateLiveActivity(), "updateLiveActivity");
+}
+
+void WorkoutSessionCubit::endRestTimer() {
+    if (!active()) return;
+    shouldPlayRestOverSound_ = false;
+    if (services_.notificationService) services_.notificationService->resetRestTimerNotification();
+    restCountdown_->endTimer();
+    emitActive({.restTimerState = TimerState::inactive, .currentRestTimerPercentage = 0.0});
+    // The Live Activity stops showing the skipped rest's end.
+    startDetached(updateLiveActivity(), "updateLiveActivity");
+}
+
+void WorkoutSessionCubit::syncRestTimerNotificationForAppState(std::optional<int> restTime) {
+    auto *notifications = services_.notificationService;
+    if (!notifications) return;
+    if (isAppInForeground_) {
+        notifications->resetRestTimerNotification();
+        return;
+    }
+    const int left =
+        std::max(0, restTime.value_or(restCountdown_->totalSeconds() - restCountdown_->passedSeconds()));
+    if (left > 3) {
+        startDetached(notifications->setRestTimerNotification(left), "setRestTimerNotification");
+    } else {
+        notifications->resetRestTimerNotification();
+    }
+}
+
+QCoro::Task<void> WorkoutSessionCubit::playRestOverSound() {
+    const auto alive = alive_;
+    SoundPlayer *player = soundPlayer_.get();
+    const quint64 generation = ++soundGeneration_;
+    try {
+        if (!player) throw SoundPlayerError("the sound player is closed");
+        QFile asset(QString::fromLatin1(kDingSoundResource));
+        if (!asset.open(QIODevice::ReadOnly)) throw SoundPlayerError("cannot read the rest-over sound");
+        const QByteArray bytes = asset.readAll();
+        const QString path = QDir(services_.dataDir).filePath(kRestSoundFileName);
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+            throw SoundPlayerError("cannot write the rest-over sound to " + path.toStdString());
+        }
+        if (player->isPlaying()) player->stop();
+        co_await player->play(path, kRestOverSoundVolume);
+    } catch (...) {
+        KorvellaLogger::log(lcWorkoutSession(), QStringLiteral("Error playing rest over sound"),
+                            EKorvellaLoggerLevels::error, errorText(),
+                            QString::fromLatin1("WorkoutSessionCubit.playRestOverSound"));
+    }
+    // A newer sound may have started meanwhile: only this one's player stops.
+    if (*alive && generation == soundGeneration_ && soundPlayer_.get() == player && player) player->stop();
+}
+
+// --- Feeds host ---
+
+class WorkoutSessionCubit::FeedsHost : public WorkoutSessionFeeds::Host {
+public:
+    explicit FeedsHost(WorkoutSessionCubit &cubit) : cubit_(cubit) {}
+    bool isSessionActive() const override { return cubit_.active() != nullptr; }
+    std::shared_ptr<Workout> sessionWorkout() const override {
+        const auto *a = cubit_.active();
+        return a ? a->workout : nullptr;
+    }
+    std::shared_ptr<WorkoutSessionItem> sessionItem() const override {
+        const auto *a = cubit_.active();
+        return a ? a->workoutSessionItem : nullptr;
+    }
+    std::optional<QString> liveActivityId() const override {
+        const auto *a = cubit_.active();
+        return a ? a->liveActivityId : std::nullopt;
+    }
+    void setLiveActivityId(std::optional<QString> id) override { cubit_.setLiveActivityIdInState(std::move(id)); }
+    const TimerServiceProtocol &workoutClock() const override { return *cubit_.workoutClock_; }
+    const TimerServiceProtocol &restCountdown() const override { return *cubit_.restCountdown_; }
+    // Sets logged on the watch are saved like any other edit.
+    void workoutChangedFromWatch() override { cubit_.saveAndUpdate(); }
+
+private:
+    WorkoutSessionCubit &cubit_;
+};
+
+void WorkoutSessionCubit::setLiveActivityIdInState(std::optional<QString> id) {
+    const auto *a = active();
+    if (!a) return;
+    WorkoutSessionActive next = *a;
+    next.liveActivityId = std::move(id);
+    safeEmit(std::move(next));
+}
+
+Json WorkoutSessionCubit::liveActivityObject() const { return feeds_->liveActivityObject(); }
+QCoro::Task<void> WorkoutSessionCubit::startLiveActivity() { return feeds_->startLiveActivity(); }
+QCoro::Task<void> WorkoutSessionCubit::updateLiveActivity() { return feeds_->updateLiveActivity(); }
+QCoro::Task<void> WorkoutSessionCubit::endLiveActivity() { return feeds_->endLiveActivity(); }
+Json WorkoutSessionCubit::watchObject() const { return feeds_->watchObject(); }
+QCoro::Task<void> WorkoutSessionCubit::sendWatchObject() { return feeds_->sendWatchObject(); }
+void WorkoutSessionCubit::updateFromWatchObject(const Json &map) { feeds_->updateFromWatchObject(map); }
+
+void WorkoutSessionCubit::endAllLiveActivities() { startDetached(endLiveActivity(), "endLiveActivity"); }
+
+// --- The snapshot ---
+
+Json WorkoutSessionCubit::dictionaryObject() const {
+    const auto *a = active();
+    if (!a) return Json::object();
+    Json map = Json::object();
+    map["timer_service"] = workoutClock_->dictionaryObject();
+    map["workout_session_item"] = a->workoutSessionItem->localDictionaryObject();
+    map["current_workout"] = a->workout->massiveDictionaryObject();
+    map["time_saved"] = clock().nowMs();
+    if (a->liveActivityId) map["live_activity_id"] = a->liveActivityId->toStdString();
+    return map;
+}
+
+QCoro::Task<void> WorkoutSessionCubit::savePartialWorkoutSessionToFile() {
+    if (!active()) {
+        printSessionLine(QStringLiteral("Cannot save partial workout session - no active workout"));
+        co_return;
+    }
+    Json map = dictionaryObject();
+    if (map.empty()) {
+        printSessionLine(QStringLiteral("Cannot save partial workout session - dictionary is empty"));
+        co_return;
+    }
+    if (!snapshotWriter_) co_return;
+    auto writer = snapshotWriter_;
+    try {
+        const auto outcome = co_await writer->write(std::move(map));
+        switch (outcome) {
+        case WorkoutSnapshotWriter::Outcome::written:
+            printSessionLine(QStringLiteral("Partial workout session saved successfully"));
+            break;
+        case WorkoutSnapshotWriter::Outcome::replaced:
+            printSessionLine(QStringLiteral("Partial workout session save replaced by a newer one"));
+            break;
+        case WorkoutSnapshotWriter::Outcome::dropped:
+        case WorkoutSnapshotWriter::Outcome::closed:
+            printSessionLine(QStringLiteral("Partial workout session not saved - the session has ended"));
+            break;
+        }
+    } catch (...) {
+        printSessionLine(QStringLiteral("Error saving partial workout session: ") + errorText());
+    }
+}
+
+QCoro::Task<void> WorkoutSessionCubit::deleteSnapshot(bool endSession) {
+    if (!snapshotWriter_) co_return;
+    auto writer = snapshotWriter_;
+    co_await writer->remove(endSession);
+}
+
+QCoro::Task<void> WorkoutSessionCubit::deletePartialWorkoutSessionFile() {
+    try {
+        co_await deleteSnapshot(true);
+        printSessionLine(QStringLiteral("Partial workout session file deleted successfully"));
+    } catch (...) {
+        printSessionLine(QStringLiteral("Error deleting partial workout session file: ") + errorText());
+    }
+}
+
+std::optional<QDateTime> WorkoutSessionCubit::partialWorkoutSavedAt(const Json &map) {
+    const auto it = map.find("time_saved");
+    if (it == map.end() || !it->is_number()) return std::nullopt;
+    const double ms = it->get<double>();
+    if (!std::isfinite(ms)) return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(ms))).toLocalTime();
+}
+
+std::optional<QDateTime> WorkoutSessionCubit::parsePartialWorkoutDate(const Json &value) {
+    if (!value.is_string()) return std::nullopt;
+    const QString text = QString::fromStdString(value.get<std::string>());
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return Constants::tryParseDatabaseDate(text);
+}
+
+bool WorkoutSessionCubit::isRecoverablePartialWorkoutTimestamp(const QDateTime &time, const QDateTime &now) {
+    if (time > now.addSecs(kFutureToleranceSeconds)) return false;
+    return time.msecsTo(now) <= qint64(kRecoverableAgeSeconds) * 1000;
+}
+
+bool WorkoutSessionCubit::shouldRecoverPartialWorkoutSession(const Json &map) const {
+    if (!map.is_object()) return false;
+    const QDateTime now = clock().now();
+    if (const auto saved = partialWorkoutSavedAt(map); saved && !isRecoverablePartialWorkoutTimestamp(*saved, now)) {
+        return false;
+    }
+    bool anyStart = false;
+    for (const char *key : {"timer_service", "workout_session_item"}) {
+        const auto sub = map.find(key);
+        if (sub == map.end() || !sub->is_object()) continue;
+        const auto start = sub->find("start_time");
+        if (start == sub->end() || start->is_null()) continue;
+        const auto date = parsePartialWorkoutDate(*start);
+        if (!date || !isRecoverablePartialWorkoutTimestamp(*date, now)) return false;
+        anyStart = true;
+    }
+    return anyStart;
+}
+
+QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessionFile() {
+    const auto alive = alive_;
+    auto *data = services_.dataService;
+    if (!data) co_return;
+    try {
+        const std::optional<Json> loaded = co_await data->loadPartialActiveWorkoutSession();
+        if (!*alive) co_return;
+        if (!loaded) {
+            printSessionLine(QStringLiteral("No partial workout session found"));
+            endAllLiveActivities();
+            co_return;
+        }
+        const Json &map = *loaded;
+        if (!map.is_object() || map.empty()) {
+            printSessionLine(QStringLiteral("Partial workout session dictionary is empty, skipping recovery"));
+            endAllLiveActivities();
+            co_return;
+        }
+        if (!map.contains("workout_session_item") || !map.contains("current_workout")) {
+            printSessionLine(
+                QStringLiteral("Partial workout session missing required keys, clearing corrupted session"));
+            co_await deletePartialWorkoutSessionFile();
+            if (!*alive) co_return;
+            endAllLiveActivities();
+            co_return;
+        }
+        if (!shouldRecoverPartialWorkoutSession(map)) {
+            KorvellaLogger::log(lcWorkoutSession(), QStringLiteral("Partial workout session is stale, clearing it"),
+                                EKorvellaLoggerLevels::warning);
+            co_await deletePartialWorkoutSessionFile();
+            if (!*alive) co_return;
+            endAllLiveActivities();
+            co_return;
+        }
+        printSessionLine(QStringLiteral("Loading workout session from partial recovery file"));
+        const bool recovered = co_await loadFromConfig(map);
+        if (!*alive || !recovered) co_return;
+        if (services_.analyticsService) {
+            services_.analyticsService->logCustomEvent(KVAnalyticsEvent::resume_workout_from_partial);
+        }
+        if (services_.navigator && services_.navigator->isRootNavigatorMounted()) services_.navigator->pushTrainHub();
+        co_return;
+    } catch (...) {
+        if (!*alive) co_return;
+        printSessionLine(QStringLiteral("Error loading workout session from partial file: ") + errorText());
+    }
+    try {
+        co_await deleteSnapshot(true);
+    } catch (...) {
+        if (*alive) printSessionLine(QStringLiteral("Error cleaning up corrupted partial session: ") + errorText());
+    }
+    if (*alive) endAllLiveActivities();
+}
+
+QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map) {
+    const auto alive = alive_;
+    try {
+        const Json *sessionMap = nullptr;
+        const Json *clockMap = nullptr;
+        if (map.is_object()) {
+            if (auto it = map.find("workout_session_item"); it != map.end() && it->is_object()) sessionMap = &*it;
+            if (auto it = map.find("timer_service"); it != map.end() && it->is_object()) clockMap = &*it;
+        }
+        if (clockMap) {
+            try {
+                workoutClock_->endTimer();
+                workoutClock_->resumeTimerFrom(*clockMap);
+                printSessionLine(QStringLiteral("Timer resumed from partial session"));
+            } catch (...) {
+                printSessionLine(QStringLiteral("Error resuming timer: ") + errorText());
+            }
+        }
+
+        std::shared_ptr<WorkoutSessionItem> record;
+        if (sessionMap) {
+            const auto id = sessionMap->find("identifier");
+            if (id != sessionMap->end() && id->is_string()) {
+                try {
+                    const QString identifier = QString::fromStdString(id->get<std::string>());
+                    record = std::make_shared<WorkoutSessionItem>(*sessionMap, identifier);
+                    printSessionLine(QStringLiteral("Workout session item reconstructed: ") + identifier);
+                } catch (...) {
+                    printSessionLine(QStringLiteral("Error reconstructing workout session item: ") + errorText());
+                }
+            }
+        }
+
+        std::shared_ptr<Workout> workout;
+        if (auto it = map.find("current_workout"); map.is_object() && it != map.end() && it->is_object()) {
+            try {
+                workout = Workout::create(services_.exerciseService, services_.userService, *it);
+            } catch (...) {
+                printSessionLine(QStringLiteral("Error reconstructing current workout: ") + errorText());
+            }
+        }
+        if (workout) {
+            try {
+                attachRecoveredWorkout(workout, record);
+                printSessionLine(QStringLiteral("Current workout reconstructed: ") + workout->name.value_or(QString()));
+            } catch (...) {
+                printSessionLine(QStringLiteral("Error reconstructing current workout: ") + errorText());
+            }
+        }
+
+        if (!record || !workout || isClosed()) {
+            printSessionLine(
+                QStringLiteral("Failed to reconstruct workout session - missing workoutSessionItem or currentWorkout"));
+            // The clock restarted above belongs to no session.
+            workoutClock_->endTimer();
+            co_await deletePartialWorkoutSessionFile();
+            if (*alive) endAllLiveActivities();
+            co_return false;
+        }
+
+        WorkoutSessionActive next;
+        next.workout = workout;
+        next.workoutSessionItem = record;
+        next.hasLoggedAnySet = workout->hasLoggedAnySet();
+        safeEmit(std::move(next));
+        if (snapshotWriter_) snapshotWriter_->open();
+        // Like a started session, a recovered one keeps the screen awake.
+        if (services_.wakeLock) startDetached(services_.wakeLock->enable(), "WakeLock.enable");
+        startDetached(sendWatchObject(), "sendWatchObject");
+        startDetached(startLiveActivity(), "startLiveActivity");
+        printSessionLine(QStringLiteral("Workout session successfully recovered from partial state"));
+        co_return true;
+    } catch (...) {
+        if (!*alive) co_return false;
+        printSessionLine(QStringLiteral("Critical error in loadFromConfig: ") + errorText());
+        workoutClock_->endTimer();
+    }
+    try {
+        co_await deleteSnapshot(true);
+    } catch (...) {
+        if (*alive) printSessionLine(QStringLiteral("Error cleaning up after loadFromConfig failure: ") + errorText());
+    }
+    if (*alive) endAllLiveActivities();
+    co_return false;
+}
+
+void WorkoutSessionCubit::attachRecoveredWorkout(const std::shared_ptr<Workout> &workout,
+                                                 const std::shared_ptr<WorkoutSessionItem> &record) {
+    auto *plans = services_.workoutPlanService;
+    if (!plans) return;
+    if (!plans->workoutPlan() && record && record->workoutPlanId) {
+        plans->loadCurrentWorkoutPlan(*record->workoutPlanId);
+        printSessionLine(QStringLiteral("Force loaded workout plan for session recovery"));
+    }
+    if (const auto plan = plans->workoutPlan()) {
+        // The temporary workout is replaced only by itself; any other workout
+        // goes to its slot of the schedule and the temporary one stays.
+        const auto &temporary = plan->temporaryWorkout;
+        if (temporary && temporary->workoutId && temporary->workoutId == workout->workoutId) {
+            plan->temporaryWorkout = workout;
+        } else if (workout->workoutId) {
+            plan->setWorkout(workout, *workout->workoutId);
+        }
+    }
+    plans->notifyListeners();
+}
+
+// --- Finishing: built in workout_session_cubit_finish.cpp. ---
+// TEMPORARY until that file lands: the finish members refuse to run.
+
+QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWorkoutSession(bool, bool) {
+    throw std::logic_error("not built yet");
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> WorkoutSessionCubit::saveSessionAndLogs(bool, std::shared_ptr<Workout>) {
+    throw std::logic_error("not built yet");
+    co_return;
+}
+
+void WorkoutSessionCubit::updateDynamicWorkoutInBackground() { throw std::logic_error("not built yet"); }
+
+}  // namespace korvella

@@ -1,0 +1,246 @@
+#pragma once
+
+// The app-wide state holder of the workout in progress. The root view creates
+// it once with the services and two timers of its own (the workout clock and
+// the rest countdown) and hands it to every screen.
+//
+// While a session runs it drives the clock and the rest timer, keeps the
+// screen awake, plays the rest-over sound, keeps the rest-over notification in
+// step with the app's foreground state, and after every change writes a
+// snapshot of the session (so it survives the app being killed) and feeds the
+// watch and the Live Activity. At start-up it tries once, as soon as the plan
+// service has loaded the local plans, to bring back a session from its
+// snapshot.
+//
+// The snapshot writes and deletes run one after another in call order: a
+// newer write replaces one still waiting, a delete drops the waiting writes,
+// and once the session has ended nothing is written until the next start.
+
+#include "core/change_notifier.h"
+#include "core/cubit.h"
+#include "core/json.h"
+#include "features/workout/cubit/workout_session/workout_session_feeds.h"
+#include "features/workout/cubit/workout_session/workout_session_state.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QDateTime>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace korvella {
+
+class AnalyticsServiceProtocol;
+class AppStateSource;
+class Clock;
+class CrashReporterProtocol;
+class DataAnalysisServiceProtocol;
+class DataServiceProtocol;
+class ExerciseLogService;
+class ExerciseServiceProtocol;
+class GamificationServiceProtocol;
+class HealthKitServiceProtocol;
+class IdGenerator;
+class LiveActivitiesProtocol;
+class NotificationServiceProtocol;
+class Scheduler;
+class SharedPrefs;
+class SoundPlayer;
+class UserServiceProtocol;
+class WakeLock;
+class WatchServiceProtocol;
+class WorkoutPlan;
+class WorkoutPlanGeneratorServiceProtocol;
+class WorkoutPlanServiceProtocol;
+class WorkoutSnapshotWriter;
+
+// The navigation the holder asks for: the train hub after a recovery.
+class WorkoutSessionNavigatorProtocol {
+public:
+    virtual ~WorkoutSessionNavigatorProtocol() = default;
+    // True while the root navigator is mounted (a push can be shown).
+    virtual bool isRootNavigatorMounted() const = 0;
+    // Pushes the train hub on the root router.
+    virtual void pushTrainHub() = 0;
+};
+
+// What a finished (not cancelled) session gives back: a copy of the
+// performed workout with its logged values and a copy of the completed
+// session record.
+struct FinishedWorkoutSession {
+    std::shared_ptr<Workout> workout;
+    std::shared_ptr<WorkoutSessionItem> workoutSessionItem;
+};
+
+class WorkoutSessionCubit : public Cubit<WorkoutSessionState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the root view")
+    KORVELLA_STATE_PROPERTY(bool, isActive, activeSession(s) != nullptr)
+    KORVELLA_STATE_PROPERTY(QString, workoutDurationString, activeSession(s) ? activeSession(s)->workoutDurationString
+                                                                             : QString())
+    KORVELLA_STATE_PROPERTY(bool, workoutSessionPaused,
+                            activeSession(s) ? activeSession(s)->workoutSessionPaused : false)
+    KORVELLA_STATE_PROPERTY(QString, restTimerDurationString,
+                            activeSession(s) ? activeSession(s)->restTimerDurationString : QString())
+    // The rest timer's phase as its value name ("inactive", "activeStandard").
+    KORVELLA_STATE_PROPERTY(QString, restTimerState, restTimerStateName(s))
+    KORVELLA_STATE_PROPERTY(double, currentRestTimerPercentage,
+                            activeSession(s) ? activeSession(s)->currentRestTimerPercentage : 0.0)
+    KORVELLA_STATE_PROPERTY(bool, hasLoggedAnySet, activeSession(s) ? activeSession(s)->hasLoggedAnySet : false)
+    KORVELLA_STATE_PROPERTY(QString, liveActivityId,
+                            activeSession(s) ? activeSession(s)->liveActivityId.value_or(QString()) : QString())
+
+public:
+    // The registry's shared services. Those of later subsystems (gamification,
+    // data analysis, the generator) may be null: the finish then skips their
+    // step as failed.
+    struct Services {
+        UserServiceProtocol *userService = nullptr;
+        AnalyticsServiceProtocol *analyticsService = nullptr;
+        DataServiceProtocol *dataService = nullptr;
+        NotificationServiceProtocol *notificationService = nullptr;
+        WatchServiceProtocol *watchService = nullptr;
+        ExerciseServiceProtocol *exerciseService = nullptr;
+        ExerciseLogService *exerciseLogService = nullptr;
+        WorkoutPlanServiceProtocol *workoutPlanService = nullptr;
+        WorkoutPlanGeneratorServiceProtocol *workoutPlanGeneratorService = nullptr;
+        HealthKitServiceProtocol *healthKitService = nullptr;
+        DataAnalysisServiceProtocol *dataAnalysisService = nullptr;
+        GamificationServiceProtocol *gamificationService = nullptr;
+        // Null below the system version that has Live Activities.
+        LiveActivitiesProtocol *liveActivities = nullptr;
+        CrashReporterProtocol *crashReporter = nullptr;
+        WorkoutSessionNavigatorProtocol *navigator = nullptr;
+        // Device layers.
+        WakeLock *wakeLock = nullptr;
+        AppStateSource *appStateSource = nullptr;
+        // Makes the rest-over sound's player (once, at construction).
+        std::function<std::unique_ptr<SoundPlayer>()> makeSoundPlayer;
+        SharedPrefs *prefs = nullptr;
+        // The app's documents folder: the sound file is written there.
+        QString dataDir;
+        // The app's version, stamped on every new session record.
+        QString appVersion;
+        Clock *clock = nullptr;          // appClock() when null
+        Scheduler *scheduler = nullptr;  // appScheduler() when null
+        IdGenerator *idGenerator = nullptr;  // random UUIDs when null
+    };
+
+    WorkoutSessionCubit(Services services, std::shared_ptr<TimerServiceProtocol> restCountdown,
+                        std::shared_ptr<TimerServiceProtocol> workoutClock, QObject *parent = nullptr);
+    ~WorkoutSessionCubit() override;
+
+    const WorkoutSessionActive *active() const { return activeSession(state()); }
+    TimerServiceProtocol &workoutClockTimer() { return *workoutClock_; }
+    TimerServiceProtocol &restCountdownTimer() { return *restCountdown_; }
+    bool hasTriedPartialSessionRecovery() const { return hasTriedPartialSessionRecovery_; }
+    bool isAppInForeground() const { return isAppInForeground_; }
+    bool shouldPlayRestOverSound() const { return shouldPlayRestOverSound_; }
+
+    // --- The session ---
+    void startWorkoutSession(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutPlan> workoutPlan);
+    // After every change of the running workout: snapshot, watch, Live
+    // Activity (none waited for), then hasLoggedAnySet.
+    Q_INVOKABLE void saveAndUpdate();
+    Q_INVOKABLE void startRestTimer(int seconds);
+    Q_INVOKABLE void adjustRestTimerDuration(int seconds);
+    // Skips the rest: silent, its notification cancelled.
+    Q_INVOKABLE void endRestTimer();
+    // Plays the rest-over sound once; never throws.
+    QCoro::Task<void> playRestOverSound();
+    void setGlobalRestTime(int seconds);
+
+    // --- Finishing (true finishes and stores, false cancels) ---
+    // The finished workout and record; none when cancelled or when no session
+    // ran. Not re-entrant: a call while one runs logs a warning and gives none.
+    QCoro::Task<std::optional<FinishedWorkoutSession>> finishWorkoutSession(bool finishAndSave,
+                                                                           bool sendToHealthKit = false);
+    // Stores the session record and the logs of `workout` (a copy of the
+    // performed workout), and writes Apple Health when asked.
+    QCoro::Task<void> saveSessionAndLogs(bool sendToHealthKit, std::shared_ptr<Workout> workout);
+
+    // --- The snapshot ---
+    // The snapshot map of the running session; empty when none runs.
+    Json dictionaryObject() const;
+    QCoro::Task<void> savePartialWorkoutSessionToFile();
+    QCoro::Task<void> loadWorkoutSessionFromPartialWorkoutSessionFile();
+    bool shouldRecoverPartialWorkoutSession(const Json &map) const;
+    // True when the session was rebuilt and is running again.
+    QCoro::Task<bool> loadFromConfig(Json map);
+    QCoro::Task<void> deletePartialWorkoutSessionFile();
+
+    // --- The feeds (WorkoutSessionFeeds) ---
+    Json liveActivityObject() const;
+    QCoro::Task<void> startLiveActivity();
+    QCoro::Task<void> updateLiveActivity();
+    QCoro::Task<void> endLiveActivity();
+    Json watchObject() const;
+    QCoro::Task<void> sendWatchObject();
+    void updateFromWatchObject(const Json &map);
+
+    static QString restTimerStateName(const WorkoutSessionState &s);
+
+protected:
+    void onClose() override;
+
+private:
+    // What the feeds read of the session (WorkoutSessionFeeds::Host).
+    class FeedsHost;
+    friend class FeedsHost;
+    void setLiveActivityIdInState(std::optional<QString> id);
+
+    void timerServiceListener();
+    void restTimerServiceListener();
+    void workoutPlanServiceListener();
+    void appForegroundChanged(bool foreground);
+    void syncRestTimerNotificationForAppState(std::optional<int> restTime = std::nullopt);
+    void emitActive(const WorkoutSessionActive::Changes &changes);
+    // Deletes the snapshot; with `endSession` no write lands until the next
+    // start or recovery.
+    QCoro::Task<void> deleteSnapshot(bool endSession);
+    void attachRecoveredWorkout(const std::shared_ptr<Workout> &workout,
+                                const std::shared_ptr<WorkoutSessionItem> &record);
+    // Ends all workout Live Activities without waiting.
+    void endAllLiveActivities();
+    // Starts `task` without waiting for it.
+    void startDetached(QCoro::Task<void> task, const char *name);
+
+    static std::optional<QDateTime> partialWorkoutSavedAt(const Json &map);
+    static std::optional<QDateTime> parsePartialWorkoutDate(const Json &value);
+    static bool isRecoverablePartialWorkoutTimestamp(const QDateTime &time, const QDateTime &now);
+
+    // Finishing (defined in workout_session_cubit_finish.cpp).
+    void updateDynamicWorkoutInBackground();
+
+    Clock &clock() const;
+
+    Services services_;
+    std::shared_ptr<TimerServiceProtocol> workoutClock_;
+    std::shared_ptr<TimerServiceProtocol> restCountdown_;
+    std::unique_ptr<SoundPlayer> soundPlayer_;
+    std::unique_ptr<FeedsHost> feedsHost_;
+    std::unique_ptr<WorkoutSessionFeeds> feeds_;
+    std::shared_ptr<WorkoutSnapshotWriter> snapshotWriter_;
+    std::optional<ChangeNotifier::ListenerId> clockListener_;
+    std::optional<ChangeNotifier::ListenerId> restListener_;
+    std::optional<ChangeNotifier::ListenerId> planListener_;
+    std::optional<std::uint64_t> watchContextListener_;
+    QMetaObject::Connection appStateSubscription_;
+
+    bool hasTriedPartialSessionRecovery_ = false;
+    bool isAppInForeground_ = true;
+    bool shouldPlayRestOverSound_ = false;
+    bool isFinishing_ = false;
+    // Shared with running coroutines: false once the holder is gone, so a
+    // coroutine that resumes afterwards stops without touching it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    quint64 soundGeneration_ = 0;
+};
+
+}  // namespace korvella
