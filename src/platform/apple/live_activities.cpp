@@ -1,14 +1,67 @@
 #include "platform/apple/live_activities.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
 
+#include <cerrno>
+#include <cmath>
 #include <limits>
+#include <mutex>
+#include <set>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace korvella {
 
 namespace {
+
+// Who created each remove-when-killed activity: the process (its id and the
+// moment it started, which tells a reused id apart) and the layer object in
+// it. Kept beside the shared file format, which the Live Activity program
+// reads and does not know this table.
+const char kOwnersTable[] =
+    "CREATE TABLE IF NOT EXISTS activity_owners ("
+    " id TEXT PRIMARY KEY NOT NULL,"
+    " pid INTEGER NOT NULL,"
+    " process_start TEXT NOT NULL,"
+    " instance TEXT NOT NULL)";
+
+// The start of process `pid` in clock ticks since boot (field 22 of its
+// /proc stat line); empty where that cannot be read.
+QString processStartOf(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return {};
+    const QByteArray line = stat.readAll();
+    // The command name (field 2) is in parentheses and may hold blanks.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0) return {};
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');  // from field 3 on
+    return fields.size() > 19 ? QString::fromLatin1(fields[19]) : QString();
+}
+
+const QString &ownProcessStart() {
+    static const QString start = processStartOf(::getpid());
+    return start;
+}
+
+// The layer objects alive in this process.
+std::mutex liveInstancesMutex;
+std::set<QString> liveInstances;
+
+bool ownerAlive(qint64 pid, const QString &processStart, const QString &instance) {
+    if (pid <= 0) return false;
+    if (pid == ::getpid() && processStart == ownProcessStart()) {
+        const std::lock_guard lock(liveInstancesMutex);
+        return liveInstances.count(instance) > 0;
+    }
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM) return false;
+    const QString now = processStartOf(pid);
+    // A different start: the id now belongs to another process.
+    return processStart.isEmpty() || now.isEmpty() || now == processStart;
+}
 
 QString canonical(const QUuid &uuid) { return uuid.toString(QUuid::WithoutBraces).toUpper(); }
 
@@ -20,9 +73,11 @@ QString encodedAttributes(const QString &canonicalId) {
 
 void removeActivity(AppGroupSuite::Transaction &t, const QString &attributesId) {
     t.removePrefixed(attributesId + QLatin1Char('_'));
-    QSqlQuery q = t.prepare(QStringLiteral("DELETE FROM activities WHERE id = ?"));
-    q.addBindValue(attributesId);
-    t.exec(q);
+    for (const char *sql : {"DELETE FROM activities WHERE id = ?", "DELETE FROM activity_owners WHERE id = ?"}) {
+        QSqlQuery q = t.prepare(QLatin1String(sql));
+        q.addBindValue(attributesId);
+        t.exec(q);
+    }
 }
 
 std::optional<QString> attributesIdOf(AppGroupSuite::Transaction &t, const QString &activityId) {
@@ -63,7 +118,11 @@ std::vector<std::pair<QString, SuiteValue>> liveActivitySuiteValues(const Json &
         } else if (value.is_number_integer()) {
             result.emplace_back(key, SuiteValue(value.get<std::int64_t>()));
         } else if (value.is_number_float()) {
-            result.emplace_back(key, SuiteValue(value.get<double>()));
+            // A value that is not a number (a workout without sets has no
+            // progress) is left out: the Live Activity program reads it as 0.
+            const double d = value.get<double>();
+            if (std::isnan(d)) continue;
+            result.emplace_back(key, SuiteValue(d));
         } else if (value.is_string()) {
             result.emplace_back(key, SuiteValue(QString::fromStdString(value.get<std::string>())));
         } else {
@@ -75,9 +134,18 @@ std::vector<std::pair<QString, SuiteValue>> liveActivitySuiteValues(const Json &
 }
 
 LiveActivities::LiveActivities(QString groupsDirectory, Clock &clock, std::function<QUuid()> newUuid)
-    : groupsDirectory_(std::move(groupsDirectory)), clock_(clock), newUuid_(std::move(newUuid)) {}
+    : groupsDirectory_(std::move(groupsDirectory)),
+      clock_(clock),
+      newUuid_(std::move(newUuid)),
+      instance_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    const std::lock_guard lock(liveInstancesMutex);
+    liveInstances.insert(instance_);
+}
 
-LiveActivities::~LiveActivities() = default;
+LiveActivities::~LiveActivities() {
+    const std::lock_guard lock(liveInstancesMutex);
+    liveInstances.erase(instance_);
+}
 
 void LiveActivities::init(const QString &appGroupId) {
     try {
@@ -86,10 +154,22 @@ void LiveActivities::init(const QString &appGroupId) {
         throw LiveActivityError(LiveActivityError::storageError, QString::fromStdString(e.what()));
     }
     write([](AppGroupSuite::Transaction &t) {
-        QSqlQuery q = t.prepare(QStringLiteral("SELECT id FROM activities WHERE remove_when_killed != 0"));
+        QSqlQuery schema = t.prepare(QLatin1String(kOwnersTable));
+        t.exec(schema);
+        // A remove-when-killed activity whose creator is gone (killed, or
+        // ended without ending it) is ended; one of a creator that still runs
+        // stays. One without a recorded creator comes from an older file.
+        QSqlQuery q = t.prepare(QStringLiteral(
+            "SELECT a.id, o.pid, o.process_start, o.instance FROM activities a "
+            "LEFT JOIN activity_owners o ON o.id = a.id WHERE a.remove_when_killed != 0"));
         t.exec(q);
         QStringList orphans;
-        while (q.next()) orphans << q.value(0).toString();
+        while (q.next()) {
+            const bool known = !q.value(1).isNull();
+            if (!known || !ownerAlive(q.value(1).toLongLong(), q.value(2).toString(), q.value(3).toString())) {
+                orphans << q.value(0).toString();
+            }
+        }
         for (const QString &id : orphans) removeActivity(t, id);
     });
 }
@@ -129,6 +209,15 @@ QCoro::Task<std::optional<QString>> LiveActivities::createActivity(const QString
         q.addBindValue(now);
         q.addBindValue(now);
         t.exec(q);
+        if (removeWhenKilled) {
+            QSqlQuery owner = t.prepare(QStringLiteral(
+                "INSERT OR REPLACE INTO activity_owners (id, pid, process_start, instance) VALUES (?, ?, ?, ?)"));
+            owner.addBindValue(attributesId);
+            owner.addBindValue(qint64(::getpid()));
+            owner.addBindValue(ownProcessStart());
+            owner.addBindValue(instance_);
+            t.exec(owner);
+        }
         writeValues(t, attributesId, entries);
     });
     co_return activityId;

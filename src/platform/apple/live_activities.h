@@ -54,7 +54,7 @@ public:
     virtual void init(const QString &appGroupId) = 0;
 
     // Starts an activity with `values` (a map of integers, reals, flags and
-    // texts; null entries are left out) and returns the identifier to update
+    // texts; null entries and reals that are not a number are left out) and returns the identifier to update
     // and end it by: `activityId`. An activity already running under the same
     // identifier is ended first.
     virtual QCoro::Task<std::optional<QString>> createActivity(const QString &activityId, const Json &values,
@@ -77,8 +77,9 @@ public:
                             std::function<QUuid()> newUuid = &QUuid::createUuid);
     ~LiveActivities() override;
 
-    // Also ends the activities that an earlier run started with
-    // remove-when-killed set: that run is gone.
+    // Also ends the activities started with remove-when-killed set by a
+    // process that is gone, or by a layer object that no longer exists;
+    // those of a process (or object) still running stay.
     void init(const QString &appGroupId) override;
     QCoro::Task<std::optional<QString>> createActivity(const QString &activityId, const Json &values,
                                                        bool removeWhenKilled) override;
@@ -98,9 +99,11 @@ private:
     Clock &clock_;
     std::function<QUuid()> newUuid_;
     std::unique_ptr<AppGroupSuite> suite_;
+    QString instance_;  // tells this object's activities from others' in the process
 };
 
-// The suite entries that `values` become: name -> typed value, nulls left out.
+// The suite entries that `values` become: name -> typed value, nulls and
+// reals that are not a number left out.
 // Throws LiveActivityError(INVALID_VALUES) for a list, a map, an unsigned
 // integer past the signed range or an empty name.
 std::vector<std::pair<QString, SuiteValue>> liveActivitySuiteValues(const Json &values);

@@ -4,15 +4,21 @@
 #include "support/qt_printers.h"
 #include "support/virtual_time.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <qcoro/qcorotask.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <limits>
 
 namespace korvella {
 namespace {
@@ -167,18 +173,87 @@ TEST_F(LiveActivitiesTest, ValuesOfNoSuiteTypeAreRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(suite().text(key(1, "current_exercise")), QStringLiteral("Squat"));
 }
 
-TEST_F(LiveActivitiesTest, ANewRunEndsWhatTheKilledRunAskedToRemove) {
-    test::awaitTask(activities.createActivity(QStringLiteral("workout"), workoutValues("Squat"), true));
-    test::awaitTask(activities.createActivity(QStringLiteral("onboarding"), Json{{"onboarding_first_name", "Ana"}}, false));
+TEST_F(LiveActivitiesTest, ARealThatIsNotANumberIsStoredAsNoValueAndReadsZero) {
+    Json values = workoutValues("Squat");
+    values["workout_progress"] = std::numeric_limits<double>::quiet_NaN();
+    test::awaitTask(activities.createActivity(QStringLiteral("a"), values, true));
+    EXPECT_EQ(suite().value(key(1, "workout_progress")), std::nullopt);
+    EXPECT_EQ(suite().number(key(1, "workout_progress")), 0.0);
+    EXPECT_EQ(suite().text(key(1, "current_exercise")), QStringLiteral("Squat"));
+}
+
+TEST_F(LiveActivitiesTest, ANewRunEndsWhatAnEndedRunAskedToRemove) {
+    {
+        LiveActivities earlierRun(groups.path(), time, CountingUuids{20});
+        earlierRun.init(QStringLiteral("group.test"));
+        test::awaitTask(earlierRun.createActivity(QStringLiteral("workout"), workoutValues("Squat"), true));
+        test::awaitTask(
+            earlierRun.createActivity(QStringLiteral("onboarding"), Json{{"onboarding_first_name", "Ana"}}, false));
+    }
 
     LiveActivities nextRun(groups.path(), time, CountingUuids{10});
     nextRun.init(QStringLiteral("group.test"));
     EXPECT_EQ(nextRun.runningActivities(),
-              (std::vector<RunningLiveActivity>{{QStringLiteral("onboarding"), uuidText(2)}}));
-    EXPECT_EQ(nextRun.suite()->value(key(1, "current_exercise")), std::nullopt);
+              (std::vector<RunningLiveActivity>{{QStringLiteral("onboarding"), uuidText(22)}}));
+    EXPECT_EQ(nextRun.suite()->value(key(21, "current_exercise")), std::nullopt);
     // The activity of the earlier run can still be ended by its id.
     test::awaitTask(nextRun.endActivity(QStringLiteral("onboarding")));
     EXPECT_TRUE(nextRun.runningActivities().empty());
+}
+
+TEST_F(LiveActivitiesTest, StartingAnotherLayerKeepsTheActivitiesOfOneStillRunning) {
+    test::awaitTask(activities.createActivity(QStringLiteral("workout"), workoutValues("Squat"), true));
+    LiveActivities other(groups.path(), time, CountingUuids{10});
+    other.init(QStringLiteral("group.test"));
+    EXPECT_EQ(other.runningActivities(), (std::vector<RunningLiveActivity>{{QStringLiteral("workout"), uuidText(1)}}));
+    test::awaitTask(activities.updateActivity(QStringLiteral("workout"), workoutValues("Row")));
+    EXPECT_EQ(suite().text(key(1, "current_exercise")), QStringLiteral("Row"));
+}
+
+// Run in a child process by the test below: starts two activities, says so,
+// and waits to be killed.
+TEST(LiveActivitiesChildProcess, HoldsActivitiesUntilKilled) {
+    const QString groupsDir = qEnvironmentVariable("KORVELLA_LIVE_ACTIVITIES_CHILD");
+    if (groupsDir.isEmpty()) GTEST_SKIP() << "started by ActivitiesOfAKilledProcessAreEndedAtTheNextStart";
+    LiveActivities layer(groupsDir);
+    layer.init(QStringLiteral("group.test"));
+    test::awaitTask(layer.createActivity(QStringLiteral("workout"), Json{{"current_exercise", "Squat"}}, true));
+    test::awaitTask(layer.createActivity(QStringLiteral("onboarding"), Json{{"onboarding_first_name", "Ana"}}, false));
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    QThread::sleep(120);
+}
+
+TEST(LiveActivitiesAcrossProcesses, ActivitiesOfAKilledProcessAreEndedAtTheNextStart) {
+    QTemporaryDir groups;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVELLA_LIVE_ACTIVITIES_CHILD"), groups.path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=LiveActivitiesChildProcess.HoldsActivitiesUntilKilled")});
+    QByteArray out;
+    while (!out.contains("ready") && child.waitForReadyRead(30000)) out += child.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("ready")) << out.toStdString() << child.readAllStandardError().toStdString();
+
+    const auto ids = [](LiveActivities &layer) {
+        QStringList names;
+        for (const auto &a : layer.runningActivities()) names << a.activityId;
+        return names;
+    };
+    {
+        // The child still runs: its activities stay.
+        LiveActivities meanwhile(groups.path());
+        meanwhile.init(QStringLiteral("group.test"));
+        EXPECT_EQ(ids(meanwhile), (QStringList{QStringLiteral("workout"), QStringLiteral("onboarding")}));
+    }
+    child.kill();  // SIGKILL: the child ends nothing itself
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    LiveActivities nextRun(groups.path());
+    nextRun.init(QStringLiteral("group.test"));
+    EXPECT_EQ(ids(nextRun), QStringList{QStringLiteral("onboarding")});
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 // this test is what keeps the two in step: in process through lumenpane's
 // reader, and end to end through the lumenpane program.
 
+#include "app/models/user/korvella_user.h"
+#include "app/models/workout_plan/fake_workout_services.h"
+#include "features/workout/cubit/workout_session/feeds_test_host.h"
+#include "features/workout/cubit/workout_session/workout_session_feeds.h"
 #include "platform/apple/live_activities.h"
 #include "platform/apple/live_activity_content.h"
 
 #include "support/await_task.h"
+#include "support/fake_record_texts.h"
 #include "support/qt_printers.h"
+#include "support/virtual_time.h"
 
 // lumenpane's side
 #include "activity_content.h"
@@ -137,6 +143,59 @@ TEST_F(LumenpaneContract, WhatTheAppWritesLumenpaneReads) {
     EXPECT_TRUE(done.isComplete);
     EXPECT_EQ(done.stepTitle, catalogue("onboarding_live_activity_fallback_step_title"));
     EXPECT_EQ(done.motivationalMessage, catalogue("onboarding_live_activity_welcome"));
+}
+
+TEST_F(LumenpaneContract, TheRunningWorkoutsValuesReadBackInLumenpane) {
+    korvella::test::FakeRecordTexts texts;
+    korvella::test::VirtualTime time{QDateTime::fromMSecsSinceEpoch(kNow, Qt::UTC)};
+    korvella::test::FakeExerciseService catalogue;
+    korvella::test::FakeUserService users;
+    users.user = korvella::KorvellaUser::create();
+    korvella::test::FeedsTestHost host{time, time};
+    const Json set{{"reps", 8}, {"tracked_value", {{"value", 100}, {"unit", "kg"}}}};
+    const Json item{{"exercise_id", "bench"},
+                              {"exercise_name", "Barbell Bench Press"},
+                              {"exercise_counter_type", "reps_and_weight"},
+                              {"working_sets", Json::array({set, set, set, set, set})}};
+    host.begin(korvella::Workout::create(&catalogue, &users, Json{{"workout_items", {item}}}),
+               QDateTime::fromMSecsSinceEpoch(kNow - 1507000, Qt::UTC));
+    host.workout->returnSequentialSets()[0]->setLogged = true;
+    host.workout->returnSequentialSets()[1]->setLogged = true;
+    host.restTimer.startStandardTimer(75);
+    korvella::test::awaitTask(activities.createActivity(
+        QStringLiteral("onboarding_progress_1"),
+        korvella::onboardingLiveActivityValues(3, std::nullopt, QStringLiteral("Ana"), 21, CatalogueTexts(), kNow), false));
+    korvella::WorkoutSessionFeeds feeds(host, {&users, nullptr, &activities, nullptr, &time});
+    korvella::test::awaitTask(feeds.startLiveActivity());
+
+    auto read = readBack();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].kind, lumenpane::ActivityKind::workout);
+    const lumenpane::WorkoutContent &w = read[1].workout;
+    EXPECT_EQ(w.workoutStartDate, double(kNow - 1507000));
+    EXPECT_EQ(w.restEndDate, double(kNow + 75000));
+    EXPECT_DOUBLE_EQ(w.workoutProgress, 0.4);
+    EXPECT_EQ(w.currentExerciseTitleString, QStringLiteral("Current Exercise"));
+    EXPECT_EQ(w.currentExercise, QStringLiteral("Barbell Bench Press"));
+    EXPECT_EQ(w.currentSet, QStringLiteral("100 kg x 8 reps"));
+    EXPECT_EQ(w.restString, QStringLiteral("Rest"));
+
+    // Without sets the app's progress is not a number: lumenpane reads 0.
+    host.workout->setWorkoutItems({});
+    host.restTimer.endTimer();
+    korvella::test::awaitTask(feeds.updateLiveActivity());
+    read = readBack();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].workout.workoutProgress, 0.0);
+    EXPECT_EQ(read[1].workout.restEndDate, 0.0);
+    EXPECT_EQ(read[1].workout.currentExercise, QString());
+    EXPECT_EQ(read[1].workout.currentSet, QString());
+
+    // The finish ends the workout's activity; the onboarding one stays.
+    korvella::test::awaitTask(feeds.endLiveActivity());
+    read = readBack();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].kind, lumenpane::ActivityKind::onboarding);
 }
 
 TEST_F(LumenpaneContract, EndingOneActivityTakesItOutOfLumenpaneAlone) {

@@ -22,7 +22,6 @@
 #include "utilities/services/gamification/gamification_service_protocol.h"
 #include "utilities/services/health_kit/health_kit_service_protocol.h"
 #include "utilities/services/notifications/notification_service_protocol.h"
-#include "utilities/services/watch/watch_service_protocol.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
@@ -218,8 +217,9 @@ QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWo
                        EKorvellaLoggerLevels::warning);
         }
         if (!*alive) co_return result;
-        if (services_.watchService)
-            startDetached(services_.watchService->sendWatchObject(Json::object()), "WorkoutSessionCubit.sendWatchObject");
+        // Through the feeds, so a context send still on its way cannot land
+        // after the empty one.
+        startDetached(feeds_->sendEmptyWatchObject(), "WorkoutSessionCubit.sendEmptyWatchObject");
         startDetached(endLiveActivity(), "WorkoutSessionCubit.endLiveActivity");
         safeEmit(WorkoutSessionInactive{});
         isFinishing_ = false;

@@ -15,6 +15,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -79,7 +80,9 @@ public:
     // ends wait for it and then act on that one activity.
     QCoro::Task<void> startLiveActivity();
     QCoro::Task<void> updateLiveActivity();
-    // Ends the workout activities (onboarding activities are kept).
+    // Ends the workout activities (onboarding activities are kept). Until the
+    // next start, updates then do nothing, so an update still on its way
+    // cannot bring an ended session's activity back.
     QCoro::Task<void> endLiveActivity();
 
     // --- Watch ---
@@ -97,5 +100,10 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// The Live Activity's "current_set": the entries of the next set's fields
+// joined by " x ", with no separator after an empty entry ("100 kg", "", "8"
+// gives "100 kg x 8"; "5 km", "", "" gives "5 km x ").
+QString joinLiveActivitySetEntries(const QStringList &entries);
 
 }  // namespace korvella
