@@ -55,6 +55,10 @@ public:
         std::shared_ptr<WorkoutExercise>, std::shared_ptr<const ExerciseItem>) override {
         throw GeneratorUnavailable();
     }
+    QCoro::Task<std::optional<ProgressedWorkoutItems>> generateProgressedWorkoutItems(
+        std::shared_ptr<WorkoutPlan>, std::optional<QString>, std::vector<WorkoutItemPtr>) override {
+        throw GeneratorUnavailable();
+    }
     std::shared_ptr<Workout> createEmptyWorkout() override { throw GeneratorUnavailable(); }
 };
 

@@ -57,6 +57,10 @@ public:
         std::shared_ptr<WorkoutExercise>, std::shared_ptr<const ExerciseItem>) override {
         throw NotScripted("replaceWorkoutExercise");
     }
+    QCoro::Task<std::optional<ProgressedWorkoutItems>> generateProgressedWorkoutItems(
+        std::shared_ptr<WorkoutPlan>, std::optional<QString>, std::vector<WorkoutItemPtr>) override {
+        throw NotScripted("generateProgressedWorkoutItems");
+    }
     std::shared_ptr<Workout> createEmptyWorkout() override { throw NotScripted("createEmptyWorkout"); }
 };
 

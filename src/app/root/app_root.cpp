@@ -8,6 +8,7 @@
 #include "app/navigation/navigation_cubit.h"
 #include "app/navigator_keys.h"
 #include "app/pages/workout_history_pages.h"
+#include "app/pages/workout_session_pages.h"
 #include "app/router/auth_guard.h"
 #include "app/router/route_table.h"
 #include "app/router/router_hosts.h"
@@ -31,7 +32,7 @@
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/feedback/feedback_service.h"
-#include "utilities/services/health_kit/health_kit_service.h"
+#include "utilities/services/health_kit/health_kit_service_protocol.h"
 #include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/watch/watch_service.h"
@@ -95,11 +96,11 @@ struct AppRoot::Private {
     std::shared_ptr<WorkoutPlanServiceProtocol> workoutPlans;
     std::shared_ptr<ExerciseLogService> exerciseLogs;
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
+    std::shared_ptr<HealthKitServiceProtocol> healthKit;
     di::NoWorkoutGenerator noGenerator;
     // The running workout: the holder with its device layers and services.
     std::shared_ptr<DataService> data;
     std::shared_ptr<WatchService> watch;
-    std::shared_ptr<HealthKitService> healthKit;
     std::unique_ptr<DesktopWakeLock> wakeLock;
     std::unique_ptr<DesktopAppStateSource> appState;
     std::unique_ptr<LiveActivitiesProtocol> liveActivities;
@@ -132,6 +133,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->exerciseLogs = locator.get<ExerciseLogService>();
     if (locator.isRegistered<WorkoutPlanGeneratorServiceProtocol>())
         d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
+    if (locator.isRegistered<HealthKitServiceProtocol>()) d->healthKit = locator.get<HealthKitServiceProtocol>();
 
     // 1. The guard.
     d->authSession = std::make_unique<router::UserServiceAuthSession>(*d->users);
@@ -162,6 +164,12 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                     .users = *d->users,
                                     .generator = d->generator ? *d->generator : d->noGenerator,
                                     .running = *d->session,
+                                });
+    registerWorkoutSessionPages(router::PageRegistry::instance(),
+                                WorkoutSessionPageServices{
+                                    .prefs = *d->prefs,
+                                    .alert = *d->alertCubit,
+                                    .healthKit = d->healthKit.get(),
                                 });
 
     applyLocale();
@@ -199,7 +207,6 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
 void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnvironment &environment) {
     d->data = locator.get<DataService>();
     d->watch = locator.get<WatchService>();
-    d->healthKit = locator.get<HealthKitService>();
     d->wakeLock = std::make_unique<DesktopWakeLock>();
     d->appState = std::make_unique<DesktopAppStateSource>();
     const AppConfig &config = AppConfig::instance();
@@ -243,6 +250,7 @@ AppRoot::~AppRoot() {
     d->frame.reset();
     // The builders must not outlive the services they were given.
     unregisterWorkoutHistoryPages(router::PageRegistry::instance());
+    unregisterWorkoutSessionPages(router::PageRegistry::instance());
 }
 
 AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }

@@ -1,7 +1,9 @@
 #pragma once
 
-// What the shell reads of the coach: its status, and the hand-over of a
-// finished workout.
+// What the shell reads of the coach: its status, and (from the coach's
+// workout-completed interface) the hand-over of a finished workout.
+
+#include "features/assistant/cubit/workout_completed_coach_protocol.h"
 
 #include <QtCore/QObject>
 
@@ -9,21 +11,15 @@
 
 namespace korvella {
 
-class Workout;
-class WorkoutSessionItem;
-
 enum class AssistantStatus { inactive, loading, active, landed };
 
-class CoachStatusProtocol : public QObject {
+class CoachStatusProtocol : public QObject, public WorkoutCompletedCoachProtocol {
     Q_OBJECT
 public:
     using QObject::QObject;
     ~CoachStatusProtocol() override = default;
 
     virtual AssistantStatus status() const = 0;
-    // Switches the coach to its workout-completed mode for this workout.
-    virtual void showWorkoutCompleted(std::shared_ptr<Workout> workout,
-                                      std::shared_ptr<WorkoutSessionItem> session) = 0;
 
 Q_SIGNALS:
     void statusChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/domain_enums.h"
+#include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_plan_settings.h"
 
 #include <qcoro/qcorotask.h>
@@ -20,6 +21,13 @@ class WorkoutExercise;
 class WorkoutPlan;
 class WorkoutSessionItem;
 class WorkoutSuperSet;
+
+// The items of a workout moved on by the plan's progression rules: copies
+// with new planned values, and per item the changes that were made.
+struct ProgressedWorkoutItems {
+    std::vector<WorkoutItemPtr> items;
+    ProgressionChanges progressionChanges;  // one list per item, in item order
+};
 
 // What the app's services and screens ask of the workout generator. The
 // generator itself comes later; until then callers get it through this
@@ -79,6 +87,11 @@ public:
         ProfilePtr profile, GoalType goal, bool inSuperSet, bool keepSets,
         std::optional<std::vector<std::shared_ptr<WorkoutExercise>>> avoid, std::shared_ptr<WorkoutExercise> exercise,
         std::shared_ptr<const ExerciseItem> targetExerciseItem) = 0;
+    // The workout's items progressed by the plan's rules for the equipment
+    // profile; none when the plan gives no progression.
+    virtual QCoro::Task<std::optional<ProgressedWorkoutItems>> generateProgressedWorkoutItems(
+        std::shared_ptr<WorkoutPlan> plan, std::optional<QString> equipmentProfileId,
+        std::vector<WorkoutItemPtr> workoutItems) = 0;
     // A new workout without items, named with the catalogue's
     // "custom_workout" text, reminder on at 07:00 today, a new id and no
     // equipment profile id.

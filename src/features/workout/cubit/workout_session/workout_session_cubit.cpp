@@ -599,18 +599,5 @@ void WorkoutSessionCubit::attachRecoveredWorkout(const std::shared_ptr<Workout> 
 }
 
 // --- Finishing: built in workout_session_cubit_finish.cpp. ---
-// TEMPORARY until that file lands: the finish members refuse to run.
-
-QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWorkoutSession(bool, bool) {
-    throw std::logic_error("not built yet");
-    co_return std::nullopt;
-}
-
-QCoro::Task<void> WorkoutSessionCubit::saveSessionAndLogs(bool, std::shared_ptr<Workout>) {
-    throw std::logic_error("not built yet");
-    co_return;
-}
-
-void WorkoutSessionCubit::updateDynamicWorkoutInBackground() { throw std::logic_error("not built yet"); }
 
 }  // namespace korvella

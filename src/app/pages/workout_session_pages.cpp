@@ -1,0 +1,63 @@
+#include "app/pages/workout_session_pages.h"
+
+#include "app/router/route.h"
+#include "app/router/route_args.h"
+#include "app/router/route_args_workout.h"
+#include "app/router/stack_router.h"
+#include "features/workout/cubit/workout_session/complete_workout_confirmation_cubit.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+namespace korvella {
+
+namespace {
+
+constexpr const char *kConfirmationRoute = "CompleteWorkoutConfirmationRoute";
+
+router::PageContent buildConfirmationPage(const router::RouteData &data, const WorkoutSessionPageServices &s) {
+    const auto *record = router::argsAs<router::CompleteWorkoutConfirmationRouteArgs>(data.args);
+    if (!record)
+        throw router::MissingParameterError(("The page of " + data.declaration.name() + " lacks its record").toStdString());
+    // Closes the sheet only while it is still its router's top: whatever
+    // the finish opened above it stays.
+    QPointer<router::StackRouter> stack = qobject_cast<router::StackRouter *>(data.router);
+    const QString ownRoute = data.declaration.name();
+    auto close = [stack, ownRoute] {
+        if (!stack) return;
+        const router::ActiveRoute *top = stack->top();
+        if (top && top->name() == ownRoute) stack->pop();
+    };
+    auto finish = [callback = record->onFinished]() -> QCoro::Task<void> { return callback(); };
+    auto *cubit = new CompleteWorkoutConfirmationCubit(CompleteWorkoutConfirmationCubit::Dependencies{
+        .prefs = s.prefs,
+        .alert = s.alert,
+        .healthKit = s.healthKit,
+        .haptics = s.haptics,
+        .finish = std::move(finish),
+        .close = std::move(close),
+    });
+    router::PageContent page;
+    page.source = QUrl(QStringLiteral(
+        "qrc:/qt/qml/Korvella/features/workout/view/workout_session/CompleteWorkoutConfirmationPage.qml"));
+    page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(cubit));
+    // Deleted on the event loop, after the view has let go of it.
+    page.keepAlive = std::shared_ptr<const void>(cubit, [](CompleteWorkoutConfirmationCubit *c) { c->deleteLater(); });
+    return page;
+}
+
+}  // namespace
+
+QStringList workoutSessionPageRoutes() { return {QLatin1String(kConfirmationRoute)}; }
+
+void registerWorkoutSessionPages(router::PageRegistry &pages, const WorkoutSessionPageServices &services) {
+    pages.registerPage(QLatin1String(kConfirmationRoute),
+                       [services](const router::RouteData &data) { return buildConfirmationPage(data, services); });
+}
+
+void unregisterWorkoutSessionPages(router::PageRegistry &pages) {
+    pages.unregisterPage(QLatin1String(kConfirmationRoute));
+}
+
+}  // namespace korvella
