@@ -16,6 +16,7 @@
 #include "core/change_notifier.h"
 #include "utilities/services/workout_plan/set_details.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -39,6 +40,8 @@ class UserEquipmentProfileServiceProtocol;
 class UserServiceProtocol;
 class WorkoutItem;
 class WorkoutPlan;
+class Workout;
+class WorkoutSessionItem;
 
 struct WorkoutPlanGeneratorServiceOptions {
     Clock *clock = nullptr;          // appClock() when null
@@ -132,6 +135,22 @@ public:
     // A random element of the beginning-weight row.
     double getBeginningWeight(Equipment equipment, UnitSystem unitSystem);
 
+    // --- Workouts without generated exercises ---
+    // A new workout without items for the user to fill: stamped, a new id,
+    // no equipment profile, the reminder on at the given time or at 07:00 of
+    // the clock's day, named "Custom Workout" in the current language.
+    std::shared_ptr<Workout> createEmptyWorkout(std::optional<QDateTime> workoutReminderTime = std::nullopt);
+    // The frame of a workout standing for a logged session: stamped, a new
+    // id, reminder off at now, named "Manual Workout".
+    std::shared_ptr<Workout> createManualWorkout();
+    // The workout of a logged session rebuilt from its exercise logs: copies
+    // of the logs' items (their ids kept, "source_log_id" naming the log),
+    // newest log first, then ordered by workout order and renumbered; marked
+    // as a past session and named after it. Edits reach the logs only when
+    // the past workout is saved through the log store. Logs without an item
+    // are left out (and logged).
+    std::shared_ptr<Workout> createMockWorkoutFromSession(const WorkoutSessionItem &session);
+
 private:
     // Writes one description into a set (set index, values, tracked value of
     // a weight or distance counter type, band strength, set type).
@@ -141,6 +160,10 @@ private:
     // The starting weight, distance or 0 of an entry, in the tracked unit.
     double startingValue(const ExerciseItem &exerciseItem);
     UnitSystem currentUnitSystem() const;
+    // A stamped workout with a new id, default values and no equipment profile.
+    std::shared_ptr<Workout> newBlankWorkout() const;
+    // 07:00 of the clock's day.
+    QDateTime defaultReminderTime() const;
     // A blank standard set with an identifier of the injected generator.
     std::shared_ptr<ExerciseStandardSet> newSet() const;
     // A uniform pick from a table, which stays as it is.
