@@ -40,6 +40,7 @@ class ShareableItem;
 class UserEquipmentProfile;
 class UserEquipmentProfileServiceProtocol;
 class UserServiceProtocol;
+class Workout;
 class WorkoutExercise;
 class WorkoutItem;
 class WorkoutPlan;
@@ -92,6 +93,47 @@ public:
     // The user service's current user as of its last change notification;
     // null until the first one.
     const std::shared_ptr<KorvellaUser> &cachedUser() const { return cachedUser_; }
+
+    // --- Automatic workouts ---
+    // A workout for the split categories: stamped, a new id, reminding at
+    // 07:00 of the clock's day, the ratio pairs of the level and goal, named
+    // after the categories, with the profile's id, holding the items of
+    // createNewWorkoutItems. Throws std::invalid_argument without a profile.
+    // The body runs straight through.
+    QCoro::Task<std::shared_ptr<Workout>> createAutomaticWorkout(std::shared_ptr<UserEquipmentProfile> profile,
+                                                                 ExperienceLevel experienceLevel, GoalType goal,
+                                                                 std::vector<SplitCategory> splitCategories,
+                                                                 double minutes,
+                                                                 std::vector<SplitCategory> excluding = {});
+    // The categories' muscle groups (repeats kept) get exercises among the
+    // catalogue entries the profile allows; with fewer than 3 of those, the
+    // entries training the groups as secondary muscles count too. Repeated
+    // items are dropped, a superset may be made, and the list is fitted into
+    // the minutes.
+    QCoro::Task<Items> createNewWorkoutItems(std::shared_ptr<UserEquipmentProfile> profile,
+                                             std::vector<SplitCategory> excludedCategories,
+                                             ExperienceLevel experienceLevel, GoalType goal,
+                                             std::vector<SplitCategory> splitCategories, double minutes);
+    // For each category in order, the entries training its muscle groups
+    // first (or, with the flag, also as secondary muscles), leaving out the
+    // excluded categories (and core for upper_without_core); an entry may
+    // occur more than once.
+    ExerciseList availableExercisesFromSplitCategory(const std::vector<SplitCategory> &splitCategories,
+                                                     const std::vector<SplitCategory> &excludedCategories,
+                                                     bool includeSecondaryMuscless = false) const;
+    // Exercises for each muscle group in turn (repeats visited again),
+    // numbered in the order they are made. Budgets below 5 minutes count as
+    // 45. Cardio goes first and takes an equal share of its own: the cardio
+    // candidates share it in even minutes (one per 30 minutes begun), or
+    // without any a circuit of bodyweight exercises is grown, shrunk and
+    // stretched to it (one such exercise alone does it as a cardio exercise;
+    // none adds nothing). Every other group gets random candidates naming
+    // it (underscores or spaces) until its share is reached, then is
+    // trimmed towards it down to the goal's floors. The caller's muscle
+    // list is not touched.
+    QCoro::Task<Items> createNewWorkoutExercises(std::shared_ptr<UserEquipmentProfile> profile,
+                                                 ExerciseList candidates, GoalType goal,
+                                                 std::vector<SplitCategory> muscleGroups, double minutes);
 
     // --- Tables (read-only; never reordered) ---
     // One day per template day, each holding one workout: that day's
@@ -216,6 +258,17 @@ private:
     double pick(const Values &values);
     void stamp(ShareableItem &record, bool ownerFields, bool appVersion) const;
     void buildTables();
+    // Steps of createNewWorkoutExercises: cardio exercises from a pool,
+    // the cardio circuit, and one muscle group's exercises, numbered from
+    // the order given.
+    Items createCardioExercises(ExerciseList pool, double cardioMinutes, int firstOrder);
+    QCoro::Task<Items> createCardioCircuit(GoalType goal, double cardioMinutes, int order);
+    QCoro::Task<std::vector<ExercisePtr>> createMuscleGroupExercises(ExerciseList pool,
+                                                                     std::shared_ptr<UserEquipmentProfile> profile,
+                                                                     GoalType goal, SplitCategory group,
+                                                                     double shareMinutes, int firstOrder);
+    // A random entry of the pool; every entry of its id leaves the pool.
+    EntryPtr takeRandomEntry(ExerciseList &pool);
 
     ExerciseLogServiceProtocol &exerciseLogService_;
     ExerciseServiceProtocol &exerciseService_;
