@@ -120,7 +120,7 @@ public:
                                                   const std::vector<SplitCategory> &secondary) const;
     ExerciseItemList filterExercisesBySplitCategory(const std::vector<SplitCategory> &exclusions,
                                                     const std::vector<SplitCategory> &primary,
-                                                    const std::vector<SplitCategory> &secondary) const;
+                                                    const std::vector<SplitCategory> &secondary) const override;
     static std::vector<SplitCategory> expandExclusions(const std::vector<SplitCategory> &categories);
     // The exercises usable with the profile, in order, one per id.
     static ExerciseItemList returnExercises(const UserEquipmentProfile &profile, const ExerciseItemList &exercises);

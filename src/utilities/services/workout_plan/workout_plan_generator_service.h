@@ -16,6 +16,8 @@
 #include "core/change_notifier.h"
 #include "utilities/services/workout_plan/set_details.h"
 
+#include <qcoro/qcorotask.h>
+
 #include <QDateTime>
 #include <QString>
 
@@ -36,12 +38,15 @@ class KorvellaUser;
 class MeasurementUnit;
 class RandomSource;
 class ShareableItem;
+class UserEquipmentProfile;
 class UserEquipmentProfileServiceProtocol;
 class UserServiceProtocol;
+class Workout;
+class WorkoutExercise;
 class WorkoutItem;
 class WorkoutPlan;
-class Workout;
 class WorkoutSessionItem;
+class WorkoutSuperSet;
 
 struct WorkoutPlanGeneratorServiceOptions {
     Clock *clock = nullptr;          // appClock() when null
@@ -62,6 +67,12 @@ public:
     using TrainingSplit = std::vector<TrainingDay>;
     using Values = std::vector<double>;
     using RatioPair = std::vector<int>;  // two entries
+    using EntryPtr = std::shared_ptr<const ExerciseItem>;
+    using CatalogueEntries = std::vector<EntryPtr>;
+    using ExerciseList = std::vector<std::shared_ptr<ExerciseItem>>;  // the catalogue's own list type
+    using ExercisePtr = std::shared_ptr<WorkoutExercise>;
+    using SuperSetPtr = std::shared_ptr<WorkoutSuperSet>;
+    using Items = std::vector<std::shared_ptr<WorkoutItem>>;
     // The lists a goal's sets are chosen from, each in ascending order.
     struct RepsSetsRest {
         Values reps;
@@ -84,6 +95,47 @@ public:
     // The user service's current user as of its last change notification;
     // null until the first one.
     const std::shared_ptr<KorvellaUser> &cachedUser() const { return cachedUser_; }
+
+    // --- Automatic workouts ---
+    // A workout for the split categories: stamped, a new id, reminding at
+    // 07:00 of the clock's day, the ratio pairs of the level and goal, named
+    // after the categories, with the profile's id, holding the items of
+    // createNewWorkoutItems. Throws std::invalid_argument without a profile.
+    // The body runs straight through.
+    QCoro::Task<std::shared_ptr<Workout>> createAutomaticWorkout(std::shared_ptr<UserEquipmentProfile> profile,
+                                                                 ExperienceLevel experienceLevel, GoalType goal,
+                                                                 std::vector<SplitCategory> splitCategories,
+                                                                 double minutes,
+                                                                 std::vector<SplitCategory> excluding = {});
+    // The categories' muscle groups (repeats kept) get exercises among the
+    // catalogue entries the profile allows; with fewer than 3 of those, the
+    // entries training the groups as secondary muscles count too. Repeated
+    // items are dropped, a superset may be made, and the list is fitted into
+    // the minutes.
+    QCoro::Task<Items> createNewWorkoutItems(std::shared_ptr<UserEquipmentProfile> profile,
+                                             std::vector<SplitCategory> excludedCategories,
+                                             ExperienceLevel experienceLevel, GoalType goal,
+                                             std::vector<SplitCategory> splitCategories, double minutes);
+    // For each category in order, the entries training its muscle groups
+    // first (or, with the flag, also as secondary muscles), leaving out the
+    // excluded categories (and core for upper_without_core); an entry may
+    // occur more than once.
+    ExerciseList availableExercisesFromSplitCategory(const std::vector<SplitCategory> &splitCategories,
+                                                     const std::vector<SplitCategory> &excludedCategories,
+                                                     bool includeSecondaryMuscless = false) const;
+    // Exercises for each muscle group in turn (repeats visited again),
+    // numbered in the order they are made. Budgets below 5 minutes count as
+    // 45. Cardio goes first and takes an equal share of its own: the cardio
+    // candidates share it in even minutes (one per 30 minutes begun), or
+    // without any a circuit of bodyweight exercises is grown, shrunk and
+    // stretched to it (one such exercise alone does it as a cardio exercise;
+    // none adds nothing). Every other group gets random candidates naming
+    // it (underscores or spaces) until its share is reached, then is
+    // trimmed towards it down to the goal's floors. The caller's muscle
+    // list is not touched.
+    QCoro::Task<Items> createNewWorkoutExercises(std::shared_ptr<UserEquipmentProfile> profile,
+                                                 ExerciseList candidates, GoalType goal,
+                                                 std::vector<SplitCategory> muscleGroups, double minutes);
 
     // --- Tables (read-only; never reordered) ---
     // One day per template day, each holding one workout: that day's
@@ -150,6 +202,63 @@ public:
     // the past workout is saved through the log store. Logs without an item
     // are left out (and logged).
     std::shared_ptr<Workout> createMockWorkoutFromSession(const WorkoutSessionItem &session);
+    // --- Single exercises and the equipment filter ---
+    // The exercises the profile's equipment allows, in input order, the
+    // first of each id only. Bodyweight-only profile: main equipment
+    // "bodyweight" and other equipment among "bodyweight", "exercise_mat",
+    // "motion_capture". Any other profile: the main equipment and every
+    // piece of other equipment available; when the profile holds
+    // "bodyweight", other equipment "bodyweight" counts as available, and
+    // "exercise_mat" and "motion_capture" do for a bodyweight exercise.
+    static ExerciseList filterExerciseForEquipment(const UserEquipmentProfile &profile,
+                                                   const ExerciseList &exercises);
+    // One exercise of the entry with a random repetition count, set count
+    // and rest of the goal's lists (the bodyweight-only row when asked) and
+    // a working time by the entry's counter type. `group`: see
+    // createSingleWorkoutExercise. The body runs straight through.
+    QCoro::Task<ExercisePtr> createAutomaticSingleWorkoutExercise(EntryPtr exerciseItem, GoalType goal,
+                                                                  int workoutOrder, bool isBodyweightOnly = false,
+                                                                  std::optional<SplitCategory> group = std::nullopt);
+    // One stamped exercise of the entry: its sets from the numbers, or from
+    // `setDetailsArray` when given (the numbers are then ignored), then
+    // prefilled from the user's latest log of it. A bodyweight entry that
+    // is not timed is then counted as `bodyweight`. Name, equipment and
+    // muscle lists are copies of the entry's; with `group` named among the
+    // entry's primary muscles, the copy lists it first.
+    ExercisePtr createSingleWorkoutExercise(const ExerciseItem &exerciseItem, int workoutOrder, double exerciseTime,
+                                            double reps, double restTime, double numberOfSets,
+                                            const std::optional<std::vector<SetDetails>> &setDetailsArray = std::nullopt,
+                                            std::optional<SplitCategory> group = std::nullopt);
+
+    // --- Supersets and fitting into the time budget ---
+    // A stamped superset of the exercises in the given order, their sets
+    // changed in place: every member cut to the smallest warm-up and working
+    // set counts, and every warm-up and working set resting as the last
+    // member's first warm-up and first working set (0 without one).
+    SuperSetPtr createWorkoutSuperSet(std::vector<ExercisePtr> exercises);
+    // A superset of one member per entry sharing a random set count and
+    // rest of the goal's lists; working time by `overrideCounterType` or
+    // the entry's own type, repetitions drawn per member. With
+    // `overrideWorkoutSplitCategory` every member's primary muscles start
+    // with it; with `emptySets` the members have no sets.
+    QCoro::Task<SuperSetPtr> createAutomaticSingleSuperSet(
+        CatalogueEntries exerciseItems, GoalType goal, bool emptySets,
+        std::optional<ExerciseCounterType> overrideCounterType = std::nullopt,
+        std::optional<SplitCategory> overrideWorkoutSplitCategory = std::nullopt);
+    // Maybe folds two plain exercises of equal set counts into a superset
+    // (never for a beginner; a coin decides). Items that are not plain
+    // exercises stay first, in their order; the superset goes in at a random
+    // place among the other plain exercises, never last, and the result is
+    // renumbered. Without a superset the items come back unchanged.
+    Items addRandomSuperSets(ExperienceLevel experienceLevel, Items workoutItems);
+    // Sets each item's workout order to its position; returns the list.
+    static Items &orderWorkoutItems(Items &workoutItems);
+    // The items when their estimate (with 45 s per item) fits the minutes
+    // (below 5 count as 45); else a new list, best covering the muscle
+    // groups first (equal scores: shorter first), cut from the end until it
+    // fits or one item is left, and renumbered.
+    Items fitWorkoutItemsToDurationBudget(const std::vector<SplitCategory> &muscleGroups, const Items &workoutItems,
+                                          double minutes) const;
 
 private:
     // Writes one description into a set (set index, values, tracked value of
@@ -170,6 +279,17 @@ private:
     double pick(const Values &values);
     void stamp(ShareableItem &record, bool ownerFields, bool appVersion) const;
     void buildTables();
+    // Steps of createNewWorkoutExercises: cardio exercises from a pool,
+    // the cardio circuit, and one muscle group's exercises, numbered from
+    // the order given.
+    Items createCardioExercises(ExerciseList pool, double cardioMinutes, int firstOrder);
+    QCoro::Task<Items> createCardioCircuit(GoalType goal, double cardioMinutes, int order);
+    QCoro::Task<std::vector<ExercisePtr>> createMuscleGroupExercises(ExerciseList pool,
+                                                                     std::shared_ptr<UserEquipmentProfile> profile,
+                                                                     GoalType goal, SplitCategory group,
+                                                                     double shareMinutes, int firstOrder);
+    // A random entry of the pool; every entry of its id leaves the pool.
+    EntryPtr takeRandomEntry(ExerciseList &pool);
 
     ExerciseLogServiceProtocol &exerciseLogService_;
     ExerciseServiceProtocol &exerciseService_;
