@@ -56,6 +56,14 @@ public:
     int recordKorvellaCount() const { return recordKorvellaCount_; }
     int workoutsLeftThisWeek() const { return workoutsLeftThisWeek_; }
 
+    // The categories ordered so that those whose muscles were logged longest
+    // ago, or never, come first. A service without history (the default)
+    // keeps the given order.
+    virtual std::vector<SplitCategory> returnOrderedListOfSplitCategoriesInRecentLogs(
+        const std::vector<SplitCategory> &categories) const {
+        return categories;
+    }
+
 protected:
     std::shared_ptr<LogList> advancedExerciseLogs_ = std::make_shared<LogList>();
     std::shared_ptr<SessionList> workoutSessions_ = std::make_shared<SessionList>();

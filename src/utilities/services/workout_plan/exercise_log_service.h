@@ -143,7 +143,7 @@ public:
     // Never-trained categories first (in reverse of the given order), then
     // the trained ones from least to most recently trained.
     std::vector<SplitCategory> returnOrderedListOfSplitCategoriesInRecentLogs(
-        const std::vector<SplitCategory> &categories) const;
+        const std::vector<SplitCategory> &categories) const override;
 
     // --- Weekly streak and personal records (exercise_log_records.cpp) ---
     // Recomputes the three streak numbers and, with a weekly target, replaces

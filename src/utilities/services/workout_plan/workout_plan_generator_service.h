@@ -13,6 +13,7 @@
 // never reorders.
 
 #include "app/models/domain_enums.h"
+#include "app/models/workout_plan/workout_plan_settings.h"
 #include "core/change_notifier.h"
 #include "utilities/services/workout_plan/set_details.h"
 
@@ -45,6 +46,8 @@ class Workout;
 class WorkoutExercise;
 class WorkoutItem;
 class WorkoutPlan;
+class WorkoutPlanDay;
+class WorkoutPlanWeek;
 class WorkoutSessionItem;
 class WorkoutSuperSet;
 
@@ -187,6 +190,63 @@ public:
     // A random element of the beginning-weight row.
     double getBeginningWeight(Equipment equipment, UnitSystem unitSystem);
 
+    // --- Plans ---
+    // A new plan under `planId` for the profile (the default profile when
+    // none): named, with new settings for the type and either a one-week
+    // schedule (periodized, fixed; its current weekday the first training day
+    // from the user's first day of the week, else 0) or a dynamic workout
+    // with a new id (dynamic; the settings keep the days, the minutes and the
+    // target muscles without the injured ones). Stamped with dates and the
+    // app version, no owner fields. Generation errors propagate.
+    QCoro::Task<std::shared_ptr<WorkoutPlan>> createWorkoutPlan(std::shared_ptr<UserEquipmentProfile> profile,
+                                                                ExperienceLevel experienceLevel, GoalType goal,
+                                                                QString planId,
+                                                                std::optional<std::vector<SplitCategory>> injuries,
+                                                                double minutesPerWorkout, WorkoutPlanType planType,
+                                                                std::vector<WeekDay> workoutDays);
+    // Position 0; deload and exercise refresh intervals 6 for a periodized
+    // plan, -1 otherwise; every other setting at its default.
+    static WorkoutPlanSettings createWorkoutPlanSettings(WorkoutPlanType planType);
+    // One week (order 0) of the given split, or of the split table's.
+    QCoro::Task<std::vector<std::shared_ptr<WorkoutPlanWeek>>> createWorkoutPlanSchedule(
+        std::shared_ptr<UserEquipmentProfile> profile, std::vector<SplitCategory> excludedCategories,
+        ExperienceLevel experienceLevel, GoalType goal, std::optional<TrainingSplit> split, double minutes,
+        std::vector<WeekDay> workoutDays);
+    // Split day i goes to the slot of the i-th given weekday, as far as both
+    // lists go; a weekday given twice keeps the later day.
+    QCoro::Task<std::shared_ptr<WorkoutPlanWeek>> createWorkoutPlanWeek(
+        std::shared_ptr<UserEquipmentProfile> profile, std::vector<SplitCategory> excludedCategories,
+        ExperienceLevel experienceLevel, GoalType goal, TrainingSplit split, double minutes,
+        std::vector<WeekDay> workoutDays);
+    // One generated workout per workout of the split day, one after another.
+    QCoro::Task<std::shared_ptr<WorkoutPlanDay>> createWorkoutPlanDay(
+        std::shared_ptr<UserEquipmentProfile> profile, std::vector<SplitCategory> excludedCategories,
+        ExperienceLevel experienceLevel, GoalType goal, TrainingDay splitDay, double minutes);
+    // The workout of a dynamic plan: the target groups trained longest ago
+    // first, injured ones left out, as many as fit a day's share and the
+    // minutes (one exercise per group). Throws std::invalid_argument without
+    // weekdays or without a profile.
+    QCoro::Task<std::shared_ptr<Workout>> createDynamicWorkout(
+        std::shared_ptr<UserEquipmentProfile> profile, ExperienceLevel experienceLevel, GoalType goal,
+        std::vector<WeekDay> workoutDays, WorkoutPlanSettings settings,
+        std::optional<std::vector<SplitCategory>> injuries = std::nullopt);
+    // How many muscle groups fit into `minutes`: one exercise each, a
+    // repetition as 2 s, the mean rest after every set and once more per
+    // exercise, rounded up.
+    static int dynamicWorkoutCapacity(double minutes, double reps, double sets, double meanRest);
+    // Rebuilds the plan in place for the new type, level, goal and profile:
+    // new settings and schedule (the old injured muscles excluded), old
+    // workout names carried to the same week, day and position only when a
+    // split is given; body metrics, dates, version and profile id replaced;
+    // id, name, owner, dynamic and temporary workouts kept.
+    QCoro::Task<std::shared_ptr<WorkoutPlan>> recreateWorkoutPlan(std::shared_ptr<UserEquipmentProfile> profile,
+                                                                  ExperienceLevel experienceLevel, GoalType goal,
+                                                                  WorkoutPlanType planType,
+                                                                  std::shared_ptr<WorkoutPlan> plan,
+                                                                  double minutesPerWorkout,
+                                                                  std::optional<TrainingSplit> trainingSplit,
+                                                                  std::vector<WeekDay> workoutDays);
+
     // --- Workouts without generated exercises ---
     // A new workout without items for the user to fill: stamped, a new id,
     // no equipment profile, the reminder on at the given time or at 07:00 of
@@ -269,6 +329,13 @@ private:
     // The starting weight, distance or 0 of an entry, in the tracked unit.
     double startingValue(const ExerciseItem &exerciseItem);
     UnitSystem currentUnitSystem() const;
+    // The goal's reduced lists of a dynamic workout.
+    const RepsSetsRest &dynamicWorkoutRanges(const UserEquipmentProfile &profile, GoalType goal) const;
+    // The first training day of the schedule's first week from the user's
+    // first day of the week; 0 without one.
+    int firstWorkoutDayOf(const std::vector<std::shared_ptr<WorkoutPlanWeek>> &schedule) const;
+    // The cached user's body metrics as stored; an empty map without them.
+    Json cachedBodyMetrics() const;
     // A stamped workout with a new id, default values and no equipment profile.
     std::shared_ptr<Workout> newBlankWorkout() const;
     // 07:00 of the clock's day.
