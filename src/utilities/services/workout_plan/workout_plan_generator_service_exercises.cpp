@@ -81,11 +81,12 @@ WorkoutPlanGeneratorService::ExerciseList WorkoutPlanGeneratorService::filterExe
                                                  });
         }
         if (!available.contains(item.mainEquipment)) return false;
+        // Other equipment "bodyweight" is available exactly when the profile
+        // holds it; a profile that holds it also lets bodyweight exercises
+        // use a mat or motion capture.
         return std::all_of(item.otherEquipment.begin(), item.otherEquipment.end(), [&](const QString &e) {
             if (available.contains(e)) return true;
-            if (!holdsBodyweight) return false;
-            if (e == QLatin1String("bodyweight")) return true;
-            return bodyweightMain && isOneOf(e, {"exercise_mat", "motion_capture"});
+            return holdsBodyweight && bodyweightMain && isOneOf(e, {"exercise_mat", "motion_capture"});
         });
     };
 

@@ -718,6 +718,15 @@ TEST_F(Fitting, ReordersByCoverageThenDurationTrimsAndRenumbers) {
     EXPECT_EQ(tighter, (Items{sorted.begin(), sorted.begin() + 3}));
 }
 
+TEST_F(Fitting, EqualItemsKeepTheirOrder) {
+    // Twenty equal exercises (160 + 45 s each) over 2700 s: the first
+    // thirteen stay, in their order.
+    std::vector<std::pair<const char *, int>> list(20, {"Crunch", 1});
+    const Items items = exercises(list);
+    const Items fitted = generator->fitWorkoutItemsToDurationBudget({SplitCategory::abs}, items, 45);
+    EXPECT_EQ(fitted, (Items{items.begin(), items.begin() + 13}));
+}
+
 TEST_F(Fitting, SuperSetScoresItsMembers) {
     // Against [chest]: the superset of Burpee and Crunch scores 2, ahead of
     // Pike_Push_Up (0) even though it lasts longer.
