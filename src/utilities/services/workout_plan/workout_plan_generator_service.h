@@ -230,6 +230,13 @@ public:
         std::shared_ptr<UserEquipmentProfile> profile, ExperienceLevel experienceLevel, GoalType goal,
         std::vector<WeekDay> workoutDays, WorkoutPlanSettings settings,
         std::optional<std::vector<SplitCategory>> injuries = std::nullopt);
+    // The groups a dynamic workout trains (see createDynamicWorkout); draws
+    // a repetition and a set count. Throws std::invalid_argument without
+    // weekdays.
+    std::vector<SplitCategory> dynamicWorkoutGroups(const UserEquipmentProfile &profile, GoalType goal,
+                                                    const std::vector<WeekDay> &workoutDays,
+                                                    const WorkoutPlanSettings &settings,
+                                                    const std::vector<SplitCategory> &injured);
     // How many muscle groups fit into `minutes`: one exercise each, a
     // repetition as 2 s, the mean rest after every set and once more per
     // exercise, rounded up.

@@ -67,31 +67,37 @@ int WorkoutPlanGeneratorService::dynamicWorkoutCapacity(double minutes, double r
     return capacity > 0 ? int(std::min(capacity, double(std::numeric_limits<int>::max()))) : 0;
 }
 
-QCoro::Task<std::shared_ptr<Workout>> WorkoutPlanGeneratorService::createDynamicWorkout(
-    std::shared_ptr<UserEquipmentProfile> profile, ExperienceLevel experienceLevel, GoalType goal,
-    std::vector<WeekDay> workoutDays, WorkoutPlanSettings settings, std::optional<std::vector<SplitCategory>> injuries) {
+std::vector<SplitCategory> WorkoutPlanGeneratorService::dynamicWorkoutGroups(const UserEquipmentProfile &profile,
+                                                                           GoalType goal,
+                                                                           const std::vector<WeekDay> &workoutDays,
+                                                                           const WorkoutPlanSettings &settings,
+                                                                           const std::vector<SplitCategory> &injured) {
     if (workoutDays.empty()) {
         throw std::invalid_argument("a dynamic workout needs at least one workout day to share the muscle groups over");
     }
-    if (!profile) throw std::invalid_argument("a dynamic workout needs an equipment profile");
-    const double minutes = settings.timePerWorkout;
-    const std::vector<SplitCategory> injured = injuries.value_or(std::vector<SplitCategory>{});
     std::vector<SplitCategory> groups =
         without(exerciseLogService_.returnOrderedListOfSplitCategoriesInRecentLogs(settings.targetMuscles), injured);
-
     const std::size_t share = std::max<std::size_t>(1, settings.targetMuscles.size() / workoutDays.size());
-    const RepsSetsRest &ranges = dynamicWorkoutRanges(*profile, goal);
+    const RepsSetsRest &ranges = dynamicWorkoutRanges(profile, goal);
     const double reps = pick(ranges.reps);
     const double sets = pick(ranges.sets);
     const double meanRest = ranges.rest.empty()
                                 ? 0
                                 : std::accumulate(ranges.rest.begin(), ranges.rest.end(), 0.0) / double(ranges.rest.size());
-    const int capacity = dynamicWorkoutCapacity(minutes, reps, sets, meanRest);
-
+    const int capacity = dynamicWorkoutCapacity(settings.timePerWorkout, reps, sets, meanRest);
     if (groups.empty()) groups = without(settings.targetMuscles, injured);
-    const std::size_t count = std::min({share, std::size_t(std::max(capacity, 0)), groups.size()});
-    groups.resize(count);
-    auto task = createAutomaticWorkout(std::move(profile), experienceLevel, goal, std::move(groups), minutes, {});
+    groups.resize(std::min({share, std::size_t(std::max(capacity, 0)), groups.size()}));
+    return groups;
+}
+
+QCoro::Task<std::shared_ptr<Workout>> WorkoutPlanGeneratorService::createDynamicWorkout(
+    std::shared_ptr<UserEquipmentProfile> profile, ExperienceLevel experienceLevel, GoalType goal,
+    std::vector<WeekDay> workoutDays, WorkoutPlanSettings settings, std::optional<std::vector<SplitCategory>> injuries) {
+    if (!profile) throw std::invalid_argument("a dynamic workout needs an equipment profile");
+    std::vector<SplitCategory> groups =
+        dynamicWorkoutGroups(*profile, goal, workoutDays, settings, injuries.value_or(std::vector<SplitCategory>{}));
+    auto task = createAutomaticWorkout(std::move(profile), experienceLevel, goal, std::move(groups),
+                                       settings.timePerWorkout, {});
     co_return co_await std::move(task);
 }
 
