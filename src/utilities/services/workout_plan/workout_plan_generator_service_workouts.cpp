@@ -34,8 +34,14 @@ namespace generator_workouts {
 
 using Group = SplitCategory;
 
-// Budgets below 5 minutes (and budgets that are no number) count as 45.
-double budgetMinutes(double minutes) { return std::isfinite(minutes) && minutes >= 5 ? minutes : 45; }
+// Budgets below 5 minutes (and budgets that are no number) count as 45;
+// budgets beyond a day count as a day, so that the cardio circuit, which
+// grows and stretches a few seconds at a time, ends soon on any input.
+constexpr double kLongestBudgetMinutes = 24 * 60;
+double budgetMinutes(double minutes) {
+    if (!(minutes >= 5)) return 45;
+    return std::min(minutes, kLongestBudgetMinutes);
+}
 
 template <typename T>
 bool has(const std::vector<T> &list, const T &value) {

@@ -23,6 +23,7 @@
 
 #include <QSet>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -199,7 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CardioCase{"FiveMinutesAreKept", 5, {360}},           // 2.5 rounds up: 6 minutes
                       CardioCase{"ThirtyMinutesOneExercise", 30, {1800}},   // 30 / 1
                       CardioCase{"FortyFiveMinutesTwoOf22", 45, {1320, 1320}},  // 11.25 -> 11, times 2
-                      CardioCase{"NinetyMinutesOnlyTwoCandidates", 90, {2760, 2760}}),  // 22.5 -> 23, times 2
+                      CardioCase{"NinetyMinutesOnlyTwoCandidates", 90, {2760, 2760}},  // 22.5 -> 23, times 2
+                      CardioCase{"BeyondADayCountsAsADay", 1e9, {43200, 43200}},     // 1440 / 2
+                      CardioCase{"NotANumberCountsAs45", std::nan(""), {1320, 1320}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- A whole workout ---
