@@ -15,76 +15,50 @@
 
 namespace korvella::test {
 
-namespace {
-
-Json fixtureEntry(const char *name, std::vector<std::string> primary, const char *equipment, const char *type,
-                  std::vector<std::string> secondary = {}, std::vector<std::string> other = {},
-                  std::vector<std::string> splits = {}) {
-    return Json{{"name", name},
-                {"primaryMuscles", primary},
-                {"secondaryMuscles", secondary},
-                {"splitCategories", splits},
-                {"mainEquipment", equipment},
-                {"otherEquipment", other},
-                {"exerciseCounterType", type},
-                {"exerciseMechanics", "compound"},
-                {"instructionsArray", {"Set up.", "Move.", "Return."}},
-                {"difficulty", 2}};
-}
-
-}  // namespace
-
 Json generatorFixtureCatalogueJson() {
     Json c = Json::object();
     // Chest.
-    c["Bench_Press"] = fixtureEntry("Bench Press", {"chest", "triceps"}, "barbell", "reps_and_weight", {"shoulders"},
-                                    {"bench"}, {"push", "upper"});
-    c["Dumbbell_Fly"] = fixtureEntry("Dumbbell Fly", {"chest"}, "dumbbell", "reps_and_weight", {"shoulders"}, {"bench"});
-    c["Cable_Crossover"] = fixtureEntry("Cable Crossover", {"chest"}, "cable_machine", "reps_and_weight");
-    c["Push_Up"] = fixtureEntry("Push Up", {"triceps", "chest"}, "bodyweight", "reps_only", {"shoulders"}, {},
-                                {"push"});
-    c["Band_Push_Up"] = fixtureEntry("Band Push Up", {"chest"}, "resistance_band", "resistance_band_strength",
-                                     {"triceps"}, {"bodyweight"});
+    c["Bench_Press"] = entry("Bench Press", {"chest", "triceps"}, "barbell", "reps_and_weight", {"shoulders"},
+                             {"bench"}, {"push", "upper"});
+    c["Dumbbell_Fly"] = entry("Dumbbell Fly", {"chest"}, "dumbbell", "reps_and_weight", {"shoulders"}, {"bench"});
+    c["Cable_Crossover"] = entry("Cable Crossover", {"chest"}, "cable_machine", "reps_and_weight");
+    c["Push_Up"] = entry("Push Up", {"triceps", "chest"}, "bodyweight", "reps_only", {"shoulders"}, {}, {"push"});
+    c["Band_Push_Up"] =
+        entry("Band Push Up", {"chest"}, "resistance_band", "resistance_band_strength", {"triceps"}, {"bodyweight"});
     // Shoulders.
-    c["Overhead_Press"] = fixtureEntry("Overhead Press", {"shoulders"}, "barbell", "reps_and_weight", {"triceps"});
-    c["Lateral_Raise"] = fixtureEntry("Lateral Raise", {"shoulders"}, "dumbbell", "time_and_weight");
-    c["Pike_Push_Up"] = fixtureEntry("Pike Push Up", {"shoulders"}, "bodyweight", "reps_only", {"triceps"},
-                                     {"exercise_mat"});
+    c["Overhead_Press"] = entry("Overhead Press", {"shoulders"}, "barbell", "reps_and_weight", {"triceps"});
+    c["Lateral_Raise"] = entry("Lateral Raise", {"shoulders"}, "dumbbell", "time_and_weight");
+    c["Pike_Push_Up"] = entry("Pike Push Up", {"shoulders"}, "bodyweight", "reps_only", {"triceps"}, {"exercise_mat"});
     // Legs.
-    c["Goblet_Squat"] = fixtureEntry("Goblet Squat", {"quadriceps"}, "dumbbell", "reps_and_weight", {"glutes"}, {},
-                                     {"legs"});
+    c["Goblet_Squat"] = entry("Goblet Squat", {"quadriceps"}, "dumbbell", "reps_and_weight", {"glutes"}, {}, {"legs"});
     // Bodyweight entries that are not timed read as reps_only whatever
     // their asset says.
-    c["Bodyweight_Squat"] = fixtureEntry("Bodyweight Squat", {"quadriceps", "glutes"}, "bodyweight",
-                                         "reps_and_weight", {"hamstrings"});
-    c["Walking_Lunge"] = fixtureEntry("Walking Lunge", {"glutes"}, "bodyweight", "reps_only", {"quadriceps"},
-                                      {"motion_capture"});
+    c["Bodyweight_Squat"] =
+        entry("Bodyweight Squat", {"quadriceps", "glutes"}, "bodyweight", "reps_and_weight", {"hamstrings"});
+    c["Walking_Lunge"] =
+        entry("Walking Lunge", {"glutes"}, "bodyweight", "reps_only", {"quadriceps"}, {"motion_capture"});
     // Back and arms.
-    c["Dumbbell_Row"] = fixtureEntry("Dumbbell Row", {"lats"}, "dumbbell", "reps", {"biceps"}, {"bench"});
-    c["Pull_Up"] = fixtureEntry("Pull Up", {"lats", "biceps"}, "bodyweight", "reps_only", {"middle_back"},
-                                {"pull_up_bar"});
-    c["Back_Extension"] = fixtureEntry("Back Extension", {"glutes", "lower back"}, "bodyweight", "reps_only", {"glutes"});
-    c["Barbell_Curl"] = fixtureEntry("Barbell Curl", {"biceps"}, "barbell", "reps_and_weight", {"forearms"});
-    c["Band_Curl_Hold"] = fixtureEntry("Band Curl Hold", {"biceps"}, "resistance_band",
-                                       "resistance_band_strength_and_time");
+    c["Dumbbell_Row"] = entry("Dumbbell Row", {"lats"}, "dumbbell", "reps", {"biceps"}, {"bench"});
+    c["Pull_Up"] = entry("Pull Up", {"lats", "biceps"}, "bodyweight", "reps_only", {"middle_back"}, {"pull_up_bar"});
+    c["Back_Extension"] = entry("Back Extension", {"glutes", "lower back"}, "bodyweight", "reps_only", {"glutes"});
+    c["Barbell_Curl"] = entry("Barbell Curl", {"biceps"}, "barbell", "reps_and_weight", {"forearms"});
+    c["Band_Curl_Hold"] = entry("Band Curl Hold", {"biceps"}, "resistance_band", "resistance_band_strength_and_time");
     // Abs.
-    c["Plank"] = fixtureEntry("Plank", {"abs"}, "bodyweight", "time_and_sets", {"obliques"}, {"exercise_mat"},
-                              {"core"});
-    c["Crunch"] = fixtureEntry("Crunch", {"abs"}, "bodyweight", "reps_only", {}, {"exercise_mat"}, {"core"});
-    c["Hanging_Leg_Raise"] = fixtureEntry("Hanging Leg Raise", {"abs"}, "bodyweight", "reps_only", {"obliques"},
-                                          {"pull_up_bar"});
-    c["Weighted_Sit_Up"] = fixtureEntry("Weighted Sit Up", {"abs"}, "dumbbell", "reps_and_weight", {},
-                                        {"exercise_mat"});
+    c["Plank"] = entry("Plank", {"abs"}, "bodyweight", "time_and_sets", {"obliques"}, {"exercise_mat"}, {"core"});
+    c["Crunch"] = entry("Crunch", {"abs"}, "bodyweight", "reps_only", {}, {"exercise_mat"}, {"core"});
+    c["Hanging_Leg_Raise"] =
+        entry("Hanging Leg Raise", {"abs"}, "bodyweight", "reps_only", {"obliques"}, {"pull_up_bar"});
+    c["Weighted_Sit_Up"] = entry("Weighted Sit Up", {"abs"}, "dumbbell", "reps_and_weight", {}, {"exercise_mat"});
     // Cardio machines.
-    c["Treadmill_Run"] = fixtureEntry("Treadmill Run", {"cardio"}, "treadmill", "time_and_distance", {"quadriceps"},
-                                      {}, {"cardio"});
-    c["Rowing_Machine"] = fixtureEntry("Rowing Machine", {"cardio"}, "rowing_machine",
-                                       "time_and_distance_and_resistance", {"lats"}, {}, {"cardio"});
+    c["Treadmill_Run"] =
+        entry("Treadmill Run", {"cardio"}, "treadmill", "time_and_distance", {"quadriceps"}, {}, {"cardio"});
+    c["Rowing_Machine"] = entry("Rowing Machine", {"cardio"}, "rowing_machine", "time_and_distance_and_resistance",
+                                {"lats"}, {}, {"cardio"});
     // Bodyweight with cardio as a secondary muscle.
-    c["Jumping_Jacks"] = fixtureEntry("Jumping Jacks", {"calves"}, "bodyweight", "time_only", {"cardio", "shoulders"});
-    c["Burpee"] = fixtureEntry("Burpee", {"quadriceps"}, "bodyweight", "reps_only", {"cardio", "chest"});
-    c["Mountain_Climber"] = fixtureEntry("Mountain Climber", {"abs"}, "bodyweight", "time_and_sets", {"cardio"},
-                                         {"exercise_mat"});
+    c["Jumping_Jacks"] = entry("Jumping Jacks", {"calves"}, "bodyweight", "time_only", {"cardio", "shoulders"});
+    c["Burpee"] = entry("Burpee", {"quadriceps"}, "bodyweight", "reps_only", {"cardio", "chest"});
+    c["Mountain_Climber"] =
+        entry("Mountain Climber", {"abs"}, "bodyweight", "time_and_sets", {"cardio"}, {"exercise_mat"});
     return c;
 }
 
@@ -95,8 +69,10 @@ GeneratorFixtureCatalogue::GeneratorFixtureCatalogue(UserServiceProtocol &users,
     prefs_ = std::make_unique<SharedPrefs>();
     awaitTask(prefs_->init());
     identity_ = std::make_unique<SessionIdentity>();
-    documents_ = std::make_unique<EmbeddedDocumentDatabase>(dir_.filePath(QStringLiteral("documents.sqlite")), *identity_);
-    realtime_ = std::make_unique<EmbeddedRealtimeDatabase>(dir_.filePath(QStringLiteral("realtime.sqlite")), *identity_);
+    documents_ =
+        std::make_unique<EmbeddedDocumentDatabase>(dir_.filePath(QStringLiteral("documents.sqlite")), *identity_);
+    realtime_ =
+        std::make_unique<EmbeddedRealtimeDatabase>(dir_.filePath(QStringLiteral("realtime.sqlite")), *identity_);
     local_ = std::make_unique<LocalDocumentStore>(dir_.filePath(QStringLiteral("local.sqlite")));
     DataService::Options options;
     options.clock = &time;
@@ -129,7 +105,7 @@ ExerciseItemList GeneratorFixtureCatalogue::entries(std::initializer_list<const 
 }
 
 std::shared_ptr<UserEquipmentProfile> GeneratorFixtureCatalogue::profile(const QStringList &equipment,
-                                                                        bool bodyweightOnly) {
+                                                                         bool bodyweightOnly) {
     auto profile = std::make_shared<UserEquipmentProfile>(users_, Json(), QStringLiteral("fixture-profile"));
     for (const QString &piece : equipment) {
         profile->availableEquipment->push_back(UserEquipment::create(Json{{"equipment_id", piece.toStdString()}}));

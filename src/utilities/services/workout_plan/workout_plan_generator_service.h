@@ -198,7 +198,8 @@ public:
     // One exercise of the entry with a random repetition count, set count
     // and rest of the goal's lists (the bodyweight-only row when asked) and
     // a working time by the entry's counter type. `group`: see
-    // createSingleWorkoutExercise. The body runs straight through.
+    // createSingleWorkoutExercise. Null for a null entry. The body runs
+    // straight through.
     QCoro::Task<ExercisePtr> createAutomaticSingleWorkoutExercise(EntryPtr exerciseItem, GoalType goal,
                                                                   int workoutOrder, bool isBodyweightOnly = false,
                                                                   std::optional<SplitCategory> group = std::nullopt);
@@ -249,6 +250,12 @@ private:
     void configureSetFromDetails(ExerciseCounterType counterType, int setIndex, ExerciseStandardSet &set,
                                  const SetDetails &setDetails, const MeasurementUnit &trackedUnit,
                                  bool isDropSet = false, bool isWarmup = false) const;
+    // A random working time for a generated exercise of the counter type: a
+    // cardio duration for the cardio types (time_only among them when
+    // `timeOnlyIsCardio`), a timed-set duration for the other timed types,
+    // else 0 without a draw. `isCardio` (when given) tells whether it was a
+    // cardio duration.
+    double randomWorkingTime(ExerciseCounterType counterType, bool timeOnlyIsCardio, bool *isCardio = nullptr);
     // The starting weight, distance or 0 of an entry, in the tracked unit.
     double startingValue(const ExerciseItem &exerciseItem);
     UnitSystem currentUnitSystem() const;

@@ -23,33 +23,6 @@ bool isOneOf(const QString &value, std::initializer_list<const char *> names) {
     return std::any_of(names.begin(), names.end(), [&](const char *name) { return value == QLatin1String(name); });
 }
 
-// The working time of an automatic single exercise: cardio types work for a
-// cardio duration in one set, timed strength types for a timed-set duration.
-enum class TimeKind { none, cardio, timedSet };
-
-TimeKind singleExerciseTimeKind(ExerciseCounterType type) {
-    using T = ExerciseCounterType;
-    switch (type) {
-    case T::time:
-    case T::time_and_distance:
-    case T::time_and_distance_and_incline:
-    case T::time_and_distance_and_elevation:
-    case T::time_and_floors_and_steps:
-    case T::time_and_distance_and_laps:
-    case T::time_and_distance_and_resistance: return TimeKind::cardio;
-    case T::time_only:
-    case T::time_and_weight:
-    case T::time_and_sets:
-    case T::resistance_band_strength_and_time: return TimeKind::timedSet;
-    case T::reps_only:
-    case T::reps_and_weight:
-    case T::reps:
-    case T::bodyweight:
-    case T::resistance_band_strength: return TimeKind::none;
-    }
-    return TimeKind::none;
-}
-
 // Whether a muscle name of the catalogue names the group, as written or with
 // spaces in place of underscores.
 bool namesGroup(const QString &muscle, const QString &groupName) {
@@ -100,24 +73,47 @@ WorkoutPlanGeneratorService::ExerciseList WorkoutPlanGeneratorService::filterExe
     return out;
 }
 
+double WorkoutPlanGeneratorService::randomWorkingTime(ExerciseCounterType counterType, bool timeOnlyIsCardio,
+                                                     bool *isCardio) {
+    using T = ExerciseCounterType;
+    bool cardio = false;
+    bool timed = false;
+    switch (counterType) {
+    case T::time:
+    case T::time_and_distance:
+    case T::time_and_distance_and_incline:
+    case T::time_and_distance_and_elevation:
+    case T::time_and_floors_and_steps:
+    case T::time_and_distance_and_laps:
+    case T::time_and_distance_and_resistance: cardio = true; break;
+    case T::time_only:
+        cardio = timeOnlyIsCardio;
+        timed = !timeOnlyIsCardio;
+        break;
+    case T::time_and_weight:
+    case T::time_and_sets:
+    case T::resistance_band_strength_and_time: timed = true; break;
+    case T::reps_only:
+    case T::reps_and_weight:
+    case T::reps:
+    case T::bodyweight:
+    case T::resistance_band_strength: break;
+    }
+    if (isCardio) *isCardio = cardio;
+    if (cardio) return pick(cardioDurations_);
+    return timed ? pick(timedSetDurations_) : 0;
+}
+
 QCoro::Task<WorkoutPlanGeneratorService::ExercisePtr> WorkoutPlanGeneratorService::createAutomaticSingleWorkoutExercise(
     EntryPtr exerciseItem, GoalType goal, int workoutOrder, bool isBodyweightOnly, std::optional<SplitCategory> group) {
-    using generator_exercises::TimeKind;
+    if (!exerciseItem) co_return ExercisePtr();
     const RepsSetsRest &ranges = getRepsSetsRestRanges(goal, isBodyweightOnly);
     const double reps = pick(ranges.reps);
     const double sets = pick(ranges.sets);
     const double rest = pick(ranges.rest);
-    double exerciseTime = 0;
-    double numberOfSets = sets;
-    switch (generator_exercises::singleExerciseTimeKind(exerciseItem->exerciseCounterType)) {
-    case TimeKind::cardio:
-        exerciseTime = pick(cardioDurations_);
-        numberOfSets = 1;
-        break;
-    case TimeKind::timedSet: exerciseTime = pick(timedSetDurations_); break;
-    case TimeKind::none: break;
-    }
-    co_return createSingleWorkoutExercise(*exerciseItem, workoutOrder, exerciseTime, reps, rest, numberOfSets,
+    bool isCardio = false;
+    const double exerciseTime = randomWorkingTime(exerciseItem->exerciseCounterType, false, &isCardio);
+    co_return createSingleWorkoutExercise(*exerciseItem, workoutOrder, exerciseTime, reps, rest, isCardio ? 1 : sets,
                                           std::nullopt, group);
 }
 

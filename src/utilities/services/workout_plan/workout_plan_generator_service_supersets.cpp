@@ -19,33 +19,6 @@ namespace korvella {
 
 namespace generator_supersets {
 
-// The working time of a superset member: cardio types work for a cardio
-// duration, timed strength types for a timed-set duration.
-enum class TimeKind { none, cardio, timedSet };
-
-TimeKind memberTimeKind(ExerciseCounterType type) {
-    using T = ExerciseCounterType;
-    switch (type) {
-    case T::time:
-    case T::time_only:
-    case T::time_and_distance:
-    case T::time_and_distance_and_incline:
-    case T::time_and_distance_and_elevation:
-    case T::time_and_floors_and_steps:
-    case T::time_and_distance_and_laps:
-    case T::time_and_distance_and_resistance: return TimeKind::cardio;
-    case T::time_and_weight:
-    case T::time_and_sets:
-    case T::resistance_band_strength_and_time: return TimeKind::timedSet;
-    case T::reps_only:
-    case T::reps_and_weight:
-    case T::reps:
-    case T::bodyweight:
-    case T::resistance_band_strength: return TimeKind::none;
-    }
-    return TimeKind::none;
-}
-
 int firstRest(const std::vector<ExerciseStandardSetPtr> &sets) {
     return sets.empty() || !sets.front() ? 0 : sets.front()->restTime;
 }
@@ -109,7 +82,6 @@ WorkoutPlanGeneratorService::SuperSetPtr WorkoutPlanGeneratorService::createWork
 QCoro::Task<WorkoutPlanGeneratorService::SuperSetPtr> WorkoutPlanGeneratorService::createAutomaticSingleSuperSet(
     CatalogueEntries exerciseItems, GoalType goal, bool emptySets, std::optional<ExerciseCounterType> overrideCounterType,
     std::optional<SplitCategory> overrideWorkoutSplitCategory) {
-    using generator_supersets::TimeKind;
     const RepsSetsRest &ranges = getRepsSetsRestRanges(goal);
     const double sets = pick(ranges.sets);
     const double rest = pick(ranges.rest);
@@ -117,12 +89,8 @@ QCoro::Task<WorkoutPlanGeneratorService::SuperSetPtr> WorkoutPlanGeneratorServic
     int position = 0;
     for (const auto &entry : exerciseItems) {
         if (!entry) continue;
-        double exerciseTime = 0;
-        switch (generator_supersets::memberTimeKind(overrideCounterType.value_or(entry->exerciseCounterType))) {
-        case TimeKind::cardio: exerciseTime = pick(cardioDurations_); break;
-        case TimeKind::timedSet: exerciseTime = pick(timedSetDurations_); break;
-        case TimeKind::none: break;
-        }
+        const double exerciseTime =
+            randomWorkingTime(overrideCounterType.value_or(entry->exerciseCounterType), true);
         const double reps = pick(ranges.reps);
         auto member = createSingleWorkoutExercise(*entry, position++, exerciseTime, reps, rest, sets);
         if (overrideWorkoutSplitCategory) {
