@@ -249,7 +249,7 @@ QCoro::Task<WorkoutPlanGeneratorService::Items> WorkoutPlanGeneratorService::cre
         ExerciseList pool;
         if (group == Group::cardio) {
             for (const auto &entry : candidates) {
-                if (isCardioEntry(*entry)) pool.push_back(entry);
+                if (entry && isCardioEntry(*entry)) pool.push_back(entry);
             }
             if (!pool.empty()) {
                 appendItems(items, createCardioExercises(std::move(pool), cardioMinutes, order));
@@ -261,7 +261,7 @@ QCoro::Task<WorkoutPlanGeneratorService::Items> WorkoutPlanGeneratorService::cre
         const QString name = QString::fromLatin1(toString(group));
         const QString spaced = QString(name).replace(QLatin1Char('_'), QLatin1Char(' '));
         for (const auto &entry : candidates) {
-            if (trainsGroup(*entry, name, spaced)) pool.push_back(entry);
+            if (entry && trainsGroup(*entry, name, spaced)) pool.push_back(entry);
         }
         appendItems(items, co_await createMuscleGroupExercises(std::move(pool), profile, goal, group, share, order));
     }

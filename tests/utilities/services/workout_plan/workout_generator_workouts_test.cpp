@@ -307,11 +307,13 @@ TEST_F(AutomaticWorkouts, FewCandidatesWidenTheSearch) {
 // --- Muscle groups: fill and trim ---
 
 // Muscle names written with spaces name the group too, and the group comes
-// first in the exercise's own copy of the primary muscles.
+// first in the exercise's own copy of the primary muscles. A null candidate
+// is passed over.
 TEST_F(AutomaticWorkouts, MuscleNamesWithSpacesMatch) {
     random.pushIndex(0, 4);  // the exercise, repetitions, sets, rest
-    const Items items =
-        exercisesFor(entries({"Back_Extension", "Bench_Press"}), GoalType::strength, {S::lower_back}, 5);
+    auto candidates = entries({"Back_Extension", "Bench_Press"});
+    candidates.insert(candidates.begin(), nullptr);
+    const Items items = exercisesFor(candidates, GoalType::strength, {S::lower_back}, 5);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(exerciseAt(items, 0)->exerciseId, QStringLiteral("Back_Extension"));
     EXPECT_EQ(random.askedRanges.front(), 1u);  // Bench Press never named lower back
