@@ -128,7 +128,7 @@ public:
                                                      bool includeSecondaryMuscless = false) const;
     // Exercises for each muscle group in turn (repeats visited again),
     // numbered in the order they are made. Budgets below 5 minutes count as
-    // 45. Cardio goes first and takes an equal share of its own: the cardio
+    // 45, budgets beyond a day as a day. Cardio goes first and takes an equal share of its own: the cardio
     // candidates share it in even minutes (one per 30 minutes begun), or
     // without any a circuit of bodyweight exercises is grown, shrunk and
     // stretched to it (one such exercise alone does it as a cardio exercise;

@@ -34,8 +34,14 @@ namespace generator_workouts {
 
 using Group = SplitCategory;
 
-// Budgets below 5 minutes (and budgets that are no number) count as 45.
-double budgetMinutes(double minutes) { return std::isfinite(minutes) && minutes >= 5 ? minutes : 45; }
+// Budgets below 5 minutes (and budgets that are no number) count as 45;
+// budgets beyond a day count as a day, so that the cardio circuit, which
+// grows and stretches a few seconds at a time, ends soon on any input.
+constexpr double kLongestBudgetMinutes = 24 * 60;
+double budgetMinutes(double minutes) {
+    if (!(minutes >= 5)) return 45;
+    return std::min(minutes, kLongestBudgetMinutes);
+}
 
 template <typename T>
 bool has(const std::vector<T> &list, const T &value) {
@@ -243,7 +249,7 @@ QCoro::Task<WorkoutPlanGeneratorService::Items> WorkoutPlanGeneratorService::cre
         ExerciseList pool;
         if (group == Group::cardio) {
             for (const auto &entry : candidates) {
-                if (isCardioEntry(*entry)) pool.push_back(entry);
+                if (entry && isCardioEntry(*entry)) pool.push_back(entry);
             }
             if (!pool.empty()) {
                 appendItems(items, createCardioExercises(std::move(pool), cardioMinutes, order));
@@ -255,7 +261,7 @@ QCoro::Task<WorkoutPlanGeneratorService::Items> WorkoutPlanGeneratorService::cre
         const QString name = QString::fromLatin1(toString(group));
         const QString spaced = QString(name).replace(QLatin1Char('_'), QLatin1Char(' '));
         for (const auto &entry : candidates) {
-            if (trainsGroup(*entry, name, spaced)) pool.push_back(entry);
+            if (entry && trainsGroup(*entry, name, spaced)) pool.push_back(entry);
         }
         appendItems(items, co_await createMuscleGroupExercises(std::move(pool), profile, goal, group, share, order));
     }

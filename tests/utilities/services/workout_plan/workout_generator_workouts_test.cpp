@@ -23,6 +23,7 @@
 
 #include <QSet>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -199,7 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CardioCase{"FiveMinutesAreKept", 5, {360}},           // 2.5 rounds up: 6 minutes
                       CardioCase{"ThirtyMinutesOneExercise", 30, {1800}},   // 30 / 1
                       CardioCase{"FortyFiveMinutesTwoOf22", 45, {1320, 1320}},  // 11.25 -> 11, times 2
-                      CardioCase{"NinetyMinutesOnlyTwoCandidates", 90, {2760, 2760}}),  // 22.5 -> 23, times 2
+                      CardioCase{"NinetyMinutesOnlyTwoCandidates", 90, {2760, 2760}},  // 22.5 -> 23, times 2
+                      CardioCase{"BeyondADayCountsAsADay", 1e9, {43200, 43200}},     // 1440 / 2
+                      CardioCase{"NotANumberCountsAs45", std::nan(""), {1320, 1320}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- A whole workout ---
@@ -304,11 +307,13 @@ TEST_F(AutomaticWorkouts, FewCandidatesWidenTheSearch) {
 // --- Muscle groups: fill and trim ---
 
 // Muscle names written with spaces name the group too, and the group comes
-// first in the exercise's own copy of the primary muscles.
+// first in the exercise's own copy of the primary muscles. A null candidate
+// is passed over.
 TEST_F(AutomaticWorkouts, MuscleNamesWithSpacesMatch) {
     random.pushIndex(0, 4);  // the exercise, repetitions, sets, rest
-    const Items items =
-        exercisesFor(entries({"Back_Extension", "Bench_Press"}), GoalType::strength, {S::lower_back}, 5);
+    auto candidates = entries({"Back_Extension", "Bench_Press"});
+    candidates.insert(candidates.begin(), nullptr);
+    const Items items = exercisesFor(candidates, GoalType::strength, {S::lower_back}, 5);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(exerciseAt(items, 0)->exerciseId, QStringLiteral("Back_Extension"));
     EXPECT_EQ(random.askedRanges.front(), 1u);  // Bench Press never named lower back
