@@ -35,6 +35,9 @@ public:
         const std::vector<SplitCategory> &secondary) const {
         return {};
     }
+    // Every catalogue entry and custom exercise, one per identifier, sorted
+    // by name. A service without a catalogue (the default) has none.
+    virtual std::vector<std::shared_ptr<ExerciseItem>> allExerciseItems() const { return {}; }
     // Loads the catalogue of a locale ("de", "pt_BR" or "pt-BR"), else of its
     // language, else English, and notifies the listeners; nothing when that
     // catalogue is already loaded. When calls overlap the latest one wins.

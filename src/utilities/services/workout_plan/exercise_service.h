@@ -72,6 +72,7 @@ public:
     // --- State ---
     // Catalogue entries and custom exercises, one per id, sorted by name.
     const ExerciseItemList &exerciseItemsArray() const { return exerciseItemsArray_; }
+    ExerciseItemList allExerciseItems() const override { return exerciseItemsArray_; }
     // Custom exercises (never one without a name).
     const ExerciseItemList &customExerciseItemsArray() const { return customExerciseItemsArray_; }
     // Keeps the named ones, merges them into the combined list and notifies.

@@ -13,6 +13,7 @@
 // never reorders.
 
 #include "app/models/domain_enums.h"
+#include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_plan_settings.h"
 #include "core/change_notifier.h"
 #include "utilities/services/workout_plan/set_details.h"
@@ -25,6 +26,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korvella {
@@ -327,6 +329,84 @@ public:
     // fits or one item is left, and renumbered.
     Items fitWorkoutItemsToDurationBudget(const std::vector<SplitCategory> &muscleGroups, const Items &workoutItems,
                                           double minutes) const;
+
+    // --- Replacing an exercise and extending a superset ---
+    // The exercise to put in the place of `exercise`: `targetExerciseItem`
+    // when given, else a random entry (among those `profile` allows, when
+    // given) whose primary muscles hold the exercise's first one, other
+    // than its own and the other exercises' ids. Repetitions, sets and rest
+    // come from the goal's lists; a cardio entry works for a cardio duration
+    // in one set, or for the old first working set's time when the entry
+    // trains cardio first; the rest is the old first working set's. In a
+    // superset the new exercise keeps the old working set count and gets
+    // copies of the old first warm-up set up to the old warm-up count. For
+    // a past session the new exercise holds logged copies of the old sets.
+    // Never fails: without a target and without a candidate (also when the
+    // exercise names no muscle) the given exercise itself comes back. The
+    // given exercise is not changed. The body runs straight through.
+    QCoro::Task<ExercisePtr> replaceWorkoutExercise(std::shared_ptr<UserEquipmentProfile> profile, GoalType goal,
+                                                    bool inSuperSet, bool isPastWorkout,
+                                                    std::optional<std::vector<ExercisePtr>> otherExercises,
+                                                    ExercisePtr exercise, EntryPtr targetExerciseItem = nullptr);
+    // Appends one member per entry to the superset, numbered on from its
+    // member count: one rest drawn for all of them, the last member's
+    // working set count, and its warm-up count with its warm-up rests;
+    // logged sets for a past session; each marked as newly added. Then
+    // notifies the superset. Throws std::invalid_argument for a superset
+    // without members.
+    void appendExercisesToSuperSet(CatalogueEntries exerciseItems, GoalType goal, bool isPastWorkout,
+                                   SuperSetPtr superSet);
+
+    // --- Progression after a session ---
+    // Progressed copies of a workout's items, and per item its options (one
+    // for an exercise, one per member for a superset), in item order.
+    struct ProgressedItems {
+        Items items;
+        ProgressionChanges progressionChanges;
+    };
+    // Deep copies of the items (ids, source logs and parent workout kept)
+    // moved on by the plan's rules for the equipment profile of the id
+    // ("all_equipment" when none): items without logged sets unchanged with
+    // no_changes, the others through progressWorkoutExercise or
+    // progressWorkoutSuperSet. The given items never change, also when the
+    // call fails part-way. Throws std::invalid_argument without a plan.
+    QCoro::Task<ProgressedItems> generateProgressedWorkoutItems(std::shared_ptr<WorkoutPlan> plan,
+                                                                std::optional<QString> equipmentProfileId,
+                                                                Items workoutItems);
+    // The steps below change what they are given in place.
+    // Every member in turn, avoiding the other members' ids; a replaced
+    // member takes its place in the superset's list.
+    QCoro::Task<std::pair<SuperSetPtr, std::vector<ProgressionOption>>> progressWorkoutSuperSet(
+        std::shared_ptr<WorkoutPlan> plan, std::shared_ptr<UserEquipmentProfile> profile, SuperSetPtr superSet);
+    // Refresh interval -1: no_changes. Cycle index below it: a random
+    // option. Otherwise a replacement (new_exercise, also when nothing
+    // could replace it).
+    QCoro::Task<std::pair<ExercisePtr, ProgressionOption>> progressWorkoutExercise(
+        std::shared_ptr<WorkoutPlan> plan, std::shared_ptr<UserEquipmentProfile> profile, bool inSuperSet,
+        std::vector<ExercisePtr> otherExercises, ExercisePtr exercise);
+    // One option of returnProgressionOptions drawn and applied to every
+    // warm-up and then every working set; returns the option as reported
+    // (decreased_reps_to_baseline once a set went back to its baseline;
+    // no_changes for less rest once a set was at the floor, and always in a
+    // superset, where only the working sets rest less).
+    std::pair<ExercisePtr, ProgressionOption> progressWorkoutExerciseRandomly(bool inSuperSet, ExercisePtr exercise);
+    // The options suiting the counter type; a bodyweight exercise that is
+    // not timed gets increased_reps and decreased_rest_time.
+    static std::vector<ProgressionOption> returnProgressionOptions(const WorkoutExercise &exercise);
+    // Back to the baseline at baseline + 2 or more (false), else one more
+    // repetition (true).
+    static bool progressReps(ExerciseStandardSet &set);
+    // 15 s less, not below 30 s (true); false and unchanged at 30 s or less.
+    static bool decreaseRestTime(ExerciseStandardSet &set);
+    // The weight entry moved on by the workout keyboard's step for the
+    // exercise's equipment, in the user's default units.
+    void progressWeight(ExerciseStandardSet &set, const WorkoutExercise &exercise, double weightIncrement) const;
+    // 15 or 300 seconds: 300 for a cardio type unless every positive time
+    // of its sets is at most 60 s.
+    static int exerciseTimeProgressionIncrementFor(const WorkoutExercise &exercise);
+    // Some warm-up or working set has a time of 1 s or more, and every such
+    // time is at most 60 s.
+    static bool allExerciseTimesAreShort(const WorkoutExercise &exercise);
 
 private:
     // Writes one description into a set (set index, values, tracked value of
