@@ -23,6 +23,9 @@ public:
     // The catalogue or custom entry of the exercise (by identifier, then by
     // name; a made-up custom entry once the catalogue is loaded), or null.
     virtual std::shared_ptr<const ExerciseItem> returnExerciseItem(const WorkoutExercise &exercise) const = 0;
+    // The catalogue or custom entry of an identifier, or null (also for a
+    // blank one). A service without a catalogue (the default) has none.
+    virtual std::shared_ptr<ExerciseItem> returnSingleExerciseItem(const QString &id) const { return nullptr; }
     // The unit of a set's weight or distance for the counter type, in the
     // current user's unit system.
     virtual const MeasurementUnit *returnTrackedUnit(ExerciseCounterType counterType) const = 0;

@@ -103,7 +103,7 @@ public:
     // --- Lookups (never fail; blank or unknown texts give null) ---
     std::shared_ptr<const ExerciseItem> returnExerciseItem(const WorkoutExercise &exercise) const override;
     MutableExerciseItemPtr returnExerciseItemEntry(const WorkoutExercise &exercise) const;
-    MutableExerciseItemPtr returnSingleExerciseItem(const QString &id) const;
+    MutableExerciseItemPtr returnSingleExerciseItem(const QString &id) const override;
     // A catalogue entry (never a custom exercise) by name, keyword or id.
     MutableExerciseItemPtr returnSingleExerciseItemByDisplayName(const QString &name) const;
     // An entry made from what the workout exercise keeps; in no list.

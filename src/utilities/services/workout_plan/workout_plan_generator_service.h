@@ -26,6 +26,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -255,6 +256,45 @@ public:
                                                                   double minutesPerWorkout,
                                                                   std::optional<TrainingSplit> trainingSplit,
                                                                   std::vector<WeekDay> workoutDays);
+
+    // --- Workouts from coach data ---
+    // The coach describes a workout as a map: "exercises" (a list of
+    // exercise and superset entries), "name", "explanation" and
+    // "target_duration_minutes". Entries the profile's equipment does not
+    // allow are dropped first. A value of the wrong kind anywhere in what is
+    // built throws RecordReadError naming the key, so no part of a workout
+    // comes back; nothing is saved.
+    //
+    // A workout of the allowed entries: the frame of createEmptyWorkout at the
+    // given reminder time, with the coach's name (none when absent) and
+    // explanation, at most round(minutes / 5) entries, clamped to 3..12, when
+    // "target_duration_minutes" is a positive integer (a superset counts as
+    // one entry; a real such as 45.0 is of the wrong kind), numbered in
+    // order. Throws NoCompatibleExercisesError when no entry is left.
+    class NoCompatibleExercisesError : public std::runtime_error {
+    public:
+        NoCompatibleExercisesError();
+    };
+    std::shared_ptr<Workout> createWorkoutFromAssistantData(const Json &workoutData, QDateTime workoutReminderTime,
+                                                            std::shared_ptr<UserEquipmentProfile> equipmentProfile =
+                                                                nullptr);
+    // A superset of the entry's "exercises" (anything but a list is no
+    // members; each member must be a map), aligned by createWorkoutSuperSet,
+    // at the workout order.
+    SuperSetPtr createWorkoutSuperSetFromAssistantData(const Json &supersetEntry, int workoutOrder);
+    // An exercise of the entry's "id" with the sets of its "sets" and the
+    // instructions of its "instructions" (none when absent), prefilled from
+    // the user's history. An id that is neither a catalogue key nor a custom
+    // exercise's becomes a custom exercise item made from the entry's
+    // "name", "main_equipment", "primary_target_muscle",
+    // "secondary_target_muscles" and "counter_type", which is not saved.
+    ExercisePtr createWorkoutExerciseFromAssistantData(const Json &exerciseEntry, int workoutOrder);
+    // The entries (a JSON list; anything else counts as empty) the profile
+    // allows, in order, as a JSON list: entries that are not maps are
+    // dropped; a superset keeps the allowed members of its "exercises" and
+    // is dropped when none is left.
+    Json filterAssistantExerciseDataForEquipment(const std::shared_ptr<UserEquipmentProfile> &equipmentProfile,
+                                                 const Json &entries) const;
 
     // --- Workouts without generated exercises ---
     // A new workout without items for the user to fill: stamped, a new id,
