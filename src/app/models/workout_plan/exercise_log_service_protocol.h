@@ -4,6 +4,7 @@
 // service: the performed sessions and exercise logs it holds, its load flags
 // and weekly-streak numbers, and its change notifications.
 
+#include "app/models/domain_enums.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "core/change_notifier.h"
@@ -14,6 +15,7 @@
 namespace korvella {
 
 class Workout;
+class WorkoutExercise;
 
 class ExerciseLogServiceProtocol : public ChangeNotifier {
 public:
@@ -27,6 +29,11 @@ public:
     // Empties the lists of sessions and exercise logs and clears the load
     // flags; completes at once (sign-out).
     virtual void reset() = 0;
+    // Overwrites the exercise's set values with the values last logged for
+    // the same exercise, in the unit system's units; an exercise never
+    // logged keeps its values. A service without history (the default)
+    // changes nothing.
+    virtual void updateWorkoutExerciseWithMostRecentValues(UnitSystem unitSystem, WorkoutExercise &exercise) {}
 
     // The held records. The lists are shared with every reader and the
     // records in them are the service's own (shared, never copied). Every
@@ -48,6 +55,14 @@ public:
     int currentKorvellaCount() const { return currentKorvellaCount_; }
     int recordKorvellaCount() const { return recordKorvellaCount_; }
     int workoutsLeftThisWeek() const { return workoutsLeftThisWeek_; }
+
+    // The categories ordered so that those whose muscles were logged longest
+    // ago, or never, come first. A service without history (the default)
+    // keeps the given order.
+    virtual std::vector<SplitCategory> returnOrderedListOfSplitCategoriesInRecentLogs(
+        const std::vector<SplitCategory> &categories) const {
+        return categories;
+    }
 
 protected:
     std::shared_ptr<LogList> advancedExerciseLogs_ = std::make_shared<LogList>();

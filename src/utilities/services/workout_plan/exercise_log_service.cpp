@@ -509,7 +509,11 @@ void ExerciseLogService::updateAdvancedExerciseLogsFromWorkout(Workout &workout,
                 changedAny = true;
             }
         } else if (logged) {
-            (*found)->workoutItem = item;
+            // The log keeps a copy: later edits of the past workout reach it
+            // only through the next save.
+            WorkoutItemPtr copy = item->copyKeepingIdentity();
+            copy->workout = nullptr;  // a log's item belongs to no workout
+            (*found)->workoutItem = std::move(copy);
             changedAny = true;
         } else {
             // Every set of the item was removed: its log goes as a deleted log does.

@@ -122,7 +122,7 @@ public:
     // Fills each exercise (and superset member) with the values last logged
     // for it, in the unit system's units.
     void updateWorkoutWithMostRecentValues(UnitSystem unitSystem, Workout &workout);
-    void updateWorkoutExerciseWithMostRecentValues(UnitSystem unitSystem, WorkoutExercise &exercise);
+    void updateWorkoutExerciseWithMostRecentValues(UnitSystem unitSystem, WorkoutExercise &exercise) override;
     // The field's value of every stamped set of the exercise over the held
     // logs and then `extraLogs`; with `bestOnly` each occurrence gives only
     // its best set.
@@ -143,7 +143,7 @@ public:
     // Never-trained categories first (in reverse of the given order), then
     // the trained ones from least to most recently trained.
     std::vector<SplitCategory> returnOrderedListOfSplitCategoriesInRecentLogs(
-        const std::vector<SplitCategory> &categories) const;
+        const std::vector<SplitCategory> &categories) const override;
 
     // --- Weekly streak and personal records (exercise_log_records.cpp) ---
     // Recomputes the three streak numbers and, with a weekly target, replaces

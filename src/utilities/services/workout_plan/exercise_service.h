@@ -72,6 +72,7 @@ public:
     // --- State ---
     // Catalogue entries and custom exercises, one per id, sorted by name.
     const ExerciseItemList &exerciseItemsArray() const { return exerciseItemsArray_; }
+    ExerciseItemList allExerciseItems() const override { return exerciseItemsArray_; }
     // Custom exercises (never one without a name).
     const ExerciseItemList &customExerciseItemsArray() const { return customExerciseItemsArray_; }
     // Keeps the named ones, merges them into the combined list and notifies.
@@ -102,7 +103,7 @@ public:
     // --- Lookups (never fail; blank or unknown texts give null) ---
     std::shared_ptr<const ExerciseItem> returnExerciseItem(const WorkoutExercise &exercise) const override;
     MutableExerciseItemPtr returnExerciseItemEntry(const WorkoutExercise &exercise) const;
-    MutableExerciseItemPtr returnSingleExerciseItem(const QString &id) const;
+    MutableExerciseItemPtr returnSingleExerciseItem(const QString &id) const override;
     // A catalogue entry (never a custom exercise) by name, keyword or id.
     MutableExerciseItemPtr returnSingleExerciseItemByDisplayName(const QString &name) const;
     // An entry made from what the workout exercise keeps; in no list.
@@ -120,7 +121,7 @@ public:
                                                   const std::vector<SplitCategory> &secondary) const;
     ExerciseItemList filterExercisesBySplitCategory(const std::vector<SplitCategory> &exclusions,
                                                     const std::vector<SplitCategory> &primary,
-                                                    const std::vector<SplitCategory> &secondary) const;
+                                                    const std::vector<SplitCategory> &secondary) const override;
     static std::vector<SplitCategory> expandExclusions(const std::vector<SplitCategory> &categories);
     // The exercises usable with the profile, in order, one per id.
     static ExerciseItemList returnExercises(const UserEquipmentProfile &profile, const ExerciseItemList &exercises);

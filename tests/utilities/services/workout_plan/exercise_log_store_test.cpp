@@ -2,6 +2,7 @@
 // cloud bounded, building and rewriting logs, deleting, reset.
 
 #include "utilities/services/workout_plan/exercise_log_fixture.h"
+#include "utilities/services/workout_plan/generator_fixture.h"
 
 namespace korvella::test {
 namespace {
@@ -290,7 +291,12 @@ TEST_F(ExerciseLogStore, EditingAPastWorkoutRewritesItsLogs) {
     drain();
     const auto &logs = *store->advancedExerciseLogs();
     ASSERT_EQ(idsOf(logs), (QStringList{"held", "log-1"}));
-    EXPECT_EQ(logs[0]->workoutItem, edited);  // the item itself, under the held id
+    // A copy under the held id: later edits of the workout reach the log only at the next save.
+    EXPECT_NE(logs[0]->workoutItem, edited);
+    EXPECT_EQ(logs[0]->workoutItem->itemID, edited->itemID);
+    EXPECT_EQ(logs[0]->workoutItem->workout, nullptr);
+    edited->workingSets()[0]->setReps(1);
+    EXPECT_EQ(std::dynamic_pointer_cast<WorkoutExercise>(logs[0]->workoutItem)->workingSets()[0]->actualReps, 5);
     EXPECT_EQ(edited->workingSets()[0]->timeStamp->dateTime(), start);
     EXPECT_FALSE(unlogged->sourceLogId);
     EXPECT_EQ(fresh->sourceLogId, QStringLiteral("log-1"));
@@ -300,6 +306,52 @@ TEST_F(ExerciseLogStore, EditingAPastWorkoutRewritesItsLogs) {
     EXPECT_EQ(cloud(QStringLiteral("advanced_exercise_logs/held"))["workout_item"]["working_sets"].size(), 2u);
     EXPECT_EQ(s->workoutName, QStringLiteral("Push"));
     EXPECT_FALSE(readLocal(QStringLiteral("workout_sessions"), QStringLiteral("s1")).is_null());
+}
+
+TEST_F(ExerciseLogStore, AnEditedMockWorkoutChangesNoLogUntilItIsSaved) {
+    signIn();
+    const QDateTime start = berlinTime(2024, 4, 1, 18);
+    auto s = session(QStringLiteral("s1"), start);
+    s->workoutName = QStringLiteral("Push");
+    auto log = logOf("held", exercise("bench", {{100, 5, start}}), start);
+    store->setWorkoutSessions({s});
+    store->setAdvancedExerciseLogs({log});
+    awaitTask(service->saveAdvancedExerciseLogsLocally({log}));
+    const auto storedReps = [&] {
+        return readLocal(QStringLiteral("advanced_exercise_logs"), QStringLiteral("held"))["workout_item"]
+                        ["working_sets"][0]["actual_tracked_reps"];
+    };
+    const Json before = storedReps();
+    ASSERT_EQ(before, 5);
+
+    UnaskedEquipmentProfiles profiles;
+    WorkoutPlanGeneratorService::Options options;
+    options.clock = &time;
+    options.ids = &ids;
+    WorkoutPlanGeneratorService generator(*store, catalogue, profiles, user, options);
+    auto mock = generator.createMockWorkoutFromSession(*s);
+    ASSERT_EQ(mock->workoutItems().size(), 1u);
+    auto edited = std::dynamic_pointer_cast<WorkoutExercise>(mock->workoutItems()[0]);
+    edited->workingSets()[0]->setReps(12);
+
+    // Not saved: neither the held log nor the stored one changed, also after
+    // another log of the store was saved.
+    const auto heldReps = [&] {
+        return std::dynamic_pointer_cast<WorkoutExercise>(store->advancedExerciseLogs()->front()->workoutItem)
+            ->workingSets()[0]
+            ->actualReps;
+    };
+    EXPECT_EQ(heldReps(), 5);
+    awaitTask(store->saveAdvancedExerciseLogs({}));
+    EXPECT_EQ(storedReps(), before);
+
+    // The past workout's save rewrites that log.
+    store->updateAdvancedExerciseLogsFromWorkout(*mock, *s);
+    drain();
+    EXPECT_EQ(heldReps(), 12);
+    ASSERT_TRUE(settle([&] { return storedReps() != before; }));
+    EXPECT_EQ(storedReps(), 12);
+    EXPECT_EQ(idsOf(*store->advancedExerciseLogs()), QStringList{"held"});
 }
 
 TEST_F(ExerciseLogStore, AManualSessionStaysUnsavedUntilItsFirstLoggedSet) {

@@ -10,6 +10,7 @@
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace korvella {
@@ -22,6 +23,24 @@ WorkoutItem::WorkoutItem(const Json &dictionary, WorkoutItemType type, std::stri
     workoutOrder = tryCastAt<int>(dictionary, "workout_order").value_or(0);
     trackedNotes = tryCastAt<QString>(dictionary, "tracked_notes").value_or(QString());
     workoutItemType = type;  // each kind is what it is, whatever the map says
+}
+
+WorkoutItemPtr WorkoutItem::copyKeepingIdentity() const {
+    WorkoutItemPtr copy = copyObject();
+    copy->itemID = itemID;
+    copy->sourceLogId = sourceLogId;
+    copy->workout = workout;
+    const auto *superSet = dynamic_cast<const WorkoutSuperSet *>(this);
+    auto *superSetCopy = dynamic_cast<WorkoutSuperSet *>(copy.get());
+    if (superSet && superSetCopy) {
+        const std::size_t n = std::min(superSet->exercises.size(), superSetCopy->exercises.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!superSet->exercises[i] || !superSetCopy->exercises[i]) continue;
+            superSetCopy->exercises[i]->itemID = superSet->exercises[i]->itemID;
+            superSetCopy->exercises[i]->sourceLogId = superSet->exercises[i]->sourceLogId;
+        }
+    }
+    return copy;
 }
 
 bool WorkoutItem::operator==(const WorkoutItem &other) const {

@@ -49,6 +49,9 @@ public:
     virtual Json watchObject(UnitSystem unitSystem) const = 0;
     virtual void updateFromWatchObject(UnitSystem unitSystem, const Json &map) = 0;
     virtual WorkoutItemPtr copyObject() const = 0;
+    // A deep copy that keeps the identity: the item id, the members' ids,
+    // "source_log_id" and the workout it belongs to.
+    WorkoutItemPtr copyKeepingIdentity() const;
     virtual void setUpForTracking() = 0;
     virtual void resetTrackingVariables() = 0;
     virtual void setTimestampForAllSets(const QDateTime &timestamp) = 0;
