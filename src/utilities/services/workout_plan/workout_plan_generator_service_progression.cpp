@@ -177,6 +177,7 @@ QCoro::Task<std::pair<WorkoutPlanGeneratorService::ExercisePtr, ProgressionOptio
 WorkoutPlanGeneratorService::progressWorkoutExercise(std::shared_ptr<WorkoutPlan> plan,
                                                      std::shared_ptr<UserEquipmentProfile> profile, bool inSuperSet,
                                                      std::vector<ExercisePtr> otherExercises, ExercisePtr exercise) {
+    if (!plan || !exercise) throw std::invalid_argument("progressWorkoutExercise: no plan or no exercise");
     const int interval = plan->settings.exerciseRefreshInterval;
     if (interval == -1) co_return std::pair{std::move(exercise), ProgressionOption::no_changes};
     if (exercise->exerciseCycleIndex < interval) co_return progressWorkoutExerciseRandomly(inSuperSet, exercise);

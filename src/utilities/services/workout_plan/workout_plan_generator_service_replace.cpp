@@ -83,7 +83,9 @@ QCoro::Task<WorkoutPlanGeneratorService::ExercisePtr> WorkoutPlanGeneratorServic
         }
         const QString muscle = exercise->exercisePrimaryMuscles.first();
         ExerciseList candidates = exerciseService_.allExerciseItems();
-        if (profile) candidates = ExerciseService::returnExercises(*profile, candidates);
+        if (profile && profile->availableEquipment) {
+            candidates = ExerciseService::returnExercises(*profile, candidates);
+        }
         QSet<QString> avoided{exercise->exerciseId};
         if (otherExercises) {
             for (const auto &other : *otherExercises) {

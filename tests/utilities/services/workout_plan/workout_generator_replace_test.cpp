@@ -43,6 +43,24 @@ public:
     void saveEquipmentProfile(std::shared_ptr<UserEquipmentProfile>) override { ADD_FAILURE() << "profile saved"; }
 };
 
+// The history prefill gives new exercises the number of warm-up sets the
+// test asks for (5 repetitions, 20 s rest).
+class WarmupHistory : public FakeExerciseLogService {
+public:
+    void updateWorkoutExerciseWithMostRecentValues(UnitSystem, WorkoutExercise &exercise) override {
+        std::vector<ExerciseStandardSetPtr> sets;
+        for (int i = 0; i < warmups; ++i) {
+            auto set = ExerciseStandardSet::create(Json(), true);
+            set->itemId = QStringLiteral("history-%1").arg(i);
+            set->reps = 5;
+            set->restTime = 20;
+            sets.push_back(std::move(set));
+        }
+        if (warmups > 0) exercise.setWarmupSets(std::move(sets));
+    }
+    int warmups = 0;
+};
+
 struct SetSpec {
     int reps = 10;
     int rest = 90;
@@ -125,7 +143,7 @@ protected:
     FakeUserService users;
     GeneratorFixtureCatalogue catalogue{users, time};
     NoProfiles profiles;
-    FakeExerciseLogService logs;
+    WarmupHistory logs;
     std::unique_ptr<Generator> generator;
 };
 
@@ -353,6 +371,45 @@ TEST_F(GeneratorAppend, WorkingTimeFollowsEachMembersOwnType) {
     EXPECT_EQ(s->exercises[3]->workingSets().at(0)->exerciseTime, 0);
     EXPECT_EQ(s->exercises[4]->workingSets().at(0)->exerciseTime, int(generator->cardioDurations().at(1)));
     EXPECT_EQ(random.remaining(), 0u);
+}
+
+TEST_F(GeneratorAppend, PrefilledWarmupsAreCutOrCopiedToTheLastMembersCount) {
+    const struct {
+        const char *name;
+        int prefilled;
+        std::vector<SetSpec> lastWarmups;
+    } cases[] = {
+        {"more than the last member", 3, {{12, 35}}},
+        {"fewer than the last member", 1, {{12, 35}, {12, 36}, {12, 37}}},
+        {"none", 0, {{12, 35}, {12, 36}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.warmups = c.prefilled;
+        auto s = WorkoutSuperSet::create(&catalogue.service());
+        s->exercises = {exercise("Push_Up", c.lastWarmups, {{10, 90}, {10, 90}}, 0)};
+        random.pushIndex(0);  // the shared rest
+        random.pushIndex(0);  // Crunch: repetitions
+        generator->appendExercisesToSuperSet({catalogue.entry("Crunch")}, GoalType::bodybuilding, false, s);
+        ASSERT_EQ(s->exercises.size(), 2u);
+        const auto &warmups = s->exercises[1]->warmupSets();
+        ASSERT_EQ(warmups.size(), c.lastWarmups.size());
+        QSet<QString> ids;
+        for (std::size_t i = 0; i < warmups.size(); ++i) {
+            EXPECT_TRUE(warmups[i]->warmupSet);
+            EXPECT_EQ(warmups[i]->restTime, c.lastWarmups[i].rest);
+            EXPECT_EQ(warmups[i]->reps, c.prefilled > 0 ? 5 : 0);
+            EXPECT_EQ(warmups[i]->workoutExercise, s->exercises[1].get());
+            ids.insert(warmups[i]->itemId);
+        }
+        EXPECT_EQ(ids.size(), qsizetype(warmups.size()));
+        if (c.prefilled == 0) {
+            // New empty sets: no amount, the elevation in the tracked unit.
+            ASSERT_TRUE(warmups[0]->elevation && warmups[0]->elevation->measurement);
+            EXPECT_EQ(&warmups[0]->elevation->measurement->unit(),
+                      catalogue.service().returnTrackedUnit(ExerciseCounterType::bodyweight));
+        }
+    }
 }
 
 TEST_F(GeneratorAppend, ASupersetWithoutMembersIsRefused) {
