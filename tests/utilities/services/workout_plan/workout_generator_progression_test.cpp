@@ -91,7 +91,7 @@ private:
     ExerciseService &inner_;
 };
 
-struct SetSpec {
+struct PlannedSetValues {
     int reps = 10;
     int baseline = 10;
     int rest = 90;
@@ -128,7 +128,7 @@ protected:
 
     // A workout exercise of the catalogue entry; the counter type and
     // equipment may be set apart from the entry's.
-    ExercisePtr exercise(const char *id, std::vector<SetSpec> working, std::vector<SetSpec> warmups = {},
+    ExercisePtr exercise(const char *id, std::vector<PlannedSetValues> working, std::vector<PlannedSetValues> warmups = {},
                          int cycleIndex = 2) {
         const auto entry = catalogue.entry(id);
         auto ex = WorkoutExercise::create(&catalogue.service());
@@ -140,9 +140,9 @@ protected:
         ex->exercisePrimaryMuscles = entry->primaryMuscles;
         ex->exerciseCycleIndex = cycleIndex;
         const MeasurementUnit *unit = catalogue.service().returnTrackedUnit(entry->exerciseCounterType);
-        const auto build = [&](const std::vector<SetSpec> &specs, bool warmup) {
+        const auto build = [&](const std::vector<PlannedSetValues> &plannedSets, bool warmup) {
             std::vector<ExerciseStandardSetPtr> sets;
-            for (const SetSpec &s : specs) {
+            for (const PlannedSetValues &s : plannedSets) {
                 auto set = ExerciseStandardSet::create(Json(), warmup);
                 set->reps = s.reps;
                 set->baseLineReps = s.baseline;
@@ -252,7 +252,7 @@ TEST_F(GeneratorProgression, RestFallsBy15ToTheFloor) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<SetSpec> working;
+        std::vector<PlannedSetValues> working;
         for (int rest : c.working) working.push_back({10, 10, rest});
         auto ex = exercise("Push_Up", working, {{10, 10, 90}});
         ExercisePtr result;
@@ -291,7 +291,7 @@ TEST_F(GeneratorProgression, TimeGrowsBy15Or300) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.times.front()));
-        std::vector<SetSpec> sets;
+        std::vector<PlannedSetValues> sets;
         for (int t : c.times) sets.push_back({0, 0, 60, t});
         random.pushIndex(0);  // increased_exercise_time
         auto [ex, option] = progressOne(exercise(c.id, sets));

@@ -61,7 +61,7 @@ public:
     int warmups = 0;
 };
 
-struct SetSpec {
+struct PlannedSetValues {
     int reps = 10;
     int rest = 90;
     int time = 0;
@@ -86,7 +86,7 @@ protected:
     }
 
     // A workout exercise of the catalogue entry with the given sets.
-    ExercisePtr exercise(const char *id, std::vector<SetSpec> warmups, std::vector<SetSpec> working,
+    ExercisePtr exercise(const char *id, std::vector<PlannedSetValues> warmups, std::vector<PlannedSetValues> working,
                          int workoutOrder = 3) {
         const auto entry = catalogue.entry(id);
         auto ex = WorkoutExercise::create(&catalogue.service());
@@ -96,9 +96,9 @@ protected:
         ex->exerciseEquipment = entry->mainEquipment;
         ex->exercisePrimaryMuscles = entry->primaryMuscles;
         ex->workoutOrder = workoutOrder;
-        const auto build = [](const std::vector<SetSpec> &specs, bool warmup) {
+        const auto build = [](const std::vector<PlannedSetValues> &plannedSets, bool warmup) {
             std::vector<ExerciseStandardSetPtr> sets;
-            for (const SetSpec &s : specs) {
+            for (const PlannedSetValues &s : plannedSets) {
                 auto set = ExerciseStandardSet::create(Json(), warmup);
                 set->itemId = QStringLiteral("old-set-%1").arg(int(sets.size()) + (warmup ? 100 : 0));
                 set->reps = s.reps;
@@ -235,7 +235,7 @@ TEST_F(GeneratorReplace, ASupersetMemberKeepsItsSetStructure) {
 TEST_F(GeneratorReplace, ACardioExerciseKeepsTheOldTime) {
     struct Case {
         const char *name;
-        std::vector<SetSpec> oldWorking;
+        std::vector<PlannedSetValues> oldWorking;
         int expectedTime;  // -1: the drawn cardio duration
         int expectedRest;  // -1: the drawn rest
     } cases[] = {
@@ -377,7 +377,7 @@ TEST_F(GeneratorAppend, PrefilledWarmupsAreCutOrCopiedToTheLastMembersCount) {
     const struct {
         const char *name;
         int prefilled;
-        std::vector<SetSpec> lastWarmups;
+        std::vector<PlannedSetValues> lastWarmups;
     } cases[] = {
         {"more than the last member", 3, {{12, 35}}},
         {"fewer than the last member", 1, {{12, 35}, {12, 36}, {12, 37}}},
