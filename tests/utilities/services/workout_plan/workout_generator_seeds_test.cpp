@@ -10,24 +10,10 @@
 // negative time, rest or repetition count; the generator's tables stay as
 // they were.
 
-#include "app/models/enums.h"
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_super_set.h"
-#include "core/random_source.h"
-#include "support/await_task.h"
-#include "support/virtual_time.h"
-#include "utilities/services/database/data_service_fixture.h"
-#include "utilities/services/workout_plan/exercise_asset_source.h"
-#include "utilities/services/workout_plan/exercise_service.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan/generator_seed_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -92,17 +78,6 @@ RunSettings settingsOf(int seed) {
             kBudgets[std::size_t(seed + seed / 4) % std::size(kBudgets)]};
 }
 
-// A seeded source that can be seeded anew between runs of one generator.
-class ReseededRandom : public RandomSource {
-public:
-    void reseed(std::uint64_t seed) { inner_ = SeededRandom(seed); }
-    std::size_t uniformIndex(std::size_t n) override { return inner_.uniformIndex(n); }
-    bool coin() override { return inner_.coin(); }
-
-private:
-    SeededRandom inner_{0};
-};
-
 // Every table the generator hands out, copied.
 struct TableSnapshot {
     std::vector<Generator::TrainingSplit> splits;
@@ -141,146 +116,7 @@ TableSnapshot snapshot(const Generator &generator) {
     return s;
 }
 
-class ManySeeds : public DataServiceTest, public ::testing::WithParamInterface<SeedCase> {
-protected:
-    void SetUp() override {
-        DataServiceTest::SetUp();
-        time.install();
-        setAppIdGenerator(&appIds);
-        exercises = std::make_unique<ExerciseService>(*service, users, std::make_shared<ResourceAssetSource>());
-        awaitTask(exercises->loadExerciseData(QStringLiteral("en")));
-        ASSERT_GT(exercises->exerciseItemsArray().size(), 100u) << "the English catalogue is not in the resources";
-        equipmentProfiles = std::make_unique<UserEquipmentProfileService>(*service, *exercises, users);
-        Generator::Options options;
-        options.clock = &time;
-        options.ids = &ids;
-        options.random = &random;
-        options.appVersion = QStringLiteral("3.14.0");
-        generator = std::make_unique<Generator>(logs, *exercises, *equipmentProfiles, users, options);
-    }
-    void TearDown() override {
-        generator.reset();
-        equipmentProfiles.reset();
-        exercises.reset();
-        setAppIdGenerator(nullptr);
-        DataServiceTest::TearDown();
-    }
-
-    UserEquipmentProfilePtr dumbbellAndBench() {
-        return std::make_shared<UserEquipmentProfile>(
-            users,
-            Json{{"name", "Dumbbells"},
-                 {"bodyweight_only", false},
-                 {"available_equipment", {Json{{"equipment_id", "dumbbell"}}, Json{{"equipment_id", "bench"}}}}},
-            QStringLiteral("dumbbell_and_bench"));
-    }
-
-    bool allowed(const UserEquipmentProfile &profile, const std::shared_ptr<ExerciseItem> &entry) const {
-        return !Generator::filterExerciseForEquipment(profile, {entry}).empty();
-    }
-
-    // Collects the faults of a run; the first few are reported in full.
-    struct Faults {
-        std::string run;
-        int count = 0;
-        void add(const std::string &what) {
-            if (++count <= 12) ADD_FAILURE() << run << ": " << what;
-        }
-    };
-
-    void checkSets(const WorkoutExercise &exercise, Faults &faults) const {
-        std::vector<ExerciseStandardSetPtr> sets = exercise.allSets();
-        for (std::size_t i = 0; i < sets.size(); ++i) {
-            for (const auto &drop : sets[i]->dropSets) sets.push_back(drop);
-        }
-        for (const auto &set : sets) {
-            if (set->exerciseTime < 0 || set->restTime < 0 || set->reps < 0) {
-                faults.add(exercise.exerciseId.toStdString() + " has a set of " + std::to_string(set->exerciseTime) +
-                           " s, rest " + std::to_string(set->restTime) + " s, " + std::to_string(set->reps) +
-                           " reps");
-            }
-        }
-    }
-
-    void checkExercise(const WorkoutExercise &exercise, const UserEquipmentProfile &profile, bool inCircuit,
-                       Faults &faults) const {
-        const auto entry = exercises->returnSingleExerciseItem(exercise.exerciseId);
-        if (!entry) {
-            faults.add("unknown exercise " + exercise.exerciseId.toStdString());
-            return;
-        }
-        const bool byProfile = allowed(profile, entry);
-        const bool byCircuit = inCircuit && entry->secondaryMuscles.contains(QStringLiteral("cardio")) &&
-                               allowed(*bodyweight, entry);
-        if (!byProfile && !byCircuit) faults.add(exercise.exerciseId.toStdString() + " is not allowed");
-        checkSets(exercise, faults);
-    }
-
-    void checkSuperSet(const WorkoutSuperSet &superSet, const UserEquipmentProfile &profile, bool cardioDay,
-                       Faults &faults) {
-        if (superSet.exercises.size() < 2) faults.add("a superset of " + std::to_string(superSet.exercises.size()));
-        // A circuit: bodyweight exercises with cardio among their secondary
-        // muscles, on a day with cardio.
-        const bool circuit = cardioDay && std::all_of(superSet.exercises.begin(), superSet.exercises.end(), [&](const auto &m) {
-                                 const auto entry = exercises->returnSingleExerciseItem(m->exerciseId);
-                                 return entry && entry->secondaryMuscles.contains(QStringLiteral("cardio")) &&
-                                        allowed(*bodyweight, entry);
-                             });
-        ++(circuit ? circuits : supersets);
-        std::set<std::size_t> warmupCounts, workingCounts;
-        std::set<int> warmupRests, workingRests;
-        for (const auto &member : superSet.exercises) {
-            checkExercise(*member, profile, circuit, faults);
-            warmupCounts.insert(member->warmupSets().size());
-            workingCounts.insert(member->workingSets().size());
-            for (const auto &set : member->warmupSets()) warmupRests.insert(set->restTime);
-            for (const auto &set : member->workingSets()) workingRests.insert(set->restTime);
-        }
-        if (warmupCounts.size() > 1 || workingCounts.size() > 1 || warmupRests.size() > 1 || workingRests.size() > 1) {
-            faults.add("a superset is not aligned");
-        }
-    }
-
-    void checkWorkout(const Workout &workout, const UserEquipmentProfile &profile, const SeedCase &c,
-                      const RunSettings &settings, Faults &faults) {
-        const auto &items = workout.workoutItems();
-        if (items.empty()) {
-            faults.add("no items");
-            return;
-        }
-        const double minutes = settings.minutes < 5 ? 45 : settings.minutes;
-        const int budget = int(std::lround(minutes * 60));
-        if (items.size() > 1 && estimatedWorkoutTime(items) > budget) {
-            faults.add(std::to_string(estimatedWorkoutTime(items)) + " s over a budget of " + std::to_string(budget));
-        }
-        const bool cardioDay = std::find(c.categories.begin(), c.categories.end(), S::cardio) != c.categories.end();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i]->workoutOrder != int(i)) {
-                faults.add("item " + std::to_string(i) + " has order " + std::to_string(items[i]->workoutOrder));
-            }
-            if (const auto *superSet = dynamic_cast<const WorkoutSuperSet *>(items[i].get())) {
-                checkSuperSet(*superSet, profile, cardioDay, faults);
-            } else if (const auto *exercise = dynamic_cast<const WorkoutExercise *>(items[i].get())) {
-                checkExercise(*exercise, profile, false, faults);
-            } else {
-                faults.add("an item of another kind");
-            }
-        }
-    }
-
-    SequentialIds ids{QStringLiteral("gen-")};
-    SequentialIds appIds{QStringLiteral("app-")};
-    ReseededRandom random;
-    FakeExerciseLogService logs;
-    FakeUserService users;
-    std::unique_ptr<ExerciseService> exercises;
-    std::unique_ptr<UserEquipmentProfileService> equipmentProfiles;
-    std::unique_ptr<Generator> generator;
-    UserEquipmentProfilePtr bodyweight;
-    // How many cardio circuits and other supersets the runs gave.
-    int circuits = 0;
-    int supersets = 0;
-};
+class ManySeeds : public EnglishCatalogueGeneratorTest, public ::testing::WithParamInterface<SeedCase> {};
 
 TEST(ManySeedsSettings, EveryGoalLevelAndBudgetOccurs) {
     std::set<GoalType> goals;
@@ -299,11 +135,8 @@ TEST(ManySeedsSettings, EveryGoalLevelAndBudgetOccurs) {
 
 TEST_P(ManySeeds, EveryRunGivesASoundWorkout) {
     const SeedCase &c = GetParam();
-    bodyweight = equipmentProfiles->defaultBodyweightEquipmentProfileObject();
-    const std::vector<std::pair<const char *, UserEquipmentProfilePtr>> profiles{
-        {"all_equipment", equipmentProfiles->defaultEquipmentProfileObject()},
-        {"bodyweight", bodyweight},
-        {"dumbbell_and_bench", dumbbellAndBench()}};
+    const auto profiles = seedProfiles();
+    const bool cardioDay = std::find(c.categories.begin(), c.categories.end(), S::cardio) != c.categories.end();
     const TableSnapshot before = snapshot(*generator);
 
     int runs = 0;
@@ -316,12 +149,12 @@ TEST_P(ManySeeds, EveryRunGivesASoundWorkout) {
             std::ostringstream run;
             run << c.name << ", " << profileName << ", seed " << seed << " (" << toString(settings.goal) << ", "
                 << toString(settings.level) << ", " << settings.minutes << " min)";
-            Faults faults{run.str()};
+            SeedFaults faults{run.str()};
             random.reseed(std::uint64_t(seed));
             const auto workout = awaitTask(generator->createAutomaticWorkout(profile, settings.level, settings.goal,
                                                                              c.categories, settings.minutes, {}));
             ASSERT_TRUE(workout) << faults.run;
-            checkWorkout(*workout, *profile, c, settings, faults);
+            checkWorkout(*workout, *profile, cardioDay, settings.minutes, faults);
             ASSERT_EQ(faults.count, 0) << faults.run << ": " << faults.count << " faults";
             ++runs;
             items += int(workout->workoutItems().size());
@@ -335,7 +168,6 @@ TEST_P(ManySeeds, EveryRunGivesASoundWorkout) {
               << circuits << " cardio circuits\n";
     // Without a cardio machine a cardio day gets its circuit (kept by the
     // fitting in some runs at least).
-    const bool cardioDay = std::find(c.categories.begin(), c.categories.end(), S::cardio) != c.categories.end();
     if (cardioDay) {
         EXPECT_GT(dumbbellCircuits, 0);
     }
