@@ -8,7 +8,8 @@
 // dynamic plan has its workout instead. Every workout passes the shared
 // checks of the seeded workout runs; with an injury, no exercise outside a
 // cardio circuit (whose pool takes no exclusions) names an injured group. On
-// one run in ten the plan is also progressed (cycle 0, 5 and 6) and rebuilt.
+// one run in ten the plan is also progressed (cycle 0, 5 and 6) and rebuilt
+// (with the run's injuries in its settings), and checked again.
 
 #include "app/models/workout_plan/workout_plan.h"
 #include "app/models/workout_plan/workout_plan_week.h"
@@ -360,17 +361,20 @@ TEST_P(ManySeedPlans, EveryRunGivesASoundPlan) {
                         ++progressedRuns;
                     }
                     if (scheduled) {
-                        // Rebuilt for the next goal: the plan keeps no
-                        // injuries, so the new schedule excludes none.
+                        // Rebuilt for the next goal. A new plan's settings
+                        // name no injuries; the run's are put there, as the
+                        // rebuilt schedule excludes the ones they name.
                         const auto &goals = EnumTraits<GoalType>::values;
                         RunSettings rebuilt = settings;
                         rebuilt.goal = goals[(std::size_t(seed) + 1) % goals.size()];
+                        if (!plan->settings.injuredMuscles.empty()) faults.add("a new plan names injuries");
+                        plan->settings.injuredMuscles = injuries;
                         auto recreate = generator->recreateWorkoutPlan(
                             profile, levels[level], rebuilt.goal, c.type, plan, settings.minutes,
                             std::optional<Generator::TrainingSplit>{}, settings.days);
                         const auto again = awaitTask(std::move(recreate));
                         if (again != plan) faults.add("recreating gave another plan");
-                        if (again) checkSchedule(*again, *profile, levels[level], rebuilt, {}, faults);
+                        if (again) checkSchedule(*again, *profile, levels[level], rebuilt, injuries, faults);
                         ++rebuiltRuns;
                     }
                     ASSERT_EQ(faults.count, 0)
