@@ -46,17 +46,6 @@ bool has(const std::vector<T> &list, const T &value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// A progression result, whether it comes as a value or as an optional one
-// (null when there is none).
-template <typename Result>
-const Result *progressionResult(const Result &result) {
-    return &result;
-}
-template <typename Result>
-const Result *progressionResult(const std::optional<Result> &result) {
-    return result ? &*result : nullptr;
-}
-
 // What a run draws from its seed: goal and budget (every goal meets every
 // budget over 72 consecutive seeds) and its weekdays, distinct, in calendar
 // order or shuffled.
@@ -236,12 +225,12 @@ protected:
             plan->settings.workoutCycleIndex = cycle;
             forEachExercise(items, [cycle](WorkoutExercise &exercise) { exercise.exerciseCycleIndex = cycle; });
             auto progressed = awaitTask(generator->generateProgressedWorkoutItems(plan, profile.id, items));
-            const auto *result = progressionResult(progressed);
             const std::string at = "progressed at cycle " + std::to_string(cycle);
-            if (!result) {
+            if (!progressed) {
                 faults.add(at + ": no result");
                 continue;
             }
+            const ProgressedWorkoutItems *result = &*progressed;
             if (result->items.size() != items.size() || result->progressionChanges.size() != items.size()) {
                 faults.add(at + ": " + std::to_string(result->items.size()) + " items and " +
                            std::to_string(result->progressionChanges.size()) + " option lists for " +
