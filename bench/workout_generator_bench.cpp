@@ -248,9 +248,9 @@ void setCycleIndex(WorkoutItem &item, int index) {
 
 // What a finished session hands to progression: a periodized plan and a
 // workout of 10 items (full-body workouts of the all-equipment profile from
-// a fixed seed, the first 10 items) with every set logged. Two items have
-// reached the plan's refresh interval and are replaced; the others take one
-// random option each.
+// a fixed seed, the first 10 items) with every set logged. The given number
+// of items (the 4th and the 9th first) have reached the plan's refresh
+// interval and are replaced; the others take one random option each.
 struct ProgressionInput {
     std::shared_ptr<WorkoutPlan> plan;
     WorkoutPtr workout;
@@ -258,7 +258,7 @@ struct ProgressionInput {
     int supersets = 0;
 };
 
-ProgressionInput progressionInput(Generation &g) {
+ProgressionInput progressionInput(Generation &g, int replaced) {
     SeededRandom seeded(2026);
     WorkoutPlanGeneratorService::Options options;
     options.random = &seeded;
@@ -288,7 +288,8 @@ ProgressionInput progressionInput(Generation &g) {
             set->setLogged = true;
             set->timeStamp = loggedAt;
         }
-        setCycleIndex(item, i == 3 || i == 8 ? refresh : 1);
+        const bool due = (i == 3 && replaced >= 1) || (i == 8 && replaced >= 2);
+        setCycleIndex(item, due ? refresh : 1);
         if (dynamic_cast<const WorkoutSuperSet *>(&item)) ++input.supersets;
     }
     input.workout = Workout::create(g.exercises.get(), &g.users);
@@ -297,11 +298,11 @@ ProgressionInput progressionInput(Generation &g) {
     return input;
 }
 
-// One iteration progresses all 10 items; the call copies them, so the input
-// is the same each time.
+// One iteration progresses all 10 items, none or two of them replaced (the
+// argument); the call copies them, so the input is the same each time.
 void BM_ProgressTenLoggedItems(benchmark::State &state) {
     auto &g = generation();
-    const ProgressionInput input = progressionInput(g);
+    const ProgressionInput input = progressionInput(g, int(state.range(0)));
     double items = 0, replaced = 0;
     for (auto _ : state) {
         auto progressed = test::awaitTask(
@@ -318,7 +319,24 @@ void BM_ProgressTenLoggedItems(benchmark::State &state) {
     state.counters["replaced_per_call"] = replaced / runs;
     state.SetLabel(std::to_string(input.items.size()) + " items, " + std::to_string(input.supersets) + " supersets");
 }
-BENCHMARK(BM_ProgressTenLoggedItems)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProgressTenLoggedItems)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The part of the progression above that copies: the 10 logged items, each
+// copied keeping its identity.
+void BM_CopyTenLoggedItems(benchmark::State &state) {
+    auto &g = generation();
+    const ProgressionInput input = progressionInput(g, 0);
+    double sets = 0;
+    for (auto _ : state) {
+        for (const auto &item : input.items) {
+            auto copy = item->copyKeepingIdentity();
+            sets += double(copy->returnNumberOfTotalSets());
+            benchmark::DoNotOptimize(copy);
+        }
+    }
+    state.counters["sets_per_call"] = sets / double(state.iterations());
+}
+BENCHMARK(BM_CopyTenLoggedItems)->Unit(benchmark::kMicrosecond);
 
 // A coach's description of 12 entries (10 exercises and 2 supersets of two)
 // of the English catalogue, each with its sets, a drop set and a timed
