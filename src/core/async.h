@@ -21,6 +21,12 @@
 //   coroutine awaits only work of other objects (or static helpers taking
 //   what they need by value), never another coroutine of its own owner,
 //   which would resume unguarded.
+// - What a coroutine returns that is not its own local or by-value
+//   parameter is returned through copied(): `co_return copied(member_)`.
+//   The installed QCoro's task takes a returned non-const lvalue through a
+//   forwarding return_value and moves from it, so `co_return member_`
+//   empties the member (the same for a global, an element, a field reached
+//   through a pointer or what a reference names).
 
 #include "core/clock.h"
 
@@ -43,6 +49,13 @@
 #include <utility>
 
 namespace korvella {
+
+// A copy of `value`, for `co_return` of anything the coroutine does not own
+// (see the rules above).
+template <typename T>
+std::decay_t<T> copied(const T &value) {
+    return value;
+}
 
 // Thrown by withTimeout when the limit passes first.
 class TimeoutError : public std::runtime_error {

@@ -1,5 +1,4 @@
 #include "di/configure_dependencies.h"
-#include "di/no_workout_generator.h"
 
 #include "app/app_config.h"
 #include "app/navigator_keys.h"
@@ -42,7 +41,7 @@
 #include "utilities/services/workout_plan/exercise_service.h"
 #include "utilities/services/workout_plan/timer_service.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
+#include "utilities/services/workout_plan/workout_plan_generator_service.h"
 #include "utilities/services/workout_plan/workout_plan_service.h"
 
 #include <QDir>
@@ -109,7 +108,6 @@ struct PlatformLayers {
     std::unique_ptr<LocalWatchLink> watchLink;
     std::unique_ptr<DesktopLocalNotifications> localNotifications;
     std::unique_ptr<DesktopUrlLauncher> urlLauncher;
-    std::unique_ptr<NoWorkoutGenerator> noWorkoutGenerator;
 };
 
 }  // namespace
@@ -305,16 +303,24 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerAlias<ExerciseLogServiceProtocol, ExerciseLogService>();
     constructed("ExerciseLogService");
 
+    // 21. WorkoutPlanGeneratorService: follows the user service from here on.
+    WorkoutPlanGeneratorServiceOptions generatorOptions;
+    generatorOptions.appVersion = config.version();
+    auto generator = keep(std::make_unique<WorkoutPlanGeneratorService>(*exerciseLogs, *exercises, *equipmentProfiles,
+                                                                        *users, std::move(generatorOptions)));
+    locator.registerSingleton<WorkoutPlanGeneratorService>(generator);
+    locator.registerAlias<WorkoutPlanGeneratorServiceProtocol, WorkoutPlanGeneratorService>();
+    constructed("WorkoutPlanGeneratorService");
+
     // 22. WorkoutPlanService: reaches the video cache through the registry
     // when it needs it.
-    layers->noWorkoutGenerator = std::make_unique<NoWorkoutGenerator>();
     WorkoutPlanServiceOptions planOptions;
     planOptions.videoCache = [&locator]() -> ExerciseVideoQueue * {
         return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
     };
     auto workoutPlans = keep(std::make_unique<WorkoutPlanService>(
         *dataService, *exerciseLogs, *exercises, *equipmentProfiles, *users,
-        *layers->noWorkoutGenerator, std::move(planOptions)));
+        *generator, std::move(planOptions)));
     locator.registerSingleton<WorkoutPlanService>(workoutPlans);
     locator.registerAlias<WorkoutPlanServiceProtocol, WorkoutPlanService>();
     constructed("WorkoutPlanService");

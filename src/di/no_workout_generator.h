@@ -1,8 +1,9 @@
 #pragma once
 
-// The workout generator is not built yet: every request fails with
+// Stands in for the workout generator where the registry holds none (a
+// partly configured registry): every request fails with
 // `GeneratorUnavailable`, which reaches the caller; nothing pretends to have
-// generated. The plan store and the history screens are handed this one.
+// generated.
 
 #include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
 

@@ -216,6 +216,9 @@ TEST_F(UserServiceTest, CreateLocalUserMakesTheLocalIdPermanent) {
     const Json stored = awaitTask(localBackend->readDocument(QStringLiteral("users"), localId));
     EXPECT_EQ(stored["account_details"]["first_name"], "Lou");
     EXPECT_EQ(user->dataAppVersion, QStringLiteral("3.2.1"));
+    // The service still holds the user it handed out.
+    EXPECT_EQ(service.currentUser(), user);
+    EXPECT_EQ(service.currentUserFirstName(), QStringLiteral("Lou"));
 
     // The next start loads it.
     restart();

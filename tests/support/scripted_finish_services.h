@@ -8,6 +8,7 @@
 // ends, as a stuck network call would not).
 
 #include "app/models/user/korvella_user.h"
+#include "core/async.h"
 #include "app/models/workout_plan/exercise_set/measurement_unit.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "app/models/workout_plan/workout.h"
@@ -52,7 +53,7 @@ public:
         calls.push_back({workout, session});
         if (answer == FakeAnswer::hang) co_await gate.wait();
         if (answer == FakeAnswer::error) throw std::runtime_error("gamification fake: scripted failure");
-        co_return result;
+        co_return copied(result);
     }
 
     FakeAnswer answer = FakeAnswer::result;
@@ -97,7 +98,7 @@ public:
         calls.push_back({plan, equipmentProfileId, workoutItems});
         if (answer == FakeAnswer::hang) co_await gate.wait();
         if (answer == FakeAnswer::error) throw std::runtime_error("generator fake: scripted failure");
-        co_return result;
+        co_return copied(result);
     }
 
     FakeAnswer answer = FakeAnswer::result;

@@ -1,4 +1,5 @@
 #include "platform/device/scripted_audio_recorder.h"
+#include "core/async.h"
 
 #include <QFile>
 
@@ -13,7 +14,7 @@ ScriptedAudioRecorder::~ScriptedAudioRecorder() = default;
 
 QCoro::Task<bool> ScriptedAudioRecorder::hasPermission() {
     ++permissionRequests_;
-    co_return permission_;
+    co_return copied(permission_);
 }
 
 QCoro::Task<void> ScriptedAudioRecorder::start(QString path, AudioRecordingSettings settings) {
@@ -43,7 +44,7 @@ QCoro::Task<std::optional<QString>> ScriptedAudioRecorder::stop() {
     paused_ = false;
     Q_EMIT recordingChanged();
     if (stopError_) throw AudioRecorderError(stopError_->toStdString());
-    co_return path_;
+    co_return copied(path_);
 }
 
 void ScriptedAudioRecorder::interrupt(bool began) {

@@ -1,4 +1,5 @@
 #include "app/router/route_table.h"
+#include "core/async.h"
 #include "app/router/stack_router.h"
 #include "core/korvella_logger.h"
 #include "router_test_support.h"
@@ -40,7 +41,7 @@ public:
         ++calls;
         lastRoute = route.name;
         lastRouter = router;
-        if (answer) co_return *answer;
+        if (answer) co_return copied(*answer);
         Completer<bool> pending;
         waiting.push_back(pending);
         co_return co_await pending.future();

@@ -9,7 +9,11 @@
 #include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/watch/watch_service.h"
+#include "app/models/workout_plan/workout_plan.h"
+#include "app/models/workout_plan/workout_plan_week.h"
+#include "utilities/services/workout_plan/exercise_service.h"
 #include "utilities/services/workout_plan/timer_service.h"
+#include "utilities/services/workout_plan/workout_plan_generator_service.h"
 #include "utilities/services/workout_plan/workout_plan_service.h"
 
 #include <QUrl>
@@ -30,7 +34,8 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
     EXPECT_EQ(order, (QStringList{"SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService", "AuthBackend",
                                   "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
                                   "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService",
-                                  "HealthKitService", "ExerciseLogService", "WorkoutPlanService", "NotificationService",
+                                  "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
+                                  "WorkoutPlanService", "NotificationService",
                                   // The root view's workout session: its rest timer and its clock.
                                   "TimerService", "TimerService",
                                   // The app frame's first build sets a new one's language.
@@ -94,4 +99,65 @@ TEST_F(StartupTest, ADeepLinkFromTheHostReachesTheAnalyticsRecorder) {
     }
     EXPECT_TRUE(seen);
     startup.reset();
+}
+
+// The plan service generates through the registered generator; the plan it
+// saves is read back by the next start on the same data folder.
+TEST_F(StartupTest, APlanMadeByTheRegisteredGeneratorIsStoredAndReloadedAfterARestart) {
+    start();
+    waitForPostFrame();
+    auto &locator = di::ServiceLocator::instance();
+    // A user who skipped signing in, and the English catalogue.
+    blockingWait(locator.get<UserService>()->createLocalUser(QStringLiteral("Ada")));
+    blockingWait(locator.get<ExerciseService>()->loadExerciseData(QStringLiteral("en_US")));
+    EXPECT_EQ(locator.get<WorkoutPlanGeneratorServiceProtocol>().get(),
+              static_cast<WorkoutPlanGeneratorServiceProtocol *>(locator.get<WorkoutPlanGeneratorService>().get()));
+    auto plans = locator.get<WorkoutPlanService>();
+    blockingWait(plans->generateWorkoutPlan(nullptr, ExperienceLevel::intermediate, GoalType::bodybuilding,
+                                            WorkoutPlanType::fixed, {WeekDay::monday, WeekDay::thursday}, 45,
+                                            std::nullopt, QStringLiteral("Spring block")));
+    const std::shared_ptr<WorkoutPlan> plan = plans->workoutPlan();
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(plan->planId.has_value());
+    ASSERT_EQ(plan->schedule.size(), 1u);
+    QStringList workoutIds;
+    for (int day = 0; day < 7; ++day) {
+        const auto planDay = plan->schedule.front()->returnWorkoutPlanDay(day);
+        if (!planDay) continue;
+        for (const auto &workout : planDay->workouts()) {
+            EXPECT_FALSE(workout->workoutItems().empty()) << "day " << day;
+            workoutIds << workout->workoutId.value_or(QString());
+        }
+    }
+    EXPECT_EQ(workoutIds.size(), 2);
+    blockingWait(plans->saveCurrentWorkoutPlanToDatabase());
+    const QString planId = *plan->planId;
+
+    plans.reset();
+    startup.reset();
+    EmbeddedCloudApp::resetForTests();
+    SharedPrefs::resetForTests();
+    AppConfig::instance().reset();
+    start();
+    waitForPostFrame();
+    auto reloaded = di::getIt<WorkoutPlanService>();
+    std::shared_ptr<WorkoutPlan> found;
+    QDeadlineTimer deadline(10000);
+    while (!found && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (const auto &p : *reloaded->workoutPlans())
+            if (p->planId == planId) found = p;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->name, QStringLiteral("Spring block"));
+    QStringList reloadedIds;
+    for (int day = 0; day < 7; ++day) {
+        const auto planDay = found->schedule.empty() ? nullptr : found->schedule.front()->returnWorkoutPlanDay(day);
+        if (!planDay) continue;
+        for (const auto &workout : planDay->workouts()) {
+            EXPECT_FALSE(workout->workoutItems().empty());
+            reloadedIds << workout->workoutId.value_or(QString());
+        }
+    }
+    EXPECT_EQ(reloadedIds, workoutIds);
 }

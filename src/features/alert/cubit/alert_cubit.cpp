@@ -1,4 +1,5 @@
 #include "features/alert/cubit/alert_cubit.h"
+#include "core/async.h"
 
 namespace korvella {
 
@@ -50,7 +51,7 @@ QCoro::Task<std::optional<QString>> AlertCubit::showAlertWithTextField(std::vect
     emit(std::move(s));
     const bool yes = co_await std::move(answer);
     if (!yes) co_return std::nullopt;
-    co_return currentText_;
+    co_return copied(currentText_);
 }
 
 void AlertCubit::confirmAlert(bool answer) {

@@ -56,13 +56,18 @@ UserService::UserService(std::shared_ptr<AuthenticationServiceProtocol> authenti
     isUserLoggedIn_ = authenticationService_->isUserLoggedIn();
     const auto account = authenticationService_->currentAccount();
     if (account && !account->uid.isEmpty()) currentUser_->userId = account->uid;
-    if (isUserLoggedIn_) {
-        runDetached([this] { return loadUserData(); }, QStringLiteral("UserService.loadUserData"));
-        queueVideoCachingStep();
-    } else {
-        runDetached([this] { return loadUnauthenticatedUserData(); },
-                    QStringLiteral("UserService.loadUnauthenticatedUserData"));
-    }
+    // The first load starts on the next turn of the event loop: a local store
+    // answers at once, and its announcements must reach the services that
+    // start listening right after this one is made.
+    QTimer::singleShot(0, this, [this] {
+        if (isUserLoggedIn_) {
+            runDetached([this] { return loadUserData(); }, QStringLiteral("UserService.loadUserData"));
+            queueVideoCachingStep();
+        } else {
+            runDetached([this] { return loadUnauthenticatedUserData(); },
+                        QStringLiteral("UserService.loadUnauthenticatedUserData"));
+        }
+    });
 }
 
 UserService::~UserService() = default;
@@ -293,7 +298,7 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> UserService::createLocalUser(std::opt
     isLoading_ = false;
     isLocalUserDataLoaded_ = true;
     notify();
-    co_return currentUser_;
+    co_return copied(currentUser_);
 }
 
 // --- Setters ---
@@ -523,7 +528,7 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> UserService::handleSignIn(std::option
     currentUser_->accountDetails->provider = provider;
     co_await saveAuthenticatedUserBestEffort(QStringLiteral("_handleSignIn:") + provider);
     setLoading(false, true);
-    co_return currentUser_;
+    co_return copied(currentUser_);
 }
 
 QCoro::Task<void> UserService::sendPasswordReset(QString email) {

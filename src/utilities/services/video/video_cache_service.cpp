@@ -1,4 +1,5 @@
 #include "utilities/services/video/video_cache_service.h"
+#include "core/async.h"
 
 #include "app/models/user/user_service_protocol.h"
 #include "core/json.h"
@@ -208,7 +209,7 @@ QString VideoCacheService::getCachedVideoUrl(const QString &exerciseKey) {
 
 QCoro::Task<std::optional<bool>> VideoCacheService::isRemoteVideoManifestAvailable(QString address) {
     auto answers = manifestAnswers_;  // outlives a disposed service's frame
-    if (auto it = answers->find(address); it != answers->end()) co_return it->second;
+    if (auto it = answers->find(address); it != answers->end()) co_return copied(it->second);
     if (!network_) co_return std::nullopt;
     QNetworkRequest request{QUrl(address)};
     QPointer<QNetworkReply> reply = network_->head(request);

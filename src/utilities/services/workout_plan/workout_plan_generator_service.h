@@ -17,6 +17,7 @@
 #include "app/models/workout_plan/workout_plan_settings.h"
 #include "core/change_notifier.h"
 #include "utilities/services/workout_plan/set_details.h"
+#include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -63,7 +64,7 @@ struct WorkoutPlanGeneratorServiceOptions {
     std::optional<QString> appVersion;
 };
 
-class WorkoutPlanGeneratorService : public ChangeNotifier {
+class WorkoutPlanGeneratorService : public ChangeNotifier, public WorkoutPlanGeneratorServiceProtocol {
 public:
     using Options = WorkoutPlanGeneratorServiceOptions;
     // The split categories of one workout, the workouts of one training day,
@@ -112,7 +113,7 @@ public:
                                                                  ExperienceLevel experienceLevel, GoalType goal,
                                                                  std::vector<SplitCategory> splitCategories,
                                                                  double minutes,
-                                                                 std::vector<SplitCategory> excluding = {});
+                                                                 std::vector<SplitCategory> excluding = {}) override;
     // The categories' muscle groups (repeats kept) get exercises among the
     // catalogue entries the profile allows; with fewer than 3 of those, the
     // entries training the groups as secondary muscles count too. Repeated
@@ -206,7 +207,7 @@ public:
                                                                 QString planId,
                                                                 std::optional<std::vector<SplitCategory>> injuries,
                                                                 double minutesPerWorkout, WorkoutPlanType planType,
-                                                                std::vector<WeekDay> workoutDays);
+                                                                std::vector<WeekDay> workoutDays) override;
     // Position 0; deload and exercise refresh intervals 6 for a periodized
     // plan, -1 otherwise; every other setting at its default.
     static WorkoutPlanSettings createWorkoutPlanSettings(WorkoutPlanType planType);
@@ -232,7 +233,12 @@ public:
     QCoro::Task<std::shared_ptr<Workout>> createDynamicWorkout(
         std::shared_ptr<UserEquipmentProfile> profile, ExperienceLevel experienceLevel, GoalType goal,
         std::vector<WeekDay> workoutDays, WorkoutPlanSettings settings,
-        std::optional<std::vector<SplitCategory>> injuries = std::nullopt);
+        std::optional<std::vector<SplitCategory>> injuries);
+    // The same without injuries.
+    QCoro::Task<std::shared_ptr<Workout>> createDynamicWorkout(std::shared_ptr<UserEquipmentProfile> profile,
+                                                               ExperienceLevel experienceLevel, GoalType goal,
+                                                               std::vector<WeekDay> workoutDays,
+                                                               WorkoutPlanSettings settings) override;
     // The groups a dynamic workout trains (see createDynamicWorkout); draws
     // a repetition and a set count. Throws std::invalid_argument without
     // weekdays.
@@ -256,6 +262,11 @@ public:
                                                                   double minutesPerWorkout,
                                                                   std::optional<TrainingSplit> trainingSplit,
                                                                   std::vector<WeekDay> workoutDays);
+    // The same with one workout per training day: the day's categories.
+    QCoro::Task<std::shared_ptr<WorkoutPlan>> recreateWorkoutPlan(
+        std::shared_ptr<UserEquipmentProfile> profile, ExperienceLevel experienceLevel, GoalType goal,
+        WorkoutPlanType planType, std::shared_ptr<WorkoutPlan> plan, double minutesPerWorkout,
+        std::optional<std::vector<WorkoutSplit>> dailySplit, std::vector<WeekDay> workoutDays) override;
 
     // --- Workouts from coach data ---
     // The coach describes a workout as a map: "exercises" (a list of
@@ -300,7 +311,8 @@ public:
     // A new workout without items for the user to fill: stamped, a new id,
     // no equipment profile, the reminder on at the given time or at 07:00 of
     // the clock's day, named "Custom Workout" in the current language.
-    std::shared_ptr<Workout> createEmptyWorkout(std::optional<QDateTime> workoutReminderTime = std::nullopt);
+    std::shared_ptr<Workout> createEmptyWorkout(std::optional<QDateTime> workoutReminderTime);
+    std::shared_ptr<Workout> createEmptyWorkout() override;
     // The frame of a workout standing for a logged session: stamped, a new
     // id, reminder off at now, named "Manual Workout".
     std::shared_ptr<Workout> createManualWorkout();
@@ -310,7 +322,7 @@ public:
     // as a past session and named after it. Edits reach the logs only when
     // the past workout is saved through the log store. Logs without an item
     // are left out (and logged).
-    std::shared_ptr<Workout> createMockWorkoutFromSession(const WorkoutSessionItem &session);
+    std::shared_ptr<Workout> createMockWorkoutFromSession(const WorkoutSessionItem &session) override;
     // --- Single exercises and the equipment filter ---
     // The exercises the profile's equipment allows, in input order, the
     // first of each id only. Bodyweight-only profile: main equipment
@@ -327,8 +339,11 @@ public:
     // createSingleWorkoutExercise. Null for a null entry. The body runs
     // straight through.
     QCoro::Task<ExercisePtr> createAutomaticSingleWorkoutExercise(EntryPtr exerciseItem, GoalType goal,
-                                                                  int workoutOrder, bool isBodyweightOnly = false,
+                                                                  int workoutOrder, bool isBodyweightOnly,
                                                                   std::optional<SplitCategory> group = std::nullopt);
+    // The same for any profile, the group not put first.
+    QCoro::Task<ExercisePtr> createAutomaticSingleWorkoutExercise(EntryPtr exerciseItem, GoalType goal,
+                                                                  int workoutOrder) override;
     // One stamped exercise of the entry: its sets from the numbers, or from
     // `setDetailsArray` when given (the numbers are then ignored), then
     // prefilled from the user's latest log of it. A bodyweight entry that
@@ -353,8 +368,11 @@ public:
     // with it; with `emptySets` the members have no sets.
     QCoro::Task<SuperSetPtr> createAutomaticSingleSuperSet(
         CatalogueEntries exerciseItems, GoalType goal, bool emptySets,
-        std::optional<ExerciseCounterType> overrideCounterType = std::nullopt,
+        std::optional<ExerciseCounterType> overrideCounterType,
         std::optional<SplitCategory> overrideWorkoutSplitCategory = std::nullopt);
+    // The same with the entries' own counter types.
+    QCoro::Task<SuperSetPtr> createAutomaticSingleSuperSet(CatalogueEntries exerciseItems, GoalType goal,
+                                                           bool emptySets) override;
     // Maybe folds two plain exercises of equal set counts into a superset
     // (never for a beginner; a coin decides). Items that are not plain
     // exercises stay first, in their order; the superset goes in at a random
@@ -387,7 +405,7 @@ public:
     QCoro::Task<ExercisePtr> replaceWorkoutExercise(std::shared_ptr<UserEquipmentProfile> profile, GoalType goal,
                                                     bool inSuperSet, bool isPastWorkout,
                                                     std::optional<std::vector<ExercisePtr>> otherExercises,
-                                                    ExercisePtr exercise, EntryPtr targetExerciseItem = nullptr);
+                                                    ExercisePtr exercise, EntryPtr targetExerciseItem) override;
     // Appends one member per entry to the superset, numbered on from its
     // member count: one rest drawn for all of them, the last member's
     // working set count, and its warm-up count with its warm-up rests;
@@ -395,24 +413,19 @@ public:
     // notifies the superset. Throws std::invalid_argument for a superset
     // without members.
     void appendExercisesToSuperSet(CatalogueEntries exerciseItems, GoalType goal, bool isPastWorkout,
-                                   SuperSetPtr superSet);
+                                   SuperSetPtr superSet) override;
 
     // --- Progression after a session ---
-    // Progressed copies of a workout's items, and per item its options (one
-    // for an exercise, one per member for a superset), in item order.
-    struct ProgressedItems {
-        Items items;
-        ProgressionChanges progressionChanges;
-    };
     // Deep copies of the items (ids, source logs and parent workout kept)
     // moved on by the plan's rules for the equipment profile of the id
     // ("all_equipment" when none): items without logged sets unchanged with
     // no_changes, the others through progressWorkoutExercise or
     // progressWorkoutSuperSet. The given items never change, also when the
-    // call fails part-way. Throws std::invalid_argument without a plan.
-    QCoro::Task<ProgressedItems> generateProgressedWorkoutItems(std::shared_ptr<WorkoutPlan> plan,
-                                                                std::optional<QString> equipmentProfileId,
-                                                                Items workoutItems);
+    // call fails part-way. The result holds per item its options (one for an
+    // exercise, one per member for a superset), in item order; it is always
+    // there. Throws std::invalid_argument without a plan.
+    QCoro::Task<std::optional<ProgressedWorkoutItems>> generateProgressedWorkoutItems(
+        std::shared_ptr<WorkoutPlan> plan, std::optional<QString> equipmentProfileId, Items workoutItems) override;
     // The steps below change what they are given in place.
     // Every member in turn, avoiding the other members' ids; a replaced
     // member takes its place in the superset's list.

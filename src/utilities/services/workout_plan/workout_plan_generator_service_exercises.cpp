@@ -117,6 +117,12 @@ QCoro::Task<WorkoutPlanGeneratorService::ExercisePtr> WorkoutPlanGeneratorServic
                                           std::nullopt, group);
 }
 
+QCoro::Task<WorkoutPlanGeneratorService::ExercisePtr> WorkoutPlanGeneratorService::createAutomaticSingleWorkoutExercise(
+    EntryPtr exerciseItem, GoalType goal, int workoutOrder) {
+    auto task = createAutomaticSingleWorkoutExercise(std::move(exerciseItem), goal, workoutOrder, false);
+    co_return co_await std::move(task);
+}
+
 WorkoutPlanGeneratorService::ExercisePtr WorkoutPlanGeneratorService::createSingleWorkoutExercise(
     const ExerciseItem &exerciseItem, int workoutOrder, double exerciseTime, double reps, double restTime,
     double numberOfSets, const std::optional<std::vector<SetDetails>> &setDetailsArray,

@@ -39,6 +39,8 @@ WorkoutPtr WorkoutPlanGeneratorService::createEmptyWorkout(std::optional<QDateTi
     return workout;
 }
 
+WorkoutPtr WorkoutPlanGeneratorService::createEmptyWorkout() { return createEmptyWorkout(std::nullopt); }
+
 WorkoutPtr WorkoutPlanGeneratorService::createManualWorkout() {
     WorkoutPtr workout = newBlankWorkout();
     workout->reminderActivated = false;

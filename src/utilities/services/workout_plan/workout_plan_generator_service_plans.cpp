@@ -101,6 +101,14 @@ QCoro::Task<std::shared_ptr<Workout>> WorkoutPlanGeneratorService::createDynamic
     co_return co_await std::move(task);
 }
 
+QCoro::Task<std::shared_ptr<Workout>> WorkoutPlanGeneratorService::createDynamicWorkout(
+    std::shared_ptr<UserEquipmentProfile> profile, ExperienceLevel experienceLevel, GoalType goal,
+    std::vector<WeekDay> workoutDays, WorkoutPlanSettings settings) {
+    auto task = createDynamicWorkout(std::move(profile), experienceLevel, goal, std::move(workoutDays),
+                                     std::move(settings), std::nullopt);
+    co_return co_await std::move(task);
+}
+
 QCoro::Task<std::shared_ptr<WorkoutPlanDay>> WorkoutPlanGeneratorService::createWorkoutPlanDay(
     std::shared_ptr<UserEquipmentProfile> profile, std::vector<SplitCategory> excludedCategories,
     ExperienceLevel experienceLevel, GoalType goal, TrainingDay splitDay, double minutes) {
@@ -233,6 +241,21 @@ QCoro::Task<std::shared_ptr<WorkoutPlan>> WorkoutPlanGeneratorService::recreateW
     plan->equipmentProfileId = profile->id;
     plan->settings.currentWeekDayIndex = firstWorkoutDayOf(plan->schedule);
     co_return plan;
+}
+
+QCoro::Task<std::shared_ptr<WorkoutPlan>> WorkoutPlanGeneratorService::recreateWorkoutPlan(
+    std::shared_ptr<UserEquipmentProfile> profile, ExperienceLevel experienceLevel, GoalType goal,
+    WorkoutPlanType planType, std::shared_ptr<WorkoutPlan> plan, double minutesPerWorkout,
+    std::optional<std::vector<WorkoutSplit>> dailySplit, std::vector<WeekDay> workoutDays) {
+    std::optional<TrainingSplit> split;
+    if (dailySplit) {
+        split.emplace();
+        split->reserve(dailySplit->size());
+        for (WorkoutSplit &day : *dailySplit) split->push_back(TrainingDay{std::move(day)});
+    }
+    auto task = recreateWorkoutPlan(std::move(profile), experienceLevel, goal, planType, std::move(plan),
+                                    minutesPerWorkout, std::move(split), std::move(workoutDays));
+    co_return co_await std::move(task);
 }
 
 }  // namespace korvella

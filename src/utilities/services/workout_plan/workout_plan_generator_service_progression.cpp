@@ -75,7 +75,7 @@ void forEachSet(const std::vector<ExerciseStandardSetPtr> &sets, Fn &&fn) {
 
 }  // namespace generator_progression
 
-QCoro::Task<WorkoutPlanGeneratorService::ProgressedItems> WorkoutPlanGeneratorService::generateProgressedWorkoutItems(
+QCoro::Task<std::optional<ProgressedWorkoutItems>> WorkoutPlanGeneratorService::generateProgressedWorkoutItems(
     std::shared_ptr<WorkoutPlan> plan, std::optional<QString> equipmentProfileId, Items workoutItems) {
     using O = ProgressionOption;
     if (!plan) throw std::invalid_argument("generateProgressedWorkoutItems: no plan");
@@ -88,7 +88,7 @@ QCoro::Task<WorkoutPlanGeneratorService::ProgressedItems> WorkoutPlanGeneratorSe
     copies.reserve(workoutItems.size());
     for (const auto &item : workoutItems) copies.push_back(item ? item->copyKeepingIdentity() : nullptr);
 
-    ProgressedItems result;
+    ProgressedWorkoutItems result;
     result.items.reserve(copies.size());
     result.progressionChanges.reserve(copies.size());
     for (const auto &item : copies) {
@@ -147,7 +147,7 @@ WorkoutPlanGeneratorService::progressWorkoutExercise(std::shared_ptr<WorkoutPlan
     if (interval == -1) co_return std::pair{std::move(exercise), ProgressionOption::no_changes};
     if (exercise->exerciseCycleIndex < interval) co_return progressWorkoutExerciseRandomly(inSuperSet, exercise);
     ExercisePtr replacement = co_await replaceWorkoutExercise(std::move(profile), plan->goal, inSuperSet, false,
-                                                              std::move(otherExercises), exercise);
+                                                              std::move(otherExercises), exercise, nullptr);
     if (replacement != exercise) replacement->workout = exercise->workout;
     co_return std::pair{std::move(replacement), ProgressionOption::new_exercise};
 }

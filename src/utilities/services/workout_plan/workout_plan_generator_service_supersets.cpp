@@ -107,6 +107,12 @@ QCoro::Task<WorkoutPlanGeneratorService::SuperSetPtr> WorkoutPlanGeneratorServic
     co_return createWorkoutSuperSet(std::move(members));
 }
 
+QCoro::Task<WorkoutPlanGeneratorService::SuperSetPtr> WorkoutPlanGeneratorService::createAutomaticSingleSuperSet(
+    CatalogueEntries exerciseItems, GoalType goal, bool emptySets) {
+    auto task = createAutomaticSingleSuperSet(std::move(exerciseItems), goal, emptySets, std::nullopt);
+    co_return co_await std::move(task);
+}
+
 WorkoutPlanGeneratorService::Items WorkoutPlanGeneratorService::addRandomSuperSets(ExperienceLevel experienceLevel,
                                                                                    Items workoutItems) {
     Items others;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utilities/services/health_kit/health_kit_service_protocol.h"
+#include "core/async.h"
 
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
     QCoro::Task<void> save(Measurement, UnitSystem, WorkoutSessionItemPtr) override { co_return; }
     QCoro::Task<std::vector<WorkoutSessionItemPtr>> getOtherHealthKitWorkoutSessions() override {
         ++reads;
-        co_return workouts;
+        co_return copied(workouts);
     }
     QString returnTranslatedWorkoutName(const QString &type) const override { return type; }
 

@@ -304,7 +304,8 @@ TEST_F(GeneratorPlans, RecreatingRebuildsInPlaceAndCarriesNamesOnlyWithASplit) {
 
     const auto bodyweight = profiles.returnEquipmentProfile(QStringLiteral("no_equipment"));
     auto same = awaitTask(generator->recreateWorkoutPlan(bodyweight, ExperienceLevel::beginner, GoalType::strength,
-                                                         WorkoutPlanType::fixed, p, 30, std::nullopt,
+                                                         WorkoutPlanType::fixed, p, 30,
+                                                         std::optional<Generator::TrainingSplit>{},
                                                          {W::monday, W::wednesday, W::friday}));
     EXPECT_EQ(same, p);
     EXPECT_EQ(p->planId, QStringLiteral("plan-1"));
@@ -329,6 +330,16 @@ TEST_F(GeneratorPlans, RecreatingRebuildsInPlaceAndCarriesNamesOnlyWithASplit) {
                                              WorkoutPlanType::periodized, p, 30, split, {W::monday, W::tuesday}));
     EXPECT_EQ(weekNames(*p), (QStringList{"", "Monday Special", "Back", "", "", "", ""}));
     EXPECT_EQ(p->settings.exerciseRefreshInterval, 6);
+
+    // Through the app's interface the split names each day's categories: one
+    // workout per day.
+    WorkoutPlanGeneratorServiceProtocol &app = *generator;
+    awaitTask(app.recreateWorkoutPlan(bodyweight, ExperienceLevel::beginner, GoalType::strength,
+                                      WorkoutPlanType::fixed, p, 30,
+                                      std::vector<std::vector<SplitCategory>>{{S::legs}, {S::core, S::abs}},
+                                      {W::wednesday, W::thursday}));
+    EXPECT_EQ(weekNames(*p), (QStringList{"", "", "", "Legs", "Core & Abs", "", ""}));
+    EXPECT_EQ(p->schedule[0]->returnWorkoutPlanDay(4)->workouts().size(), 1u);
 }
 
 }  // namespace

@@ -159,8 +159,10 @@ protected:
         ex->setWorkingSets(build(working, false));
         return ex;
     }
-    Generator::ProgressedItems progress(Generator::Items items) {
-        return awaitTask(generator->generateProgressedWorkoutItems(plan, std::nullopt, std::move(items)));
+    ProgressedWorkoutItems progress(Generator::Items items) {
+        auto result = awaitTask(generator->generateProgressedWorkoutItems(plan, std::nullopt, std::move(items)));
+        EXPECT_TRUE(result.has_value());
+        return result.value_or(ProgressedWorkoutItems{});
     }
     // One exercise through the whole call: its progressed copy and option.
     std::pair<ExercisePtr, O> progressOne(const ExercisePtr &ex) {
