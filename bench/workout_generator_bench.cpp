@@ -307,7 +307,11 @@ void BM_ProgressTenLoggedItems(benchmark::State &state) {
     for (auto _ : state) {
         auto progressed = test::awaitTask(
             g.generator->generateProgressedWorkoutItems(input.plan, std::nullopt, input.items));
-        const auto &result = progressed;
+        if (!progressed) {
+            state.SkipWithError("progression gave no result");
+            break;
+        }
+        const auto &result = *progressed;
         items += double(result.items.size());
         for (const auto &options : result.progressionChanges) {
             if (options) replaced += double(std::count(options->begin(), options->end(), ProgressionOption::new_exercise));
