@@ -73,41 +73,6 @@ void forEachSet(const std::vector<ExerciseStandardSetPtr> &sets, Fn &&fn) {
     }
 }
 
-// The records' copies read their sets back from the full form, in which a
-// set's baseline is its logged repetitions, and give them new ids; the
-// progressed copies keep the stored baseline and ids.
-void keepStoredSetFields(const std::vector<ExerciseStandardSetPtr> &from,
-                         const std::vector<ExerciseStandardSetPtr> &to) {
-    for (std::size_t i = 0; i < std::min(from.size(), to.size()); ++i) {
-        if (!from[i] || !to[i]) continue;
-        to[i]->baseLineReps = from[i]->baseLineReps;
-        to[i]->itemId = from[i]->itemId;
-        keepStoredSetFields(from[i]->dropSets, to[i]->dropSets);
-    }
-}
-
-void keepStoredExerciseFields(const WorkoutExercise *from, const WorkoutExercise *to) {
-    if (!from || !to) return;
-    keepStoredSetFields(from->warmupSets(), to->warmupSets());
-    keepStoredSetFields(from->workingSets(), to->workingSets());
-}
-
-// A deep copy of the item that keeps its identity and every stored field.
-WorkoutItemPtr progressionCopy(const WorkoutItem &item) {
-    WorkoutItemPtr copy = item.copyKeepingIdentity();
-    if (const auto *superSet = dynamic_cast<const WorkoutSuperSet *>(&item)) {
-        const auto *superSetCopy = dynamic_cast<const WorkoutSuperSet *>(copy.get());
-        if (!superSetCopy) return copy;
-        for (std::size_t i = 0; i < std::min(superSet->exercises.size(), superSetCopy->exercises.size()); ++i) {
-            keepStoredExerciseFields(superSet->exercises[i].get(), superSetCopy->exercises[i].get());
-        }
-    } else {
-        keepStoredExerciseFields(dynamic_cast<const WorkoutExercise *>(&item),
-                                 dynamic_cast<const WorkoutExercise *>(copy.get()));
-    }
-    return copy;
-}
-
 }  // namespace generator_progression
 
 QCoro::Task<std::optional<ProgressedWorkoutItems>> WorkoutPlanGeneratorService::generateProgressedWorkoutItems(
@@ -121,7 +86,7 @@ QCoro::Task<std::optional<ProgressedWorkoutItems>> WorkoutPlanGeneratorService::
     // caller's items exactly as they were.
     Items copies;
     copies.reserve(workoutItems.size());
-    for (const auto &item : workoutItems) copies.push_back(item ? generator_progression::progressionCopy(*item) : nullptr);
+    for (const auto &item : workoutItems) copies.push_back(item ? item->copyKeepingIdentity() : nullptr);
 
     ProgressedWorkoutItems result;
     result.items.reserve(copies.size());

@@ -1,3 +1,5 @@
+#include "app/models/workout_plan/exercise_set/measurement_unit.h"
+#include "app/models/workout_plan/exercise_set/tracked_value.h"
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/number_formatters.h"
@@ -368,4 +370,114 @@ TEST_F(ItemsTest, SupersetEstimateEditsAndRecords) {
     const auto copy = superSet->copyObject();
     EXPECT_EQ(copy->massiveDictionaryObject(), superSet->massiveDictionaryObject());
     EXPECT_NE(copy->itemID, superSet->itemID);
+}
+
+namespace {
+// Every set of an item: per exercise (each member of a superset) the warm-up
+// sets, then the working sets, each followed by its drop sets.
+std::vector<ExerciseStandardSetPtr> everySet(const WorkoutItem &item) {
+    std::vector<const WorkoutExercise *> exercises;
+    if (const auto *superSet = dynamic_cast<const WorkoutSuperSet *>(&item)) {
+        for (const auto &member : superSet->exercises) exercises.push_back(member.get());
+    } else if (const auto *exercise = dynamic_cast<const WorkoutExercise *>(&item)) {
+        exercises.push_back(exercise);
+    }
+    std::vector<ExerciseStandardSetPtr> out;
+    for (const auto *exercise : exercises) {
+        for (const auto &set : exercise->allSets()) {
+            out.push_back(set);
+            out.insert(out.end(), set->dropSets.begin(), set->dropSets.end());
+        }
+    }
+    return out;
+}
+}  // namespace
+
+// The copy made for a workout rebuilt from its logs and for progression: the
+// same item as stored, down to each set's id, baseline, records map (absent,
+// empty or filled) and time stamp, and nothing of it shared with the
+// original.
+TEST_F(ItemsTest, CopyKeepingIdentityKeepsEveryStoredFieldAndSharesNothing) {
+    const auto loggedExercise = [&] {
+        auto e = exercise("5", "10 8{6,4} 12",
+                          R"({"exercise_counter_type":"reps_and_weight","exercise_primary_muscle_focus":"upper chest"})");
+        e->trackedNotes = QStringLiteral("Felt strong");
+        const auto sets = everySet(*e);
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            ExerciseStandardSet &set = *sets[i];
+            set.trackedValue = TrackedValue::fromValueAndUnit(40 + double(i), defaultMassUnit(UnitSystem::metric));
+            set.setUpForTracking();
+            set.baseLineReps = 20 + int(i);  // never the repetitions
+            set.actualReps = set.reps + 1;
+            set.setLogged = i % 2 == 0;
+            set.timeStamp = kNow.addMSecs(qint64(i) * 1001 + 7);
+            if (i % 3 == 1) set.recordsMap = std::make_shared<RecordsMap>();
+            if (i % 3 == 2) set.recordsMap = std::make_shared<RecordsMap>(RecordsMap{{SetFieldType::weight, true}});
+        }
+        return e;
+    };
+    const auto single = loggedExercise();
+    const auto superSet = WorkoutSuperSet::create(&catalogue);
+    superSet->exercises = {loggedExercise(), loggedExercise()};
+    const auto workout = Workout::create(&catalogue, nullptr);
+    workout->setWorkoutItems({single, superSet});
+    single->sourceLogId = QStringLiteral("log-1");
+    superSet->sourceLogId = QStringLiteral("log-2");
+
+    for (const WorkoutItemPtr &original : std::vector<WorkoutItemPtr>{single, superSet}) {
+        SCOPED_TRACE(toString(original->workoutItemType));
+        const Json massiveBefore = original->massiveDictionaryObject();
+        const auto sets = everySet(*original);
+        std::vector<Json> storedBefore;
+        for (const auto &set : sets) storedBefore.push_back(set->dictionaryObject());
+
+        const WorkoutItemPtr copy = original->copyKeepingIdentity();
+        ASSERT_TRUE(copy);
+        EXPECT_NE(copy, original);
+        EXPECT_EQ(copy->itemID, original->itemID);
+        EXPECT_EQ(copy->sourceLogId, original->sourceLogId);
+        EXPECT_EQ(copy->workout, workout.get());
+        EXPECT_EQ(copy->massiveDictionaryObject(), massiveBefore);
+        if (const auto members = std::dynamic_pointer_cast<WorkoutSuperSet>(copy)) {
+            ASSERT_EQ(members->exercises.size(), 2u);
+            for (std::size_t m = 0; m < 2; ++m) {
+                EXPECT_EQ(members->exercises[m]->itemID, superSet->exercises[m]->itemID);
+                EXPECT_NE(members->exercises[m], superSet->exercises[m]);
+            }
+        }
+
+        const auto copied = everySet(*copy);
+        ASSERT_EQ(copied.size(), sets.size());
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            SCOPED_TRACE("set " + std::to_string(i));
+            const ExerciseStandardSet &from = *sets[i];
+            const ExerciseStandardSet &to = *copied[i];
+            EXPECT_NE(&to, &from);
+            EXPECT_EQ(to.itemId, from.itemId);
+            EXPECT_EQ(to.baseLineReps, from.baseLineReps);
+            EXPECT_EQ(to.timeStamp, from.timeStamp);
+            EXPECT_EQ(to.dictionaryObject(), from.dictionaryObject());
+            EXPECT_EQ(to.trackedDictionaryObject(), from.trackedDictionaryObject());
+            ASSERT_EQ(bool(to.recordsMap), bool(from.recordsMap));
+            if (from.recordsMap) {
+                EXPECT_NE(to.recordsMap, from.recordsMap);
+                EXPECT_EQ(*to.recordsMap, *from.recordsMap);
+            }
+            EXPECT_NE(to.trackedValue, from.trackedValue);
+            EXPECT_EQ(to.workoutExercise == nullptr, from.workoutExercise == nullptr);
+            EXPECT_NE(to.workoutExercise, from.workoutExercise);
+        }
+
+        // Editing the copy's sets leaves the original as it was.
+        for (const auto &set : copied) {
+            set->reps += 100;
+            set->baseLineReps = -1;
+            set->itemId = QStringLiteral("edited");
+            set->trackedValue->measurement->value += 5;
+            if (set->recordsMap) set->recordsMap->emplace_back(SetFieldType::reps, true);
+        }
+        for (const auto &set : copied) set->dropSets.clear();
+        EXPECT_EQ(original->massiveDictionaryObject(), massiveBefore);
+        for (std::size_t i = 0; i < sets.size(); ++i) EXPECT_EQ(sets[i]->dictionaryObject(), storedBefore[i]) << i;
+    }
 }

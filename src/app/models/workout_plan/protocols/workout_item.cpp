@@ -25,19 +25,53 @@ WorkoutItem::WorkoutItem(const Json &dictionary, WorkoutItemType type, std::stri
     workoutItemType = type;  // each kind is what it is, whatever the map says
 }
 
+namespace {
+// A copy reads its sets back from their full map form, which differs from
+// what a set stores in a few places: "baseline_reps" there is the set's
+// repetitions, an absent records map reads back as an empty one, and a time
+// stamp keeps only whole seconds. These fields come back from the original
+// set, recursively through the drop sets; the ids too, so that the copy
+// never depends on how the map form spells them.
+void keepStoredSetFields(const std::vector<ExerciseStandardSetPtr> &from,
+                         const std::vector<ExerciseStandardSetPtr> &to) {
+    const std::size_t n = std::min(from.size(), to.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const ExerciseStandardSet *original = from[i].get();
+        ExerciseStandardSet *copy = to[i].get();
+        if (!original || !copy) continue;
+        copy->itemId = original->itemId;
+        copy->baseLineReps = original->baseLineReps;
+        copy->timeStamp = original->timeStamp;
+        copy->recordsMap = original->recordsMap ? std::make_shared<RecordsMap>(*original->recordsMap) : nullptr;
+        keepStoredSetFields(original->dropSets, copy->dropSets);
+    }
+}
+
+void keepStoredExerciseFields(const WorkoutExercise &from, WorkoutExercise &to) {
+    to.itemID = from.itemID;
+    to.sourceLogId = from.sourceLogId;
+    to.exercisePrimaryMuscleFocus = from.exercisePrimaryMuscleFocus;  // a copy of its own drops it
+    keepStoredSetFields(from.warmupSets(), to.warmupSets());
+    keepStoredSetFields(from.workingSets(), to.workingSets());
+}
+}  // namespace
+
 WorkoutItemPtr WorkoutItem::copyKeepingIdentity() const {
     WorkoutItemPtr copy = copyObject();
     copy->itemID = itemID;
     copy->sourceLogId = sourceLogId;
     copy->workout = workout;
-    const auto *superSet = dynamic_cast<const WorkoutSuperSet *>(this);
-    auto *superSetCopy = dynamic_cast<WorkoutSuperSet *>(copy.get());
-    if (superSet && superSetCopy) {
-        const std::size_t n = std::min(superSet->exercises.size(), superSetCopy->exercises.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!superSet->exercises[i] || !superSetCopy->exercises[i]) continue;
-            superSetCopy->exercises[i]->itemID = superSet->exercises[i]->itemID;
-            superSetCopy->exercises[i]->sourceLogId = superSet->exercises[i]->sourceLogId;
+    if (const auto *exercise = dynamic_cast<const WorkoutExercise *>(this)) {
+        if (auto *exerciseCopy = dynamic_cast<WorkoutExercise *>(copy.get())) {
+            keepStoredExerciseFields(*exercise, *exerciseCopy);
+        }
+    } else if (const auto *superSet = dynamic_cast<const WorkoutSuperSet *>(this)) {
+        if (auto *superSetCopy = dynamic_cast<WorkoutSuperSet *>(copy.get())) {
+            const std::size_t n = std::min(superSet->exercises.size(), superSetCopy->exercises.size());
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!superSet->exercises[i] || !superSetCopy->exercises[i]) continue;
+                keepStoredExerciseFields(*superSet->exercises[i], *superSetCopy->exercises[i]);
+            }
         }
     }
     return copy;

@@ -49,8 +49,12 @@ public:
     virtual Json watchObject(UnitSystem unitSystem) const = 0;
     virtual void updateFromWatchObject(UnitSystem unitSystem, const Json &map) = 0;
     virtual WorkoutItemPtr copyObject() const = 0;
-    // A deep copy that keeps the identity: the item id, the members' ids,
-    // "source_log_id" and the workout it belongs to.
+    // A deep copy that keeps the identity and every stored field: the item
+    // id, the members' ids, "source_log_id", the workout it belongs to (not
+    // the members' back pointers), and each set and drop set as it stands,
+    // id, "baseline_reps", records map and time stamp included (tracked
+    // values go through their map form, dates to the whole second). Nothing
+    // mutable is shared with the original; copyObject() gives a new item id.
     WorkoutItemPtr copyKeepingIdentity() const;
     virtual void setUpForTracking() = 0;
     virtual void resetTrackingVariables() = 0;
