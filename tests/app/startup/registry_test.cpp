@@ -101,6 +101,23 @@ TEST_F(StartupTest, ADeepLinkFromTheHostReachesTheAnalyticsRecorder) {
     startup.reset();
 }
 
+namespace {
+// The ids of the workouts in the plan's first week, each expected to hold items.
+QStringList firstWeekWorkoutIds(const WorkoutPlan &plan) {
+    QStringList ids;
+    if (plan.schedule.empty()) return ids;
+    for (int day = 0; day < 7; ++day) {
+        const auto planDay = plan.schedule.front()->returnWorkoutPlanDay(day);
+        if (!planDay) continue;
+        for (const auto &workout : planDay->workouts()) {
+            EXPECT_FALSE(workout->workoutItems().empty()) << "day " << day;
+            ids << workout->workoutId.value_or(QString());
+        }
+    }
+    return ids;
+}
+}  // namespace
+
 // The plan service generates through the registered generator; the plan it
 // saves is read back by the next start on the same data folder.
 TEST_F(StartupTest, APlanMadeByTheRegisteredGeneratorIsStoredAndReloadedAfterARestart) {
@@ -120,24 +137,13 @@ TEST_F(StartupTest, APlanMadeByTheRegisteredGeneratorIsStoredAndReloadedAfterARe
     ASSERT_NE(plan, nullptr);
     ASSERT_TRUE(plan->planId.has_value());
     ASSERT_EQ(plan->schedule.size(), 1u);
-    QStringList workoutIds;
-    for (int day = 0; day < 7; ++day) {
-        const auto planDay = plan->schedule.front()->returnWorkoutPlanDay(day);
-        if (!planDay) continue;
-        for (const auto &workout : planDay->workouts()) {
-            EXPECT_FALSE(workout->workoutItems().empty()) << "day " << day;
-            workoutIds << workout->workoutId.value_or(QString());
-        }
-    }
+    const QStringList workoutIds = firstWeekWorkoutIds(*plan);
     EXPECT_EQ(workoutIds.size(), 2);
     blockingWait(plans->saveCurrentWorkoutPlanToDatabase());
     const QString planId = *plan->planId;
 
     plans.reset();
-    startup.reset();
-    EmbeddedCloudApp::resetForTests();
-    SharedPrefs::resetForTests();
-    AppConfig::instance().reset();
+    shutDown();
     start();
     waitForPostFrame();
     auto reloaded = di::getIt<WorkoutPlanService>();
@@ -150,14 +156,5 @@ TEST_F(StartupTest, APlanMadeByTheRegisteredGeneratorIsStoredAndReloadedAfterARe
     }
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->name, QStringLiteral("Spring block"));
-    QStringList reloadedIds;
-    for (int day = 0; day < 7; ++day) {
-        const auto planDay = found->schedule.empty() ? nullptr : found->schedule.front()->returnWorkoutPlanDay(day);
-        if (!planDay) continue;
-        for (const auto &workout : planDay->workouts()) {
-            EXPECT_FALSE(workout->workoutItems().empty());
-            reloadedIds << workout->workoutId.value_or(QString());
-        }
-    }
-    EXPECT_EQ(reloadedIds, workoutIds);
+    EXPECT_EQ(firstWeekWorkoutIds(*found), workoutIds);
 }

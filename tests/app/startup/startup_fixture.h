@@ -36,8 +36,14 @@ protected:
         options.askTracking = []() -> QCoro::Task<bool> { co_return false; };
     }
     void TearDown() override {
-        startup.reset();
+        shutDown();
         KorvellaLogger::setSink(nullptr);
+    }
+
+    // Ends the running app and the process-wide state it set up; the data
+    // folder stays, so a later start() reads what this run stored.
+    void shutDown() {
+        startup.reset();
         EmbeddedCloudApp::resetForTests();
         SharedPrefs::resetForTests();
         AppConfig::instance().reset();

@@ -41,13 +41,6 @@ bool isCardioCounterType(ExerciseCounterType type) {
     }
 }
 
-// The counter types of timed strength sets, which work for a timed-set
-// duration when they join a superset.
-bool isTimedStrengthCounterType(ExerciseCounterType type) {
-    using T = ExerciseCounterType;
-    return type == T::time_and_weight || type == T::time_and_sets || type == T::resistance_band_strength_and_time;
-}
-
 std::vector<ExerciseStandardSetPtr> loggedCopies(const std::vector<ExerciseStandardSetPtr> &sets) {
     std::vector<ExerciseStandardSetPtr> copies;
     copies.reserve(sets.size());
@@ -156,13 +149,7 @@ void WorkoutPlanGeneratorService::appendExercisesToSuperSet(CatalogueEntries exe
 
     for (const EntryPtr &item : exerciseItems) {
         if (!item) continue;
-        const ExerciseCounterType type = item->exerciseCounterType;
-        double exerciseTime = 0;
-        if (generator_replace::isCardioCounterType(type)) {
-            exerciseTime = pick(cardioDurations_);
-        } else if (generator_replace::isTimedStrengthCounterType(type)) {
-            exerciseTime = pick(timedSetDurations_);
-        }
+        const double exerciseTime = randomWorkingTime(item->exerciseCounterType, true);
         const double reps = pick(ranges.reps);
         ExercisePtr exercise = createSingleWorkoutExercise(*item, workoutOrder, exerciseTime, reps, rest, numberOfSets);
 
@@ -176,8 +163,8 @@ void WorkoutPlanGeneratorService::appendExercisesToSuperSet(CatalogueEntries exe
             auto set = newSet();
             set->warmupSet = true;
             set->trackedValue = TrackedValue::create();
-            set->elevation = TrackedValue::create(Json(), exerciseService_.returnTrackedUnit(
-                                                               exercise->exerciseCounterType.value_or(type)));
+            const ExerciseCounterType counterType = exercise->exerciseCounterType.value_or(item->exerciseCounterType);
+            set->elevation = TrackedValue::create(Json(), exerciseService_.returnTrackedUnit(counterType));
             warmups.push_back(std::move(set));
         }
         for (std::size_t i = 0; i < warmups.size(); ++i) {
