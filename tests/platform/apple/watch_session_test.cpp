@@ -231,9 +231,10 @@ TEST_P(LineLimit, ALineThatDoesNotEndWithinTheLimitDisconnectsTheCompanion) {
         EXPECT_TRUE(link.hasCompanion());
         EXPECT_TRUE(reporter.droppedLines().isEmpty());
     } else {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !link.hasCompanion(); }, 10000));
+        const bool disconnected = QTest::qWaitFor([&] { return !link.hasCompanion(); }, 10000);
+        EXPECT_TRUE(received.empty()) << received[0].dump();
+        ASSERT_TRUE(disconnected);
         EXPECT_TRUE(QTest::qWaitFor([&] { return companion->state() == QLocalSocket::UnconnectedState; }, 3000));
-        EXPECT_TRUE(received.empty());
         ASSERT_EQ(reporter.droppedLines().size(), 1);
         EXPECT_TRUE(reporter.droppedLines()[0].contains(QStringLiteral("longer than 1048576 bytes")));
     }
