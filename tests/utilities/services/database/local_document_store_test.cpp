@@ -162,7 +162,7 @@ TEST_F(LocalStoreTest, CollectionNamesThatWouldAddressAnotherNodeAreRefused) {
              test::awaitTask(store->replaceCollection(c, std::move(documents)));
          }},
     };
-    for (const QString &name : {QString(), QStringLiteral("x/y"), QStringLiteral("/"), QStringLiteral("good/")}) {
+    for (const QString &name : {QString(), QStringLiteral(""), QStringLiteral("x/y"), QStringLiteral("/"), QStringLiteral("good/")}) {
         for (const auto &[operation, run] : operations) {
             SCOPED_TRACE(std::string(operation) + " on \"" + name.toStdString() + "\"");
             EXPECT_THROW(run(name), InvalidCollectionName);
