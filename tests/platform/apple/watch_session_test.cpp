@@ -1,8 +1,8 @@
 #include "core/korvella_logger.h"
 #include "platform/apple/watch_companion.h"
 #include "platform/apple/watch_session.h"
-#include "platform/cloud/crash_reporter.h"
 #include "support/await_task.h"
+#include "support/recording_crash_reporter.h"
 #include "support/virtual_time.h"
 
 #include <gtest/gtest.h>
@@ -18,23 +18,6 @@ using namespace korvella;
 using korvella::test::awaitTask;
 
 namespace {
-
-class RecordingCrashReporter : public CrashReporterProtocol {
-public:
-    void setCollectionEnabled(bool) override {}
-    void setCustomKey(const QString &, const QString &) override {}
-    void setUserIdentifier(const QString &) override {}
-    void log(const QString &) override {}
-    void recordError(const Report &report) override { reports.push_back(report); }
-    // The texts of the non-fatal reports of dropped lines.
-    QStringList droppedLines() const {
-        QStringList texts;
-        for (const Report &r : reports)
-            if (!r.fatal && r.reason == LocalWatchLink::dropReason) texts << r.exception;
-        return texts;
-    }
-    std::vector<Report> reports;
-};
 
 class WatchLinkTest : public ::testing::Test {
 protected:
@@ -188,7 +171,7 @@ protected:
 
     QTemporaryDir dir;
     test::VirtualTime time;
-    RecordingCrashReporter reporter;
+    test::RecordingCrashReporter reporter;
     LocalWatchLink link{LocalWatchLink::folderIn(dir.path()), &reporter, time};
     std::shared_ptr<WatchSession> session = link.activate();
     std::vector<Json> received;
@@ -229,14 +212,14 @@ TEST_P(LineLimit, ALineThatDoesNotEndWithinTheLimitDisconnectsTheCompanion) {
         ASSERT_EQ(received.size(), 1u);
         EXPECT_EQ(QByteArray::fromStdString(received[0].dump()), c.bytes.trimmed());
         EXPECT_TRUE(link.hasCompanion());
-        EXPECT_TRUE(reporter.droppedLines().isEmpty());
+        EXPECT_TRUE(reporter.nonFatal(LocalWatchLink::dropReason).isEmpty());
     } else {
         const bool disconnected = QTest::qWaitFor([&] { return !link.hasCompanion(); }, 10000);
         EXPECT_TRUE(received.empty()) << received[0].dump();
         ASSERT_TRUE(disconnected);
         EXPECT_TRUE(QTest::qWaitFor([&] { return companion->state() == QLocalSocket::UnconnectedState; }, 3000));
-        ASSERT_EQ(reporter.droppedLines().size(), 1);
-        EXPECT_TRUE(reporter.droppedLines()[0].contains(QStringLiteral("longer than 1048576 bytes")));
+        ASSERT_EQ(reporter.nonFatal(LocalWatchLink::dropReason).size(), 1);
+        EXPECT_TRUE(reporter.nonFatal(LocalWatchLink::dropReason)[0].contains(QStringLiteral("longer than 1048576 bytes")));
     }
     // The link goes on: the companion (again) sends a context that arrives whole.
     if (!c.applied) connectCompanion();
@@ -270,7 +253,7 @@ TEST_F(StrictLinkTest, BadLinesAreDroppedWithANonFatalReportAndTheRestArrive) {
         write(c.line + '\n');
         sendMarkerAndWait();
         EXPECT_TRUE(received.empty());
-        EXPECT_EQ(reporter.droppedLines().size(), c.reported ? 1 : 0);
+        EXPECT_EQ(reporter.nonFatal(LocalWatchLink::dropReason).size(), c.reported ? 1 : 0);
         EXPECT_TRUE(link.hasCompanion());
     }
 }
@@ -283,8 +266,8 @@ TEST_F(StrictLinkTest, AFloodIsCutToTheLineBudgetOfEachSecondWithOneReport) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() + link.droppedLineCount() == 10000; }, 10000));
     ASSERT_EQ(received.size(), std::size_t(LocalWatchLink::maxLinesPerSecond));
     for (std::size_t i = 0; i < received.size(); ++i) EXPECT_EQ(received[i], (Json{{"n", int(i)}}));
-    ASSERT_EQ(reporter.droppedLines().size(), 1);
-    EXPECT_TRUE(reporter.droppedLines()[0].contains(QStringLiteral("more than 50 lines within a second")));
+    ASSERT_EQ(reporter.nonFatal(LocalWatchLink::dropReason).size(), 1);
+    EXPECT_TRUE(reporter.nonFatal(LocalWatchLink::dropReason)[0].contains(QStringLiteral("more than 50 lines within a second")));
 
     // The last moment of that second is still over budget.
     received.clear();
@@ -296,7 +279,7 @@ TEST_F(StrictLinkTest, AFloodIsCutToTheLineBudgetOfEachSecondWithOneReport) {
     sendMarkerAndWait();
     EXPECT_TRUE(received.empty());
     EXPECT_TRUE(link.hasCompanion());
-    EXPECT_EQ(reporter.droppedLines().size(), 1);
+    EXPECT_EQ(reporter.nonFatal(LocalWatchLink::dropReason).size(), 1);
 }
 
 }  // namespace
