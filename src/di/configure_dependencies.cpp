@@ -144,8 +144,10 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     layers->recorder = std::make_shared<JsonLinesRecorder>(data.filePath(QString::fromLatin1(kIntegrationsRecordFileName)));
     layers->identity = std::make_unique<RegisteredIdentity>(locator);
 
-    // 1. WatchService: a new link object for every lookup.
-    layers->watchLink = std::make_unique<LocalWatchLink>(data.filePath(QStringLiteral("watch")));
+    // 1. WatchService: a new link object for every lookup, all on the one
+    // link, which listens for the companion from here on.
+    layers->watchLink = std::make_unique<LocalWatchLink>(LocalWatchLink::folderIn(context.dataDir), &context.crashReporter);
+    layers->watchLink->listen();
     locator.registerFactory<WatchService>([keeper, layers, &channels = context.channels] {
         return std::shared_ptr<WatchService>(new WatchService(*layers->watchLink, channels.functions),
                                              [keeper](WatchService *s) { delete s; });
@@ -346,11 +348,19 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         .systemHasLiveActivities = config.isVersionGreaterOrEqual(),
         .makeLiveActivities = [groups = context.appGroupsDir.isEmpty() ? appGroupsDirectory() : context.appGroupsDir]()
             -> std::unique_ptr<LiveActivitiesProtocol> { return std::make_unique<LiveActivities>(groups); },
+        // The group the Live Activity program reads.
+        .appGroupId = appGroupIdentifier(),
         .webSite = QUrl(settings.webSiteUrl),
     }));
     locator.registerSingleton<NotificationService>(notifications);
     locator.registerAlias<NotificationServiceProtocol, NotificationService>();
     constructed("NotificationService");
+    // The app's one Live Activities layer, made and initialised by the
+    // notification service; none where the system has no Live Activities.
+    if (LiveActivitiesProtocol *liveActivities = notifications->liveActivities()) {
+        locator.registerSingleton<LiveActivitiesProtocol>(
+            std::shared_ptr<LiveActivitiesProtocol>(notifications, liveActivities));
+    }
 }
 
 }  // namespace korvella::di

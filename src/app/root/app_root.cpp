@@ -103,7 +103,7 @@ struct AppRoot::Private {
     std::shared_ptr<WatchService> watch;
     std::unique_ptr<DesktopWakeLock> wakeLock;
     std::unique_ptr<DesktopAppStateSource> appState;
-    std::unique_ptr<LiveActivitiesProtocol> liveActivities;
+    std::shared_ptr<LiveActivitiesProtocol> liveActivities;
     std::unique_ptr<RootWorkoutSessionNavigator> sessionNavigator;
     std::unique_ptr<WorkoutSessionCubit> workoutSessionCubit;
     std::unique_ptr<WorkoutSessionAdapter> session;
@@ -210,10 +210,9 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
     d->wakeLock = std::make_unique<DesktopWakeLock>();
     d->appState = std::make_unique<DesktopAppStateSource>();
     const AppConfig &config = AppConfig::instance();
-    if (config.isVersionGreaterOrEqual()) {
-        d->liveActivities = std::make_unique<LiveActivities>(
-            environment.appGroupsDir.isEmpty() ? appGroupsDirectory() : environment.appGroupsDir);
-    }
+    // The registry's one initialised layer; absent below the system version
+    // that has Live Activities.
+    if (locator.isRegistered<LiveActivitiesProtocol>()) d->liveActivities = locator.get<LiveActivitiesProtocol>();
     d->sessionNavigator = std::make_unique<RootWorkoutSessionNavigator>(*d->navigatorHandle);
 
     WorkoutSessionCubit::Services s;

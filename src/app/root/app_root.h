@@ -36,8 +36,6 @@ struct AppRootEnvironment {
     // The app's data folder (the rest-over chime is written there).
     QString dataDir;
     CrashReporterProtocol *crashReporter = nullptr;
-    // Where the Live Activity program reads; empty: its usual place.
-    QString appGroupsDir;
 };
 
 class AppRoot : public QObject {

@@ -291,7 +291,6 @@ void Startup::runRootView() {
                                         AppRootEnvironment{
                                             .dataDir = d->options.dataDir,
                                             .crashReporter = d->crashReporter.get(),
-                                            .appGroupsDir = d->options.appGroupsDir,
                                         });
     d->root->show();
     if (QQuickWindow *shown = d->root->window()) ScreenOrientation::applyTo(*shown);

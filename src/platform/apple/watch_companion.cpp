@@ -48,7 +48,12 @@ bool WatchCompanion::sendLine(const QByteArray &line) {
 
 void WatchCompanion::readLines() {
     while (socket_ && socket_->canReadLine()) {
-        const QByteArray line = socket_->readLine(LocalWatchLink::maxLineBytes + 1).trimmed();
+        const QByteArray line = socket_->readLine().trimmed();
+        if (line.size() > LocalWatchLink::maxLineBytes) {
+            KorvellaLogger::log(QStringLiteral("[WatchCompanion] a line from the app longer than the limit was dropped"),
+                                EKorvellaLoggerLevels::warning);
+            continue;
+        }
         const auto context = parseJsonObject(std::string_view(line.constData(), std::size_t(line.size())));
         if (!context) {
             KorvellaLogger::log(QStringLiteral("[WatchCompanion] a line from the app that is not a JSON object was dropped"),

@@ -2,6 +2,7 @@
 
 #include "core/json_parse.h"
 #include "core/korvella_logger.h"
+#include "platform/cloud/crash_reporter.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace korvella {
 
@@ -91,7 +93,8 @@ private:
     WatchContextListeners::Id handlerId_ = 0;
 };
 
-LocalWatchLink::LocalWatchLink(QString folder, QObject *parent) : QObject(parent), folder_(std::move(folder)) {}
+LocalWatchLink::LocalWatchLink(QString folder, CrashReporterProtocol *reporter, Clock &clock, QObject *parent)
+    : QObject(parent), folder_(std::move(folder)), reporter_(reporter), clock_(clock) {}
 
 LocalWatchLink::~LocalWatchLink() {
     if (server_) server_->close();
@@ -138,6 +141,8 @@ void LocalWatchLink::acceptCompanion() {
             former->deleteLater();
         }
         companion_ = socket;
+        pending_.clear();
+        pendingScanned_ = 0;
         connect(socket, &QLocalSocket::readyRead, this, &LocalWatchLink::readCompanion);
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { dropCompanion(socket); });
         logWatchLink(QStringLiteral("a companion connected"), EKorvellaLoggerLevels::info);
@@ -152,6 +157,8 @@ void LocalWatchLink::acceptCompanion() {
 void LocalWatchLink::dropCompanion(QLocalSocket *socket) {
     if (companion_ != socket) return;
     companion_ = nullptr;
+    pending_.clear();
+    pendingScanned_ = 0;
     socket->disconnect(this);
     socket->deleteLater();
     logWatchLink(QStringLiteral("the companion disconnected"), EKorvellaLoggerLevels::info);
@@ -159,25 +166,87 @@ void LocalWatchLink::dropCompanion(QLocalSocket *socket) {
 }
 
 void LocalWatchLink::readCompanion() {
-    QPointer<QLocalSocket> socket = companion_;
-    while (socket && socket == companion_ && socket->canReadLine()) {
-        const QByteArray line = socket->readLine(maxLineBytes + 1).trimmed();
-        if (line.isEmpty()) continue;
-        std::string why;
-        const auto context = parseJsonObject(std::string_view(line.constData(), std::size_t(line.size())), &why);
-        if (!context) {
-            logWatchLink(QStringLiteral("a line from the companion that is not a JSON object was dropped (%1)")
-                             .arg(QString::fromStdString(why)),
-                         EKorvellaLoggerLevels::warning);
-            continue;
+    // A handler that runs the event loop could bring the next readyRead in
+    // here; the outer call takes what arrived meanwhile.
+    if (reading_) return;
+    reading_ = true;
+    const QPointer<QLocalSocket> socket = companion_;
+    // One reading of the clock for all the lines that came together.
+    const qint64 nowMs = clock_.nowMs();
+    while (socket && socket == companion_ && socket->bytesAvailable() > 0) {
+        pending_ += socket->readAll();
+        if (!takeCompanionLines(socket, nowMs)) break;
+    }
+    reading_ = false;
+}
+
+bool LocalWatchLink::takeCompanionLines(QLocalSocket *socket, qint64 nowMs) {
+    qsizetype start = 0;
+    while (socket == companion_) {
+        const qsizetype end = pending_.indexOf('\n', std::max(start, pendingScanned_));
+        const qsizetype length = (end < 0 ? pending_.size() : end) - start;
+        if (length > maxLineBytes) {
+            // Refused as soon as it has passed the limit, ended or not: what
+            // follows it could only be read as the rest of this line.
+            ++droppedLines_;
+            reportDroppedLine(QStringLiteral("the companion sent a line longer than %1 bytes; it was disconnected")
+                                  .arg(maxLineBytes));
+            socket->abort();
+            dropCompanion(socket);
+            return false;
         }
-        handlers_.publish(*context);
+        if (end < 0) {
+            pendingScanned_ = pending_.size();
+            break;
+        }
+        const QByteArrayView line = QByteArrayView(pending_).sliced(start, length);
+        start = end + 1;
+        if (withinLineBudget(nowMs)) takeCompanionLine(line);
     }
-    if (socket && socket == companion_ && !socket->canReadLine() && socket->bytesAvailable() > maxLineBytes) {
-        logWatchLink(QStringLiteral("the companion sent a line longer than %1 bytes; it was disconnected").arg(maxLineBytes),
-                     EKorvellaLoggerLevels::warning);
-        socket->abort();
+    if (socket != companion_) return false;
+    pending_.remove(0, start);
+    pendingScanned_ = std::max<qsizetype>(0, pendingScanned_ - start);
+    return true;
+}
+
+bool LocalWatchLink::withinLineBudget(qint64 nowMs) {
+    // A clock set back starts a new second too.
+    if (nowMs < budgetStartMs_ || nowMs - budgetStartMs_ >= 1000) {
+        budgetStartMs_ = nowMs;
+        linesInBudget_ = 0;
     }
+    if (++linesInBudget_ <= maxLinesPerSecond) return true;
+    ++droppedLines_;
+    if (linesInBudget_ == maxLinesPerSecond + 1) {
+        reportDroppedLine(QStringLiteral("the companion sent more than %1 lines within a second; "
+                                         "the rest of that second was dropped")
+                              .arg(maxLinesPerSecond));
+    }
+    return false;
+}
+
+void LocalWatchLink::takeCompanionLine(QByteArrayView line) {
+    line = line.trimmed();
+    if (line.isEmpty()) return;
+    std::string why;
+    const auto context = parseJsonObject(std::string_view(line.data(), std::size_t(line.size())), &why);
+    if (!context) {
+        ++droppedLines_;
+        reportDroppedLine(QStringLiteral("a line from the companion that is not a JSON object was dropped (%1)")
+                              .arg(QString::fromStdString(why)));
+        return;
+    }
+    handlers_.publish(*context);
+}
+
+void LocalWatchLink::reportDroppedLine(const QString &why) {
+    logWatchLink(why, EKorvellaLoggerLevels::warning);
+    if (!reporter_) return;
+    CrashReporterProtocol::Report report;
+    report.exception = why;
+    report.fatal = false;
+    report.reason = dropReason;
+    reporter_->recordError(report);
 }
 
 void LocalWatchLink::update(const Json &context) {

@@ -9,14 +9,22 @@
 // While one is connected the watch counts as paired and reachable. The
 // protocol is JSON lines both ways: each context update goes to the
 // companion as one line, and each line the companion sends is one received
-// context. A line that is not a JSON object is dropped and logged. The link
-// keeps the latest context with or without a companion and sends it to a
-// companion when it connects.
+// context. The link keeps the latest context with or without a companion and
+// sends it to a companion when it connects.
+//
+// What the companion sends is held to a few rules; each line broken is
+// dropped, logged and recorded as a non-fatal report:
+// - a line that is not a JSON object (invalid UTF-8 included) is dropped;
+// - a line that does not end within maxLineBytes disconnects the companion;
+// - lines past maxLinesPerSecond within one second are dropped unread (one
+//   report for each second that overflows).
 
+#include "core/clock.h"
 #include "core/json.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -31,6 +39,8 @@ class QLocalServer;
 class QLocalSocket;
 
 namespace korvella {
+
+class CrashReporterProtocol;
 
 // A context update that failed.
 class WatchSessionError : public std::runtime_error {
@@ -87,11 +97,18 @@ public:
 class LocalWatchLink : public QObject, public WatchConnectivity {
     Q_OBJECT
 public:
-    // The longest line either side may send.
+    // The longest line either side may send, its newline not counted.
     static constexpr qint64 maxLineBytes = 1 << 20;
+    // The most lines the companion may send within one second.
+    static constexpr int maxLinesPerSecond = 50;
+    // The reason of the non-fatal reports of dropped lines.
+    static inline const QString dropReason = QStringLiteral("LocalWatchLink.readCompanion");
 
-    // `folder` is the link's own folder, e.g. <data dir>/watch.
-    explicit LocalWatchLink(QString folder, QObject *parent = nullptr);
+    // `folder` is the link's own folder, e.g. <data dir>/watch. Dropped lines
+    // are reported to `reporter` when there is one; `clock` measures the
+    // seconds of the line budget.
+    explicit LocalWatchLink(QString folder, CrashReporterProtocol *reporter = nullptr, Clock &clock = appClock(),
+                            QObject *parent = nullptr);
     ~LocalWatchLink() override;
 
     static QString folderIn(const QString &dataDir);
@@ -104,6 +121,8 @@ public:
     bool isListening() const;
 
     bool hasCompanion() const;
+    // How many lines from companions were dropped so far.
+    quint64 droppedLineCount() const { return droppedLines_; }
     // The latest context the app sent; none before the first.
     const std::optional<Json> &latestContext() const { return latestContext_; }
     // Makes every context update fail until set back (tests, trying it out).
@@ -121,11 +140,28 @@ private:
     void update(const Json &context);
     void acceptCompanion();
     void readCompanion();
+    // Takes the complete lines of pending_ read so far; false when the
+    // companion was disconnected for a line that does not end in time.
+    bool takeCompanionLines(QLocalSocket *socket, qint64 nowMs);
+    void takeCompanionLine(QByteArrayView line);
+    bool withinLineBudget(qint64 nowMs);
+    void reportDroppedLine(const QString &why);
     void dropCompanion(QLocalSocket *socket);
 
     QString folder_;
+    CrashReporterProtocol *reporter_ = nullptr;
+    Clock &clock_;
     QLocalServer *server_ = nullptr;
     QLocalSocket *companion_ = nullptr;
+    // What the companion sent past its last complete line, and how much of
+    // it is known to hold no newline.
+    QByteArray pending_;
+    qsizetype pendingScanned_ = 0;
+    bool reading_ = false;
+    // The current second of the line budget.
+    qint64 budgetStartMs_ = 0;
+    int linesInBudget_ = 0;
+    quint64 droppedLines_ = 0;
     std::optional<Json> latestContext_;
     bool failUpdates_ = false;
     // The handlers of the live sessions.

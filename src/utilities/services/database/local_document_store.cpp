@@ -10,6 +10,12 @@
 namespace korvella {
 
 namespace {
+// The path of a document; refuses a collection or an id that would address
+// another node.
+QString documentPath(const QString &collection, const QString &id) {
+    return recordPath(requireCollectionName(collection), id);
+}
+
 void logUnreadable(const QString &collection, const QString &id) {
     KorvellaLogger::log(QStringLiteral("Skipped the unreadable local document \"%1/%2\"").arg(collection, id),
                         EKorvellaLoggerLevels::warning);
@@ -51,7 +57,7 @@ void LocalDocumentStore::forget(const QString &collection, const QString &id) {
 }
 
 QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString id, Json map) {
-    const QString path = recordPath(collection, id);
+    const QString path = documentPath(collection, id);
     if (!map.is_object()) throw StorageError(QStringLiteral("A document must be a map: %1").arg(path));
     db_->transaction([&] { writeRow(collection, id, map); });
     // A document read earlier is kept current; a new one is not taken into
@@ -63,7 +69,7 @@ QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString 
 }
 
 QCoro::Task<void> LocalDocumentStore::writeDocumentText(QString collection, QString id, std::string text) {
-    const QString path = recordPath(collection, id);
+    const QString path = documentPath(collection, id);
     // The writers make the text of a map; anything else is refused before
     // it is stored, where no read would take it.
     if (text.size() < 2 || text.front() != '{' || text.back() != '}') {
@@ -76,7 +82,7 @@ QCoro::Task<void> LocalDocumentStore::writeDocumentText(QString collection, QStr
 }
 
 QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString id) {
-    recordPath(collection, id);  // refuses an id that would be read back as another document
+    documentPath(collection, id);  // refuses what would be read back as another document
     if (auto c = memory_.constFind(collection); c != memory_.constEnd()) {
         if (auto d = c->constFind(id); d != c->constEnd()) co_return *d;
     }
@@ -97,7 +103,7 @@ QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString i
 }
 
 QCoro::Task<void> LocalDocumentStore::deleteDocument(QString collection, QString id) {
-    recordPath(collection, id);  // refuses an id that would be read back as another document
+    documentPath(collection, id);  // refuses what would be read back as another document
     db_->transaction([&] {
         db_->write(QStringLiteral("DELETE FROM documents WHERE collection = ? AND id = ?"), {collection, id});
     });
@@ -106,6 +112,7 @@ QCoro::Task<void> LocalDocumentStore::deleteDocument(QString collection, QString
 }
 
 void LocalDocumentStore::visitRows(const QString &collection, const DocumentVisitor &visit) {
+    requireCollectionName(collection);
     db_->forEachRow(QStringLiteral("SELECT id, data FROM documents WHERE collection = ? ORDER BY id"), {collection},
                     [&](const SqliteRow &row) {
                         const QString id = row.string(0);
@@ -138,6 +145,8 @@ QCoro::Task<void> LocalDocumentStore::deleteCollection(QString collection) {
 }
 
 QCoro::Task<void> LocalDocumentStore::deleteCollections(QStringList collections) {
+    // All refused before any is deleted.
+    for (const QString &collection : collections) requireCollectionName(collection);
     db_->transaction([&] {
         for (const QString &collection : collections) {
             db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ?"), {collection});
@@ -155,9 +164,8 @@ QCoro::Task<void> LocalDocumentStore::deleteCollections(QStringList collections)
 QCoro::Task<void> LocalDocumentStore::replaceCollection(QString collection,
                                                        std::vector<std::pair<QString, Json>> documents) {
     for (const auto &[id, map] : documents) {
-        if (!map.is_object()) {
-            throw StorageError(QStringLiteral("A document must be a map: %1/%2").arg(collection, id));
-        }
+        const QString path = documentPath(collection, id);
+        if (!map.is_object()) throw StorageError(QStringLiteral("A document must be a map: %1").arg(path));
     }
     db_->transaction([&] {
         db_->exec(QStringLiteral("DELETE FROM documents WHERE collection = ?"), {collection});

@@ -21,4 +21,13 @@ QString recordPath(const QString &node, const std::optional<QString> &id) {
     return node + QLatin1Char('/') + requireRecordKey(id);
 }
 
+InvalidCollectionName::InvalidCollectionName(const QString &name)
+    : std::invalid_argument(
+          QStringLiteral("The collection \"%1\" cannot be stored: it is empty or holds a \"/\"").arg(name).toStdString()) {}
+
+const QString &requireCollectionName(const QString &name) {
+    if (!recordKey(name)) throw InvalidCollectionName(name);
+    return name;
+}
+
 }  // namespace korvella

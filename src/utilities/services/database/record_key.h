@@ -28,4 +28,14 @@ QString requireRecordKey(const std::optional<QString> &id);
 // refuses `id`.
 QString recordPath(const QString &node, const std::optional<QString> &id);
 
+// Thrown where a collection would be named by a text that recordKey refuses
+// as a key: empty, or holding a "/" that would address another node.
+class InvalidCollectionName : public std::invalid_argument {
+public:
+    explicit InvalidCollectionName(const QString &name);
+};
+
+// `name`; throws InvalidCollectionName when recordKey refuses it.
+const QString &requireCollectionName(const QString &name);
+
 }  // namespace korvella

@@ -141,3 +141,39 @@ TEST_F(LocalStoreTest, DocumentTextIsStoredAsItIsAndReplacesWhatWasRead) {
                  InvalidRecordId);
     EXPECT_EQ(read("logs", "l1").dump(), R"({"a":2,"b":[5.0]})");
 }
+
+// A collection name is refused where a record id would be: empty, or holding a
+// "/" that would address another node. Nothing is read, written or deleted.
+TEST_F(LocalStoreTest, CollectionNamesThatWouldAddressAnotherNodeAreRefused) {
+    write("good", "1", Json{{"x", 1}});
+    using Operation = std::function<void(const QString &collection)>;
+    const std::pair<const char *, Operation> operations[] = {
+        {"writeDocument", [&](const QString &c) { test::awaitTask(store->writeDocument(c, QStringLiteral("1"), Json{{"x", 2}})); }},
+        {"writeDocumentText", [&](const QString &c) { test::awaitTask(store->writeDocumentText(c, QStringLiteral("1"), "{}")); }},
+        {"readDocument", [&](const QString &c) { test::awaitTask(store->readDocument(c, QStringLiteral("1"))); }},
+        {"deleteDocument", [&](const QString &c) { test::awaitTask(store->deleteDocument(c, QStringLiteral("1"))); }},
+        {"readCollection", [&](const QString &c) { test::awaitTask(store->readCollection(c)); }},
+        {"visitCollection", [&](const QString &c) { test::awaitTask(store->visitCollection(c, [](const QString &, Json) {})); }},
+        {"deleteCollection", [&](const QString &c) { test::awaitTask(store->deleteCollection(c)); }},
+        // One refused name keeps the whole batch from being deleted.
+        {"deleteCollections", [&](const QString &c) { test::awaitTask(store->deleteCollections({QStringLiteral("good"), c})); }},
+        {"replaceCollection", [&](const QString &c) {
+             std::vector<std::pair<QString, Json>> documents{{QStringLiteral("1"), Json{{"x", 2}}}};
+             test::awaitTask(store->replaceCollection(c, std::move(documents)));
+         }},
+    };
+    for (const QString &name : {QString(), QStringLiteral(""), QStringLiteral("x/y"), QStringLiteral("/"), QStringLiteral("good/")}) {
+        for (const auto &[operation, run] : operations) {
+            SCOPED_TRACE(std::string(operation) + " on \"" + name.toStdString() + "\"");
+            EXPECT_THROW(run(name), InvalidCollectionName);
+        }
+    }
+    // A document id with a "/" is refused in a replaced collection too, and
+    // the collection keeps what it held.
+    std::vector<std::pair<QString, Json>> documents{{QStringLiteral("2"), Json{{"x", 2}}},
+                                                    {QStringLiteral("a/b"), Json{{"x", 3}}}};
+    EXPECT_THROW(test::awaitTask(store->replaceCollection(QStringLiteral("good"), std::move(documents))), InvalidRecordId);
+    open();
+    EXPECT_EQ(store->collectionNames(), QStringList{QStringLiteral("good")});
+    EXPECT_EQ(collection("good"), (Json{{"/good/1", {{"x", 1}}}}));
+}

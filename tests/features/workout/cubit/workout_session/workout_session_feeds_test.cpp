@@ -11,6 +11,7 @@
 #include "support/await_task.h"
 #include "support/fake_record_texts.h"
 #include "support/locale_scopes.h"
+#include "support/recording_crash_reporter.h"
 #include "support/qt_printers.h"
 #include "support/virtual_time.h"
 
@@ -92,16 +93,6 @@ public:
     Gate sending;
 };
 
-class RecordingCrashReporter : public CrashReporterProtocol {
-public:
-    void setCollectionEnabled(bool) override {}
-    void setCustomKey(const QString &, const QString &) override {}
-    void setUserIdentifier(const QString &) override {}
-    void log(const QString &) override {}
-    void recordError(const Report &report) override { reports.push_back(report); }
-    std::vector<Report> reports;
-};
-
 Json set(double kg, int reps, bool logged = false) {
     return {{"reps", reps}, {"set_logged", logged}, {"tracked_value", {{"value", kg}, {"unit", "kg"}}}};
 }
@@ -152,7 +143,7 @@ protected:
     LiveActivities layer{groups.path(), time};
     HeldLiveActivities activities{layer};
     RecordingWatch watch;
-    RecordingCrashReporter crashes;
+    test::RecordingCrashReporter crashes;
     WorkoutSessionFeeds feeds{host, {&users, &watch, &activities, &crashes, &time}};
 };
 
