@@ -3,7 +3,12 @@
 
 #include "accounts/accounts_fixture.h"
 
+#include "app/models/nutrition/favorite_food_snapshot.h"
+#include "app/models/nutrition/food.h"
+#include "app/models/nutrition/food_log_item.h"
 #include "app/models/user/korvella_user.h"
+#include "app/models/user/user_equipment.h"
+#include "app/models/workout_plan/exercise_item.h"
 #include "app/models/workout_plan/exercise_log_service_protocol.h"
 #include "app/models/workout_plan/exercise_service_protocol.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
@@ -18,6 +23,11 @@
 #include "support/null_workout_plan_service.h"
 
 #include <QDirIterator>
+
+namespace korvella {
+// Readable failures of the owed-upload list.
+static void PrintTo(const PendingUpload &u, std::ostream *os) { *os << (u.family + u':' + u.id).toStdString(); }
+}  // namespace korvella
 
 namespace korvella::test {
 namespace {
@@ -361,6 +371,139 @@ TEST_F(AccountOperationsTest, TheRetryIsBoundedTo10Seconds) {
     realTime->faults().clear();
     realTime->faults().releaseStalled();
     time.advance(std::chrono::seconds(20));
+}
+
+// The record families whose cloud write nobody waits for (and the
+// favourites): each saved locally and to the cloud as the app's services do.
+struct OwedFamilyCase {
+    const char *name;
+    const char *family;
+    QString (*save)(DataService &data, const QString &uid, UserService &users);  // gives the owed id
+    QString (*cloudPath)(const QString &uid, const QString &id);
+    const char *field;  // a JSON pointer into the cloud document
+    const char *value;
+    bool carriesOwner;  // the cloud copy names its owner in "user_id"
+};
+void PrintTo(const OwedFamilyCase &c, std::ostream *os) { *os << c.name; }
+
+const FavoriteFoodSnapshot &favouriteBar() {
+    static const FavoriteFoodSnapshot bar =
+        FavoriteFoodSnapshot::fromFoodLog(LoggedCalories(Json{{"calories", 200}, {"description", "Protein bar"}}));
+    return bar;
+}
+
+const OwedFamilyCase kOwedFamilies[] = {
+    {"CustomFood", "custom_foods",
+     [](DataService &data, const QString &uid, UserService &) {
+         auto oats = std::make_shared<Food>();
+         oats->foodId = QStringLiteral("f1");
+         oats->name = QStringLiteral("Oats");
+         oats->isCustomFood = true;
+         awaitTask(data.saveCustomFoodLocally(oats));
+         awaitTask(data.saveCustomFoodInRealtimeDatabase(oats, uid));
+         return oats->foodId;
+     },
+     [](const QString &uid, const QString &id) { return QStringLiteral("users/%1/custom_foods/%2").arg(uid, id); },
+     "/name", "Oats", true},
+    {"CustomExercise", "custom_exercises",
+     [](DataService &data, const QString &uid, UserService &) {
+         const auto curl = std::make_shared<const ExerciseItem>(
+             Json{{"name", "Curl"}, {"mainEquipment", "custom_exercise"}, {"primaryMuscles", {"biceps"}}},
+             QStringLiteral("e1"));
+         awaitTask(data.saveCustomExerciseLocally(curl));
+         awaitTask(data.saveCustomExerciseInRealtimeDatabase(curl, uid));
+         return curl->id;
+     },
+     [](const QString &uid, const QString &id) { return QStringLiteral("users/%1/custom_exercises/%2").arg(uid, id); },
+     "/name", "Curl", true},
+    {"EquipmentProfile", "equipment_profiles",
+     [](DataService &data, const QString &uid, UserService &users) {
+         auto home = std::make_shared<UserEquipmentProfile>(
+             users, Json{{"name", "Home"}, {"available_equipment", {{{"equipment_id", "barbell"}}}}},
+             QStringLiteral("p1"));
+         awaitTask(data.saveEquipmentProfilesLocally({home}));
+         data.saveEquipmentProfileToDatabase(home, uid);
+         return home->id;
+     },
+     [](const QString &, const QString &id) { return QStringLiteral("equipment_profiles/") + id; }, "/name", "Home",
+     true},
+    {"FavoriteFood", "favorite_foods",
+     [](DataService &data, const QString &uid, UserService &) {
+         awaitTask(data.saveFavoriteFoodLocally(favouriteBar(), uid));
+         EXPECT_THROW(awaitTask(data.saveFavoriteFoodToDatabase(favouriteBar(), uid)), CloudError);
+         return FavoriteFoodSnapshot::storageIdentifierForSignature(favouriteBar().signature);
+     },
+     [](const QString &uid, const QString &id) { return QStringLiteral("users/%1/settings/favorite_food_%2").arg(uid, id); },
+     "/food_log/description", "Protein bar", false},
+};
+
+class OwedFamilyTest : public AccountOperationsTest, public ::testing::WithParamInterface<OwedFamilyCase> {};
+
+TEST_P(OwedFamilyTest, AFailedCloudWriteStopsTheSignOutAfterARestartUntilTheRetryWritesIt) {
+    const OwedFamilyCase &c = GetParam();
+    const QString uid = signUp();
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
+    fireStore->faults().failAll();
+    const QString id = c.save(*dataService, uid, service);
+    turnEventLoop();
+    const std::vector<PendingUpload> owed{{QString::fromLatin1(c.family), id}};
+    EXPECT_EQ(awaitTask(dataService->pendingUploads()), owed);
+
+    restart();
+    UserService &again = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return again.isServerUserDataLoaded(); }));
+    EXPECT_EQ(awaitTask(dataService->pendingUploads()), owed);
+
+    // The cloud still refuses: the sign-out names the one record and stops.
+    fireStore->faults().failAll();
+    try {
+        awaitTask(performSignOutAndReset(services(again), *dataService, prefs, signOutOptions()));
+        FAIL() << "signed out with a record that exists only here";
+    } catch (const SignOutWouldLoseData &e) {
+        EXPECT_EQ(e.records(), 1);
+    }
+    EXPECT_TRUE(backend->currentAccount());
+    EXPECT_TRUE(calls.calls.isEmpty());
+
+    // The cloud answers: the retry writes the local copy and sign-out goes on.
+    fireStore->faults().clear();
+    awaitTask(performSignOutAndReset(services(again), *dataService, prefs, signOutOptions()));
+    EXPECT_FALSE(backend->currentAccount());
+    awaitTask(backend->signInWithEmailAndPassword(QStringLiteral("ann@example.com"), QStringLiteral("secret-1")));
+    const DocumentSnapshot cloud = awaitTask(fireStoreBackend->get(c.cloudPath(uid, id)));
+    ASSERT_TRUE(cloud.exists);
+    EXPECT_EQ(cloud.data.value(Json::json_pointer(c.field), Json()), c.value);
+    if (c.carriesOwner) {
+        EXPECT_EQ(cloud.data["user_id"], uid.toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, OwedFamilyTest, ::testing::ValuesIn(kOwedFamilies),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AccountOperationsTest, AWriteNobodyWaitsForIsOwedUntilTheLastRunningWriteOfItSucceeds) {
+    const QString uid = signUp();
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
+    auto oats = std::make_shared<Food>();
+    oats->foodId = QStringLiteral("f1");
+    oats->name = QStringLiteral("Oats");
+    const std::vector<PendingUpload> owed{{QStringLiteral("custom_foods"), QStringLiteral("f1")}};
+
+    fireStore->faults().stallAll();  // the cloud does not answer: the app may be closed now
+    awaitTask(dataService->saveCustomFoodInRealtimeDatabase(oats, uid));
+    EXPECT_EQ(awaitTask(dataService->pendingUploads()), owed);
+
+    // A second save gets through while the first still hangs: still owed.
+    fireStore->faults().clear();
+    awaitTask(dataService->saveCustomFoodInRealtimeDatabase(oats, uid));
+    turnEventLoop();
+    EXPECT_EQ(awaitTask(dataService->pendingUploads()), owed);
+
+    fireStore->faults().releaseStalled();
+    turnEventLoop();
+    EXPECT_TRUE(awaitTask(dataService->pendingUploads()).empty());
 }
 
 TEST_F(AccountOperationsTest, ALocalUsersSignOutAsksFirst) {

@@ -8,6 +8,7 @@
 #include "utilities/services/database/local_document_store_protocol.h"
 
 #include <chrono>
+#include <QHash>
 #include <QSet>
 
 #include <functional>
@@ -166,8 +167,12 @@ public:
 
     // --- Uploads the cloud still owes (data_service_pending.cpp) ---
     // A record is listed when its cloud save fails or times out and leaves
-    // the list when a later cloud save of it succeeds. The list lives in the
-    // local store, so it survives a restart; deleteAllLocalData clears it.
+    // the list when a later cloud save of it succeeds. The records whose
+    // cloud write its caller does not wait for (custom foods and exercises,
+    // equipment profiles) and favourite foods are listed from before the
+    // write starts, so a write that hangs or is cut off by the end of the
+    // app is owed too. The list lives in the local store, so it survives a
+    // restart; deleteAllLocalData clears it.
     static inline const QString pendingUploadsCollection = QStringLiteral("pending_uploads");
     QCoro::Task<std::vector<PendingUpload>> pendingUploads();
     // Writes each listed record again from its local copy, for the signed-in
@@ -192,6 +197,17 @@ private:
     QCoro::Task<void> trackUploads(QString family, QStringList attempted, QStringList failed);
     QCoro::Task<SaveReport> saveSessionsToCloud(QString operation, QString uid,
                                                 std::vector<std::shared_ptr<WorkoutSessionItem>> sessions);
+    // Writes record `id` of `family` to the cloud for `uid` (cloudWriteOf),
+    // listed as owed from before the write starts until a write of it
+    // succeeds; passes the write's failure on.
+    QCoro::Task<void> writeOwed(QString family, QString id, QString uid, Json map);
+    // The cloud write of record `id` of `family` from its local map, for
+    // `uid`: the one form of both its save and a retry. Gives the backend's
+    // task (this is no coroutine); throws for a family without one.
+    QCoro::Task<void> cloudWriteOf(const QString &family, const QString &id, const QString &uid, Json map);
+    // The local collection that holds `uid`'s records of `family`, for the
+    // families that a retry writes again.
+    static std::optional<QString> localCollectionOf(const QString &family, const QString &uid);
 
     DocumentDatabase &fireStoreDB_;
     RealtimeDatabase &realTimeDB_;
@@ -204,6 +220,12 @@ private:
     // store, so that a save that succeeds writes nothing more unless its
     // record was owed.
     std::optional<QSet<QString>> pendingKeys_;
+    // How many writeOwed writes of each owed key are running: only the last
+    // one to end may take the record off the list.
+    QHash<QString, int> owedWritesInFlight_;
+    // Expires with this object: a write that nobody waits for checks it
+    // before it settles the list.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace korvella

@@ -11,10 +11,10 @@ namespace korvella {
 using dataservice::documentsByPath;
 using dataservice::forEachDocument;
 using dataservice::loadAll;
+using dataservice::settingsCollection;
 
 namespace {
 
-const QString favoritesPrefix = QStringLiteral("favorite_foods");
 const QString intentsPrefix = QStringLiteral("favorite_food_sync_intents");
 
 // The owner key with every character other than an ASCII letter, a digit,
@@ -29,14 +29,12 @@ QString sanitisedOwnerKey(const QString &ownerKey) {
     return sanitised;
 }
 
-QString settingsCollection(const QString &uid) { return QStringLiteral("users/") + uid + QStringLiteral("/settings"); }
-
 QString storageId(const QString &signature) { return FavoriteFoodSnapshot::storageIdentifierForSignature(signature); }
 
 }  // namespace
 
 QString DataService::favoriteFoodsLocalKey(const QString &ownerKey) {
-    return favoritesPrefix + QLatin1Char('_') + sanitisedOwnerKey(ownerKey);
+    return dataservice::favoriteFoodsFamily + QLatin1Char('_') + sanitisedOwnerKey(ownerKey);
 }
 
 QString DataService::favoriteFoodSyncIntentsLocalKey(const QString &ownerKey) {
@@ -44,7 +42,7 @@ QString DataService::favoriteFoodSyncIntentsLocalKey(const QString &ownerKey) {
 }
 
 QString DataService::favoriteFoodDocumentIdForSignature(const QString &signature) {
-    return QStringLiteral("favorite_food_") + storageId(signature);
+    return dataservice::favoriteFoodDocumentId(storageId(signature));
 }
 
 // --- Local favourites ---
@@ -115,9 +113,9 @@ QCoro::Task<void> DataService::clearFavoriteFoodSyncIntentLocally(QString operat
 // --- Cloud favourites ---
 
 QCoro::Task<void> DataService::saveFavoriteFoodToDatabase(FavoriteFoodSnapshot snapshot, QString uid) {
-    co_await fireStoreDB_.set(settingsCollection(uid) + QLatin1Char('/') +
-                                  favoriteFoodDocumentIdForSignature(snapshot.signature),
-                              snapshot.dictionaryObject());
+    // Owed until written; the local favourite is what a retry writes again.
+    co_await writeOwed(dataservice::favoriteFoodsFamily, storageId(snapshot.signature), std::move(uid),
+                       snapshot.dictionaryObject());
 }
 
 QCoro::Task<void> DataService::deleteFavoriteFoodFromDatabase(QString signature, QString uid) {

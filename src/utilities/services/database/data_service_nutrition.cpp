@@ -21,20 +21,18 @@ using dataservice::documentsByPath;
 using dataservice::forEachDocument;
 using dataservice::loadAll;
 using dataservice::saveEach;
+using dataservice::userCollection;
 
 namespace {
 
 const QString dayLogsNode = QStringLiteral("nutrition_day_logs");
-const QString customFoods = QStringLiteral("custom_foods");
-const QString customExercises = QStringLiteral("custom_exercises");
-const QString equipmentProfiles = QStringLiteral("equipment_profiles");
-
-QString userCollection(const QString &uid, const QString &collection) {
-    return QStringLiteral("users/") + uid + QLatin1Char('/') + collection;
-}
+const QString &customFoods = dataservice::customFoodsNode;
+const QString &customExercises = dataservice::customExercisesNode;
+const QString &equipmentProfiles = dataservice::equipmentProfilesNode;
 
 // A cloud write or delete that nobody waits for: it finishes on its own, and
-// a failure goes to the developer log only.
+// a failure goes to the developer log (a failed write's record stays on the
+// list of owed uploads, see DataService::writeOwed).
 QCoro::Task<void> unawaited(QString operation, QCoro::Task<void> write) {
     try {
         co_await std::move(write);
@@ -145,11 +143,8 @@ QCoro::Task<void> DataService::deleteNutritionDayLogsFromLocal(
 
 QCoro::Task<void> DataService::saveCustomFoodInRealtimeDatabase(std::shared_ptr<Food> food, QString uid) {
     if (!food || !checkedKey(QStringLiteral("saveCustomFoodInRealtimeDatabase"), food->foodId)) co_return;
-    Json map = food->toJson();
-    map["user_id"] = uid.toStdString();
-    WriteBatch batch;
-    batch.set(recordPath(userCollection(uid, customFoods), food->foodId), std::move(map));
-    startUnawaited(QStringLiteral("saveCustomFoodInRealtimeDatabase"), fireStoreDB_.commit(std::move(batch)));
+    startUnawaited(QStringLiteral("saveCustomFoodInRealtimeDatabase"),
+                   writeOwed(customFoods, food->foodId, std::move(uid), food->toJson()));
 }
 
 QCoro::Task<void> DataService::saveCustomFoodLocally(std::shared_ptr<Food> food) {
@@ -212,11 +207,8 @@ QCoro::Task<void> DataService::deleteCustomFoodFromLocal(std::shared_ptr<Food> f
 QCoro::Task<void> DataService::saveCustomExerciseInRealtimeDatabase(std::shared_ptr<const ExerciseItem> exercise,
                                                                     QString uid) {
     if (!exercise || !checkedKey(QStringLiteral("saveCustomExerciseInRealtimeDatabase"), exercise->id)) co_return;
-    Json map = exercise->customExerciseDictionaryObject();
-    map["user_id"] = uid.toStdString();
-    WriteBatch batch;
-    batch.set(recordPath(userCollection(uid, customExercises), exercise->id), std::move(map));
-    startUnawaited(QStringLiteral("saveCustomExerciseInRealtimeDatabase"), fireStoreDB_.commit(std::move(batch)));
+    startUnawaited(QStringLiteral("saveCustomExerciseInRealtimeDatabase"),
+                   writeOwed(customExercises, exercise->id, std::move(uid), exercise->customExerciseDictionaryObject()));
 }
 
 QCoro::Task<void> DataService::saveCustomExerciseLocally(std::shared_ptr<const ExerciseItem> exercise) {
@@ -279,7 +271,7 @@ void DataService::saveEquipmentProfileToDatabase(std::shared_ptr<UserEquipmentPr
     if (!profile || !checkedKey(QStringLiteral("saveEquipmentProfileToDatabase"), profile->id)) return;
     profile->userID = ownerId;
     startUnawaited(QStringLiteral("saveEquipmentProfileToDatabase"),
-                   fireStoreDB_.set(recordPath(equipmentProfiles, profile->id), profile->dictionaryObject()));
+                   writeOwed(equipmentProfiles, profile->id, ownerId, profile->dictionaryObject()));
 }
 
 QCoro::Task<SaveReport> DataService::saveEquipmentProfilesLocally(

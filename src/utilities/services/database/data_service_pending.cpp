@@ -1,7 +1,8 @@
 // The uploads the cloud still owes: records whose cloud save failed or timed
-// out, listed in the local store ("pending_uploads") until a later cloud save
-// of them succeeds. Signing out checks this list before deleting the local
-// collections, which would otherwise hold the only copy.
+// out (or, for the writes listed ahead, has not yet succeeded), listed in the
+// local store ("pending_uploads") until a later cloud save of them succeeds.
+// Signing out checks this list before deleting the local collections, which
+// would otherwise hold the only copy.
 #include "utilities/services/database/data_service.h"
 
 #include "app/models/record_reading.h"
@@ -13,16 +14,20 @@ namespace korvella {
 
 namespace {
 
+using dataservice::customExercisesNode;
+using dataservice::customFoodsNode;
+using dataservice::equipmentProfilesNode;
+using dataservice::favoriteFoodsFamily;
+
 const QString userDocumentsFamily = QStringLiteral("users");
 
 QString pendingId(const QString &family, const QString &id) { return family + QLatin1Char(':') + id; }
 
-// The families whose records a retry writes again from their local copy:
-// the user document (cloud document database) and the realtime database's
-// record families, whose local and cloud maps are the same.
-const QStringList retriedFamilies = {
-    QStringLiteral("users"),           QStringLiteral("workout_sessions"), QStringLiteral("advanced_exercise_logs"),
-    QStringLiteral("nutrition_day_logs"), QStringLiteral("advanced_workout_plans"), QStringLiteral("saved_workouts"),
+// The realtime database's record families, whose local and cloud maps are
+// the same.
+const QStringList realtimeFamilies = {
+    QStringLiteral("workout_sessions"), QStringLiteral("advanced_exercise_logs"), QStringLiteral("nutrition_day_logs"),
+    QStringLiteral("advanced_workout_plans"), QStringLiteral("saved_workouts"),
 };
 
 }  // namespace
@@ -81,29 +86,20 @@ QCoro::Task<int> DataService::retryPendingUploads() {
     const std::optional<QString> uid = verifiedCurrentUser(identity_);
     int remaining = 0;
     for (const PendingUpload &upload : pending) {
-        if (!uid || !retriedFamilies.contains(upload.family) || !recordKey(upload.id)) {
+        const std::optional<QString> collection = uid ? localCollectionOf(upload.family, *uid) : std::nullopt;
+        if (!collection || !recordKey(upload.id)) {
             ++remaining;
             continue;
         }
         bool done = false;
         try {
-            Json map = co_await localDB_.readDocument(upload.family, upload.id);
-            if (!map.is_object()) {
-                // No local copy left: there is nothing that could be lost.
-                done = true;
-            } else if (upload.family == userDocumentsFamily) {
-                if (upload.id != *uid) throw CloudError(CloudErrorCode::permissionDenied, QStringLiteral("another user's document"));
-                map["last_activity_date"] = timestampValue(clock().now());
-                co_await withTimeout(fireStoreDB_.set(recordPath(userDocumentsFamily, upload.id), std::move(map), true),
+            Json map = co_await localDB_.readDocument(*collection, upload.id);
+            // No local copy left: there is nothing that could be lost.
+            if (map.is_object()) {
+                co_await withTimeout(cloudWriteOf(upload.family, upload.id, *uid, std::move(map)),
                                      options_.sessionSaveTimeout, scheduler());
-                done = true;
-            } else {
-                map["user_id"] = uid->toStdString();
-                map["last_date_updated"] = record::dateValue(clock().now());
-                co_await withTimeout(realTimeDB_.set(recordPath(upload.family, upload.id), std::move(map)),
-                                     options_.sessionSaveTimeout, scheduler());
-                done = true;
             }
+            done = true;
         } catch (...) {
             dataservice::developerLog(QStringLiteral("retryPendingUploads"),
                                       upload.family + QLatin1Char('/') + upload.id + QStringLiteral(": ") +
@@ -117,6 +113,66 @@ QCoro::Task<int> DataService::retryPendingUploads() {
         }
     }
     co_return remaining;
+}
+
+QCoro::Task<void> DataService::writeOwed(QString family, QString id, QString uid, Json map) {
+    const std::weak_ptr<int> alive = lifetime_;
+    const QStringList owed(id);
+    co_await trackUploads(family, owed, owed);
+    const QString key = pendingId(family, id);
+    ++owedWritesInFlight_[key];
+    std::exception_ptr failure;
+    try {
+        co_await cloudWriteOf(family, id, uid, std::move(map));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The write may end after this gateway: then the list is left as it is.
+    if (!alive.expired()) {
+        const bool last = --owedWritesInFlight_[key] == 0;
+        if (last) owedWritesInFlight_.remove(key);
+        if (failure) {
+            co_await trackUploads(family, owed, owed);  // listed again, should the first listing have failed
+        } else if (last) {
+            const QStringList none;
+            co_await trackUploads(family, owed, none);
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> DataService::cloudWriteOf(const QString &family, const QString &id, const QString &uid, Json map) {
+    if (family == userDocumentsFamily) {
+        if (id != uid) throw CloudError(CloudErrorCode::permissionDenied, QStringLiteral("another user's document"));
+        map["last_activity_date"] = timestampValue(clock().now());
+        return fireStoreDB_.set(recordPath(userDocumentsFamily, id), std::move(map), true);
+    }
+    if (family == favoriteFoodsFamily) {
+        return fireStoreDB_.set(dataservice::settingsCollection(uid) + QLatin1Char('/') +
+                                    dataservice::favoriteFoodDocumentId(requireRecordKey(id)),
+                                std::move(map));
+    }
+    map["user_id"] = uid.toStdString();
+    if (family == customFoodsNode || family == customExercisesNode) {
+        WriteBatch batch;
+        batch.set(recordPath(dataservice::userCollection(uid, family), id), std::move(map));
+        return fireStoreDB_.commit(std::move(batch));
+    }
+    if (family == equipmentProfilesNode) return fireStoreDB_.set(recordPath(equipmentProfilesNode, id), std::move(map));
+    if (realtimeFamilies.contains(family)) {
+        map["last_date_updated"] = record::dateValue(clock().now());
+        return realTimeDB_.set(recordPath(family, id), std::move(map));
+    }
+    throw std::invalid_argument("no cloud write for the record family " + family.toStdString());
+}
+
+std::optional<QString> DataService::localCollectionOf(const QString &family, const QString &uid) {
+    if (family == favoriteFoodsFamily) return favoriteFoodsLocalKey(uid);
+    if (family == userDocumentsFamily || family == customFoodsNode || family == customExercisesNode ||
+        family == equipmentProfilesNode || realtimeFamilies.contains(family)) {
+        return family;
+    }
+    return std::nullopt;
 }
 
 QCoro::Task<int> DataService::localRecordCount() {

@@ -40,6 +40,22 @@ void logFailure(const QString &operation, const QString &error);
 using korvella::recordKey;
 using korvella::recordPath;
 using korvella::requireRecordKey;
+
+// Record families kept in the local store under these collection names; the
+// favourites' local collections are per owner (DataService::favoriteFoodsLocalKey).
+inline const QString customFoodsNode = QStringLiteral("custom_foods");
+inline const QString customExercisesNode = QStringLiteral("custom_exercises");
+inline const QString equipmentProfilesNode = QStringLiteral("equipment_profiles");
+inline const QString favoriteFoodsFamily = QStringLiteral("favorite_foods");
+
+// "users/<uid>/<collection>": a collection under the user's cloud document.
+inline QString userCollection(const QString &uid, const QString &collection) {
+    return QStringLiteral("users/") + uid + QLatin1Char('/') + collection;
+}
+// The user's cloud settings, where the favourite foods live.
+inline QString settingsCollection(const QString &uid) { return userCollection(uid, QStringLiteral("settings")); }
+// The cloud document id of the favourite stored locally under `storageId`.
+inline QString favoriteFoodDocumentId(const QString &storageId) { return QStringLiteral("favorite_food_") + storageId; }
 // recordKey(id); a present id that it refuses is logged under `operation`.
 std::optional<QString> checkedKey(const QString &operation, const std::optional<QString> &id);
 
