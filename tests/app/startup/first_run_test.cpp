@@ -59,6 +59,15 @@ protected:
         const router::ActiveRoute *top = startup->root()->rootHost()->router()->top();
         return top ? top->name() : QString();
     }
+    // The pill on the chrome shows the session's clock, and it goes on.
+    void expectThePillsClockRuns() {
+        ASSERT_TRUE(waitFor([&] { return rootItem("workoutPillText") != nullptr; }));
+        QQuickItem *pillText = rootItem("workoutPillText");
+        ASSERT_TRUE(waitFor([&] { return !pillText->property("text").toString().isEmpty(); }));
+        const QString before = pillText->property("text").toString();
+        EXPECT_TRUE(waitFor([&] { return pillText->property("text").toString() != before; }, 5000))
+            << before.toStdString();
+    }
     TrackingStatus storedAnswer() const {
         return StoredTrackingPermission(QDir(options.dataDir).filePath(QString::fromLatin1(kTrackingPermissionFileName)), {})
             .status();
@@ -133,14 +142,8 @@ TEST_F(FirstRun, ARecoveredWorkoutReachesTheTrainHubAndItsClockRunsUnderAnOpenQu
     ASSERT_TRUE(waitFor([&] { return logged(QStringLiteral("Partial workout session saved to local DB")); }));
     ASSERT_TRUE(startup->root()->workoutSessionCubit()->isActive());
 
-    // The pill on the chrome shows the session's clock, and it goes on under
-    // the open question.
     ASSERT_TRUE(prompt().active());
-    ASSERT_TRUE(waitFor([&] { return rootItem("workoutPillText") != nullptr; }));
-    QQuickItem *pillText = rootItem("workoutPillText");
-    ASSERT_TRUE(waitFor([&] { return !pillText->property("text").toString().isEmpty(); }));
-    const QString before = pillText->property("text").toString();
-    EXPECT_TRUE(waitFor([&] { return pillText->property("text").toString() != before; }, 5000)) << before.toStdString();
+    expectThePillsClockRuns();
 
     // The app ends with the question open: it is not answered, so it comes again.
     shutDown();
@@ -154,6 +157,7 @@ TEST_F(FirstRun, ARecoveredWorkoutReachesTheTrainHubAndItsClockRunsUnderAnOpenQu
     })) << startup->root()->navigationCubit()->state().currentPath.toStdString();
     EXPECT_TRUE(startup->root()->workoutSessionCubit()->isActive());
     ASSERT_TRUE(waitFor([&] { return prompt().active(); }));
+    expectThePillsClockRuns();
     pressOnQuestion("permissionPromptDenyButton");
     waitForPostFrame();
     EXPECT_EQ(storedAnswer(), TrackingStatus::denied);
