@@ -63,6 +63,8 @@ TEST_P(PermissionPromptView, AButtonPressedWhileTheAskerWaitsAnswersAndTheViewLi
     EXPECT_EQ(view.property(QStringLiteral("permissionPromptAllowButton"), "text").toString(),
               Translations().tracking_permission_allow());
 
+    view.screenshot(QStringLiteral("permission_prompt_tracking"));
+
     // A tap beside the card answers nothing.
     view.clickAt(QPointF(2, 2));
     EXPECT_TRUE(controller.active());
