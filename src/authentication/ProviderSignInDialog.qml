@@ -5,7 +5,9 @@ import QtQuick.Window
 import Korvella
 
 // The desktop's stand-in for a provider's sign-in sheet: the account's
-// e-mail (and name), then sign in or cancel. Closing the window cancels.
+// e-mail (and name), then sign in or cancel. Closing the window cancels. The
+// window only answers: its owner hides and destroys it once the answer's
+// handler has returned.
 Window {
     id: root
     required property ProviderSignInDialogController controller
@@ -62,10 +64,5 @@ Window {
                 onClicked: root.controller.accept()
             }
         }
-    }
-
-    Connections {
-        target: root.controller
-        function onFinished() { root.close() }
     }
 }

@@ -4,6 +4,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QCoreApplication>
+
 #include <coroutine>
 #include <memory>
 #include <optional>
@@ -24,6 +26,22 @@ public:
         state_->value = std::move(value);
         auto waiters = std::move(state_->waiters);
         for (auto handle : waiters) handle.resume();
+    }
+
+    // Gives the result on the event loop's next turn, so that the waiters
+    // resume outside the caller: a view's signal handler that answers a
+    // question returns before the asker closes and destroys the view. The
+    // result is given even when this completer is gone by then.
+    void completeLater(T value) {
+        auto *app = QCoreApplication::instance();
+        if (!app) {
+            complete(std::move(value));
+            return;
+        }
+        Completer later(*this);
+        QMetaObject::invokeMethod(
+            app, [later, value = std::move(value)]() mutable { later.complete(std::move(value)); },
+            Qt::QueuedConnection);
     }
 
     // Resolves with the result once it is given.

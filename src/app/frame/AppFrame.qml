@@ -3,8 +3,9 @@ import Korvella
 
 // The app frame around the routed content, from the outside in: the page
 // (it does not resize for the on-screen keyboard: views that must stay clear
-// of it use AvoidTheKeyboard), the progress overlay drawn above everything
-// else, and the overlay navigator. The navigator holds the radial-menu
+// of it use AvoidTheKeyboard), the platform's permission questions drawn
+// above everything, the progress overlay above everything the app itself
+// shows, and the overlay navigator. The navigator holds the radial-menu
 // canvas, and on it the overlay's five layers, bottom to top, each in the
 // app's text direction.
 Item {
@@ -92,5 +93,14 @@ Item {
         objectName: "progressOverlay"
         anchors.fill: parent
         controller: root.app.progressOverlay
+    }
+
+    // The platform's permission questions, over everything the app draws.
+    PermissionPrompt {
+        objectName: "permissionPrompt"
+        anchors.fill: parent
+        controller: root.app.permissionPrompt
+        LayoutMirroring.enabled: root.app.rightToLeft
+        LayoutMirroring.childrenInherit: true
     }
 }

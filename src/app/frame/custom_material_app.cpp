@@ -26,6 +26,7 @@ struct CustomMaterialApp::Private {
     std::unique_ptr<NavigationChromeController> chrome;
     std::unique_ptr<AnimatedDistortionWrapperController> distortion;
     std::unique_ptr<LifeCycleManager> lifeCycle;
+    PermissionPromptController permissionPrompt;
     QUrl coachView;
     QUrl workoutKeyboardView;
     bool rightToLeft = false;
@@ -102,6 +103,7 @@ NavigationChromeController *CustomMaterialApp::chrome() const { return d->chrome
 AnimatedDistortionWrapperController *CustomMaterialApp::distortion() const { return d->distortion.get(); }
 AlertCubit *CustomMaterialApp::alertCubit() const { return &d->deps.alertCubit; }
 ProgressOverlayController *CustomMaterialApp::progressOverlay() const { return &d->deps.progressOverlay; }
+PermissionPromptController *CustomMaterialApp::permissionPrompt() const { return &d->permissionPrompt; }
 LifeCycleManager *CustomMaterialApp::lifeCycleManager() const { return d->lifeCycle.get(); }
 const std::vector<AppLocale> &CustomMaterialApp::supportedLocales() const { return d->supportedLocales; }
 int CustomMaterialApp::buildCount() const { return d->builds; }

@@ -9,10 +9,13 @@
 //   3. the coach's view, once the coach registers one;
 //   4. the workout keyboard's view, once it registers one;
 //   5. the app-wide alert.
-// The frame owns the chrome's and the distortion's holders and the lifecycle
-// manager, which lives exactly as long as the frame.
+// Above them all, the progress overlay too, it shows the platform's
+// permission questions. The frame owns the chrome's, the distortion's and the
+// permission questions' holders and the lifecycle manager, which lives
+// exactly as long as the frame.
 
 #include "app/frame/animated_distortion_wrapper_controller.h"
+#include "app/frame/permission_prompt_controller.h"
 #include "app/frame/progress_overlay_controller.h"
 #include "app/navigation/chrome/navigation_chrome_controller.h"
 #include "app/router/router_hosts.h"
@@ -65,6 +68,7 @@ class CustomMaterialApp : public QObject {
     Q_PROPERTY(korvella::AnimatedDistortionWrapperController *distortion READ distortion CONSTANT)
     Q_PROPERTY(korvella::AlertCubit *alertCubit READ alertCubit CONSTANT)
     Q_PROPERTY(korvella::ProgressOverlayController *progressOverlay READ progressOverlay CONSTANT)
+    Q_PROPERTY(korvella::PermissionPromptController *permissionPrompt READ permissionPrompt CONSTANT)
     // The views of layers 3 and 4; empty until registered.
     Q_PROPERTY(QUrl coachView READ coachView NOTIFY coachViewChanged)
     Q_PROPERTY(QUrl workoutKeyboardView READ workoutKeyboardView NOTIFY workoutKeyboardViewChanged)
@@ -115,6 +119,7 @@ public:
     AnimatedDistortionWrapperController *distortion() const;
     AlertCubit *alertCubit() const;
     ProgressOverlayController *progressOverlay() const;
+    PermissionPromptController *permissionPrompt() const;
     LifeCycleManager *lifeCycleManager() const;
     const std::vector<AppLocale> &supportedLocales() const;
     int buildCount() const;

@@ -118,6 +118,8 @@ struct AppRoot::Private {
     router::StackHostModel *rootHost = nullptr;  // owned by the router
     std::unique_ptr<CustomMaterialApp> frame;
     std::unique_ptr<QQuickWindow> window;
+    // The last locale shown in American English for want of a catalogue.
+    std::optional<AppLocale> unsupportedLocale;
 };
 
 AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnvironment environment, QObject *parent)
@@ -213,7 +215,7 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
     // The registry's one initialised layer; absent below the system version
     // that has Live Activities.
     if (locator.isRegistered<LiveActivitiesProtocol>()) d->liveActivities = locator.get<LiveActivitiesProtocol>();
-    d->sessionNavigator = std::make_unique<RootWorkoutSessionNavigator>(*d->navigatorHandle);
+    d->sessionNavigator = std::make_unique<RootWorkoutSessionNavigator>(*d->navigatorHandle, globalNavigatorKey());
 
     WorkoutSessionCubit::Services s;
     s.userService = d->users.get();
@@ -261,13 +263,20 @@ CustomMaterialApp *AppRoot::frame() const { return d->frame.get(); }
 QQuickWindow *AppRoot::window() const { return d->window.get(); }
 
 void AppRoot::applyLocale() {
-    const AppLocale locale = d->appCubit->state().locale;
-    try {
-        setAppLocale(locale);
-    } catch (const UnsupportedLocaleError &e) {
-        KorvellaLogger::log(QStringLiteral("[AppRoot.applyLocale] %1").arg(QString::fromUtf8(e.what())),
-                            EKorvellaLoggerLevels::warning);
+    AppLocale locale = d->appCubit->state().locale;
+    // A locale the catalogue does not know (the C or POSIX locale of a bare
+    // machine among them) shows American English, said once per such locale.
+    if (!isSupportedLocale(locale)) {
+        if (d->unsupportedLocale != locale) {
+            d->unsupportedLocale = locale;
+            KorvellaLogger::log(QStringLiteral("[AppRoot.applyLocale] no catalogue for the locale \"%1\": "
+                                               "texts are shown in American English")
+                                    .arg(locale.toString()),
+                                EKorvellaLoggerLevels::info);
+        }
+        locale = AppLocale{QStringLiteral("en"), QString(), QStringLiteral("US")};
     }
+    setAppLocale(locale);
 }
 
 void AppRoot::show() {

@@ -3,6 +3,7 @@
 #include "app/navigation/root_navigator.h"
 #include "app/router/stack_router.h"
 #include "core/async.h"
+#include "core/navigator_key_protocol.h"
 
 #include <QPointer>
 
@@ -53,9 +54,23 @@ QCoro::Task<void> WorkoutSessionAdapter::finishWorkoutSession(bool save, bool se
     co_await cubit_.finishWorkoutSession(save, sendToHealthKit);
 }
 
-bool RootWorkoutSessionNavigator::isRootNavigatorMounted() const { return root_.mountedRouter() != nullptr; }
-
 void RootWorkoutSessionNavigator::pushTrainHub() {
+    if (root_.mountedRouter()) {
+        pushNow();
+        return;
+    }
+    if (queued_) return;
+    queued_ = QObject::connect(
+        &key_, &NavigatorKeyProtocol::mountedChanged, &mountReports_,
+        [this] {
+            if (!root_.mountedRouter()) return;
+            QObject::disconnect(std::exchange(queued_, {}));
+            pushNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void RootWorkoutSessionNavigator::pushNow() {
     router::StackRouter *root = root_.mountedRouter();
     if (!root) return;
     runDetached(

@@ -3,7 +3,7 @@
 // The running workout as the shell sees it: the navigation chrome's session
 // protocol and the history screens' "is a session running" question, both
 // answered by the app-wide WorkoutSessionCubit. Also the holder's navigation:
-// the train hub pushed on the root router while its navigator is mounted.
+// the train hub pushed on the root router once its navigator is mounted.
 
 #include "app/navigation/chrome/workout_session_protocol.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
@@ -11,6 +11,7 @@
 
 namespace korvella {
 
+class NavigatorKeyProtocol;
 class RootNavigatorHandle;
 
 class WorkoutSessionAdapter : public WorkoutSessionProtocol, public WorkoutSessionRunningProtocol {
@@ -32,16 +33,26 @@ private:
     WorkoutSessionCubit &cubit_;
 };
 
-// Pushes the train hub on the root router, only while the global navigator
-// is mounted.
+// Pushes the train hub on the root router while the global navigator is
+// mounted; asked before (a recovery that ends while the root view is still
+// being built), it pushes once `key` reports the navigator mounted. Asked
+// twice before then, it still pushes once.
 class RootWorkoutSessionNavigator : public WorkoutSessionNavigatorProtocol {
 public:
-    explicit RootWorkoutSessionNavigator(RootNavigatorHandle &root) : root_(root) {}
-    bool isRootNavigatorMounted() const override;
+    RootWorkoutSessionNavigator(RootNavigatorHandle &root, NavigatorKeyProtocol &key) : root_(root), key_(key) {}
     void pushTrainHub() override;
+    // A push is waiting for the navigator.
+    bool hasQueuedPush() const { return bool(queued_); }
 
 private:
+    void pushNow();
+
     RootNavigatorHandle &root_;
+    NavigatorKeyProtocol &key_;
+    // Receives the mount report on the turn after it, once the page that
+    // mounted the navigator is built; goes with this navigator.
+    QObject mountReports_;
+    QMetaObject::Connection queued_;
 };
 
 }  // namespace korvella

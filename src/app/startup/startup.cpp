@@ -3,6 +3,8 @@
 #include "app/app_config.h"
 #include "app/catalogue_record_texts.h"
 #include "app/crash_reporting.h"
+#include "app/frame/custom_material_app.h"
+#include "app/frame/permission_prompt_controller.h"
 #include "app/navigator_keys.h"
 #include "app/root/app_root.h"
 #include "authentication/provider_sign_in_dialog.h"
@@ -11,7 +13,6 @@
 #include "core/korvella_logger.h"
 #include "di/configure_dependencies.h"
 #include "di/service_locator.h"
-#include "platform/apple/tracking_permission.h"
 #include "platform/cloud/bug_reporter.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/crash_reporter.h"
@@ -177,9 +178,11 @@ QCoro::Task<void> Startup::bootstrap() {
                          .overlayNavigatorKey = overlayNavigatorKey(),
                          .videoProxy = *d->videoProxy,
                          .providerPrompt = d->providerPrompt.get(),
-                         .askTracking = d->options.askTracking
-                                            ? d->options.askTracking
-                                            : []() -> QCoro::Task<bool> { co_return co_await askTrackingPermissionWithDialog(); },
+                         .askTracking = d->options.askTracking ? d->options.askTracking
+                                                               : [self = QPointer<Startup>(this)]() -> QCoro::Task<bool> {
+                                                                     if (!self) throw std::runtime_error("the app has ended");
+                                                                     return self->askTrackingInWindow();
+                                                                 },
                          .appGroupsDir = d->options.appGroupsDir,
                          .constructed = d->options.constructed,
                      });
@@ -199,7 +202,7 @@ QCoro::Task<void> Startup::bootstrap() {
             frames = d->windowFrames.get();
         }
         frames->addPostFrameCallback([self = QPointer<Startup>(this)] {
-            if (self) runGuarded(self.data(), QStringLiteral("post-frame initialisers"), &Startup::postFrame);
+            if (self) runGuarded(self.data(), QStringLiteral("post-frame initialisers"), &Startup::initializePostFrameServices);
         });
     } catch (...) {
         // The guard handler: logged and recorded as fatal; start-up stops.
@@ -251,8 +254,6 @@ GuardedTask Startup::checkAppCheckToken() {
     }
 }
 
-GuardedTask Startup::postFrame() { co_await initializePostFrameServices(); }
-
 void Startup::initializeCrashlytics(const QString &name) {
     try {
         // The version the platform reports is set again once AppConfig knows it.
@@ -297,22 +298,36 @@ void Startup::runRootView() {
     logLine(QStringLiteral("Root view shown"));
 }
 
-QCoro::Task<void> Startup::initializePostFrameServices() {
-    co_await runPostFrameInitializer(QStringLiteral("App Tracking Transparency"),
-                                     [this] { return requestAppTrackingTransparency(); });
-    co_await runPostFrameInitializer(QStringLiteral("Firebase messaging"),
-                                     [this] { return initializeFirebaseMessaging(); });
-    co_await runPostFrameInitializer(QStringLiteral("Bug reporting"), [this] { return initializeBugReporting(); });
+QCoro::Task<bool> Startup::askTrackingInWindow() {
+    if (!d->root || !d->root->frame()) throw std::runtime_error("the app window is not shown");
+    return d->root->frame()->permissionPrompt()->ask(trackingPermissionPromptTexts());
+}
+
+GuardedTask Startup::initializePostFrameServices() {
+    std::function<QCoro::Task<void>()> tracking = [] { return requestAppTrackingTransparency(); };
+    co_await runPostFrameInitializer(QStringLiteral("App Tracking Transparency"), std::move(tracking));
+    std::function<QCoro::Task<void>()> messaging = [m = QPointer<PushMessagingProtocol>(&d->messaging())] {
+        return initializeFirebaseMessaging(m);
+    };
+    co_await runPostFrameInitializer(QStringLiteral("Firebase messaging"), std::move(messaging));
+    std::function<QCoro::Task<void>()> bugReporting = [name = d->options.environmentName] {
+        return initializeBugReporting(name);
+    };
+    co_await runPostFrameInitializer(QStringLiteral("Bug reporting"), std::move(bugReporting));
     d->postFrameFinished = true;
     Q_EMIT postFrameServicesFinished();
 }
 
 QCoro::Task<void> Startup::runPostFrameInitializer(QString name, std::function<QCoro::Task<void>()> initializer) {
+    // Whatever an initialiser throws ends that initialiser only.
     try {
         co_await initializer();
-    } catch (const std::exception &e) {
-        KorvellaLogger::log(QStringLiteral("Failed to initialize %1 after first frame: %2").arg(name, QString::fromUtf8(e.what())),
-                            EKorvellaLoggerLevels::error, QString::fromUtf8(e.what()), QStringLiteral("post-frame: ") + name);
+    } catch (...) {
+        const QString error = describeCurrentException();
+        KorvellaLogger::log(QStringLiteral("Failed to initialize %1 after first frame: %2").arg(name, error),
+                            EKorvellaLoggerLevels::error,
+                            exceptionTypeName(std::current_exception()) + QStringLiteral(": ") + error,
+                            QStringLiteral("post-frame: ") + name);
     }
 }
 
@@ -320,7 +335,8 @@ QCoro::Task<void> Startup::requestAppTrackingTransparency() {
     try {
         auto &locator = di::ServiceLocator::instance();
         if (locator.isRegistered<AnalyticsService>()) {
-            co_await locator.get<AnalyticsService>()->requestAppTrackingTransparency();
+            const std::shared_ptr<AnalyticsService> analytics = locator.get<AnalyticsService>();
+            co_await analytics->requestAppTrackingTransparency();
             logLine(QStringLiteral("📱 App Tracking Transparency permission requested"));
         } else {
             logLine(QStringLiteral("⚠️ AnalyticsService not yet available for ATT request"), EKorvellaLoggerLevels::warning);
@@ -331,12 +347,13 @@ QCoro::Task<void> Startup::requestAppTrackingTransparency() {
     }
 }
 
-QCoro::Task<void> Startup::initializeFirebaseMessaging() {
-    PushMessagingProtocol &messaging = d->messaging();
+QCoro::Task<void> Startup::initializeFirebaseMessaging(QPointer<PushMessagingProtocol> messaging) {
     // A failure of the request goes to the wrapper.
-    co_await messaging.requestPermission();
+    if (!messaging) throw std::runtime_error("push messaging has ended");
+    co_await messaging->requestPermission();
+    if (!messaging) throw std::runtime_error("push messaging has ended");
     try {
-        const std::optional<QString> token = co_await messaging.token();
+        const std::optional<QString> token = co_await messaging->token();
         if (token) {
             sharedPrefs().setString(NotificationService::kEarlyFcmToken, *token);
             logLine(QStringLiteral("📱 Early FCM token obtained"));
@@ -348,8 +365,7 @@ QCoro::Task<void> Startup::initializeFirebaseMessaging() {
     logLine(QStringLiteral("📱 Firebase messaging initialized"));
 }
 
-QCoro::Task<void> Startup::initializeBugReporting() {
-    const QString name = d->options.environmentName;
+QCoro::Task<void> Startup::initializeBugReporting(QString name) {
     if (name == QLatin1String("production")) co_return;
     try {
         auto reporter = di::getIt<BugReporter>();

@@ -8,6 +8,7 @@
 #include "platform/cloud/cloud_app.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -53,7 +54,7 @@ struct StartupOptions {
     PushMessagingProtocol *messaging = nullptr;
     // Runs the post-frame work; none: after the root window's first frame.
     FrameScheduler *frames = nullptr;
-    // The tracking-permission question; none: the desktop's dialog.
+    // The tracking-permission question; none: the question in the root window.
     std::function<QCoro::Task<bool>()> askTracking;
     // Where the Live Activity program reads; empty: its usual place.
     QString appGroupsDir;
@@ -88,16 +89,20 @@ private:
     QCoro::Task<void> initializeFirebase();
     void validateAppCheckTokenInBackground();
     GuardedTask checkAppCheckToken();
-    GuardedTask postFrame();
     void initializeCrashlytics(const QString &name);
     void initializeAppConfig(const QString &name);
     void initializeCoreServices();
     void runRootView();
-    QCoro::Task<void> initializePostFrameServices();
-    QCoro::Task<void> runPostFrameInitializer(QString name, std::function<QCoro::Task<void>()> initializer);
-    QCoro::Task<void> requestAppTrackingTransparency();
-    QCoro::Task<void> initializeFirebaseMessaging();
-    QCoro::Task<void> initializeBugReporting();
+    // The tracking question in the root window; throws while there is none.
+    QCoro::Task<bool> askTrackingInWindow();
+    // Runs the three initialisers in turn; resumes only while start-up lives.
+    GuardedTask initializePostFrameServices();
+    // The initialisers and their wrapper take what they use by value: they
+    // may run on after start-up has gone.
+    static QCoro::Task<void> runPostFrameInitializer(QString name, std::function<QCoro::Task<void>()> initializer);
+    static QCoro::Task<void> requestAppTrackingTransparency();
+    static QCoro::Task<void> initializeFirebaseMessaging(QPointer<PushMessagingProtocol> messaging);
+    static QCoro::Task<void> initializeBugReporting(QString environmentName);
     static QCoro::Task<void> firebaseMessagingBackgroundHandler(PushMessage message);
 
     struct Private;

@@ -3,7 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The desktop's stand-in for the system's health access sheet. The texts are
-// the system's, not the app's. Closing the window gives no answer.
+// the system's, not the app's. Closing the window gives no answer. The window
+// only answers: its owner hides and destroys it once the answer's handler has
+// returned.
 Window {
     id: root
     required property var question
@@ -48,19 +50,13 @@ Window {
                 objectName: "denyHealthButton"
                 Layout.fillWidth: true
                 text: "Don't Allow"
-                onClicked: {
-                    root.question.answer(false)
-                    root.close()
-                }
+                onClicked: root.question.answer(false)
             }
             Button {
                 objectName: "allowHealthButton"
                 Layout.fillWidth: true
                 text: "Allow"
-                onClicked: {
-                    root.question.answer(true)
-                    root.close()
-                }
+                onClicked: root.question.answer(true)
             }
         }
     }

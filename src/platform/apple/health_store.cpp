@@ -580,11 +580,13 @@ QCoro::Task<std::optional<bool>> askHealthPermissionWithDialog(QList<HealthPermi
     std::unique_ptr<QObject> window(
         component.createWithInitialProperties({{QStringLiteral("question"), QVariant::fromValue<QObject *>(&question)}}));
     if (!window) throw HealthStoreError(component.errorString().toStdString());
-    auto answer = std::make_shared<Completer<std::optional<bool>>>();
+    Completer<std::optional<bool>> answer;
+    // The window answers from inside its own handler: this coroutine, which
+    // destroys the window, resumes only after that handler has returned.
     QObject::connect(&question, &HealthPermissionQuestion::finished,
-                     [answer](std::optional<bool> allowed) { answer->complete(allowed); });
+                     [answer](std::optional<bool> allowed) mutable { answer.completeLater(allowed); });
     if (shown) shown(window.get());
-    co_return co_await answer->future();
+    co_return co_await answer.future();
 }
 
 }  // namespace korvella

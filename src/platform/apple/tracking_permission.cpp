@@ -67,8 +67,7 @@ TrackingStatus StoredTrackingPermission::status() const {
     return readStoredAnswer(filePath_).value_or(TrackingStatus::notDetermined);
 }
 
-QCoro::Task<void> StoredTrackingPermission::askAndStore(Ask ask, QString filePath,
-                                                        std::shared_ptr<Completer<Answer>> answer) {
+QCoro::Task<StoredTrackingPermission::Answer> StoredTrackingPermission::askAndStore(Ask ask, QString filePath) {
     Answer result;
     try {
         const bool allowed = co_await ask();
@@ -81,19 +80,16 @@ QCoro::Task<void> StoredTrackingPermission::askAndStore(Ask ask, QString filePat
         KorvellaLogger::log(QStringLiteral("[StoredTrackingPermission.request] - the question failed: ") +
                             describeCurrentException());
     }
-    answer->complete(result);
+    co_return result;
 }
 
-QCoro::Task<TrackingStatus> StoredTrackingPermission::request() {
-    if (const auto stored = readStoredAnswer(filePath_)) co_return *stored;
-    std::shared_ptr<Completer<Answer>> answer = pending_;
-    if (!answer) {
-        answer = std::make_shared<Completer<Answer>>();
-        pending_ = answer;
-        runDetached(askAndStore(ask_, filePath_, answer));
-    }
-    const Answer result = co_await answer->future();
-    if (pending_ == answer) pending_.reset();
+QCoro::Task<TrackingStatus> StoredTrackingPermission::request() { return requestStored(filePath_, ask_, question_); }
+
+QCoro::Task<TrackingStatus> StoredTrackingPermission::requestStored(QString filePath, Ask ask,
+                                                                    SingleFlight<Answer> question) {
+    if (const auto stored = readStoredAnswer(filePath)) co_return *stored;
+    SingleFlight<Answer>::Operation operation = [ask, filePath] { return askAndStore(ask, filePath); };
+    const Answer result = co_await question.run(std::move(operation));
     if (!result) throw std::runtime_error("the tracking question could not be asked");
     co_return *result;
 }
@@ -104,10 +100,6 @@ void TrackingQuestion::answer(bool allowed) {
     Q_EMIT answered(allowed);
 }
 
-QCoro::Task<bool> askTrackingPermissionWithDialog(std::function<void(QObject *window)> shown) {
-    return askYesNoWithDialog(QString::fromLatin1(kTrackingDialogUrl), std::move(shown));
-}
-
 QCoro::Task<bool> askYesNoWithDialog(QString url, std::function<void(QObject *window)> shown) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -116,10 +108,12 @@ QCoro::Task<bool> askYesNoWithDialog(QString url, std::function<void(QObject *wi
     std::unique_ptr<QObject> window(
         component.createWithInitialProperties({{QStringLiteral("question"), QVariant::fromValue<QObject *>(&question)}}));
     if (!window) throw std::runtime_error(component.errorString().toStdString());
-    auto answer = std::make_shared<Completer<bool>>();
-    QObject::connect(&question, &TrackingQuestion::answered, [answer](bool allowed) { answer->complete(allowed); });
+    Completer<bool> answer;
+    // The window answers from inside its own handler: this coroutine, which
+    // destroys the window, resumes only after that handler has returned.
+    QObject::connect(&question, &TrackingQuestion::answered, [answer](bool allowed) mutable { answer.completeLater(allowed); });
     if (shown) shown(window.get());
-    co_return co_await answer->future();
+    co_return co_await answer.future();
 }
 
 }  // namespace korvella

@@ -3,7 +3,7 @@
 // The user's permission to be tracked across apps for advertising and
 // install attribution.
 
-#include "core/completer.h"
+#include "core/single_flight.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -32,9 +32,11 @@ public:
 };
 
 // Keeps the answer in a file of the data folder, so the user is asked once.
-// The question itself is put by `ask` (a dialog on the desktop; tests script
-// it): true grants, false denies, and an exception leaves the question open.
-// Requests made while the question is open wait for the same answer.
+// The question itself is put by `ask` (the app's in-window prompt; tests
+// script it): true grants, false denies, and an exception leaves the question
+// open. Requests made while the question is open wait for the same answer; a
+// request outlives the permission (it runs over copies and shared state), so
+// the permission may go while the question is open.
 class StoredTrackingPermission : public TrackingPermission {
 public:
     using Ask = std::function<QCoro::Task<bool>()>;
@@ -48,15 +50,17 @@ public:
 
 private:
     using Answer = std::optional<TrackingStatus>;  // none: the question failed
-    // Puts the question and completes `answer`.
-    static QCoro::Task<void> askAndStore(Ask ask, QString filePath, std::shared_ptr<Completer<Answer>> answer);
+    static QCoro::Task<TrackingStatus> requestStored(QString filePath, Ask ask, SingleFlight<Answer> question);
+    // Puts the question and keeps its answer; never throws.
+    static QCoro::Task<Answer> askAndStore(Ask ask, QString filePath);
 
     QString filePath_;
     Ask ask_;
-    std::shared_ptr<Completer<Answer>> pending_;
+    SingleFlight<Answer> question_;
 };
 
-// What the desktop's question window reports back: the first answer counts.
+// What a desktop yes-or-no question window reports back: the first answer
+// counts.
 class TrackingQuestion : public QObject {
     Q_OBJECT
 public:
@@ -70,15 +74,12 @@ private:
     bool answered_ = false;
 };
 
-inline constexpr char kTrackingDialogUrl[] = "qrc:/qt/qml/Korvella/platform/apple/TrackingPermissionDialog.qml";
-
-// The desktop's question: a small window with two buttons. Answers false when
-// the window is closed without a choice; throws when the window cannot be
-// made. `shown`, when given, receives the window once it is open.
-QCoro::Task<bool> askTrackingPermissionWithDialog(std::function<void(QObject *window)> shown = {});
-
-// Any such yes-or-no question window of the module at `url`: it is given a
-// TrackingQuestion as `question` and answers through it.
+// A yes-or-no question in a small window of its own, made from the module's
+// QML file at `url`: it is given a TrackingQuestion as `question` and answers
+// through it. Answers false when the window is closed without a choice;
+// throws when the window cannot be made. `shown`, when given, receives the
+// window once it is open. The window only answers: it is hidden and
+// destroyed here, after the handler that answered has returned.
 QCoro::Task<bool> askYesNoWithDialog(QString url, std::function<void(QObject *window)> shown = {});
 
 }  // namespace korvella

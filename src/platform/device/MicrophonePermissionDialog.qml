@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The desktop's stand-in for the system's microphone question. The texts are
-// the system's, not the app's.
+// the system's, not the app's. The window only answers: its owner hides and
+// destroys it once the answer's handler has returned.
 Window {
     id: root
     required property var question
@@ -36,19 +37,13 @@ Window {
                 objectName: "denyMicrophoneButton"
                 Layout.fillWidth: true
                 text: "Don't Allow"
-                onClicked: {
-                    root.question.answer(false)
-                    root.close()
-                }
+                onClicked: root.question.answer(false)
             }
             Button {
                 objectName: "allowMicrophoneButton"
                 Layout.fillWidth: true
                 text: "Allow"
-                onClicked: {
-                    root.question.answer(true)
-                    root.close()
-                }
+                onClicked: root.question.answer(true)
             }
         }
     }

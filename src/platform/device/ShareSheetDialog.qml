@@ -5,6 +5,8 @@ import QtQuick.Layouts
 
 // The desktop's stand-in for the system share sheet: saves copies of the
 // shared files into a chosen folder. Its texts are the system's, not the app's.
+// The window only answers: its owner hides and destroys it once the answer's
+// handler has returned.
 Window {
     id: root
     required property var question
@@ -66,20 +68,14 @@ Window {
                 objectName: "shareCancelButton"
                 Layout.fillWidth: true
                 text: "Cancel"
-                onClicked: {
-                    root.question.cancel()
-                    root.close()
-                }
+                onClicked: root.question.cancel()
             }
             Button {
                 objectName: "shareSaveButton"
                 Layout.fillWidth: true
                 text: "Save"
                 enabled: folderField.text.length > 0
-                onClicked: {
-                    root.question.saveTo(folderField.text)
-                    root.close()
-                }
+                onClicked: root.question.saveTo(folderField.text)
             }
         }
     }

@@ -47,9 +47,8 @@ MicrophonePermission::MicrophonePermission(QString filePath, Ask ask)
 
 std::optional<bool> MicrophonePermission::answer() const { return readAnswer(filePath_); }
 
-QCoro::Task<void> MicrophonePermission::askAndStore(Ask ask, QString filePath,
-                                                    std::shared_ptr<Completer<std::optional<bool>>> out) {
-    std::optional<bool> result;
+QCoro::Task<MicrophonePermission::Answer> MicrophonePermission::askAndStore(Ask ask, QString filePath) {
+    Answer result;
     try {
         result = co_await ask();
         if (!storeAnswer(filePath, *result)) {
@@ -60,19 +59,15 @@ QCoro::Task<void> MicrophonePermission::askAndStore(Ask ask, QString filePath,
         KorvellaLogger::log(QStringLiteral("[MicrophonePermission.request] - the question failed: ") +
                             describeCurrentException());
     }
-    out->complete(result);
+    co_return result;
 }
 
-QCoro::Task<bool> MicrophonePermission::request() {
-    if (const auto stored = readAnswer(filePath_)) co_return *stored;
-    auto pending = pending_;
-    if (!pending) {
-        pending = std::make_shared<Completer<std::optional<bool>>>();
-        pending_ = pending;
-        runDetached(askAndStore(ask_, filePath_, pending));
-    }
-    const std::optional<bool> result = co_await pending->future();
-    if (pending_ == pending) pending_.reset();
+QCoro::Task<bool> MicrophonePermission::request() { return requestStored(filePath_, ask_, question_); }
+
+QCoro::Task<bool> MicrophonePermission::requestStored(QString filePath, Ask ask, SingleFlight<Answer> question) {
+    if (const auto stored = readAnswer(filePath)) co_return *stored;
+    SingleFlight<Answer>::Operation operation = [ask, filePath] { return askAndStore(ask, filePath); };
+    const Answer result = co_await question.run(std::move(operation));
     co_return result.value_or(false);
 }
 

@@ -5,7 +5,7 @@
 // is put by `ask` (a small dialog on the desktop; tests script it): true
 // grants, false refuses, and an exception leaves the question open.
 
-#include "core/completer.h"
+#include "core/single_flight.h"
 
 #include <QObject>
 #include <QString>
@@ -29,14 +29,19 @@ public:
     std::optional<bool> answer() const;
     // The stored answer, or the user's once asked. Requests made while the
     // question is open wait for the same answer; a failed question refuses.
+    // A request outlives the permission (it runs over copies and shared
+    // state).
     QCoro::Task<bool> request();
 
 private:
-    static QCoro::Task<void> askAndStore(Ask ask, QString filePath, std::shared_ptr<Completer<std::optional<bool>>> out);
+    using Answer = std::optional<bool>;  // none: the question failed
+    static QCoro::Task<bool> requestStored(QString filePath, Ask ask, SingleFlight<Answer> question);
+    // Puts the question and keeps its answer; never throws.
+    static QCoro::Task<Answer> askAndStore(Ask ask, QString filePath);
 
     QString filePath_;
     Ask ask_;
-    std::shared_ptr<Completer<std::optional<bool>>> pending_;
+    SingleFlight<Answer> question_;
 };
 
 inline constexpr char kMicrophoneDialogUrl[] = "qrc:/qt/qml/Korvella/platform/device/MicrophonePermissionDialog.qml";

@@ -71,11 +71,13 @@ QCoro::Task<ShareResult> DesktopShareSheet::share(ShareRequest request) {
         {QStringLiteral("originY"), request.origin.bottom()},
     }));
     if (!window) throw std::runtime_error(component.errorString().toStdString());
-    auto answer = std::make_shared<Completer<std::optional<QString>>>();  // none: cancelled
-    QObject::connect(&question, &ShareQuestion::saveRequested, [answer](const QString &p) { answer->complete(p); });
-    QObject::connect(&question, &ShareQuestion::cancelled, [answer] { answer->complete(std::nullopt); });
+    Completer<std::optional<QString>> answer;  // none: cancelled
+    // The window answers from inside its own handler: this coroutine, which
+    // destroys the window, resumes only after that handler has returned.
+    QObject::connect(&question, &ShareQuestion::saveRequested, [answer](const QString &p) mutable { answer.completeLater(p); });
+    QObject::connect(&question, &ShareQuestion::cancelled, [answer]() mutable { answer.completeLater(std::nullopt); });
     if (shown_) shown_(window.get());
-    const std::optional<QString> folder = co_await answer->future();
+    const std::optional<QString> folder = co_await answer.future();
     if (!folder) co_return ShareResult{ShareResultStatus::dismissed, QString()};
     copyInto(request.files, *folder);
     co_return ShareResult{ShareResultStatus::success, *folder};

@@ -266,6 +266,11 @@ TEST_F(AppFrameTest, LayersStackInOrderUnderTheProgressOverlay) {
     EXPECT_EQ(pie->parentItem(), view.item(QStringLiteral("radialMenuLayer")));
     for (const char *layer : kLayers) EXPECT_TRUE(drawnAbove(progress, view.item(QString::fromLatin1(layer)))) << layer;
     EXPECT_TRUE(drawnAbove(progress, pie));
+    // The platform's permission questions are above all the app draws.
+    const QQuickItem *prompt = view.item(QStringLiteral("permissionPrompt"));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(drawnAbove(prompt, progress));
+    EXPECT_TRUE(drawnAbove(prompt, pie));
 
     // A registered coach view fills layer 3.
     frame->registerCoachView(QUrl(QStringLiteral("qrc:/qt/qml/Korvella/utilities/components/Skeleton.qml")));

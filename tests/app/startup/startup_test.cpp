@@ -8,6 +8,7 @@
 #include "platform/cloud/push_messaging.h"
 #include "app/startup/startup_fixture.h"
 #include "utilities/services/notifications/notification_service.h"
+#include "utilities/services/user/user_service.h"
 #include "utilities/services/video/video_cache_service.h"
 #include "platform/device/screen_orientation.h"
 
@@ -20,14 +21,19 @@ using korvella::test::StartupTest;
 
 namespace {
 
-// The embedded messaging, with a permission request that fails or a token
-// that does not come.
+// What a platform layer may throw that is no standard exception.
+struct PlatformFault {};
+
+// The embedded messaging, with a permission request that fails (with a
+// standard error or with anything else) or a token that does not come.
 class ScriptedMessaging : public EmbeddedPushMessaging {
 public:
     using EmbeddedPushMessaging::EmbeddedPushMessaging;
     bool failPermission = false;
+    bool failWithNonStandard = false;
     bool noToken = false;
     QCoro::Task<bool> requestPermission() override {
+        if (failWithNonStandard) throw PlatformFault{};
         if (failPermission) throw PushMessagingError("the permission service is unavailable");
         co_return co_await EmbeddedPushMessaging::requestPermission();
     }
@@ -91,6 +97,31 @@ TEST_F(StartupTest, TheAppLocaleFollowsTheRootsAppCubit) {
     ASSERT_NE(s.root(), nullptr);
     EXPECT_EQ(s.root()->appCubit()->state().locale.languageCode, QStringLiteral("de"));
     EXPECT_EQ(currentAppLocale(), s.root()->appCubit()->state().locale);
+}
+
+TEST_F(StartupTest, ALocaleWithoutACatalogueShowsAmericanEnglishWithOnePlainLine) {
+    // The C and POSIX locales of a bare machine, and a language the app does
+    // not speak.
+    for (const char *name : {"C", "POSIX", "tlh_XX"}) {
+        SCOPED_TRACE(name);
+        options.dataDir = dir.filePath(QString::fromLatin1(name));
+        log.clear();
+        DeviceLocaleInfo::setLocaleName(QString::fromLatin1(name));
+        Startup &s = start();
+        waitForPostFrame();
+        // A new state of the app (a local user) decides the locale again.
+        blockingWait(di::getIt<UserService>()->createLocalUser(QStringLiteral("Ada")));
+        DeviceLocaleInfo::setLocaleName(std::nullopt);
+        EXPECT_EQ(currentAppLocale(), (AppLocale{QStringLiteral("en"), QString(), QStringLiteral("US")}));
+        EXPECT_EQ(Translations().close(), QStringLiteral("Close"));
+        EXPECT_EQ(s.root()->appCubit()->state().locale.toString(), AppLocale::fromName(QString::fromLatin1(name)).toString());
+        const QString line = QStringLiteral("[AppRoot.applyLocale] no catalogue for the locale \"%1\": "
+                                            "texts are shown in American English")
+                                 .arg(AppLocale::fromName(QString::fromLatin1(name)).toString());
+        EXPECT_EQ(log.count(line), 1) << log.join(QLatin1Char('\n')).toStdString();
+        for (const QString &l : log) EXPECT_FALSE(l.contains(QStringLiteral("Please report"))) << l.toStdString();
+        shutDown();
+    }
 }
 
 TEST_F(StartupTest, TheAppCheckTokenIsObtainedButNeverLogged) {
@@ -179,18 +210,31 @@ TEST_F(StartupTest, TheConfiguredVideoHostIsWhereStreamAddressesPoint) {
 }
 
 TEST_F(StartupTest, AFailingPushPermissionIsLoggedByTheWrapperAndBugReportingStillStarts) {
-    ScriptedMessaging messaging(dir.filePath(QStringLiteral("messaging.sqlite")));
-    messaging.failPermission = true;
-    options.messaging = &messaging;
-    options.environmentName = QStringLiteral("development");
-    start();
-    waitForPostFrame();
-    EXPECT_TRUE(logged(QStringLiteral("Failed to initialize Firebase messaging after first frame: "
-                                      "the permission service is unavailable")));
-    EXPECT_FALSE(logged(QStringLiteral("📱 Firebase messaging initialized")));
-    EXPECT_FALSE(sharedPrefs().getString(NotificationService::kEarlyFcmToken).has_value());
-    EXPECT_TRUE(logged(QStringLiteral("🐞 Bug reporting started for development environment")));
-    startup.reset();  // the messaging goes first
+    struct Case {
+        const char *name;
+        bool nonStandard;  // thrown: a value that is no standard exception
+        const char *logged;
+    };
+    for (const Case c : {Case{"standard", false, "the permission service is unavailable"},
+                         Case{"other", true, "unknown error"}}) {
+        SCOPED_TRACE(c.name);
+        options.dataDir = dir.filePath(QString::fromLatin1(c.name));
+        log.clear();
+        ScriptedMessaging messaging(dir.filePath(QStringLiteral("%1-messaging.sqlite").arg(QString::fromLatin1(c.name))));
+        messaging.failPermission = !c.nonStandard;
+        messaging.failWithNonStandard = c.nonStandard;
+        options.messaging = &messaging;
+        options.environmentName = QStringLiteral("development");
+        start();
+        waitForPostFrame();
+        EXPECT_TRUE(logged(QStringLiteral("Failed to initialize Firebase messaging after first frame: ") +
+                           QString::fromLatin1(c.logged)))
+            << log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(logged(QStringLiteral("📱 Firebase messaging initialized")));
+        EXPECT_FALSE(sharedPrefs().getString(NotificationService::kEarlyFcmToken).has_value());
+        EXPECT_TRUE(logged(QStringLiteral("🐞 Bug reporting started for development environment")));
+        shutDown();  // the messaging goes first
+    }
 }
 
 TEST_F(StartupTest, NoPushTokenLeavesNothingUnderTheEarlyTokenKey) {

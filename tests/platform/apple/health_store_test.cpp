@@ -299,6 +299,8 @@ void PrintTo(const DialogCase &c, std::ostream *os) { *os << c.name; }
 
 class HealthDialog : public ::testing::TestWithParam<DialogCase> {};
 
+// The press or the close comes on the next turn, while the asker waits, as a
+// person's does.
 TEST_P(HealthDialog, AnswersWhatTheUserChose) {
     const DialogCase c = GetParam();
     QString listed;
@@ -309,9 +311,9 @@ TEST_P(HealthDialog, AnswersWhatTheUserChose) {
             if (c.button) {
                 QObject *button = window->findChild<QObject *>(QString::fromLatin1(c.button));
                 ASSERT_NE(button, nullptr);
-                QMetaObject::invokeMethod(button, "clicked");
+                QMetaObject::invokeMethod(button, "clicked", Qt::QueuedConnection);
             } else {
-                qobject_cast<QWindow *>(window)->close();
+                QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
             }
         }));
     EXPECT_EQ(answer, c.expected);

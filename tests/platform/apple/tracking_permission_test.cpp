@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QWindow>
 
 using namespace korvella;
 using korvella::test::awaitTask;
@@ -85,42 +84,19 @@ TEST_F(Tracking, AFailedQuestionOrAnUnreadableFileLeavesTheQuestionOpen) {
     EXPECT_EQ(questions, 3);
 }
 
-struct DialogCase {
-    const char *name;
-    const char *button;  // none: the window is closed
-    bool expected;
-};
-void PrintTo(const DialogCase &c, std::ostream *os) { *os << c.name; }
-
-class TrackingDialog : public ::testing::TestWithParam<DialogCase> {};
-
-TEST_P(TrackingDialog, AnswersWhatTheUserChose) {
-    const DialogCase c = GetParam();
-    bool shown = false;
-    const bool allowed = awaitTask(askTrackingPermissionWithDialog([&](QObject *window) {
-        shown = true;
-        EXPECT_FALSE(window->findChild<QObject *>(QStringLiteral("trackingQuestionText"))
-                         ->property("text")
-                         .toString()
-                         .isEmpty());
-        if (c.button) {
-            QObject *button = window->findChild<QObject *>(QString::fromLatin1(c.button));
-            ASSERT_NE(button, nullptr);
-            QMetaObject::invokeMethod(button, "clicked");
-        } else {
-            qobject_cast<QWindow *>(window)->close();
-        }
-    }));
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(allowed, c.expected);
+TEST_F(Tracking, ARequestOutlivesThePermissionThatMadeIt) {
+    // The registry's permission goes (the app ends) while the question is
+    // open; the answer that comes later still reaches the request and the file.
+    Completer<bool> user;
+    auto permission = std::make_unique<StoredTrackingPermission>(path(), [&]() -> QCoro::Task<bool> {
+        co_return co_await user.future();
+    });
+    std::optional<TrackingStatus> answer;
+    runDetached([&, request = permission->request()]() mutable -> QCoro::Task<void> { answer = co_await std::move(request); });
+    permission.reset();
+    user.complete(false);
+    EXPECT_EQ(answer, TrackingStatus::denied);
+    EXPECT_EQ(StoredTrackingPermission(path(), {}).status(), TrackingStatus::denied);
 }
-
-const DialogCase kDialogCases[] = {
-    {"Allow", "allowTrackingButton", true},
-    {"Deny", "denyTrackingButton", false},
-    {"Closed", nullptr, false},
-};
-INSTANTIATE_TEST_SUITE_P(Choices, TrackingDialog, ::testing::ValuesIn(kDialogCases),
-                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

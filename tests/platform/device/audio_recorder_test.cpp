@@ -171,6 +171,8 @@ TEST(DesktopAudioRecorder, RefusedPermissionStopsTheStart) {
     EXPECT_FALSE(QFile::exists(data.filePath(QStringLiteral("a.m4a"))));
 }
 
+// The press or the close comes on the next turn, while the asker waits, as a
+// person's does.
 TEST(MicrophonePermission, TheDesktopDialogAnswersByItsButtonsAndRefusesWhenClosed) {
     struct Case { const char *button; bool allowed; };
     for (const Case c : {Case{"allowMicrophoneButton", true}, Case{"denyMicrophoneButton", false}, Case{nullptr, false}}) {
@@ -182,9 +184,9 @@ TEST(MicrophonePermission, TheDesktopDialogAnswersByItsButtonsAndRefusesWhenClos
             if (c.button) {
                 QObject *button = window->findChild<QObject *>(QString::fromLatin1(c.button));
                 ASSERT_NE(button, nullptr);
-                QMetaObject::invokeMethod(button, "clicked");
+                QMetaObject::invokeMethod(button, "clicked", Qt::QueuedConnection);
             } else {
-                qobject_cast<QWindow *>(window)->close();
+                QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
             }
         }));
         EXPECT_TRUE(shown);

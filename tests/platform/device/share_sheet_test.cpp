@@ -33,7 +33,8 @@ protected:
         writeFile(chart, "chart-bytes");
     }
 
-    // Shares through the window, pressing `button` after typing `folder`.
+    // Shares through the window, pressing `button` after typing `folder`; the
+    // press comes on the next turn, while the sheet waits, as a person's does.
     ShareResult shareWith(const char *button, const QString &folder, QStringList files, QObject **seen = nullptr) {
         DesktopShareSheet sheet([&](QObject *window) {
             if (seen) *seen = window;
@@ -43,7 +44,7 @@ protected:
                 field->setProperty("text", folder);
             QObject *b = window->findChild<QObject *>(QString::fromLatin1(button));
             ASSERT_NE(b, nullptr);
-            QMetaObject::invokeMethod(b, "clicked");
+            QMetaObject::invokeMethod(b, "clicked", Qt::QueuedConnection);
         });
         return awaitTask(sheet.share(ShareRequest{files, QStringLiteral("My workout"), QRectF(40, 60, 20, 10)}));
     }

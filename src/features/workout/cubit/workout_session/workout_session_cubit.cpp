@@ -470,7 +470,7 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
         if (services_.analyticsService) {
             services_.analyticsService->logCustomEvent(KVAnalyticsEvent::resume_workout_from_partial);
         }
-        if (services_.navigator && services_.navigator->isRootNavigatorMounted()) services_.navigator->pushTrainHub();
+        if (services_.navigator) services_.navigator->pushTrainHub();
         co_return;
     } catch (...) {
         if (!*alive) co_return;

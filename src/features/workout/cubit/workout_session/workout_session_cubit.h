@@ -63,9 +63,9 @@ class WorkoutSnapshotWriter;
 class WorkoutSessionNavigatorProtocol {
 public:
     virtual ~WorkoutSessionNavigatorProtocol() = default;
-    // True while the root navigator is mounted (a push can be shown).
-    virtual bool isRootNavigatorMounted() const = 0;
-    // Pushes the train hub on the root router.
+    // Pushes the train hub on the root router: at once while the root
+    // navigator is mounted, else as soon as it is (a recovery may end before
+    // the root view has mounted it).
     virtual void pushTrainHub() = 0;
 };
 

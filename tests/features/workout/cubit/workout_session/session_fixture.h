@@ -44,9 +44,7 @@ public:
 
 class RecordingSessionNavigator : public WorkoutSessionNavigatorProtocol {
 public:
-    bool isRootNavigatorMounted() const override { return mounted; }
     void pushTrainHub() override { ++pushes; }
-    bool mounted = true;
     int pushes = 0;
 };
 

@@ -172,15 +172,14 @@ TEST_F(WorkoutSessionRecovery, BringsBackTheSessionWithItsLoggedSetItsPlanSlotAn
     EXPECT_EQ(elapsed, 600 + 90 + 1);
 }
 
-TEST_F(WorkoutSessionRecovery, IsTriedOncePerRunAndPushesNothingWhileTheNavigatorIsNotMounted) {
+TEST_F(WorkoutSessionRecovery, IsTriedOncePerRunAndAsksForTheTrainHubOnce) {
     auto workout = twoExerciseWorkout();
     storePlan(workout);
     runAndSave(workout);
     restart();
-    navigator.mounted = false;
     loadPlans();
     ASSERT_TRUE(cubit->isActive());
-    EXPECT_EQ(navigator.pushes, 0);
+    EXPECT_EQ(navigator.pushes, 1);
     EXPECT_TRUE(cubit->hasTriedPartialSessionRecovery());
 
     // A second run of the plan listener tries nothing more.
@@ -188,6 +187,7 @@ TEST_F(WorkoutSessionRecovery, IsTriedOncePerRunAndPushesNothingWhileTheNavigato
     plans->notifyListeners();
     settleSnapshot();
     EXPECT_EQ(logLines.count(QStringLiteral("Loading workout session from partial recovery file")), loads);
+    EXPECT_EQ(navigator.pushes, 1);
     EXPECT_EQ(analytics.count(KVAnalyticsEvent::resume_workout_from_partial), 1);
 }
 
