@@ -47,9 +47,10 @@ public:
                 responder.write(QHttpServerResponder::StatusCode::RequestRangeNotSatisfiable);
                 return;
             }
-            const QByteArray range =
-                "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/' + QByteArray::number(fileBytes);
-            responder.write(body_.mid(first, last - first + 1), {{"Content-Type", "video/mp2t"}, {"Content-Range", range}},
+            const QByteArray range = "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/' +
+                                     QByteArray::number(fileBytes);
+            responder.write(body_.mid(first, last - first + 1),
+                            {{"Content-Type", "video/mp2t"}, {"Content-Range", range}},
                             QHttpServerResponder::StatusCode::PartialContent);
         });
         port_ = server_.listen(QHostAddress::LocalHost);

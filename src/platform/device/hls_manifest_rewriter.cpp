@@ -45,6 +45,7 @@ QByteArray HlsManifestRewriter::rewriteLine(const QByteArray &line) const {
     if (trimmed.isEmpty()) return line;
     bool changed = false;
     if (trimmed.startsWith(QLatin1Char('#'))) {
+        if (!line.contains("URI=\"")) return line;
         // Every URI attribute (a map, a key, a rendition), last first so that
         // the earlier positions stay valid.
         std::vector<QRegularExpressionMatch> matches;

@@ -131,7 +131,8 @@ std::unique_ptr<VideoCacheStore::Writer> VideoCacheStore::beginWrite(const QUrl 
     const QString key = keyFor(address);
     std::unique_ptr<Writer> writer(new Writer(key, folder_ + QLatin1Char('/') + key, contentType, limits_.diskBytes));
     if (!writer->file_.open(QIODevice::WriteOnly)) {
-        KorvellaLogger::log(lcVideoStore(), QStringLiteral("could not write a video file: ") + writer->file_.errorString(),
+        KorvellaLogger::log(lcVideoStore(),
+                            QStringLiteral("could not write a video file: ") + writer->file_.errorString(),
                             EKorvellaLoggerLevels::warning);
         return nullptr;
     }

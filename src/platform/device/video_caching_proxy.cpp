@@ -2,8 +2,6 @@
 
 #include "core/korvella_logger.h"
 
-#include <qcoro/qcorosignal.h>
-
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -19,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <coroutine>
 #include <memory>
 #include <vector>
 
@@ -68,6 +67,26 @@ bool hasDotSegment(QByteArrayView path) {
     }
     return false;
 }
+
+// Waits for an exchange to end. It resumes from the exchange's finished(),
+// which comes at the latest while the exchange is destroyed, so a pre-cache
+// that waits when the proxy goes is ended rather than left suspended.
+class VideoExchangeEnd {
+public:
+    explicit VideoExchangeEnd(VideoProxyExchange *exchange) : exchange_(exchange) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) {
+        connection_ = QObject::connect(exchange_, &VideoProxyExchange::finished, exchange_, [this, waiting] {
+            QObject::disconnect(connection_);  // before the frame that holds it may go
+            waiting.resume();
+        });
+    }
+    void await_resume() const noexcept {}
+
+private:
+    VideoProxyExchange *exchange_;
+    QMetaObject::Connection connection_;
+};
 
 // A media or master playlist, with its entries resolved against its address.
 struct HlsPlaylist {
@@ -185,16 +204,38 @@ qint64 VideoCachingProxy::cacheSize() { return store_.diskUsage(); }
 
 int VideoCachingProxy::removeCorruptedEntries() { return store_.removeCorrupted(); }
 
+// A counted connection without a request on its way: still reading its
+// head, or refused and lingering until its client closes.
+struct VideoCachingProxy::WaitingConnection {
+    QTcpSocket *socket = nullptr;
+    QByteArray buffer;
+    QTimer *deadline = nullptr;  // for the head, then for the lingering
+    bool lingering = false;
+};
+
 void VideoCachingProxy::onNewConnection() {
     while (QTcpSocket *socket = server_->nextPendingConnection()) {
         acceptDelay_ = options_.acceptRetryFirst;  // accepting works again
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        if (openConnections_ >= options_.maxConnections) {
-            refuse(socket, 503, false);
-            continue;
+        if (int(counted_.size()) >= options_.maxConnections) {
+            if (waiting_.empty()) {  // every connection has a request on its way
+                answerAndClose(socket, 503);
+                continue;
+            }
+            // The connection that has waited longest makes room: idle and
+            // refused connections cannot keep a player out.
+            const std::shared_ptr<WaitingConnection> oldest = waiting_.front();
+            stopWaiting(*oldest);
+            counted_.remove(oldest->socket);
+            if (oldest->lingering) {
+                oldest->socket->abort();
+                oldest->socket->deleteLater();
+            } else {
+                answerAndClose(oldest->socket, 503);
+            }
         }
-        ++openConnections_;
-        connect(socket, &QObject::destroyed, this, [this] { --openConnections_; });
+        counted_.insert(socket);
+        connect(socket, &QObject::destroyed, this, [this](QObject *gone) { counted_.remove(gone); });
         readHead(socket);
     }
 }
@@ -213,51 +254,58 @@ void VideoCachingProxy::onAcceptError(QAbstractSocket::SocketError) {
     acceptDelay_ = std::min(acceptDelay_ * 2, options_.acceptRetryLongest);
 }
 
+void VideoCachingProxy::stopWaiting(WaitingConnection &connection) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const auto &w) { return w.get() == &connection; });
+    if (it == waiting_.end()) return;
+    meter_.change(-connection.buffer.size());
+    connection.buffer.clear();
+    connection.deadline->stop();
+    waiting_.erase(it);
+}
+
 void VideoCachingProxy::readHead(QTcpSocket *socket) {
-    struct HeadState {
-        QByteArray buffer;
-        bool done = false;
-    };
-    auto state = std::make_shared<HeadState>();
-    // What the meter counted of the buffer goes when the head is done with.
-    auto release = [this, state] {
-        meter_.change(-state->buffer.size());
-        state->buffer.clear();
-        state->done = true;
-    };
+    auto waiting = std::make_shared<WaitingConnection>();
+    waiting->socket = socket;
+    waiting->deadline = new QTimer(socket);
+    waiting->deadline->setSingleShot(true);
+    waiting_.push_back(waiting);
     socket->setReadBufferSize(maxProxyRequestHead);
-    auto *deadline = new QTimer(socket);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, this, [this, socket, state, release] {
-        if (state->done) return;
-        release();
-        refuse(socket, 408);
+    connect(waiting->deadline, &QTimer::timeout, this, [this, waiting] {
+        if (!waiting->lingering) {
+            refuseWaiting(*waiting, 408);
+            return;
+        }
+        stopWaiting(*waiting);
+        waiting->socket->abort();
+        waiting->socket->deleteLater();
     });
-    deadline->start(options_.headTimeout);
-    connect(socket, &QObject::destroyed, this, [state, release] {
-        if (!state->done) release();
-    });
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket, state, release, deadline] {
-        if (state->done) {
+    waiting->deadline->start(options_.headTimeout);
+    // What is still counted goes with the socket.
+    connect(socket, &QObject::destroyed, this, [this, waiting] { stopWaiting(*waiting); });
+    connect(socket, &QTcpSocket::readyRead, this, [this, waiting] {
+        QTcpSocket *socket = waiting->socket;
+        const bool reading = !waiting->lingering &&
+                             std::any_of(waiting_.begin(), waiting_.end(), [&](const auto &w) { return w == waiting; });
+        if (!reading) {
             socket->readAll();  // one request per connection: the rest is dropped
             return;
         }
-        const QByteArray more = socket->read(maxProxyRequestHead + 4 - state->buffer.size());
+        const QByteArray more = socket->read(maxProxyRequestHead + 4 - waiting->buffer.size());
         meter_.change(more.size());
-        state->buffer += more;
-        const qsizetype end = state->buffer.indexOf("\r\n\r\n");
+        waiting->buffer += more;
+        const qsizetype end = waiting->buffer.indexOf("\r\n\r\n");
         if (end < 0 || end > maxProxyRequestHead) {
-            if (state->buffer.size() > maxProxyRequestHead) {
-                release();
-                deadline->stop();
-                refuse(socket, 431);
-            }
+            if (waiting->buffer.size() > maxProxyRequestHead) refuseWaiting(*waiting, 431);
             return;
         }
-        const QByteArray head = state->buffer.left(end);
-        release();
-        deadline->stop();
-        handleRequest(socket, head);
+        const QByteArray head = waiting->buffer.left(end);
+        meter_.change(-waiting->buffer.size());
+        waiting->buffer.clear();
+        if (const int refusal = handleRequest(socket, head)) {
+            refuseWaiting(*waiting, refusal);
+        } else {
+            stopWaiting(*waiting);
+        }
     });
 }
 
@@ -267,54 +315,73 @@ bool VideoCachingProxy::isOwnHostField(const QByteArray &host) const {
     return name == "127.0.0.1" + port || name == "localhost" + port;
 }
 
-void VideoCachingProxy::handleRequest(QTcpSocket *socket, const QByteArray &head) {
+int VideoCachingProxy::handleRequest(QTcpSocket *socket, const QByteArray &head) {
     const std::optional<ProxyRequestHead> request = parseProxyRequestHead(head);
-    if (!request) return refuse(socket, 400);
+    if (!request) return 400;
     const bool headOnly = request->method == "HEAD";
-    if (request->method != "GET" && !headOnly) return refuse(socket, 405);
+    if (request->method != "GET" && !headOnly) return 405;
     // Only origin-form targets ("/token/path?query"): a request naming another
     // host ("GET http://elsewhere/ ...", "CONNECT") is refused.
     const QByteArray &target = request->target;
-    if (!target.startsWith('/') || target.startsWith("//")) return refuse(socket, 400);
+    if (!target.startsWith('/') || target.startsWith("//")) return 400;
     // A request that names another host (a page whose name was pointed at
     // 127.0.0.1) is not the player's.
     const std::optional<QByteArray> host = request->field("host");
-    if (!host && request->version == "HTTP/1.1") return refuse(socket, 400);
-    if (host && !isOwnHostField(*host)) return refuse(socket, 403);
+    if (!host && request->version == "HTTP/1.1") return 400;
+    if (host && !isOwnHostField(*host)) return 403;
     const qsizetype tokenEnd = target.indexOf('/', 1);
-    if (tokenEnd < 0 || !sameProxySecret(QByteArrayView(target).sliced(1, tokenEnd - 1), accessToken_))
-        return refuse(socket, 403);
+    if (tokenEnd < 0 || !sameProxySecret(QByteArrayView(target).sliced(1, tokenEnd - 1), accessToken_)) return 403;
     const QByteArray rest = target.mid(tokenEnd);
     const qsizetype q = rest.indexOf('?');
     const QByteArray path = q < 0 ? rest : rest.left(q);
-    if (path.startsWith("//") || hasDotSegment(path)) return refuse(socket, 400);
+    if (path.startsWith("//") || hasDotSegment(path)) return 400;
     QUrl remote = options_.videoOrigin.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
     remote.setPath(QString::fromLatin1(path), QUrl::StrictMode);
     if (q >= 0) remote.setQuery(QString::fromLatin1(rest.mid(q + 1)), QUrl::StrictMode);
-    if (!remote.isValid() || !isAllowed(remote)) return refuse(socket, 400);
-    if (requestsInFlight_ >= options_.maxRequestsInFlight) return refuse(socket, 503);
+    if (!remote.isValid() || !isAllowed(remote)) return 400;
+    if (requestsInFlight_ >= options_.maxRequestsInFlight) return 503;
 
     std::optional<ByteRangeRequest> range;
     if (const auto field = request->field("range")) range = parseRangeHeader(*field);
     startExchange(VideoProxyRequest{remote, headOnly, range}, socket);
+    return 0;
 }
 
-void VideoCachingProxy::refuse(QTcpSocket *socket, int status, bool drain) {
+namespace {
+
+void writeProxyRefusal(QTcpSocket *socket, int status) {
     QByteArray answer = proxyStatusLine(status) + "Content-Length: 0\r\n";
     if (status == 503) answer += "Retry-After: 1\r\n";
     socket->write(answer + "Connection: close\r\n\r\n");
     socket->flush();
-    if (drain && socket->bytesToWrite() == 0 && shutDownSending(socket)) {
+}
+
+}  // namespace
+
+void VideoCachingProxy::refuseWaiting(WaitingConnection &connection, int status) {
+    meter_.change(-connection.buffer.size());
+    connection.buffer.clear();
+    QTcpSocket *socket = connection.socket;
+    writeProxyRefusal(socket, status);
+    if (socket->bytesToWrite() == 0 && shutDownSending(socket)) {
         // The client may still be sending (a head too long): closing now
         // would reset the connection and lose the answer. What it sends is
-        // read and dropped until it closes, for a short while at most.
-        connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
-        QTimer::singleShot(options_.headTimeout, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
+        // dropped until it closes, for a while at most; meanwhile a new
+        // connection may take its place.
+        connection.lingering = true;
+        connection.deadline->start(options_.headTimeout);
         return;
     }
+    stopWaiting(connection);
+    closeAfterAnswer(socket);
+}
+
+void VideoCachingProxy::answerAndClose(QTcpSocket *socket, int status) {
+    writeProxyRefusal(socket, status);
+    closeAfterAnswer(socket);
+}
+
+void VideoCachingProxy::closeAfterAnswer(QTcpSocket *socket) {
     socket->disconnectFromHost();  // after the answer is written
     if (socket->state() == QAbstractSocket::UnconnectedState) {
         socket->deleteLater();
@@ -361,65 +428,56 @@ GuardedTask VideoCachingProxy::runPrecacheQueue() {
     while (!precacheQueue_.empty()) {
         const PrecacheJob job = precacheQueue_.front();
         precacheQueue_.pop_front();
-        bool ok = true;
         QString failure;
-        QUrl manifestUrl = job.remote;
-        std::vector<QUrl> wanted;
-        // A master playlist leads to its first variant; a media playlist to
-        // its first segments.
-        for (int depth = 0; depth < 3 && ok; ++depth) {
-            if (!store_.contains(manifestUrl)) {
-                VideoProxyExchange *download = startExchange(VideoProxyRequest{manifestUrl, false, std::nullopt}, nullptr);
-                co_await qCoro(download, &VideoProxyExchange::finished);
+        // The playlist first (a master playlist leads to its first variant,
+        // up to three deep), then the first segments of the media playlist,
+        // each downloaded unless stored.
+        QUrl playlistUrl = job.remote;
+        int depth = 0;
+        std::optional<std::deque<QUrl>> segments;  // known once the media playlist is read
+        for (;;) {
+            if (segments && segments->empty()) break;
+            const QUrl next = segments ? segments->front() : playlistUrl;
+            if (segments) segments->pop_front();
+            if (!store_.contains(next)) {
+                VideoProxyExchange *download = startExchange(VideoProxyRequest{next, false, std::nullopt}, nullptr);
+                VideoExchangeEnd end(download);
+                co_await end;
                 if (stopping_) co_return;
                 const bool fetched = download->succeeded();
                 download->deleteLater();
                 if (!fetched) {
-                    ok = false;
-                    failure = QStringLiteral("the playlist could not be downloaded");
+                    failure = segments ? QStringLiteral("a segment could not be downloaded")
+                                       : QStringLiteral("the playlist could not be downloaded");
                     break;
                 }
             }
-            std::optional<VideoCacheStore::Opened> stored = store_.open(manifestUrl);
+            if (segments) continue;
+            std::optional<VideoCacheStore::Opened> stored = store_.open(playlistUrl);
             if (!stored || stored->size > maxPrecachePlaylistBytes) {
-                ok = false;
                 failure = QStringLiteral("the playlist is missing or too long");
                 break;
             }
-            const QByteArray manifest = stored->memory ? *stored->memory : stored->file->readAll();
-            const HlsPlaylist playlist = parseHlsPlaylist(manifest, manifestUrl);
+            const QByteArray text = stored->memory ? *stored->memory : stored->file->readAll();
+            const HlsPlaylist playlist = parseHlsPlaylist(text, playlistUrl);
             if (!playlist.variants.empty()) {
-                manifestUrl = playlist.variants.front();
-                if (!isAllowed(manifestUrl)) {
-                    ok = false;
-                    failure = QStringLiteral("variant on another host");
-                }
+                playlistUrl = playlist.variants.front();
+                if (!isAllowed(playlistUrl)) failure = QStringLiteral("variant on another host");
+                if (!failure.isEmpty() || ++depth == 3) break;
                 continue;
             }
-            if (playlist.initialisation) wanted.push_back(*playlist.initialisation);
+            segments.emplace();
+            if (playlist.initialisation) segments->push_back(*playlist.initialisation);
             for (size_t i = 0; i < playlist.segments.size() && int(i) < job.segmentCount; ++i)
-                wanted.push_back(playlist.segments[i]);
-            break;
+                segments->push_back(playlist.segments[i]);
+            // Entries on other hosts are never fetched through the proxy.
+            std::erase_if(*segments, [this](const QUrl &segment) { return !isAllowed(segment); });
         }
-        for (const QUrl &segment : wanted) {
-            if (!ok) break;
-            if (!isAllowed(segment)) continue;  // never fetched through the proxy
-            if (store_.contains(segment)) continue;
-            VideoProxyExchange *download = startExchange(VideoProxyRequest{segment, false, std::nullopt}, nullptr);
-            co_await qCoro(download, &VideoProxyExchange::finished);
-            if (stopping_) co_return;
-            const bool fetched = download->succeeded();
-            download->deleteLater();
-            if (!fetched) {
-                ok = false;
-                failure = QStringLiteral("a segment could not be downloaded");
-            }
-        }
-        if (!ok) {
+        if (!failure.isEmpty()) {
             KorvellaLogger::log(lcVideoProxy(), QStringLiteral("pre-cache failed: ") + failure,
                                 EKorvellaLoggerLevels::warning);
         }
-        Q_EMIT precacheFinished(job.remote, ok);
+        Q_EMIT precacheFinished(job.remote, failure.isEmpty());
     }
     precacheRunning_ = false;
 }

@@ -10,11 +10,13 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
 #include <chrono>
 #include <deque>
+#include <list>
 #include <memory>
 #include <optional>
 
@@ -42,7 +44,9 @@ struct VideoCachingProxyOptions {
     std::chrono::milliseconds headTimeout{5000};
     // Longest a client may leave answer bytes untaken.
     std::chrono::milliseconds sendTimeout{20000};
-    // Open connections; one more is answered 503 and closed at once.
+    // Open connections. One more takes the place of the connection that has
+    // waited longest for its head, which is answered 503 and closed; when
+    // every connection has a request on its way, the new one is.
     int maxConnections = 32;
     // Requests being answered; one more is answered 503.
     int maxRequestsInFlight = 16;
@@ -70,8 +74,10 @@ struct VideoCachingProxyOptions {
 // host (VideoProxyExchange) and a whole file is stored as it passes. Byte
 // ranges are answered with 206. What one connection may take is bounded: a
 // head of 16 KiB within headTimeout, one request, and answers that wait
-// for the client; connections and requests in flight are capped. Pre-cache
-// requests wait in a queue that downloads one stream at a time.
+// for the client; connections and requests in flight are capped, and
+// connections without a request give way to new ones. A failed accept
+// backs off. Pre-cache requests wait in a queue that downloads one stream
+// at a time.
 class VideoCachingProxy : public QObject, public VideoCachingProxyProtocol {
     Q_OBJECT
 public:
@@ -101,7 +107,7 @@ public:
     VideoCacheStore &store() { return store_; }
 
     // What the proxy holds now.
-    int openConnections() const { return openConnections_; }
+    int openConnections() const { return int(counted_.size()); }
     int requestsInFlight() const { return requestsInFlight_; }
     // Bytes of request heads and answers held on their way (see
     // VideoProxyBufferMeter), now and at most since the start or the last
@@ -124,12 +130,17 @@ private:
 
     void onNewConnection();
     void onAcceptError(QAbstractSocket::SocketError error);
+    struct WaitingConnection;
     void readHead(QTcpSocket *socket);
-    void handleRequest(QTcpSocket *socket, const QByteArray &head);
-    // Answers `status` and closes. With `drain`, what the client still sends
-    // is read and dropped until it closes, so the answer is not lost to a
-    // reset.
-    void refuse(QTcpSocket *socket, int status, bool drain = true);
+    void stopWaiting(WaitingConnection &connection);
+    // Starts the answer to `head`; else the status it is refused with.
+    int handleRequest(QTcpSocket *socket, const QByteArray &head);
+    // Answers a waiting connection `status`. Then, as the client may still
+    // be sending, what it sends is read and dropped until it closes (so the
+    // answer is not lost to a reset), for the head's time at most.
+    void refuseWaiting(WaitingConnection &connection, int status);
+    void answerAndClose(QTcpSocket *socket, int status);
+    void closeAfterAnswer(QTcpSocket *socket);
     bool isOwnHostField(const QByteArray &host) const;
     VideoProxyExchange *startExchange(VideoProxyRequest request, QTcpSocket *client);
     GuardedTask runPrecacheQueue();
@@ -144,7 +155,11 @@ private:
     QTimer *acceptRetry_ = nullptr;
     std::chrono::milliseconds acceptDelay_;
     int acceptFailures_ = 0;
-    int openConnections_ = 0;
+    // The connections that count against the cap, and those of them with no
+    // request on its way (reading their head, or refused and lingering),
+    // oldest first: the first to make room for a new connection.
+    QSet<QObject *> counted_;
+    std::list<std::shared_ptr<WaitingConnection>> waiting_;
     int requestsInFlight_ = 0;
     std::deque<PrecacheJob> precacheQueue_;
     bool precacheRunning_ = false;

@@ -50,10 +50,11 @@ VideoProxyExchange::VideoProxyExchange(VideoProxyExchangeContext context, VideoP
         // the store still gets there.
         client_ = nullptr;
         hasClient_ = false;
-        if (writer_)
+        if (writer_) {
             pump();
-        else
+        } else {
             finish(true);
+        }
     };
     connect(client, &QTcpSocket::disconnected, this, gone);
     connect(client, &QTcpSocket::errorOccurred, this, gone);
@@ -211,7 +212,8 @@ void VideoProxyExchange::onUpstreamFinished() {
         const int refused = reader_->refusedStatus();
         if (refused == 416) {
             const qint64 size = reader_->unsatisfiableTotal();
-            respondStatus(416, size >= 0 ? "Content-Range: bytes */" + QByteArray::number(size) + "\r\n" : QByteArray());
+            respondStatus(416,
+                          size >= 0 ? "Content-Range: bytes */" + QByteArray::number(size) + "\r\n" : QByteArray());
         } else {
             respondStatus(refused >= 400 && refused < 500 ? refused : 502);
         }
@@ -313,7 +315,8 @@ void VideoProxyExchange::endOfBody() {
     if (rewriter_ && client_) client_->write(rewriter_->finish());
     if (writer_) {
         // Stored only when it is the whole file the host announced.
-        if (reader_ && (reader_->total() < 0 || writer_->size() == reader_->total())) context_.store->commit(*writer_);
+        if (reader_ && (reader_->total() < 0 || writer_->size() == reader_->total()))
+            stored_ = context_.store->commit(*writer_);
         writer_.reset();
     }
     tryComplete();
@@ -326,7 +329,9 @@ void VideoProxyExchange::tryComplete() {
         updateMeter();
         if (client_->bytesToWrite() > 0) return;  // bytesWritten comes back here
     }
-    finish(succeeded_ || !hasClient_);
+    // Without a client (a pre-cache download, or a client that took every
+    // byte and left) the exchange is there to store the file.
+    finish(hasClient_ ? succeeded_ : stored_);
 }
 
 void VideoProxyExchange::abortExchange(const QString &why) {

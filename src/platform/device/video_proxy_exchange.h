@@ -86,7 +86,8 @@ public:
     ~VideoProxyExchange() override;
 
     void start();
-    // The whole answer reached the client (or the store).
+    // The whole answer reached the client; without a client, the body is
+    // in the store.
     bool succeeded() const { return succeeded_; }
 
 Q_SIGNALS:
@@ -135,6 +136,7 @@ private:
     bool bodyEnded_ = false;
     bool done_ = false;
     bool succeeded_ = false;
+    bool stored_ = false;  // the body was committed to the store
     bool finishedEmitted_ = false;
     qint64 reported_ = 0;  // this exchange's share of the meter
 };

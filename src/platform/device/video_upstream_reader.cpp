@@ -44,6 +44,8 @@ void VideoUpstreamReader::requestRange() {
     request.setRawHeader("Range", "bytes=" + QByteArray::number(offset_) + '-' + QByteArray::number(rangeLast));
     // Ranges count the bytes as stored: nothing is decompressed on the way.
     request.setRawHeader("Accept-Encoding", "identity");
+    // HTTP/1.1, whose reading Qt holds back while the read buffer is full.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     reply_ = network_->get(request);
     reply_->setReadBufferSize(options_.bufferBytes);
     connect(reply_, &QNetworkReply::readyRead, this, &VideoUpstreamReader::onReplyData);

@@ -19,7 +19,9 @@
 namespace korvella {
 namespace {
 
-QUrl videoAddress(const char *name) { return QUrl(QStringLiteral("https://videos.example.org/%1.ts").arg(QLatin1String(name))); }
+QUrl videoAddress(const char *name) {
+    return QUrl(QStringLiteral("https://videos.example.org/%1.ts").arg(QLatin1String(name)));
+}
 
 class VideoCacheStoreTest : public ::testing::Test {
 protected:
@@ -39,7 +41,8 @@ protected:
         file.close();
         std::optional<Json> index = parseJson(std::string_view(text.constData(), size_t(text.size())));
         ASSERT_TRUE(index.has_value());
-        for (const char *name : names) edit(name, (*index)["entries"][VideoCacheStore::keyFor(videoAddress(name)).toStdString()]);
+        for (const char *name : names)
+            edit(name, (*index)["entries"][VideoCacheStore::keyFor(videoAddress(name)).toStdString()]);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray::fromStdString(index->dump()));
     }
@@ -53,7 +56,8 @@ protected:
         std::map<std::string, qint64> uses;
         for (const char *name : names) {
             const std::string key = VideoCacheStore::keyFor(videoAddress(name)).toStdString();
-            if (index && (*index)["entries"].contains(key)) uses[name] = (*index)["entries"][key]["lastUse"].get<qint64>();
+            if (index && (*index)["entries"].contains(key))
+                uses[name] = (*index)["entries"][key]["lastUse"].get<qint64>();
         }
         return uses;
     }
@@ -68,7 +72,8 @@ TEST_F(VideoCacheStoreTest, LastUsesAtTheEndsOfTheIntegerRangeKeepTheirOrderWith
         const char *evicted;                  // the least recently used
     };
     const std::vector<Case> cases = {
-        {"the largest signed value", [](Json &v) { v = INT64_MAX; }, [](Json &v) { v = 5; }, [](Json &v) { v = 7; }, "b"},
+        {"the largest signed value", [](Json &v) { v = INT64_MAX; }, [](Json &v) { v = 5; }, [](Json &v) { v = 7; },
+         "b"},
         {"past the signed range", [](Json &v) { v = UINT64_MAX; }, [](Json &v) { v = 5; }, [](Json &v) { v = 7; }, "b"},
         {"negative", [](Json &v) { v = -5; }, [](Json &v) { v = INT64_MIN; }, [](Json &v) { v = 7; }, "b"},
         {"missing", [](Json &v) { v = nullptr; }, [](Json &v) { v = 3; }, [](Json &v) { v = 7; }, "a"},

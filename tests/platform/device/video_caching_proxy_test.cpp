@@ -521,8 +521,10 @@ TEST_F(VideoCachingProxyTest, RequestsThatAreNotThePlayersAreRefused) {
         {"a token cut short", "GET /" + token.left(31) + seg0.toLatin1() + " HTTP/1.1\r\n" + hostField + "\r\n", 403},
         {"another run's token", playerRequest(*proxy, other->localUrl(host.url(seg0))), 403},
         {"HEAD without a token", "HEAD " + seg0.toLatin1() + " HTTP/1.1\r\n" + hostField + "\r\n", 403},
-        {"a dot segment out of the token", "GET /" + token + "/../" + token + seg0.toLatin1() + " HTTP/1.1\r\n" + hostField + "\r\n", 400},
-        {"an encoded dot segment", "GET /" + token + "/Push_Up/%2e%2E/out_720p/seg0.ts HTTP/1.1\r\n" + hostField + "\r\n", 400},
+        {"a dot segment out of the token",
+         "GET /" + token + "/../" + token + seg0.toLatin1() + " HTTP/1.1\r\n" + hostField + "\r\n", 400},
+        {"an encoded dot segment",
+         "GET /" + token + "/Push_Up/%2e%2E/out_720p/seg0.ts HTTP/1.1\r\n" + hostField + "\r\n", 400},
         {"another Host", "GET " + path + " HTTP/1.1\r\nHost: videos.example.org\r\n\r\n", 403},
         {"two Host fields", "GET " + path + " HTTP/1.1\r\n" + hostField + hostField + "\r\n", 400},
         {"no Host in HTTP/1.1", "GET " + path + " HTTP/1.1\r\n\r\n", 400},
@@ -541,7 +543,8 @@ TEST_F(VideoCachingProxyTest, RequestsThatAreNotThePlayersAreRefused) {
 }
 
 TEST_F(VideoCachingProxyTest, BadRequestHeadsAreClosedWithTheirStatusWithinBoundedBuffers) {
-    auto proxy = makeProxy({}, 2'000'000, [](VideoCachingProxy::Options &o) { o.headTimeout = std::chrono::milliseconds(400); });
+    auto proxy =
+        makeProxy({}, 2'000'000, [](VideoCachingProxy::Options &o) { o.headTimeout = std::chrono::milliseconds(400); });
     struct Case {
         const char *name;
         QByteArray sentAtOnce;
@@ -618,7 +621,7 @@ TEST_F(VideoCachingProxyAgainstAScriptedHost, AnUpstreamThatStallsMidAnswerIsCut
 
 TEST_F(VideoCachingProxyAgainstAScriptedHost, ConnectionsAndRequestsOverTheCapsAreRefusedWith503) {
     auto proxy = makeProxy([](VideoCachingProxy::Options &o) {
-        o.maxConnections = 4;
+        o.maxConnections = 3;
         o.maxRequestsInFlight = 2;
     });
     const QByteArray hang = playerRequest(*proxy, proxy->localUrl(host.url(QStringLiteral("/hang.ts"))));
@@ -635,26 +638,58 @@ TEST_F(VideoCachingProxyAgainstAScriptedHost, ConnectionsAndRequestsOverTheCapsA
     EXPECT_EQ(busy.field("Retry-After"), "1");
     EXPECT_EQ(host.hits.count("/ok.ts"), 0u);
 
-    // Two idle connections fill the connection cap; one more is answered
-    // at once, before it sends anything.
-    RawClient idle1(proxy->port());
-    RawClient idle2(proxy->port());
-    ASSERT_TRUE(settleEventLoop([&] { return proxy->openConnections() == 4; }));
-    RawClient overCap(proxy->port());
-    const RawAnswer refused = overCap.waitForClose();
-    EXPECT_EQ(refused.status(), 503) << refused.bytes.toStdString();
-    EXPECT_EQ(proxy->openConnections(), 4);
+    // An idle connection fills the connection cap; the next one takes its
+    // place, and it is answered 503 and closed.
+    RawClient idle(proxy->port());
+    ASSERT_TRUE(settleEventLoop([&] { return proxy->openConnections() == 3; }));
+    RawClient next(proxy->port());
+    const RawAnswer evicted = idle.waitForClose();
+    EXPECT_EQ(evicted.status(), 503) << evicted.bytes.toStdString();
+    EXPECT_TRUE(next.isConnected());
+    EXPECT_EQ(proxy->openConnections(), 3);
 
-    // Once the clients go, their requests and connections are released and
-    // a request is served again.
+    // Once the requests go, the connection that took the place is served.
     first.close();
     second.close();
-    idle1.close();
-    idle2.close();
-    EXPECT_TRUE(settleEventLoop([&] { return proxy->openConnections() == 0 && proxy->requestsInFlight() == 0; }));
-    const RawAnswer served = rawExchange(proxy->port(), ok);
+    ASSERT_TRUE(settleEventLoop([&] { return proxy->requestsInFlight() == 0; }));
+    next.send(ok);
+    const RawAnswer served = next.waitForClose();
     EXPECT_EQ(served.status(), 200);
     EXPECT_EQ(served.body(), QByteArray(1000, 'k'));
+    EXPECT_TRUE(settleEventLoop([&] { return proxy->openConnections() == 0; }));
+}
+
+TEST_F(VideoCachingProxyAgainstAScriptedHost, AConnectionOverTheCapIsRefusedWhenEveryOneHasARequest) {
+    auto proxy = makeProxy([](VideoCachingProxy::Options &o) {
+        o.maxConnections = 2;
+        o.maxRequestsInFlight = 2;
+    });
+    const QByteArray hang = playerRequest(*proxy, proxy->localUrl(host.url(QStringLiteral("/hang.ts"))));
+    RawClient first(proxy->port());
+    RawClient second(proxy->port());
+    first.send(hang);
+    second.send(hang);
+    ASSERT_TRUE(settleEventLoop([&] { return proxy->requestsInFlight() == 2; }));
+    RawClient overCap(proxy->port());
+    const RawAnswer refused = overCap.waitForClose();  // before it sends anything
+    EXPECT_EQ(refused.status(), 503) << refused.bytes.toStdString();
+    EXPECT_EQ(proxy->requestsInFlight(), 2);
+    EXPECT_TRUE(first.isConnected());
+    EXPECT_TRUE(second.isConnected());
+}
+
+TEST_F(VideoCachingProxyAgainstAScriptedHost, GoingAwayWhileAnswersAndAPrecacheWaitEndsThemCleanly) {
+    auto proxy = makeProxy([](VideoCachingProxy::Options &) {});
+    RawClient client(proxy->port());
+    client.send(playerRequest(*proxy, proxy->localUrl(host.url(QStringLiteral("/hang.ts")))));
+    proxy->precache(host.url(QStringLiteral("/hang.ts")), 1);
+    ASSERT_TRUE(settleEventLoop([&] { return proxy->requestsInFlight() == 1 && host.hits["/hang.ts"] == 2; }));
+    EXPECT_EQ(proxy->pendingPrecaches(), 1);
+    proxy.reset();  // the waiting pre-cache ends with the proxy's answers
+    const RawAnswer cut = client.waitForClose();
+    EXPECT_TRUE(cut.closed);
+    EXPECT_TRUE(cut.bytes.isEmpty());
+    test::drainEventLoop();
 }
 
 TEST_F(VideoCachingProxyTest, RangesAreAnsweredWithPartialContent) {
@@ -722,10 +757,11 @@ TEST_F(VideoCachingProxyTest, ALongFileStreamsToSeveralClientsWithinTheChunkBudg
     for (int i = 0; i < body.size(); ++i) body[i] = char(i * 7 + i / 4096);
     host.files[path] = {"video/mp2t", body};
     host.honourRanges = true;
-    auto proxy = makeProxy(VideoCacheLimits{50'000'000, 512'000'000, 100'000}, 1'000'000, [](VideoCachingProxy::Options &o) {
-        o.chunkBytes = chunk;
-        o.maxRequestsInFlight = clients;
-    });
+    auto proxy =
+        makeProxy(VideoCacheLimits{50'000'000, 512'000'000, 100'000}, 1'000'000, [](VideoCachingProxy::Options &o) {
+            o.chunkBytes = chunk;
+            o.maxRequestsInFlight = clients;
+        });
     const QByteArray request = playerRequest(*proxy, proxy->localUrl(host.url(path)));
     // From the host (each client streams its own download, one of them
     // stored), then from the stored file.
