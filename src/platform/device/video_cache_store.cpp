@@ -13,6 +13,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcVideoStore, "korvella.video.store")
 
@@ -51,6 +53,13 @@ QString VideoCacheStore::pathFor(const QUrl &address) const { return folder_ + Q
 bool VideoCacheStore::contains(const QUrl &address) const { return index_.count(keyFor(address)) > 0; }
 
 std::optional<VideoCacheStore::Entry> VideoCacheStore::read(const QUrl &address) {
+    std::optional<Opened> opened = open(address);
+    if (!opened) return std::nullopt;
+    if (opened->memory) return Entry{*opened->memory, opened->contentType};
+    return Entry{opened->file->readAll(), opened->contentType};
+}
+
+std::optional<VideoCacheStore::Opened> VideoCacheStore::open(const QUrl &address) {
     const QString key = keyFor(address);
     auto it = index_.find(key);
     if (it == index_.end()) {
@@ -58,45 +67,99 @@ std::optional<VideoCacheStore::Entry> VideoCacheStore::read(const QUrl &address)
         return std::nullopt;
     }
     it->second.lastUse = ++useCounter_;
+    const Record record = it->second;
     if (auto cached = memory_.find(key); cached != memory_.end()) {
         memoryOrder_.splice(memoryOrder_.begin(), memoryOrder_, cached->second.second);
-        return cached->second.first;
+        const Entry &entry = cached->second.first;
+        return Opened{entry.contentType, entry.body.size(), entry.body, nullptr};
     }
-    QByteArray body;
-    if (!verify(key, it->second, &body)) {
+    auto failed = [&]() -> std::optional<Opened> {
         KorvellaLogger::log(lcVideoStore(), QStringLiteral("stored video file failed its check; fetching it again"),
                             EKorvellaLoggerLevels::warning);
         drop(key);
         saveIndex();
         return std::nullopt;
+    };
+    if (record.length <= limits_.memoryEntryBytes) {
+        QByteArray body;
+        if (!verify(key, record, &body)) return failed();
+        remember(key, Entry{body, record.contentType});
+        return Opened{record.contentType, record.length, body, nullptr};
     }
-    Entry entry{body, it->second.contentType};
-    remember(key, entry);
-    return entry;
+    auto file = std::make_unique<QFile>(folder_ + QLatin1Char('/') + key);
+    if (!file->open(QIODevice::ReadOnly) || file->size() != record.length) return failed();
+    if (!isCheckedUnchanged(key, *file)) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (!hash.addData(file.get()) || hash.result().toHex() != record.sha256 || !file->seek(0)) return failed();
+        checked_[key] = {file->size(), QFileInfo(*file).lastModified()};
+    }
+    return Opened{record.contentType, record.length, std::nullopt, std::move(file)};
+}
+
+bool VideoCacheStore::isCheckedUnchanged(const QString &key, const QFile &file) const {
+    auto it = checked_.find(key);
+    return it != checked_.end() && it->second.first == file.size() &&
+           it->second.second == QFileInfo(file).lastModified();
 }
 
 void VideoCacheStore::write(const QUrl &address, const QByteArray &body, const QByteArray &contentType) {
+    std::unique_ptr<Writer> writer = beginWrite(address, contentType);
+    if (!writer) return;
+    writer->append(body);
+    commit(*writer);
+}
+
+VideoCacheStore::Writer::Writer(QString key, const QString &path, QByteArray contentType, qint64 maxBytes)
+    : key_(std::move(key)), contentType_(std::move(contentType)), file_(path), maxBytes_(maxBytes) {}
+
+VideoCacheStore::Writer::~Writer() = default;  // QSaveFile discards what was not committed
+
+bool VideoCacheStore::Writer::append(QByteArrayView data) {
+    if (failed_) return false;
+    size_ += data.size();
+    if (size_ > maxBytes_ || file_.write(data.data(), data.size()) != data.size()) {
+        failed_ = true;
+        file_.cancelWriting();
+        return false;
+    }
+    hash_.addData(data);
+    return true;
+}
+
+std::unique_ptr<VideoCacheStore::Writer> VideoCacheStore::beginWrite(const QUrl &address,
+                                                                     const QByteArray &contentType) {
     const QString key = keyFor(address);
-    remember(key, Entry{body, contentType});
-    if (body.size() > limits_.diskBytes) {
-        drop(key);  // would not fit even alone
-        saveIndex();
-        return;
-    }
-    QSaveFile file(folder_ + QLatin1Char('/') + key);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-        KorvellaLogger::log(lcVideoStore(), QStringLiteral("could not write a video file: ") + file.errorString(),
+    std::unique_ptr<Writer> writer(new Writer(key, folder_ + QLatin1Char('/') + key, contentType, limits_.diskBytes));
+    if (!writer->file_.open(QIODevice::WriteOnly)) {
+        KorvellaLogger::log(lcVideoStore(),
+                            QStringLiteral("could not write a video file: ") + writer->file_.errorString(),
                             EKorvellaLoggerLevels::warning);
-        drop(key);
-        saveIndex();
-        return;
+        return nullptr;
     }
-    index_[key] = Record{body.size(), videoSha256Hex(body), contentType, ++useCounter_};
+    return writer;
+}
+
+bool VideoCacheStore::commit(Writer &writer) {
+    const QString key = writer.key_;
+    if (writer.failed_ || !writer.file_.commit()) {
+        if (writer.size_ <= limits_.diskBytes) {  // a body over the budget is simply not kept
+            KorvellaLogger::log(lcVideoStore(),
+                                QStringLiteral("could not write a video file: ") + writer.file_.errorString(),
+                                EKorvellaLoggerLevels::warning);
+        }
+        writer.failed_ = true;
+        return false;
+    }
+    forget(key);
+    checked_.erase(key);
+    index_[key] = Record{writer.size_, writer.hash_.result().toHex(), writer.contentType_, ++useCounter_};
     evictDisk();
     saveIndex();
+    return true;
 }
 
 void VideoCacheStore::clear() {
+    checked_.clear();
     memory_.clear();
     memoryOrder_.clear();
     memoryBytes_ = 0;
@@ -141,9 +204,13 @@ bool VideoCacheStore::verify(const QString &key, const Record &record, QByteArra
     QFile file(folder_ + QLatin1Char('/') + key);
     if (!file.open(QIODevice::ReadOnly)) return false;
     if (file.size() != record.length) return false;
+    if (!body) {  // checked in pieces: a long file is never held whole
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        return hash.addData(&file) && file.pos() == record.length && hash.result().toHex() == record.sha256;
+    }
     const QByteArray data = file.readAll();
     if (data.size() != record.length || videoSha256Hex(data) != record.sha256) return false;
-    if (body) *body = data;
+    *body = data;
     return true;
 }
 
@@ -166,6 +233,7 @@ void VideoCacheStore::forget(QString key) {
 
 void VideoCacheStore::drop(QString key) {
     forget(key);
+    checked_.erase(key);
     index_.erase(key);
     QFile::remove(folder_ + QLatin1Char('/') + key);
 }
@@ -199,6 +267,7 @@ void VideoCacheStore::loadIndex() {
     }
     const Json &entries = json->contains("entries") ? (*json)["entries"] : Json::object();
     if (!entries.is_object()) return;
+    std::vector<std::pair<qint64, QString>> uses;  // (stored last use, key)
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         const QString key = QString::fromStdString(it.key());
         const Json &v = it.value();
@@ -207,14 +276,37 @@ void VideoCacheStore::loadIndex() {
             !v["sha256"].is_string())
             continue;
         Record r;
+        // A length no stored body can have (negative, or past the disk
+        // budget, which no write exceeds) marks a damaged entry: its file
+        // cannot be trusted and goes.
+        const bool lengthFits = v["length"].is_number_unsigned()
+                                    ? v["length"].get<quint64>() <= quint64(limits_.diskBytes)
+                                    : v["length"].get<qint64>() >= 0 && v["length"].get<qint64>() <= limits_.diskBytes;
+        if (!lengthFits) {
+            KorvellaLogger::log(lcVideoStore(), QStringLiteral("damaged video cache entry dropped"),
+                                EKorvellaLoggerLevels::warning);
+            QFile::remove(folder_ + QLatin1Char('/') + key);
+            continue;
+        }
         r.length = v["length"].get<qint64>();
         r.sha256 = QByteArray::fromStdString(v["sha256"].get<std::string>());
         if (v.contains("contentType") && v["contentType"].is_string())
             r.contentType = QByteArray::fromStdString(v["contentType"].get<std::string>());
-        if (v.contains("lastUse") && v["lastUse"].is_number_integer()) r.lastUse = v["lastUse"].get<qint64>();
-        useCounter_ = std::max(useCounter_, r.lastUse);
+        qint64 lastUse = 0;
+        if (v.contains("lastUse") && v["lastUse"].is_number_integer()) {
+            lastUse = v["lastUse"].is_number_unsigned() && v["lastUse"].get<quint64>() > quint64(INT64_MAX)
+                          ? INT64_MAX
+                          : v["lastUse"].get<qint64>();
+        }
+        uses.emplace_back(lastUse, key);
         index_[key] = r;
     }
+    // Only the order of the last uses matters: they are renumbered 1..n in
+    // that order, so the counter starts low whatever the file held (a
+    // damaged value near the end of the integer range would otherwise
+    // overflow it).
+    std::sort(uses.begin(), uses.end());
+    for (const auto &[stored, key] : uses) index_[key].lastUse = ++useCounter_;
 }
 
 void VideoCacheStore::saveIndex() const {

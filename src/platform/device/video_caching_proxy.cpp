@@ -2,17 +2,22 @@
 
 #include "core/korvella_logger.h"
 
-#include <qcoro/qcoronetworkreply.h>
-
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
+
+#include <algorithm>
+#include <array>
+#include <coroutine>
 #include <memory>
 #include <vector>
 
@@ -23,137 +28,65 @@ namespace korvella {
 namespace {
 
 constexpr qsizetype maxProxyRequestHead = 16 * 1024;
+// A playlist the pre-cache queue reads whole to find its entries.
+constexpr qint64 maxPrecachePlaylistBytes = 1'000'000;
 
-struct ProxyFetched {
-    int status = 0;  // 0: no answer
-    QByteArray body;
-    QByteArray contentType;
-    QString error;
-    QByteArray contentRange;
-    bool ok() const { return status >= 200 && status < 300 && error.isEmpty(); }
+// 128 random bits from the system's generator, as hex.
+QByteArray newProxyAccessToken() {
+    std::array<quint32, 4> words{};
+    QRandomGenerator::system()->generate(words.begin(), words.end());
+    return QByteArray(reinterpret_cast<const char *>(words.data()), int(sizeof(words))).toHex();
+}
+
+// Compares a secret without an early exit, so the time taken does not tell
+// how much of a guess was right.
+bool sameProxySecret(QByteArrayView given, QByteArrayView secret) {
+    if (given.size() != secret.size()) return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < given.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ secret[i]);
+    return difference == 0;
+}
+
+// Ends the sending half of the connection (the client reads the end of the
+// answer) while it may still send. False where the system cannot.
+bool shutDownSending(QTcpSocket *socket) {
+#ifdef Q_OS_UNIX
+    return ::shutdown(int(socket->socketDescriptor()), SHUT_WR) == 0;
+#else
+    Q_UNUSED(socket);
+    return false;
+#endif
+}
+
+// "." and ".." segments, also percent-encoded: a player never sends them,
+// and they could walk out of the token's prefix.
+bool hasDotSegment(QByteArrayView path) {
+    for (const QByteArray &segment : path.toByteArray().split('/')) {
+        const QByteArray decoded = QByteArray::fromPercentEncoding(segment);
+        if (decoded == "." || decoded == "..") return true;
+    }
+    return false;
+}
+
+// Waits for an exchange to end. It resumes from the exchange's finished(),
+// which comes at the latest while the exchange is destroyed, so a pre-cache
+// that waits when the proxy goes is ended rather than left suspended.
+class VideoExchangeEnd {
+public:
+    explicit VideoExchangeEnd(VideoProxyExchange *exchange) : exchange_(exchange) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) {
+        connection_ = QObject::connect(exchange_, &VideoProxyExchange::finished, exchange_, [this, waiting] {
+            QObject::disconnect(connection_);  // before the frame that holds it may go
+            waiting.resume();
+        });
+    }
+    void await_resume() const noexcept {}
+
+private:
+    VideoProxyExchange *exchange_;
+    QMetaObject::Connection connection_;
 };
-
-// One GET on the video host, with an optional byte range.
-QCoro::Task<ProxyFetched> fetchOnce(QNetworkAccessManager *network, QUrl url, std::chrono::milliseconds timeout,
-                                    qint64 maxBytes, QByteArray range) {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(int(timeout.count()));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    if (!range.isEmpty()) request.setRawHeader("Range", range);
-    QPointer<QNetworkReply> reply = network->get(request);
-    auto tooLarge = std::make_shared<bool>(false);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes, tooLarge](qint64 received, qint64) {
-        if (received > maxBytes && reply) {
-            *tooLarge = true;
-            reply->abort();
-        }
-    });
-    if (!reply->isFinished()) co_await qCoro(reply.data()).waitForFinished();
-    ProxyFetched result;
-    if (!reply) {
-        result.error = QStringLiteral("request dropped");
-        co_return result;
-    }
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (*tooLarge) {
-        result.error = QStringLiteral("answer too large");
-    } else if (reply->error() != QNetworkReply::NoError && !(result.status >= 300)) {
-        result.error = reply->errorString();
-    }
-    result.body = reply->readAll();
-    result.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString().toLatin1();
-    result.contentRange = reply->rawHeader("Content-Range");
-    reply->deleteLater();
-    co_return result;
-}
-
-}  // namespace
-
-std::optional<ContentRange> parseContentRange(const QByteArray &header) {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\s*bytes\s+(\d+)-(\d+)/(\d+|\*)\s*$)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const auto match = pattern.match(QString::fromLatin1(header));
-    if (!match.hasMatch()) return std::nullopt;
-    bool okFirst = false;
-    bool okLast = false;
-    ContentRange range;
-    range.first = match.captured(1).toLongLong(&okFirst);
-    range.last = match.captured(2).toLongLong(&okLast);
-    if (!okFirst || !okLast || range.last < range.first) return std::nullopt;
-    if (match.captured(3) != QStringLiteral("*")) {
-        bool okTotal = false;
-        range.total = match.captured(3).toLongLong(&okTotal);
-        if (!okTotal || range.total <= range.last) return std::nullopt;
-    }
-    return range;
-}
-
-namespace {
-
-// Downloads `url` in ranges of `segmentBytes`, so a long file arrives in
-// bounded pieces. A host that ignores ranges answers the whole file to the
-// first request, which is taken as it is.
-QCoro::Task<ProxyFetched> fetchFromVideoHost(QNetworkAccessManager *network, QUrl url, std::chrono::milliseconds timeout,
-                                             qint64 maxBytes, qint64 segmentBytes) {
-    ProxyFetched whole;
-    qint64 offset = 0;
-    for (;;) {
-        const qint64 last = offset + segmentBytes - 1;
-        const QByteArray range = "bytes=" + QByteArray::number(offset) + '-' + QByteArray::number(last);
-        ProxyFetched part = co_await fetchOnce(network, url, timeout, maxBytes - offset, range);
-        if (offset > 0 && part.status == 416) break;  // the last range ended exactly at the end
-        if (!part.ok()) co_return part;
-        if (part.status != 206) {
-            // The whole file in one answer; after a first range, a host that
-            // changed its mind.
-            if (offset > 0) part.error = QStringLiteral("the host stopped honouring ranges");
-            co_return part;
-        }
-        const auto received = parseContentRange(part.contentRange);
-        if (!received || received->first != offset || received->last - received->first + 1 != part.body.size()) {
-            part.error = QStringLiteral("unexpected range answer \"%1\"").arg(QString::fromLatin1(part.contentRange));
-            co_return part;
-        }
-        if (offset == 0) {
-            whole.status = 200;
-            whole.contentType = part.contentType;
-        }
-        whole.body += part.body;
-        offset += part.body.size();
-        if (offset > maxBytes) {
-            whole.error = QStringLiteral("answer too large");
-            co_return whole;
-        }
-        if (received->total >= 0 ? offset >= received->total : part.body.size() < segmentBytes) break;
-    }
-    co_return whole;
-}
-
-QByteArray proxyReasonPhrase(int status) {
-    switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 431: return "Request Header Fields Too Large";
-    case 502: return "Bad Gateway";
-    default: return "Status";
-    }
-}
-
-void proxyRespond(QTcpSocket *socket, int status, const QByteArray &contentType, const QByteArray &body, bool headOnly) {
-    if (!socket) return;
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + proxyReasonPhrase(status) + "\r\n";
-    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    if (!contentType.isEmpty()) head += "Content-Type: " + contentType + "\r\n";
-    head += "Connection: close\r\n\r\n";
-    socket->write(head);
-    if (!headOnly) socket->write(body);
-    socket->disconnectFromHost();  // after the pending bytes are written
-}
-
-bool isHlsManifest(const QByteArray &body) { return body.startsWith("#EXTM3U"); }
 
 // A media or master playlist, with its entries resolved against its address.
 struct HlsPlaylist {
@@ -188,12 +121,28 @@ HlsPlaylist parseHlsPlaylist(const QByteArray &text, const QUrl &base) {
 }  // namespace
 
 VideoCachingProxy::VideoCachingProxy(Options options, QObject *parent)
-    : QObject(parent), options_(std::move(options)), store_(options_.cacheFolder, options_.limits),
-      server_(new QTcpServer(this)), network_(new QNetworkAccessManager(this)) {
+    : QObject(parent), options_(std::move(options)), accessToken_(newProxyAccessToken()),
+      store_(options_.cacheFolder, options_.limits), server_(new QTcpServer(this)),
+      network_(new QNetworkAccessManager(this)), acceptRetry_(new QTimer(this)),
+      acceptDelay_(options_.acceptRetryFirst) {
     connect(server_, &QTcpServer::newConnection, this, &VideoCachingProxy::onNewConnection);
+    connect(server_, &QTcpServer::acceptError, this, &VideoCachingProxy::onAcceptError);
+    acceptRetry_->setSingleShot(true);
+    connect(acceptRetry_, &QTimer::timeout, this, [this] {
+        if (server_->isListening()) server_->resumeAccepting();
+    });
 }
 
-VideoCachingProxy::~VideoCachingProxy() = default;
+VideoCachingProxy::~VideoCachingProxy() {
+    // The answers on their way go first, while the store and the meter they
+    // use still exist; the pre-cache queue, woken by their end, stops.
+    stopping_ = true;
+    server_->close();
+    for (VideoProxyExchange *exchange : findChildren<VideoProxyExchange *>(Qt::FindDirectChildrenOnly)) {
+        exchange->disconnect(this);
+        delete exchange;
+    }
+}
 
 bool VideoCachingProxy::start() {
     if (server_->isListening()) return true;
@@ -205,7 +154,10 @@ bool VideoCachingProxy::start() {
     return true;
 }
 
-void VideoCachingProxy::stop() { server_->close(); }
+void VideoCachingProxy::stop() {
+    acceptRetry_->stop();
+    server_->close();
+}
 
 bool VideoCachingProxy::isRunning() const { return server_->isListening(); }
 
@@ -227,7 +179,9 @@ QUrl VideoCachingProxy::localUrlFor(const QUrl &remote) const {
     local.setScheme(QStringLiteral("http"));
     local.setHost(QStringLiteral("127.0.0.1"));
     local.setPort(port());
-    local.setPath(remote.path(QUrl::FullyEncoded), QUrl::StrictMode);
+    QString path = remote.path(QUrl::FullyEncoded);
+    if (path.isEmpty()) path = QStringLiteral("/");
+    local.setPath(QLatin1Char('/') + QString::fromLatin1(accessToken_) + path, QUrl::StrictMode);
     if (remote.hasQuery()) local.setQuery(remote.query(QUrl::FullyEncoded), QUrl::StrictMode);
     return local;
 }
@@ -250,83 +204,223 @@ qint64 VideoCachingProxy::cacheSize() { return store_.diskUsage(); }
 
 int VideoCachingProxy::removeCorruptedEntries() { return store_.removeCorrupted(); }
 
+// A counted connection without a request on its way: still reading its
+// head, or refused and lingering until its client closes.
+struct VideoCachingProxy::WaitingConnection {
+    QTcpSocket *socket = nullptr;
+    QByteArray buffer;
+    QTimer *deadline = nullptr;  // for the head, then for the lingering
+    bool lingering = false;
+};
+
 void VideoCachingProxy::onNewConnection() {
     while (QTcpSocket *socket = server_->nextPendingConnection()) {
+        acceptDelay_ = options_.acceptRetryFirst;  // accepting works again
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        auto buffer = std::make_shared<QByteArray>();
-        auto handled = std::make_shared<bool>(false);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, handled] {
-            if (*handled) {
-                socket->readAll();  // one request per connection
-                return;
+        if (int(counted_.size()) >= options_.maxConnections) {
+            if (waiting_.empty()) {  // every connection has a request on its way
+                answerAndClose(socket, 503);
+                continue;
             }
-            buffer->append(socket->readAll());
-            const qsizetype end = buffer->indexOf("\r\n\r\n");
-            if (end < 0) {
-                if (buffer->size() > maxProxyRequestHead) {
-                    *handled = true;
-                    proxyRespond(socket, 431, {}, {}, false);
-                }
-                return;
+            // The connection that has waited longest makes room: idle and
+            // refused connections cannot keep a player out.
+            const std::shared_ptr<WaitingConnection> oldest = waiting_.front();
+            stopWaiting(*oldest);
+            counted_.remove(oldest->socket);
+            if (oldest->lingering) {
+                oldest->socket->abort();
+                oldest->socket->deleteLater();
+            } else {
+                answerAndClose(oldest->socket, 503);
             }
-            *handled = true;
-            handleRequest(socket, buffer->left(end));
+        }
+        counted_.insert(socket);
+        connect(socket, &QObject::destroyed, this, [this](QObject *gone) { counted_.remove(gone); });
+        readHead(socket);
+    }
+}
+
+void VideoCachingProxy::onAcceptError(QAbstractSocket::SocketError) {
+    // Qt pauses accepting after such a failure and never resumes by itself;
+    // the connection waits in the system's queue until a retry takes it.
+    ++acceptFailures_;
+    server_->pauseAccepting();
+    KorvellaLogger::log(lcVideoProxy(),
+                        QStringLiteral("video proxy could not accept a connection (%1); retrying in %2 ms")
+                            .arg(server_->errorString())
+                            .arg(acceptDelay_.count()),
+                        EKorvellaLoggerLevels::warning);
+    acceptRetry_->start(acceptDelay_);
+    acceptDelay_ = std::min(acceptDelay_ * 2, options_.acceptRetryLongest);
+}
+
+void VideoCachingProxy::stopWaiting(WaitingConnection &connection) {
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const auto &w) { return w.get() == &connection; });
+    if (it == waiting_.end()) return;
+    meter_.change(-connection.buffer.size());
+    connection.buffer.clear();
+    connection.deadline->stop();
+    waiting_.erase(it);
+}
+
+void VideoCachingProxy::readHead(QTcpSocket *socket) {
+    auto waiting = std::make_shared<WaitingConnection>();
+    waiting->socket = socket;
+    waiting->deadline = new QTimer(socket);
+    waiting->deadline->setSingleShot(true);
+    waiting_.push_back(waiting);
+    socket->setReadBufferSize(maxProxyRequestHead);
+    connect(waiting->deadline, &QTimer::timeout, this, [this, waiting] {
+        if (!waiting->lingering) {
+            refuseWaiting(*waiting, 408);
+            return;
+        }
+        stopWaiting(*waiting);
+        waiting->socket->abort();
+        waiting->socket->deleteLater();
+    });
+    waiting->deadline->start(options_.headTimeout);
+    // What is still counted goes with the socket.
+    connect(socket, &QObject::destroyed, this, [this, waiting] { stopWaiting(*waiting); });
+    connect(socket, &QTcpSocket::readyRead, this, [this, waiting] {
+        QTcpSocket *socket = waiting->socket;
+        const bool reading = !waiting->lingering &&
+                             std::any_of(waiting_.begin(), waiting_.end(), [&](const auto &w) { return w == waiting; });
+        if (!reading) {
+            socket->readAll();  // one request per connection: the rest is dropped
+            return;
+        }
+        const QByteArray more = socket->read(maxProxyRequestHead + 4 - waiting->buffer.size());
+        meter_.change(more.size());
+        waiting->buffer += more;
+        const qsizetype end = waiting->buffer.indexOf("\r\n\r\n");
+        if (end < 0 || end > maxProxyRequestHead) {
+            if (waiting->buffer.size() > maxProxyRequestHead) refuseWaiting(*waiting, 431);
+            return;
+        }
+        const QByteArray head = waiting->buffer.left(end);
+        meter_.change(-waiting->buffer.size());
+        waiting->buffer.clear();
+        if (const int refusal = handleRequest(socket, head)) {
+            refuseWaiting(*waiting, refusal);
+        } else {
+            stopWaiting(*waiting);
+        }
+    });
+}
+
+bool VideoCachingProxy::isOwnHostField(const QByteArray &host) const {
+    const QByteArray port = ':' + QByteArray::number(this->port());
+    const QByteArray name = host.toLower();
+    return name == "127.0.0.1" + port || name == "localhost" + port;
+}
+
+int VideoCachingProxy::handleRequest(QTcpSocket *socket, const QByteArray &head) {
+    const std::optional<ProxyRequestHead> request = parseProxyRequestHead(head);
+    if (!request) return 400;
+    const bool headOnly = request->method == "HEAD";
+    if (request->method != "GET" && !headOnly) return 405;
+    // Only origin-form targets ("/token/path?query"): a request naming another
+    // host ("GET http://elsewhere/ ...", "CONNECT") is refused.
+    const QByteArray &target = request->target;
+    if (!target.startsWith('/') || target.startsWith("//")) return 400;
+    // A request that names another host (a page whose name was pointed at
+    // 127.0.0.1) is not the player's.
+    const std::optional<QByteArray> host = request->field("host");
+    if (!host && request->version == "HTTP/1.1") return 400;
+    if (host && !isOwnHostField(*host)) return 403;
+    const qsizetype tokenEnd = target.indexOf('/', 1);
+    if (tokenEnd < 0 || !sameProxySecret(QByteArrayView(target).sliced(1, tokenEnd - 1), accessToken_)) return 403;
+    const QByteArray rest = target.mid(tokenEnd);
+    const qsizetype q = rest.indexOf('?');
+    const QByteArray path = q < 0 ? rest : rest.left(q);
+    if (path.startsWith("//") || hasDotSegment(path)) return 400;
+    QUrl remote = options_.videoOrigin.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    remote.setPath(QString::fromLatin1(path), QUrl::StrictMode);
+    if (q >= 0) remote.setQuery(QString::fromLatin1(rest.mid(q + 1)), QUrl::StrictMode);
+    if (!remote.isValid() || !isAllowed(remote)) return 400;
+    if (requestsInFlight_ >= options_.maxRequestsInFlight) return 503;
+
+    std::optional<ByteRangeRequest> range;
+    if (const auto field = request->field("range")) range = parseRangeHeader(*field);
+    startExchange(VideoProxyRequest{remote, headOnly, range}, socket);
+    return 0;
+}
+
+namespace {
+
+void writeProxyRefusal(QTcpSocket *socket, int status) {
+    QByteArray answer = proxyStatusLine(status) + "Content-Length: 0\r\n";
+    if (status == 503) answer += "Retry-After: 1\r\n";
+    socket->write(answer + "Connection: close\r\n\r\n");
+    socket->flush();
+}
+
+}  // namespace
+
+void VideoCachingProxy::refuseWaiting(WaitingConnection &connection, int status) {
+    meter_.change(-connection.buffer.size());
+    connection.buffer.clear();
+    QTcpSocket *socket = connection.socket;
+    writeProxyRefusal(socket, status);
+    if (socket->bytesToWrite() == 0 && shutDownSending(socket)) {
+        // The client may still be sending (a head too long): closing now
+        // would reset the connection and lose the answer. What it sends is
+        // dropped until it closes, for a while at most; meanwhile a new
+        // connection may take its place.
+        connection.lingering = true;
+        connection.deadline->start(options_.headTimeout);
+        return;
+    }
+    stopWaiting(connection);
+    closeAfterAnswer(socket);
+}
+
+void VideoCachingProxy::answerAndClose(QTcpSocket *socket, int status) {
+    writeProxyRefusal(socket, status);
+    closeAfterAnswer(socket);
+}
+
+void VideoCachingProxy::closeAfterAnswer(QTcpSocket *socket) {
+    socket->disconnectFromHost();  // after the answer is written
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+        return;
+    }
+    // A client that never takes the answer does not keep the connection.
+    QTimer::singleShot(options_.sendTimeout, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+}
+
+VideoProxyExchange *VideoCachingProxy::startExchange(VideoProxyRequest request, QTcpSocket *client) {
+    VideoProxyExchangeContext context;
+    context.store = &store_;
+    context.network = network_;
+    context.meter = &meter_;
+    // Half the chunk for the host's bytes: Qt stops reading from the host
+    // once what waits unread passes the read buffer's size, and one read
+    // takes at most that size, so it holds up to twice the size it is given.
+    context.upstream = VideoUpstreamOptions{options_.fetchTimeout, options_.downloadSegmentBytes,
+                                            std::max<qint64>(options_.chunkBytes / 4, 1), options_.maxResponseBytes};
+    context.sendBufferBytes = std::max<qint64>(options_.chunkBytes / 2, 1);
+    context.sendTimeout = options_.sendTimeout;
+    context.maxPlaylistLineBytes = std::max<qint64>(options_.chunkBytes / 4, 1024);
+    context.localAddress = [this](const QUrl &resolved) -> std::optional<QByteArray> {
+        if (!isAllowed(resolved)) return std::nullopt;  // not the proxy's to serve
+        return localUrlFor(resolved).toEncoded();
+    };
+    auto *exchange = new VideoProxyExchange(std::move(context), std::move(request), client, this);
+    if (client) {
+        ++requestsInFlight_;
+        connect(exchange, &VideoProxyExchange::finished, this, [this, exchange] {
+            --requestsInFlight_;
+            exchange->deleteLater();
         });
     }
-}
-
-void VideoCachingProxy::handleRequest(QTcpSocket *socket, const QByteArray &head) {
-    const QByteArray requestLine = head.left(head.indexOf("\r\n") < 0 ? head.size() : head.indexOf("\r\n"));
-    const QList<QByteArray> parts = requestLine.split(' ');
-    if (parts.size() != 3 || !parts[2].startsWith("HTTP/1.")) {
-        proxyRespond(socket, 400, {}, {}, false);
-        return;
-    }
-    const QByteArray &method = parts[0];
-    const QByteArray &target = parts[1];
-    const bool headOnly = method == "HEAD";
-    if (method != "GET" && !headOnly) {
-        proxyRespond(socket, 405, {}, {}, false);
-        return;
-    }
-    // Only origin-form targets ("/path?query"): a request naming another
-    // host ("GET http://elsewhere/ ...", "CONNECT") is refused.
-    if (!target.startsWith('/') || target.startsWith("//")) {
-        proxyRespond(socket, 400, {}, {}, headOnly);
-        return;
-    }
-    QUrl remote = options_.videoOrigin.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
-    const qsizetype q = target.indexOf('?');
-    remote.setPath(QString::fromLatin1(q < 0 ? target : target.left(q)), QUrl::StrictMode);
-    if (q >= 0) remote.setQuery(QString::fromLatin1(target.mid(q + 1)), QUrl::StrictMode);
-    if (!remote.isValid() || !isAllowed(remote)) {
-        proxyRespond(socket, 400, {}, {}, headOnly);
-        return;
-    }
-    runGuarded(this, QStringLiteral("VideoCachingProxy.serve"), &VideoCachingProxy::serve, QPointer<QTcpSocket>(socket),
-               headOnly, remote);
-}
-
-GuardedTask VideoCachingProxy::serve(QPointer<QTcpSocket> socket, bool headOnly, QUrl remote) {
-    std::optional<VideoCacheStore::Entry> entry = store_.read(remote);
-    if (!entry) {
-        const ProxyFetched fetched =
-            co_await fetchFromVideoHost(network_, remote, options_.fetchTimeout, options_.maxResponseBytes,
-                                     options_.downloadSegmentBytes);
-        if (!fetched.ok()) {
-            // The host's own refusal is passed on; no answer at all is a gateway error.
-            const int status = fetched.status >= 400 && fetched.status < 500 ? fetched.status : 502;
-            KorvellaLogger::log(lcVideoProxy(),
-                                QStringLiteral("video fetch failed (%1): %2").arg(fetched.status).arg(fetched.error),
-                                EKorvellaLoggerLevels::warning);
-            proxyRespond(socket, status, {}, {}, headOnly);
-            co_return;
-        }
-        store_.write(remote, fetched.body, fetched.contentType);
-        entry = VideoCacheStore::Entry{fetched.body, fetched.contentType};
-    }
-    const QByteArray body = isHlsManifest(entry->body) ? rewriteManifest(entry->body, remote) : entry->body;
-    proxyRespond(socket, 200, entry->contentType, body, headOnly);
+    exchange->start();
+    return exchange;
 }
 
 GuardedTask VideoCachingProxy::runPrecacheQueue() {
@@ -334,97 +428,58 @@ GuardedTask VideoCachingProxy::runPrecacheQueue() {
     while (!precacheQueue_.empty()) {
         const PrecacheJob job = precacheQueue_.front();
         precacheQueue_.pop_front();
-        bool ok = true;
         QString failure;
-        QUrl manifestUrl = job.remote;
-        std::vector<QUrl> wanted;
-        // A master playlist leads to its first variant; a media playlist to
-        // its first segments.
-        for (int depth = 0; depth < 3 && ok; ++depth) {
-            QByteArray manifest;
-            if (auto stored = store_.read(manifestUrl)) {
-                manifest = stored->body;
-            } else {
-                const ProxyFetched f =
-                    co_await fetchFromVideoHost(network_, manifestUrl, options_.fetchTimeout, options_.maxResponseBytes,
-                                     options_.downloadSegmentBytes);
-                if (!f.ok()) {
-                    ok = false;
-                    failure = QStringLiteral("manifest answer %1 %2").arg(f.status).arg(f.error);
+        // The playlist first (a master playlist leads to its first variant,
+        // up to three deep), then the first segments of the media playlist,
+        // each downloaded unless stored.
+        QUrl playlistUrl = job.remote;
+        int depth = 0;
+        std::optional<std::deque<QUrl>> segments;  // known once the media playlist is read
+        for (;;) {
+            if (segments && segments->empty()) break;
+            const QUrl next = segments ? segments->front() : playlistUrl;
+            if (segments) segments->pop_front();
+            if (!store_.contains(next)) {
+                VideoProxyExchange *download = startExchange(VideoProxyRequest{next, false, std::nullopt}, nullptr);
+                VideoExchangeEnd end(download);
+                co_await end;
+                if (stopping_) co_return;
+                const bool fetched = download->succeeded();
+                download->deleteLater();
+                if (!fetched) {
+                    failure = segments ? QStringLiteral("a segment could not be downloaded")
+                                       : QStringLiteral("the playlist could not be downloaded");
                     break;
                 }
-                store_.write(manifestUrl, f.body, f.contentType);
-                manifest = f.body;
             }
-            const HlsPlaylist playlist = parseHlsPlaylist(manifest, manifestUrl);
-            if (!playlist.variants.empty()) {
-                manifestUrl = playlist.variants.front();
-                if (!isAllowed(manifestUrl)) {
-                    ok = false;
-                    failure = QStringLiteral("variant on another host");
-                }
-                continue;
-            }
-            if (playlist.initialisation) wanted.push_back(*playlist.initialisation);
-            for (size_t i = 0; i < playlist.segments.size() && int(i) < job.segmentCount; ++i)
-                wanted.push_back(playlist.segments[i]);
-            break;
-        }
-        for (const QUrl &segment : wanted) {
-            if (!ok) break;
-            if (!isAllowed(segment)) continue;  // never fetched through the proxy
-            if (store_.contains(segment)) continue;
-            const ProxyFetched f = co_await fetchFromVideoHost(network_, segment, options_.fetchTimeout, options_.maxResponseBytes,
-                                     options_.downloadSegmentBytes);
-            if (!f.ok()) {
-                ok = false;
-                failure = QStringLiteral("segment answer %1 %2").arg(f.status).arg(f.error);
+            if (segments) continue;
+            std::optional<VideoCacheStore::Opened> stored = store_.open(playlistUrl);
+            if (!stored || stored->size > maxPrecachePlaylistBytes) {
+                failure = QStringLiteral("the playlist is missing or too long");
                 break;
             }
-            store_.write(segment, f.body, f.contentType);
+            const QByteArray text = stored->memory ? *stored->memory : stored->file->readAll();
+            const HlsPlaylist playlist = parseHlsPlaylist(text, playlistUrl);
+            if (!playlist.variants.empty()) {
+                playlistUrl = playlist.variants.front();
+                if (!isAllowed(playlistUrl)) failure = QStringLiteral("variant on another host");
+                if (!failure.isEmpty() || ++depth == 3) break;
+                continue;
+            }
+            segments.emplace();
+            if (playlist.initialisation) segments->push_back(*playlist.initialisation);
+            for (size_t i = 0; i < playlist.segments.size() && int(i) < job.segmentCount; ++i)
+                segments->push_back(playlist.segments[i]);
+            // Entries on other hosts are never fetched through the proxy.
+            std::erase_if(*segments, [this](const QUrl &segment) { return !isAllowed(segment); });
         }
-        if (!ok) {
+        if (!failure.isEmpty()) {
             KorvellaLogger::log(lcVideoProxy(), QStringLiteral("pre-cache failed: ") + failure,
                                 EKorvellaLoggerLevels::warning);
         }
-        Q_EMIT precacheFinished(job.remote, ok);
+        Q_EMIT precacheFinished(job.remote, failure.isEmpty());
     }
     precacheRunning_ = false;
-}
-
-QByteArray VideoCachingProxy::rewriteManifest(const QByteArray &manifest, const QUrl &base) const {
-    static const QRegularExpression uriAttribute(QStringLiteral("URI=\"([^\"]*)\""));
-    // Absolute entries on the video host would bypass the proxy: they are
-    // pointed at it. Relative entries already resolve through it.
-    auto mapped = [&](const QString &entry) -> std::optional<QString> {
-        const QUrl url(entry);
-        if (url.isRelative() && !entry.startsWith(QLatin1String("//"))) return std::nullopt;
-        const QUrl resolved = base.resolved(url);
-        if (!isAllowed(resolved)) return std::nullopt;
-        return QString::fromLatin1(localUrlFor(resolved).toEncoded());
-    };
-    QList<QByteArray> lines = manifest.split('\n');
-    bool changed = false;
-    for (QByteArray &raw : lines) {
-        QString line = QString::fromUtf8(raw);
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty()) continue;
-        if (trimmed.startsWith(QLatin1Char('#'))) {
-            const auto m = uriAttribute.match(line);
-            if (!m.hasMatch()) continue;
-            if (auto local = mapped(m.captured(1))) {
-                line.replace(m.capturedStart(1), m.capturedLength(1), *local);
-                raw = line.toUtf8();
-                changed = true;
-            }
-            continue;
-        }
-        if (auto local = mapped(trimmed)) {
-            raw = local->toUtf8() + (raw.endsWith('\r') ? "\r" : "");
-            changed = true;
-        }
-    }
-    return changed ? lines.join('\n') : manifest;
 }
 
 }  // namespace korvella
