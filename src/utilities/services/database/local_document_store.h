@@ -40,6 +40,9 @@ public:
     QStringList collectionNames() override;
 
     const QString &filePath() const { return db_->filePath(); }
+    // The open connection, for tests that bring the file into a failing
+    // state (full, read-only, overwritten).
+    SqliteConnection &connection() { return *db_; }
 
     // How many documents are kept in memory at most.
     static constexpr int memoryLimit = 256;
