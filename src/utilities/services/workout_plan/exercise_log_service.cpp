@@ -441,15 +441,18 @@ void ExerciseLogService::mergeSessions(SessionList sessions, bool stored) {
 }
 
 void ExerciseLogService::takeIn(const SessionList &sessions, const LogList &logs) {
-    if (!sessions.empty()) {
-        replaceSessions(upsertById(*workoutSessions_, sessions, sessionIdOf));
-        markTaken(sessions, *workoutSessions_, sessionIdOf, [](const auto &) { return true; }, unsavedSessionIds_,
-                  unsavedSequence_);
+    if (!sessions.empty()) replaceSessions(upsertById(*workoutSessions_, sessions, sessionIdOf));
+    if (!logs.empty()) replaceLogs(upsertById(*advancedExerciseLogs_, logs, logIdOf));
+    markUnsaved(sessions, logs);
+}
+
+void ExerciseLogService::markUnsaved(const SessionList &sessions, const LogList &logs) {
+    // By id: the next write takes the held record of each id, if any.
+    for (const auto &session : sessions) {
+        if (session && session->sessionId) unsavedSessionIds_.insert(*session->sessionId, ++unsavedSequence_);
     }
-    if (!logs.empty()) {
-        replaceLogs(upsertById(*advancedExerciseLogs_, logs, logIdOf));
-        markTaken(logs, *advancedExerciseLogs_, logIdOf, [](const auto &) { return true; }, unsavedLogIds_,
-                  unsavedSequence_);
+    for (const auto &log : logs) {
+        if (log && log->id) unsavedLogIds_.insert(*log->id, ++unsavedSequence_);
     }
 }
 
@@ -546,6 +549,16 @@ QCoro::Task<void> ExerciseLogService::uploadWorkoutSessionAndLogs(WorkoutSession
                                     &scheduler());
             if (!self) co_return;
         }
+        // The cloud writes stamped the records with their owner and update
+        // time: the local copies follow (a failure leaves that to the next save).
+        markUnsaved(session ? SessionList{session} : SessionList{}, logs);
+        try {
+            co_await writeUnsavedLocally();
+        } catch (...) {
+            warningLine(QStringLiteral("ExerciseLogService: writing the stamped records locally failed"),
+                        describeCurrentException());
+        }
+        if (!self) co_return;
     }
     if (session) computeKorvellaCount(session->startTime);
     notify();
@@ -554,6 +567,8 @@ QCoro::Task<void> ExerciseLogService::uploadWorkoutSessionAndLogs(WorkoutSession
 void ExerciseLogService::saveAllDataToDatabase() {
     const auto uid = userService_.currentUserId();
     if (!uid) return;
+    // The uploads stamp every record: the next save writes them locally.
+    markUnsaved(*workoutSessions_, *advancedExerciseLogs_);
     runDetached(dataService_.saveAdvancedExerciseLogsToDatabase(*advancedExerciseLogs_, *uid));
     runDetached(dataService_.saveWorkoutSessionsToDatabase(*uid, *workoutSessions_));
 }

@@ -226,6 +226,9 @@ private:
     // Takes the given records into the held lists (replacing those of the
     // same id in place), to be written by the next local write.
     void takeIn(const SessionList &sessions, const LogList &logs);
+    // Marks the held ones among these records to be written by the next
+    // local write (their stored copies are out of date).
+    void markUnsaved(const SessionList &sessions, const LogList &logs);
     // Writes the held records whose stored copy is missing or out of date in
     // one transaction; throws StorageError when that fails.
     QCoro::Task<void> writeUnsavedLocally();

@@ -491,6 +491,11 @@ TEST_F(ExerciseLogStore, SavesLeaveTheStoreAsWritingEveryHeldRecordWould) {
     }
     awaitTask(service->saveWorkoutSessionsLocally(sessions));
     awaitTask(service->saveAdvancedExerciseLogsLocally(logs));
+    // Stored as a read gives them back: a log's stored text does not survive
+    // a read whole ("baseline_reps" is written from the set's repetitions,
+    // which a read leaves at 0), and writing every held record would rewrite
+    // each one so; unchanged records are not rewritten.
+    awaitTask(service->saveAdvancedExerciseLogsLocally(awaitTask(service->loadAdvancedExerciseLogsLocally(&catalogue))));
     auto edited = session(QStringLiteral("s1"), t.addDays(1));
     edited->workoutName = QStringLiteral("Edited in the cloud");
     edited->lastDateUpdated = StoredDateTime(t.addDays(10));
@@ -512,9 +517,15 @@ TEST_F(ExerciseLogStore, SavesLeaveTheStoreAsWritingEveryHeldRecordWould) {
     awaitTask(store->saveWorkoutSession(store->workoutSessions()->front()));
 
     const auto rows = [&] {
-        return localBackend->connection().select(QStringLiteral(
-            "SELECT collection, id, data FROM documents WHERE collection IN ('workout_sessions', "
-            "'advanced_exercise_logs') ORDER BY collection, id"));
+        std::vector<std::string> texts;
+        for (const QVariantList &row : localBackend->connection().select(QStringLiteral(
+                 "SELECT collection, id, data FROM documents WHERE collection IN ('workout_sessions', "
+                 "'advanced_exercise_logs') ORDER BY collection, id"))) {
+            texts.push_back((row[0].toString() + QLatin1Char('/') + row[1].toString() + QLatin1Char(' ') +
+                             row[2].toString())
+                                .toStdString());
+        }
+        return texts;
     };
     const auto written = rows();
     EXPECT_EQ(written.size(), 9u + 7u);  // s0-s5, cloud, memory, new; l0-l5, new-log

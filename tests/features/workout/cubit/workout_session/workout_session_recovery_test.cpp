@@ -491,6 +491,8 @@ protected:
 TEST_F(FinishCutShort, DISABLED_ChildHoldsItsFinishAtTheProgression) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP();
     dir.setAutoRemove(false);
+    // Ids of its own: the ids the next start makes never meet them by chance.
+    ids = SequentialIds(QStringLiteral("child-log-"));
     startPlannedSession();
     progression.answer = FakeAnswer::hang;
     runDetached([this]() -> QCoro::Task<void> { co_await cubit->finishWorkoutSession(true); });
