@@ -179,8 +179,8 @@ QString finishedLogId(const QString &sessionId, std::size_t place) {
         .toString(QUuid::WithoutBraces);
 }
 
-// Marks the ids of `records` that `taken` holds as unsaved (when `unsaved`)
-// or saved.
+// After a merge: marks the id of each of `records` that `held` took in as
+// unsaved (when `unsaved` says its stored copy differs) or as saved.
 template <typename Ptr, typename IdOf>
 void markTaken(const std::vector<Ptr> &records, const std::vector<Ptr> &held, IdOf idOf, const auto &unsaved,
                QHash<QString, quint64> &marks, quint64 &sequence) {
@@ -497,7 +497,6 @@ QCoro::Task<void> ExerciseLogService::writeUnsavedLocally() {
     throw StorageError(QStringLiteral("The local save of %1 workout records failed")
                            .arg(report.failedIds.size() + report.withoutId));
 }
-
 
 // --- Saving ---
 

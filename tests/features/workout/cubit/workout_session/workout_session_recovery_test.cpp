@@ -349,6 +349,15 @@ const char *kChildFlag = "KORVELLA_SESSION_KILL_CHILD";
 
 class SessionKill : public WorkoutSessionRecovery {
 protected:
+    // In the child: prints its data dir and `line`, then waits to be killed.
+    [[noreturn]] void reportAndAwaitTheKill(const char *line) {
+        std::cout << "DATA_DIR " << dir.path().toStdString() << "\n" << line << std::endl;
+        for (;;) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+    }
+
     // Runs the disabled test `name` of this binary as a child process until
     // it prints `line`, kills it (SIGKILL) and gives the data dir it printed.
     QString runChildUntilKilled(const char *name, const QByteArray &line) {
@@ -413,11 +422,7 @@ TEST_F(SessionKill, DISABLED_ChildStartsLogsSavesAndWaits) {
         const Json s = snapshot();
         return s.is_object() && s.value("time_saved", Json()) == time.now().toMSecsSinceEpoch();
     }));
-    std::cout << "DATA_DIR " << dir.path().toStdString() << "\nSAVED" << std::endl;
-    for (;;) {  // until killed
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
+    reportAndAwaitTheKill("SAVED");
 }
 
 TEST_F(SessionKill, KilledProcessRecoversItsSession) {
@@ -497,11 +502,7 @@ TEST_F(FinishCutShort, DISABLED_ChildHoldsItsFinishAtTheProgression) {
     progression.answer = FakeAnswer::hang;
     runDetached([this]() -> QCoro::Task<void> { co_await cubit->finishWorkoutSession(true); });
     ASSERT_TRUE(settle([&] { return progression.gate.waiting == 1; }));
-    std::cout << "DATA_DIR " << dir.path().toStdString() << "\nHELD" << std::endl;
-    for (;;) {  // until killed
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
+    reportAndAwaitTheKill("HELD");
 }
 
 TEST_F(FinishCutShort, KilledWhileTheProgressionRunsIsCompletedOnce) {
