@@ -10,10 +10,16 @@
 //   when the index and its field summaries are built again.
 // - BuildExerciseIndex: that index alone.
 // - CalculateKorvellaCount: the weekly streak over the held sessions.
-// - SaveSessionLocally: saving one session signed out (every held session is
-//   written to the local store).
+// - SaveSessionLocally: saving one session signed out (the session is
+//   written to the local store, with whatever held record is not stored yet).
 // - MergeCloudLoad: merging the cloud copies of every session and log into
 //   the held lists.
+// - FinishStoreWrites: the local writes of a finish (its session and the logs
+//   of 8 exercises of 5 sets) over 5,000 sessions and 20,000 logs: what is
+//   new or changed, in one transaction. The goal is under 50 ms.
+// - FinishStoreWritesWholeRewrite: the same history written as a finish
+//   used to write it, every held log and then every held session, each
+//   record in a transaction of its own.
 
 #include "app/app_stores.h"
 #include "app/models/gamification/user_korvella.h"
@@ -45,13 +51,13 @@ namespace {
 constexpr int kExercises = 40;
 
 struct World {
-    explicit World(int sessions) {
+    explicit World(int sessions, int logsPerSession = 8) {
         if (!dir.isValid()) throw std::runtime_error("no temporary folder");
         stores = std::make_unique<AppStores>(dir.path(), prefs);
         uid = test::awaitTask(stores->auth().createUserWithEmailAndPassword(QStringLiteral("bench@example.com"),
                                                                              QStringLiteral("bench-password")))
                   .account.uid;
-        const auto history = bench::seedHistory({.sessions = sessions, .logsPerSession = 8, .setsPerLog = 5,
+        const auto history = bench::seedHistory({.sessions = sessions, .logsPerSession = logsPerSession, .setsPerLog = 5,
                                                  .exercises = kExercises, .daysApart = 1},
                                                 &catalogue);
         DataService &data = stores->dataService();
@@ -97,6 +103,24 @@ struct World {
         logged->workingSets()[0]->timeStamp = StoredDateTime(QDateTime::currentDateTime());
     }
 
+    // A finished workout: a copy of the workout with every set of its first 8
+    // exercises logged, its session, and its logs.
+    std::pair<WorkoutSessionItemPtr, std::vector<AdvancedExerciseLogItemPtr>> finishedWorkout() {
+        auto session = std::make_shared<WorkoutSessionItem>();
+        session->sessionId = QStringLiteral("finished-session");
+        session->startTime = QDateTime::currentDateTime();
+        session->workoutDuration = 3600;
+        auto performed = workout->copyObject();
+        for (std::size_t e = 0; e < 8; ++e) {
+            auto exercise = std::static_pointer_cast<WorkoutExercise>(performed->workoutItems()[e]);
+            for (const auto &set : exercise->workingSets()) {
+                set->setLogged = true;
+                set->timeStamp = StoredDateTime(QDateTime::currentDateTime());
+            }
+        }
+        return {session, store->createFinishedWorkoutLogs(*performed, *session)};
+    }
+
     // Logging one set: the record check, then the prefill of the workout.
     void logOneSet() {
         const RecordsMap records =
@@ -120,11 +144,11 @@ struct World {
 };
 
 // Built on first use per size; cleared before the application object goes.
-std::map<int, std::unique_ptr<World>> worlds;
+std::map<std::pair<int, int>, std::unique_ptr<World>> worlds;
 
-World &world(int sessions) {
-    auto &w = worlds[sessions];
-    if (!w) w = std::make_unique<World>(sessions);
+World &world(int sessions, int logsPerSession = 8) {
+    auto &w = worlds[{sessions, logsPerSession}];
+    if (!w) w = std::make_unique<World>(sessions, logsPerSession);
     return *w;
 }
 
@@ -178,8 +202,29 @@ void BM_MergeCloudLoad(benchmark::State &state) {
     state.counters["records"] = double(w.cloudSessions.size() + w.cloudLogs.size());
 }
 
+void BM_FinishStoreWrites(benchmark::State &state) {
+    World &w = world(int(state.range(0)), int(state.range(1)));
+    const auto [session, logs] = w.finishedWorkout();
+    for (auto _ : state) test::awaitTask(w.store->storeWorkoutSessionAndLogs(session, logs));
+    state.counters["sessions"] = double(w.store->workoutSessions()->size());
+    state.counters["logs"] = double(w.store->advancedExerciseLogs()->size());
+    state.counters["written"] = double(1 + logs.size());
+}
+
+void BM_FinishStoreWritesWholeRewrite(benchmark::State &state) {
+    World &w = world(int(state.range(0)), int(state.range(1)));
+    DataService &data = w.stores->dataService();
+    for (auto _ : state) {
+        test::awaitTask(data.saveAdvancedExerciseLogsLocally(*w.store->advancedExerciseLogs()));
+        test::awaitTask(data.saveWorkoutSessionsLocally(*w.store->workoutSessions()));
+    }
+    state.counters["written"] = double(w.store->workoutSessions()->size() + w.store->advancedExerciseLogs()->size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_FinishStoreWrites)->Args({5000, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinishStoreWritesWholeRewrite)->Args({5000, 4})->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogOneSet)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LogOneSetAfterLogsChanged)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildExerciseIndex)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -154,6 +154,14 @@ QCoro::Task<void> FaultyLocalDocumentStore::writeDocumentText(QString collection
     co_await backend_.writeDocumentText(std::move(collection), std::move(id), std::move(text));
 }
 
+QCoro::Task<void> FaultyLocalDocumentStore::writeDocumentTexts(std::vector<DocumentText> documents) {
+    for (const DocumentText &d : documents) {
+        StoreOperation op{QStringLiteral("set"), recordPath(d.collection, d.id)};
+        co_await faults_.admit(op);
+    }
+    co_await backend_.writeDocumentTexts(std::move(documents));
+}
+
 QCoro::Task<Json> FaultyLocalDocumentStore::readDocument(QString collection, QString id) {
     StoreOperation op{QStringLiteral("get"), recordPath(collection, id)};
     co_await faults_.admit(op);

@@ -80,7 +80,9 @@ private:
     FaultInjector faults_;
 };
 
-// Operations: "get", "set" (writeDocumentText too), "delete" on "collection/id"; "query" (readCollection and visitCollection), "replace"
+// Operations: "get", "set" (writeDocumentText too, and one for each document
+// of writeDocumentTexts, which fails as a whole before it reaches the store
+// when one of them does), "delete" on "collection/id"; "query" (readCollection and visitCollection), "replace"
 // and "delete" (once per collection) on a collection.
 class FaultyLocalDocumentStore : public LocalDocumentStoreProtocol {
 public:
@@ -89,6 +91,7 @@ public:
 
     QCoro::Task<void> writeDocument(QString collection, QString id, Json map) override;
     QCoro::Task<void> writeDocumentText(QString collection, QString id, std::string text) override;
+    QCoro::Task<void> writeDocumentTexts(std::vector<DocumentText> documents) override;
     QCoro::Task<Json> readDocument(QString collection, QString id) override;
     QCoro::Task<void> deleteDocument(QString collection, QString id) override;
     QCoro::Task<Json> readCollection(QString collection) override;

@@ -95,6 +95,7 @@ namespace {
 
 const QString partialSessions = QStringLiteral("partial_workout_sessions");
 const QString currentPartialSession = QStringLiteral("current");
+const QString finishedPartialSession = QStringLiteral("finished");
 
 // Collections of the signed-in (or local) user's data in the local store.
 const QStringList userCollections = {
@@ -272,6 +273,8 @@ QCoro::Task<void> DataService::deletePartialWorkoutSession() {
     try {
         co_await localDB_.deleteDocument(partialSessions, currentPartialSession);
         consoleLine(QStringLiteral("Successfully deleted partial workout session"));
+        // After the snapshot: a mark left alone names no snapshot and is ignored.
+        co_await localDB_.deleteDocument(partialSessions, finishedPartialSession);
     } catch (...) {
         error = describeCurrentException();
     }
@@ -282,6 +285,22 @@ QCoro::Task<void> DataService::deletePartialWorkoutSession() {
     } catch (...) {
         consoleLine(QStringLiteral("Fallback deletion also failed: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
     }
+}
+
+QCoro::Task<void> DataService::savePartialWorkoutSessionFinishedMark(Json mark) {
+    co_await localDB_.writeDocument(partialSessions, finishedPartialSession, std::move(mark));
+}
+
+QCoro::Task<std::optional<Json>> DataService::loadPartialWorkoutSessionFinishedMark() {
+    try {
+        Json mark = co_await localDB_.readDocument(partialSessions, finishedPartialSession);
+        if (mark.is_object() && !mark.empty()) co_return mark;
+    } catch (...) {
+        consoleLine(QStringLiteral("Error loading the finished mark of the partial workout session: ") +
+                        describeCurrentException(),
+                    EKorvellaLoggerLevels::warning);
+    }
+    co_return std::nullopt;
 }
 
 }  // namespace korvella

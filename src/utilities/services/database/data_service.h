@@ -92,6 +92,9 @@ public:
     QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> loadWorkoutSessionsLocally() override;
     QCoro::Task<bool> deleteWorkoutSessionFromLocal(std::shared_ptr<WorkoutSessionItem> session) override;
     QCoro::Task<bool> deleteWorkoutSessionFromDatabase(std::shared_ptr<WorkoutSessionItem> session) override;
+    QCoro::Task<SaveReport> saveWorkoutRecordsLocally(
+        std::vector<std::shared_ptr<WorkoutSessionItem>> sessions,
+        std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) override;
     // --- Exercise logs ---
     QCoro::Task<SaveReport> saveAdvancedExerciseLogsToDatabase(
         std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs, QString uid) override;
@@ -109,6 +112,8 @@ public:
     QCoro::Task<void> savePartialActiveWorkoutSession(Json session) override;
     QCoro::Task<std::optional<Json>> loadPartialActiveWorkoutSession() override;
     QCoro::Task<void> deletePartialWorkoutSession() override;
+    QCoro::Task<void> savePartialWorkoutSessionFinishedMark(Json mark) override;
+    QCoro::Task<std::optional<Json>> loadPartialWorkoutSessionFinishedMark() override;
     // --- Food day logs (days without entries are not written) ---
     QCoro::Task<SaveReport> saveNutritionDayLogsToDatabase(
         std::vector<std::shared_ptr<NutritionDayLogItem>> dayLogs, QString uid) override;

@@ -136,6 +136,14 @@ public:
     virtual QCoro::Task<bool> deleteWorkoutSessionFromLocal(std::shared_ptr<WorkoutSessionItem> session) = 0;
     virtual QCoro::Task<bool> deleteWorkoutSessionFromDatabase(std::shared_ptr<WorkoutSessionItem> session) = 0;
 
+    // Writes the sessions and the logs locally in one transaction: afterwards,
+    // and after a crash, all of them are stored or none. Records without a
+    // usable identifier are left out (counted in withoutId); when the write
+    // fails, every other one is named in failedIds.
+    virtual QCoro::Task<SaveReport> saveWorkoutRecordsLocally(
+        std::vector<std::shared_ptr<WorkoutSessionItem>> sessions,
+        std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) = 0;
+
     // --- Exercise logs ---
     virtual QCoro::Task<SaveReport> saveAdvancedExerciseLogsToDatabase(
         std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs, QString uid) = 0;
@@ -159,8 +167,13 @@ public:
     // The snapshot, or none when there is none, it lacks its required keys,
     // it is older than 24 whole hours (then it is deleted) or it cannot be read.
     virtual QCoro::Task<std::optional<Json>> loadPartialActiveWorkoutSession() = 0;
-    // Never fails.
+    // Never fails; the finished mark below goes with it.
     virtual QCoro::Task<void> deletePartialWorkoutSession() = 0;
+    // The mark a finish leaves beside the snapshot once the session and its
+    // logs are stored, until the snapshot is deleted. Passes a failure on.
+    virtual QCoro::Task<void> savePartialWorkoutSessionFinishedMark(Json mark) = 0;
+    // The mark, or none when there is none or it cannot be read.
+    virtual QCoro::Task<std::optional<Json>> loadPartialWorkoutSessionFinishedMark() = 0;
 
     // --- Food day logs (days without entries are not written) ---
     virtual QCoro::Task<SaveReport> saveNutritionDayLogsToDatabase(

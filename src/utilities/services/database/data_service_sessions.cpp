@@ -74,6 +74,40 @@ QCoro::Task<SaveReport> DataService::saveWorkoutSessionsLocally(std::vector<std:
         });
 }
 
+QCoro::Task<SaveReport> DataService::saveWorkoutRecordsLocally(
+    std::vector<std::shared_ptr<WorkoutSessionItem>> sessions,
+    std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) {
+    SaveReport report;
+    std::vector<LocalDocumentStoreProtocol::DocumentText> documents;
+    documents.reserve(sessions.size() + logs.size());
+    const auto add = [&](const QString &collection, const std::optional<QString> &id, auto &&text) {
+        const std::optional<QString> key = recordKey(id);
+        if (!key) {
+            ++report.withoutId;
+            return;
+        }
+        documents.push_back({collection, *key, text()});
+    };
+    for (const auto &session : sessions) {
+        // Sessions read from the health store live there, not here.
+        if (!session || session->source == WorkoutSessionSource::apple_health) continue;
+        add(sessionsNode, session->sessionId, [&] { return session->storedText(); });
+    }
+    for (const auto &log : logs) {
+        if (log) add(logsNode, log->id, [&] { return log->storedText(); });
+    }
+    if (documents.empty()) co_return report;
+    QStringList ids;
+    for (const auto &document : documents) ids.append(document.id);
+    try {
+        co_await localDB_.writeDocumentTexts(std::move(documents));
+    } catch (...) {
+        developerLog(QStringLiteral("saveWorkoutRecordsLocally"), describeCurrentException());
+        report.failedIds = ids;
+    }
+    co_return report;
+}
+
 QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadWorkoutSessionsFromDatabase(QString uid) {
     co_return co_await loadOwned<WorkoutSessionItemPtr>(realTimeDB_, sessionsNode, uid,
                                                         [](const QString &id, const Json &map) {

@@ -68,16 +68,31 @@ QCoro::Task<void> LocalDocumentStore::writeDocument(QString collection, QString 
     co_return;
 }
 
-QCoro::Task<void> LocalDocumentStore::writeDocumentText(QString collection, QString id, std::string text) {
+namespace {
+// The writers make the text of a map; anything else is refused before it is
+// stored, where no read would take it.
+void checkMapText(const QString &collection, const QString &id, const std::string &text) {
     const QString path = documentPath(collection, id);
-    // The writers make the text of a map; anything else is refused before
-    // it is stored, where no read would take it.
     if (text.size() < 2 || text.front() != '{' || text.back() != '}') {
         throw StorageError(QStringLiteral("A document must be a map: %1").arg(path));
     }
+}
+}  // namespace
+
+QCoro::Task<void> LocalDocumentStore::writeDocumentText(QString collection, QString id, std::string text) {
+    checkMapText(collection, id, text);
     db_->transaction([&] { writeRowText(collection, id, text); });
     // A copy read earlier is dropped: the next read takes the new text from the file.
     forget(collection, id);
+    co_return;
+}
+
+QCoro::Task<void> LocalDocumentStore::writeDocumentTexts(std::vector<DocumentText> documents) {
+    for (const DocumentText &d : documents) checkMapText(d.collection, d.id, d.text);
+    db_->transaction([&] {
+        for (const DocumentText &d : documents) writeRowText(d.collection, d.id, d.text);
+    });
+    for (const DocumentText &d : documents) forget(d.collection, d.id);
     co_return;
 }
 

@@ -29,6 +29,7 @@ public:
 
     QCoro::Task<void> writeDocument(QString collection, QString id, Json map) override;
     QCoro::Task<void> writeDocumentText(QString collection, QString id, std::string text) override;
+    QCoro::Task<void> writeDocumentTexts(std::vector<DocumentText> documents) override;
     QCoro::Task<Json> readDocument(QString collection, QString id) override;
     QCoro::Task<void> deleteDocument(QString collection, QString id) override;
     QCoro::Task<Json> readCollection(QString collection) override;
@@ -39,6 +40,9 @@ public:
     QStringList collectionNames() override;
 
     const QString &filePath() const { return db_->filePath(); }
+    // The open connection, for tests that bring the file into a failing
+    // state (full, read-only, overwritten).
+    SqliteConnection &connection() { return *db_; }
 
     // How many documents are kept in memory at most.
     static constexpr int memoryLimit = 256;

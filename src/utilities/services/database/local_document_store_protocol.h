@@ -38,6 +38,19 @@ public:
         if (!map) throw StorageError(QStringLiteral("A document must be a map: %1/%2").arg(collection, id));
         co_await writeDocument(std::move(collection), std::move(id), std::move(*map));
     }
+    // One document of a batch write: its place and the text writeDocumentText
+    // would take for it.
+    struct DocumentText {
+        QString collection;
+        QString id;
+        std::string text;
+    };
+    // Writes every document of the batch (of any collections) in one
+    // transaction: afterwards, and after a crash or a failure, either all of
+    // them are stored or none. A later document replaces an earlier one of
+    // the same place. Refuses the whole batch (StorageError, InvalidRecordId)
+    // when one of them would be refused alone.
+    virtual QCoro::Task<void> writeDocumentTexts(std::vector<DocumentText> documents) = 0;
     // The document's map, or null when there is none (or it is unreadable,
     // which is logged).
     virtual QCoro::Task<Json> readDocument(QString collection, QString id) = 0;

@@ -10,16 +10,19 @@
 #include "core/clock.h"
 #include "core/id_generator.h"
 #include "core/korvella_logger.h"
+#include "platform/cloud/cloud_error.h"
 #include "utilities/services/database/data_migration_service.h"
 #include "utilities/services/database/data_service_protocol.h"
 #include "utilities/services/health_kit/health_kit_service_protocol.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QUuid>
 
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace korvella {
 
@@ -168,6 +171,43 @@ qint64 updatedAt(const ShareableItem &record) {
     return ExerciseLogService::instantOf(record.lastDateUpdated).value_or(std::numeric_limits<qint64>::min());
 }
 
+// The id of a finished workout's log: the same for the same session and
+// place on every finish.
+QString finishedLogId(const QString &sessionId, std::size_t place) {
+    static const QUuid space(QStringLiteral("6f0b1c52-3d4e-4a8f-9b21-5c7e0d9a1f36"));
+    return QUuid::createUuidV5(space, sessionId + QLatin1Char('/') + QString::number(place))
+        .toString(QUuid::WithoutBraces);
+}
+
+// After a merge: marks the id of each of `records` that `held` took in as
+// unsaved (when `unsaved` says its stored copy differs) or as saved.
+template <typename Ptr, typename IdOf>
+void markTaken(const std::vector<Ptr> &records, const std::vector<Ptr> &held, IdOf idOf, const auto &unsaved,
+               QHash<QString, quint64> &marks, quint64 &sequence) {
+    std::unordered_set<const void *> kept;
+    kept.reserve(held.size());
+    for (const auto &record : held) kept.insert(record.get());
+    for (const auto &record : records) {
+        if (!record || !kept.count(record.get())) continue;
+        const auto id = idOf(*record);
+        if (!id) continue;
+        if (unsaved(*record)) {
+            marks.insert(*id, ++sequence);
+        } else {
+            marks.remove(*id);
+        }
+    }
+}
+
+// Runs a save nobody waits for; a failure is logged.
+QCoro::Task<void> saveInBackground(QCoro::Task<void> save, QString what) {
+    try {
+        co_await std::move(save);
+    } catch (...) {
+        warningLine(QStringLiteral("ExerciseLogService: saving %1 failed").arg(what), describeCurrentException());
+    }
+}
+
 }  // namespace
 
 void ExerciseLogService::debugLine(const QString &text) {
@@ -222,6 +262,8 @@ void ExerciseLogService::replaceSessions(SessionList sessions) {
 void ExerciseLogService::reset() {
     replaceLogs({});
     replaceSessions({});
+    unsavedSessionIds_.clear();
+    unsavedLogIds_.clear();
     advancedExerciseLogsLoadedFromDatabase_ = false;
     advancedExerciseLogsLoadedLocally_ = false;
     workoutSessionsLoadedFromDatabase_ = false;
@@ -274,7 +316,7 @@ GuardedTask ExerciseLogService::loadLocalAdvancedExerciseLogs() {
     if (generation != generation_) co_return;
     loadingLocalLogs_ = false;
     if (!ok) co_return;
-    setAdvancedExerciseLogs(std::move(loaded));
+    mergeLogs(std::move(loaded), true);
     advancedExerciseLogsLoadedLocally_ = true;
     notify();
 }
@@ -290,7 +332,7 @@ GuardedTask ExerciseLogService::loadLocalWorkoutSessions() {
         co_return;
     }
     if (generation != generation_) co_return;
-    setWorkoutSessions(std::move(loaded));
+    mergeSessions(std::move(loaded), true);
 
     SessionList external;
     try {
@@ -339,7 +381,7 @@ GuardedTask ExerciseLogService::loadAdvancedExerciseLogsFromDatabase() {
     if (!ok) co_return;
     setAdvancedExerciseLogs(std::move(loaded));
     advancedExerciseLogsLoadedFromDatabase_ = true;
-    runDetached(dataService_.saveAdvancedExerciseLogsLocally(*advancedExerciseLogs_));
+    runDetached(saveInBackground(writeUnsavedLocally(), QStringLiteral("the loaded records")));
     notify();
 }
 
@@ -364,21 +406,96 @@ GuardedTask ExerciseLogService::loadWorkoutSessionsFromDatabase() {
     if (!ok) co_return;
     setWorkoutSessions(std::move(loaded));
     workoutSessionsLoadedFromDatabase_ = true;
-    runDetached(dataService_.saveWorkoutSessionsLocally(*workoutSessions_));
+    runDetached(saveInBackground(writeUnsavedLocally(), QStringLiteral("the loaded records")));
     computeKorvellaCount(clock().now().addDays(-streakHorizonDays));
     notify();
 }
 
-void ExerciseLogService::setAdvancedExerciseLogs(LogList logs) {
+void ExerciseLogService::setAdvancedExerciseLogs(LogList logs) { mergeLogs(std::move(logs), false); }
+
+void ExerciseLogService::setWorkoutSessions(SessionList sessions) { mergeSessions(std::move(sessions), false); }
+
+void ExerciseLogService::mergeLogs(LogList logs, bool stored) {
+    // The migration stamps every log it reads with the running version: a
+    // stored log whose stamp it changed differs from its stored copy.
+    std::unordered_set<const AdvancedExerciseLogItem *> migrated;
     for (const auto &log : logs) {
-        if (log) dataMigrationService_->convertAdvancedExerciseLog(*log);
+        if (!log) continue;
+        const std::optional<QString> version = log->createdByAppVersion;
+        dataMigrationService_->convertAdvancedExerciseLog(*log);
+        if (log->createdByAppVersion != version) migrated.insert(log.get());
     }
+    const LogList loaded = logs;
     replaceLogs(mergeById(*advancedExerciseLogs_, std::move(logs), logIdOf));
+    markTaken(loaded, *advancedExerciseLogs_, logIdOf,
+              [&](const AdvancedExerciseLogItem &log) { return !stored || migrated.count(&log) > 0; }, unsavedLogIds_,
+              unsavedSequence_);
 }
 
-void ExerciseLogService::setWorkoutSessions(SessionList sessions) {
+void ExerciseLogService::mergeSessions(SessionList sessions, bool stored) {
     std::erase_if(sessions, [](const WorkoutSessionItemPtr &s) { return !s || !s->startTime; });
+    const SessionList loaded = sessions;
     replaceSessions(mergeById(*workoutSessions_, std::move(sessions), sessionIdOf));
+    markTaken(loaded, *workoutSessions_, sessionIdOf, [&](const WorkoutSessionItem &) { return !stored; },
+              unsavedSessionIds_, unsavedSequence_);
+}
+
+void ExerciseLogService::takeIn(const SessionList &sessions, const LogList &logs) {
+    if (!sessions.empty()) replaceSessions(upsertById(*workoutSessions_, sessions, sessionIdOf));
+    if (!logs.empty()) replaceLogs(upsertById(*advancedExerciseLogs_, logs, logIdOf));
+    markUnsaved(sessions, logs);
+}
+
+void ExerciseLogService::markUnsaved(const SessionList &sessions, const LogList &logs) {
+    // By id: the next write takes the held record of each id, if any.
+    for (const auto &session : sessions) {
+        if (session && session->sessionId) unsavedSessionIds_.insert(*session->sessionId, ++unsavedSequence_);
+    }
+    for (const auto &log : logs) {
+        if (log && log->id) unsavedLogIds_.insert(*log->id, ++unsavedSequence_);
+    }
+}
+
+QCoro::Task<void> ExerciseLogService::writeUnsavedLocally() {
+    // What each id's mark was when its record was taken for this write: a
+    // record marked again meanwhile stays unsaved.
+    std::vector<std::pair<QString, quint64>> sessionMarks;
+    std::vector<std::pair<QString, quint64>> logMarks;
+    SessionList sessions;
+    LogList logs;
+    for (const auto &session : *workoutSessions_) {
+        const auto mark = session->sessionId ? unsavedSessionIds_.constFind(*session->sessionId)
+                                             : unsavedSessionIds_.constEnd();
+        if (mark == unsavedSessionIds_.constEnd()) continue;
+        sessions.push_back(session);
+        sessionMarks.emplace_back(mark.key(), mark.value());
+    }
+    for (const auto &log : *advancedExerciseLogs_) {
+        const auto mark = log->id ? unsavedLogIds_.constFind(*log->id) : unsavedLogIds_.constEnd();
+        if (mark == unsavedLogIds_.constEnd()) continue;
+        logs.push_back(log);
+        logMarks.emplace_back(mark.key(), mark.value());
+    }
+    if (sessions.empty() && logs.empty()) co_return;
+
+    QPointer<ExerciseLogService> self(this);
+    const quint64 generation = generation_;
+    DataServiceProtocol &data = dataService_;
+    const SaveReport report = co_await data.saveWorkoutRecordsLocally(std::move(sessions), std::move(logs));
+    if (self && generation == generation_) {
+        const auto clear = [&](QHash<QString, quint64> &marks, const std::vector<std::pair<QString, quint64>> &taken) {
+            for (const auto &[id, mark] : taken) {
+                if (!report.failedIds.contains(id) && marks.value(id) == mark) marks.remove(id);
+            }
+        };
+        clear(unsavedSessionIds_, sessionMarks);
+        clear(unsavedLogIds_, logMarks);
+    }
+    if (report.ok()) co_return;
+    // The lists changed all the same: listeners hear of it.
+    if (self) notify();
+    throw StorageError(QStringLiteral("The local save of %1 workout records failed")
+                           .arg(report.failedIds.size() + report.withoutId));
 }
 
 // --- Saving ---
@@ -389,40 +506,68 @@ QCoro::Task<void> ExerciseLogService::saveWorkoutSession(WorkoutSessionItemPtr s
         co_return;
     }
     QPointer<ExerciseLogService> self(this);
-    replaceSessions(upsertById(*workoutSessions_, {session}, sessionIdOf));
-    DataServiceProtocol &data = dataService_;
-
-    co_await data.saveWorkoutSessionsLocally(*workoutSessions_);
+    takeIn({session}, {});
+    co_await writeUnsavedLocally();
     if (!self) co_return;
-    if (const auto uid = userService_.currentUserId()) {
-        co_await awaitCloudSync(data.saveWorkoutSessionToDatabase(*uid, session), QStringLiteral("workout session"),
-                                options_.cloudSaveTimeout, &clock(), &scheduler());
-        if (!self) co_return;
-    }
-    computeKorvellaCount(session->startTime);
-    notify();
+    co_await uploadWorkoutSessionAndLogs(std::move(session), {});
 }
 
 QCoro::Task<void> ExerciseLogService::saveAdvancedExerciseLogs(LogList logs) {
     std::erase_if(logs, [](const AdvancedExerciseLogItemPtr &l) { return !l; });
     QPointer<ExerciseLogService> self(this);
-    replaceLogs(upsertById(*advancedExerciseLogs_, logs, logIdOf));
-    DataServiceProtocol &data = dataService_;
-
-    co_await data.saveAdvancedExerciseLogsLocally(*advancedExerciseLogs_);
+    takeIn({}, logs);
+    co_await writeUnsavedLocally();
     if (!self) co_return;
+    co_await uploadWorkoutSessionAndLogs(nullptr, std::move(logs));
+}
+
+QCoro::Task<void> ExerciseLogService::storeWorkoutSessionAndLogs(WorkoutSessionItemPtr session, LogList logs) {
+    if (!session || !session->startTime) {
+        throw StorageError(QStringLiteral("A workout session without a start date cannot be stored"));
+    }
+    std::erase_if(logs, [](const AdvancedExerciseLogItemPtr &l) { return !l; });
+    QPointer<ExerciseLogService> self(this);
+    takeIn({session}, logs);
+    co_await writeUnsavedLocally();
+    if (self) notify();
+}
+
+QCoro::Task<void> ExerciseLogService::uploadWorkoutSessionAndLogs(WorkoutSessionItemPtr session, LogList logs) {
+    QPointer<ExerciseLogService> self(this);
+    DataServiceProtocol &data = dataService_;
     if (const auto uid = userService_.currentUserId()) {
-        co_await awaitCloudSync(allSaved(data.saveAdvancedExerciseLogsToDatabase(logs, *uid)),
-                                QStringLiteral("advanced exercise logs"), options_.cloudSaveTimeout, &clock(),
-                                &scheduler());
+        if (!logs.empty()) {
+            co_await awaitCloudSync(allSaved(data.saveAdvancedExerciseLogsToDatabase(logs, *uid)),
+                                    QStringLiteral("advanced exercise logs"), options_.cloudSaveTimeout, &clock(),
+                                    &scheduler());
+            if (!self) co_return;
+        }
+        if (session) {
+            co_await awaitCloudSync(data.saveWorkoutSessionToDatabase(*uid, session),
+                                    QStringLiteral("workout session"), options_.cloudSaveTimeout, &clock(),
+                                    &scheduler());
+            if (!self) co_return;
+        }
+        // The cloud writes stamped the records with their owner and update
+        // time: the local copies follow (a failure leaves that to the next save).
+        markUnsaved(session ? SessionList{session} : SessionList{}, logs);
+        try {
+            co_await writeUnsavedLocally();
+        } catch (...) {
+            warningLine(QStringLiteral("ExerciseLogService: writing the stamped records locally failed"),
+                        describeCurrentException());
+        }
         if (!self) co_return;
     }
+    if (session) computeKorvellaCount(session->startTime);
     notify();
 }
 
 void ExerciseLogService::saveAllDataToDatabase() {
     const auto uid = userService_.currentUserId();
     if (!uid) return;
+    // The uploads stamp every record: the next save writes them locally.
+    markUnsaved(*workoutSessions_, *advancedExerciseLogs_);
     runDetached(dataService_.saveAdvancedExerciseLogsToDatabase(*advancedExerciseLogs_, *uid));
     runDetached(dataService_.saveWorkoutSessionsToDatabase(*uid, *workoutSessions_));
 }
@@ -430,10 +575,10 @@ void ExerciseLogService::saveAllDataToDatabase() {
 // --- Building logs ---
 
 AdvancedExerciseLogItemPtr ExerciseLogService::buildLog(WorkoutItem &item, const WorkoutSessionItem &session,
-                                                        bool stampItem) {
+                                                        bool stampItem, std::optional<QString> id) {
     if (item.returnNumberOfLoggedTotalSets() <= 0) return nullptr;
     auto log = std::make_shared<AdvancedExerciseLogItem>(&exerciseService_);
-    log->id = ids().newId();
+    log->id = id ? std::move(id) : ids().newId();
     log->workoutSessionId = session.sessionId;
     log->workoutPlanId = session.workoutPlanId;
     log->userID = userService_.currentUserId();
@@ -470,6 +615,19 @@ AdvancedExerciseLogItemPtr ExerciseLogService::buildLog(WorkoutItem &item, const
 AdvancedExerciseLogItemPtr ExerciseLogService::createAdvancedExerciseLog(WorkoutItem &item,
                                                                          const WorkoutSessionItem &session) {
     return buildLog(item, session, true);
+}
+
+ExerciseLogServiceProtocol::LogList ExerciseLogService::createFinishedWorkoutLogs(Workout &workout,
+                                                                                 const WorkoutSessionItem &session) {
+    LogList logs;
+    const auto &items = workout.workoutItems();
+    for (std::size_t place = 0; place < items.size(); ++place) {
+        if (!items[place]) continue;
+        std::optional<QString> id;
+        if (session.sessionId) id = finishedLogId(*session.sessionId, place);
+        if (auto log = buildLog(*items[place], session, true, std::move(id))) logs.push_back(std::move(log));
+    }
+    return logs;
 }
 
 ExerciseLogServiceProtocol::LogList ExerciseLogService::createAdvancedExerciseLogsFromWorkout(const Workout &workout) {
@@ -527,7 +685,7 @@ void ExerciseLogService::updateAdvancedExerciseLogsFromWorkout(Workout &workout,
     if (!changedAny) return;  // nothing stored yet and nothing logged: the session stays unsaved
     replaceLogs(held);
     if (!emptied.empty()) runDetached(deleteLogsFromStores(emptied));
-    runDetached(saveAdvancedExerciseLogs(*advancedExerciseLogs_));
+    runDetached(saveInBackground(saveAdvancedExerciseLogs(*advancedExerciseLogs_), QStringLiteral("the edited logs")));
 
     session.workoutName = workout.name;
     session.targetMuscles = workout.returnTargetMuscleString();
@@ -541,7 +699,7 @@ void ExerciseLogService::updateAdvancedExerciseLogsFromWorkout(Workout &workout,
         shared = session.copyObject();
         shared->sessionId = session.sessionId;
     }
-    runDetached(saveWorkoutSession(shared));
+    runDetached(saveInBackground(saveWorkoutSession(shared), QStringLiteral("the edited session")));
     notify();
 }
 

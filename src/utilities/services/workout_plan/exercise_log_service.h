@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QHash>
 #include <QString>
 
 #include <chrono>
@@ -79,15 +80,28 @@ public:
     void setWorkoutSessions(SessionList sessions);
 
     // --- Saving ---
+    // Every save writes locally, in one transaction, the records it is given
+    // and the held records whose stored copy is missing or out of date (new
+    // or changed by a load, or left over from a write that failed): the local
+    // store then holds what writing every held record would leave there. A
+    // local write that fails throws StorageError: the records stay held and
+    // the next save writes them again; nothing goes to the cloud.
+    //
     // Replaces the held session of the same id in place, or appends it;
-    // writes every held session locally, then (signed in) the session to the
-    // cloud, waiting at most the cloud save time-out; recomputes the streak
-    // from the session's start and notifies. A session without a start date
-    // is refused (logged).
+    // writes it locally, then (signed in) to the cloud, waiting at most the
+    // cloud save time-out; recomputes the streak from the session's start and
+    // notifies. A session without a start date is refused (logged).
     QCoro::Task<void> saveWorkoutSession(WorkoutSessionItemPtr session);
-    // The same for logs: every held log is written locally, only the given
-    // ones to the cloud.
+    // The same for logs (no streak): only the given ones go to the cloud.
     QCoro::Task<void> saveAdvancedExerciseLogs(LogList logs);
+    // A finished workout's session and logs, taken in as the two saves above
+    // do and written locally in one transaction (throws as they do); notifies.
+    QCoro::Task<void> storeWorkoutSessionAndLogs(WorkoutSessionItemPtr session, LogList logs);
+    // Signed in: sends the logs and then the session to the cloud, each
+    // waiting at most the cloud save time-out (a failure is logged and the
+    // records stay owed on the pending list). Then recomputes the streak from
+    // the session's start and notifies.
+    QCoro::Task<void> uploadWorkoutSessionAndLogs(WorkoutSessionItemPtr session, LogList logs);
     // Signed in: starts the cloud upload of every held log and session.
     void saveAllDataToDatabase();
 
@@ -98,6 +112,11 @@ public:
     AdvancedExerciseLogItemPtr createAdvancedExerciseLog(WorkoutItem &item, const WorkoutSessionItem &session);
     // One log per item with a logged set, each against a new empty session.
     LogList createAdvancedExerciseLogsFromWorkout(const Workout &workout);
+    // The logs of a finished workout: one per item with a logged set, as
+    // createAdvancedExerciseLog makes them, but each with an id derived from
+    // the session's id and the item's place in the workout, so the logs of a
+    // second finish of the same session replace those of the first.
+    LogList createFinishedWorkoutLogs(Workout &workout, const WorkoutSessionItem &session);
     // Rewrites the logs and the session of an edited past workout and starts
     // saving them: an item's held log takes the item itself; an item without
     // one gets a new log when it has a logged set; a held log whose item has
@@ -200,9 +219,24 @@ private:
     GuardedTask loadWorkoutSessionsFromDatabase();
     void replaceLogs(LogList logs);
     void replaceSessions(SessionList sessions);
+    // Merges loaded records; `stored` tells that they come from the local
+    // store, so only those the migration changed need writing.
+    void mergeLogs(LogList logs, bool stored);
+    void mergeSessions(SessionList sessions, bool stored);
+    // Takes the given records into the held lists (replacing those of the
+    // same id in place), to be written by the next local write.
+    void takeIn(const SessionList &sessions, const LogList &logs);
+    // Marks the held ones among these records to be written by the next
+    // local write (their stored copies are out of date).
+    void markUnsaved(const SessionList &sessions, const LogList &logs);
+    // Writes the held records whose stored copy is missing or out of date in
+    // one transaction; throws StorageError when that fails.
+    QCoro::Task<void> writeUnsavedLocally();
     // The gateway deletes of `logs` (local, and the cloud when signed in).
     QCoro::Task<bool> deleteLogsFromStores(LogList logs);
-    AdvancedExerciseLogItemPtr buildLog(WorkoutItem &item, const WorkoutSessionItem &session, bool stampItem);
+    // With no `id`, the log gets a new one.
+    AdvancedExerciseLogItemPtr buildLog(WorkoutItem &item, const WorkoutSessionItem &session, bool stampItem,
+                                        std::optional<QString> id = std::nullopt);
     void computeKorvellaCount(const std::optional<QDateTime> &recalculateStartDate);
     const ExerciseEntry *indexEntry(const QString &exerciseId) const;
     const FieldSummary &fieldSummary(const ExerciseEntry &entry, SetFieldType field, UnitSystem unitSystem) const;
@@ -223,6 +257,12 @@ private:
     bool loadingCloudSessions_ = false;
     // Raised by reset(): a load started before it merges nothing.
     quint64 generation_ = 0;
+    // The ids of held records whose local copy is missing or out of date.
+    // Each id maps to the number of its latest mark, so a write that took an
+    // older mark leaves a newer one in place.
+    QHash<QString, quint64> unsavedSessionIds_;
+    QHash<QString, quint64> unsavedLogIds_;
+    quint64 unsavedSequence_ = 0;
     // The held logs by exercise id, rebuilt on first use after the log list
     // changed; serves the prefill, the time series and the record check.
     mutable std::optional<std::unordered_map<QString, ExerciseEntry>> index_;

@@ -177,3 +177,30 @@ TEST_F(LocalStoreTest, CollectionNamesThatWouldAddressAnotherNodeAreRefused) {
     EXPECT_EQ(store->collectionNames(), QStringList{QStringLiteral("good")});
     EXPECT_EQ(collection("good"), (Json{{"/good/1", {{"x", 1}}}}));
 }
+
+// A batch of several collections is one write: a document the store refuses
+// refuses the batch, and a batch that fails in the file leaves nothing of it.
+TEST_F(LocalStoreTest, ABatchIsStoredWholeOrNotAtAll) {
+    using Batch = std::vector<LocalDocumentStoreProtocol::DocumentText>;
+    write("logs", "l1", Json{{"v", 0}});
+    const auto batch = [](const char *lastText, const char *lastId) {
+        return Batch{{QStringLiteral("sessions"), QStringLiteral("s1"), R"({"v":1})"},
+                     {QStringLiteral("logs"), QStringLiteral("l1"), R"({"v":1})"},
+                     {QStringLiteral("logs"), QString::fromUtf8(lastId), lastText}};
+    };
+    EXPECT_THROW(test::awaitTask(store->writeDocumentTexts(batch("[1]", "l2"))), StorageError);
+    EXPECT_THROW(test::awaitTask(store->writeDocumentTexts(batch(R"({"v":1})", "a/b"))), InvalidRecordId);
+    // The file refuses the third write (a trigger standing in for a full disk).
+    store->connection().exec(QStringLiteral(
+        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON documents WHEN NEW.id = 'l2' BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    EXPECT_THROW(test::awaitTask(store->writeDocumentTexts(batch(R"({"v":1})", "l2"))), StorageError);
+    EXPECT_TRUE(read("sessions", "s1").is_null());
+    EXPECT_EQ(read("logs", "l1"), (Json{{"v", 0}}));
+    store->connection().exec(QStringLiteral("DROP TRIGGER refuse"));
+
+    test::awaitTask(store->writeDocumentTexts(batch(R"({"v":2})", "l1")));  // a later one of a place wins
+    EXPECT_EQ(read("sessions", "s1"), (Json{{"v", 1}}));
+    EXPECT_EQ(read("logs", "l1"), (Json{{"v", 2}}));
+    open();
+    EXPECT_EQ(read("logs", "l1"), (Json{{"v", 2}}));
+}

@@ -423,5 +423,116 @@ TEST_F(ExerciseLogStore, SessionsBetweenIncludeBothEnds) {
     EXPECT_EQ(idsOf(store->returnWorkoutSessionsBetween(end, start)), (QStringList{"atStart", "atEnd"}));
 }
 
+// --- Local writes ---
+
+TEST_F(ExerciseLogStore, AFailedLocalWriteThrowsSendsNothingAndIsWrittenByTheNextSave) {
+    signIn();
+    local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.kind == QLatin1String("set")) return Fault::failure();
+        return std::nullopt;
+    });
+    EXPECT_THROW(awaitTask(store->saveWorkoutSession(session(QStringLiteral("s1"), berlinTime(2024, 4, 1, 10)))),
+                 StorageError);
+    EXPECT_THROW(awaitTask(store->saveAdvancedExerciseLogs({benchLog(QStringLiteral("l1"))})), StorageError);
+    EXPECT_THROW(awaitTask(store->storeWorkoutSessionAndLogs(session(QStringLiteral("s2"), berlinTime(2024, 4, 2, 10)),
+                                                             {benchLog(QStringLiteral("l2"), QStringLiteral("s2"))})),
+                 StorageError);
+    local->faults().clear();
+    EXPECT_TRUE(localCollection(QStringLiteral("workout_sessions")).is_null());
+    EXPECT_TRUE(localCollection(QStringLiteral("advanced_exercise_logs")).is_null());
+    EXPECT_TRUE(cloud(QStringLiteral("workout_sessions/s1")).is_null());
+    EXPECT_TRUE(cloud(QStringLiteral("advanced_exercise_logs/l1")).is_null());
+    // Held all the same, and written by the next save that works.
+    EXPECT_EQ(idsOf(*store->workoutSessions()), (QStringList{"s1", "s2"}));
+    awaitTask(store->saveWorkoutSession(session(QStringLiteral("s3"), berlinTime(2024, 4, 3, 10))));
+    EXPECT_EQ(localCollection(QStringLiteral("workout_sessions")).size(), 3u);
+    EXPECT_EQ(localCollection(QStringLiteral("advanced_exercise_logs")).size(), 2u);
+}
+
+TEST_F(ExerciseLogStore, AFinishedWorkoutsLogsTakeTheSameIdsOnEverySave) {
+    const QDateTime t = berlinTime(2024, 4, 3, 9);
+    auto s1 = session(QStringLiteral("s1"), t);
+    auto workout = workoutOf({exercise("bench", {{100, 5, t}}), exercise("row", {{50, 5, std::nullopt, false}}),
+                              exercise("squat", {{80, 5, t}})});
+    const auto first = store->createFinishedWorkoutLogs(*workout, *s1);
+    // The workout as it comes back from the snapshot: its items get new
+    // identities, its logs the same ids.
+    const auto again = store->createFinishedWorkoutLogs(*workout->copyObject(), *s1);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(idsOf(first), idsOf(again));
+    EXPECT_NE(first[0]->id, first[1]->id);
+    EXPECT_EQ(workout->workoutItems()[0]->sourceLogId, first[0]->id);
+    EXPECT_FALSE(workout->workoutItems()[1]->sourceLogId);
+    EXPECT_NE(idsOf(store->createFinishedWorkoutLogs(*workout, *session(QStringLiteral("s2"), t))), idsOf(first));
+
+    awaitTask(store->storeWorkoutSessionAndLogs(s1, first));
+    awaitTask(store->storeWorkoutSessionAndLogs(s1, again));
+    EXPECT_EQ(idsOf(*store->advancedExerciseLogs()), idsOf(first));
+    EXPECT_EQ(localCollection(QStringLiteral("advanced_exercise_logs")).size(), 2u);
+}
+
+// Saves write only what is new or changed; what they leave in the store is
+// byte for byte what writing every held record leaves.
+TEST_F(ExerciseLogStore, SavesLeaveTheStoreAsWritingEveryHeldRecordWould) {
+    signIn();
+    const QDateTime t = berlinTime(2024, 3, 1, 10);
+    // Stored by this version and by an older one (whose logs the load
+    // restamps), one session also in the cloud with a later edit, one only
+    // in the cloud, one only in memory.
+    std::vector<WorkoutSessionItemPtr> sessions;
+    std::vector<AdvancedExerciseLogItemPtr> logs;
+    for (int i = 0; i < 6; ++i) {
+        auto s = session(QStringLiteral("s%1").arg(i), t.addDays(i));
+        s->workoutName = QStringLiteral("Day %1").arg(i);
+        auto l = benchLog(QStringLiteral("l%1").arg(i), *s->sessionId);
+        l->createdByAppVersion = i % 2 ? QStringLiteral("2.9.0") : QStringLiteral("3.2.0");
+        sessions.push_back(s);
+        logs.push_back(l);
+    }
+    awaitTask(service->saveWorkoutSessionsLocally(sessions));
+    awaitTask(service->saveAdvancedExerciseLogsLocally(logs));
+    // Stored as a read gives them back: a log's stored text does not survive
+    // a read whole ("baseline_reps" is written from the set's repetitions,
+    // which a read leaves at 0), and writing every held record would rewrite
+    // each one so; unchanged records are not rewritten.
+    awaitTask(service->saveAdvancedExerciseLogsLocally(awaitTask(service->loadAdvancedExerciseLogsLocally(&catalogue))));
+    auto edited = session(QStringLiteral("s1"), t.addDays(1));
+    edited->workoutName = QStringLiteral("Edited in the cloud");
+    edited->lastDateUpdated = StoredDateTime(t.addDays(10));
+    awaitTask(service->saveWorkoutSessionToDatabase(QStringLiteral("u1"), edited));
+    awaitTask(service->saveWorkoutSessionToDatabase(QStringLiteral("u1"), session(QStringLiteral("cloud"), t)));
+    store->setWorkoutSessions({session(QStringLiteral("memory"), t)});
+    announceLocal();
+    announceServer();
+    ASSERT_TRUE(settle([&] {
+        return store->workoutSessionsLoadedLocally() && store->advancedExerciseLogsLoadedLocally() &&
+               store->workoutSessionsLoadedFromDatabase() && store->advancedExerciseLogsLoadedFromDatabase();
+    }));
+    drain();
+
+    // A finish, and an edit of a held session.
+    auto finished = session(QStringLiteral("new"), t.addDays(20));
+    awaitTask(store->storeWorkoutSessionAndLogs(finished, {benchLog(QStringLiteral("new-log"), QStringLiteral("new"))}));
+    store->workoutSessions()->front()->workoutName = QStringLiteral("Renamed");
+    awaitTask(store->saveWorkoutSession(store->workoutSessions()->front()));
+
+    const auto rows = [&] {
+        std::vector<std::string> texts;
+        for (const QVariantList &row : localBackend->connection().select(QStringLiteral(
+                 "SELECT collection, id, data FROM documents WHERE collection IN ('workout_sessions', "
+                 "'advanced_exercise_logs') ORDER BY collection, id"))) {
+            texts.push_back((row[0].toString() + QLatin1Char('/') + row[1].toString() + QLatin1Char(' ') +
+                             row[2].toString())
+                                .toStdString());
+        }
+        return texts;
+    };
+    const auto written = rows();
+    EXPECT_EQ(written.size(), 9u + 7u);  // s0-s5, cloud, memory, new; l0-l5, new-log
+    awaitTask(service->saveWorkoutSessionsLocally(*store->workoutSessions()));
+    awaitTask(service->saveAdvancedExerciseLogsLocally(*store->advancedExerciseLogs()));
+    EXPECT_EQ(written, rows());
+}
+
 }  // namespace
 }  // namespace korvella::test

@@ -175,9 +175,16 @@ void WorkoutSessionCubit::appForegroundChanged(bool foreground) {
 
 // --- The session ---
 
-void WorkoutSessionCubit::startWorkoutSession(std::shared_ptr<Workout> workout,
+bool WorkoutSessionCubit::startWorkoutSession(std::shared_ptr<Workout> workout,
                                               std::shared_ptr<WorkoutPlan> workoutPlan) {
-    if (!workout) return;
+    if (!workout) return false;
+    if (active() || isFinishing_) {
+        KorvellaLogger::log(lcWorkoutSession(),
+                            isFinishing_ ? QStringLiteral("Cannot start workout session - a finish is in progress")
+                                         : QStringLiteral("Cannot start workout session - a session is already active"),
+                            EKorvellaLoggerLevels::warning);
+        return false;
+    }
     auto item = std::make_shared<WorkoutSessionItem>();
     item->userID = services_.userService ? services_.userService->currentUserId() : std::nullopt;
     item->workoutPlanId = workoutPlan ? workoutPlan->planId : std::nullopt;
@@ -202,6 +209,7 @@ void WorkoutSessionCubit::startWorkoutSession(std::shared_ptr<Workout> workout,
     if (services_.analyticsService) services_.analyticsService->logCustomEvent(KVAnalyticsEvent::start_workout);
     startDetached(startLiveActivity(), "startLiveActivity");
     startDetached(sendWatchObject(), "sendWatchObject");
+    return true;
 }
 
 void WorkoutSessionCubit::saveAndUpdate() {
@@ -434,6 +442,11 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
     const auto alive = alive_;
     auto *data = services_.dataService;
     if (!data) co_return;
+    // A session started before the plans loaded owns the snapshot by now.
+    if (active() || isFinishing_) {
+        printSessionLine(QStringLiteral("Not recovering a partial workout session - a session is running"));
+        co_return;
+    }
     try {
         const std::optional<Json> loaded = co_await data->loadPartialActiveWorkoutSession();
         if (!*alive) co_return;
@@ -464,6 +477,14 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
             endAllLiveActivities();
             co_return;
         }
+        // A finish that stored the session and was cut short is completed,
+        // not offered again.
+        if (const std::optional<Json> mark = co_await data->loadPartialWorkoutSessionFinishedMark();
+            *alive && mark && marksSnapshot(*mark, map)) {
+            co_await completeStoredFinish(map, *mark);
+            co_return;
+        }
+        if (!*alive) co_return;
         printSessionLine(QStringLiteral("Loading workout session from partial recovery file"));
         const bool recovered = co_await loadFromConfig(map);
         if (!*alive || !recovered) co_return;

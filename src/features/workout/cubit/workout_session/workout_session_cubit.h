@@ -32,9 +32,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace korvella {
 
+class AdvancedExerciseLogItem;
 class AnalyticsServiceProtocol;
 class AppStateSource;
 class Clock;
@@ -144,7 +146,9 @@ public:
     bool shouldPlayRestOverSound() const { return shouldPlayRestOverSound_; }
 
     // --- The session ---
-    void startWorkoutSession(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutPlan> workoutPlan);
+    // Refused (logged, false) while a session runs or a finish is under way:
+    // a start never replaces a session, nor is it ended by another's finish.
+    bool startWorkoutSession(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutPlan> workoutPlan);
     // After every change of the running workout: snapshot, watch, Live
     // Activity (none waited for), then hasLoggedAnySet.
     Q_INVOKABLE void saveAndUpdate();
@@ -162,7 +166,8 @@ public:
     QCoro::Task<std::optional<FinishedWorkoutSession>> finishWorkoutSession(bool finishAndSave,
                                                                            bool sendToHealthKit = false);
     // Stores the session record and the logs of `workout` (a copy of the
-    // performed workout), and writes Apple Health when asked.
+    // performed workout), and writes Apple Health when asked. Throws when the
+    // local store fails; a failed cloud write is logged and owed.
     QCoro::Task<void> saveSessionAndLogs(bool sendToHealthKit, std::shared_ptr<Workout> workout);
 
     // --- The snapshot ---
@@ -216,6 +221,22 @@ private:
     static bool isRecoverablePartialWorkoutTimestamp(const QDateTime &time, const QDateTime &now);
 
     // Finishing (defined in workout_session_cubit_finish.cpp).
+    using StoredLogs = std::vector<std::shared_ptr<AdvancedExerciseLogItem>>;
+    // Stores the session and the logs of `workout` locally (throws when that
+    // fails), then marks the snapshot finished.
+    QCoro::Task<StoredLogs> storeSessionAndLogs(std::shared_ptr<Workout> workout);
+    QCoro::Task<void> markSnapshotFinished(std::shared_ptr<WorkoutSessionItem> record);
+    // The cloud copies, the streak and Apple Health of a stored session.
+    QCoro::Task<void> uploadSessionAndLogs(bool sendToHealthKit, std::shared_ptr<Workout> workout, StoredLogs logs);
+    // Raises the cycle indexes, asks for the progression and moves the plan
+    // to its next workout; `copy` (when given) takes the progression outcomes.
+    QCoro::Task<void> movePlanOn(std::shared_ptr<WorkoutPlan> plan, std::shared_ptr<Workout> workout,
+                                 std::shared_ptr<Workout> copy);
+    void endFinishedSession(const std::shared_ptr<WorkoutSessionItem> &record);
+    // Whether the finished mark names the snapshot's session.
+    static bool marksSnapshot(const Json &mark, const Json &snapshot);
+    // Completes the finish of a snapshot whose session was stored already.
+    QCoro::Task<void> completeStoredFinish(Json snapshot, Json mark);
     void updateDynamicWorkoutInBackground();
 
     Clock &clock() const;

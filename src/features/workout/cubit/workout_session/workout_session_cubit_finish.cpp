@@ -3,6 +3,15 @@
 // way everything the session set up is torn down. Every wait on an outside
 // service has its own limit on the waiting side; the operation itself runs
 // on.
+//
+// The session and its logs are stored locally before anything else is given
+// or changed. When that fails the finish raises: the snapshot stays (so the
+// next start offers the workout again with every logged set), nothing is
+// reset and no points are awarded. Once they are stored, a mark beside the
+// snapshot says so until the snapshot is deleted: a finish cut short after
+// that (the app killed while it waits for the progression, say) is completed
+// at the next start without storing the workout or awarding its points a
+// second time, and the plan moves on only if it has not yet.
 
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 
@@ -14,10 +23,12 @@
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/async.h"
 #include "core/clock.h"
+#include "core/helper_functions.h"
 #include "core/korvella_logger.h"
 #include "features/workout/cubit/workout_session/workout_session_log.h"
 #include "platform/device/wake_lock.h"
 #include "utilities/services/analytics/analytics_service_protocol.h"
+#include "utilities/services/database/data_service_protocol.h"
 #include "utilities/services/data_analysis/data_analysis_service_protocol.h"
 #include "utilities/services/gamification/gamification_service_protocol.h"
 #include "utilities/services/health_kit/health_kit_service_protocol.h"
@@ -74,6 +85,23 @@ bool currentWeekHoldsAWorkout(const WorkoutPlan &plan) {
     return false;
 }
 
+// Whether finishing a workout of `plan` moves it on: a temporary workout is a
+// one-off run that leaves the schedule where it is.
+bool planMovesOn(const WorkoutPlan *plan) {
+    return plan && !plan->temporaryWorkout && plan->planType == WorkoutPlanType::periodized;
+}
+
+// The finished mark's keys.
+constexpr const char *kMarkSessionId = "workout_session_id";
+constexpr const char *kMarkPlanId = "workout_plan_id";
+constexpr const char *kMarkCycleIndex = "workout_cycle_index";
+constexpr const char *kMarkMovesPlan = "moves_plan";
+
+QString textAt(const Json &map, const char *key) {
+    const auto it = map.find(key);
+    return it != map.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
 }  // namespace
 
 QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWorkoutSession(bool finishAndSave,
@@ -116,6 +144,10 @@ QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWo
             // the result, while the performed workout is reset below.
             const std::shared_ptr<Workout> copy = workout->copyObject();
 
+            // Stored first: a failure raises before anything is given or reset.
+            const StoredLogs logs = co_await storeSessionAndLogs(copy);
+            if (!*alive) co_return std::nullopt;
+
             try {
                 if (!services_.gamificationService) throw ServiceNotRegistered("GamificationService");
                 const GamificationResult earned = co_await withTimeout(
@@ -135,47 +167,13 @@ QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWo
             }
             if (!*alive) co_return std::nullopt;
 
-            co_await saveSessionAndLogs(sendToHealthKit, copy);
+            co_await uploadSessionAndLogs(sendToHealthKit, copy, logs);
             if (!*alive) co_return std::nullopt;
 
-            // A temporary workout is a one-off run: the schedule stays where it is.
             const std::shared_ptr<WorkoutPlan> plan = plans ? plans->workoutPlan() : nullptr;
-            if (plan && !plan->temporaryWorkout && plan->planType == WorkoutPlanType::periodized) {
-                workout->incrementExerciseCycleIndexForLoggedExercises();
-                plan->settings.workoutCycleIndex += 1;
-                if (plan->settings.progressionEnabled) {
-                    try {
-                        WorkoutPlanGeneratorServiceProtocol *generator = services_.workoutPlanGeneratorService;
-                        if (!generator) throw ServiceNotRegistered("WorkoutPlanGeneratorService");
-                        const std::optional<QString> profileId =
-                            workout->equipmentProfileId ? workout->equipmentProfileId
-                                                        : std::optional<QString>(plan->equipmentProfileId);
-                        std::optional<ProgressedWorkoutItems> progressed;
-                        try {
-                            progressed = co_await withTimeout(
-                                generator->generateProgressedWorkoutItems(plan, profileId, workout->workoutItems()),
-                                kProgressionLimit, scheduler);
-                        } catch (const TimeoutError &) {
-                            logSession(QStringLiteral("generateProgressedWorkoutItems timed out"),
-                                       EKorvellaLoggerLevels::warning);
-                        }
-                        if (!*alive) co_return std::nullopt;
-                        if (progressed && !progressed->items.empty()) {
-                            workout->setWorkoutItems(progressed->items);
-                            copy->progressionChanges = progressed->progressionChanges;
-                        }
-                    } catch (...) {
-                        logSession(QStringLiteral("Error generating progressed workout items: ") +
-                                       describeCurrentException(),
-                                   EKorvellaLoggerLevels::error, describeCurrentException());
-                    }
-                    if (!*alive) co_return std::nullopt;
-                }
-                if (currentWeekHoldsAWorkout(*plan)) {
-                    plan->goToNextWorkout();
-                    plans->selectWorkout(plan->settings.currentWeekDayIndex, plan->settings.currentWeekIndex,
-                                         plan->settings.currentWorkoutIndex);
-                }
+            if (planMovesOn(plan.get())) {
+                co_await movePlanOn(plan, workout, copy);
+                if (!*alive) co_return std::nullopt;
             }
 
             result = FinishedWorkoutSession{copy, record->copyObject()};
@@ -221,38 +219,81 @@ QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWo
         // after the empty one.
         startDetached(feeds_->sendEmptyWatchObject(), "WorkoutSessionCubit.sendEmptyWatchObject");
         startDetached(endLiveActivity(), "WorkoutSessionCubit.endLiveActivity");
-        safeEmit(WorkoutSessionInactive{});
-        isFinishing_ = false;
+        endFinishedSession(record);
         co_return result;
     } catch (...) {
         logSession(QStringLiteral("Error finishing workout session: ") + describeCurrentException(),
                    EKorvellaLoggerLevels::error, describeCurrentException());
-        if (*alive) {
-            safeEmit(WorkoutSessionInactive{});
-            isFinishing_ = false;
-        }
+        if (*alive) endFinishedSession(record);
         throw;
     }
 }
 
-QCoro::Task<void> WorkoutSessionCubit::saveSessionAndLogs(bool sendToHealthKit, std::shared_ptr<Workout> workout) {
+void WorkoutSessionCubit::endFinishedSession(const std::shared_ptr<WorkoutSessionItem> &record) {
+    isFinishing_ = false;
+    // Only the session this finish ended: never one that runs in its place.
     const WorkoutSessionActive *running = active();
-    if (!running || !workout) co_return;
+    if (!running || running->workoutSessionItem == record) safeEmit(WorkoutSessionInactive{});
+}
+
+QCoro::Task<void> WorkoutSessionCubit::movePlanOn(std::shared_ptr<WorkoutPlan> plan, std::shared_ptr<Workout> workout,
+                                                  std::shared_ptr<Workout> copy) {
+    const std::shared_ptr<bool> alive = alive_;
+    Scheduler &scheduler = schedulerOf(services_.scheduler);
+    workout->incrementExerciseCycleIndexForLoggedExercises();
+    plan->settings.workoutCycleIndex += 1;
+    if (plan->settings.progressionEnabled) {
+        try {
+            WorkoutPlanGeneratorServiceProtocol *generator = services_.workoutPlanGeneratorService;
+            if (!generator) throw ServiceNotRegistered("WorkoutPlanGeneratorService");
+            const std::optional<QString> profileId = workout->equipmentProfileId
+                                                         ? workout->equipmentProfileId
+                                                         : std::optional<QString>(plan->equipmentProfileId);
+            std::optional<ProgressedWorkoutItems> progressed;
+            try {
+                progressed = co_await withTimeout(
+                    generator->generateProgressedWorkoutItems(plan, profileId, workout->workoutItems()),
+                    kProgressionLimit, scheduler);
+            } catch (const TimeoutError &) {
+                logSession(QStringLiteral("generateProgressedWorkoutItems timed out"), EKorvellaLoggerLevels::warning);
+            }
+            if (!*alive) co_return;
+            if (progressed && !progressed->items.empty()) {
+                workout->setWorkoutItems(progressed->items);
+                if (copy) copy->progressionChanges = progressed->progressionChanges;
+            }
+        } catch (...) {
+            logSession(QStringLiteral("Error generating progressed workout items: ") + describeCurrentException(),
+                       EKorvellaLoggerLevels::error, describeCurrentException());
+        }
+        if (!*alive) co_return;
+    }
+    WorkoutPlanServiceProtocol *plans = services_.workoutPlanService;
+    if (plans && currentWeekHoldsAWorkout(*plan)) {
+        plan->goToNextWorkout();
+        plans->selectWorkout(plan->settings.currentWeekDayIndex, plan->settings.currentWeekIndex,
+                             plan->settings.currentWorkoutIndex);
+    }
+}
+
+QCoro::Task<void> WorkoutSessionCubit::saveSessionAndLogs(bool sendToHealthKit, std::shared_ptr<Workout> workout) {
+    const std::shared_ptr<bool> alive = alive_;
+    const StoredLogs logs = co_await storeSessionAndLogs(workout);
+    if (!*alive) co_return;
+    co_await uploadSessionAndLogs(sendToHealthKit, std::move(workout), logs);
+}
+
+QCoro::Task<WorkoutSessionCubit::StoredLogs> WorkoutSessionCubit::storeSessionAndLogs(std::shared_ptr<Workout> workout) {
+    const WorkoutSessionActive *running = active();
+    if (!running || !workout) co_return StoredLogs{};
     const std::shared_ptr<bool> alive = alive_;
     const std::shared_ptr<WorkoutSessionItem> record = running->workoutSessionItem;
     ExerciseLogService *store = services_.exerciseLogService;
     if (!store) throw ServiceNotRegistered("ExerciseLogService");
-    Scheduler &scheduler = schedulerOf(services_.scheduler);
-    const std::shared_ptr<KorvellaUser> user =
-        services_.userService ? services_.userService->currentUser() : std::shared_ptr<KorvellaUser>();
-    const QDateTime recalculateFrom = clock().now().addDays(-kStreakRecalculationDays);
 
-    ExerciseLogServiceProtocol::LogList logs;
-    for (const WorkoutItemPtr &item : workout->workoutItems()) {
-        if (!item) continue;
-        if (AdvancedExerciseLogItemPtr log = store->createAdvancedExerciseLog(*item, *record)) logs.push_back(log);
-    }
-
+    // Ids that follow from the session and the item's place: were the finish
+    // run a second time, these logs would replace the first ones.
+    StoredLogs logs = store->createFinishedWorkoutLogs(*workout, *record);
     if (logs.empty()) {
         logSession(QStringLiteral("Empty exercise logs despite hasLoggedAnySet. WorkoutItems: %1, LoggedSets total: %2, "
                                   "SuperSets: %3")
@@ -260,23 +301,65 @@ QCoro::Task<void> WorkoutSessionCubit::saveSessionAndLogs(bool sendToHealthKit, 
                        .arg(workout->returnNumberOfLoggedTotalSets())
                        .arg(numberOfSuperSets(*workout)),
                    EKorvellaLoggerLevels::error);
-        co_await store->saveWorkoutSession(record);
-        if (!*alive) co_return;
-        co_await store->calculateKorvellaCount(recalculateFrom);
-        co_return;
+    } else {
+        if (!services_.userService || !services_.userService->currentUserId())
+            logSession(QStringLiteral("userId is null during workout save \u2014 workout will be saved locally but NOT "
+                                      "synced to Firestore. Auth may have expired."),
+                       EKorvellaLoggerLevels::warning);
+        record->averageHeartRateBpm = 0;
     }
+    // Throws when the local store fails: the finish then raises.
+    co_await store->storeWorkoutSessionAndLogs(record, logs);
+    if (!*alive) co_return logs;
+    co_await markSnapshotFinished(record);
+    co_return logs;
+}
 
-    if (!services_.userService || !services_.userService->currentUserId())
-        logSession(QStringLiteral("userId is null during workout save \u2014 workout will be saved locally but NOT synced "
-                                  "to Firestore. Auth may have expired."),
-                   EKorvellaLoggerLevels::warning);
-    record->averageHeartRateBpm = 0;
-    co_await store->saveAdvancedExerciseLogs(logs);
+QCoro::Task<void> WorkoutSessionCubit::markSnapshotFinished(std::shared_ptr<WorkoutSessionItem> record) {
+    DataServiceProtocol *data = services_.dataService;
+    if (!data) co_return;
+    const std::shared_ptr<bool> alive = alive_;
+    Json mark = Json::object();
+    mark[kMarkSessionId] = record->sessionId.value_or(QString()).toStdString();
+    const std::shared_ptr<WorkoutPlan> plan =
+        services_.workoutPlanService ? services_.workoutPlanService->workoutPlan() : nullptr;
+    if (plan) {
+        mark[kMarkPlanId] = plan->planId.value_or(QString()).toStdString();
+        mark[kMarkCycleIndex] = plan->settings.workoutCycleIndex;
+        mark[kMarkMovesPlan] = planMovesOn(plan.get());
+    }
+    mark["time_saved"] = clock().nowMs();
+    std::optional<QString> error;
+    try {
+        co_await data->savePartialWorkoutSessionFinishedMark(std::move(mark));
+        co_return;
+    } catch (...) {
+        error = describeCurrentException();
+    }
     if (!*alive) co_return;
-    co_await store->saveWorkoutSession(record);
+    // Without the mark the snapshot would offer the stored workout again.
+    logSession(QStringLiteral("Could not mark the partial workout session finished; deleting it"),
+               EKorvellaLoggerLevels::warning, error);
+    co_await deletePartialWorkoutSessionFile();
+}
+
+QCoro::Task<void> WorkoutSessionCubit::uploadSessionAndLogs(bool sendToHealthKit, std::shared_ptr<Workout> workout,
+                                                            StoredLogs logs) {
+    const WorkoutSessionActive *running = active();
+    ExerciseLogService *store = services_.exerciseLogService;
+    if (!running || !workout || !store) co_return;
+    const std::shared_ptr<bool> alive = alive_;
+    const std::shared_ptr<WorkoutSessionItem> record = running->workoutSessionItem;
+    Scheduler &scheduler = schedulerOf(services_.scheduler);
+    const std::shared_ptr<KorvellaUser> user =
+        services_.userService ? services_.userService->currentUser() : std::shared_ptr<KorvellaUser>();
+    const QDateTime recalculateFrom = clock().now().addDays(-kStreakRecalculationDays);
+    const bool anyLog = !logs.empty();
+
+    co_await store->uploadWorkoutSessionAndLogs(record, std::move(logs));
     if (!*alive) co_return;
     co_await store->calculateKorvellaCount(recalculateFrom);
-    if (!*alive) co_return;
+    if (!*alive || !anyLog) co_return;
 
     const UnitSystem unitSystem = user ? user->unitSystem() : UnitSystem::metric;
     Measurement energy(0, defaultEnergyUnit(unitSystem));
@@ -325,6 +408,59 @@ QCoro::Task<void> WorkoutSessionCubit::saveSessionAndLogs(bool sendToHealthKit, 
             logSession(QStringLiteral("User needs to enable workout write permission in Apple Health app"),
                        EKorvellaLoggerLevels::warning);
     }
+}
+
+bool WorkoutSessionCubit::marksSnapshot(const Json &mark, const Json &snapshot) {
+    const auto item = snapshot.find("workout_session_item");
+    if (item == snapshot.end() || !item->is_object()) return false;
+    const QString id = textAt(*item, "identifier");
+    return !id.isEmpty() && textAt(mark, kMarkSessionId) == id;
+}
+
+QCoro::Task<void> WorkoutSessionCubit::completeStoredFinish(Json snapshot, Json mark) {
+    const std::shared_ptr<bool> alive = alive_;
+    Scheduler &scheduler = schedulerOf(services_.scheduler);
+    WorkoutPlanServiceProtocol *plans = services_.workoutPlanService;
+    printSessionLine(QStringLiteral("Partial workout session was stored already; completing its finish"));
+    try {
+        const std::shared_ptr<Workout> workout =
+            Workout::create(services_.exerciseService, services_.userService, snapshot.at("current_workout"));
+        const Json &sessionMap = snapshot.at("workout_session_item");
+        const auto record = std::make_shared<WorkoutSessionItem>(sessionMap, textAt(sessionMap, "identifier"));
+        // The workout takes its place in the plan, as a recovered one does,
+        // so that the plan moves on from it and keeps it fresh.
+        attachRecoveredWorkout(workout, record);
+        const std::shared_ptr<WorkoutPlan> plan = plans ? plans->workoutPlan() : nullptr;
+        // The plan moves on unless the cut-short finish moved it already
+        // (and its save landed): its cycle index tells.
+        const auto moves = mark.find(kMarkMovesPlan);
+        if (plan && moves != mark.end() && moves->is_boolean() && moves->get<bool>() && planMovesOn(plan.get()) &&
+            plan->planId.value_or(QString()) == textAt(mark, kMarkPlanId) &&
+            jsonAt(mark, kMarkCycleIndex) == plan->settings.workoutCycleIndex) {
+            co_await movePlanOn(plan, workout, nullptr);
+            if (!*alive) co_return;
+        }
+        if (plan && !plan->temporaryWorkout && plan->planType == WorkoutPlanType::dynamic)
+            updateDynamicWorkoutInBackground();
+        if (plans) {
+            plans->notifyListeners();
+            plans->clearTemporaryWorkout();
+        }
+        workout->resetTrackingVariables();
+        if (plans) startDetached(plans->saveCurrentWorkoutPlanToDatabase(), "WorkoutSessionCubit.savePlan");
+    } catch (...) {
+        if (!*alive) co_return;
+        logSession(QStringLiteral("Error completing a stored workout session's finish: ") + describeCurrentException(),
+                   EKorvellaLoggerLevels::error, describeCurrentException());
+    }
+    try {
+        co_await withTimeout(deletePartialWorkoutSessionFile(), kSnapshotDeleteLimit, scheduler);
+    } catch (const TimeoutError &) {
+        if (*alive)
+            logSession(QStringLiteral("Timed out deleting partial workout session; finishing anyway"),
+                       EKorvellaLoggerLevels::warning);
+    }
+    if (*alive) endAllLiveActivities();
 }
 
 void WorkoutSessionCubit::updateDynamicWorkoutInBackground() {

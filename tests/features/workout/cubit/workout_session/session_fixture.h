@@ -13,6 +13,7 @@
 #include "platform/device/sound_player.h"
 #include "platform/device/wake_lock.h"
 #include "support/null_analytics.h"
+#include "support/scripted_finish_services.h"
 #include "utilities/services/notifications/fake_notification_service.h"
 #include "utilities/services/watch/watch_service_protocol.h"
 #include "utilities/services/workout_plan/timer_service.h"
@@ -74,6 +75,8 @@ protected:
         s.exerciseLogService = store.get();
         s.workoutPlanService = plans.get();
         s.healthKitService = &health;
+        s.workoutPlanGeneratorService = &progression;
+        s.gamificationService = &points;
         s.navigator = &navigator;
         s.wakeLock = &wakeLock;
         s.appStateSource = &appState;
@@ -120,6 +123,8 @@ protected:
     RecordingAnalytics analytics;
     RecordingWatch watch;
     RecordingSessionNavigator navigator;
+    ProgressionGeneratorFake progression;
+    RecordingGamificationService points;
     RecordingWakeLock wakeLock;
     RecordingSoundPlayer *sound = nullptr;
     AppStateSource appState;

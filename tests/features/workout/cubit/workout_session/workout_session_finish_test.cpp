@@ -6,10 +6,17 @@
 
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 
+#include "features/alert/cubit/alert_cubit.h"
+#include "features/workout/cubit/workout_session/complete_workout_confirmation_cubit.h"
+#include "l10n/translations.h"
+#include "platform/apple/haptics.h"
+
 #include "app/models/workout_plan/workout_plan.h"
 #include "app/models/workout_plan/workout_plan_week.h"
 #include "core/async.h"
 #include "platform/apple/live_activities.h"
+#include "platform/cloud/cloud_error.h"
+#include "platform/cloud/sqlite_connection.h"
 #include "platform/device/sound_player.h"
 #include "platform/device/wake_lock.h"
 #include "support/null_analytics.h"
@@ -22,6 +29,8 @@
 #include "utilities/services/workout_plan/timer_service.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <chrono>
 #include <map>
@@ -212,6 +221,62 @@ protected:
         return run->result;
     }
     Json snapshot() { return readLocal(QStringLiteral("partial_workout_sessions"), QStringLiteral("current")); }
+    // The logged sets of the workout the snapshot holds.
+    int snapshotLoggedSets() {
+        const Json s = snapshot();
+        if (!s.is_object() || !s.contains("current_workout")) return -1;
+        return Workout::create(&catalogue, &user, s["current_workout"])->returnNumberOfLoggedTotalSets();
+    }
+    // Finishes through the confirmation sheet, as the navigation bar's
+    // action does.
+    struct SheetOutcome {
+        bool closed = false;
+        bool alerted = false;
+        QString title;
+        QString message;
+    };
+    SheetOutcome finishThroughSheet() {
+        AlertCubit alert;
+        RecordingHaptics haptics;
+        SheetOutcome outcome;
+        CompleteWorkoutConfirmationCubit sheet(CompleteWorkoutConfirmationCubit::Dependencies{
+            .prefs = prefs,
+            .alert = alert,
+            .haptics = &haptics,
+            .finish = [this]() -> QCoro::Task<void> { return finishFromSheet(); },
+            .close = [&outcome] { outcome.closed = true; },
+        });
+        sheet.finish();
+        // A finish that works closes the sheet; one that fails leaves it open.
+        EXPECT_TRUE(settle([&] { return outcome.closed || !sheet.finishing(); }));
+        drain();
+        outcome.alerted = alert.active();
+        outcome.title = alert.title();
+        outcome.message = alert.message();
+        return outcome;
+    }
+    QCoro::Task<void> finishFromSheet() { co_await holder->finishWorkoutSession(true, false); }
+    // What a failed finish leaves: the error alert, the session ended, the
+    // workout neither stored nor reset, no points, the plan where it was.
+    void expectFailedFinish(const SheetOutcome &sheet) {
+        const AppLocalizations &l = Translations();
+        EXPECT_FALSE(sheet.closed);
+        EXPECT_TRUE(sheet.alerted);
+        EXPECT_EQ(sheet.title, l.error());
+        EXPECT_EQ(sheet.message, l.server_error_description());
+        EXPECT_FALSE(holder->isActive());
+        EXPECT_TRUE(loggedStartingWith(QStringLiteral("Error finishing workout session: "), EKorvellaLoggerLevels::error));
+        EXPECT_EQ(monday->returnNumberOfLoggedTotalSets(), 2);
+        EXPECT_TRUE(gamification.calls.empty());
+        EXPECT_EQ(plans.plan->settings.workoutCycleIndex, 0);
+        EXPECT_EQ(plans.plan->settings.currentWeekDayIndex, 1);
+        EXPECT_FALSE(plans.calls.contains(QStringLiteral("save plan")));
+        EXPECT_FALSE(analytics.events.contains(QStringLiteral("finish_workout")));
+    }
+    int storedCount(const QString &collection) {
+        const Json documents = localCollection(collection);
+        return documents.is_object() ? int(documents.size()) : 0;
+    }
     QStringList runningIds() {
         QStringList ids;
         for (const auto &a : layer->runningActivities()) ids << a.activityId;
@@ -589,6 +654,191 @@ TEST_F(WorkoutSessionFinish, AFailingSaveEndsTheSessionAndRethrows) {
     makeHolder(services());
     start(monday);
     EXPECT_TRUE(finish(true, false).has_value());
+}
+
+// --- A local save that fails ------------------------------------------------------
+
+struct SaveFaultCase {
+    const char *name;
+    bool signedIn;
+    bool localFails;  // writes of sessions and logs to the local store
+    bool cloudFails;
+};
+void PrintTo(const SaveFaultCase &c, std::ostream *os) { *os << c.name; }
+const SaveFaultCase kSaveFaultCases[] = {
+    {"LocalStoreFailsSignedOut", false, true, false},
+    {"BothStoresFailSignedIn", true, true, true},
+    {"OnlyTheCloudFails", true, false, true},
+};
+
+class WorkoutSessionFinishSaveFault : public WorkoutSessionFinish,
+                                      public ::testing::WithParamInterface<SaveFaultCase> {};
+
+// A failed local save is an error the sheet shows, with the workout kept
+// whole for the next start; a failed cloud save alone is a finish, owed to
+// the cloud.
+TEST_P(WorkoutSessionFinishSaveFault, AFailedLocalSaveShowsTheErrorAndKeepsTheWorkout) {
+    const SaveFaultCase &c = GetParam();
+    if (!c.signedIn) {
+        user.userId.reset();
+        user.loggedIn = false;
+    }
+    start(monday);
+    time.advance(20min);
+    if (c.localFails) {
+        local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+            if (op.kind == QLatin1String("set") && (op.path.startsWith(QLatin1String("workout_sessions/")) ||
+                                                    op.path.startsWith(QLatin1String("advanced_exercise_logs/"))))
+                return Fault::failure();
+            return std::nullopt;
+        });
+    }
+    if (c.cloudFails) realTime->faults().failAll();
+
+    const SheetOutcome sheet = finishThroughSheet();
+    const auto pending = awaitTask(service->pendingUploads());
+    if (!c.localFails) {
+        EXPECT_TRUE(sheet.closed);
+        EXPECT_FALSE(sheet.alerted);
+        EXPECT_FALSE(holder->isActive());
+        EXPECT_EQ(storedCount(QStringLiteral("workout_sessions")), 1);
+        EXPECT_EQ(storedCount(QStringLiteral("advanced_exercise_logs")), 1);
+        EXPECT_EQ(pending.size(), 2u);  // the session and its log, owed to the cloud
+        EXPECT_EQ(gamification.calls.size(), 1u);
+        EXPECT_EQ(snapshot(), Json());
+        return;
+    }
+    expectFailedFinish(sheet);
+    // Nothing stored, nothing owed for records that are in no store; the
+    // snapshot holds every logged set for the next start.
+    EXPECT_EQ(storedCount(QStringLiteral("workout_sessions")), 0);
+    EXPECT_EQ(storedCount(QStringLiteral("advanced_exercise_logs")), 0);
+    EXPECT_TRUE(pending.empty());
+    EXPECT_EQ(snapshotLoggedSets(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, WorkoutSessionFinishSaveFault, ::testing::ValuesIn(kSaveFaultCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The local store's own file failing under the running app.
+enum class BadStore { full, readOnly, overwritten };
+struct BadStoreCase {
+    const char *name;
+    BadStore kind;
+};
+void PrintTo(const BadStoreCase &c, std::ostream *os) { *os << c.name; }
+const BadStoreCase kBadStoreCases[] = {
+    {"DiskFull", BadStore::full},
+    {"ReadOnly", BadStore::readOnly},
+    {"FileOverwrittenWithGarbage", BadStore::overwritten},
+};
+class WorkoutSessionFinishBadStore : public WorkoutSessionFinish, public ::testing::WithParamInterface<BadStoreCase> {};
+
+TEST_P(WorkoutSessionFinishBadStore, EndsInTheErrorAlertWithTheSnapshotKept) {
+    const BadStore kind = GetParam().kind;
+    start(monday);
+    SqliteConnection &db = localBackend->connection();
+    QFile file(localBackend->filePath());
+    QByteArray original;
+    switch (kind) {
+    case BadStore::full:
+        // The file may not grow, and what room it had is taken.
+        db.exec(QStringLiteral("PRAGMA max_page_count = 1"));
+        for (int i = 0;; ++i) {
+            ASSERT_LT(i, 100000);
+            try {
+                awaitTask(localBackend->writeDocument(QStringLiteral("filler"), QString::number(i),
+                                                      Json{{"pad", std::string(300, 'x')}}));
+            } catch (const StorageError &) {
+                break;
+            }
+        }
+        break;
+    case BadStore::readOnly:
+        // What SQLite answers for a file it cannot write.
+        db.exec(QStringLiteral("PRAGMA query_only = ON"));
+        break;
+    case BadStore::overwritten:
+        // The pages in the file, not in the log, and none of them cached:
+        // every read goes to the garbage.
+        db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        original = file.readAll();
+        file.seek(0);
+        file.write(QByteArray("garbage!").repeated(int(original.size() / 8) + 1));
+        file.flush();
+        db.exec(QStringLiteral("PRAGMA shrink_memory"));
+        break;
+    }
+    QStringList reached;
+    local->faults().setRule([&](const StoreOperation &op) -> std::optional<Fault> {
+        reached << op.kind + QLatin1Char(' ') + op.path;
+        return std::nullopt;
+    });
+
+    expectFailedFinish(finishThroughSheet());
+    EXPECT_FALSE(reached.contains(QStringLiteral("delete partial_workout_sessions/current")));
+
+    // The file mended: the snapshot is there with every logged set, and no
+    // session or log.
+    switch (kind) {
+    case BadStore::full:
+        db.exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+        break;
+    case BadStore::readOnly:
+        db.exec(QStringLiteral("PRAGMA query_only = OFF"));
+        break;
+    case BadStore::overwritten:
+        file.seek(0);
+        file.write(original);
+        file.flush();
+        db.exec(QStringLiteral("PRAGMA shrink_memory"));
+        break;
+    }
+    local->faults().clear();
+    EXPECT_EQ(snapshotLoggedSets(), 2);
+    EXPECT_EQ(storedCount(QStringLiteral("workout_sessions")), 0);
+    EXPECT_EQ(storedCount(QStringLiteral("advanced_exercise_logs")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WorkoutSessionFinishBadStore, ::testing::ValuesIn(kBadStoreCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// --- Starting while a session runs or finishes ---------------------------------------
+
+TEST_F(WorkoutSessionFinish, AStartIsRefusedWhileASessionRunsOrFinishes) {
+    start(monday);
+    const auto first = holder->active()->workoutSessionItem;
+
+    holder->startWorkoutSession(wednesday, plans.plan);
+    ASSERT_TRUE(holder->isActive());
+    EXPECT_EQ(holder->active()->workoutSessionItem, first);
+    EXPECT_TRUE(loggedAt(QStringLiteral("Cannot start workout session - a session is already active"),
+                         EKorvellaLoggerLevels::warning));
+
+    // While the finish waits for the points, a second workout is started and
+    // a set logged on it.
+    gamification.answer = FakeAnswer::hang;
+    auto finishing = startFinish(true, false);
+    ASSERT_TRUE(settle([&] { return gamification.gate.waiting == 1; }));
+    holder->startWorkoutSession(wednesday, plans.plan);
+    EXPECT_EQ(holder->active()->workoutSessionItem, first);
+    EXPECT_TRUE(loggedAt(QStringLiteral("Cannot start workout session - a finish is in progress"),
+                         EKorvellaLoggerLevels::warning));
+    wednesday->returnSequentialSets().front()->setLogged = true;
+    holder->saveAndUpdate();
+    gamification.gate.release();
+    ASSERT_TRUE(settle([&] { return finishing->done; }));
+    ASSERT_FALSE(finishing->error);
+    ASSERT_TRUE(finishing->result.has_value());
+    ASSERT_EQ(store->workoutSessions()->size(), 1u);
+    EXPECT_EQ(store->workoutSessions()->front()->sessionId, first->sessionId);
+    EXPECT_FALSE(holder->isActive());
+    EXPECT_EQ(snapshot(), Json());
+
+    // Once the finish is over, a start goes through.
+    EXPECT_TRUE(holder->startWorkoutSession(wednesday, plans.plan));
+    EXPECT_NE(holder->active()->workoutSessionItem, first);
 }
 
 }  // namespace

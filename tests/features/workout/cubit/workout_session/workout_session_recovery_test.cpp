@@ -288,7 +288,8 @@ TEST_F(WorkoutSessionRecovery, ReplacesTheTemporaryWorkoutOnlyWhenItIsTheSameWor
             EXPECT_NE(plan->temporaryWorkout, active().workout);
             EXPECT_EQ(plan->returnWorkoutList(3).front(), active().workout);
         }
-        awaitTask(cubit->deletePartialWorkoutSessionFile());
+        // Cancelled: the next round starts a session of its own.
+        awaitTask(cubit->finishWorkoutSession(false));
         time.advance(1h);
     }
 }
@@ -346,7 +347,65 @@ TEST_F(WorkoutSessionRecovery, ANewerSaveReplacesAWaitingOneAndWritesLandInCallO
 
 const char *kChildFlag = "KORVELLA_SESSION_KILL_CHILD";
 
-class SessionKill : public WorkoutSessionRecovery {};
+class SessionKill : public WorkoutSessionRecovery {
+protected:
+    // In the child: prints its data dir and `line`, then waits to be killed.
+    [[noreturn]] void reportAndAwaitTheKill(const char *line) {
+        std::cout << "DATA_DIR " << dir.path().toStdString() << "\n" << line << std::endl;
+        for (;;) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+    }
+
+    // Runs the disabled test `name` of this binary as a child process until
+    // it prints `line`, kills it (SIGKILL) and gives the data dir it printed.
+    QString runChildUntilKilled(const char *name, const QByteArray &line) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildFlag), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=") + QString::fromLatin1(name)});
+        EXPECT_TRUE(child.waitForStarted(10000));
+        QByteArray out;
+        while (!out.contains(line + '\n')) {
+            if (!child.waitForReadyRead(60000)) {
+                ADD_FAILURE() << out.toStdString() << child.readAllStandardError().toStdString();
+                child.kill();
+                child.waitForFinished(10000);
+                return {};
+            }
+            out += child.readAllStandardOutput();
+        }
+        ::kill(pid_t(child.processId()), SIGKILL);
+        EXPECT_TRUE(child.waitForFinished(10000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        const int at = out.indexOf("DATA_DIR ");
+        EXPECT_GE(at, 0);
+        if (at < 0) return {};
+        return QString::fromUtf8(out.mid(at + 9, out.indexOf('\n', at) - at - 9));
+    }
+
+    // This process takes the killed one's data (the store's files as they
+    // were at the kill) for its own.
+    void takeOverDataOf(const QString &childDir) {
+        ASSERT_TRUE(QDir(childDir).exists()) << childDir.toStdString();
+        cubit.reset();
+        plans.reset();
+        store.reset();
+        service.reset();
+        local.reset();
+        localBackend.reset();
+        for (const QString &name : QDir(childDir).entryList({QStringLiteral("local.sqlite*")}, QDir::Files)) {
+            QFile::remove(dir.filePath(name));
+            ASSERT_TRUE(QFile::copy(QDir(childDir).filePath(name), dir.filePath(name))) << name.toStdString();
+        }
+        QDir(childDir).removeRecursively();
+    }
+};
 
 // Run only as the child of KilledProcessRecoversItsSession: starts a session
 // on its data dir, logs a set, saves, reports, and waits to be killed.
@@ -363,49 +422,13 @@ TEST_F(SessionKill, DISABLED_ChildStartsLogsSavesAndWaits) {
         const Json s = snapshot();
         return s.is_object() && s.value("time_saved", Json()) == time.now().toMSecsSinceEpoch();
     }));
-    std::cout << "DATA_DIR " << dir.path().toStdString() << "\nSAVED" << std::endl;
-    for (;;) {  // until killed
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
+    reportAndAwaitTheKill("SAVED");
 }
 
 TEST_F(SessionKill, KilledProcessRecoversItsSession) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChildFlag), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::SeparateChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=SessionKill.DISABLED_ChildStartsLogsSavesAndWaits")});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    QByteArray out;
-    while (!out.contains("SAVED\n")) {
-        ASSERT_TRUE(child.waitForReadyRead(60000)) << out.toStdString() << child.readAllStandardError().toStdString();
-        out += child.readAllStandardOutput();
-    }
-    ::kill(pid_t(child.processId()), SIGKILL);
-    ASSERT_TRUE(child.waitForFinished(10000));
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-    const int at = out.indexOf("DATA_DIR ");
-    ASSERT_GE(at, 0);
-    const QString childDir = QString::fromUtf8(out.mid(at + 9, out.indexOf('\n', at) - at - 9));
-    ASSERT_TRUE(QDir(childDir).exists()) << childDir.toStdString();
-
-    // This process takes the killed one's data (the store's files as they
-    // were at the kill) and starts over it.
-    cubit.reset();
-    plans.reset();
-    store.reset();
-    service.reset();
-    local.reset();
-    localBackend.reset();
-    for (const QString &name : QDir(childDir).entryList({QStringLiteral("local.sqlite*")}, QDir::Files)) {
-        QFile::remove(dir.filePath(name));
-        ASSERT_TRUE(QFile::copy(QDir(childDir).filePath(name), dir.filePath(name))) << name.toStdString();
-    }
-    QDir(childDir).removeRecursively();
+    const QString childDir = runChildUntilKilled("SessionKill.DISABLED_ChildStartsLogsSavesAndWaits", "SAVED");
+    ASSERT_FALSE(childDir.isEmpty());
+    takeOverDataOf(childDir);
     const QDateTime childStart = time.now();  // the child ran on the same virtual start
     time.advance(600s + 120s);                // 2 minutes after the kill
     restart();
@@ -417,6 +440,97 @@ TEST_F(SessionKill, KilledProcessRecoversItsSession) {
     EXPECT_TRUE(a.hasLoggedAnySet);
     time.advance(1s);
     EXPECT_EQ(cubit->workoutDurationString(), secondsToHoursMinutesSecondsString(childStart.secsTo(time.now()) + 1));
+}
+
+// --- A finish cut short ---
+
+// A finish stores the session and its logs first; killed after that (while
+// it waits for the progression), or leaving its snapshot behind, it is
+// completed at the next start: the workout is not offered again, its logs
+// are not stored twice, and the plan moves on once.
+class FinishCutShort : public SessionKill {
+protected:
+    // Plan p1 with its workout on Wednesday, loaded as the current plan, and
+    // a session of that workout with its first set logged.
+    void startPlannedSession() {
+        storePlan(twoExerciseWorkout());
+        loadPlans();
+        ASSERT_TRUE(plans->workoutPlan());
+        auto workout = plans->workoutPlan()->returnWorkoutList(3).front();
+        ASSERT_TRUE(cubit->startWorkoutSession(workout, plans->workoutPlan()));
+        time.advance(600s);
+        workout->returnSequentialSets().front()->setLogged = true;
+        cubit->saveAndUpdate();
+        settleSnapshot();
+    }
+    int storedCount(const QString &collection) {
+        const Json documents = localCollection(collection);
+        return documents.is_object() ? int(documents.size()) : 0;
+    }
+    // The next start over the same data, and what it leaves.
+    void expectCompletedOnceAtTheNextStart() {
+        time.advance(120s);
+        restart();
+        loadPlans();
+        settle([&] { return cubit->isActive() || localCollection(kSnapshotCollection).is_null(); });
+        settleSnapshot();
+        if (cubit->isActive()) {
+            ADD_FAILURE() << "the stored workout is offered again";
+            awaitTask(cubit->finishWorkoutSession(true));  // as its user would: the doubling shows below
+            settleSnapshot();
+        }
+        EXPECT_EQ(storedCount(QStringLiteral("workout_sessions")), 1);
+        EXPECT_EQ(storedCount(QStringLiteral("advanced_exercise_logs")), 1);
+        EXPECT_EQ(localCollection(kSnapshotCollection), Json());  // the snapshot and its mark are gone
+        // The plan moved on once, and the start after that finds it so.
+        restart();
+        loadPlans();
+        ASSERT_TRUE(plans->workoutPlan());
+        EXPECT_EQ(plans->workoutPlan()->settings.workoutCycleIndex, 1);
+        EXPECT_FALSE(plans->workoutPlan()->returnWorkoutList(3).front()->hasLoggedAnySet());
+        EXPECT_FALSE(cubit->isActive());
+    }
+};
+
+// Run only as the child of KilledWhileTheProgressionRunsIsCompletedOnce.
+TEST_F(FinishCutShort, DISABLED_ChildHoldsItsFinishAtTheProgression) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP();
+    dir.setAutoRemove(false);
+    // Ids of its own: the ids the next start makes never meet them by chance.
+    ids = SequentialIds(QStringLiteral("child-log-"));
+    startPlannedSession();
+    progression.answer = FakeAnswer::hang;
+    runDetached([this]() -> QCoro::Task<void> { co_await cubit->finishWorkoutSession(true); });
+    ASSERT_TRUE(settle([&] { return progression.gate.waiting == 1; }));
+    reportAndAwaitTheKill("HELD");
+}
+
+TEST_F(FinishCutShort, KilledWhileTheProgressionRunsIsCompletedOnce) {
+    const QString childDir = runChildUntilKilled("FinishCutShort.DISABLED_ChildHoldsItsFinishAtTheProgression", "HELD");
+    ASSERT_FALSE(childDir.isEmpty());
+    takeOverDataOf(childDir);
+    time.advance(600s);  // the child ran on the same virtual start
+    expectCompletedOnceAtTheNextStart();
+    EXPECT_TRUE(points.calls.empty());  // the child's points went with it; none are given again
+}
+
+TEST_F(FinishCutShort, ASnapshotThatOutlivedItsFinishDoesNotMoveThePlanAgain) {
+    startPlannedSession();
+    // Its delete and the fallback both fail: the snapshot outlives the
+    // finish, as it would with the app killed just before the delete.
+    local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.path == QLatin1String("partial_workout_sessions/current") &&
+            (op.kind == QLatin1String("delete") || op.kind == QLatin1String("set")))
+            return Fault::failure();
+        return std::nullopt;
+    });
+    ASSERT_TRUE(awaitTask(cubit->finishWorkoutSession(true)).has_value());
+    settleSnapshot();
+    local->faults().clear();
+    ASSERT_TRUE(hasSnapshot());
+    ASSERT_EQ(plans->workoutPlan()->settings.workoutCycleIndex, 1);
+    expectCompletedOnceAtTheNextStart();
+    EXPECT_EQ(points.calls.size(), 1u);
 }
 
 }  // namespace
