@@ -1,6 +1,7 @@
 #include "support/view_harness.h"
 
 #include "app/korvella_app.h"
+#include "support/screenshot_dir.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -170,10 +171,9 @@ void ViewHarness::type(const QString &objectName, const QString &text) {
 }
 
 void ViewHarness::screenshot(const QString &name) {
-    const QString dir = qEnvironmentVariable("KORVELLA_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !window_) return;
-    QDir().mkpath(dir);
-    window_->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (!window_) return;
+    const QString file = QDir(screenshotDir()).filePath(name + QStringLiteral(".png"));
+    if (!window_->grabWindow().save(file)) ADD_FAILURE() << "cannot save " << file.toStdString();
 }
 
 }  // namespace korvella::test
