@@ -36,6 +36,11 @@ bool ViewHarness::loadFile(const QString &filePath, const QVariantMap &propertie
 }
 
 bool ViewHarness::show(QQmlComponent &component, const QString &path, const QVariantMap &properties) {
+    // Qt 6.4 crashes creating a component that did not compile.
+    if (component.isError()) {
+        ADD_FAILURE() << "cannot load " << path.toStdString() << ": " << component.errorString().toStdString();
+        return false;
+    }
     QObject *obj = component.createWithInitialProperties(properties);
     if (!obj) {
         ADD_FAILURE() << "cannot load " << path.toStdString() << ": " << component.errorString().toStdString();
