@@ -44,7 +44,7 @@ int main(int argc, char **argv) {
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("App data folder."), QStringLiteral("DIR"));
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Cloud settings file (JSON)."), QStringLiteral("FILE"));
     const QCommandLineOption shot(QStringLiteral("screenshot"),
-                                  QStringLiteral("Render the first frame headless to a PNG and exit."), QStringLiteral("FILE"));
+                                  QStringLiteral("Render the first page headless to a PNG and exit."), QStringLiteral("FILE"));
     const QCommandLineOption deepLink(QStringLiteral("deep-link"),
                                       QStringLiteral("Open the app with a deep link (its path and query)."), QStringLiteral("URL"));
     const QCommandLineOption push(QStringLiteral("push"),
