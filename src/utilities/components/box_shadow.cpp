@@ -59,6 +59,13 @@ std::vector<float> blurPass(const std::vector<float> &mask, int width, int heigh
     return out;
 }
 
+// `style` with one field changed.
+template <typename T>
+BoxShadowStyle with(BoxShadowStyle style, T BoxShadowStyle::*field, const T &value) {
+    style.*field = value;
+    return style;
+}
+
 }  // namespace
 
 double BoxShadowPainter::sigmaFor(double blurRadius) {
@@ -129,41 +136,12 @@ void BoxShadow::setStyle(BoxShadowStyle style) {
     Q_EMIT styleChanged();
 }
 
-void BoxShadow::setColor(const QColor &color) {
-    BoxShadowStyle s = style_;
-    s.color = color;
-    setStyle(s);
-}
-
-void BoxShadow::setCornerRadius(double radius) {
-    BoxShadowStyle s = style_;
-    s.cornerRadius = radius;
-    setStyle(s);
-}
-
-void BoxShadow::setOffsetX(double offset) {
-    BoxShadowStyle s = style_;
-    s.offsetX = offset;
-    setStyle(s);
-}
-
-void BoxShadow::setOffsetY(double offset) {
-    BoxShadowStyle s = style_;
-    s.offsetY = offset;
-    setStyle(s);
-}
-
-void BoxShadow::setBlurRadius(double radius) {
-    BoxShadowStyle s = style_;
-    s.blurRadius = radius;
-    setStyle(s);
-}
-
-void BoxShadow::setSpreadRadius(double radius) {
-    BoxShadowStyle s = style_;
-    s.spreadRadius = radius;
-    setStyle(s);
-}
+void BoxShadow::setColor(const QColor &color) { setStyle(with(style_, &BoxShadowStyle::color, color)); }
+void BoxShadow::setCornerRadius(double radius) { setStyle(with(style_, &BoxShadowStyle::cornerRadius, radius)); }
+void BoxShadow::setOffsetX(double offset) { setStyle(with(style_, &BoxShadowStyle::offsetX, offset)); }
+void BoxShadow::setOffsetY(double offset) { setStyle(with(style_, &BoxShadowStyle::offsetY, offset)); }
+void BoxShadow::setBlurRadius(double radius) { setStyle(with(style_, &BoxShadowStyle::blurRadius, radius)); }
+void BoxShadow::setSpreadRadius(double radius) { setStyle(with(style_, &BoxShadowStyle::spreadRadius, radius)); }
 
 void BoxShadow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
