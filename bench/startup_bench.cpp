@@ -1,6 +1,6 @@
-// Cold start to the first frame: `korvella-desktop --screenshot` run as a
-// separate process, from its start until it has written the first frame and
-// exited, on an empty data folder (made afresh for each run) and on one
+// Cold start to the first page: `korvella-desktop --screenshot` run as a
+// separate process, from its start until it has written the first frame that
+// shows the first route's page and exited, on an empty data folder (made afresh for each run) and on one
 // seeded with 5,000 sessions of 4 exercise logs each (the storage
 // benchmark's records, written once through the storage gateway; the number
 // follows KORVELLA_BENCH_SESSIONS).
@@ -51,7 +51,7 @@ void seed(const QString &dataDir, int sessions) {
     SharedPrefs::resetForTests();
 }
 
-// One cold start to the first frame; false when the program failed.
+// One cold start to the first page; false when the program failed.
 bool startOnce(const QString &dataDir, const QString &shot, const QString &groups) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

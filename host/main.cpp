@@ -1,5 +1,7 @@
 // The desktop host: starts the library in a phone-sized window.
 
+#include "app/root/app_root.h"
+#include "app/router/router_hosts.h"
 #include "app/startup/startup.h"
 #include "core/blocking_wait.h"
 #include "platform/cloud/push_messaging.h"
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -41,7 +44,7 @@ int main(int argc, char **argv) {
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("App data folder."), QStringLiteral("DIR"));
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Cloud settings file (JSON)."), QStringLiteral("FILE"));
     const QCommandLineOption shot(QStringLiteral("screenshot"),
-                                  QStringLiteral("Render the first frame headless to a PNG and exit."), QStringLiteral("FILE"));
+                                  QStringLiteral("Render the first page headless to a PNG and exit."), QStringLiteral("FILE"));
     const QCommandLineOption deepLink(QStringLiteral("deep-link"),
                                       QStringLiteral("Open the app with a deep link (its path and query)."), QStringLiteral("URL"));
     const QCommandLineOption push(QStringLiteral("push"),
@@ -129,7 +132,9 @@ int main(int argc, char **argv) {
         if (screenshot) {
             const QString file = parser.value(shot);
             int result = 1;
+            bool saved = false;
             auto save = [&] {
+                if (std::exchange(saved, true)) return;
                 const QImage image = window->grabWindow();
                 if (image.isNull() || !image.save(file, "PNG")) {
                     std::fprintf(stderr, "korvella-desktop: cannot write %s\n", qPrintable(file));
@@ -139,8 +144,26 @@ int main(int argc, char **argv) {
                 }
                 QGuiApplication::exit(result);
             };
-            QObject::connect(window, &QQuickWindow::frameSwapped, window, save, Qt::SingleShotConnection);
-            QTimer::singleShot(10000, window, save);  // no frame at all: grab what there is
+            // The frame is taken once the first route's page stands in its
+            // place: until the guard has chosen the route, the window shows
+            // only its background.
+            auto saveNextFrame = [&] {
+                QObject::connect(window, &QQuickWindow::frameSwapped, window, save, Qt::SingleShotConnection);
+                window->update();
+            };
+            korvella::router::StackHostModel *pages = startup.root()->rootHost();
+            if (pages->pageInPlace()) {
+                saveNextFrame();
+            } else {
+                QObject::connect(pages, &korvella::router::StackHostModel::pageInPlaceChanged, window, saveNextFrame,
+                                 Qt::SingleShotConnection);
+            }
+            // No page at all: grab what there is.
+            QTimer::singleShot(10000, window, [&] {
+                if (saved) return;
+                std::fprintf(stderr, "korvella-desktop: no page was shown within 10 s; saving the window as it is\n");
+                save();
+            });
             QGuiApplication::exec();
             return result;
         }

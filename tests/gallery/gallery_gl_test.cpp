@@ -1,10 +1,12 @@
 // Loads the UI kit's gallery and draws each of its sections alone with the
-// OpenGL scene graph (xvfb-run), saving one PNG per section under
-// KORVELLA_SCREENSHOT_DIR/gallery for a person to look at. A section that
-// does not load, has no height or draws nothing but the background fails.
+// OpenGL scene graph (xvfb-run), saving one PNG per section in the gallery's
+// screenshot folder for a person to look at. A section that does not load,
+// has no height, draws nothing but the background or draws an item outside
+// its picture fails.
 
 #include "utilities/components/icons/icon_fonts.h"
 
+#include "support/screenshot_dir.h"
 #include "support/view_harness.h"
 #include "utilities/ai_text_box/ai_text_box_fixture.h"
 
@@ -34,6 +36,36 @@ double drawnShare(const QImage &image, QColor background) {
         for (int x = 0; x < image.width(); ++x) drawn += (line[x] & 0xFFFFFF) != (background.rgb() & 0xFFFFFF);
     }
     return double(drawn) / double(image.width() * image.height());
+}
+
+// What an item is, for a failure message: its type, name, text and place.
+std::string describe(const QQuickItem *item, const QRectF &place) {
+    QString what = QString::fromLatin1(item->metaObject()->className());
+    if (!item->objectName().isEmpty()) what += QLatin1Char(' ') + item->objectName();
+    const QVariant text = item->property("text");
+    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty()) what += QStringLiteral(" \"%1\"").arg(text.toString());
+    return QStringLiteral("%1 at (%2, %3) %4 x %5")
+        .arg(what)
+        .arg(place.x())
+        .arg(place.y())
+        .arg(place.width())
+        .arg(place.height())
+        .toStdString();
+}
+
+// The outermost visible items under `item` (itself included) that reach
+// outside `picture`, in scene coordinates, with a pixel of slack for
+// rounding. A clipping item and a scrolling view are checked as a whole:
+// what they hold is cut to them or scrolls by design.
+void collectOutside(const QQuickItem *item, const QRectF &picture, std::vector<std::string> &outside) {
+    if (!item->isVisible() || item->opacity() <= 0) return;
+    const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!place.isEmpty() && !picture.adjusted(-1, -1, 1, 1).contains(place)) {
+        outside.push_back(describe(item, place));
+        return;
+    }
+    if (item->clip() || item->inherits("QQuickFlickable")) return;
+    for (const QQuickItem *child : item->childItems()) collectOutside(child, picture, outside);
 }
 
 // The AI text box's holders in the states its section shows: idle with
@@ -76,8 +108,7 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
     ASSERT_GE(sections.size(), 6);
     const QColor background = gallery->property("color").value<QColor>();
 
-    const QString shots = qEnvironmentVariable("KORVELLA_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) QDir().mkpath(shots + QStringLiteral("/gallery"));
+    const QDir shots(korvella::test::screenshotDir(QStringLiteral("gallery")));
 
     for (const QString &name : sections) {
         SCOPED_TRACE(name.toStdString());
@@ -96,17 +127,25 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
         EXPECT_TRUE(view.waitUntil([&] { return section->width() == 360; })) << section->width();
         ASSERT_GT(section->implicitHeight(), 0) << "a section sets its implicit height";
 
-        const int height = int(std::ceil(section->implicitHeight()));
-        view.resize(360, height);
-        view.waitUntil([&] { return view.window()->height() == height; });
-        // Let layouts settle, shaders load and short tweens finish.
-        QTest::qWait(900);
+        // The window takes the section's height until it stays put: rows
+        // that fade in, text that wraps and views that lay out late make a
+        // section taller once it is shown.
+        int height = 0;
+        for (int round = 0; round < 5 && height != int(std::ceil(section->implicitHeight())); ++round) {
+            height = int(std::ceil(section->implicitHeight()));
+            view.resize(360, height);
+            view.waitUntil([&] { return view.window()->height() == height; });
+            // Let layouts settle, shaders load and short tweens finish.
+            QTest::qWait(900);
+        }
+        EXPECT_EQ(height, int(std::ceil(section->implicitHeight()))) << "the section's height does not settle";
         const QImage image = view.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull());
+        image.save(shots.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png")));
         const double share = drawnShare(image, background);
         EXPECT_GT(share, 0.05) << "the section draws (almost) nothing";
-        if (!shots.isEmpty()) {
-            image.save(QStringLiteral("%1/gallery/%2.png").arg(shots, QFileInfo(name).completeBaseName()));
-        }
+        std::vector<std::string> outside;
+        collectOutside(section, QRectF(QPointF(0, 0), image.deviceIndependentSize()), outside);
+        for (const std::string &item : outside) ADD_FAILURE() << item << " lies outside the picture";
     }
 }

@@ -2,6 +2,7 @@
 
 #include "lumenpane_bundle.h"
 #include "lumenpane/suite_fixture.h"
+#include "support/screenshot_dir.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,11 +234,9 @@ TEST(LumenpaneBundle, WatchRedrawsWhenTheSuiteChanges) {
     fixture.setText(w, QStringLiteral("current_exercise"), QStringLiteral("Deadlift"));
     QTRY_COMPARE_WITH_TIMEOUT(model->exerciseName(), QStringLiteral("Deadlift"), 5000);
     EXPECT_EQ(bundle.entries()[0]->viewModel(), model);  // same activity: updated in place
-    if (!qEnvironmentVariableIsEmpty("KORVELLA_SCREENSHOT_DIR")) {
-        QTest::qWait(100);
-        bundle.watchWindow()->grabWindow().save(
-            QDir(qEnvironmentVariable("KORVELLA_SCREENSHOT_DIR")).filePath(QStringLiteral("lumenpane_watch.png")));
-    }
+    QTest::qWait(100);
+    bundle.watchWindow()->grabWindow().save(
+        QDir(korvella::test::screenshotDir()).filePath(QStringLiteral("lumenpane_watch.png")));
 
     // A second activity: the list is built anew around the running one.
     const auto o = fixture.addActivity(kOnboarding, 2);

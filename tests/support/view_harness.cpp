@@ -1,6 +1,7 @@
 #include "support/view_harness.h"
 
 #include "app/korvella_app.h"
+#include "support/screenshot_dir.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -35,6 +36,11 @@ bool ViewHarness::loadFile(const QString &filePath, const QVariantMap &propertie
 }
 
 bool ViewHarness::show(QQmlComponent &component, const QString &path, const QVariantMap &properties) {
+    // Qt 6.4 crashes creating a component that did not compile.
+    if (component.isError()) {
+        ADD_FAILURE() << "cannot load " << path.toStdString() << ": " << component.errorString().toStdString();
+        return false;
+    }
     QObject *obj = component.createWithInitialProperties(properties);
     if (!obj) {
         ADD_FAILURE() << "cannot load " << path.toStdString() << ": " << component.errorString().toStdString();
@@ -170,10 +176,9 @@ void ViewHarness::type(const QString &objectName, const QString &text) {
 }
 
 void ViewHarness::screenshot(const QString &name) {
-    const QString dir = qEnvironmentVariable("KORVELLA_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !window_) return;
-    QDir().mkpath(dir);
-    window_->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (!window_) return;
+    const QString file = QDir(screenshotDir()).filePath(name + QStringLiteral(".png"));
+    if (!window_->grabWindow().save(file)) ADD_FAILURE() << "cannot save " << file.toStdString();
 }
 
 }  // namespace korvella::test

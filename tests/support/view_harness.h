@@ -54,7 +54,8 @@ public:
     void type(const QString &objectName, const QString &text);
     QVariant property(const QString &objectName, const char *name) const;
 
-    // Writes a PNG for a person to look at when KORVELLA_SCREENSHOT_DIR is set.
+    // Writes the window as `name`.png for a person to look at, in the test's
+    // screenshot folder (screenshot_dir.h).
     void screenshot(const QString &name);
 
 private:

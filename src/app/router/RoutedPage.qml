@@ -190,6 +190,7 @@ Item {
         duration: page.enterMs
         easing.type: Easing.BezierSpline
         easing.bezierCurve: page.enterCurve
+        onFinished: if (page.hostModel) page.hostModel.pageEntered(page.rowId)
     }
 
     NumberAnimation {
@@ -220,5 +221,7 @@ Item {
         if (page.transitionStyle !== "none")
             enter.start()
         page.hostModel.pageShown(page.rowId, page.parent)
+        if (page.transitionStyle === "none")
+            page.hostModel.pageEntered(page.rowId)
     }
 }

@@ -173,6 +173,13 @@ void StackHostModel::pageShown(int rowId, QObject *view) {
     if (!globalNavigatorKey().isMounted()) globalNavigatorKey().mount(view);
 }
 
+void StackHostModel::pageEntered(int rowId) {
+    if (pageInPlace_) return;
+    if (std::ranges::none_of(rows_, [rowId](const Row &r) { return r.id == rowId && !r.leaving; })) return;
+    pageInPlace_ = true;
+    Q_EMIT pageInPlaceChanged();
+}
+
 QPointer<QObject> StackHostModel::childStackOf(const ActiveRoute &route) {
     return route.childStack() ? StackHostModel::of(route.childStack()) : nullptr;
 }

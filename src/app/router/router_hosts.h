@@ -46,6 +46,7 @@ class StackHostModel : public QAbstractListModel {
     QML_UNCREATABLE("made for a stack router")
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
     Q_PROPERTY(bool canPop READ canPop NOTIFY depthChanged)
+    Q_PROPERTY(bool pageInPlace READ pageInPlace NOTIFY pageInPlaceChanged)
 
 public:
     enum Role {
@@ -80,6 +81,10 @@ public:
     StackRouter *router() const { return router_; }
     int depth() const;
     bool canPop() const;
+    // True from the moment a page of this host has finished entering (at
+    // once for a page without a transition) on: the first frame that shows a
+    // page in its place, not the empty stack, can be drawn.
+    bool pageInPlace() const { return pageInPlace_; }
 
     // A tap on the tap-away layer or a dismissible barrier, the end of a
     // back drag: pops the router when it can.
@@ -94,9 +99,12 @@ public:
     // The host shows the page of row `rowId` in `view`. The root router's
     // first shown page mounts the app's navigator key on `view`.
     Q_INVOKABLE void pageShown(int rowId, QObject *view);
+    // The page of row `rowId` has entered: it stands in its place.
+    Q_INVOKABLE void pageEntered(int rowId);
 
 Q_SIGNALS:
     void depthChanged();
+    void pageInPlaceChanged();
 
 private:
     explicit StackHostModel(StackRouter *router);
@@ -119,6 +127,7 @@ private:
     std::vector<Row> rows_;
     int nextId_ = 1;
     int depth_ = 0;
+    bool pageInPlace_ = false;
 };
 
 // The tabs of one tab router and the one on screen. Setting the active index

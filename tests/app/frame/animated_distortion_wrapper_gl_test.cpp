@@ -1,5 +1,5 @@
 // The distortion wrapper around a picture, drawn with the OpenGL scene graph
-// (xvfb-run). Screenshots go to KORVELLA_SCREENSHOT_DIR for a person to look at.
+// (xvfb-run). Screenshots go to the test's screenshot folder for a person to look at.
 
 #include "app/frame/animated_distortion_wrapper_controller.h"
 #include "app/navigation/chrome/chrome_fakes.h"

@@ -1,7 +1,7 @@
 // The app frame drawn with the OpenGL scene graph (xvfb-run), for a person to
 // look at: the chrome over the routed content in left-to-right and
 // right-to-left, with a workout running, and with the pie menu open.
-// Screenshots go to KORVELLA_SCREENSHOT_DIR.
+// Screenshots go to the test's screenshot folder.
 
 #include "frame_fixture.h"
 #include "support/view_harness.h"

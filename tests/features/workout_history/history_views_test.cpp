@@ -1,7 +1,6 @@
 // The history tab, the calendar page and the three option sheets, headless,
 // over the real session store with a seeded history. Each test saves a
-// screenshot for a person to look at (in KORVELLA_SCREENSHOT_DIR, else in
-// "screenshots" beside the test).
+// screenshot for a person to look at.
 
 #include "features/workout_history/cubit/add_past_workout_options_cubit.h"
 #include "features/workout_history/cubit/history_icons.h"
@@ -14,7 +13,6 @@
 #include "support/view_harness.h"
 #include "utilities/components/icons/icon_fonts.h"
 
-#include <QDir>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -63,12 +61,7 @@ protected:
         }
         return names;
     }
-    void shot(const QString &name) {
-        QString dir = qEnvironmentVariable("KORVELLA_SCREENSHOT_DIR");
-        if (dir.isEmpty()) dir = QDir::current().filePath(QStringLiteral("screenshots"));
-        QDir().mkpath(dir);
-        ASSERT_TRUE(view.window()->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
-    }
+    void shot(const QString &name) { view.screenshot(name); }
 
     // One text of every row of the loaded action sheet, top to bottom
     // ("Title" or "Icon").

@@ -12,13 +12,10 @@ Item {
 
     readonly property var rows: typeof galleryAiTextBoxes !== "undefined" ? galleryAiTextBoxes : []
 
-    Text {
+    SectionTitle {
         id: title
-        x: 16; y: 8
+        y: 12
         text: "AITextBox"
-        textFormat: Text.PlainText
-        font.pixelSize: 18
-        font.bold: true
     }
 
     Column {

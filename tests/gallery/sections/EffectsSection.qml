@@ -27,7 +27,7 @@ Item {
         width: parent.width
         spacing: 8
 
-        SectionTitle { text: "Glowing border and shader effects" }
+        SectionTitle { text: "Glowing border and shaders" }
         Caption { x: 20; text: "AnimatedGradientBorder: 1 s a turn; 10 s, radius 50" }
         AnimatedGradientBorder {
             width: parent.width
@@ -79,8 +79,8 @@ Item {
 
         Caption { x: 20; text: "GenieDistortion: 0, 0.3, 0.6; animated to 0.85" }
         Row {
-            x: 20
-            spacing: 10
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
             Repeater {
                 model: [0, 0.3, 0.6]
                 Item {

@@ -58,7 +58,7 @@ Item {
             KorvellaLogo { width: 60; height: 60 }
             KorvellaLogo { width: 60; height: 60; color: "#34C759" }
         }
-        Caption { x: 20; text: "AnimatedSlideSwitcher settled; a slow switch, both children mid-slide" }
+        Caption { x: 20; text: "AnimatedSlideSwitcher: settled; slow switches mid-slide" }
         Row {
             x: 20
             spacing: 40

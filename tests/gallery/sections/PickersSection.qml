@@ -8,7 +8,7 @@ Item {
     id: root
     width: 360
     implicitWidth: 360
-    implicitHeight: column.implicitHeight + 40
+    implicitHeight: column.implicitHeight + 32
 
     Rectangle {
         anchors.fill: parent
@@ -24,10 +24,11 @@ Item {
 
     Column {
         id: column
-        y: 20
+        y: 12
         width: root.width
         spacing: 20
 
+        SectionTitle { text: "Wheel pickers" }
         PickerHolder {
             objectName: "galleryPickerHolder"
             width: root.width

@@ -8,7 +8,7 @@ Item {
     id: root
     width: 360
     implicitWidth: 360
-    implicitHeight: column.implicitHeight + 40
+    implicitHeight: column.implicitHeight + 24
 
     Rectangle {
         anchors.fill: parent
@@ -17,10 +17,12 @@ Item {
 
     Column {
         id: column
-        y: 20
+        y: 12
         width: root.width
-        spacing: 20
+        spacing: 8
 
+        SectionTitle { text: "Sheets" }
+        Caption { x: 20; text: "BottomSheetWrapper: with grab handle; without, navy" }
         BottomSheetWrapper {
             objectName: "gallerySheetWithHandle"
             width: root.width
@@ -59,6 +61,7 @@ Item {
             }
         }
 
+        Caption { x: 20; text: "CustomActionSheet: a header and three options" }
         CustomActionSheet {
             objectName: "galleryActionSheet"
             width: root.width
@@ -95,6 +98,7 @@ Item {
             ]
         }
 
+        Caption { x: 20; text: "CustomActionSheet: no header, no options" }
         CustomActionSheet {
             objectName: "galleryEmptyActionSheet"
             width: root.width
@@ -102,6 +106,7 @@ Item {
             interactive: false
         }
 
+        Caption { x: 20; text: "DraggableSheet at 90 % of its 200" }
         Item {
             width: root.width
             height: 200

@@ -6,18 +6,18 @@ Item {
     id: section
     width: 360
     implicitWidth: 360
-    implicitHeight: 420
+    // Below the top card, room for the background cards that stand out
+    // beneath it.
+    implicitHeight: swiper.y + swiper.height + 90
 
-    Text {
+    SectionTitle {
         id: title
-        x: 16; y: 8
+        y: 12
         text: "CardSwiper"
-        textFormat: Text.PlainText
-        font.pixelSize: 18
-        font.bold: true
     }
 
     CardSwiper {
+        id: swiper
         objectName: "gallerySwiper"
         x: 40
         anchors.top: title.bottom

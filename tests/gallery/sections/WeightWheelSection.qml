@@ -1,20 +1,18 @@
 import QtQuick
 import Korvella
 
-// Gallery: the weight wheel choosing a goal against the current weight.
+// Gallery: the weight wheel choosing a goal against the current weight, in
+// light colours on the gallery's navy.
 Item {
     id: section
     width: 360
     implicitWidth: 360
-    implicitHeight: title.height + picker.implicitHeight + 32
+    implicitHeight: picker.y + picker.implicitHeight + 16
 
-    Text {
+    SectionTitle {
         id: title
-        x: 16; y: 8
+        y: 12
         text: "AnimatedWeightPicker"
-        textFormat: Text.PlainText
-        font.pixelSize: 18
-        font.bold: true
     }
 
     AnimatedWeightPicker {
@@ -29,9 +27,12 @@ Item {
         referenceValue: 80
         showDifference: true
         unitLabel: "kg"
-        selectedTickColor: "#111827"
-        majorTickColor: "#6b7280"
-        subTickColor: "#9ca3af"
-        minorTickColor: "#d1d5db"
+        selectedValueColor: "white"
+        unitColor: "#A0A0C0"
+        majorLabelColor: "#A0A0C0"
+        selectedTickColor: "white"
+        majorTickColor: "#A0A0C0"
+        subTickColor: "#707090"
+        minorTickColor: "#505070"
     }
 }

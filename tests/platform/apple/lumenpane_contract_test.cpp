@@ -13,6 +13,7 @@
 #include "support/await_task.h"
 #include "support/fake_record_texts.h"
 #include "support/qt_printers.h"
+#include "support/screenshot_dir.h"
 #include "support/virtual_time.h"
 
 // lumenpane's side
@@ -236,9 +237,11 @@ TEST_F(LumenpaneContract, TheProgramDumpsAndRendersWhatTheAppWrote) {
             EXPECT_FALSE(image.isNull()) << activity.activityId.toStdString() << " " << p;
         }
     }
-    if (!qEnvironmentVariableIsEmpty("KORVELLA_SCREENSHOT_DIR")) {
-        const QDir keep(qEnvironmentVariable("KORVELLA_SCREENSHOT_DIR"));
-        for (const QString &png : pngs) QFile::copy(QDir(out.path()).filePath(png), keep.filePath(png));
+    // Kept for a person to look at; a copy does not overwrite.
+    const QDir keep(korvella::test::screenshotDir());
+    for (const QString &png : pngs) {
+        QFile::remove(keep.filePath(png));
+        QFile::copy(QDir(out.path()).filePath(png), keep.filePath(png));
     }
 }
 

@@ -68,11 +68,15 @@ Item {
             Behavior on opacity { NumberAnimation { duration: 400 } }
             Behavior on scale { NumberAnimation { duration: 250 } }
 
-            Rectangle {  // shadow: black at 25 %, offset 0/10, spread 10
-                x: -10; y: 0
-                width: parent.width + 20; height: parent.height + 20
-                radius: 30
+            // One soft shadow: black at 25 %, offset 0/10, blur 10, spread 10.
+            BoxShadow {
+                objectName: "alertShadow"
+                anchors.fill: parent
                 color: Qt.rgba(0, 0, 0, 0.25)
+                cornerRadius: 20
+                offsetY: 10
+                blurRadius: 10
+                spreadRadius: 10
             }
             Rectangle {
                 anchors.fill: parent

@@ -1,6 +1,7 @@
 // The pincushion distortion drawn with the OpenGL scene graph (xvfb-run).
-// Screenshots go to KORVELLA_SCREENSHOT_DIR for a person to look at.
+// Screenshots go to the test's screenshot folder for a person to look at.
 
+#include "support/screenshot_dir.h"
 #include "support/view_harness.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +44,7 @@ QImage render(ViewHarness &view, const QByteArray &qml, const QString &shot) {
 }
 
 void saveForPeople(const QImage &image, const QString &name) {
-    const QString dir = qEnvironmentVariable("KORVELLA_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    image.save(QDir(screenshotDir()).filePath(name + QStringLiteral(".png")));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The genie shader and the glowing border drawn with the OpenGL scene graph
-// (xvfb-run). Screenshots go to KORVELLA_SCREENSHOT_DIR for a person to look at.
+// (xvfb-run). Screenshots go to the test's screenshot folder for a person to look at.
 
 #include "support/view_harness.h"
 

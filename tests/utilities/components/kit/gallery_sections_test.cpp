@@ -34,15 +34,17 @@ class GallerySection : public ::testing::TestWithParam<SectionCase> {};
 
 TEST_P(GallerySection, LoadsWithoutWarnings) {
     const auto &c = GetParam();
-    QFile file(QStringLiteral(KORVELLA_TEST_DATA "/../../gallery/sections/") + QString::fromLatin1(c.file));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    // Loaded from its folder, so the gallery's own title and caption types
+    // resolve.
+    const QString file = QStringLiteral(KORVELLA_TEST_DATA "/../../gallery/sections/") + QString::fromLatin1(c.file);
+    ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
     captured.clear();
     const QtMessageHandler previous = qInstallMessageHandler(capture);
     {
         korvella::test::ViewHarness view;
         QList<QQmlError> errors;
         QObject::connect(&view.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError> &w) { errors << w; });
-        const bool loaded = view.loadSource(file.readAll());
+        const bool loaded = view.loadFile(file);
         QQuickItem *item = loaded ? view.item(QString::fromLatin1(c.item)) : nullptr;
         if (loaded) {
             auto *root = qobject_cast<QQuickItem *>(view.root());
