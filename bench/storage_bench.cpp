@@ -10,9 +10,12 @@
 // gateway_cpu_s, bare_cpu_s, cpu_ratio); the process's resident memory
 // before and after each cold load (rss_*_mib; the benchmark's own inputs are
 // already in the "before" figure, so each *_held_mib is what the loaded copy
-// holds) and the peak. Per log: the allocations (operator new calls) and
-// bytes of encoding one log to text and parsing it back, and the heap bytes
-// one loaded log record holds.
+// holds) and the peak. Per loaded log, a session's share included: the heap
+// bytes that each load leaves held (*_held_bytes_per_log: the records, and
+// what SQLite's page cache grew by, at most 2 MB a file), and the operator
+// new calls and bytes of the local load. Per log: the allocations (operator
+// new calls) and bytes of encoding one log to text and parsing it back, and
+// the heap bytes one loaded log record holds.
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "allocation_count.h"
@@ -110,6 +113,13 @@ struct GatewayFigures {
     double rssBeforeLoad = 0;
     double rssAfterLocalLoad = 0;
     double rssAfterCloudLoad = 0;
+    // Per loaded log (the sessions' share included): heap bytes the loaded
+    // records hold, and the allocations (operator new calls and bytes) the
+    // load made on the way, freed or not.
+    double localHeldPerLog = 0;
+    double cloudHeldPerLog = 0;
+    double localAllocsPerLog = 0;
+    double localAllocBytesPerLog = 0;
 };
 
 // Times a whole operation: its task starts running as soon as it is made.
@@ -152,14 +162,21 @@ GatewayFigures throughGateway(const Records &records) {
     AppStores reopened(dir.path(), prefs);
     DataService &cold = reopened.dataService();
     f.rssBeforeLoad = rssMiB();
+    const std::size_t heapBefore = heapInUse(), callsBefore = newCalls, bytesBefore = newBytes;
     const auto localSessions = timed(f.loadLocal, f.loadLocalCpu, [&] { return cold.loadWorkoutSessionsLocally(); });
     const auto localLogs =
         timed(f.loadLocal, f.loadLocalCpu, [&] { return cold.loadAdvancedExerciseLogsLocally(nullptr); });
+    const std::size_t heapAfterLocal = heapInUse();
+    const double logCount = double(records.logs.size());
+    f.localHeldPerLog = double(heapAfterLocal - heapBefore) / logCount;
+    f.localAllocsPerLog = double(newCalls - callsBefore) / logCount;
+    f.localAllocBytesPerLog = double(newBytes - bytesBefore) / logCount;
     f.rssAfterLocalLoad = rssMiB();
     const auto cloudSessions =
         timed(f.loadCloud, f.loadCloudCpu, [&] { return cold.loadWorkoutSessionsFromDatabase(uid); });
     const auto cloudLogs =
         timed(f.loadCloud, f.loadCloudCpu, [&] { return cold.loadAdvancedExerciseLogsFromDatabase(nullptr, uid); });
+    f.cloudHeldPerLog = double(heapInUse() - heapAfterLocal) / logCount;
     f.rssAfterCloudLoad = rssMiB();
     const size_t loaded = localSessions.size() + localLogs.size() + cloudSessions.size() + cloudLogs.size();
     if (loaded != 2 * (records.sessions.size() + records.logs.size())) throw std::runtime_error("gateway lost records");
@@ -313,6 +330,10 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     state.counters["local_held_mib"] = g.rssAfterLocalLoad - g.rssBeforeLoad;
     state.counters["cloud_held_mib"] = g.rssAfterCloudLoad - g.rssAfterLocalLoad;
     state.counters["peak_rss_mib"] = peakRssMiB();
+    state.counters["local_held_bytes_per_log"] = g.localHeldPerLog;
+    state.counters["cloud_held_bytes_per_log"] = g.cloudHeldPerLog;
+    state.counters["local_load_allocs_per_log"] = g.localAllocsPerLog;
+    state.counters["local_load_bytes_per_log"] = g.localAllocBytesPerLog;
     state.counters["log_encode_allocs"] = perLog.encodeAllocs;
     state.counters["log_encode_bytes"] = perLog.encodeBytes;
     state.counters["log_parse_allocs"] = perLog.parseAllocs;
