@@ -14,8 +14,10 @@
 // bytes that each load leaves held (*_held_bytes_per_log: the records, and
 // what SQLite's page cache grew by, at most 2 MB a file), and the operator
 // new calls and bytes of the local load. Per log: the allocations (operator
-// new calls) and bytes of encoding one log to text and parsing it back, and
-// the heap bytes one loaded log record holds.
+// new calls) and bytes of encoding one log to text and parsing it back, the
+// heap bytes one loaded log record holds, and of these, what its sets hold
+// (log_sets_bytes) and the tracked values among them
+// (log_tracked_values_bytes).
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "allocation_count.h"
@@ -185,6 +187,9 @@ GatewayFigures throughGateway(const Records &records) {
 
 struct PerLog {
     double encodeAllocs = 0, encodeBytes = 0, parseAllocs = 0, parseBytes = 0, recordBytes = 0;
+    // Of recordBytes: what the sets of one log hold, and the tracked values
+    // (weights, distances, elevations) among them.
+    double setBytes = 0, trackedValueBytes = 0;
 };
 
 // Allocations of one log's encode and parse (the gateway's own writer and
@@ -219,6 +224,25 @@ PerLog perLogFigures(const std::vector<std::shared_ptr<AdvancedExerciseLogItem>>
         held.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, map, logs[i]->id.value_or(QString())));
     }
     p.recordBytes = double(heapInUse() - before) / double(count);
+
+    // The same logs' sets alone, and their tracked values.
+    std::vector<ExerciseStandardSetPtr> sets;
+    std::vector<TrackedValuePtr> values;
+    std::size_t heldBefore = heapInUse();
+    for (const auto &log : held) {
+        for (const auto &set : log->workoutItem->returnSequentialSets()) {
+            sets.push_back(ExerciseStandardSet::create(set->trackedDictionaryObject()));
+        }
+    }
+    p.setBytes = double(heapInUse() - heldBefore) / double(count);
+    heldBefore = heapInUse();
+    for (const auto &set : sets) {
+        for (const TrackedValuePtr *value : {&set->trackedValue, &set->elevation, &set->plannedTrackedValue,
+                                             &set->plannedElevation, &set->actualTrackedValue, &set->actualElevation}) {
+            if (*value) values.push_back(TrackedValue::create((*value)->dictionaryObject()));
+        }
+    }
+    p.trackedValueBytes = double(heapInUse() - heldBefore) / double(count);
     return p;
 }
 
@@ -339,6 +363,8 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     state.counters["log_parse_allocs"] = perLog.parseAllocs;
     state.counters["log_parse_bytes"] = perLog.parseBytes;
     state.counters["log_record_bytes"] = perLog.recordBytes;
+    state.counters["log_sets_bytes"] = perLog.setBytes;
+    state.counters["log_tracked_values_bytes"] = perLog.trackedValueBytes;
 }
 
 // `--sessions=N` (taken out before Google Benchmark reads the rest) or
