@@ -10,9 +10,14 @@
 // gateway_cpu_s, bare_cpu_s, cpu_ratio); the process's resident memory
 // before and after each cold load (rss_*_mib; the benchmark's own inputs are
 // already in the "before" figure, so each *_held_mib is what the loaded copy
-// holds) and the peak. Per log: the allocations (operator new calls) and
-// bytes of encoding one log to text and parsing it back, and the heap bytes
-// one loaded log record holds.
+// holds) and the peak. Per loaded log, a session's share included: the heap
+// bytes that each load leaves held (*_held_bytes_per_log: the records, and
+// what SQLite's page cache grew by, at most 2 MB a file), and the operator
+// new calls and bytes of the local load. Per log: the allocations (operator
+// new calls) and bytes of encoding one log to text and parsing it back, the
+// heap bytes one loaded log record holds, and of these, what its sets hold
+// (log_sets_bytes) and the tracked values among them
+// (log_tracked_values_bytes).
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "allocation_count.h"
@@ -110,6 +115,13 @@ struct GatewayFigures {
     double rssBeforeLoad = 0;
     double rssAfterLocalLoad = 0;
     double rssAfterCloudLoad = 0;
+    // Per loaded log (the sessions' share included): heap bytes the loaded
+    // records hold, and the allocations (operator new calls and bytes) the
+    // load made on the way, freed or not.
+    double localHeldPerLog = 0;
+    double cloudHeldPerLog = 0;
+    double localAllocsPerLog = 0;
+    double localAllocBytesPerLog = 0;
 };
 
 // Times a whole operation: its task starts running as soon as it is made.
@@ -152,14 +164,21 @@ GatewayFigures throughGateway(const Records &records) {
     AppStores reopened(dir.path(), prefs);
     DataService &cold = reopened.dataService();
     f.rssBeforeLoad = rssMiB();
+    const std::size_t heapBefore = heapInUse(), callsBefore = newCalls, bytesBefore = newBytes;
     const auto localSessions = timed(f.loadLocal, f.loadLocalCpu, [&] { return cold.loadWorkoutSessionsLocally(); });
     const auto localLogs =
         timed(f.loadLocal, f.loadLocalCpu, [&] { return cold.loadAdvancedExerciseLogsLocally(nullptr); });
+    const std::size_t heapAfterLocal = heapInUse();
+    const double logCount = double(records.logs.size());
+    f.localHeldPerLog = double(heapAfterLocal - heapBefore) / logCount;
+    f.localAllocsPerLog = double(newCalls - callsBefore) / logCount;
+    f.localAllocBytesPerLog = double(newBytes - bytesBefore) / logCount;
     f.rssAfterLocalLoad = rssMiB();
     const auto cloudSessions =
         timed(f.loadCloud, f.loadCloudCpu, [&] { return cold.loadWorkoutSessionsFromDatabase(uid); });
     const auto cloudLogs =
         timed(f.loadCloud, f.loadCloudCpu, [&] { return cold.loadAdvancedExerciseLogsFromDatabase(nullptr, uid); });
+    f.cloudHeldPerLog = double(heapInUse() - heapAfterLocal) / logCount;
     f.rssAfterCloudLoad = rssMiB();
     const size_t loaded = localSessions.size() + localLogs.size() + cloudSessions.size() + cloudLogs.size();
     if (loaded != 2 * (records.sessions.size() + records.logs.size())) throw std::runtime_error("gateway lost records");
@@ -168,6 +187,9 @@ GatewayFigures throughGateway(const Records &records) {
 
 struct PerLog {
     double encodeAllocs = 0, encodeBytes = 0, parseAllocs = 0, parseBytes = 0, recordBytes = 0;
+    // Of recordBytes: what the sets of one log hold, and the tracked values
+    // (weights, distances, elevations) among them.
+    double setBytes = 0, trackedValueBytes = 0;
 };
 
 // Allocations of one log's encode and parse (the gateway's own writer and
@@ -202,6 +224,25 @@ PerLog perLogFigures(const std::vector<std::shared_ptr<AdvancedExerciseLogItem>>
         held.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, map, logs[i]->id.value_or(QString())));
     }
     p.recordBytes = double(heapInUse() - before) / double(count);
+
+    // The same logs' sets alone, and their tracked values.
+    std::vector<ExerciseStandardSetPtr> sets;
+    std::vector<TrackedValuePtr> values;
+    std::size_t heldBefore = heapInUse();
+    for (const auto &log : held) {
+        for (const auto &set : log->workoutItem->returnSequentialSets()) {
+            sets.push_back(ExerciseStandardSet::create(set->trackedDictionaryObject()));
+        }
+    }
+    p.setBytes = double(heapInUse() - heldBefore) / double(count);
+    heldBefore = heapInUse();
+    for (const auto &set : sets) {
+        for (const TrackedValuePtr *value : {&set->trackedValue, &set->elevation, &set->plannedTrackedValue,
+                                             &set->plannedElevation, &set->actualTrackedValue, &set->actualElevation}) {
+            if (*value) values.push_back(TrackedValue::create((*value)->dictionaryObject()));
+        }
+    }
+    p.trackedValueBytes = double(heapInUse() - heldBefore) / double(count);
     return p;
 }
 
@@ -313,11 +354,17 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     state.counters["local_held_mib"] = g.rssAfterLocalLoad - g.rssBeforeLoad;
     state.counters["cloud_held_mib"] = g.rssAfterCloudLoad - g.rssAfterLocalLoad;
     state.counters["peak_rss_mib"] = peakRssMiB();
+    state.counters["local_held_bytes_per_log"] = g.localHeldPerLog;
+    state.counters["cloud_held_bytes_per_log"] = g.cloudHeldPerLog;
+    state.counters["local_load_allocs_per_log"] = g.localAllocsPerLog;
+    state.counters["local_load_bytes_per_log"] = g.localAllocBytesPerLog;
     state.counters["log_encode_allocs"] = perLog.encodeAllocs;
     state.counters["log_encode_bytes"] = perLog.encodeBytes;
     state.counters["log_parse_allocs"] = perLog.parseAllocs;
     state.counters["log_parse_bytes"] = perLog.parseBytes;
     state.counters["log_record_bytes"] = perLog.recordBytes;
+    state.counters["log_sets_bytes"] = perLog.setBytes;
+    state.counters["log_tracked_values_bytes"] = perLog.trackedValueBytes;
 }
 
 // `--sessions=N` (taken out before Google Benchmark reads the rest) or

@@ -20,11 +20,67 @@ void logUnreadable(const QString &collection, const QString &id) {
     KorvellaLogger::log(QStringLiteral("Skipped the unreadable local document \"%1/%2\"").arg(collection, id),
                         EKorvellaLoggerLevels::warning);
 }
+
+// The documents table: a rowid table, so that a document of up to about
+// 4 kB lies whole on its page and is read in place, with the document's
+// address as a unique key beside it. (Clustered on the address, a table keeps
+// under a quarter of a page of each row on its page: a record of a few kB
+// spilled onto overflow pages, and each read of it was copied out of them.)
+QString createTableSql(const char *table) {
+    return QLatin1String("CREATE TABLE ") + QLatin1String(table) +
+           QLatin1String(" (collection TEXT NOT NULL, id TEXT NOT NULL, data TEXT NOT NULL, UNIQUE (collection, id))");
+}
+
+// Whether the documents table is still clustered on its key, as files were
+// written before the rowid table.
+bool clusteredOnKey(SqliteConnection &db) {
+    bool clustered = false;
+    db.forEachRow(QStringLiteral("SELECT wr FROM pragma_table_list('documents') WHERE schema = 'main'"), {},
+                  [&](const SqliteRow &row) { clustered = row.integer(0) != 0; });
+    return clustered;
+}
+
+qint64 countRows(SqliteConnection &db, const QString &sql) {
+    qint64 count = 0;
+    db.forEachRow(sql, {}, [&](const SqliteRow &row) { count = row.integer(0); });
+    return count;
+}
+
+// Moves a file's documents from the clustered table to the rowid table. One
+// transaction builds the new table, copies every row, checks the count, drops
+// the old table and gives the new one its name: a process killed at any point
+// leaves the old table whole (and the move starts again at the next opening)
+// or the new one whole.
+void moveToRowidTable(SqliteConnection &db) {
+    if (!clusteredOnKey(db)) return;
+    qint64 moved = -1;
+    db.transaction([&] {
+        if (!clusteredOnKey(db)) return;  // another connection moved it meanwhile
+        db.exec(QStringLiteral("DROP TABLE IF EXISTS documents_moving"));
+        db.exec(createTableSql("documents_moving"));
+        // In key order, so that a collection's rows lie together as before.
+        db.exec(QStringLiteral("INSERT INTO documents_moving (collection, id, data) "
+                               "SELECT collection, id, data FROM documents ORDER BY collection, id"));
+        moved = countRows(db, QStringLiteral("SELECT count(*) FROM documents_moving"));
+        const qint64 held = countRows(db, QStringLiteral("SELECT count(*) FROM documents"));
+        if (moved != held) {
+            throw StorageError(QStringLiteral("Database %1: moving the documents copied %2 of %3 rows")
+                                   .arg(db.filePath())
+                                   .arg(moved)
+                                   .arg(held));
+        }
+        db.exec(QStringLiteral("DROP TABLE documents"));
+        db.exec(QStringLiteral("ALTER TABLE documents_moving RENAME TO documents"));
+    });
+    if (moved < 0) return;
+    KorvellaLogger::log(QStringLiteral("Moved %1 local documents to the rowid table").arg(moved),
+                        EKorvellaLoggerLevels::info);
+}
 }  // namespace
 
 LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_unique<SqliteConnection>(filePath)) {
-    db_->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT NULL, "
-                             "data TEXT NOT NULL, PRIMARY KEY (collection, id)) WITHOUT ROWID"));
+    moveToRowidTable(*db_);
+    db_->exec(createTableSql("IF NOT EXISTS documents"));
 }
 
 LocalDocumentStore::~LocalDocumentStore() = default;
@@ -34,7 +90,9 @@ void LocalDocumentStore::writeRow(const QString &collection, const QString &id, 
 }
 
 void LocalDocumentStore::writeRowText(const QString &collection, const QString &id, std::string_view text) {
-    db_->write(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
+    // Updated in place: the row keeps its rowid, and so its place among its collection's rows.
+    db_->write(QStringLiteral("INSERT INTO documents (collection, id, data) VALUES (?, ?, ?) "
+                              "ON CONFLICT (collection, id) DO UPDATE SET data = excluded.data"),
                {collection, id, text});
 }
 

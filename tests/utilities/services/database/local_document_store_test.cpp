@@ -1,4 +1,5 @@
 #include "support/await_task.h"
+#include "support/clustered_document_file.h"
 #include "support/faulty_backends.h"
 #include "utilities/services/database/local_document_store.h"
 #include "utilities/services/database/record_key.h"
@@ -6,9 +7,13 @@
 #include "core/korvella_logger.h"
 #include "platform/cloud/cloud_error.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 using namespace korvella;
 
@@ -203,4 +208,86 @@ TEST_F(LocalStoreTest, ABatchIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(read("logs", "l1"), (Json{{"v", 2}}));
     open();
     EXPECT_EQ(read("logs", "l1"), (Json{{"v", 2}}));
+}
+
+namespace {
+// Pages of the documents table's rows that spilled off their leaf pages.
+qint64 overflowPages(const QString &path) {
+    SqliteConnection db(path, 5000, SqliteJournal::unchanged);
+    const auto rows =
+        db.select(QStringLiteral("SELECT count(*) FROM dbstat WHERE name = 'documents' AND pagetype = 'overflow'"));
+    return rows.front().front().toLongLong();
+}
+}  // namespace
+
+// A file written before the rowid table is moved to it when the store opens
+// it: every document kept byte for byte (an unreadable one too, still skipped
+// when read), nothing of the move left behind, and documents of a few kB then
+// lie whole on their pages. The move is done once.
+TEST_F(LocalStoreTest, AnOldClusteredFileIsMovedToTheRowidTableWithEveryDocument) {
+    EXPECT_FALSE(test::documentsClusteredOnKey(path()));  // a new file starts in the rowid table
+    store.reset();
+    ASSERT_TRUE(QFile::remove(path()));
+
+    std::vector<test::StoredDocument> documents{
+        {QStringLiteral("workout_sessions"), QStringLiteral("s1"), R"({"start_time":"2024-03-01 10:00:00 "})"},
+        {QStringLiteral("workout_sessions"), QStringLiteral("s2"), "{}"},
+        {QStringLiteral("users"), QStringLiteral("\u00fc1"), R"({"name":"\u00dcla","weights":[1.50,2e3]})"},
+        {QStringLiteral("logs"), QStringLiteral("broken"), R"({"x": )"},
+    };
+    // Logs of about 3.9 kB, as a logged exercise with its sets is stored.
+    for (int i = 0; i < 20; ++i) {
+        documents.push_back({QStringLiteral("advanced_exercise_logs"), QStringLiteral("l%1").arg(i, 2, 10, QLatin1Char('0')),
+                             R"({"n":)" + std::to_string(i) + R"(,"sets":")" + std::string(3900, char('a' + i)) + "\"}"});
+    }
+    test::writeClusteredDocumentFile(path(), documents);
+    ASSERT_TRUE(test::documentsClusteredOnKey(path()));
+    EXPECT_GE(overflowPages(path()), 20);  // each log spills in the clustered table
+
+    std::vector<QString> moves;
+    KorvellaLogger::setSink([&](const LogEntry &e) {
+        if (e.message.startsWith(QLatin1String("Moved"))) moves.push_back(e.message);
+    });
+    open();
+    open();
+    KorvellaLogger::setSink(nullptr);
+    EXPECT_EQ(moves, std::vector<QString>{QStringLiteral("Moved 24 local documents to the rowid table")});
+    EXPECT_FALSE(test::documentsClusteredOnKey(path()));
+    EXPECT_EQ(overflowPages(path()), 0);
+
+    std::sort(documents.begin(), documents.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.collection, a.id) < std::tie(b.collection, b.id);
+    });
+    {
+        SqliteConnection raw(path());
+        std::vector<test::StoredDocument> stored;
+        raw.forEachRow(QStringLiteral("SELECT collection, id, data FROM documents ORDER BY collection, id"), {},
+                       [&](const SqliteRow &row) {
+                           stored.push_back({row.string(0), row.string(1), std::string(row.text(2))});
+                       });
+        ASSERT_EQ(stored.size(), documents.size());
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            EXPECT_EQ(stored[i].collection, documents[i].collection);
+            EXPECT_EQ(stored[i].id, documents[i].id);
+            EXPECT_EQ(stored[i].text, documents[i].text) << stored[i].id.toStdString();
+        }
+        QStringList objects;
+        for (const auto &row : raw.select(QStringLiteral("SELECT name FROM sqlite_master ORDER BY name")))
+            objects.append(row[0].toString());
+        EXPECT_EQ(objects, (QStringList{QStringLiteral("documents"), QStringLiteral("sqlite_autoindex_documents_1")}));
+    }
+    EXPECT_EQ(read("advanced_exercise_logs", "l07")["n"], 7);
+    EXPECT_EQ(collection("advanced_exercise_logs").size(), 20u);
+    EXPECT_EQ(read("users", "\u00fc1"), (Json{{"name", "\u00dcla"}, {"weights", {1.5, 2000.0}}}));
+    EXPECT_TRUE(read("logs", "broken").is_null());
+
+    // A rewritten document keeps its row, and so its place among its collection's.
+    const auto rowid = [&] {
+        SqliteConnection raw(path());
+        return raw.select(QStringLiteral("SELECT rowid FROM documents WHERE id = 'l03'")).front().front().toLongLong();
+    };
+    const qint64 before = rowid();
+    write("advanced_exercise_logs", "l03", Json{{"n", -3}});
+    EXPECT_EQ(rowid(), before);
+    EXPECT_EQ(read("advanced_exercise_logs", "l03"), (Json{{"n", -3}}));
 }

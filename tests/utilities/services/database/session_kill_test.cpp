@@ -9,12 +9,15 @@
 #include "app/models/nutrition/favorite_food_snapshot.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "support/await_task.h"
+#include "support/clustered_document_file.h"
 #include "platform/cloud/cloud_identity.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/database/local_document_store.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QThread>
@@ -25,6 +28,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <random>
 
 namespace korvella::test {
@@ -119,6 +123,68 @@ TEST_F(SessionKillTest, KilledWhileReplacingFavouritesLeavesOneWholeSet) {
         const std::size_t expected = sets.contains(QLatin1Char('A')) ? 40 : 60;
         EXPECT_EQ(favourites.size(), expected) << "round " << round << ": a set was left partly written";
     }
+}
+
+// Moving an old store file to the rowid table is one step: killed at any
+// point of the move, the file opens with every document, whichever table the
+// kill left. The kill comes once the move has written a random amount of its
+// new table to the write-ahead log (or at once, or after it ended).
+TEST_F(SessionKillTest, KilledWhileMovingAnOldStoreFileLosesNoDocument) {
+    constexpr int count = 1000;  // of about 3.9 kB each: some 4 MB to copy
+    const auto text = [](int n) {
+        return R"({"n":)" + std::to_string(n) + R"(,"sets":")" + std::string(3900, char('a' + n % 26)) + "\"}";
+    };
+    std::vector<StoredDocument> documents;
+    for (int n = 0; n < count; ++n) {
+        documents.push_back({n % 2 ? QStringLiteral("advanced_exercise_logs") : QStringLiteral("workout_sessions"),
+                             QStringLiteral("d%1").arg(n), text(n)});
+    }
+    const QString original = dir.filePath(QStringLiteral("old.sqlite"));
+    writeClusteredDocumentFile(original, documents);
+    const qint64 size = QFileInfo(original).size();
+
+    int killedInTheMove = 0;
+    constexpr int rounds = 6;
+    for (int round = 0; round < rounds; ++round) {
+        const QString file = dir.filePath(QStringLiteral("round%1.sqlite").arg(round));
+        ASSERT_TRUE(QFile::copy(original, file));
+        // The first round is killed as soon as the log is written to, the last
+        // when the move has ended; the others part-way through the copy.
+        const bool last = round == rounds - 1;
+        const qint64 logged = round == 0 ? 0
+                              : last     ? std::numeric_limits<qint64>::max()
+                                         : qint64(random() % std::uint32_t(size / 2));
+        QProcess child;
+        child.start(QStringLiteral(SESSION_SAVE_CHILD), {file, QStringLiteral("open-local")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        const QString log = file + QStringLiteral("-wal");
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && !(QFileInfo::exists(log) && QFileInfo(log).size() > logged)) {
+            if (child.waitForFinished(1)) break;  // the move ended first
+        }
+        child.kill();
+        child.waitForFinished(10000);
+        const bool old = documentsClusteredOnKey(file);
+        if (old && child.exitStatus() == QProcess::CrashExit) ++killedInTheMove;
+        if (last) {
+            EXPECT_FALSE(old) << child.readAllStandardError().toStdString();
+        }
+
+        LocalDocumentStore store(file);
+        int found = 0;
+        for (const QString &collection : {QStringLiteral("workout_sessions"), QStringLiteral("advanced_exercise_logs")}) {
+            awaitTask(store.visitCollection(collection, [&](const QString &id, Json map) {
+                const int n = id.mid(1).toInt();
+                EXPECT_EQ(map.dump(), text(n)) << "round " << round << ": " << id.toStdString();
+                ++found;
+            }));
+        }
+        EXPECT_EQ(found, count) << "round " << round << (old ? " (killed in the move)" : " (killed after the move)");
+        EXPECT_FALSE(documentsClusteredOnKey(file));
+    }
+    // The kills must have fallen inside the move for the test to show anything.
+    std::cout << killedInTheMove << " of " << rounds << " rounds killed in the move" << std::endl;
+    EXPECT_GT(killedInTheMove, 0);
 }
 
 }  // namespace

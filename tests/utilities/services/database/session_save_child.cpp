@@ -5,6 +5,9 @@
 //                                          "saved <id>" after each save returned
 //   session_save_child DATA_DIR favorites  replaces the favourite foods by two
 //                                          sets in turn, printing "replaced <n>"
+//   session_save_child FILE open-local     opens the local document store FILE
+//                                          (moving an old file to the present
+//                                          table) and prints "opened"
 
 #include "app/app_stores.h"
 #include "platform/cloud/embedded_auth_backend.h"
@@ -15,6 +18,7 @@
 #include "platform/cloud/cloud_identity.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service.h"
+#include "utilities/services/database/local_document_store.h"
 
 #include <QCoreApplication>
 
@@ -27,8 +31,14 @@ using namespace korvella;
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "favorites") == 0)) {
-        std::fprintf(stderr, "usage: session_save_child DATA_DIR [favorites]\n");
+    const bool favorites = argc == 3 && std::strcmp(argv[2], "favorites") == 0;
+    if (argc == 3 && std::strcmp(argv[2], "open-local") == 0) {
+        LocalDocumentStore store(QString::fromLocal8Bit(argv[1]));
+        std::printf("opened\n");
+        return 0;
+    }
+    if (argc != 2 && !favorites) {
+        std::fprintf(stderr, "usage: session_save_child DATA_DIR [favorites] | FILE open-local\n");
         return 2;
     }
     SharedPrefs prefs;
@@ -41,7 +51,7 @@ int main(int argc, char **argv) {
     const QString uid = *stores.auth().currentUserId();
     DataService &service = stores.dataService();
 
-    if (argc == 3) {
+    if (favorites) {
         // Set "A" of 40 favourites and set "B" of 60, in turn.
         std::vector<FavoriteFoodSnapshot> sets[2];
         for (int set = 0; set < 2; ++set) {
