@@ -8,7 +8,7 @@
 #include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 #include "core/relative_time.h"
-#include "features/alert/cubit/alert_cubit.h"
+#include "features/alert/cubit/alert_protocol.h"
 #include "features/workout_history/cubit/session_dates.h"
 #include "features/workout_history/cubit/workout_history_navigator.h"
 #include "l10n/translations.h"
@@ -18,7 +18,7 @@ namespace korvella {
 
 RecentWorkoutCard::RecentWorkoutCard(std::shared_ptr<WorkoutSessionItem> session,
                                      WorkoutPlanGeneratorServiceProtocol &generator,
-                                     WorkoutHistoryNavigatorProtocol &navigator, AlertCubit &alert, QObject *parent)
+                                     WorkoutHistoryNavigatorProtocol &navigator, AlertProtocol &alert, QObject *parent)
     : QObject(parent), session_(std::move(session)), generator_(generator), navigator_(navigator), alert_(alert) {
     updateMockWorkout();
 }

@@ -1,4 +1,4 @@
-#include "app/korvella_app.h"
+#include "app/startup/korvella_app.h"
 
 #include "core/blocking_wait.h"
 

@@ -1,4 +1,4 @@
-#include "app/frame/app_theme.h"
+#include "utilities/components/theme/app_theme.h"
 
 #include "core/extensions.h"
 

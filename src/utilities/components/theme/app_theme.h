@@ -4,7 +4,9 @@
 // standard blue (the seed) and the standard blue lightened by 0.1 (the
 // secondary colour), touch feedback without splash or highlight, and the
 // text sizes of the design's type scale. Views read it as the QML singleton
-// `AppTheme`; C++ reads AppTheme::scheme() and AppTheme::typeScale().
+// `AppTheme`; C++ reads AppTheme::scheme() and AppTheme::typeScale(). It
+// lives in the UI kit, the lowest layer with views, so that the kit's own
+// components read it as the features and the shell do.
 
 #include <QtCore/QObject>
 #include <QtGui/QColor>
