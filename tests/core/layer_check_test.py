@@ -17,6 +17,8 @@ PLANTED = {
         "core/reaches_up.h (core) includes app/shell_thing.h (app shell)",
     "a QML use of a C++ type registered under another name, a layer up":
         "utilities/components/KitButton.qml (UI kit) uses ShellTheme of app/frame/theme_holder.h (app shell)",
+    "a QML property typed with a value type of a layer up":
+        "platform/PermissionDialog.qml (platform) uses fineBadge of utilities/components/fine_badge.h (UI kit)",
     "a QML file loaded by its URL from a layer below":
         "platform/dialog_host.cpp (platform) loads app/ShellDialog.qml (app shell)",
     "a QML type name taken twice in the one module":
