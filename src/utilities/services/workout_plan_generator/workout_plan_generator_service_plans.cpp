@@ -1,7 +1,7 @@
 // Plans: settings, the one-week schedule of generated workouts, the single
 // workout of a dynamic plan, and rebuilding an existing plan in place.
 
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include "app/models/user/korvella_user.h"
 #include "app/models/user/user_body_metrics.h"

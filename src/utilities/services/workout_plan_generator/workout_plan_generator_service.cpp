@@ -1,7 +1,7 @@
 // The generator's construction and lifecycle, and the record stamps and names
 // of what it creates.
 
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include "app/models/enums.h"
 #include "app/models/user/korvella_user.h"

@@ -3,7 +3,7 @@
 // Every value that is built is checked for its kind; a wrong one throws
 // RecordReadError naming the key, and the build it belongs to fails whole.
 
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include "app/models/record_reading.h"
 #include "app/models/user/korvella_user.h"

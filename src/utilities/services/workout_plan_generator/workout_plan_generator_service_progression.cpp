@@ -4,7 +4,7 @@
 // applied to all of its sets. The whole-workout entry works on deep copies,
 // so the caller's items stay as they are whatever happens.
 
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include "app/models/helperfunctions.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"

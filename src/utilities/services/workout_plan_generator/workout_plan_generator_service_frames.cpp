@@ -2,7 +2,7 @@
 // fills by hand, the frame of a manually entered session, and the rebuilt
 // workout of a logged session.
 
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include "app/models/workout_plan/exercise_log_service_protocol.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"

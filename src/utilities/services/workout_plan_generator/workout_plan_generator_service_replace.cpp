@@ -2,7 +2,7 @@
 // progression's refresh) and extending a superset by new members that match
 // its set structure.
 
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include "app/models/user/user_equipment.h"
 #include "app/models/workout_plan/exercise_item.h"

@@ -17,7 +17,7 @@
 #include "app/models/workout_plan/workout_plan_settings.h"
 #include "core/change_notifier.h"
 #include "utilities/services/workout_plan/set_details.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service_protocol.h"
 
 #include <qcoro/qcorotask.h>
 

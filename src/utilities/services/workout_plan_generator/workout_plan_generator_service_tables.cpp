@@ -3,7 +3,7 @@
 // and starting loads.
 
 #include "app/models/enums.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 namespace korvella {
 

@@ -5,7 +5,7 @@
 // its share and trimmed back towards it; then maybe a superset, and the whole
 // list is fitted into the time budget.
 
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include "app/models/enums.h"
 #include "app/models/user/user_equipment.h"

@@ -2,7 +2,7 @@
 // generated workout may get), item numbering, and fitting a workout's items
 // into its time budget.
 
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include "app/models/workout_plan/exercise_item.h"
 #include "app/models/workout_plan/workout.h"

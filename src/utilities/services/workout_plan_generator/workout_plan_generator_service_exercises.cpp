@@ -2,7 +2,7 @@
 // a profile allows, and the exercises built from one entry with their first
 // sets, prefilled from the user's history.
 
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include "app/models/user/user_equipment.h"
 #include "app/models/workout_plan/exercise_item.h"

@@ -1,7 +1,7 @@
 // Starting estimates: the first sets of a new exercise, from plain numbers or
 // from the coach's set descriptions, and the starting loads they begin with.
 
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include "app/models/user/korvella_user.h"
 #include "app/models/user/user_service_protocol.h"
