@@ -41,8 +41,8 @@
 #include "utilities/services/workout_plan/exercise_service.h"
 #include "utilities/services/workout_plan/timer_service.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
 #include "utilities/services/workout_plan/workout_plan_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include <QDir>
 #include <QUrl>

@@ -5,7 +5,7 @@
 // `GeneratorUnavailable`, which reaches the caller; nothing pretends to have
 // generated.
 
-#include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service_protocol.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 #include "app/app_config.h"
-#include "app/korvella_app.h"
+#include "app/startup/korvella_app.h"
 #include "platform/device/shared_prefs.h"
 
 #include "utilities/services/database/local_document_store.h"

@@ -1,7 +1,7 @@
 // Runs under xvfb-run with the OpenGL scene graph, as views with effects need.
 
 #include "app/app_config.h"
-#include "app/korvella_app.h"
+#include "app/startup/korvella_app.h"
 #include "platform/device/shared_prefs.h"
 
 #include <QQuickWindow>

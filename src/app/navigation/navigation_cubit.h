@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/navigation/navigation_state.h"
-#include "app/navigation/root_navigator.h"
+#include "app/router/root_navigator.h"
 #include "app/router/route.h"
 #include "core/cubit.h"
 #include "utilities/components/tab_route_reports.h"

@@ -6,6 +6,7 @@
 #include "app/frame/supported_locales.h"
 #include "app/models/workout_plan/exercise_service_protocol.h"
 #include "app/navigation/navigation_cubit.h"
+#include "app/navigation/navigation_cubit_reports.h"
 #include "app/navigator_keys.h"
 #include "app/pages/workout_history_pages.h"
 #include "app/pages/workout_session_pages.h"
@@ -49,29 +50,6 @@
 namespace korvella {
 
 namespace {
-
-// The navigation reports of the root router's observers. The router, made
-// before the navigation state holder, builds its observers at once: they
-// reach the holder when a report comes, by then it exists.
-class LateNavigationReports : public router::NavigationReportsProtocol {
-public:
-    explicit LateNavigationReports(const std::unique_ptr<NavigationCubit> &cubit) : cubit_(cubit) {}
-    void updateRoute(const std::optional<QString> &matchedPath, const QString &routeName, bool didPop) override {
-        if (cubit_) cubit_->updateRoute(matchedPath, routeName, didPop);
-    }
-    void updatePath(const QString &path) override {
-        if (cubit_) cubit_->updatePath(path);
-    }
-    void updateRouteType(bool inBottomSheet) override {
-        if (cubit_) cubit_->updateRouteType(inBottomSheet);
-    }
-    void updateTabRoute(const std::optional<QString> &tabName) override {
-        if (cubit_) cubit_->updateTabRoute(tabName);
-    }
-
-private:
-    const std::unique_ptr<NavigationCubit> &cubit_;
-};
 
 // Until the coach exists there is no one to give a daily briefing.
 class NoBriefingCoach : public DailyBriefingCoachProtocol {
@@ -144,7 +122,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     // which report to the navigation state holder made just after.
     d->appRouter = std::make_unique<router::StackRouter>(
         [guard = d->authGuard] { return router::buildAppRoutes(guard); },
-        [reports = std::make_shared<LateNavigationReports>(d->navigationCubit), analytics = d->analytics] {
+        [reports = std::make_shared<NavigationCubitReports>(d->navigationCubit), analytics = d->analytics] {
             return std::vector<router::NavigatorObserverPtr>{std::make_shared<router::RouterObserver>(reports, *analytics)};
         });
     d->navigatorHandle = std::make_unique<router::GlobalNavigatorHandle>(d->appRouter.get());
@@ -280,7 +258,7 @@ void AppRoot::applyLocale() {
 }
 
 void AppRoot::show() {
-    QQmlComponent component(d->engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/app/view/KorvellaRoot.qml")));
+    QQmlComponent component(d->engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/app/root/KorvellaRoot.qml")));
     std::unique_ptr<QObject> created(component.createWithInitialProperties({{QStringLiteral("root"), QVariant::fromValue(this)}}));
     auto *window = qobject_cast<QQuickWindow *>(created.get());
     if (!window) throw std::runtime_error(("the root view could not be created: " + component.errorString()).toStdString());

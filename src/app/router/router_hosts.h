@@ -6,7 +6,7 @@
 // drags and animation ends back; every decision is taken here or in the
 // router.
 
-#include "app/navigation/root_navigator.h"
+#include "app/router/root_navigator.h"
 #include "app/router/stack_router.h"
 
 #include <QtCore/QAbstractListModel>

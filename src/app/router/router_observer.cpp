@@ -1,25 +1,16 @@
 #include "app/router/router_observer.h"
 
-#include "app/navigation/navigation_cubit.h"
 #include "utilities/services/analytics/analytics_service_protocol.h"
 
 #include <QtCore/QStringList>
 
 namespace korvella::router {
 
-void NavigationCubitReports::updateRoute(const std::optional<QString> &matchedPath, const QString &routeName,
-                                         bool didPop) {
-    cubit_.updateRoute(matchedPath, routeName, didPop);
-}
-void NavigationCubitReports::updatePath(const QString &path) { cubit_.updatePath(path); }
-void NavigationCubitReports::updateRouteType(bool inBottomSheet) { cubit_.updateRouteType(inBottomSheet); }
-void NavigationCubitReports::updateTabRoute(const std::optional<QString> &tabName) { cubit_.updateTabRoute(tabName); }
-
 RouterObserver::RouterObserver(std::shared_ptr<NavigationReportsProtocol> reports, AnalyticsServiceProtocol &analytics)
     : reports_(std::move(reports)), analytics_(analytics) {}
 
-ObserverBuilder RouterObserver::builder(NavigationCubit &cubit, AnalyticsServiceProtocol &analytics) {
-    auto reports = std::make_shared<NavigationCubitReports>(cubit);
+ObserverBuilder RouterObserver::builder(std::shared_ptr<NavigationReportsProtocol> reports,
+                                       AnalyticsServiceProtocol &analytics) {
     return [reports, &analytics] {
         return std::vector<NavigatorObserverPtr>{std::make_shared<RouterObserver>(reports, analytics)};
     };

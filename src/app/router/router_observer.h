@@ -14,7 +14,6 @@
 namespace korvella {
 
 class AnalyticsServiceProtocol;
-class NavigationCubit;
 
 namespace router {
 
@@ -30,19 +29,6 @@ public:
     virtual void updatePath(const QString &path) = 0;
     virtual void updateRouteType(bool inBottomSheet) = 0;
     virtual void updateTabRoute(const std::optional<QString> &tabName) = 0;
-};
-
-// The app-wide navigation state holder as the receiver of the reports.
-class NavigationCubitReports : public NavigationReportsProtocol {
-public:
-    explicit NavigationCubitReports(NavigationCubit &cubit) : cubit_(cubit) {}
-    void updateRoute(const std::optional<QString> &matchedPath, const QString &routeName, bool didPop) override;
-    void updatePath(const QString &path) override;
-    void updateRouteType(bool inBottomSheet) override;
-    void updateTabRoute(const std::optional<QString> &tabName) override;
-
-private:
-    NavigationCubit &cubit_;
 };
 
 // A route as a navigator shows it: a page of the router, or a route without
@@ -61,8 +47,9 @@ public:
     RouterObserver(std::shared_ptr<NavigationReportsProtocol> reports, AnalyticsServiceProtocol &analytics);
 
     // The builder the router calls for every navigator and tab view: each
-    // gets a new observer, all feeding the same state holder.
-    static ObserverBuilder builder(NavigationCubit &cubit, AnalyticsServiceProtocol &analytics);
+    // gets a new observer, all feeding the same reports.
+    static ObserverBuilder builder(std::shared_ptr<NavigationReportsProtocol> reports,
+                                   AnalyticsServiceProtocol &analytics);
 
     // Pages of the router.
     void didPush(const ActiveRoute *route, const ActiveRoute *previous) override;

@@ -1,6 +1,6 @@
 #include "app/session/workout_session_adapter.h"
 
-#include "app/navigation/root_navigator.h"
+#include "app/router/root_navigator.h"
 #include "app/router/stack_router.h"
 #include "core/async.h"
 #include "core/navigator_key_protocol.h"

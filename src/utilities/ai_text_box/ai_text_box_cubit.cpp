@@ -4,7 +4,6 @@
 #include "core/display_helpers.h"
 #include "core/korvella_logger.h"
 #include "core/temporary_files.h"
-#include "features/alert/cubit/alert_cubit.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "platform/device/audio_recorder.h"
@@ -155,7 +154,7 @@ QCoro::Task<void> AiTextBoxCubit::startRecordingFlow() {
     }
     if (!self || isClosed()) co_return;
     if (!granted) {
-        services_.alert.showAlert(Translations().record_audio_permission_denied(),
+        services_.showAlert(Translations().record_audio_permission_denied(),
                                   Translations().record_audio_permission_denied_description());
         co_return;
     }
@@ -174,7 +173,7 @@ QCoro::Task<void> AiTextBoxCubit::setRecordingAudio(bool on) {
         } catch (...) {
             starting_ = false;
             logFailure("setRecordingAudio", describeCurrentException());
-            services_.alert.showAlert(Translations().error());
+            services_.showAlert(Translations().error(), std::nullopt);
             co_return;
         }
         if (services_.showLoading) services_.showLoading(Translations().loading());
@@ -193,7 +192,7 @@ QCoro::Task<void> AiTextBoxCubit::setRecordingAudio(bool on) {
         if (failure) {
             logFailure("setRecordingAudio", *failure);
             deleteFile(path);
-            if (!isClosed()) services_.alert.showAlert(Translations().error());
+            if (!isClosed()) services_.showAlert(Translations().error(), std::nullopt);
             co_return;
         }
         if (isClosed()) {
@@ -239,7 +238,7 @@ QCoro::Task<void> AiTextBoxCubit::setRecordingAudio(bool on) {
                                .audioRecordingDurationInMilliseconds = 0,
                                .audioRecordingDurationString = QString(),
                                .audioRecordingFilePath = AiTextBoxState::kClearPath}));
-        services_.alert.showAlert(Translations().error());
+        services_.showAlert(Translations().error(), std::nullopt);
         co_return;
     }
     emit(state().copyWith({.recordingAudio = false, .audioRecordingFilePath = std::optional<QString>(path.value_or(started.value_or(QString())))}));
@@ -256,7 +255,7 @@ void AiTextBoxCubit::tick() {
             if (!self) co_return;
             co_await self->setRecordingAudio(false);
             if (self && !self->isClosed()) {
-                self->services_.alert.showAlert(Translations().maximum_recording_time_reached(),
+                self->services_.showAlert(Translations().maximum_recording_time_reached(),
                                                 Translations().maximum_recording_time_reached_description());
             }
         });
@@ -276,7 +275,7 @@ void AiTextBoxCubit::submitRecording() {
     if (isClosed()) return;
     const AiTextBoxState &s = state();
     if (!s.hasFinishedRecording() || s.audioRecordingDurationInMilliseconds <= kMinDurationMs) {
-        services_.alert.showAlert(Translations().audio_too_short(), Translations().audio_too_short_description());
+        services_.showAlert(Translations().audio_too_short(), Translations().audio_too_short_description());
         return;
     }
     const QString path = *s.audioRecordingFilePath;

@@ -24,10 +24,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace korvella {
 
-class AlertCubit;
 class AudioRecorder;
 class CoachBusyProtocol;
 class Haptics;
@@ -43,7 +43,9 @@ struct AiTextBoxInputs {
 };
 
 struct AiTextBoxServices {
-    AlertCubit &alert;
+    // The app-wide alert: shows a title and an optional message (the owner
+    // binds it to the alert of the shell).
+    std::function<void(const QString &title, const std::optional<QString> &message)> showAlert;
     CoachBusyProtocol &coach;
     AudioRecorder &recorder;
     // The app frame's progress overlay: its loading state with a text, and

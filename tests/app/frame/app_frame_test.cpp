@@ -2,12 +2,12 @@
 // progress overlay, the frame builder's language steps and, headless, the
 // stacking and direction of its layers.
 
-#include "app/frame/app_theme.h"
 #include "core/extensions.h"
 #include "core/relative_time.h"
 #include "frame_fixture.h"
 #include "support/view_harness.h"
 #include "utilities/components/screen_scale.h"
+#include "utilities/components/theme/app_theme.h"
 
 #include <QQmlComponent>
 

@@ -2,6 +2,7 @@
 // on the navigation state and the crash-report context.
 
 #include "app/navigation/navigation_cubit.h"
+#include "app/navigation/navigation_cubit_reports.h"
 #include "app/router/route_table.h"
 #include "app/router/router_observer.h"
 #include "app/router/stack_router.h"
@@ -143,7 +144,7 @@ TEST(RouterObserverState, OpeningThePlanWorkoutTabFeedsTheNavigationState) {
     RecordingAnalytics analytics(&log);
     PageRegistry pages;
     NavigationCubit cubit(nullptr, nullptr, nullptr);
-    StackRouter router([] { return buildAppRoutes(nullptr); }, RouterObserver::builder(cubit, analytics), &pages);
+    StackRouter router([] { return buildAppRoutes(nullptr); }, RouterObserver::builder(std::make_shared<NavigationCubitReports>(cubit), analytics), &pages);
     runDetached(router.start());
     runDetached(router.push(makeRoute("TrainRoute")));
     EXPECT_EQ(cubit.currentRoute(), "WorkoutContentRoute");

@@ -13,8 +13,8 @@
 #include "app/models/workout_plan/workout_plan_week.h"
 #include "utilities/services/workout_plan/exercise_service.h"
 #include "utilities/services/workout_plan/timer_service.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
 #include "utilities/services/workout_plan/workout_plan_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include <QUrl>
 

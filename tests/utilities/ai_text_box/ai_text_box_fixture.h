@@ -54,7 +54,10 @@ class Box {
 public:
     explicit Box(korvella::AiTextBoxInputs inputs = {}) {
         cubit = std::make_unique<korvella::AiTextBoxCubit>(
-            korvella::AiTextBoxServices{alert, coach, recorder,
+            korvella::AiTextBoxServices{[this](const QString &title, const std::optional<QString> &message) {
+                                            alert.showAlert(title, message);
+                                        },
+                                        coach, recorder,
                                         [this](const QString &text) {
                                             overlay.show(korvella::ProgressOverlayStyle::loading, text);
                                         },

@@ -1,4 +1,4 @@
-#include "app/frame/app_theme.h"
+#include "utilities/components/theme/app_theme.h"
 #include "utilities/components/checkmark_painter.h"
 #include "utilities/components/clock_markings_painter.h"
 #include "utilities/components/korvella_logo_content.h"

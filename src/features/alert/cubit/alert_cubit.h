@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/alert/cubit/alert_protocol.h"
 #include "features/alert/cubit/alert_state.h"
 
 #include "core/completer.h"
@@ -13,7 +14,7 @@
 namespace korvella {
 
 // The app-wide alert: one at a time, the latest replacing the former.
-class AlertCubit : public Cubit<AlertState> {
+class AlertCubit : public Cubit<AlertState>, public AlertProtocol {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("created once by the app root")
@@ -35,11 +36,9 @@ public:
     explicit AlertCubit(QObject *parent = nullptr);
     ~AlertCubit() override;
 
-    void showAlert(const QString &title, const std::optional<QString> &message = std::nullopt);
-    // Yes when a confirm button is pressed; no for cancel, a tap on the
-    // background, or when a newer alert replaces this one unanswered.
+    void showAlert(const QString &title, const std::optional<QString> &message = std::nullopt) override;
     QCoro::Task<bool> showAlertWithConfirmation(std::vector<AlertButton> buttons, const QString &title,
-                                                const std::optional<QString> &message = std::nullopt);
+                                                const std::optional<QString> &message = std::nullopt) override;
     struct TextFieldOptions {
         std::optional<QString> message;
         std::optional<QString> textFieldHint;

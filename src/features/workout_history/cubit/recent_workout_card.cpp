@@ -8,17 +8,17 @@
 #include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 #include "core/relative_time.h"
-#include "features/alert/cubit/alert_cubit.h"
+#include "features/alert/cubit/alert_protocol.h"
 #include "features/workout_history/cubit/session_dates.h"
 #include "features/workout_history/cubit/workout_history_navigator.h"
 #include "l10n/translations.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service_protocol.h"
 
 namespace korvella {
 
 RecentWorkoutCard::RecentWorkoutCard(std::shared_ptr<WorkoutSessionItem> session,
                                      WorkoutPlanGeneratorServiceProtocol &generator,
-                                     WorkoutHistoryNavigatorProtocol &navigator, AlertCubit &alert, QObject *parent)
+                                     WorkoutHistoryNavigatorProtocol &navigator, AlertProtocol &alert, QObject *parent)
     : QObject(parent), session_(std::move(session)), generator_(generator), navigator_(navigator), alert_(alert) {
     updateMockWorkout();
 }

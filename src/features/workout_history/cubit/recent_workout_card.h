@@ -16,7 +16,7 @@
 
 namespace korvella {
 
-class AlertCubit;
+class AlertProtocol;
 class Workout;
 class WorkoutHistoryNavigatorProtocol;
 class WorkoutPlanGeneratorServiceProtocol;
@@ -39,7 +39,7 @@ class RecentWorkoutCard : public QObject {
 
 public:
     RecentWorkoutCard(std::shared_ptr<WorkoutSessionItem> session, WorkoutPlanGeneratorServiceProtocol &generator,
-                      WorkoutHistoryNavigatorProtocol &navigator, AlertCubit &alert, QObject *parent = nullptr);
+                      WorkoutHistoryNavigatorProtocol &navigator, AlertProtocol &alert, QObject *parent = nullptr);
     ~RecentWorkoutCard() override;
 
     const std::shared_ptr<WorkoutSessionItem> &session() const { return session_; }
@@ -95,7 +95,7 @@ private:
     std::shared_ptr<WorkoutSessionItem> session_;
     WorkoutPlanGeneratorServiceProtocol &generator_;
     WorkoutHistoryNavigatorProtocol &navigator_;
-    AlertCubit &alert_;
+    AlertProtocol &alert_;
     std::shared_ptr<Workout> mockWorkout_;
     int personalRecordCount_ = 0;
     int completedExerciseCount_ = 0;

@@ -1,15 +1,13 @@
 #include "features/workout_history/cubit/recent_workout_options_cubit.h"
 
-#include "features/alert/cubit/alert_cubit.h"
+#include "features/alert/cubit/alert_protocol.h"
 #include "features/workout_history/cubit/workout_history_navigator.h"
 #include "l10n/translations.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 
-#include <QPointer>
-
 namespace korvella {
 
-RecentWorkoutOptionsCubit::RecentWorkoutOptionsCubit(WorkoutSessionItemPtr session, AlertCubit &alert,
+RecentWorkoutOptionsCubit::RecentWorkoutOptionsCubit(WorkoutSessionItemPtr session, AlertProtocol &alert,
                                                      ExerciseLogService &store,
                                                      WorkoutHistoryNavigatorProtocol &navigator, QObject *parent)
     : Cubit(RecentWorkoutOptionsState{}, parent),
@@ -23,28 +21,28 @@ QCoro::Task<bool> RecentWorkoutOptionsCubit::deleteWorkoutSession() {
 }
 
 // Takes what it needs by value: the sheet may close while the alert is up.
-QCoro::Task<bool> RecentWorkoutOptionsCubit::deleteSession(WorkoutSessionItemPtr session, AlertCubit *alertCubit,
+QCoro::Task<bool> RecentWorkoutOptionsCubit::deleteSession(WorkoutSessionItemPtr session, AlertProtocol *alert,
                                                            ExerciseLogService *store) {
     const AppLocalizations &l = Translations();
-    const QPointer<AlertCubit> alert(alertCubit);
     std::vector<AlertButton> buttons;
     buttons.push_back(AlertButton{l.cancel(), AlertButtonType::cancel});
     buttons.push_back(AlertButton{l.delete_(), AlertButtonType::confirm});
-    auto answer = alertCubit->showAlertWithConfirmation(std::move(buttons), l.delete_(), l.delete_workout_session_message());
+    auto answer = alert->showAlertWithConfirmation(std::move(buttons), l.delete_(), l.delete_workout_session_message());
     const bool confirmed = co_await std::move(answer);
     if (!confirmed) co_return false;
     startDelete(std::move(session), alert, store);
     co_return true;
 }
 
-// The store and the alert live as long as the app; the sheet may be gone by
-// the time the delete reports.
-void RecentWorkoutOptionsCubit::startDelete(WorkoutSessionItemPtr session, QPointer<AlertCubit> alert,
+// The store and the alert live as long as the app (the shell owns both and
+// hands them to every sheet); the sheet may be gone by the time the delete
+// reports.
+void RecentWorkoutOptionsCubit::startDelete(WorkoutSessionItemPtr session, AlertProtocol *alert,
                                             ExerciseLogService *store) {
     runDetached(
         [store, alert, session]() -> QCoro::Task<void> {
             const bool deleted = co_await store->deleteWorkoutSessionFromDatabase(session);
-            if (!deleted && alert) alert->showAlert(Translations().error());
+            if (!deleted) alert->showAlert(Translations().error());
         },
         QStringLiteral("RecentWorkoutOptionsCubit.deleteWorkoutSession"));
 }

@@ -6,12 +6,11 @@
 #include "core/async.h"
 #include "core/cubit.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace korvella {
 
-class AlertCubit;
+class AlertProtocol;
 class ExerciseLogService;
 class WorkoutHistoryNavigatorProtocol;
 
@@ -26,7 +25,7 @@ class RecentWorkoutOptionsCubit : public Cubit<RecentWorkoutOptionsState> {
     QML_UNCREATABLE("made by the options sheet")
 
 public:
-    RecentWorkoutOptionsCubit(WorkoutSessionItemPtr session, AlertCubit &alert, ExerciseLogService &store,
+    RecentWorkoutOptionsCubit(WorkoutSessionItemPtr session, AlertProtocol &alert, ExerciseLogService &store,
                               WorkoutHistoryNavigatorProtocol &navigator, QObject *parent = nullptr);
 
     // Asks for a confirmation; false when declined. Confirmed: starts the
@@ -37,12 +36,12 @@ public:
     Q_INVOKABLE void deleteTapped();
 
 private:
-    static QCoro::Task<bool> deleteSession(WorkoutSessionItemPtr session, AlertCubit *alert, ExerciseLogService *store);
-    static void startDelete(WorkoutSessionItemPtr session, QPointer<AlertCubit> alert, ExerciseLogService *store);
+    static QCoro::Task<bool> deleteSession(WorkoutSessionItemPtr session, AlertProtocol *alert, ExerciseLogService *store);
+    static void startDelete(WorkoutSessionItemPtr session, AlertProtocol *alert, ExerciseLogService *store);
     GuardedTask deleteAndClose();
 
     WorkoutSessionItemPtr session_;
-    AlertCubit &alert_;
+    AlertProtocol &alert_;
     ExerciseLogService &store_;
     WorkoutHistoryNavigatorProtocol &navigator_;
 };

@@ -34,7 +34,7 @@ QDate monthStart(const QDateTime &moment) {
 WorkoutHistoryCalendarCubit::WorkoutHistoryCalendarCubit(ExerciseLogService &store,
                                                          WorkoutPlanGeneratorServiceProtocol &generator,
                                                          UserServiceProtocol &userService,
-                                                         WorkoutSessionRunningProtocol &running, AlertCubit &alert,
+                                                         WorkoutSessionRunningProtocol &running, AlertProtocol &alert,
                                                          WorkoutHistoryNavigatorProtocol &navigator, Options options,
                                                          QObject *parent)
     : Cubit(WorkoutHistoryCalendarState{}, parent),

@@ -19,7 +19,7 @@
 
 namespace korvella {
 
-class AlertCubit;
+class AlertProtocol;
 class Clock;
 class ExerciseLogService;
 class Haptics;
@@ -63,7 +63,7 @@ public:
 
     WorkoutHistoryCalendarCubit(ExerciseLogService &store, WorkoutPlanGeneratorServiceProtocol &generator,
                                 UserServiceProtocol &userService, WorkoutSessionRunningProtocol &running,
-                                AlertCubit &alert, WorkoutHistoryNavigatorProtocol &navigator, Options options = {},
+                                AlertProtocol &alert, WorkoutHistoryNavigatorProtocol &navigator, Options options = {},
                                 QObject *parent = nullptr);
     ~WorkoutHistoryCalendarCubit() override;
 
@@ -125,7 +125,7 @@ private:
     WorkoutPlanGeneratorServiceProtocol &generator_;
     UserServiceProtocol &userService_;
     WorkoutSessionRunningProtocol &running_;
-    AlertCubit &alert_;
+    AlertProtocol &alert_;
     WorkoutHistoryNavigatorProtocol &navigator_;
     Options options_;
     std::optional<ChangeNotifier::ListenerId> storeListener_;

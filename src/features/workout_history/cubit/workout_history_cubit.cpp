@@ -15,7 +15,7 @@
 
 namespace korvella {
 
-WorkoutHistoryCubit::WorkoutHistoryCubit(AlertCubit &alert, ExerciseLogService &store, UserServiceProtocol &userService,
+WorkoutHistoryCubit::WorkoutHistoryCubit(AlertProtocol &alert, ExerciseLogService &store, UserServiceProtocol &userService,
                                          WorkoutPlanGeneratorServiceProtocol &generator,
                                          WorkoutSessionRunningProtocol &running,
                                          WorkoutHistoryNavigatorProtocol &navigator, QObject *parent)

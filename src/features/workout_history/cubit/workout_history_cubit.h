@@ -20,7 +20,7 @@
 
 namespace korvella {
 
-class AlertCubit;
+class AlertProtocol;
 class ExerciseLogService;
 class UserServiceProtocol;
 class WorkoutHistoryNavigatorProtocol;
@@ -47,7 +47,7 @@ class WorkoutHistoryCubit : public Cubit<WorkoutHistoryState> {
     Q_PROPERTY(korvella::WorkoutSessionListModel *sessions READ sessions CONSTANT)
 
 public:
-    WorkoutHistoryCubit(AlertCubit &alert, ExerciseLogService &store, UserServiceProtocol &userService,
+    WorkoutHistoryCubit(AlertProtocol &alert, ExerciseLogService &store, UserServiceProtocol &userService,
                         WorkoutPlanGeneratorServiceProtocol &generator, WorkoutSessionRunningProtocol &running,
                         WorkoutHistoryNavigatorProtocol &navigator, QObject *parent = nullptr);
     ~WorkoutHistoryCubit() override;
@@ -85,7 +85,7 @@ private:
     void exerciseLogListener();
     void languageChanged();
 
-    AlertCubit &alert_;
+    AlertProtocol &alert_;
     ExerciseLogService &store_;
     UserServiceProtocol &userService_;
     WorkoutPlanGeneratorServiceProtocol &generator_;

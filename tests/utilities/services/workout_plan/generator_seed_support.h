@@ -24,7 +24,7 @@
 #include "utilities/services/workout_plan/exercise_asset_source.h"
 #include "utilities/services/workout_plan/exercise_service.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include <gtest/gtest.h>
 

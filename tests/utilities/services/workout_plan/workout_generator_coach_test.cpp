@@ -17,7 +17,7 @@
 #include "support/scripted_random_source.h"
 #include "support/virtual_time.h"
 #include "utilities/services/workout_plan/generator_fixture.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "features/workout/cubit/workout_session/complete_workout_confirmation_cubit.h"
 
 #include "core/korvella_logger.h"
-#include "features/alert/cubit/alert_cubit.h"
+#include "features/alert/cubit/alert_protocol.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "platform/device/shared_prefs.h"

@@ -16,7 +16,7 @@
 
 namespace korvella {
 
-class AlertCubit;
+class AlertProtocol;
 class Haptics;
 class HealthKitServiceProtocol;
 class SharedPrefs;
@@ -46,7 +46,7 @@ class CompleteWorkoutConfirmationCubit : public Cubit<CompleteWorkoutConfirmatio
 public:
     struct Dependencies {
         SharedPrefs &prefs;
-        AlertCubit &alert;
+        AlertProtocol &alert;
         HealthKitServiceProtocol *healthKit = nullptr;  // none: turning the switch on asks nobody
         Haptics *haptics = nullptr;                     // appHaptics() when null
         // The finish the sheet was opened with; it completes when the workout

@@ -34,8 +34,8 @@
 #include "utilities/services/health_kit/health_kit_service_protocol.h"
 #include "utilities/services/notifications/notification_service_protocol.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/workout_plan_generator_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service_protocol.h"
 
 #include <algorithm>
 #include <chrono>

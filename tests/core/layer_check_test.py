@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Checks the layer check on a small tree with one planted fault per rule.
+
+    layer_check_test.py CHECK_LAYERS_PY FIXTURE_DIR
+
+The check must fail and print exactly the planted faults: a missing line is a
+rule that no longer catches its fault, an extra one a rule that blames
+something allowed (the fixture's files named "fine", a feature's protocol, a
+singleton's own definition, the shell's own wiring).
+"""
+
+import subprocess
+import sys
+
+PLANTED = {
+    "an include that points up":
+        "core/reaches_up.h (core) includes app/shell_thing.h (app shell)",
+    "a QML use of a C++ type registered under another name, a layer up":
+        "utilities/components/KitButton.qml (UI kit) uses ShellTheme of app/frame/theme_holder.h (app shell)",
+    "a QML property typed with a value type of a layer up":
+        "platform/PermissionDialog.qml (platform) uses fineBadge of utilities/components/fine_badge.h (UI kit)",
+    "a QML file loaded by its URL from a layer below":
+        "platform/dialog_host.cpp (platform) loads app/ShellDialog.qml (app shell)",
+    "a QML type name taken twice in the one module":
+        "QML type KitBadge is defined twice: in utilities/components/KitBadge.qml and in "
+        "utilities/components/kit_badge.h",
+    "the UI kit including a feature":
+        "utilities/components/kit_list.cpp (UI kit) includes features/notes/cubit/notes_cubit.h (feature notes)",
+    "the AI text box reaching a feature, even through its protocol":
+        "utilities/ai_text_box/box_cubit.cpp (UI kit) includes features/notes/cubit/notes_reader_protocol.h "
+        "(feature notes)",
+    "a feature including another feature's holder":
+        "features/plans/cubit/plan_cubit.cpp (feature plans) includes features/notes/cubit/notes_cubit.h "
+        "(feature notes), which is not a protocol",
+    "a feature's view using another feature's view":
+        "features/plans/view/PlanPage.qml (feature plans) uses NotesCard of features/notes/view/NotesCard.qml "
+        "(feature notes), which is not a protocol",
+    "a service calling a singleton":
+        "utilities/services/sync/sync_service.cpp (services) reaches the singleton Clipboard::instance()",
+    "the kit calling a singleton that a macro declares":
+        "utilities/components/kit_paste.cpp (UI kit) reaches the singleton Pasteboard::instance()",
+    "a service looking up the registry":
+        "utilities/services/sync/sync_service.cpp (services) looks a service up in the registry",
+    "two shell folders including each other":
+        "shell folders in a cycle (app/navigation, app/router): app/navigation -> app/router: "
+        "app/navigation/fixture_navigation.cpp includes app/router/fixture_router.h; app/router -> app/navigation: "
+        "app/router/fixture_router.h includes app/navigation/fixture_navigation.h",
+}
+
+
+def main(check, fixture):
+    run = subprocess.run([sys.executable, check, fixture], capture_output=True, text=True)
+    printed = {line.strip() for line in run.stderr.splitlines() if line.startswith("  ")}
+    failures = []
+    if run.returncode != 1:
+        failures.append(f"the check exited with {run.returncode}, not 1")
+    for rule, line in PLANTED.items():
+        if line not in printed:
+            failures.append(f"missed {rule}: {line}")
+    for line in sorted(printed - set(PLANTED.values())):
+        failures.append(f"blamed what is allowed: {line}")
+    if failures:
+        print("\n".join(failures))
+        print("--- the check printed:\n" + run.stdout + run.stderr)
+        return 1
+    print(f"the layer check finds the {len(PLANTED)} planted faults and nothing else")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -1,0 +1,3 @@
+import QtQuick
+// Fixture of the layer check: a feature's view.
+Item {}

@@ -1,0 +1,351 @@
+#!/usr/bin/env python3
+"""Checks that the library's layers point one way, in C++ and in QML.
+
+    check_layers.py SRC_DIR
+
+SRC_DIR holds core/, platform/, app/, ... Exit status 1 with one line per
+problem; 0 with a one-line summary when the tree keeps every rule:
+
+  layers     A file reaches files of its own layer and of the layers below,
+             never of a layer above. It reaches a file by a quoted include, by
+             using a QML type (all QML is the one module Korvella, so any QML
+             file can name any type: a type belongs to the layer of the QML
+             file named after it, or of the header of the C++ class that
+             registers it), or by loading a QML file through its URL.
+  features   A feature reaches another feature only through a protocol (a
+             header named *_protocol.h).
+  singletons Below the shell, nothing calls one of the library's own
+             singletons (a class whose static instance() hands out a
+             non-const object) nor looks a service up in the registry
+             (getIt, ServiceLocator). Constants with an instance() of their
+             own (the measurement units) are values, not singletons.
+  cycles     The shell's folders (app/<folder>, app/ itself, di/) depend on
+             each other without a cycle.
+
+A folder that matches no layer fails the check, so a new top-level folder
+gets a place here before it can be built on. Known violations that are not
+fixed yet are listed in ALLOWED below, each with its reason.
+"""
+
+import os
+import re
+import sys
+
+# Layers, lowest first; a path belongs to the first prefix that matches.
+LAYERS = [
+    ("core/", 0),
+    ("l10n/", 0),
+    ("platform/", 1),
+    ("app/models/", 2),
+    ("utilities/services/", 3),
+    ("authentication/", 3),
+    ("utilities/components/", 4),
+    ("utilities/ai_text_box/", 4),
+    ("features/", 5),
+    ("app/", 6),
+    ("di/", 6),
+]
+LAYER_NAMES = ["core", "platform", "app/models", "services", "UI kit", "features", "app shell"]
+SHELL = 6
+
+# Known violations, each with the reason it stays for now: (file, what it
+# reaches), as the problem line names them after its verb ("includes",
+# "uses", "loads", "reaches the singleton"). An entry whose file no longer
+# does it fails the check, so the list only shrinks.
+ALLOWED = {
+    # The keyboard's inset wraps the process's one input method (Qt's
+    # QGuiApplication::inputMethod()), and the host and the tests simulate a
+    # keyboard through it before any engine exists. The kit's QML-created
+    # KeyboardAvoidance objects have no constructor to receive it through; a
+    # per-engine singleton handed to them as a property is the way out.
+    ("utilities/components/keyboard_avoidance.cpp", "KeyboardInset::instance()"),
+}
+
+SOURCE_SUFFIXES = (".h", ".cpp", ".qml")
+
+
+def layer_of(path):
+    for prefix, layer in LAYERS:
+        if path.startswith(prefix):
+            return layer
+    return -1
+
+
+def feature_of(path):
+    """The feature's folder name of a path under features/, else None."""
+    parts = path.split("/")
+    return parts[1] if parts[0] == "features" and len(parts) > 2 else None
+
+
+def shell_folder(path):
+    """The shell folder a path belongs to (app/<folder>, app, di), else None."""
+    if layer_of(path) != SHELL:
+        return None
+    parts = path.split("/")
+    return "/".join(parts[:2]) if len(parts) > 2 else parts[0]
+
+
+def describe(path):
+    feature = feature_of(path)
+    return f"feature {feature}" if feature else LAYER_NAMES[layer_of(path)]
+
+
+CPP_COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+STRING = re.compile(r'"(?:\\.|[^"\\\n])*"' + r"|'(?:\\.|[^'\\\n])*'")
+
+
+def without_comments(text):
+    return CPP_COMMENT.sub(" ", text)
+
+
+def code_only(text):
+    """The text without comments and with every string literal emptied."""
+    out = []
+    pos = 0
+    # One pass, so that a // inside a string is not taken for a comment.
+    for m in re.finditer(r"//[^\n]*|/\*.*?\*/|" + STRING.pattern, text, re.S):
+        out.append(text[pos:m.start()])
+        out.append('""' if m.group(0)[0] in "\"'" else " ")
+        pos = m.end()
+    out.append(text[pos:])
+    return "".join(out)
+
+
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+QML_URL = re.compile(r'[/"]([A-Z]\w*)\.qml"')
+CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+(?:[A-Z_]+_EXPORT\s+)?(\w+)\s*(?:final\s*)?[:{]")
+QML_MACRO = re.compile(r"\b(QML_ELEMENT|QML_NAMED_ELEMENT\s*\(\s*(\w+)\s*\)|QML_VALUE_TYPE\s*\(\s*(\w+)\s*\))")
+IDENTIFIER = re.compile(r"(?<![\w.])([A-Za-z_]\w*)")
+QML_PROPERTY_TYPE = re.compile(r"\bproperty\s+(?:list\s*<\s*)?([a-z]\w*)")
+INSTANCE_DECLARATION = re.compile(r"\bstatic\s+(const\s+)?(\w+)\s*[&*]\s*instance\s*\(\s*\)")
+MACRO_DEFINITION = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)\(\s*(\w+)[^)]*\)((?:[^\n]*\\\n)*[^\n]*)", re.M)
+INSTANCE_CALL = re.compile(r"\b(\w+)\s*::\s*instance\s*\(")
+INSTANCE_DEFINITION_BEFORE = re.compile(r"\w[\w:<>]*\s*[&*]\s*$")
+REGISTRY_LOOKUP = re.compile(r"\b(getIt\s*<|ServiceLocator\b)")
+
+
+class Tree:
+    def __init__(self, root):
+        self.root = root
+        self.files = []
+        for folder, _, names in os.walk(root):
+            for name in names:
+                if name.endswith(SOURCE_SUFFIXES):
+                    self.files.append(os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/"))
+        self.files.sort()
+        self._text = {}
+
+    def text(self, path):
+        if path not in self._text:
+            with open(os.path.join(self.root, path), encoding="utf-8") as f:
+                self._text[path] = f.read()
+        return self._text[path]
+
+
+def qml_types(tree, problems):
+    """Maps each QML type name of the module to the file that defines it:
+    QML files by their name, C++ classes by the header that registers them."""
+    types = {}
+
+    def add(name, path):
+        if name in types and types[name] != path:
+            problems.append(f"  QML type {name} is defined twice: in {types[name]} and in {path}")
+        types[name] = path
+
+    for path in tree.files:
+        if path.endswith(".qml"):
+            add(os.path.basename(path)[:-4], path)
+        elif path.endswith(".h"):
+            text = without_comments(tree.text(path))
+            heads = [(m.start(), m.group(1)) for m in CLASS_HEAD.finditer(text)]
+            for m in QML_MACRO.finditer(text):
+                owner = [name for at, name in heads if at < m.start()]
+                if m.group(3):
+                    add(m.group(3), path)
+                elif m.group(2):
+                    add(m.group(2), path)
+                elif owner:
+                    add(owner[-1], path)
+    return types
+
+
+def singleton_classes(tree):
+    """The classes whose static instance() hands out a non-const object,
+    declared in a class or through a macro whose first parameter names the
+    class. A const instance is a constant (a measurement unit), not state."""
+    found = set()
+    macros = set()
+    for path in tree.files:
+        if not path.endswith(".h"):
+            continue
+        text = without_comments(tree.text(path))
+        for m in MACRO_DEFINITION.finditer(text):
+            declared = INSTANCE_DECLARATION.search(m.group(3))
+            if declared and declared.group(2) == m.group(2) and not declared.group(1):
+                macros.add(m.group(1))
+        found.update(m.group(2) for m in INSTANCE_DECLARATION.finditer(MACRO_DEFINITION.sub("", text))
+                     if not m.group(1))
+    for path in tree.files:
+        if path.endswith(".h"):
+            for macro in macros:
+                found.update(re.findall(r"^[ \t]*" + macro + r"\(\s*(\w+)", tree.text(path), re.M))
+    return found
+
+
+def uses(tree, types):
+    """Yields (file, target file, how) for every way a file reaches another."""
+    for path in tree.files:
+        text = tree.text(path)
+        if path.endswith((".h", ".cpp")):
+            for m in INCLUDE.finditer(text):
+                target = m.group(1)
+                if os.path.isfile(os.path.join(tree.root, target)):
+                    yield path, target, f"includes {target}"
+        else:
+            code = code_only(text)
+            seen = set()
+            for m in IDENTIFIER.finditer(code):
+                name = m.group(1)
+                if name[0].isupper() and name in types and name not in seen:
+                    seen.add(name)
+                    yield path, types[name], f"uses {name} of {types[name]}"
+            for m in QML_PROPERTY_TYPE.finditer(code):
+                name = m.group(1)
+                if name in types and name not in seen:
+                    seen.add(name)
+                    yield path, types[name], f"uses {name} of {types[name]}"
+        for m in QML_URL.finditer(without_comments(text)):
+            name = m.group(1)
+            if name in types and types[name].endswith(".qml"):
+                yield path, types[name], f"loads {types[name]}"
+
+
+def cycles(edges):
+    """The strongly connected components of more than one folder (Tarjan)."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+    nodes = sorted(set(edges) | {b for targets in edges.values() for b in targets})
+
+    def visit(v):
+        index[v] = low[v] = len(index)
+        stack.append(v)
+        on_stack.add(v)
+        for w in sorted(edges.get(v, ())):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on_stack:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            component = []
+            while True:
+                w = stack.pop()
+                on_stack.discard(w)
+                component.append(w)
+                if w == v:
+                    break
+            if len(component) > 1:
+                found.append(sorted(component))
+
+    for v in nodes:
+        if v not in index:
+            visit(v)
+    return found
+
+
+def shortest_cycle(component, edges):
+    """One cycle through the component's first folder, shortest first."""
+    start = component[0]
+    members = set(component)
+    paths = {start: [start]}
+    queue = [start]
+    while queue:
+        v = queue.pop(0)
+        for w in sorted(edges.get(v, ())):
+            if w == start:
+                return paths[v] + [start]
+            if w in members and w not in paths:
+                paths[w] = paths[v] + [w]
+                queue.append(w)
+    return component
+
+
+def check(root):
+    tree = Tree(root)
+    problems = []
+    for path in tree.files:
+        if layer_of(path) == -1:
+            problems.append(f"  {path}: its folder has no layer (add it to tools/build/check_layers.py)")
+    types = qml_types(tree, problems)
+
+    allowed_seen = set()
+
+    def report(path, reached, line):
+        if (path, reached) in ALLOWED:
+            allowed_seen.add((path, reached))
+        else:
+            problems.append(line)
+
+    folder_edges = {}
+    folder_examples = {}
+    for path, target, how in uses(tree, types):
+        source_layer, target_layer = layer_of(path), layer_of(target)
+        if source_layer == -1 or target_layer == -1:
+            continue
+        line = None
+        if target_layer > source_layer:
+            line = f"  {path} ({describe(path)}) {how} ({describe(target)})"
+        elif (feature_of(path) and feature_of(target) and feature_of(path) != feature_of(target)
+              and not target.endswith("_protocol.h")):
+            line = f"  {path} ({describe(path)}) {how} ({describe(target)}), which is not a protocol"
+        if line:
+            report(path, how.split(" ", 1)[1], line)
+        a, b = shell_folder(path), shell_folder(target)
+        if a and b and a != b:
+            folder_edges.setdefault(a, set()).add(b)
+            folder_examples.setdefault((a, b), f"{path} {how}")
+
+    singletons = singleton_classes(tree)
+    for path in tree.files:
+        if not path.endswith((".h", ".cpp")) or layer_of(path) in (-1, SHELL):
+            continue
+        code = code_only(tree.text(path))
+        for m in INSTANCE_CALL.finditer(code):
+            name = m.group(1)
+            line_start = code.rfind("\n", 0, m.start()) + 1
+            if name not in singletons or INSTANCE_DEFINITION_BEFORE.search(code[line_start:m.start()]):
+                continue
+            report(path, f"{name}::instance()", f"  {path} ({describe(path)}) reaches the singleton {name}::instance()")
+        if REGISTRY_LOOKUP.search(code):
+            problems.append(f"  {path} ({describe(path)}) looks a service up in the registry")
+
+    # An allowance outlives its violation only by mistake: a file that no
+    # longer does what it was allowed to do leaves the list.
+    for path, reached in sorted(ALLOWED - allowed_seen):
+        if path in tree.files:
+            problems.append(f"  {path} no longer reaches {reached}: remove it from ALLOWED in tools/build/check_layers.py")
+
+    for component in cycles(folder_edges):
+        loop = shortest_cycle(component, folder_edges)
+        hops = "; ".join(f"{a} -> {b}: {folder_examples[(a, b)]}" for a, b in zip(loop, loop[1:]))
+        problems.append(f"  shell folders in a cycle ({', '.join(component)}): {hops}")
+
+    return tree, problems
+
+
+def main(argv):
+    if len(argv) != 2 or not os.path.isdir(argv[1]):
+        print("check_layers: pass the source folder: check_layers.py SRC_DIR", file=sys.stderr)
+        return 2
+    tree, problems = check(argv[1])
+    if problems:
+        print("Layers point one way (core <- platform <- app/models <- services <- UI kit <- features <- app "
+              "shell), a feature reaches another only through a protocol, nothing below the shell reaches a "
+              "singleton or the registry, and the shell's folders form no cycle; these do not:", file=sys.stderr)
+        print("\n".join(problems), file=sys.stderr)
+        return 1
+    print(f"check_layers: {len(tree.files)} files, every include and QML type use points down or sideways")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
