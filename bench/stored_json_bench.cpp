@@ -4,9 +4,9 @@
 //    written by the direct writer and by the library's dump; with the
 //    allocations of one call (counters allocs and bytes).
 //  - One map of 80,000 keys (a remote-config table or a damaged document that
-//    wide) through the stored-data parser, which appends members, against the
-//    library's own parse, which looks every new key up in the members before
-//    it.
+//    wide) through the stored-data parser and through the library's own
+//    parse, which looks every new key up in the members before it (through
+//    the map's key index once the map is wide).
 //  - A value nested 200,000 deep, which the stored-data parser refuses after
 //    512 levels.
 #include "allocation_count.h"
@@ -107,12 +107,12 @@ void BM_StoredParseWideObject(benchmark::State &state) {
 }
 BENCHMARK(BM_StoredParseWideObject)->Arg(80000)->Unit(benchmark::kMillisecond);
 
-// The baseline: one run is enough to show its cost.
+// The library's own parser, whose builder inserts every member by key.
 void BM_LibraryParseWideObject(benchmark::State &state) {
     const std::string text = wideObject(int(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(Json::parse(text));
 }
-BENCHMARK(BM_LibraryParseWideObject)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LibraryParseWideObject)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 void BM_StoredParseRefusesDeepNesting(benchmark::State &state) {
     const std::string text = std::string(std::size_t(state.range(0)), '[') + std::string(std::size_t(state.range(0)), ']');

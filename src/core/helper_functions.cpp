@@ -64,13 +64,7 @@ Json removeNull(const Json &map) {
 
 Json removeNull(Json &&map) {
     if (!map.is_object()) return Json::object();
-    for (auto it = map.begin(); it != map.end();) {
-        if (it.value().is_null()) {
-            it = map.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    map.get_ref<Json::object_t &>().eraseIf([](const Json::object_t::value_type &member) { return member.second.is_null(); });
     return std::move(map);
 }
 

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -53,18 +51,15 @@ public:
 private:
     struct Open {
         Json value;
-        std::string key;                       // the pending key of a map
-        std::unordered_set<std::string> keys;  // a wide map's keys, to find repeats at once
+        std::string key;  // the pending key of a map
     };
-    // Below this many members a repeated key is looked for among the members.
-    static constexpr std::size_t narrowMap = 16;
 
     bool open(Json container) {
         if (open_.size() >= std::size_t(maxJsonDepth)) {
             error_ = "nested deeper than " + std::to_string(maxJsonDepth) + " levels";
             return false;
         }
-        open_.push_back({std::move(container), {}, {}});
+        open_.push_back({std::move(container), {}});
         return true;
     }
 
@@ -84,22 +79,8 @@ private:
             top.value.get_ref<Json::array_t &>().push_back(std::move(v));
             return true;
         }
-        auto &members = top.value.get_ref<Json::object_t &>();
-        bool repeated = false;
-        if (members.size() < narrowMap) {
-            repeated = members.find(top.key) != members.end();
-        } else {
-            if (top.keys.empty()) {
-                for (const auto &m : members) top.keys.insert(m.first);
-            }
-            repeated = !top.keys.insert(top.key).second;
-        }
-        if (repeated) {
-            members.find(top.key)->second = std::move(v);
-        } else {
-            // The key is new: append without the map's own search for it.
-            members.appendNew(std::move(top.key), std::move(v));
-        }
+        // A repeated key keeps its first place and takes the last value.
+        top.value.get_ref<Json::object_t &>()[std::move(top.key)] = std::move(v);
         return true;
     }
 
@@ -172,11 +153,15 @@ private:
             out = Json::object();
             auto &members = out.get_ref<Json::object_t &>();
             members.reserve(map.size());
+            // A wide map has its key index from here on: a repeated key is
+            // found as it comes (and its value built again in place). A
+            // narrow one appends and looks for repeats once at the end.
+            const bool indexed = members.indexed();
             for (simdjson::dom::key_value_pair member : map) {
-                Json &value = members.appendNew(std::string(member.key), Json());
+                Json &value = indexed ? members[member.key] : members.appendNew(std::string(member.key), Json());
                 if (!build(member.value, depth + 1, value)) return false;
             }
-            if (hasRepeatedKeys(members)) mergeRepeatedKeys(members);
+            if (!indexed && hasRepeatedKeys(members)) mergeRepeatedKeys(members);
             return true;
         }
         case element_type::INT64: {
@@ -230,15 +215,7 @@ private:
     static void mergeRepeatedKeys(Json::object_t &members) {
         Json::object_t merged;
         merged.reserve(members.size());
-        std::unordered_map<std::string_view, std::size_t> placeOf;
-        for (auto &m : members) {
-            const auto [at, added] = placeOf.try_emplace(m.first, merged.size());
-            if (added) {
-                merged.appendNew(m.first, std::move(m.second));
-            } else {
-                std::next(merged.begin(), std::ptrdiff_t(at->second))->second = std::move(m.second);
-            }
-        }
+        for (auto &m : members) merged[std::move(m.first)] = std::move(m.second);
         members = std::move(merged);
     }
 

@@ -32,11 +32,10 @@ bool isEmptyNode(const Json &value) { return value.is_null() || (value.is_object
 // place, keeping the order of what stays.
 void prune(Json &value) {
     if (!value.is_object()) return;
-    auto &members = value.get_ref<Json::object_t &>();
-    for (auto it = members.begin(); it != members.end();) {
-        prune(it->second);
-        it = isEmptyNode(it->second) ? members.erase(it) : std::next(it);
-    }
+    value.get_ref<Json::object_t &>().eraseIf([](Json::object_t::value_type &member) {
+        prune(member.second);
+        return isEmptyNode(member.second);
+    });
 }
 
 const Json &childAt(const Json &node, const QStringList &segments, qsizetype from) {
