@@ -15,7 +15,6 @@
 // - MergeCloudLoad: merging the cloud copies of every session and log into
 //   the held lists.
 
-#include "app/app_stores.h"
 #include "app/models/gamification/user_korvella.h"
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/fake_workout_services.h"
@@ -24,6 +23,7 @@
 #include "history_seed.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/device/shared_prefs.h"
+#include "support/app_registry.h"
 #include "support/await_task.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
@@ -47,14 +47,14 @@ constexpr int kExercises = 40;
 struct World {
     explicit World(int sessions) {
         if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-        stores = std::make_unique<AppStores>(dir.path(), prefs);
-        uid = test::awaitTask(stores->auth().createUserWithEmailAndPassword(QStringLiteral("bench@example.com"),
-                                                                             QStringLiteral("bench-password")))
+        stores = std::make_unique<korvella::test::AppRegistry>(dir.path());
+        uid = test::awaitTask(stores->get<EmbeddedAuthBackend>()->createUserWithEmailAndPassword(
+                                  QStringLiteral("bench@example.com"), QStringLiteral("bench-password")))
                   .account.uid;
         const auto history = bench::seedHistory({.sessions = sessions, .logsPerSession = 8, .setsPerLog = 5,
                                                  .exercises = kExercises, .daysApart = 1},
                                                 &catalogue);
-        DataService &data = stores->dataService();
+        DataService &data = *stores->get<DataService>();
         test::awaitTask(data.saveWorkoutSessionsLocally(history.sessions));
         test::awaitTask(data.saveAdvancedExerciseLogsLocally(history.logs));
         test::awaitTask(data.saveWorkoutSessionsToDatabase(uid, history.sessions));
@@ -106,8 +106,7 @@ struct World {
     }
 
     QTemporaryDir dir;
-    SharedPrefs prefs;
-    std::unique_ptr<AppStores> stores;
+    std::unique_ptr<korvella::test::AppRegistry> stores;
     QString uid;
     test::FakeExerciseService catalogue;
     test::FakeHealthKit health;
