@@ -26,6 +26,7 @@
 #include "platform/device/app_state_source.h"
 #include "platform/device/connectivity.h"
 #include "platform/device/desktop_sound_player.h"
+#include "platform/device/desktop_platform_info.h"
 #include "platform/device/desktop_wake_lock.h"
 #include "platform/device/host_channel.h"
 #include "platform/device/shared_prefs.h"
@@ -181,6 +182,14 @@ void registerStartupLayers(ServiceLocator &locator, const DependencyContext &con
         return proxy;
     });
     locator.registerAlias<VideoCachingProxyProtocol, VideoCachingProxy>();
+    // What the app configuration reads of the system, for the bundle and
+    // system version the configuration names.
+    locator.registerLazySingleton<PlatformInfoProtocol>([constructed]() -> std::shared_ptr<PlatformInfoProtocol> {
+        const AppSettings &settings = AppConfig::instance().settings();
+        auto platform = std::make_shared<DesktopPlatformInfo>(settings.bundleId, settings.systemVersion);
+        constructed("PlatformInfo");
+        return platform;
+    });
 }
 
 void configureDependencies(ServiceLocator &locator, const DependencyContext &context) {

@@ -71,8 +71,10 @@ struct DependencyContext {
 // Registers the overrides, then the layers start-up uses before the
 // services, each made at its first lookup, by the start-up step that needs
 // it: the crash reporter (LocalCrashReporter, CrashReporterProtocol), App
-// Check (EmbeddedAppCheck) and the video caching proxy (VideoCachingProxy,
-// VideoCachingProxyProtocol), which reads the configuration when it is made.
+// Check (EmbeddedAppCheck), the video caching proxy (VideoCachingProxy,
+// VideoCachingProxyProtocol) and the platform information the app
+// configuration reads (PlatformInfoProtocol); the last two read the
+// configuration when they are made.
 void registerStartupLayers(ServiceLocator &locator, const DependencyContext &context);
 
 // Registers every row on `locator`, constructing the singletons in order,

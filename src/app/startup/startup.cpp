@@ -16,7 +16,7 @@
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/crash_reporter.h"
 #include "platform/cloud/push_messaging.h"
-#include "platform/device/desktop_platform_info.h"
+#include "platform/device/platform_info.h"
 #include "platform/device/host_channel.h"
 #include "platform/device/screen_orientation.h"
 #include "platform/device/shared_prefs.h"
@@ -253,8 +253,7 @@ void Startup::initializeCrashlytics(const QString &name) {
 
 void Startup::initializeAppConfig(const QString &name) {
     AppConfig &config = AppConfig::instance();
-    DesktopPlatformInfo platform(config.settings().bundleId, config.settings().systemVersion);
-    config.initialize(appEnvironmentFor(name), platform);
+    config.initialize(appEnvironmentFor(name), *di::getIt<PlatformInfoProtocol>());
     if (const auto version = config.version()) CrashReporting::setCustomKey(QStringLiteral("app_version"), *version);
     logLine(QStringLiteral("⚙️ AppConfig initialized for %1 environment").arg(name));
 }

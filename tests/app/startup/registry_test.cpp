@@ -34,7 +34,7 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
     };
     start();
     EXPECT_EQ(order, (QStringList{// The start-up layers, each at the step that first needs it.
-                                  "CrashReporter", "AppCheck", "VideoCachingProxy",
+                                  "CrashReporter", "AppCheck", "VideoCachingProxy", "PlatformInfo",
                                   // The host handed in no channels and no push messaging.
                                   "HostChannels", "PushMessaging", "SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService", "AuthBackend",
                                   "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
