@@ -21,7 +21,6 @@
 //   used to write it, every held log and then every held session, each
 //   record in a transaction of its own.
 
-#include "app/app_stores.h"
 #include "app/models/gamification/user_korvella.h"
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/fake_workout_services.h"
@@ -30,6 +29,7 @@
 #include "history_seed.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/device/shared_prefs.h"
+#include "support/app_registry.h"
 #include "support/await_task.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
@@ -53,14 +53,14 @@ constexpr int kExercises = 40;
 struct World {
     explicit World(int sessions, int logsPerSession = 8) {
         if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-        stores = std::make_unique<AppStores>(dir.path(), prefs);
-        uid = test::awaitTask(stores->auth().createUserWithEmailAndPassword(QStringLiteral("bench@example.com"),
-                                                                             QStringLiteral("bench-password")))
+        stores = std::make_unique<korvella::test::AppRegistry>(dir.path());
+        uid = test::awaitTask(stores->get<EmbeddedAuthBackend>()->createUserWithEmailAndPassword(
+                                  QStringLiteral("bench@example.com"), QStringLiteral("bench-password")))
                   .account.uid;
         const auto history = bench::seedHistory({.sessions = sessions, .logsPerSession = logsPerSession, .setsPerLog = 5,
                                                  .exercises = kExercises, .daysApart = 1},
                                                 &catalogue);
-        DataService &data = stores->dataService();
+        DataService &data = *stores->get<DataService>();
         test::awaitTask(data.saveWorkoutSessionsLocally(history.sessions));
         test::awaitTask(data.saveAdvancedExerciseLogsLocally(history.logs));
         test::awaitTask(data.saveWorkoutSessionsToDatabase(uid, history.sessions));
@@ -130,8 +130,7 @@ struct World {
     }
 
     QTemporaryDir dir;
-    SharedPrefs prefs;
-    std::unique_ptr<AppStores> stores;
+    std::unique_ptr<korvella::test::AppRegistry> stores;
     QString uid;
     test::FakeExerciseService catalogue;
     test::FakeHealthKit health;

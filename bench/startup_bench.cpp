@@ -8,10 +8,10 @@
 // Each run is one process start: wall-clock time (real_time) is the figure.
 
 #include "history_seed.h"
-#include "app/app_stores.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "platform/device/shared_prefs.h"
+#include "support/app_registry.h"
 #include "support/await_task.h"
 #include "utilities/services/database/data_service.h"
 
@@ -40,15 +40,11 @@ int sessionCount() {
 void seed(const QString &dataDir, int sessions) {
     QDir().mkpath(dataDir);
     const bench::SeededHistory history = bench::seedHistory({.sessions = sessions, .logsPerSession = 4, .setsPerLog = 4});
-    SharedPrefs::setStoreFile(QDir(dataDir).filePath(QStringLiteral("preferences.ini")));
-    SharedPrefs prefs;
-    test::awaitTask(prefs.init());
-    AppStores stores(dataDir, prefs);
-    if (!test::awaitTask(stores.dataService().saveWorkoutSessionsLocally(history.sessions)).ok() ||
-        !test::awaitTask(stores.dataService().saveAdvancedExerciseLogsLocally(history.logs)).ok()) {
+    korvella::test::AppRegistry registry(dataDir);
+    if (!test::awaitTask(registry.get<DataService>()->saveWorkoutSessionsLocally(history.sessions)).ok() ||
+        !test::awaitTask(registry.get<DataService>()->saveAdvancedExerciseLogsLocally(history.logs)).ok()) {
         throw std::runtime_error("seeding failed");
     }
-    SharedPrefs::resetForTests();
 }
 
 // One cold start to the first page; false when the program failed.

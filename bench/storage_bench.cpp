@@ -22,10 +22,10 @@
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "allocation_count.h"
 #include "history_seed.h"
-#include "app/app_stores.h"
 #include "core/json_parse.h"
 #include "core/json_write.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
+#include "support/app_registry.h"
 #include "support/await_task.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/device/shared_prefs.h"
@@ -143,15 +143,14 @@ auto timed(double &seconds, double &cpu, MakeTask makeTask) {
 
 GatewayFigures throughGateway(const Records &records) {
     QTemporaryDir dir;
-    SharedPrefs prefs;
     QString uid;
     GatewayFigures f;
     {
-        AppStores stores(dir.path(), prefs);
-        uid = korvella::test::awaitTask(stores.auth().createUserWithEmailAndPassword(
+        korvella::test::AppRegistry stores(dir.path());
+        uid = korvella::test::awaitTask(stores.get<EmbeddedAuthBackend>()->createUserWithEmailAndPassword(
                                             QStringLiteral("bench@example.com"), QStringLiteral("bench-password")))
                   .account.uid;
-        DataService &service = stores.dataService();
+        DataService &service = *stores.get<DataService>();
         if (!timed(f.saveLocal, [&] { return service.saveWorkoutSessionsLocally(records.sessions); }).ok() ||
             !timed(f.saveLocal, [&] { return service.saveAdvancedExerciseLogsLocally(records.logs); }).ok() ||
             !timed(f.saveCloud, [&] { return service.saveWorkoutSessionsToDatabase(uid, records.sessions); }).ok() ||
@@ -161,8 +160,8 @@ GatewayFigures throughGateway(const Records &records) {
     }
     // A cold read by a new set of stores, as at start-up.
     // The account's session is restored from the folder.
-    AppStores reopened(dir.path(), prefs);
-    DataService &cold = reopened.dataService();
+    korvella::test::AppRegistry reopened(dir.path());
+    DataService &cold = *reopened.get<DataService>();
     f.rssBeforeLoad = rssMiB();
     const std::size_t heapBefore = heapInUse(), callsBefore = newCalls, bytesBefore = newBytes;
     const auto localSessions = timed(f.loadLocal, f.loadLocalCpu, [&] { return cold.loadWorkoutSessionsLocally(); });

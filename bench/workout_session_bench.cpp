@@ -12,7 +12,6 @@
 // this call plus the record check and prefill (exercise_log_bench's
 // LogOneSet/5000).
 
-#include "app/app_stores.h"
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/fake_workout_services.h"
 #include "app/models/workout_plan/workout.h"
@@ -22,6 +21,7 @@
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 #include "platform/apple/live_activities.h"
 #include "platform/device/shared_prefs.h"
+#include "support/app_registry.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/watch/watch_service_protocol.h"
 #include "utilities/services/workout_plan/timer_service.h"
@@ -55,13 +55,13 @@ public:
 struct World {
     World() {
         if (!dir.isValid() || !groups.isValid()) throw std::runtime_error("no temporary folder");
-        stores = std::make_unique<AppStores>(dir.path(), prefs);
+        stores = std::make_unique<korvella::test::AppRegistry>(dir.path());
         user.user = KorvellaUser::create(Json(), QStringLiteral("u1"));
         liveActivities = std::make_unique<LiveActivities>(groups.path());
 
         WorkoutSessionCubit::Services s;
         s.userService = &user;
-        s.dataService = &stores->dataService();
+        s.dataService = stores->get<DataService>().get();
         s.watchService = &watch;
         s.exerciseService = &catalogue;
         s.liveActivities = liveActivities.get();
@@ -124,8 +124,7 @@ struct World {
 
     QTemporaryDir dir;
     QTemporaryDir groups;
-    SharedPrefs prefs;
-    std::unique_ptr<AppStores> stores;
+    std::unique_ptr<korvella::test::AppRegistry> stores;
     test::FakeExerciseService catalogue;
     test::FakeUserService user;
     CountingWatch watch;

@@ -5,6 +5,7 @@
 #include "authentication/authentication_service.h"
 #include "core/async.h"
 #include "core/korvella_logger.h"
+#include "di/no_briefing_coach.h"
 #include "platform/apple/app_group_suite.h"
 #include "platform/apple/health_store.h"
 #include "platform/apple/live_activities.h"
@@ -13,6 +14,7 @@
 #include "platform/apple/tracking_permission.h"
 #include "platform/apple/watch_session.h"
 #include "platform/cloud/bug_reporter.h"
+#include "platform/cloud/crash_reporter.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/cloud/embedded_document_database.h"
 #include "platform/cloud/embedded_realtime_database.h"
@@ -21,10 +23,14 @@
 #include "platform/cloud/local_analytics_sinks.h"
 #include "platform/cloud/push_messaging.h"
 #include "platform/cloud/support_chat.h"
+#include "platform/device/app_state_source.h"
 #include "platform/device/connectivity.h"
+#include "platform/device/desktop_sound_player.h"
+#include "platform/device/desktop_platform_info.h"
+#include "platform/device/desktop_wake_lock.h"
 #include "platform/device/host_channel.h"
 #include "platform/device/shared_prefs.h"
-#include "platform/device/video_caching_proxy_protocol.h"
+#include "platform/device/video_caching_proxy.h"
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/database/local_document_store.h"
@@ -110,6 +116,31 @@ struct PlatformLayers {
     std::unique_ptr<DesktopUrlLauncher> urlLauncher;
 };
 
+// Tells the context's listener the name of what was constructed. Copied into
+// the makers: they call it long after the context is gone.
+std::function<void(const char *)> constructionReport(const DependencyContext &context) {
+    return [report = context.constructed](const char *name) {
+        if (report) report(QString::fromLatin1(name));
+    };
+}
+
+// The override of T where a test registered one; else `given` (what the
+// host handed in) where there is one; otherwise what `make` returns, reported
+// as `name`. Registered as T.
+template <typename T, typename Make, typename Report>
+std::shared_ptr<T> provide(ServiceLocator &locator, const char *name, Make make, const Report &constructed,
+                           std::shared_ptr<T> given = nullptr) {
+    if (locator.isOverridden<T>()) return locator.get<T>();
+    if (given) {
+        locator.registerSingleton<T>(given);
+        return given;
+    }
+    std::shared_ptr<T> made = make();
+    locator.registerSingleton<T>(made);
+    constructed(name);
+    return made;
+}
+
 }  // namespace
 
 void requireEmbeddedBackends(const QString &environmentName) {
@@ -123,8 +154,54 @@ void requireEmbeddedBackends(const QString &environmentName) {
                                       .toStdString());
 }
 
+void registerStartupLayers(ServiceLocator &locator, const DependencyContext &context) {
+    if (context.overrides) context.overrides(locator);
+    const auto constructed = constructionReport(context);
+    const QString dir = context.dataDir;
+    // The crash reporter: the first layer start-up makes, so that what fails
+    // after it is reported.
+    locator.registerLazySingleton<LocalCrashReporter>([dir, constructed] {
+        auto reporter = std::make_shared<LocalCrashReporter>(QDir(dir).filePath(QStringLiteral("crash_reports.jsonl")));
+        constructed("CrashReporter");
+        return reporter;
+    });
+    locator.registerAlias<CrashReporterProtocol, LocalCrashReporter>();
+    locator.registerLazySingleton<EmbeddedAppCheck>([dir, options = context.appCheck, constructed] {
+        auto appCheck = std::make_shared<EmbeddedAppCheck>(dir, options);
+        constructed("AppCheck");
+        return appCheck;
+    });
+    // The proxy serves the video host the configuration names.
+    locator.registerLazySingleton<VideoCachingProxy>([dir, constructed] {
+        VideoCachingProxyOptions options;
+        options.videoOrigin = QUrl(AppConfig::instance().settings().videoHostUrl);
+        options.cacheFolder = QDir(dir).filePath(QStringLiteral("video_cache"));
+        options.limits = VideoCacheLimits{50'000'000, 512'000'000};
+        auto proxy = std::make_shared<VideoCachingProxy>(std::move(options));
+        constructed("VideoCachingProxy");
+        return proxy;
+    });
+    locator.registerAlias<VideoCachingProxyProtocol, VideoCachingProxy>();
+    // What the app configuration reads of the system, for the bundle and
+    // system version the configuration names.
+    locator.registerLazySingleton<PlatformInfoProtocol>([constructed]() -> std::shared_ptr<PlatformInfoProtocol> {
+        const AppSettings &settings = AppConfig::instance().settings();
+        auto platform = std::make_shared<DesktopPlatformInfo>(settings.bundleId, settings.systemVersion);
+        constructed("PlatformInfo");
+        return platform;
+    });
+}
+
 void configureDependencies(ServiceLocator &locator, const DependencyContext &context) {
     auto keeper = std::make_shared<Keeper>();
+    // The start-up layers the services are built on go last.
+    const auto crashReporter = locator.get<CrashReporterProtocol>();
+    const auto videoProxy = locator.get<VideoCachingProxyProtocol>();
+    keeper->objects.push_back(crashReporter);
+    keeper->objects.push_back(videoProxy);
+    NavigatorKeyProtocol &globalKey = context.globalNavigatorKey ? *context.globalNavigatorKey : globalNavigatorKey();
+    OverlayNavigatorKeyProtocol &overlayKey =
+        context.overlayNavigatorKey ? *context.overlayNavigatorKey : overlayNavigatorKey();
     // Hands `object` to the keeper and returns a pointer that keeps the
     // keeper (and so everything made before) alive.
     auto keep = [keeper]<typename T>(std::unique_ptr<T> object) {
@@ -132,10 +209,7 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         keeper->objects.push_back(std::shared_ptr<T>(std::move(object)));
         return std::shared_ptr<T>(keeper, raw);
     };
-    // Copied: the factories call it long after the context is gone.
-    auto constructed = [report = context.constructed](const char *name) {
-        if (report) report(QString::fromLatin1(name));
-    };
+    const auto constructed = constructionReport(context);
     const QDir data(context.dataDir);
     const AppConfig &config = AppConfig::instance();
     const AppSettings &settings = config.settings();
@@ -144,12 +218,22 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     layers->recorder = std::make_shared<JsonLinesRecorder>(data.filePath(QString::fromLatin1(kIntegrationsRecordFileName)));
     layers->identity = std::make_unique<RegisteredIdentity>(locator);
 
+    // 0. The host's channels and push messaging: the host's own, or made
+    // here where the host handed in none.
+    const auto channels = provide<HostChannels>(
+        locator, "HostChannels", [&] { return keep(std::make_unique<HostChannels>()); }, constructed,
+        context.channels ? std::shared_ptr<HostChannels>(keeper, context.channels) : nullptr);
+    const auto messaging = provide<PushMessagingProtocol>(
+        locator, "PushMessaging",
+        [&] { return keep(std::make_unique<EmbeddedPushMessaging>(data.filePath(QStringLiteral("messaging.sqlite")))); },
+        constructed, context.messaging ? std::shared_ptr<PushMessagingProtocol>(keeper, context.messaging) : nullptr);
+
     // 1. WatchService: a new link object for every lookup, all on the one
     // link, which listens for the companion from here on.
-    layers->watchLink = std::make_unique<LocalWatchLink>(LocalWatchLink::folderIn(context.dataDir), &context.crashReporter);
+    layers->watchLink = std::make_unique<LocalWatchLink>(LocalWatchLink::folderIn(context.dataDir), crashReporter.get());
     layers->watchLink->listen();
-    locator.registerFactory<WatchService>([keeper, layers, &channels = context.channels] {
-        return std::shared_ptr<WatchService>(new WatchService(*layers->watchLink, channels.functions),
+    locator.registerFactory<WatchService>([keeper, layers, channels] {
+        return std::shared_ptr<WatchService>(new WatchService(*layers->watchLink, channels->functions),
                                              [keeper](WatchService *s) { delete s; });
     });
 
@@ -178,6 +262,7 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     dataOptions.baseApiUrl = [] { return AppConfig::instance().korvellaBaseApiUrl(); };
     auto dataService = keep(std::make_unique<DataService>(*layers->documents, *layers->realtime, *layers->local,
                                                           *layers->identity, *prefs, std::move(dataOptions)));
+    locator.registerSingleton<LocalDocumentStore>(std::shared_ptr<LocalDocumentStore>(layers, layers->local.get()));
     locator.registerSingleton<DataService>(dataService);
     locator.registerAlias<DataServiceProtocol, DataService>();
     constructed("DataService");
@@ -254,7 +339,7 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     auto analytics = keep(std::make_unique<AnalyticsService>(
         AnalyticsSinks{*layers->cloudAnalytics, *layers->firstProductAnalytics, *layers->secondProductAnalytics,
                        *layers->thirdProductAnalytics, *layers->deepLinkAttribution, *layers->advertisingEvents,
-                       *layers->installAttribution, *feedback, context.crashReporter},
+                       *layers->installAttribution, *feedback, *crashReporter},
         *layers->trackingPermission, *users, [u = users.get()] { return u->isServerUserDataLoaded(); },
         AnalyticsSettings{config.environment(), config.analyticsToken(), config.analyticsApiKey(),
                           config.attributionApiKey(), config.version()}));
@@ -266,7 +351,7 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     layers->connectivity = std::make_unique<SystemConnectivity>();
     VideoCacheServiceOptions videoOptions;
     videoOptions.videoOrigin = QUrl(config.settings().videoHostUrl);
-    auto video = keep(std::make_unique<VideoCacheService>(*users, context.videoProxy, *layers->connectivity,
+    auto video = keep(std::make_unique<VideoCacheService>(*users, *videoProxy, *layers->connectivity,
                                                           std::move(videoOptions)));
     video->initialize();
     locator.registerSingleton<VideoCacheService>(video);
@@ -337,11 +422,11 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         .userService = *users,
         .workoutPlanService = *workoutPlans,
         .localNotifications = *layers->localNotifications,
-        .messaging = context.messaging,
-        .notificationChannel = context.channels.notification,
-        .deepLinkChannel = context.channels.deepLink,
-        .globalNavigatorKey = context.globalNavigatorKey,
-        .overlayNavigatorKey = context.overlayNavigatorKey,
+        .messaging = *messaging,
+        .notificationChannel = channels->notification,
+        .deepLinkChannel = channels->deepLink,
+        .globalNavigatorKey = globalKey,
+        .overlayNavigatorKey = overlayKey,
         .supportChat = *layers->supportChat,
         .prefs = *prefs,
         .urlLauncher = *layers->urlLauncher,
@@ -361,6 +446,20 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         locator.registerSingleton<LiveActivitiesProtocol>(
             std::shared_ptr<LiveActivitiesProtocol>(notifications, liveActivities));
     }
+
+    // 25. The running workout's device layers: the screen's wake lock, the
+    // app's foreground state and a sound player per owner.
+    provide<WakeLock>(locator, "WakeLock", [&] { return keep(std::make_unique<DesktopWakeLock>()); }, constructed);
+    provide<AppStateSource>(locator, "AppStateSource", [&] { return keep(std::make_unique<DesktopAppStateSource>()); },
+                            constructed);
+    provide<SoundPlayerMaker>(locator, "SoundPlayerMaker", [] {
+        return std::make_shared<SoundPlayerMaker>(
+            []() -> std::unique_ptr<SoundPlayer> { return std::make_unique<DesktopSoundPlayer>(appScheduler()); });
+    }, constructed);
+
+    // 26. The coach's daily briefing: none until the coach is built.
+    provide<DailyBriefingCoachProtocol>(locator, "DailyBriefingCoach",
+                                        [] { return std::make_shared<NoBriefingCoach>(); }, constructed);
 }
 
 }  // namespace korvella::di

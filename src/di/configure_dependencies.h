@@ -5,12 +5,14 @@
 // backends in the data folder. The one place that chooses backends.
 
 #include "di/service_locator.h"
+#include "platform/cloud/cloud_app.h"
 
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace korvella {
@@ -19,11 +21,16 @@ class CrashReporterProtocol;
 class NavigatorKeyProtocol;
 class OverlayNavigatorKeyProtocol;
 class ProviderSignInPrompt;
+class SoundPlayer;
 class PushMessagingProtocol;
 class VideoCachingProxyProtocol;
 struct HostChannels;
 
 namespace di {
+
+// Makes a new sound player for each owner (the rest-over chime); the
+// registry's row for it.
+using SoundPlayerMaker = std::function<std::unique_ptr<SoundPlayer>()>;
 
 // The configuration asks for a cloud project; only the embedded backends exist.
 class CloudBackendUnavailable : public std::runtime_error {
@@ -39,12 +46,14 @@ void requireEmbeddedBackends(const QString &environmentName);
 // registered services.
 struct DependencyContext {
     QString dataDir;
-    HostChannels &channels;
-    PushMessagingProtocol &messaging;
-    CrashReporterProtocol &crashReporter;
-    NavigatorKeyProtocol &globalNavigatorKey;
-    OverlayNavigatorKeyProtocol &overlayNavigatorKey;
-    VideoCachingProxyProtocol &videoProxy;
+    // How the embedded App Check behaves (tests make it fail).
+    AppCheckOptions appCheck;
+    // The host's channels and push messaging; none: the registry makes its own.
+    HostChannels *channels = nullptr;
+    PushMessagingProtocol *messaging = nullptr;
+    // The navigator keys; none: the app's own.
+    NavigatorKeyProtocol *globalNavigatorKey = nullptr;
+    OverlayNavigatorKeyProtocol *overlayNavigatorKey = nullptr;
     // Asks for the account of a provider sign-in; none refuses it.
     ProviderSignInPrompt *providerPrompt = nullptr;
     // The tracking-permission question; none answers "not allowed".
@@ -53,10 +62,24 @@ struct DependencyContext {
     QString appGroupsDir;
     // Told the name of each service as its construction ends (tests).
     std::function<void(const QString &service)> constructed;
+    // Registers overrides (ServiceLocator::registerOverride) before the
+    // first row: a row whose type is overridden constructs nothing, and the
+    // rows after it are built on the override (tests).
+    std::function<void(ServiceLocator &locator)> overrides;
 };
 
-// Registers every row on `locator`, constructing the singletons in order. A
-// constructor that throws ends it with that error.
+// Registers the overrides, then the layers start-up uses before the
+// services, each made at its first lookup, by the start-up step that needs
+// it: the crash reporter (LocalCrashReporter, CrashReporterProtocol), App
+// Check (EmbeddedAppCheck), the video caching proxy (VideoCachingProxy,
+// VideoCachingProxyProtocol) and the platform information the app
+// configuration reads (PlatformInfoProtocol); the last two read the
+// configuration when they are made.
+void registerStartupLayers(ServiceLocator &locator, const DependencyContext &context);
+
+// Registers every row on `locator`, constructing the singletons in order,
+// on the start-up layers registered before. A constructor that throws ends
+// it with that error.
 void configureDependencies(ServiceLocator &locator, const DependencyContext &context);
 
 }  // namespace di

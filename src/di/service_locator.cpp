@@ -29,7 +29,12 @@ ServiceLocator &ServiceLocator::instance() {
 }
 
 void ServiceLocator::add(std::type_index type, Registration registration) {
-    if (registrations_.count(type) != 0) throw ServiceAlreadyRegistered(readableName(type));
+    const auto existing = registrations_.find(type);
+    if (existing != registrations_.end()) {
+        // The override stands in for the registry's own registration.
+        if (existing->second.overridden && !registration.overridden) return;
+        throw ServiceAlreadyRegistered(readableName(type));
+    }
     registrations_.emplace(type, std::move(registration));
 }
 

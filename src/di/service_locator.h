@@ -10,6 +10,11 @@
 //
 // A service may also be registered under a protocol it implements (alias): a
 // lookup of the protocol then returns what a lookup of the service returns.
+//
+// An override, registered before the registry runs, takes the place of the
+// registry's own registration of that type: the later registration is
+// dropped, and the registry builds the rows after it on the override. Tests
+// build the app's one registry this way, with fakes where they need them.
 
 #include <functional>
 #include <memory>
@@ -44,15 +49,21 @@ public:
 
     template <typename T>
     void registerSingleton(std::shared_ptr<T> service) {
-        add(typeid(T), Registration{Lifetime::singleton, {}, std::shared_ptr<void>(std::move(service))});
+        add(typeid(T), Registration{Lifetime::singleton, {}, std::shared_ptr<void>(std::move(service)), false});
     }
     template <typename T>
     void registerLazySingleton(std::function<std::shared_ptr<T>()> make) {
-        add(typeid(T), Registration{Lifetime::lazySingleton, erase(std::move(make)), {}});
+        add(typeid(T), Registration{Lifetime::lazySingleton, erase(std::move(make)), {}, false});
     }
     template <typename T>
     void registerFactory(std::function<std::shared_ptr<T>()> make) {
-        add(typeid(T), Registration{Lifetime::factory, erase(std::move(make)), {}});
+        add(typeid(T), Registration{Lifetime::factory, erase(std::move(make)), {}, false});
+    }
+    // `replacement` answers every lookup of T; a later registration of T is
+    // dropped. Throws ServiceAlreadyRegistered when T is registered already.
+    template <typename T>
+    void registerOverride(std::shared_ptr<T> replacement) {
+        add(typeid(T), Registration{Lifetime::singleton, {}, std::shared_ptr<void>(std::move(replacement)), true});
     }
     // Lookups of Protocol answer with the registration of Service.
     template <typename Protocol, typename Service>
@@ -62,7 +73,8 @@ public:
                                                std::shared_ptr<Protocol> asProtocol = get<Service>();
                                                return asProtocol;
                                            },
-                                           {}});
+                                           {},
+                                           false});
     }
 
     // The registered instance, or a new one for a factory. Throws
@@ -81,6 +93,11 @@ public:
         return registrations_.count(typeid(T)) != 0;
     }
     template <typename T>
+    bool isOverridden() const {
+        const auto it = registrations_.find(typeid(T));
+        return it != registrations_.end() && it->second.overridden;
+    }
+    template <typename T>
     Lifetime lifetimeOf() const {
         return lifetimeOf(typeid(T));
     }
@@ -94,6 +111,7 @@ private:
         Lifetime lifetime;
         Maker make;
         std::shared_ptr<void> instance;
+        bool overridden = false;
     };
 
     template <typename T>

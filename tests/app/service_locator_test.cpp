@@ -81,3 +81,24 @@ TEST(ServiceLocator, LazyMakerMayLookUpOtherServices) {
     const auto first = locator.get<Service>();
     EXPECT_EQ(first, locator.get<Service>());
 }
+
+TEST(ServiceLocator, AnOverrideTakesThePlaceOfTheLaterRegistration) {
+    ServiceLocator locator;
+    auto fake = std::make_shared<Service>("fake");
+    locator.registerOverride<Protocol>(fake);
+    EXPECT_TRUE(locator.isOverridden<Protocol>());
+    EXPECT_FALSE(locator.isOverridden<Service>());
+    // The registry's own registrations of the type are dropped, whatever
+    // their lifetime; other types register as usual.
+    locator.registerSingleton<Protocol>(std::make_shared<Service>("default"));
+    locator.registerFactory<Protocol>([] { return std::make_shared<Service>("made"); });
+    locator.registerSingleton(std::make_shared<Service>("service"));
+    locator.registerAlias<Protocol, Service>();
+    EXPECT_EQ(locator.get<Protocol>(), fake);
+    EXPECT_EQ(locator.get<Service>()->name, "service");
+    // One override per type, and none over a type already registered.
+    EXPECT_THROW(locator.registerOverride<Protocol>(fake), ServiceAlreadyRegistered);
+    EXPECT_THROW(locator.registerOverride<Service>(fake), ServiceAlreadyRegistered);
+    locator.reset();
+    EXPECT_FALSE(locator.isOverridden<Protocol>());
+}

@@ -20,15 +20,16 @@
 #include "core/async.h"
 #include "core/korvella_logger.h"
 #include "authentication/authentication_service.h"
-#include "di/no_workout_generator.h"
+#include "di/configure_dependencies.h"
 #include "di/service_locator.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "l10n/translations.h"
 #include "platform/apple/live_activities.h"
+#include "platform/cloud/crash_reporter.h"
 #include "platform/device/app_state_source.h"
-#include "platform/device/desktop_sound_player.h"
-#include "platform/device/desktop_wake_lock.h"
+#include "platform/device/sound_player.h"
+#include "platform/device/wake_lock.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/database/data_service.h"
@@ -39,6 +40,7 @@
 #include "utilities/services/watch/watch_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/timer_service.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QQmlComponent>
@@ -48,20 +50,6 @@
 #include <stdexcept>
 
 namespace korvella {
-
-namespace {
-
-// Until the coach exists there is no one to give a daily briefing.
-class NoBriefingCoach : public DailyBriefingCoachProtocol {
-public:
-    QCoro::Task<void> triggerDailyBriefing() override {
-        KorvellaLogger::log(QStringLiteral("[AppRoot] daily briefing skipped: the coach is not built yet"),
-                            EKorvellaLoggerLevels::info);
-        co_return;
-    }
-};
-
-}  // namespace
 
 struct AppRoot::Private {
     QQmlEngine *engine = nullptr;
@@ -75,17 +63,18 @@ struct AppRoot::Private {
     std::shared_ptr<ExerciseLogService> exerciseLogs;
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
     std::shared_ptr<HealthKitServiceProtocol> healthKit;
-    di::NoWorkoutGenerator noGenerator;
+    std::shared_ptr<DailyBriefingCoachProtocol> briefingCoach;
     // The running workout: the holder with its device layers and services.
     std::shared_ptr<DataService> data;
+    std::shared_ptr<CrashReporterProtocol> crashReporter;
     std::shared_ptr<WatchService> watch;
-    std::unique_ptr<DesktopWakeLock> wakeLock;
-    std::unique_ptr<DesktopAppStateSource> appState;
+    std::shared_ptr<WakeLock> wakeLock;
+    std::shared_ptr<AppStateSource> appState;
+    std::shared_ptr<di::SoundPlayerMaker> makeSoundPlayer;
     std::shared_ptr<LiveActivitiesProtocol> liveActivities;
     std::unique_ptr<RootWorkoutSessionNavigator> sessionNavigator;
     std::unique_ptr<WorkoutSessionCubit> workoutSessionCubit;
     std::unique_ptr<WorkoutSessionAdapter> session;
-    NoBriefingCoach briefingCoach;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
     std::unique_ptr<router::StackRouter> appRouter;
@@ -111,9 +100,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->notifications = locator.get<NotificationService>();
     d->workoutPlans = locator.get<WorkoutPlanServiceProtocol>();
     d->exerciseLogs = locator.get<ExerciseLogService>();
-    if (locator.isRegistered<WorkoutPlanGeneratorServiceProtocol>())
-        d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
-    if (locator.isRegistered<HealthKitServiceProtocol>()) d->healthKit = locator.get<HealthKitServiceProtocol>();
+    d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
+    d->healthKit = locator.get<HealthKitServiceProtocol>();
+    d->briefingCoach = locator.get<DailyBriefingCoachProtocol>();
 
     // 1. The guard.
     d->authSession = std::make_unique<router::UserServiceAuthSession>(*d->users);
@@ -142,7 +131,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                     .alert = *d->alertCubit,
                                     .store = *d->exerciseLogs,
                                     .users = *d->users,
-                                    .generator = d->generator ? *d->generator : d->noGenerator,
+                                    .generator = *d->generator,
                                     .running = *d->session,
                                 });
     registerWorkoutSessionPages(router::PageRegistry::instance(),
@@ -177,7 +166,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
             },
             .notifications = *d->notifications,
             .workoutPlans = *d->workoutPlans,
-            .briefingCoach = d->briefingCoach,
+            .briefingCoach = *d->briefingCoach,
             .session = d->session.get(),
             .appStateSource = d->appState.get(),
         },
@@ -186,9 +175,11 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
 
 void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnvironment &environment) {
     d->data = locator.get<DataService>();
+    d->crashReporter = locator.get<CrashReporterProtocol>();
     d->watch = locator.get<WatchService>();
-    d->wakeLock = std::make_unique<DesktopWakeLock>();
-    d->appState = std::make_unique<DesktopAppStateSource>();
+    d->wakeLock = locator.get<WakeLock>();
+    d->appState = locator.get<AppStateSource>();
+    d->makeSoundPlayer = locator.get<di::SoundPlayerMaker>();
     const AppConfig &config = AppConfig::instance();
     // The registry's one initialised layer; absent below the system version
     // that has Live Activities.
@@ -209,13 +200,11 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
     // Data analysis and gamification are not registered yet: their finish
     // steps fail as the finish handles failures.
     s.liveActivities = d->liveActivities.get();
-    s.crashReporter = environment.crashReporter;
+    s.crashReporter = d->crashReporter.get();
     s.navigator = d->sessionNavigator.get();
     s.wakeLock = d->wakeLock.get();
     s.appStateSource = d->appState.get();
-    s.makeSoundPlayer = []() -> std::unique_ptr<SoundPlayer> {
-        return std::make_unique<DesktopSoundPlayer>(appScheduler());
-    };
+    s.makeSoundPlayer = *d->makeSoundPlayer;
     s.prefs = d->prefs.get();
     s.dataDir = environment.dataDir;
     s.appVersion = config.version().value_or(QString());

@@ -23,7 +23,6 @@ class QQuickWindow;
 
 namespace korvella {
 
-class CrashReporterProtocol;
 class CustomMaterialApp;
 class GuardedTask;
 
@@ -35,7 +34,6 @@ class ServiceLocator;
 struct AppRootEnvironment {
     // The app's data folder (the rest-over chime is written there).
     QString dataDir;
-    CrashReporterProtocol *crashReporter = nullptr;
 };
 
 class AppRoot : public QObject {

@@ -5,7 +5,6 @@
 #include "app/crash_reporting.h"
 #include "app/frame/custom_material_app.h"
 #include "app/frame/permission_prompt_controller.h"
-#include "app/navigator_keys.h"
 #include "app/root/app_root.h"
 #include "authentication/provider_sign_in_dialog.h"
 #include "core/async.h"
@@ -17,7 +16,7 @@
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/crash_reporter.h"
 #include "platform/cloud/push_messaging.h"
-#include "platform/device/desktop_platform_info.h"
+#include "platform/device/platform_info.h"
 #include "platform/device/host_channel.h"
 #include "platform/device/screen_orientation.h"
 #include "platform/device/shared_prefs.h"
@@ -32,6 +31,8 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+
+#include <optional>
 
 #ifndef KORVELLA_ENVIRONMENT
 #define KORVELLA_ENVIRONMENT "production"
@@ -70,20 +71,17 @@ private:
 struct Startup::Private {
     StartupOptions options;
     std::unique_ptr<QQmlApplicationEngine> engine = std::make_unique<QQmlApplicationEngine>();
-    std::unique_ptr<LocalCrashReporter> crashReporter;
-    std::unique_ptr<HostChannels> ownChannels;
-    std::unique_ptr<EmbeddedPushMessaging> ownMessaging;
-    std::unique_ptr<EmbeddedAppCheck> appCheck;
-    std::unique_ptr<VideoCachingProxy> videoProxy;
+    // The registry's context, and the start-up layers looked up from it.
+    std::optional<di::DependencyContext> context;
+    std::shared_ptr<CrashReporterProtocol> crashReporter;
+    std::shared_ptr<EmbeddedAppCheck> appCheck;
+    std::shared_ptr<VideoCachingProxy> videoProxy;
     std::unique_ptr<DialogProviderSignInPrompt> providerPrompt;
     std::unique_ptr<WindowFrameScheduler> windowFrames;
     CatalogueRecordTexts recordTexts;
     std::unique_ptr<AppRoot> root;
     bool postFrameFinished = false;
     bool hooksInstalled = false;
-
-    HostChannels &channels() { return options.channels ? *options.channels : *ownChannels; }
-    PushMessagingProtocol &messaging() { return options.messaging ? *options.messaging : *ownMessaging; }
 };
 
 Startup::Startup(StartupOptions options, QObject *parent) : QObject(parent), d(std::make_unique<Private>()) {
@@ -103,7 +101,7 @@ AppRoot *Startup::root() const { return d->root.get(); }
 QQuickWindow *Startup::window() const { return d->root ? d->root->window() : nullptr; }
 const StartupOptions &Startup::options() const { return d->options; }
 di::ServiceLocator &Startup::locator() const { return di::ServiceLocator::instance(); }
-LocalCrashReporter *Startup::crashReporter() const { return d->crashReporter.get(); }
+LocalCrashReporter *Startup::crashReporter() const { return dynamic_cast<LocalCrashReporter *>(d->crashReporter.get()); }
 bool Startup::postFrameFinished() const { return d->postFrameFinished; }
 
 void Startup::prepareDataFolder() {
@@ -120,9 +118,27 @@ void Startup::prepareDataFolder() {
 
 QCoro::Task<void> Startup::bootstrap() {
     prepareDataFolder();
+    auto &locator = di::ServiceLocator::instance();
+    locator.reset();
+    d->providerPrompt = std::make_unique<DialogProviderSignInPrompt>(*d->engine);
+    d->context.emplace(di::DependencyContext{
+        .dataDir = d->options.dataDir,
+        .appCheck = d->options.appCheck,
+        .channels = d->options.channels,
+        .messaging = d->options.messaging,
+        .providerPrompt = d->providerPrompt.get(),
+        .askTracking = d->options.askTracking ? d->options.askTracking
+                                              : [self = QPointer<Startup>(this)]() -> QCoro::Task<bool> {
+                                                    if (!self) throw std::runtime_error("the app has ended");
+                                                    return self->askTrackingInWindow();
+                                                },
+        .appGroupsDir = d->options.appGroupsDir,
+        .constructed = d->options.constructed,
+        .overrides = d->options.overrides,
+    });
+    di::registerStartupLayers(locator, *d->context);
     // The two hooks first: failures are reported from here on.
-    d->crashReporter =
-        std::make_unique<LocalCrashReporter>(QDir(d->options.dataDir).filePath(QStringLiteral("crash_reports.jsonl")));
+    d->crashReporter = locator.get<CrashReporterProtocol>();
     CrashReporting::installHooks(d->crashReporter.get());
     d->hooksInstalled = true;
     QObject::connect(d->engine.get(), &QQmlEngine::warnings, this, &CrashReporting::onQmlWarnings);
@@ -132,11 +148,6 @@ QCoro::Task<void> Startup::bootstrap() {
         step = QStringLiteral("UI binding");
         if (!QCoreApplication::instance()) throw std::logic_error("no Qt application exists");
         d->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        if (!d->options.channels) d->ownChannels = std::make_unique<HostChannels>();
-        if (!d->options.messaging) {
-            d->ownMessaging = std::make_unique<EmbeddedPushMessaging>(
-                QDir(d->options.dataDir).filePath(QStringLiteral("messaging.sqlite")));
-        }
 
         step = QStringLiteral("environment");
         const QString name = d->options.environmentName;
@@ -150,11 +161,7 @@ QCoro::Task<void> Startup::bootstrap() {
         co_await sharedPrefs().init();
 
         step = QStringLiteral("video caching proxy");
-        VideoCachingProxyOptions proxyOptions;
-        proxyOptions.videoOrigin = QUrl(AppConfig::instance().settings().videoHostUrl);
-        proxyOptions.cacheFolder = QDir(d->options.dataDir).filePath(QStringLiteral("video_cache"));
-        proxyOptions.limits = VideoCacheLimits{50'000'000, 512'000'000};
-        d->videoProxy = std::make_unique<VideoCachingProxy>(std::move(proxyOptions));
+        d->videoProxy = locator.get<VideoCachingProxy>();
         if (!d->videoProxy->start()) throw std::runtime_error("the video caching proxy cannot listen on 127.0.0.1");
         logLine(QStringLiteral("🎬 Video caching proxy listening on 127.0.0.1:%1").arg(d->videoProxy->port()));
 
@@ -165,33 +172,13 @@ QCoro::Task<void> Startup::bootstrap() {
         ScreenOrientation::setPreferredOrientations({DeviceOrientation::portraitUp});
 
         step = QStringLiteral("service registry");
-        auto &locator = di::ServiceLocator::instance();
-        locator.reset();
-        d->providerPrompt = std::make_unique<DialogProviderSignInPrompt>(*d->engine);
-        di::configureDependencies(
-            locator, di::DependencyContext{
-                         .dataDir = d->options.dataDir,
-                         .channels = d->channels(),
-                         .messaging = d->messaging(),
-                         .crashReporter = *d->crashReporter,
-                         .globalNavigatorKey = globalNavigatorKey(),
-                         .overlayNavigatorKey = overlayNavigatorKey(),
-                         .videoProxy = *d->videoProxy,
-                         .providerPrompt = d->providerPrompt.get(),
-                         .askTracking = d->options.askTracking ? d->options.askTracking
-                                                               : [self = QPointer<Startup>(this)]() -> QCoro::Task<bool> {
-                                                                     if (!self) throw std::runtime_error("the app has ended");
-                                                                     return self->askTrackingInWindow();
-                                                                 },
-                         .appGroupsDir = d->options.appGroupsDir,
-                         .constructed = d->options.constructed,
-                     });
+        di::configureDependencies(locator, *d->context);
 
         step = QStringLiteral("core services");
         initializeCoreServices();
 
         step = QStringLiteral("background push handler");
-        d->messaging().setBackgroundHandler(&Startup::firebaseMessagingBackgroundHandler);
+        locator.get<PushMessagingProtocol>()->setBackgroundHandler(&Startup::firebaseMessagingBackgroundHandler);
 
         step = QStringLiteral("root view");
         runRootView();
@@ -226,7 +213,7 @@ QCoro::Task<void> Startup::initializeFirebase() {
         if (e.code() != QLatin1String("duplicate-app")) throw;
         logLine(QStringLiteral("⚠️ Firebase already initialized, skipping"), EKorvellaLoggerLevels::warning);
     }
-    d->appCheck = std::make_unique<EmbeddedAppCheck>(d->options.dataDir, d->options.appCheck);
+    d->appCheck = di::getIt<EmbeddedAppCheck>();
     try {
         d->appCheck->activate(false);
         logLine(QStringLiteral("🛡️ Firebase App Check activated (debug: false)"));
@@ -266,8 +253,7 @@ void Startup::initializeCrashlytics(const QString &name) {
 
 void Startup::initializeAppConfig(const QString &name) {
     AppConfig &config = AppConfig::instance();
-    DesktopPlatformInfo platform(config.settings().bundleId, config.settings().systemVersion);
-    config.initialize(appEnvironmentFor(name), platform);
+    config.initialize(appEnvironmentFor(name), *di::getIt<PlatformInfoProtocol>());
     if (const auto version = config.version()) CrashReporting::setCustomKey(QStringLiteral("app_version"), *version);
     logLine(QStringLiteral("⚙️ AppConfig initialized for %1 environment").arg(name));
 }
@@ -289,10 +275,7 @@ void Startup::runRootView() {
     // The chrome draws its icons from these fonts from its first frame.
     IconFonts::ensureLoaded();
     d->root = std::make_unique<AppRoot>(di::ServiceLocator::instance(), *d->engine,
-                                        AppRootEnvironment{
-                                            .dataDir = d->options.dataDir,
-                                            .crashReporter = d->crashReporter.get(),
-                                        });
+                                        AppRootEnvironment{.dataDir = d->options.dataDir});
     d->root->show();
     if (QQuickWindow *shown = d->root->window()) ScreenOrientation::applyTo(*shown);
     logLine(QStringLiteral("Root view shown"));
@@ -306,7 +289,8 @@ QCoro::Task<bool> Startup::askTrackingInWindow() {
 GuardedTask Startup::initializePostFrameServices() {
     std::function<QCoro::Task<void>()> tracking = [] { return requestAppTrackingTransparency(); };
     co_await runPostFrameInitializer(QStringLiteral("App Tracking Transparency"), std::move(tracking));
-    std::function<QCoro::Task<void>()> messaging = [m = QPointer<PushMessagingProtocol>(&d->messaging())] {
+    std::function<QCoro::Task<void>()> messaging = [m = QPointer<PushMessagingProtocol>(
+                                                         di::getIt<PushMessagingProtocol>().get())] {
         return initializeFirebaseMessaging(m);
     };
     co_await runPostFrameInitializer(QStringLiteral("Firebase messaging"), std::move(messaging));

@@ -49,7 +49,7 @@ struct StartupOptions {
     QString configFile;  // cloud and SDK settings; empty: the embedded backends
     QString environmentName = startupEnvironmentName();
     AppCheckOptions appCheck;
-    // The host's channels and push messaging; none: start-up makes its own.
+    // The host's channels and push messaging; none: the registry makes its own.
     HostChannels *channels = nullptr;
     PushMessagingProtocol *messaging = nullptr;
     // Runs the post-frame work; none: after the root window's first frame.
@@ -60,6 +60,9 @@ struct StartupOptions {
     QString appGroupsDir;
     // Told each service the registry has constructed (tests).
     std::function<void(const QString &service)> constructed;
+    // Registers fakes in place of the registry's own rows before it runs
+    // (tests; see DependencyContext::overrides).
+    std::function<void(di::ServiceLocator &locator)> overrides;
 };
 
 class Startup : public QObject {

@@ -3,8 +3,10 @@
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/cloud/local_analytics_sinks.h"
 #include "platform/cloud/push_messaging.h"
+#include "platform/device/app_state_source.h"
 #include "platform/device/desktop_host.h"
 #include "platform/device/host_channel.h"
+#include "platform/device/wake_lock.h"
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/user/user_service.h"
@@ -31,11 +33,16 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
         }
     };
     start();
-    EXPECT_EQ(order, (QStringList{"SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService", "AuthBackend",
+    EXPECT_EQ(order, (QStringList{// The start-up layers, each at the step that first needs it.
+                                  "CrashReporter", "AppCheck", "VideoCachingProxy", "PlatformInfo",
+                                  // The host handed in no channels and no push messaging.
+                                  "HostChannels", "PushMessaging", "SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService", "AuthBackend",
                                   "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
                                   "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
                                   "WorkoutPlanService", "NotificationService",
+                                  // The running workout's device layers, and the coach's stand-in.
+                                  "WakeLock", "AppStateSource", "SoundPlayerMaker", "DailyBriefingCoach",
                                   // The root view's workout session: its rest timer and its clock.
                                   "TimerService", "TimerService",
                                   // The app frame's first build sets a new one's language.
@@ -76,6 +83,32 @@ TEST_F(StartupTest, ServicesHandedOutOutliveTheRegistryAndGoInReverseOrder) {
     // Still usable: what it was built on is still there.
     EXPECT_FALSE(kept->hasPendingDailyBriefing());
     kept.reset();
+}
+
+// Tests build the app's one registry with fakes in place of rows: an
+// overridden row constructs nothing, and the root works with the fake.
+TEST_F(StartupTest, OverridesTakeThePlaceOfTheirRowsAndReachTheRoot) {
+    auto wakeLock = std::make_shared<RecordingWakeLock>();
+    auto appState = std::make_shared<AppStateSource>();
+    options.overrides = [&](di::ServiceLocator &locator) {
+        locator.registerOverride<WakeLock>(wakeLock);
+        locator.registerOverride<AppStateSource>(appState);
+    };
+    QStringList order;
+    options.constructed = [&](const QString &service) { order << service; };
+    start();
+    waitForPostFrame();
+    EXPECT_FALSE(order.contains(QStringLiteral("WakeLock")));
+    EXPECT_FALSE(order.contains(QStringLiteral("AppStateSource")));
+    EXPECT_TRUE(order.contains(QStringLiteral("SoundPlayerMaker")));
+    auto &locator = di::ServiceLocator::instance();
+    EXPECT_EQ(locator.get<WakeLock>(), wakeLock);
+    EXPECT_EQ(locator.get<AppStateSource>(), appState);
+    // The app frame follows the app state it was given.
+    ASSERT_FALSE(logged(QStringLiteral("AppLifecycleState.resumed")));
+    appState->applyApplicationState(Qt::ApplicationHidden);
+    appState->applyApplicationState(Qt::ApplicationActive);
+    EXPECT_TRUE(logged(QStringLiteral("AppLifecycleState.resumed")));
 }
 
 TEST_F(StartupTest, ADeepLinkFromTheHostReachesTheAnalyticsRecorder) {

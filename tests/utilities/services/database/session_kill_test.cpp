@@ -4,14 +4,13 @@
 // The kill points are random. The seed is taken from KORVELLA_KILL_SEED when
 // set and always printed, so a failure can be replayed.
 
-#include "app/app_stores.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "app/models/nutrition/favorite_food_snapshot.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
+#include "support/app_registry.h"
 #include "support/await_task.h"
 #include "support/clustered_document_file.h"
 #include "platform/cloud/cloud_identity.h"
-#include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/database/local_document_store.h"
 
@@ -46,7 +45,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    SharedPrefs prefs;
     std::uint32_t seed = 0;
     std::mt19937 random;
 
@@ -94,18 +92,18 @@ TEST_F(SessionKillTest, NoReturnedSaveIsLostWhenTheWriterIsKilled) {
 
         // Reopen as a new process would, and find every reported session.
         // The writer's account is restored from the data folder.
-        AppStores stores(dir.path(), prefs);
-        const auto uid = stores.auth().currentUserId();
+        AppRegistry registry(dir.path());
+        const auto uid = registry.get<EmbeddedAuthBackend>()->currentUserId();
         ASSERT_TRUE(uid) << "round " << round << ": the writer's session was not restored";
+        const auto data = registry.get<DataService>();
         QSet<QString> localIds, cloudIds;
-        for (const auto &s : awaitTask(stores.dataService().loadWorkoutSessionsLocally())) localIds.insert(*s->sessionId);
-        for (const auto &s : awaitTask(stores.dataService().loadWorkoutSessionsFromDatabase(*uid)))
-            cloudIds.insert(*s->sessionId);
+        for (const auto &s : awaitTask(data->loadWorkoutSessionsLocally())) localIds.insert(*s->sessionId);
+        for (const auto &s : awaitTask(data->loadWorkoutSessionsFromDatabase(*uid))) cloudIds.insert(*s->sessionId);
         ASSERT_GE(reported.size(), 100);
         EXPECT_TRUE(localIds.contains(reported)) << "round " << round << ": a reported local save is missing";
         EXPECT_TRUE(cloudIds.contains(reported)) << "round " << round << ": a reported cloud save is missing";
         // The stores still take writes.
-        awaitTask(stores.local().writeDocument(QStringLiteral("probe"), QStringLiteral("p"), Json::object()));
+        awaitTask(registry.get<LocalDocumentStore>()->writeDocument(QStringLiteral("probe"), QStringLiteral("p"), Json::object()));
     }
 }
 
@@ -115,8 +113,8 @@ TEST_F(SessionKillTest, KilledWhileReplacingFavouritesLeavesOneWholeSet) {
     for (int round = 0; round < 6; ++round) {
         ASSERT_FALSE(runAndKill(1 + round, 3, {QStringLiteral("favorites")}, 25).isEmpty());
 
-        AppStores stores(dir.path(), prefs);
-        const auto favourites = awaitTask(stores.dataService().loadFavoriteFoodsLocally(QStringLiteral("u1")));
+        AppRegistry registry(dir.path());
+        const auto favourites = awaitTask(registry.get<DataService>()->loadFavoriteFoodsLocally(QStringLiteral("u1")));
         QSet<QChar> sets;
         for (const auto &f : favourites) sets.insert(f.signature.contains(QLatin1String("\"A ")) ? QLatin1Char('A') : QLatin1Char('B'));
         ASSERT_EQ(sets.size(), 1) << "round " << round << ": " << favourites.size() << " favourites of both sets";

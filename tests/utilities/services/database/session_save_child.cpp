@@ -9,14 +9,13 @@
 //                                          (moving an old file to the present
 //                                          table) and prints "opened"
 
-#include "app/app_stores.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "app/models/nutrition/favorite_food_snapshot.h"
 #include "app/models/nutrition/food_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
+#include "support/app_registry.h"
 #include "support/await_task.h"
 #include "platform/cloud/cloud_identity.h"
-#include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/database/local_document_store.h"
 
@@ -41,15 +40,15 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: session_save_child DATA_DIR [favorites] | FILE open-local\n");
         return 2;
     }
-    SharedPrefs prefs;
-    AppStores stores(QString::fromLocal8Bit(argv[1]), prefs);
+    test::AppRegistry registry(QString::fromLocal8Bit(argv[1]));
+    const auto auth = registry.get<EmbeddedAuthBackend>();
     // The account survives in the data folder: later runs are signed in already.
-    if (!stores.auth().currentUserId()) {
-        test::awaitTask(stores.auth().createUserWithEmailAndPassword(QStringLiteral("writer@example.com"),
-                                                                     QStringLiteral("writer-password")));
+    if (!auth->currentUserId()) {
+        test::awaitTask(auth->createUserWithEmailAndPassword(QStringLiteral("writer@example.com"),
+                                                             QStringLiteral("writer-password")));
     }
-    const QString uid = *stores.auth().currentUserId();
-    DataService &service = stores.dataService();
+    const QString uid = *auth->currentUserId();
+    DataService &service = *registry.get<DataService>();
 
     if (favorites) {
         // Set "A" of 40 favourites and set "B" of 60, in turn.

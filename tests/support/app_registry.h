@@ -1,0 +1,45 @@
+#pragma once
+
+// The app's registry on a data folder, built as start-up builds it (the
+// start-up layers, then every row), for tests that need the real stores and
+// services without a running app. Overrides stand in for rows where a test
+// needs a fake. Its own locator: the app's process-wide one is left alone.
+
+#include "di/configure_dependencies.h"
+#include "di/service_locator.h"
+#include "platform/device/shared_prefs.h"
+
+#include <QDir>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace korvella::test {
+
+class AppRegistry {
+public:
+    explicit AppRegistry(const QString &dataDir, std::function<void(di::ServiceLocator &)> overrides = {}) {
+        SharedPrefs::setStoreFile(QDir(dataDir).filePath(QStringLiteral("preferences.ini")));
+        di::DependencyContext context;
+        context.dataDir = dataDir;
+        context.overrides = std::move(overrides);
+        di::registerStartupLayers(locator, context);
+        di::configureDependencies(locator, context);
+    }
+    ~AppRegistry() {
+        locator.reset();
+        SharedPrefs::resetForTests();
+    }
+    AppRegistry(const AppRegistry &) = delete;
+    AppRegistry &operator=(const AppRegistry &) = delete;
+
+    template <typename T>
+    std::shared_ptr<T> get() {
+        return locator.get<T>();
+    }
+
+    di::ServiceLocator locator;
+};
+
+}  // namespace korvella::test
