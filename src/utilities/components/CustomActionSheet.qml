@@ -33,12 +33,15 @@ Flickable {
         root.contentY = Math.max(0, root.contentHeight - root.height)
     }
     onContentHeightChanged: showBottom()
-    // The header's natural place moves with the sheet.
+    // The header's natural place moves with the sheet and with its scroll
+    // position: while the window resizes, the height can change before the
+    // content does, and the header passes through a scrolled place.
     onHeightChanged: {
         showBottom()
         avoider.remeasure()
     }
     onYChanged: avoider.remeasure()
+    onContentYChanged: avoider.remeasure()
 
     BottomSheetWrapper {
         id: wrapper

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using korvella::DraggableSheetController;
 using korvella::KeyboardInset;
 using korvella::SheetExtentListener;
@@ -34,13 +36,16 @@ public:
 
 double sceneY(QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).y(); }
 
-// An action sheet standing on the bottom of a 360 x 690 window.
-bool loadActionSheet(ViewHarness &view, const QByteArray &sheetBody, CountingNavigator *navigator) {
+// An action sheet standing on the bottom of a 360 x 690 window, which it
+// reaches through the sizes `via` from the harness's own.
+bool loadActionSheet(ViewHarness &view, const QByteArray &sheetBody, CountingNavigator *navigator,
+                     const std::vector<QSize> &via = {}) {
     const bool loaded = view.loadSource("import QtQuick\nimport Korvella\nItem {\n property QtObject nav\n property int presses: 0\n"
                            " CustomActionSheet {\n anchors.bottom: parent.bottom\n width: parent.width\n"
                            " height: implicitHeight\n navigator: parent.nav\n" +
                                sheetBody + "\n }\n}",
                            {{"nav", QVariant::fromValue<QObject *>(navigator)}});
+    for (const QSize &size : via) view.resize(size.width(), size.height());
     view.resize(360, 690);
     return loaded;
 }
@@ -132,29 +137,48 @@ TEST(CustomActionSheetView, RowRunsItsActionAndTheSheetStays) {
 }
 
 TEST(CustomActionSheetView, HeaderLiftsOnlyAsFarAsTheKeyboardOverlapsIt) {
-    SimulatedKeyboard keyboard;
-    CountingNavigator navigator;
-    ViewHarness view;
-    ASSERT_TRUE(loadActionSheet(
-        view, kTwoOptions + "\n header: Component { Rectangle { objectName: \"head\"; implicitHeight: 50 } }", &navigator));
-    auto *head = view.item("head");
-    const double top = sceneY(head);
-    const double bottom = top + 50;
-    ASSERT_LT(bottom, 690);
+    // The header's natural place is where it ends up, whatever sizes the
+    // window passed through on the way (the rows follow the window's height,
+    // and the sheet scrolls while its content catches up with its height).
+    const struct { const char *name; std::vector<QSize> via; } routes[] = {
+        {"Direct", {}},
+        {"NarrowerFirst", {{360, 844}}},
+        {"ShorterFirst", {{390, 690}}},
+        {"ThroughATallerWindow", {{360, 780}}},
+    };
+    for (const auto &route : routes) {
+        SCOPED_TRACE(route.name);
+        SimulatedKeyboard keyboard;
+        CountingNavigator navigator;
+        ViewHarness view;
+        ASSERT_TRUE(loadActionSheet(
+            view, kTwoOptions + "\n header: Component { Rectangle { objectName: \"head\"; implicitHeight: 50 } }",
+            &navigator, route.via));
+        auto *head = view.item("head");
+        const double top = sceneY(head);
+        const double bottom = top + 50;
+        ASSERT_LT(bottom, 690);
 
-    // A keyboard that stops short of the header lifts nothing.
-    keyboard.set(690 - bottom - 10);
-    QTest::qWait(300);
-    EXPECT_DOUBLE_EQ(sceneY(head), top);
+        // A keyboard that stops short of the header lifts nothing.
+        keyboard.set(690 - bottom - 10);
+        QTest::qWait(300);
+        EXPECT_DOUBLE_EQ(sceneY(head), top);
 
-    // One that covers 30 of it lifts the header by 30, and the rows stay.
-    const double rowTop = sceneY(view.item("actionSheetOption_0"));
-    keyboard.set(690 - bottom + 30);
-    ASSERT_TRUE(view.waitUntil([&] { return std::abs(sceneY(head) - (top - 30)) < 0.01; }));
-    EXPECT_DOUBLE_EQ(sceneY(view.item("actionSheetOption_0")), rowTop);
+        // One that covers 30 of it lifts the header by 30, and the rows stay.
+        // The natural place is kept to within 1 (a move of 1 or less is not
+        // taken), so the lift is too.
+        const double rowTop = sceneY(view.item("actionSheetOption_0"));
+        keyboard.set(690 - bottom + 30);
+        ASSERT_TRUE(view.waitUntil([&] {
+            const double lift = view.property("actionSheetHeaderAvoider", "lift").toDouble();
+            return lift > 0 && view.property("actionSheetHeaderAvoider", "padding").toDouble() == lift;
+        }));
+        EXPECT_NEAR(sceneY(head), top - 30, 1.0) << "it stood at " << top;
+        EXPECT_DOUBLE_EQ(sceneY(view.item("actionSheetOption_0")), rowTop);
 
-    keyboard.set(0);
-    ASSERT_TRUE(view.waitUntil([&] { return std::abs(sceneY(head) - top) < 0.01; }));
+        keyboard.set(0);
+        ASSERT_TRUE(view.waitUntil([&] { return std::abs(sceneY(head) - top) < 0.01; }));
+    }
 }
 
 TEST(CustomActionSheetView, DraggableChildAtItsMinimumPopsTheRouteOnce) {
