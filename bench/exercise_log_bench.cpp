@@ -212,7 +212,7 @@ void BM_FinishStoreWrites(benchmark::State &state) {
 
 void BM_FinishStoreWritesWholeRewrite(benchmark::State &state) {
     World &w = world(int(state.range(0)), int(state.range(1)));
-    DataService &data = w.stores->dataService();
+    DataService &data = *w.stores->get<DataService>();
     for (auto _ : state) {
         test::awaitTask(data.saveAdvancedExerciseLogsLocally(*w.store->advancedExerciseLogs()));
         test::awaitTask(data.saveWorkoutSessionsLocally(*w.store->workoutSessions()));

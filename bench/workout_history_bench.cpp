@@ -11,7 +11,7 @@
 // - CalendarWindow: one change of the shown month: the three-month window
 //   read from the store and the 42 month cells with their band ends.
 
-#include "app/app_stores.h"
+#include "support/app_registry.h"
 #include "app/models/gamification/user_korvella.h"
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/fake_workout_services.h"
@@ -74,11 +74,11 @@ struct NotRunning : WorkoutSessionRunningProtocol {
 struct World {
     World() {
         if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-        stores = std::make_unique<AppStores>(dir.path(), prefs);
+        stores = std::make_unique<test::AppRegistry>(dir.path());
         const auto history = bench::seedHistory({.sessions = 5000, .logsPerSession = 4, .setsPerLog = 4,
                                                  .exercises = 20, .daysApart = 1},
                                                 &catalogue);
-        DataService &data = stores->dataService();
+        DataService &data = *stores->get<DataService>();
         test::awaitTask(data.saveWorkoutSessionsLocally(history.sessions));
         test::awaitTask(data.saveAdvancedExerciseLogsLocally(history.logs));
         user.user = KorvellaUser::create(Json(), std::nullopt);
@@ -94,8 +94,7 @@ struct World {
     }
 
     QTemporaryDir dir;
-    SharedPrefs prefs;
-    std::unique_ptr<AppStores> stores;
+    std::unique_ptr<test::AppRegistry> stores;
     test::FakeExerciseService catalogue;
     test::FakeHealthKit health;
     test::FakeUserService user;
