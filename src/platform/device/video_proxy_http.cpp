@@ -83,11 +83,11 @@ std::optional<ProxyRequestHead> parseProxyRequestHead(const QByteArray &head) {
 std::optional<ByteRangeRequest> parseRangeHeader(const QByteArray &header) {
     const QByteArray text = header.trimmed();
     if (!text.startsWith("bytes=")) return std::nullopt;
-    const QByteArrayView spec = QByteArrayView(text).sliced(6).trimmed();
-    const qsizetype dash = spec.indexOf('-');
-    if (dash < 0 || spec.contains(',')) return std::nullopt;
-    const QByteArrayView before = spec.first(dash).trimmed();
-    const QByteArrayView after = spec.sliced(dash + 1).trimmed();
+    const QByteArrayView byteRange = QByteArrayView(text).sliced(6).trimmed();
+    const qsizetype dash = byteRange.indexOf('-');
+    if (dash < 0 || byteRange.contains(',')) return std::nullopt;
+    const QByteArrayView before = byteRange.first(dash).trimmed();
+    const QByteArrayView after = byteRange.sliced(dash + 1).trimmed();
     ByteRangeRequest range;
     if (before.isEmpty()) {
         const auto suffix = httpDigits(after);
