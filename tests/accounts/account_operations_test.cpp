@@ -19,7 +19,7 @@
 
 #include <QDirIterator>
 
-namespace korvella::test {
+namespace korvella::test::account_operations_test {
 namespace {
 
 // The services sign-out resets, each writing its call into one shared list.
@@ -425,4 +425,4 @@ TEST_F(AccountOperationsTest, NoPasswordOrTokenReachesALogOrAFileOfTheDataFolder
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::account_operations_test

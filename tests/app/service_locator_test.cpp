@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace service_locator_test {
+
 using namespace korvella::di;
 
 namespace {
@@ -81,3 +83,5 @@ TEST(ServiceLocator, LazyMakerMayLookUpOtherServices) {
     const auto first = locator.get<Service>();
     EXPECT_EQ(first, locator.get<Service>());
 }
+
+}  // namespace service_locator_test

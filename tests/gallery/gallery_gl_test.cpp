@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace gallery_gl_test {
+
 using korvella::test::ViewHarness;
 
 namespace {
@@ -110,3 +112,5 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
         }
     }
 }
+
+}  // namespace gallery_gl_test

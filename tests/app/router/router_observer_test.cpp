@@ -15,6 +15,8 @@
 #include <map>
 #include <utility>
 
+namespace router_observer_test {
+
 using namespace korvella;
 using namespace korvella::router;
 using namespace korvella::router::test;
@@ -182,3 +184,5 @@ TEST_F(RouterObserverTest, PagelessRoutes) {
 }
 
 }  // namespace
+
+}  // namespace router_observer_test

@@ -15,6 +15,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+namespace startup_test {
+
 using namespace korvella;
 using korvella::test::StartupTest;
 
@@ -234,3 +236,5 @@ TEST_F(StartupTest, TheBackgroundPushHandlerIsRegistered) {
     EXPECT_TRUE(logged(QStringLiteral("📨 Background message received: m-42")));
     startup.reset();
 }
+
+}  // namespace startup_test

@@ -31,6 +31,8 @@
 
 #include <cmath>
 
+namespace lumenpane_contract_test {
+
 namespace {
 
 
@@ -243,3 +245,5 @@ TEST_F(LumenpaneContract, TheProgramDumpsAndRendersWhatTheAppWrote) {
 }
 
 }  // namespace
+
+}  // namespace lumenpane_contract_test

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+namespace tracking_permission_test {
+
 using namespace korvella;
 using korvella::test::awaitTask;
 
@@ -124,3 +126,5 @@ INSTANTIATE_TEST_SUITE_P(Choices, TrackingDialog, ::testing::ValuesIn(kDialogCas
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace tracking_permission_test

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace watch_session_test {
+
 using namespace korvella;
 using korvella::test::awaitTask;
 
@@ -141,3 +143,5 @@ TEST_F(WatchLinkTest, UpdatesThatCannotBeMadeFailAndLeaveTheContext) {
 }
 
 }  // namespace
+
+}  // namespace watch_session_test

@@ -24,7 +24,7 @@
 #include <map>
 #include <memory>
 
-namespace korvella {
+namespace korvella::video_caching_proxy_test {
 namespace {
 
 using test::awaitTask;
@@ -384,5 +384,5 @@ TEST(ContentRangeHeader, ReadsWellFormedHeadersAndRejectsContradictions) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::video_caching_proxy_test
 

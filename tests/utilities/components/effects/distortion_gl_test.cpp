@@ -8,6 +8,8 @@
 #include <QtCore/QDir>
 #include <QtGui/QImage>
 
+namespace distortion_gl_test {
+
 using namespace korvella::test;
 
 namespace {
@@ -74,3 +76,5 @@ TEST(DistortionGl, AmountZeroLeavesThePictureAsItIs) {
     EXPECT_TRUE(plain == none) << "amount 0 changed the picture";
     saveForPeople(bulged, QStringLiteral("distortion_amount_2_5_grab"));
 }
+
+}  // namespace distortion_gl_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace local_document_store_test {
+
 using namespace korvella;
 
 namespace {
@@ -141,3 +143,5 @@ TEST_F(LocalStoreTest, DocumentTextIsStoredAsItIsAndReplacesWhatWasRead) {
                  InvalidRecordId);
     EXPECT_EQ(read("logs", "l1").dump(), R"({"a":2,"b":[5.0]})");
 }
+
+}  // namespace local_document_store_test

@@ -27,7 +27,7 @@
 #include <iostream>
 #include <random>
 
-namespace korvella::test {
+namespace korvella::test::session_kill_test {
 namespace {
 
 class SessionKillTest : public ::testing::Test {
@@ -122,4 +122,4 @@ TEST_F(SessionKillTest, KilledWhileReplacingFavouritesLeavesOneWholeSet) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::session_kill_test

@@ -23,7 +23,7 @@
 #include <cmath>
 #include <coroutine>
 
-namespace korvella {
+namespace korvella::workout_session_feeds_test {
 namespace {
 
 using test::FeedsTestHost;
@@ -463,4 +463,4 @@ TEST_F(WorkoutSessionFeedsTest, AMalformedContextIsDroppedWholeAndReported) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::workout_session_feeds_test

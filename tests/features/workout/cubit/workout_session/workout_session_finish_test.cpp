@@ -26,7 +26,7 @@
 #include <chrono>
 #include <map>
 
-namespace korvella::test {
+namespace korvella::test::workout_session_finish_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -592,4 +592,4 @@ TEST_F(WorkoutSessionFinish, AFailingSaveEndsTheSessionAndRethrows) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_session_finish_test
