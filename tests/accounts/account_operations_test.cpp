@@ -29,7 +29,7 @@ namespace korvella {
 static void PrintTo(const PendingUpload &u, std::ostream *os) { *os << (u.family + u':' + u.id).toStdString(); }
 }  // namespace korvella
 
-namespace korvella::test {
+namespace korvella::test::account_operations_test {
 namespace {
 
 // The services sign-out resets, each writing its call into one shared list.
@@ -568,4 +568,4 @@ TEST_F(AccountOperationsTest, NoPasswordOrTokenReachesALogOrAFileOfTheDataFolder
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::account_operations_test

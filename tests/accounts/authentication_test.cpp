@@ -10,7 +10,7 @@
 
 #include <QFileInfo>
 
-namespace korvella::test {
+namespace korvella::test::authentication_test {
 namespace {
 
 struct CodeCase {
@@ -299,4 +299,4 @@ TEST_F(AuthenticationTest, StoresServeOnlyTheAccountItsTokenProves) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::authentication_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace korvella::test {
+namespace korvella::test::provider_sign_in_dialog_test {
 namespace {
 
 // Finds an item of the dialog window by its objectName.
@@ -66,4 +66,4 @@ TEST(ProviderSignInDialog, TypedAccountIsTheAnswerAndCancelGivesNone) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::provider_sign_in_dialog_test

@@ -11,7 +11,7 @@
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
 #include "utilities/services/user/video_caching_switch.h"
 
-namespace korvella::test {
+namespace korvella::test::user_service_test {
 namespace {
 
 const QStringList kAllNames = {QStringLiteral("userDataLoadedFromLocal"), QStringLiteral("languageChanged"),
@@ -360,4 +360,4 @@ TEST_F(UserServiceTest, AFailedCloudReadKeepsSavingSettersOffTheCloudUntilALater
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::user_service_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app_config_test {
+
 using namespace korvella;
 
 namespace {
@@ -123,3 +125,5 @@ TEST(AppSettings, VideoHostComesFromTheFileOrTheEnvironmentAndMustBeHttps) {
     EXPECT_THROW(settings.applyEnvironment(), ConfigError);
     qunsetenv("KORVELLA_VIDEO_HOST_URL");
 }
+
+}  // namespace app_config_test

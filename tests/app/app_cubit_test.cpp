@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app_cubit_test {
+
 using namespace korvella;
 using korvella::test::DeviceLocaleScope;
 using korvella::test::FakeExerciseService;
@@ -99,3 +101,5 @@ TEST(AppCubit, RecordSetColourIsDarkenedYellow) {
     EXPECT_EQ(kRecordSetColor(), ColorBrightness::darken(QColor::fromRgba(0xFFFFEB3B), 0.3));
     EXPECT_NE(kRecordSetColor(), QColor::fromRgba(0xFFFFEB3B));
 }
+
+}  // namespace app_cubit_test

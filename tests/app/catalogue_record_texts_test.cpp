@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace catalogue_record_texts_test {
+
 using namespace korvella;
 
 TEST(CatalogueRecordTexts, DurationsPickTheirMessage) {
@@ -25,3 +27,5 @@ TEST(CatalogueRecordTexts, PlainKeysAndCountsComeFromTheCatalogue) {
     EXPECT_EQ(texts.countText("lapCount", 1.5, QStringLiteral("1.5")), QStringLiteral("1.5 laps"));
     EXPECT_EQ(texts.text("no_such_key_here"), QStringLiteral("no_such_key_here"));
 }
+
+}  // namespace catalogue_record_texts_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace crash_reporting_test {
+
 using namespace korvella;
 using namespace std::chrono_literals;
 
@@ -113,3 +115,5 @@ TEST(KorvellaLogger, DefaultLevelIsVerbose) {
     EXPECT_EQ(entries[1].exception, QStringLiteral("boom"));
     EXPECT_EQ(toString(EKorvellaLoggerLevels::warning), QStringLiteral("EKorvellaLoggerLevels.warning"));
 }
+
+}  // namespace crash_reporting_test

@@ -21,6 +21,8 @@
 #include <mutex>
 #include <thread>
 
+namespace korvella_app_test {
+
 using namespace korvella;
 
 namespace {
@@ -191,3 +193,5 @@ TEST_P(DamagedDataFolder, StopsStartUpWithOneLineNamingTheFile) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, DamagedDataFolder, ::testing::ValuesIn(kDamageCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace korvella_app_test

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace korvella {
+namespace korvella::navigator_keys_test {
 namespace {
 
 TEST(NavigatorKeys, MountSignalsOnlyChangesOfTheMountedState) {
@@ -78,4 +78,4 @@ TEST(NavigatorKeys, TheProcessKeysAreSingleAndStartUnmounted) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::navigator_keys_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace root_window_gl_test {
+
 using namespace korvella;
 
 TEST(RootWindowGl, RendersWithOpenGl) {
@@ -28,3 +30,5 @@ TEST(RootWindowGl, RendersWithOpenGl) {
     SharedPrefs::resetForTests();
     AppConfig::instance().reset();
 }
+
+}  // namespace root_window_gl_test

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace service_locator_test {
+
 using namespace korvella::di;
 
 namespace {
@@ -102,3 +104,4 @@ TEST(ServiceLocator, AnOverrideTakesThePlaceOfTheLaterRegistration) {
     locator.reset();
     EXPECT_FALSE(locator.isOverridden<Protocol>());
 }
+}  // namespace service_locator_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shared_prefs_test {
+
 using namespace korvella;
 
 namespace {
@@ -66,3 +68,5 @@ TEST_F(SharedPrefsTest, ValuesSurviveReopening) {
     EXPECT_EQ(p.getString(QStringLiteral("last_daily_briefing_date")), QStringLiteral("2024-05-03"));
     EXPECT_EQ(p.getInt(QStringLiteral("count")), -7);
 }
+
+}  // namespace shared_prefs_test

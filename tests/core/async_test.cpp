@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace async_test {
+
 using namespace korvella;
 using namespace std::chrono_literals;
 
@@ -174,3 +176,5 @@ TEST(ManualFrames, CallbacksQueuedDuringAFrameWaitForTheNext) {
     frames.drawFrame();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
+
+}  // namespace async_test

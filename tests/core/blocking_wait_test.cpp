@@ -7,6 +7,8 @@
 #include <chrono>
 #include <stdexcept>
 
+namespace blocking_wait_test {
+
 using namespace korvella;
 using namespace std::chrono_literals;
 
@@ -51,3 +53,5 @@ TEST(BlockingWait, GivesUpAfterItsLimit) {
     EXPECT_THROW(blockingWait(valueLater(1, 500ms), 5ms), TimeoutError);
     EXPECT_EQ(blockingWait(valueLater(2), 5s), 2);
 }
+
+}  // namespace blocking_wait_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace change_notifier_test {
+
 using korvella::ChangeNotifier;
 
 TEST(ChangeNotifier, OrderAndRemovalDuringNotification) {
@@ -26,3 +28,5 @@ TEST(ChangeNotifier, CopyStartsWithoutListeners) {
     EXPECT_TRUE(a.hasListeners());
     EXPECT_FALSE(b.hasListeners());
 }
+
+}  // namespace change_notifier_test

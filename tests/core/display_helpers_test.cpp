@@ -6,6 +6,8 @@
 #include <string>
 #include <tuple>
 
+namespace display_helpers_test {
+
 using namespace korvella;
 using korvella::test::DeviceLocaleScope;
 
@@ -76,3 +78,5 @@ TEST(CompareDate, SameCalendarDayWhenGiven) {
     EXPECT_FALSE(compareDate(morning, night.addSecs(1)));
     EXPECT_FALSE(compareDate(std::nullopt, night));
 }
+
+}  // namespace display_helpers_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace extensions_test {
+
 using namespace korvella;
 namespace D = korvella::DateTimeExtension;
 
@@ -74,3 +76,4 @@ TEST(DatabaseDate, RoundTripAndRejects) {
     }
 }
 
+}  // namespace extensions_test

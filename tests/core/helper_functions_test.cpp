@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace helper_functions_test {
+
 using namespace korvella;
 
 namespace {
@@ -87,3 +89,5 @@ TEST(TolerantReaders, MapNumberAndTextsOrTheirEmptyForms) {
     EXPECT_TRUE(textsAt(m, "notList").isEmpty());
     EXPECT_TRUE(textsAt(m, "missing").isEmpty());
 }
+
+}  // namespace helper_functions_test

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace json_parse_test {
+
 using namespace korvella;
 
 namespace {
@@ -175,3 +177,5 @@ TEST(StoredParseLimits, WideMapsKeepOrderAndRepeatedKeys) {
     EXPECT_EQ((*value)["k19999"], "last");
     EXPECT_EQ(std::next(value->begin(), 5).key(), "k5");
 }
+
+}  // namespace json_parse_test

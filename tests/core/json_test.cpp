@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace korvella {
+namespace korvella::json_test {
 namespace {
 
 struct RoundTripCase {
@@ -163,4 +163,4 @@ TEST(Json, MembersMoveWithoutCopying) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::json_test

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace korvella_logger_test {
+
 using namespace korvella;
 
 namespace {
@@ -41,3 +43,5 @@ TEST(KorvellaLogger, DescribesTheExceptionInFlight) {
         EXPECT_EQ(describeCurrentException(), QStringLiteral("unknown error"));
     }
 }
+
+}  // namespace korvella_logger_test

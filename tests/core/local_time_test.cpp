@@ -14,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-namespace korvella {
+namespace korvella::local_time_test {
 namespace {
 
 // Sets TZ for one test and puts the test zone back after it.
@@ -261,4 +261,4 @@ TEST(NowScope, ReadsTheClockOncePerOperation) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::local_time_test

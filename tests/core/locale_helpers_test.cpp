@@ -6,6 +6,8 @@
 
 #include <set>
 
+namespace locale_helpers_test {
+
 using namespace korvella;
 using korvella::test::AppLocaleScope;
 using korvella::test::DeviceLocaleScope;
@@ -94,3 +96,5 @@ TEST(DateNames, EveryBaseLanguageOfTheCatalogueHasShortAndNarrowNames) {
     EXPECT_EQ(narrowMonthNames(QStringLiteral("en")).first(), QStringLiteral("J"));
     EXPECT_EQ(shortWeekdayNames(QStringLiteral("de")).at(1), QStringLiteral("Mo."));
 }
+
+}  // namespace locale_helpers_test

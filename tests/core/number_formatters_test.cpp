@@ -9,6 +9,8 @@
 #include <string>
 #include <tuple>
 
+namespace number_formatters_test {
+
 using namespace korvella;
 using korvella::test::DeviceLocaleScope;
 using korvella::test::inLocale;
@@ -118,3 +120,5 @@ TEST(TimeFormatter, TwelveHourClockInEnglish) {
     EXPECT_EQ(Constants::timeFormatter().format(QDateTime(QDate(2024, 3, 9), QTime(0, 30), Qt::LocalTime)),
               QStringLiteral("12:30 AM"));
 }
+
+}  // namespace number_formatters_test

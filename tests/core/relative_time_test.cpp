@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+namespace relative_time_test {
+
 using namespace korvella;
 using namespace std::chrono_literals;
 using korvella::test::AppLocaleScope;
@@ -100,3 +102,5 @@ TEST(TimeAgoLanguage, ARegistrationReplacesTheEarlierSet) {
     EXPECT_EQ(RelativeTime::messagesFor(QStringLiteral("xx")), second);
     EXPECT_EQ(RelativeTime::format(3 * 3600 * 1000, second), QStringLiteral("before 3 hodín"));
 }
+
+}  // namespace relative_time_test

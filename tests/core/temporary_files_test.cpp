@@ -10,6 +10,8 @@
 
 #include <sys/stat.h>
 
+namespace temporary_files_test {
+
 using namespace korvella;
 
 namespace {
@@ -84,3 +86,5 @@ TEST(SaveTemporaryImage, FileErrorsComeOutOfTheTask) {
     EXPECT_THROW(test::awaitTask(saveTemporaryImage(QByteArray("x"), QString(300, QLatin1Char('n')))),
                  std::runtime_error);
 }
+
+}  // namespace temporary_files_test

@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+namespace gallery_gl_test {
+
 using korvella::test::ViewHarness;
 
 namespace {
@@ -149,3 +151,5 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
         for (const std::string &item : outside) ADD_FAILURE() << item << " lies outside the picture";
     }
 }
+
+}  // namespace gallery_gl_test

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-namespace korvella {
+namespace korvella::catalogue_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -101,4 +101,4 @@ INSTANTIATE_TEST_SUITE_P(Table, CatalogueMessage, ::testing::ValuesIn(kMessages)
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::catalogue_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace checker_test {
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -190,3 +192,5 @@ TEST_F(Checker, NamesAccessorsAfterTheirKeys) {
 }
 
 }  // namespace
+
+}  // namespace checker_test

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-namespace korvella {
+namespace korvella::english_catalogue_test {
 namespace {
 
 const AppLocalizationsEn en;
@@ -180,4 +180,4 @@ TEST(RegionalEnglish, keysWithoutAnOverrideAnswerTheBaseText) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::english_catalogue_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace korvella {
+namespace korvella::lookup_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -150,4 +150,4 @@ TEST(AppLocalizationsDelegate, LoadsAtOnceAndNeverReloads) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::lookup_test

@@ -8,7 +8,7 @@
 #include <limits>
 #include <variant>
 
-namespace korvella {
+namespace korvella::plural_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -122,4 +122,4 @@ INSTANTIATE_TEST_SUITE_P(Table, PluralSelection, ::testing::ValuesIn(kSelection)
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::plural_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace qml_catalogue_test {
+
 using namespace korvella;
 using namespace Qt::StringLiterals;
 
@@ -63,3 +65,5 @@ Text { objectName: "label"; text: Translations.current.text("no_such_key") }
 )"));
     EXPECT_EQ(view.text(u"label"_s), u"no_such_key"_s);
 }
+
+}  // namespace qml_catalogue_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace korvella {
+namespace korvella::catalogue_data_test {
 namespace {
 
 Json readData(const std::string &name) {
@@ -53,4 +53,4 @@ TEST(EnglishCatalogueData, regionalFilesHoldOnlyTheirOverrides) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::catalogue_data_test

@@ -7,6 +7,8 @@
 
 #include <QtTest/QSignalSpy>
 
+namespace animated_distortion_wrapper_controller_test {
+
 using namespace korvella;
 using namespace korvella::test;
 using namespace std::chrono_literals;
@@ -60,3 +62,5 @@ TEST(AnimatedDistortionWrapperClock, StartsRunningWhenCreatedDuringLoading) {
     AnimatedDistortionWrapperController withoutCoach(nullptr);
     EXPECT_TRUE(withoutCoach.showsPlainChild());
 }
+
+}  // namespace animated_distortion_wrapper_controller_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace animated_distortion_wrapper_gl_test {
+
 using namespace korvella;
 using namespace korvella::test;
 
@@ -55,3 +57,5 @@ TEST(AnimatedDistortionWrapperGl, DistortsWhileLoadingThenShowsThePlainChildAgai
     EXPECT_TRUE(view.isVisible(QStringLiteral("distortionChild")));
     EXPECT_TRUE(view.window()->grabWindow() == before) << "the plain child did not come back";
 }
+
+}  // namespace animated_distortion_wrapper_gl_test

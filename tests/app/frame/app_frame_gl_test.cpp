@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace app_frame_gl_test {
+
 using namespace korvella;
 using namespace korvella::test;
 
@@ -93,3 +95,5 @@ TEST_P(AppFrameGl, ChromeWithAWorkoutAndWithThePieMenuOpen) {
 INSTANTIATE_TEST_SUITE_P(Directions, AppFrameGl,
                          ::testing::Values(DirectionCase{"ltr", "en", false}, DirectionCase{"rtl", "ar", true}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace app_frame_gl_test

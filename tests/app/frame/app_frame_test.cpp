@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace app_frame_test {
+
 using namespace korvella;
 using namespace korvella::test;
 using namespace std::chrono_literals;
@@ -307,3 +309,5 @@ TEST_F(AppFrameTest, EveryLayerFollowsTheTextDirection) {
     layersRightToLeft(false);
     ASSERT_TRUE(view.waitUntil([&] { return !homeIsRightOfCompass(); }));
 }
+
+}  // namespace app_frame_test

@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+namespace time_ago_locale_test {
+
 using namespace korvella;
 using namespace std::chrono_literals;
 using korvella::test::AppLocaleScope;
@@ -123,3 +125,5 @@ TEST(TimeAgoLocale, ARegistrationReplacesWhatWasUnderTheCode) {
     setTimeAgoLocale(QStringLiteral("el"));
     EXPECT_EQ(RelativeTime::messagesFor(QStringLiteral("el")), ElMessages());
 }
+
+}  // namespace time_ago_locale_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace life_cycle_manager_test {
+
 using namespace korvella;
 using namespace std::chrono_literals;
 
@@ -130,3 +132,5 @@ TEST_F(LifeCycleManagerTest, AManagerGoneBeforeTheWaitStartsNoBriefing) {
     time.advance(2s);
     EXPECT_FALSE(log.contains(QStringLiteral("briefing")));
 }
+
+}  // namespace life_cycle_manager_test

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+namespace domain_enums_test {
+
 using namespace korvella;
 
 namespace {
@@ -68,3 +70,5 @@ TEST(DomainEnums, ReadingIsExactAndFallsBack) {
     EXPECT_EQ(tryFromString<PhotoPose>("face"), PhotoPose::face);
     EXPECT_EQ(tryFromString<PhotoPose>("Face"), std::nullopt);
 }
+
+}  // namespace domain_enums_test

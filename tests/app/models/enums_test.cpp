@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace enums_test {
+
 using namespace korvella;
 using korvella::test::AppLocaleScope;
 using korvella::test::DeviceLocaleScope;
@@ -252,3 +254,5 @@ TEST(TimesOfDay, TodayAtTheHourInLocalTime) {
     EXPECT_EQ(WorkoutTimeOfDayExtension::getTime(WorkoutTimeOfDay::morning).toUTC(),
               QDateTime(QDate(2024, 3, 31), QTime(6, 0), Qt::UTC));
 }
+
+}  // namespace enums_test

@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+namespace helperfunctions_test {
+
 using namespace korvella;
 using korvella::test::AppLocaleScope;
 using korvella::test::DeviceLocaleScope;
@@ -160,3 +162,5 @@ TEST(Units, ReturnUnitMatchesStoredSymbolsExactly) {
     EXPECT_EQ(UnitInches::instance().conversionUnit(), 2.54);
     EXPECT_EQ(UnitKilocalories::instance().conversionUnit(), 4184.0);
 }
+
+}  // namespace helperfunctions_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shareable_item_test {
+
 using namespace korvella;
 
 namespace {
@@ -66,3 +68,5 @@ TEST_F(ShareableItemTest, BaseKeysFollowTheOwnKeysWithoutNulls) {
               R"({"name":"Legs","user_id":"u1","date_created":"2024-03-05 14:07:09 ",)"
               R"("last_date_updated":"2024-03-05 14:07:09 "})");
 }
+
+}  // namespace shareable_item_test

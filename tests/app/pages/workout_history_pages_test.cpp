@@ -27,7 +27,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
-namespace korvella::test {
+namespace korvella::test::workout_history_pages_test {
 namespace {
 
 using router::PageContent;
@@ -246,4 +246,4 @@ TEST_F(HistoryPages, ASummaryWithoutItsSessionIsRefused) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_history_pages_test

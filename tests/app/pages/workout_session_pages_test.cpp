@@ -19,7 +19,7 @@
 
 #include <QCoreApplication>
 
-namespace korvella::test {
+namespace korvella::test::workout_session_pages_test {
 namespace {
 
 using router::RouteRow;
@@ -113,4 +113,4 @@ TEST_F(WorkoutSessionPages, AFailedFinishLeavesTheSheetOpenWithTheErrorAlert) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_session_pages_test

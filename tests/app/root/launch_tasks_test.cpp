@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace launch_tasks_test {
+
 using namespace korvella;
 using namespace std::chrono_literals;
 
@@ -255,3 +257,5 @@ TEST_F(LaunchTasksTest, TheCelebrationLeavesTheLoopOnTheStepAfterItsConditionsHo
     time.advance(501ms);
     EXPECT_EQ(celebrated.size(), 1u);
 }
+
+}  // namespace launch_tasks_test

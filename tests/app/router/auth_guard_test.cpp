@@ -9,6 +9,8 @@
 #include "router_test_support.h"
 #include "support/qt_printers.h"
 
+namespace auth_guard_test {
+
 using namespace korvella;
 using namespace korvella::router;
 using namespace korvella::router::test;
@@ -109,3 +111,5 @@ TEST_F(AuthGuardTest, AStoredLocalIdOpensHomeOnceTheRestoreAnswers) {
 }
 
 }  // namespace
+
+}  // namespace auth_guard_test

@@ -9,6 +9,8 @@
 
 #include <QtTest/QSignalSpy>
 
+namespace navigation_cubit_test {
+
 using namespace korvella;
 using namespace korvella::router;
 using namespace korvella::router::test;
@@ -151,3 +153,5 @@ TEST_F(NavigationCubitTest, NavigateAndReplaceGoThroughTheMountedRootNavigator) 
 }
 
 }  // namespace
+
+}  // namespace navigation_cubit_test

@@ -21,6 +21,8 @@
 
 #include <chrono>
 
+namespace route_args_test {
+
 using namespace korvella;
 using namespace korvella::router;
 using namespace korvella::router::test;
@@ -342,3 +344,5 @@ TEST_F(AppRouterArgs, PushesReachThePageWithTheirRecord) {
 }
 
 }  // namespace
+
+}  // namespace route_args_test

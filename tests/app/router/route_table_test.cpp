@@ -7,6 +7,8 @@
 
 #include <QtCore/QSet>
 
+namespace route_table_test {
+
 using namespace korvella;
 using namespace korvella::router;
 using namespace korvella::router::test;
@@ -173,3 +175,5 @@ TEST_F(AppRouterPlacement, MuscleSelectorOpensInTheDeepestRouterThatDeclaresIt) 
 }
 
 }  // namespace
+
+}  // namespace route_table_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace router_hosts_view_test {
+
 using namespace korvella;
 using namespace korvella::router;
 using namespace korvella::router::test;
@@ -255,3 +257,5 @@ TEST(PageTransitions, EachKindsSettings) {
 }
 
 }  // namespace
+
+}  // namespace router_hosts_view_test

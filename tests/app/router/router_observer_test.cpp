@@ -16,6 +16,8 @@
 #include <map>
 #include <utility>
 
+namespace router_observer_test {
+
 using namespace korvella;
 using namespace korvella::router;
 using namespace korvella::router::test;
@@ -183,3 +185,5 @@ TEST_F(RouterObserverTest, PagelessRoutes) {
 }
 
 }  // namespace
+
+}  // namespace router_observer_test

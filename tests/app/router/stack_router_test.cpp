@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace stack_router_test {
+
 using namespace korvella;
 using namespace korvella::router;
 using namespace korvella::router::test;
@@ -282,3 +284,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace stack_router_test

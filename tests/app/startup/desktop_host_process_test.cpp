@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace desktop_host_process_test {
+
 using namespace korvella;
 
 namespace {
@@ -120,3 +122,5 @@ TEST(DesktopHostProcess, ASimulatedKeyboardInsetMustBeAPixelCount) {
     EXPECT_EQ(start.exitCode(), 0) << start.readAllStandardError().toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("shot.png"))));
 }
+
+}  // namespace desktop_host_process_test

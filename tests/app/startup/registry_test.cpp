@@ -20,6 +20,8 @@
 
 #include <QUrl>
 
+namespace registry_test {
+
 using namespace korvella;
 using korvella::test::StartupTest;
 
@@ -191,3 +193,5 @@ TEST_F(StartupTest, APlanMadeByTheRegisteredGeneratorIsStoredAndReloadedAfterARe
     EXPECT_EQ(found->name, QStringLiteral("Spring block"));
     EXPECT_EQ(firstWeekWorkoutIds(*found), workoutIds);
 }
+
+}  // namespace registry_test

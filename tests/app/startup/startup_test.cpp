@@ -16,6 +16,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+namespace startup_test {
+
 using namespace korvella;
 using korvella::test::StartupTest;
 
@@ -278,3 +280,5 @@ TEST_F(StartupTest, TheBackgroundPushHandlerIsRegistered) {
     EXPECT_TRUE(logged(QStringLiteral("📨 Background message received: m-42")));
     startup.reset();
 }
+
+}  // namespace startup_test

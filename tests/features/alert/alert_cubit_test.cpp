@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace alert_cubit_test {
+
 using namespace korvella;
 using namespace Qt::StringLiterals;
 
@@ -207,3 +209,5 @@ TEST(AlertCubit, EachPropertySignalsExactlyItsOwnChanges) {
         EXPECT_EQ(checker.mismatches(), QStringList{}) << name;
     }
 }
+
+}  // namespace alert_cubit_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace alert_page_test {
+
 using namespace korvella;
 using namespace Qt::StringLiterals;
 
@@ -172,3 +174,5 @@ TEST_F(AlertPage, TextFieldCardKeepsClearOfTheKeyboard) {
     ASSERT_TRUE(view.waitForProperty(u"alertKeyboardAvoider"_s, "padding", 0.0));
     EXPECT_NEAR(card->parentItem()->mapToScene(QPointF(0, card->y() + card->height() / 2)).y(), centre, 0.5);
 }
+
+}  // namespace alert_page_test

@@ -8,7 +8,7 @@
 #include "features/workout_history/cubit/workout_summary_cubit.h"
 #include "features/workout_history/history_fixture.h"
 
-namespace korvella::test {
+namespace korvella::test::add_past_workout_test {
 namespace {
 
 class PastWorkoutTest : public HistoryTest {
@@ -123,4 +123,4 @@ TEST_F(PastWorkoutTest, WeeklyTargetSheetOffersOneToSevenAndClosesOnAChoice) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::add_past_workout_test

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-namespace korvella::test {
+namespace korvella::test::history_views_test {
 namespace {
 
 void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &out) {
@@ -291,4 +291,4 @@ TEST_F(HistoryViews, AddPastWorkoutSheetOpensAManualSessionsSummaryAndClosesAfte
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::history_views_test

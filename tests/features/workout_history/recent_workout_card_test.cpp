@@ -8,7 +8,7 @@
 
 #include <QSignalSpy>
 
-namespace korvella::test {
+namespace korvella::test::recent_workout_card_test {
 namespace {
 
 class CardTest : public HistoryTest {
@@ -172,4 +172,4 @@ TEST_F(DeleteTest, FailedDeleteStillClosesTheSheetAndShowsTheErrorAlert) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::recent_workout_card_test

@@ -7,7 +7,7 @@
 
 #include <QAbstractItemModelTester>
 
-namespace korvella::test {
+namespace korvella::test::workout_history_calendar_cubit_test {
 namespace {
 
 class CalendarTest : public HistoryTest {
@@ -270,4 +270,4 @@ TEST_F(CalendarTest, AddPastWorkoutIsRefusedWhileASessionRuns) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_history_calendar_cubit_test

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 
-namespace korvella::test {
+namespace korvella::test::workout_history_cubit_test {
 namespace {
 
 class HistoryCubitTest : public HistoryTest {
@@ -168,4 +168,4 @@ TEST_F(HistoryCubitTest, StreakCardAndAddButton) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_history_cubit_test

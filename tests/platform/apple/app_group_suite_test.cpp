@@ -15,7 +15,7 @@
 
 #include <sys/stat.h>
 
-namespace korvella {
+namespace korvella::app_group_suite_test {
 namespace {
 
 int modeOf(const QString &path) {
@@ -130,4 +130,4 @@ TEST(AppGroupSuite, AnotherReaderNeverSeesHalfAWrite) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::app_group_suite_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace korvella {
+namespace korvella::haptics_test {
 namespace {
 
 TEST(Haptics, RecordingKeepsImpactsInOrder) {
@@ -35,4 +35,4 @@ TEST(Haptics, AppHapticsCanBeReplacedAndRestored) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::haptics_test

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+namespace health_store_test {
+
 using namespace korvella;
 using korvella::test::awaitTask;
 
@@ -330,3 +332,5 @@ INSTANTIATE_TEST_SUITE_P(Choices, HealthDialog, ::testing::ValuesIn(kDialogCases
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace health_store_test

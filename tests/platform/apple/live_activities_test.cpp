@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <limits>
 
-namespace korvella {
+namespace korvella::live_activities_test {
 namespace {
 
 
@@ -257,4 +257,4 @@ TEST(LiveActivitiesAcrossProcesses, ActivitiesOfAKilledProcessAreEndedAtTheNextS
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::live_activities_test

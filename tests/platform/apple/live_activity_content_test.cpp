@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace korvella {
+namespace korvella::live_activity_content_test {
 namespace {
 
 // Answers with the key itself, so a test sees which message was asked for.
@@ -97,4 +97,4 @@ TEST(WorkoutValues, KeysAndTypes) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::live_activity_content_test

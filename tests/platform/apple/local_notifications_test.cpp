@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace korvella {
+namespace korvella::local_notifications_test {
 namespace {
 
 using test::awaitTask;
@@ -243,4 +243,4 @@ TEST_F(LocalNotificationsTest, AnUnknownZoneFallsBackToTheSystemZone) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::local_notifications_test

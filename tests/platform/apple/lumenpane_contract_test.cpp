@@ -32,6 +32,8 @@
 
 #include <cmath>
 
+namespace lumenpane_contract_test {
+
 namespace {
 
 
@@ -246,3 +248,5 @@ TEST_F(LumenpaneContract, TheProgramDumpsAndRendersWhatTheAppWrote) {
 }
 
 }  // namespace
+
+}  // namespace lumenpane_contract_test

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace tracking_permission_test {
+
 using namespace korvella;
 using korvella::test::awaitTask;
 
@@ -100,3 +102,5 @@ TEST_F(Tracking, ARequestOutlivesThePermissionThatMadeIt) {
 }
 
 }  // namespace
+
+}  // namespace tracking_permission_test

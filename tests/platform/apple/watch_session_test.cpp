@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace watch_session_test {
+
 using namespace korvella;
 using korvella::test::awaitTask;
 
@@ -283,3 +285,4 @@ TEST_F(StrictLinkTest, AFloodIsCutToTheLineBudgetOfEachSecondWithOneReport) {
 }
 
 }  // namespace
+}  // namespace watch_session_test

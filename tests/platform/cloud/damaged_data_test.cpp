@@ -16,6 +16,8 @@
 
 #include <functional>
 
+namespace damaged_data_test {
+
 using namespace korvella;
 
 namespace {
@@ -277,3 +279,5 @@ TEST_P(WriteOverUnreadable, FailsAsUnreadableAndReplacesNothing) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, WriteOverUnreadable, ::testing::ValuesIn(kWriteCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace damaged_data_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace embedded_document_database_test {
+
 using namespace korvella;
 
 namespace {
@@ -231,3 +233,5 @@ TEST(DocumentTimestamp, RoundTripsThroughJson) {
     EXPECT_EQ(readTimestamp(timestampValue(t)), t);
     EXPECT_EQ(readTimestamp(Json("2024-03-05")), std::nullopt);
 }
+
+}  // namespace embedded_document_database_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace embedded_realtime_database_test {
+
 using namespace korvella;
 
 namespace {
@@ -170,3 +172,5 @@ TEST_F(RealtimeDatabaseTest, RecordTextIsStoredWithTheChecksOfAMap) {
     test::awaitTask(setText("workout_sessions/s3", "{}"));
     EXPECT_TRUE(get(QStringLiteral("workout_sessions/s3")).is_null());
 }
+
+}  // namespace embedded_realtime_database_test

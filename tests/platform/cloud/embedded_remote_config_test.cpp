@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace embedded_remote_config_test {
+
 using namespace korvella;
 using namespace std::chrono_literals;
 
@@ -92,3 +94,5 @@ TEST_F(RemoteConfigTest, SlowOrFailingFetchKeepsTheActiveValues) {
     faulty.faults().releaseStalled();  // the late answer is dropped
     EXPECT_EQ(config->getString("model"), "base-model");
 }
+
+}  // namespace embedded_remote_config_test

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace json_lines_recorder_test {
+
 using namespace korvella;
 
 namespace {
@@ -80,3 +82,5 @@ TEST(LocalDeepLinkAttribution, OnlyTheFirstSetUpStartsAFirstSession) {
 }
 
 }  // namespace
+
+}  // namespace json_lines_recorder_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace korvella {
+namespace korvella::push_messaging_test {
 namespace {
 
 using test::awaitTask;
@@ -108,4 +108,4 @@ TEST(PushMessage, FromJson) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::push_messaging_test

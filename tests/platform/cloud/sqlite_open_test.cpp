@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace sqlite_open_test {
+
 using namespace korvella;
 
 namespace {
@@ -64,3 +66,5 @@ TEST_P(UnopenableFile, GivesOneClearError) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, UnopenableFile, ::testing::ValuesIn(openCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace sqlite_open_test

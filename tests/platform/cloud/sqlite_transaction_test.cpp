@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace sqlite_transaction_test {
+
 using namespace korvella;
 
 // Another connection holds the write lock longer than this one waits: the
@@ -38,3 +40,5 @@ TEST(SqliteTransaction, FailedBeginLeavesLaterTransactionsWhole) {
     SqliteConnection reader(file, 50);
     EXPECT_EQ(reader.select(QStringLiteral("SELECT v FROM t")).size(), 1);
 }
+
+}  // namespace sqlite_transaction_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace app_state_source_test {
+
 using korvella::AppStateSource;
 
 namespace {
@@ -88,3 +90,5 @@ TEST(DesktopAppStateSource, FollowsTheRunningApplication) {
     EXPECT_TRUE(source.isForeground());
     EXPECT_EQ(events, (std::vector<bool>{false, true}));
 }
+
+}  // namespace app_state_source_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace audio_recorder_no_input_test {
+
 namespace {
 QCoro::Task<bool> granted() { co_return true; }
 }  // namespace
@@ -34,3 +36,5 @@ TEST(DesktopAudioRecorderWithoutInput, StartFailsWithAClearError) {
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_FALSE(QFile::exists(path));
 }
+
+}  // namespace audio_recorder_no_input_test

@@ -30,6 +30,8 @@
 #include <cmath>
 #include <vector>
 
+namespace audio_recorder_test {
+
 using korvella::AudioLevel;
 using korvella::DesktopAudioRecorder;
 using korvella::MicrophonePermission;
@@ -193,3 +195,5 @@ TEST(MicrophonePermission, TheDesktopDialogAnswersByItsButtonsAndRefusesWhenClos
         EXPECT_EQ(allowed, c.allowed);
     }
 }
+
+}  // namespace audio_recorder_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace korvella {
+namespace korvella::connectivity_test {
 namespace {
 
 using Flags = QNetworkInterface::InterfaceFlags;
@@ -66,4 +66,4 @@ TEST(ConnectivityNames, DescribeListsTheResults) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::connectivity_test

@@ -16,7 +16,7 @@
 #include <future>
 #include <thread>
 
-namespace korvella {
+namespace korvella::host_channel_test {
 namespace {
 
 using test::awaitTask;
@@ -226,4 +226,4 @@ TEST(SingleInstance, ASocketLeftByADeadStartIsTakenOver) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::host_channel_test

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace korvella {
+namespace korvella::share_sheet_test {
 namespace {
 
 using test::awaitTask;
@@ -102,4 +102,4 @@ TEST(ShareQuestion, ShowsTheFilesAndSubjectAndTakesTheFirstAnswer) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::share_sheet_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sound_player_no_output_test {
+
 TEST(DesktopSoundPlayerWithoutOutput, PlayFailsWithAClearError) {
     QTemporaryDir dir;
     // Before anything asks for devices: no sound server to talk to.
@@ -28,3 +30,5 @@ TEST(DesktopSoundPlayerWithoutOutput, PlayFailsWithAClearError) {
     }
     EXPECT_FALSE(player.isPlaying());
 }
+
+}  // namespace sound_player_no_output_test

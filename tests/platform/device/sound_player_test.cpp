@@ -28,6 +28,8 @@
 #include <map>
 
 
+namespace sound_player_test {
+
 using korvella::DesktopSoundPlayer;
 using korvella::SoundPlayerError;
 using korvella::test::PrivateSoundServer;
@@ -214,3 +216,5 @@ TEST_F(DesktopSoundPlayerTest, ASoundSystemThatGoesAwayEndsTheWaitWithAnError) {
     EXPECT_LT(took, 6000) << error;
     EXPECT_FALSE(player.isPlaying());
 }
+
+}  // namespace sound_player_test

@@ -33,7 +33,7 @@
 #include <unistd.h>
 #endif
 
-namespace korvella {
+namespace korvella::video_caching_proxy_test {
 namespace {
 
 using test::awaitTask;
@@ -850,5 +850,5 @@ TEST(ContentRangeHeader, ReadsWellFormedHeadersAndRejectsContradictions) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::video_caching_proxy_test
 

@@ -26,6 +26,8 @@
 
 #include <string>
 
+namespace ai_text_box_cubit_test {
+
 using korvella::AiTextBoxCubit;
 using korvella::AiTextBoxInputs;
 using korvella::AudioWaveFormModel;
@@ -448,3 +450,5 @@ TEST(AiTextBoxView, FinishedOffersCancelAndSendAndSendingReturnsToIdle) {
     EXPECT_EQ(b.audios, QStringList{path});
     expectSlots(v, "aiTextBoxKeyboardShow", "aiTextBoxMicrophone");
 }
+
+}  // namespace ai_text_box_cubit_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace keyboard_avoidance_test {
+
 using korvella::KeyboardAvoidance;
 using korvella::KeyboardInset;
 
@@ -112,3 +114,5 @@ TEST(KeyboardInset, ASimulatedInsetReplacesThePlatformsUntilCleared) {
     EXPECT_DOUBLE_EQ(KeyboardInset::instance().inset(), platform);
     EXPECT_EQ(changes.count(), platform == 0 ? 2 : 3);
 }
+
+}  // namespace keyboard_avoidance_test

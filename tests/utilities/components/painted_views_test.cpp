@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace painted_views_test {
+
 using namespace korvella;
 using namespace Qt::StringLiterals;
 
@@ -173,3 +175,5 @@ TEST(KorvellaLogo, TakesTheGivenColourElseTheThemes) {
     EXPECT_EQ(colorOf(u"tinted"_s), QColor(u"orange"_s));
     view.screenshot(u"korvella_logo"_s);
 }
+
+}  // namespace painted_views_test

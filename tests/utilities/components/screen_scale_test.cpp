@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace screen_scale_test {
+
 using namespace korvella;
 using namespace Qt::StringLiterals;
 
@@ -69,3 +71,5 @@ Item {
     EXPECT_EQ(widths.count(), 1);
     EXPECT_EQ(heights.count(), 1);
 }
+
+}  // namespace screen_scale_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace slide_switcher_test {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -160,3 +162,5 @@ TEST(SlideSwitchState, SlidesOnlyForANewIdentityAndSettlesChangesTogether) {
     state.setKind(u"button"_s);
     EXPECT_TRUE(settled().isEmpty());  // changed and back before it settled
 }
+
+}  // namespace slide_switcher_test

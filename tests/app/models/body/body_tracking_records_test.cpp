@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace body_tracking_records_test {
+
 using namespace korvella;
 using T = BodyMeasurementType;
 
@@ -87,3 +89,5 @@ TEST(ProgressPhoto, PoseDefaultsToFrontAndMapRoundTrips) {
     EXPECT_TRUE(photo == ProgressPhoto::fromDictionary(Json::parse(R"({"id":"p1"})")));
     EXPECT_FALSE(ProgressPhoto::create(QDateTime(), QString(), PhotoPose::back).dictionaryObject().contains("notes"));
 }
+
+}  // namespace body_tracking_records_test

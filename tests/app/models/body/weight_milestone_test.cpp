@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace weight_milestone_test {
+
 using namespace korvella;
 
 TEST(WeightMilestone, MetricLossInThreeSteps) {
@@ -47,3 +49,5 @@ TEST(WeightMilestone, ProgressAndRemaining) {
     m.toWeight = m.fromWeight;
     EXPECT_DOUBLE_EQ(m.progress(), 1);
 }
+
+}  // namespace weight_milestone_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace quest_test {
+
 using namespace korvella;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(Quest, StoredFormAndUnreadableQuests) {
     ASSERT_EQ(quests.size(), 1u);
     EXPECT_EQ(quests[0], q);
 }
+
+}  // namespace quest_test

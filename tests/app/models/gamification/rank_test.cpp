@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rank_test {
+
 using namespace korvella;
 
 namespace {
@@ -47,3 +49,5 @@ TEST(RankThresholds, MinimaMaximaAndOrder) {
     EXPECT_EQ(RankThresholds::getNextRank(UserRank::goat), std::nullopt);
     EXPECT_EQ(RankThresholds::rankForXp(-5), UserRank::rookie);
 }
+
+}  // namespace rank_test

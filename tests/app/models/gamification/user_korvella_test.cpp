@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace user_korvella_test {
+
 using namespace korvella;
 
 TEST(UserKorvella, EmptyMapGivesDefaultsAndWritesNoOptionalKeys) {
@@ -71,3 +73,5 @@ TEST(UserKorvella, OutOfRangeStoredTotalsReadAsZero) {
     EXPECT_EQ(high.totalXp, 1000000000);
     EXPECT_GE(high.rankProgress(), 0.0);
 }
+
+}  // namespace user_korvella_test

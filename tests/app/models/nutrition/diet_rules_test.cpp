@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace diet_rules_test {
+
 using namespace korvella;
 
 TEST(DietRules, NoneAndStandard) {
@@ -56,3 +58,5 @@ TEST(DietRules, WordsAndRulesInTheirOrder) {
               QStringLiteral("Based on traditional Nordic eating patterns. Emphasizes fish, berries, root vegetables, "
                              "whole grains, and canola oil."));
 }
+
+}  // namespace diet_rules_test

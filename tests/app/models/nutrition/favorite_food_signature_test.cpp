@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace favorite_food_signature_test {
+
 using namespace korvella;
 namespace sig = korvella::FavoriteFoodSignature;
 
@@ -69,3 +71,5 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CompactJsonText, NonFiniteRealCannotBeWritten) {
     EXPECT_THROW(sig::compactJsonText(Json(std::numeric_limits<double>::infinity())), FormatError);
 }
+
+}  // namespace favorite_food_signature_test

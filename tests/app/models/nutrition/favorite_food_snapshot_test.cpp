@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace favorite_food_snapshot_test {
+
 using namespace korvella;
 
 namespace {
@@ -148,3 +150,5 @@ TEST_F(FavoriteFood, SyncIntents) {
     EXPECT_FALSE(FavoriteFoodSyncIntent::fromDictionary(Json::parse(R"({"action":"delete"})")).isValid());
     EXPECT_THROW(FavoriteFoodSyncIntent::fromDictionary(Json::parse(R"({"action":1})")), RecordReadError);
 }
+
+}  // namespace favorite_food_snapshot_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace food_log_item_test {
+
 using namespace korvella;
 
 namespace {
@@ -98,3 +100,5 @@ TEST(FoodLogItem, EntriesAreTheSameByIdentifierInBothDirections) {
     EXPECT_EQ(quick.hashCode(), edited.hashCode());
     EXPECT_FALSE(quick == LoggedCalories(Json::parse(R"({"calories":100})"), QStringLiteral("y")));
 }
+
+}  // namespace food_log_item_test

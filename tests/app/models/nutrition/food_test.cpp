@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace food_test {
+
 using namespace korvella;
 
 TEST(Serving, ReadsNumbersTolerantlyAndPrintsItsWeightAsAReal) {
@@ -116,3 +118,5 @@ TEST(Food, DatabaseHitScalesPerHundredGrams) {
     EXPECT_TRUE(noFood->servings.empty());
     EXPECT_TRUE(noFood->name.isEmpty());
 }
+
+}  // namespace food_test

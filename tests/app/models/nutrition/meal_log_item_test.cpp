@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace meal_log_item_test {
+
 using namespace korvella;
 
 namespace {
@@ -147,3 +149,5 @@ TEST(MealLogItem, EqualByTypeAndEntries) {
     EXPECT_EQ(a.hashCode(), b.hashCode());
     EXPECT_FALSE(a == MealLogItem(MealType::dinner));
 }
+
+}  // namespace meal_log_item_test

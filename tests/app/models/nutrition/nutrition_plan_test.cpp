@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace nutrition_plan_test {
+
 using namespace korvella;
 
 namespace {
@@ -153,3 +155,5 @@ TEST(EatingStyleExtension, NamesFromTheCatalogue) {
     EXPECT_EQ(EatingStyleExtension::translatedDescription(EatingStyle::eatStopEat),
               texts.text("eating_style_eat_stop_eat_description"));
 }
+
+}  // namespace nutrition_plan_test

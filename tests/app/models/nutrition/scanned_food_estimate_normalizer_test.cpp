@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace scanned_food_estimate_normalizer_test {
+
 using namespace korvella;
 namespace norm = korvella::ScannedFoodEstimateNormalizer;
 
@@ -70,3 +72,5 @@ TEST(ScannedFoodNormalize, LeadingQuantityNeedsDigitsFirst) {
     EXPECT_EQ(norm::cupQuantity(0.5), QStringLiteral("0.5 cups"));
     EXPECT_EQ(norm::cupQuantity(0.96), QStringLiteral("1 cup"));
 }
+
+}  // namespace scanned_food_estimate_normalizer_test

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace equipment_weight_ranges_test {
+
 using namespace korvella;
 
 namespace {
@@ -40,3 +42,5 @@ TEST(EquipmentWeightRanges, MedicineBalls) {
               parse("4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 25, 27.5, 30, 32.5, 35, "
                     "37.5, 40, 42.5, 45, 47.5, 50, 60, 70, 80"));
 }
+
+}  // namespace equipment_weight_ranges_test

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace korvella_user_test {
+
 using namespace korvella;
 
 namespace {
@@ -122,3 +124,5 @@ TEST(KorvellaUser, UnitSystemIsAPreference) {
     EXPECT_EQ(KorvellaUser(metricDetails, std::nullopt, std::nullopt, &prefs).unitSystem(), UnitSystem::metric);
     SharedPrefs::resetForTests();
 }
+
+}  // namespace korvella_user_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace user_body_metrics_test {
+
 using namespace korvella;
 
 TEST(UserBodyMetrics, EmptyMapGivesTheDefaults) {
@@ -68,3 +70,5 @@ TEST(UserBodyMetrics, AverageHeightAndWeight) {
     EXPECT_EQ(UserBodyMetrics::averageWeight(UserGender::female)->measurement->value, 55);
     EXPECT_EQ(UserBodyMetrics::averageWeight(UserGender::male)->measurement->unit(), UnitKilograms::instance());
 }
+
+}  // namespace user_body_metrics_test

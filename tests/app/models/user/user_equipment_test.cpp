@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace user_equipment_test {
+
 using namespace korvella;
 
 namespace {
@@ -112,3 +114,5 @@ TEST(Place, IncompleteLocationIsNone) {
     EXPECT_FALSE(Place::fromDictionary(
         Json::parse(R"({"iconUrl":"i","name":"Gym","latitude":"1","longitude":2,"address":"a"})")));
 }
+
+}  // namespace user_equipment_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace data_migration_test {
+
 using namespace korvella;
 
 namespace {
@@ -152,3 +154,5 @@ TEST_F(MigrationTest, WeeklyGoalFromTheCurrentWeek) {
     EXPECT_FALSE(users.weeklyGoal);
     EXPECT_EQ(users.saves, 1);
 }
+
+}  // namespace data_migration_test

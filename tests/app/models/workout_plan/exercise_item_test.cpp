@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace exercise_item_test {
+
 using namespace korvella;
 
 namespace {
@@ -101,3 +103,5 @@ TEST_F(ExerciseItemTest, CustomExerciseForms) {
     EXPECT_EQ(back.primaryMuscles, QStringList{"chest"});
     EXPECT_FALSE(ExerciseItem(Json::parse(R"({"mainEquipment":"Custom_Exercise"})"), "x").isCustomExercise());
 }
+
+}  // namespace exercise_item_test

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace exercise_standard_set_test {
+
 using namespace korvella;
 
 namespace {
@@ -221,3 +223,5 @@ TEST_F(SetTest, DropSetsOrderAndLoggedState) {
     set->setLogged = false;
     EXPECT_EQ(SetColorExtension::getSetColor(*set).rgba(), 0xFFFFFFFFu);
 }
+
+}  // namespace exercise_standard_set_test

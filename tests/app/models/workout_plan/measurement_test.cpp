@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace measurement_test {
+
 using namespace korvella;
 
 namespace {
@@ -123,3 +125,5 @@ TEST(OptionalMeasurement, BehavesAsAnOptional) {
     EXPECT_EQ(&some->unit(), &UnitCentimeters::instance());
     EXPECT_FALSE(some == none);
 }
+
+}  // namespace measurement_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace plan_parts_test {
+
 using namespace korvella;
 
 namespace {
@@ -151,3 +153,5 @@ TEST_F(PlanPartsTest, ExerciseLogRoundTrip) {
     EXPECT_FALSE(AdvancedExerciseLogItem(&catalogue, Json(), QStringLiteral("x")).id);
     EXPECT_THROW(AdvancedExerciseLogItem(&catalogue, Json::parse(R"({"time_stamp":"soon"})")), RecordReadError);
 }
+
+}  // namespace plan_parts_test

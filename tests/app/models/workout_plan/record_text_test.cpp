@@ -25,6 +25,8 @@
 #include <functional>
 #include <limits>
 
+namespace record_text_test {
+
 using namespace korvella;
 
 namespace {
@@ -272,3 +274,5 @@ TEST(RecordTextGoldenTest, SetTextsAreTheGoldenTexts) {
     EXPECT_EQ(TextWriter::document(TextWriter::Form::stored, [&](TextWriter &w) { set->writeTrackedFields(w); }),
               jsonText(test::loadFixture("set_tracked.json")));
 }
+
+}  // namespace record_text_test

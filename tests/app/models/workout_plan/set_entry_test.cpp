@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace set_entry_test {
+
 using namespace korvella;
 
 namespace {
@@ -231,3 +233,5 @@ TEST_F(SetEntryTest, MalformedWatchEditIsLoggedAndReported) {
     EXPECT_TRUE(logged[0].startsWith(QStringLiteral("updateFromWatchObject failed: ")));
     EXPECT_EQ(reported, QStringList{QStringLiteral("updateFromWatchObject malformed payload")});
 }
+
+}  // namespace set_entry_test

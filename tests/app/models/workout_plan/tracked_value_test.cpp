@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tracked_value_test {
+
 using namespace korvella;
 
 namespace {
@@ -95,3 +97,5 @@ TEST_F(TrackedValueTest, ShowsItselfInTheUserUnits) {
     EXPECT_EQ(fat.returnValue(UnitSystem::metric), std::nullopt);
     EXPECT_EQ(fat.returnString(UnitSystem::imperial), std::nullopt);
 }
+
+}  // namespace tracked_value_test

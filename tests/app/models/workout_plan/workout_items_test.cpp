@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace workout_items_test {
+
 using namespace korvella;
 
 namespace {
@@ -481,3 +483,5 @@ TEST_F(ItemsTest, CopyKeepingIdentityKeepsEveryStoredFieldAndSharesNothing) {
         for (std::size_t i = 0; i < sets.size(); ++i) EXPECT_EQ(sets[i]->dictionaryObject(), storedBefore[i]) << i;
     }
 }
+
+}  // namespace workout_items_test

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace workout_plan_test {
+
 using namespace korvella;
 
 namespace {
@@ -230,3 +232,5 @@ TEST_F(PlanTest, OutOfRangeStoredPositionsReadAsTheStart) {
         EXPECT_EQ(p->settings.currentWorkoutIndex, 1) << v.dump();
     }
 }
+
+}  // namespace workout_plan_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace workout_test {
+
 using namespace korvella;
 
 namespace {
@@ -180,3 +182,5 @@ TEST_F(WorkoutTest, CopyAndUserFollowing) {
     copy->dispose();
     EXPECT_FALSE(users.notifier.hasListeners());
 }
+
+}  // namespace workout_test

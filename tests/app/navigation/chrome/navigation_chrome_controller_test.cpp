@@ -20,6 +20,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace navigation_chrome_controller_test {
+
 using namespace korvella;
 using namespace korvella::test;
 using ::testing::ElementsAre;
@@ -368,3 +370,5 @@ TEST_F(StopFlow, FailedFinishHidesTheOverlayAndPassesTheFailureOn) {
     EXPECT_THAT(events, ElementsAre("overlay loading Loading...", "finish save=1 send=1", "overlay dismissed"));
     EXPECT_FALSE(coach.completedWorkout);
 }
+
+}  // namespace navigation_chrome_controller_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace navigation_page_view_test {
+
 using namespace korvella;
 using namespace korvella::test;
 
@@ -101,3 +103,5 @@ TEST_F(NavigationPageView, RightToLeftMirrorsTheCorners) {
     ASSERT_TRUE(home && compass);
     EXPECT_GT(home->mapToScene({0, 0}).x(), compass->mapToScene({0, 0}).x());
 }
+
+}  // namespace navigation_page_view_test

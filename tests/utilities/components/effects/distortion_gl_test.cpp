@@ -9,6 +9,8 @@
 #include <QtCore/QDir>
 #include <QtGui/QImage>
 
+namespace distortion_gl_test {
+
 using namespace korvella::test;
 
 namespace {
@@ -72,3 +74,5 @@ TEST(DistortionGl, AmountZeroLeavesThePictureAsItIs) {
     EXPECT_TRUE(plain == none) << "amount 0 changed the picture";
     saveForPeople(bulged, QStringLiteral("distortion_amount_2_5_grab"));
 }
+
+}  // namespace distortion_gl_test

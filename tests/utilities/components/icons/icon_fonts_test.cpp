@@ -6,6 +6,8 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QRawFont>
 
+namespace icon_fonts_test {
+
 using namespace korvella;
 
 namespace {
@@ -40,3 +42,5 @@ TEST(IconFonts, RegisteredWithTheApplication) {
     EXPECT_EQ(house.weight, 900);
     EXPECT_EQ(IconFonts::icon(IconStyle::regular, icons::compass).weight, 400);
 }
+
+}  // namespace icon_fonts_test

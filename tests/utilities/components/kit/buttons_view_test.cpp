@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace buttons_view_test {
+
 using korvella::test::ViewHarness;
 
 namespace {
@@ -121,3 +123,5 @@ TEST(SettingButtonView, ValueLineOnlyWhenGiven) {
         EXPECT_EQ(view.root()->property("presses").toInt(), 1);
     }
 }
+
+}  // namespace buttons_view_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace card_swiper_test {
+
 using korvella::CardSwiperController;
 using korvella::CardSwiperStack;
 using korvella::SwipeOptions;
@@ -364,3 +366,5 @@ Item {
     ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("card1")) != nullptr; }));
     view.screenshot(QStringLiteral("card_swiper"));
 }
+
+}  // namespace card_swiper_test

@@ -10,6 +10,8 @@
 
 #include <string_view>
 
+namespace effects_gl_test {
+
 using korvella::test::ViewHarness;
 
 namespace {
@@ -129,3 +131,5 @@ TEST(GradientBorderGl, GlowsIntoThePaddingAndFadesAtTheEdges) {
     EXPECT_LT(glow, qGray(image.pixel(20, mid)));
     EXPECT_LT(qGray(image.pixel(19, 20 + 1)), glow) << "faded at the top edge";
 }
+
+}  // namespace effects_gl_test

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace effects_test {
+
 using korvella::AnimatedGradientContainer;
 using korvella::AnimatedGradientState;
 using korvella::test::ViewHarness;
@@ -281,3 +283,5 @@ TEST(GenieDistortionView, ShowsTheChildUndistortedWhileNoShaderRuns) {
     const QImage shot = view.window()->grabWindow();
     EXPECT_EQ(shot.pixelColor(120, 120), QColor("#FDD835"));
 }
+
+}  // namespace effects_test

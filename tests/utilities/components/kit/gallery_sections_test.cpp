@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gallery_sections_test {
+
 namespace {
 
 QStringList captured;
@@ -65,3 +67,5 @@ TEST_P(GallerySection, LoadsWithoutWarnings) {
 }
 INSTANTIATE_TEST_SUITE_P(Gallery, GallerySection, ::testing::ValuesIn(kSections),
                          [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace gallery_sections_test

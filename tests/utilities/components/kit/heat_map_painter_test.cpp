@@ -16,6 +16,8 @@
 #include <set>
 #include <ctime>
 
+namespace heat_map_painter_test {
+
 using korvella::HeatMapPainter;
 
 namespace {
@@ -235,3 +237,5 @@ TEST(HeatMapView, PaintsFromTheAppClockAndSurvivesBadInput) {
         EXPECT_EQ(image.pixel(7, 7), 0u) << c.name;
     }
 }
+
+}  // namespace heat_map_painter_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sheets_gallery_sections_test {
+
 namespace {
 
 QByteArray sectionView(const char *section) {
@@ -44,3 +46,5 @@ TEST(GallerySections, LoadWithoutWarnings) {
         view.screenshot(QString::fromLatin1(section));
     }
 }
+
+}  // namespace sheets_gallery_sections_test

@@ -19,6 +19,8 @@
 
 #include <vector>
 
+namespace sheets_view_test {
+
 using korvella::DraggableSheetController;
 using korvella::KeyboardInset;
 using korvella::SheetExtentListener;
@@ -256,3 +258,4 @@ TEST(DraggableSheetController, KeepsItsExtentWithinBoundsAndReportsOnlyChanges) 
     EXPECT_TRUE(near.popped());
 }
 
+}  // namespace sheets_view_test

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <limits>
 
+namespace side_menu_page_view_test {
+
 using korvella::PageViewController;
 using korvella::SideMenuController;
 
@@ -281,3 +283,4 @@ TEST(PageViewView, BackgroundFollowsThePageViewPosition) {
     EXPECT_NEAR(view.property("pageViewBackground", "color").value<QColor>().alphaF(), 0.75, 0.01);
 }
 
+}  // namespace side_menu_page_view_test

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace value_pickers_test {
+
 using namespace korvella;
 
 namespace {
@@ -364,3 +366,5 @@ TEST(SheetDragDismissal, ClosesPastHalfwayOrOnAFlingAndPopsOnce) {
         }
     }
 }
+
+}  // namespace value_pickers_test

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace weight_wheel_test {
+
 using korvella::HapticImpact;
 using korvella::INTERVAL_TYPE;
 using korvella::RecordingHaptics;
@@ -231,3 +233,5 @@ AnimatedWeightPicker {
     ASSERT_TRUE(view.waitUntil([&] { return view.text(QStringLiteral("selectedValue")) == QStringLiteral("72.8"); }));
     view.screenshot(QStringLiteral("weight_wheel"));
 }
+
+}  // namespace weight_wheel_test

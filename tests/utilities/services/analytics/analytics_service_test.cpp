@@ -23,6 +23,8 @@
 #include <set>
 #include <tuple>
 
+namespace analytics_service_test {
+
 using namespace korvella;
 using korvella::test::awaitTask;
 using korvella::test::VirtualTime;
@@ -471,3 +473,5 @@ TEST(EventNamesAll, FiftyOneDistinctNamesAndTheSharePrefixIsNoneOfThem) {
 }
 
 }  // namespace
+
+}  // namespace analytics_service_test

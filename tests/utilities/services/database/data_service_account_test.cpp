@@ -9,6 +9,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+namespace data_service_account_test {
+
 using namespace korvella;
 using namespace korvella::test;
 using namespace std::chrono_literals;
@@ -164,3 +166,5 @@ TEST_F(DataServiceTest, ServerDeleteGivesUpAfterItsTimeOut) {
     while (!result && !settled.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(result, false);
 }
+
+}  // namespace data_service_account_test

@@ -2,6 +2,8 @@
 
 #include "core/korvella_logger.h"
 
+namespace data_service_favorites_test {
+
 using namespace korvella;
 using namespace korvella::test;
 
@@ -213,3 +215,5 @@ TEST_F(FavoritesTest, CloudDeleteAlwaysCoversTheCanonicalDocumentAndFailsAsAWhol
     awaitTask(service->deleteFavoriteFoodFromDatabase(shake.signature, QStringLiteral("u1")));
     EXPECT_FALSE(awaitTask(fireStore->get(QStringLiteral("users/u1/settings/legacy"))).exists);
 }
+
+}  // namespace data_service_favorites_test

@@ -8,6 +8,8 @@
 #include "core/constants.h"
 #include "core/korvella_logger.h"
 
+namespace data_service_nutrition_test {
+
 using namespace korvella;
 using namespace korvella::test;
 
@@ -309,3 +311,5 @@ TEST_F(NutritionStoreTest, EquipmentProfilesGetTheirOwnerAndRoundTrip) {
     fireStore->faults().failAll();
     EXPECT_THROW(awaitTask(service->loadEquipmentProfilesFromDatabase(QStringLiteral("u1"), users)), CloudError);
 }
+
+}  // namespace data_service_nutrition_test

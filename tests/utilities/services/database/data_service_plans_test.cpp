@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace data_service_plans_test {
+
 using namespace korvella;
 using namespace korvella::test;
 
@@ -196,3 +198,5 @@ TEST_F(WorkoutRecordsTest, SavedWorkoutsRoundTripWithTheIdentifierInTheirMap) {
     awaitTask(service->deleteSavedWorkoutFromLocal(local1));
     EXPECT_TRUE(readLocal(savedNode, QStringLiteral("w1")).is_null());
 }
+
+}  // namespace data_service_plans_test

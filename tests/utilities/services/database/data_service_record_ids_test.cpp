@@ -17,6 +17,8 @@
 #include <functional>
 #include <mutex>
 
+namespace data_service_record_ids_test {
+
 using namespace korvella;
 using namespace korvella::test;
 
@@ -169,3 +171,5 @@ TEST(RecordKey, RefusesEmptyAndSlashedIds) {
     EXPECT_FALSE(recordKey(std::nullopt));
     EXPECT_EQ(recordPath(QStringLiteral("node"), QStringLiteral("a1")), QStringLiteral("node/a1"));
 }
+
+}  // namespace data_service_record_ids_test

@@ -12,7 +12,7 @@
 
 #include <QDateTime>
 
-namespace korvella::test {
+namespace korvella::test::data_service_sessions_test {
 namespace {
 
 using SessionPtr = std::shared_ptr<WorkoutSessionItem>;
@@ -226,4 +226,4 @@ TEST_F(SessionStoreTest, AFailingLocalStoreGivesAnEmptyLoadAndAReportedSave) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::data_service_sessions_test

@@ -1,5 +1,7 @@
 #include "utilities/services/database/data_service_fixture.h"
 
+namespace data_service_snapshot_test {
+
 using namespace korvella;
 using namespace korvella::test;
 using namespace std::chrono_literals;
@@ -82,3 +84,5 @@ TEST_F(PartialSessionTest, SaveFailureReachesTheCallerAndDeleteFallsBackToAnEmpt
     local->faults().failAll();
     awaitTask(service->deletePartialWorkoutSession());  // the fallback fails too: still quiet
 }
+
+}  // namespace data_service_snapshot_test

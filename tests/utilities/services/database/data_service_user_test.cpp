@@ -2,6 +2,8 @@
 
 #include "app/models/user/korvella_user.h"
 
+namespace data_service_user_test {
+
 using namespace korvella;
 using namespace korvella::test;
 
@@ -122,3 +124,5 @@ TEST_F(UserDocumentTest, DeletingTheUserRecordKeepsItsSubCollections) {
     fireStore->faults().failAll();
     EXPECT_THROW(awaitTask(service->deleteUserRecord(user(QStringLiteral("u1")))), CloudError);
 }
+
+}  // namespace data_service_user_test

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <tuple>
 
+namespace local_document_store_test {
+
 using namespace korvella;
 
 namespace {
@@ -291,3 +293,4 @@ TEST_F(LocalStoreTest, AnOldClusteredFileIsMovedToTheRowidTableWithEveryDocument
     EXPECT_EQ(rowid(), before);
     EXPECT_EQ(read("advanced_exercise_logs", "l03"), (Json{{"n", -3}}));
 }
+}  // namespace local_document_store_test

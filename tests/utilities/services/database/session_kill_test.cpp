@@ -30,7 +30,7 @@
 #include <limits>
 #include <random>
 
-namespace korvella::test {
+namespace korvella::test::session_kill_test {
 namespace {
 
 class SessionKillTest : public ::testing::Test {
@@ -186,4 +186,4 @@ TEST_F(SessionKillTest, KilledWhileMovingAnOldStoreFileLosesNoDocument) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::session_kill_test

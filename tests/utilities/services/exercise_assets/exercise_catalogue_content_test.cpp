@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvella {
+namespace korvella::exercise_catalogue_content_test {
 namespace {
 
 const QString assetPath = QStringLiteral(":/assets/exercise_descriptions/compressed/exercises_en.json.gz");
@@ -653,4 +653,4 @@ TEST_F(ExerciseAssetBuild, MalformedTextsFilesFailTheBuild) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::exercise_catalogue_content_test

@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 
+namespace feedback_service_test {
+
 using namespace korvella;
 using korvella::test::awaitTask;
 using korvella::test::VirtualTime;
@@ -240,3 +242,5 @@ TEST(SupportChatCallbacks, ANameIsRegisteredOnce) {
 }
 
 }  // namespace
+
+}  // namespace feedback_service_test

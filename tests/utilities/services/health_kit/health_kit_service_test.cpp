@@ -14,6 +14,8 @@
 
 #include <QTemporaryDir>
 
+namespace health_kit_service_test {
+
 using namespace korvella;
 using korvella::test::awaitTask;
 
@@ -437,3 +439,5 @@ TEST_F(HealthServices, WorkoutNamesFollowTheCatalogue) {
 }
 
 }  // namespace
+
+}  // namespace health_kit_service_test

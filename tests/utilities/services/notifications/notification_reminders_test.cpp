@@ -4,7 +4,7 @@
 #include "utilities/services/notifications/notification_fixture.h"
 #include "utilities/services/notifications/reminder_schedule.h"
 
-namespace korvella::test {
+namespace korvella::test::notification_reminders_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -281,4 +281,4 @@ TEST(ReminderSchedule, MomentsMoveByCalendarDays) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::notification_reminders_test

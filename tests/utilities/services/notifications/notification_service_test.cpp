@@ -7,7 +7,7 @@
 
 #include <QUrlQuery>
 
-namespace korvella::test {
+namespace korvella::test::notification_service_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -309,4 +309,4 @@ TEST_F(Permissions, ResetCancelsEverythingAndDisposeStopsFollowing) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::notification_service_test

@@ -6,7 +6,7 @@
 
 #include <QDir>
 
-namespace korvella::test {
+namespace korvella::test::onboarding_activity_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -89,4 +89,4 @@ INSTANTIATE_TEST_SUITE_P(Table, OnboardingActivityGate, ::testing::ValuesIn(kVer
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::onboarding_activity_test

@@ -15,6 +15,8 @@
 #include <array>
 #include <new>
 
+namespace remote_values_service_test {
+
 using namespace korvella;
 using namespace std::chrono_literals;
 
@@ -117,3 +119,5 @@ TEST_F(RemoteValuesTest, FetchSlowerThanTenSecondsEndsQuietlyWithoutChangingValu
     faulty.faults().releaseStalled();  // the late answer is dropped
     EXPECT_EQ(service->stringFor(KVValueKey::firebase_ai_model), "gemini-3.5-flash");
 }
+
+}  // namespace remote_values_service_test

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace korvella {
+namespace korvella::share_helper_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -182,4 +182,4 @@ TEST_F(ShareHelperTest, NoAnswerInTenSecondsIsUnavailable) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::share_helper_test

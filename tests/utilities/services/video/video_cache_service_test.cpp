@@ -18,7 +18,7 @@
 
 #include <map>
 
-namespace korvella {
+namespace korvella::video_cache_service_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -545,4 +545,4 @@ TEST_F(VideoCacheServiceTest, DisposeDropsTheTimerAndTheSubscription) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::video_cache_service_test

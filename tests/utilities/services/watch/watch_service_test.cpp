@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace watch_service_test {
+
 using namespace korvella;
 using korvella::test::awaitTask;
 using namespace std::chrono_literals;
@@ -174,3 +176,5 @@ TEST_F(WatchServiceTest, AFailedUpdateReactivatesTheSession) {
 }
 
 }  // namespace
+
+}  // namespace watch_service_test

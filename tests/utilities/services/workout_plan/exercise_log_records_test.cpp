@@ -4,7 +4,7 @@
 #include "support/locale_scopes.h"
 #include "utilities/services/workout_plan/exercise_log_fixture.h"
 
-namespace korvella::test {
+namespace korvella::test::exercise_log_records_test {
 namespace {
 
 // --- Weekly streak ---
@@ -428,4 +428,4 @@ TEST_F(ExerciseLogTest, SplitsOrderNeverTrainedFirstThenLeastRecentlyTrained) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::exercise_log_records_test

@@ -4,7 +4,7 @@
 #include "utilities/services/workout_plan/exercise_log_fixture.h"
 #include "utilities/services/workout_plan/generator_fixture.h"
 
-namespace korvella::test {
+namespace korvella::test::exercise_log_store_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -535,4 +535,4 @@ TEST_F(ExerciseLogStore, SavesLeaveTheStoreAsWritingEveryHeldRecordWould) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::exercise_log_store_test

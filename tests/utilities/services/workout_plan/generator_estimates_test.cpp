@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace korvella::test {
+namespace korvella::test::generator_estimates_test {
 namespace {
 
 using T = ExerciseCounterType;
@@ -389,4 +389,4 @@ INSTANTIATE_TEST_SUITE_P(Table, SetOrderTable, ::testing::ValuesIn(kOrderCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::generator_estimates_test

@@ -8,7 +8,7 @@
 #include "core/korvella_logger.h"
 #include "utilities/services/workout_plan/generator_fixture.h"
 
-namespace korvella::test {
+namespace korvella::test::generator_frames_test {
 namespace {
 
 class GeneratorFrames : public GeneratorTest {
@@ -136,4 +136,4 @@ TEST_F(GeneratorFrames, ASessionWithoutLogsGivesAnEmptyWorkoutWithItsName) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::generator_frames_test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace korvella::test {
+namespace korvella::test::generator_tables_test {
 namespace {
 
 using S = SplitCategory;
@@ -380,4 +380,4 @@ TEST_F(GeneratorTest, FollowsTheUserServiceUntilDisposed) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::generator_tables_test

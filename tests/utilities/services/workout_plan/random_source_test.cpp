@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace korvella::test {
+namespace korvella::test::random_source_test {
 namespace {
 
 TEST(RandomSources, RefuseToPickFromNothing) {
@@ -104,4 +104,4 @@ TEST(ScriptedRandom, UnansweredPicksFailTheTest) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::random_source_test

@@ -2,7 +2,7 @@
 
 #include "utilities/services/workout_plan/workout_plan_fixture.h"
 
-namespace korvella::test {
+namespace korvella::test::saved_and_dynamic_test {
 namespace {
 
 class SavedAndDynamic : public WorkoutPlanTest {
@@ -190,4 +190,4 @@ TEST_F(SavedAndDynamic, ASuperSetQueuesItsMembersInOrderWithinTheWorkout) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::saved_and_dynamic_test

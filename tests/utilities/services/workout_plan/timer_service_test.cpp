@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+namespace timer_service_test {
+
 using namespace korvella;
 using korvella::test::VirtualTime;
 using namespace std::chrono_literals;
@@ -369,3 +371,5 @@ TEST(TimerService, EnumerationsHaveTheirTextForms) {
     EXPECT_EQ(describe(TimerState::getReady), "TimerState.getReady");
     EXPECT_EQ(describe(TimerEventType::resume), "TimerEventType.resume");
 }
+
+}  // namespace timer_service_test

@@ -4,7 +4,7 @@
 
 #include "utilities/services/workout_plan/workout_plan_fixture.h"
 
-namespace korvella::test {
+namespace korvella::test::workout_edits_test {
 namespace {
 
 class WorkoutEdits : public WorkoutPlanTest {
@@ -279,4 +279,4 @@ TEST_F(WorkoutEdits, UpdatingTheCurrentWorkoutKeepsItsIdentityAndTakesTheEditedI
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_edits_test

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace korvella::test {
+namespace korvella::test::workout_generator_coach_test {
 namespace {
 
 using Generator = WorkoutPlanGeneratorService;
@@ -310,9 +310,9 @@ struct RuleCase {
 };
 void PrintTo(const RuleCase &c, std::ostream *os) { *os << c.name; }
 
-class EquipmentRules : public CoachWorkouts, public ::testing::WithParamInterface<RuleCase> {};
+class CoachEquipmentRules : public CoachWorkouts, public ::testing::WithParamInterface<RuleCase> {};
 
-TEST_P(EquipmentRules, AgreeAndDifferAsTheyShould) {
+TEST_P(CoachEquipmentRules, AgreeAndDifferAsTheyShould) {
     const RuleCase &c = GetParam();
     const ProfilePtr profile = catalogue.profile(c.equipment, c.bodyweightOnly);
     const auto item = catalogue.entry(c.exercise);
@@ -327,7 +327,7 @@ TEST_P(EquipmentRules, AgreeAndDifferAsTheyShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, EquipmentRules,
+    Table, CoachEquipmentRules,
     ::testing::Values(
         //                                                                     filter returnEx  byId  unknown
         RuleCase{"BodyweightOnlyMat", {"bodyweight"}, true, "Pike_Push_Up", true, true, true, true},
@@ -520,4 +520,4 @@ TEST_F(CoachWorkouts, ASupersetMemberThatIsNotAMap) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_generator_coach_test

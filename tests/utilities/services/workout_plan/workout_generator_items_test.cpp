@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace korvella::test {
+namespace korvella::test::workout_generator_items_test {
 namespace {
 
 using T = ExerciseCounterType;
@@ -767,4 +767,4 @@ TEST_F(Fitting, BudgetsBelowFiveMinutesCountAsFortyFive) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_generator_items_test

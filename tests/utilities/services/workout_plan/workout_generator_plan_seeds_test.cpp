@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace korvella::test {
+namespace korvella::test::workout_generator_plan_seeds_test {
 namespace {
 
 using S = SplitCategory;
@@ -389,4 +389,4 @@ INSTANTIATE_TEST_SUITE_P(EnglishCatalogue, ManySeedPlans, ::testing::ValuesIn(pl
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_generator_plan_seeds_test

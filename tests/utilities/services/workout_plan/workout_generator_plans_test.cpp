@@ -21,7 +21,7 @@
 
 #include <stdexcept>
 
-namespace korvella::test {
+namespace korvella::test::workout_generator_plans_test {
 namespace {
 
 using S = SplitCategory;
@@ -343,4 +343,4 @@ TEST_F(GeneratorPlans, RecreatingRebuildsInPlaceAndCarriesNamesOnlyWithASplit) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_generator_plans_test

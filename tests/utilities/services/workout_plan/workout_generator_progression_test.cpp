@@ -32,7 +32,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace korvella::test {
+namespace korvella::test::workout_generator_progression_test {
 namespace {
 
 using Generator = WorkoutPlanGeneratorService;
@@ -496,4 +496,4 @@ TEST_F(GeneratorProgression, WithoutAPlanTheCallFails) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_generator_progression_test

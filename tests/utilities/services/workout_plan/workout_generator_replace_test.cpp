@@ -27,7 +27,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace korvella::test {
+namespace korvella::test::workout_generator_replace_test {
 namespace {
 
 using Generator = WorkoutPlanGeneratorService;
@@ -419,4 +419,4 @@ TEST_F(GeneratorAppend, ASupersetWithoutMembersIsRefused) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_generator_replace_test

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace korvella::test {
+namespace korvella::test::workout_generator_seeds_test {
 namespace {
 
 using S = SplitCategory;
@@ -178,4 +178,4 @@ INSTANTIATE_TEST_SUITE_P(EnglishCatalogue, ManySeeds, ::testing::ValuesIn(seedCa
                          [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_generator_seeds_test

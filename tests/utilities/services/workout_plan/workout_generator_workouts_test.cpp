@@ -31,7 +31,7 @@
 #include <tuple>
 #include <vector>
 
-namespace korvella::test {
+namespace korvella::test::workout_generator_workouts_test {
 namespace {
 
 using S = SplitCategory;
@@ -453,4 +453,4 @@ TEST_F(AutomaticWorkouts, NothingToStretchEndsTheCircuit) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_generator_workouts_test

@@ -3,7 +3,7 @@
 
 #include "utilities/services/workout_plan/workout_plan_fixture.h"
 
-namespace korvella::test {
+namespace korvella::test::workout_plan_store_test {
 namespace {
 
 class WorkoutPlanStore : public WorkoutPlanTest {
@@ -331,4 +331,4 @@ TEST_F(WorkoutPlanStore, DisposeStopsFollowingTheUserServiceAndNotifying) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_plan_store_test

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace korvella::test {
+namespace korvella::test::complete_workout_confirmation_page_test {
 namespace {
 
 const QString kPage = QStringLiteral("features/workout/view/workout_session/CompleteWorkoutConfirmationPage.qml");
@@ -148,4 +148,4 @@ TEST_F(ConfirmationPage, AFailureAfterTheSheetClosedShowsNothing) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::complete_workout_confirmation_page_test

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QSignalSpy>
 
-namespace korvella::test {
+namespace korvella::test::workout_session_cubit_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -244,4 +244,4 @@ TEST_F(WorkoutSession, ASoundThatFailsIsLoggedNotRaisedAndTheHolderClosesCleanly
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_session_cubit_test

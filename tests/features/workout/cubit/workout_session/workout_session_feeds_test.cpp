@@ -24,7 +24,7 @@
 #include <cmath>
 #include <coroutine>
 
-namespace korvella {
+namespace korvella::workout_session_feeds_test {
 namespace {
 
 using test::FeedsTestHost;
@@ -454,4 +454,4 @@ TEST_F(WorkoutSessionFeedsTest, AMalformedContextIsDroppedWholeAndReported) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::workout_session_feeds_test

@@ -35,7 +35,7 @@
 #include <chrono>
 #include <map>
 
-namespace korvella::test {
+namespace korvella::test::workout_session_finish_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -842,4 +842,4 @@ TEST_F(WorkoutSessionFinish, AStartIsRefusedWhileASessionRunsOrFinishes) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_session_finish_test

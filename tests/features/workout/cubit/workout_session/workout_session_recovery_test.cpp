@@ -15,7 +15,7 @@
 #include <signal.h>
 #include <iostream>
 
-namespace korvella::test {
+namespace korvella::test::workout_session_recovery_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -534,4 +534,4 @@ TEST_F(FinishCutShort, ASnapshotThatOutlivedItsFinishDoesNotMoveThePlanAgain) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::workout_session_recovery_test

@@ -5,7 +5,7 @@
 #include "support/locale_scopes.h"
 #include "utilities/services/workout_plan/catalogue/catalogue_fixture.h"
 
-namespace korvella::test {
+namespace korvella::test::catalogue_filter_test {
 namespace {
 
 using S = SplitCategory;
@@ -120,4 +120,4 @@ TEST_F(CatalogueFilterTest, PrimaryMuscleGroupsByLabelWithCardioLast) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::catalogue_filter_test

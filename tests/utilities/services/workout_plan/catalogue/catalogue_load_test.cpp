@@ -8,7 +8,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
-namespace korvella::test {
+namespace korvella::test::catalogue_load_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -193,4 +193,4 @@ TEST_F(CatalogueLoadTest, GzipDecodingRunsOnAWorkerAndRefusesBadData) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::catalogue_load_test

@@ -5,7 +5,7 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "utilities/services/workout_plan/catalogue/catalogue_fixture.h"
 
-namespace korvella::test {
+namespace korvella::test::catalogue_lookup_test {
 namespace {
 
 class CatalogueLookupTest : public CatalogueTest {
@@ -136,4 +136,4 @@ TEST_F(CatalogueLookupTest, TrackedUnitsFollowTheUsersUnitSystem) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::catalogue_lookup_test

@@ -4,7 +4,7 @@
 
 #include "utilities/services/workout_plan/catalogue/catalogue_fixture.h"
 
-namespace korvella::test {
+namespace korvella::test::custom_exercise_test {
 namespace {
 
 class CustomExerciseTest : public CatalogueTest {
@@ -201,4 +201,4 @@ TEST_F(CustomExerciseTest, AFailedCloudLoadIsTriedAgainAtTheNextAnnouncement) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::custom_exercise_test

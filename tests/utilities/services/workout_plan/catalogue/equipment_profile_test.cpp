@@ -4,7 +4,7 @@
 #include "utilities/services/workout_plan/catalogue/catalogue_fixture.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service.h"
 
-namespace korvella::test {
+namespace korvella::test::equipment_profile_test {
 namespace {
 
 // Counts how often listeners read the current user: each profile's listener
@@ -251,4 +251,4 @@ TEST_F(EquipmentProfileTest, BuiltInsReleaseTheirListenersWhenDropped) {
 }
 
 }  // namespace
-}  // namespace korvella::test
+}  // namespace korvella::test::equipment_profile_test

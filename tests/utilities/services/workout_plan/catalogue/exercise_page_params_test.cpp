@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace korvella {
+namespace korvella::exercise_page_params_test {
 namespace {
 
 TEST(ExercisePageParamsTest, ModeLabels) {
@@ -27,4 +27,4 @@ TEST(ExercisePageParamsTest, RouteArgumentsCompareTheParametersByIdentity) {
 }
 
 }  // namespace
-}  // namespace korvella
+}  // namespace korvella::exercise_page_params_test
