@@ -8,11 +8,13 @@
 // personal-record check runs against the history, the page's workout of the
 // same shape is prefilled from the history, and the session holder saves and
 // updates (snapshot, watch context, Live Activity values). The watch counts
-// as paired; the Live Activity layer is the real one.
+// as paired and keeps the context's text as the watch link does; the Live
+// Activity layer is the real one.
 //
 // - Tap/N: the time the tap holds the UI thread (what runs before the call
-//   returns). Between taps the event loop turns, untimed, until the tap's
-//   snapshot has landed.
+//   returns), as the thread's own CPU time, which other programs on a busy
+//   machine do not inflate; "wall_us" is the same tap's wall time. Between
+//   taps the event loop turns, untimed, until the tap's snapshot has landed.
 // - TapUntilDurable/N: from the tap until its snapshot is in the store, the
 //   event loop turning meanwhile.
 // - RecordCheck/N, Prefill/N: those two steps alone.
@@ -26,6 +28,7 @@
 #include "app/models/workout_plan/fake_workout_services.h"
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_exercise.h"
+#include "core/json_write.h"
 #include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
@@ -46,6 +49,7 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -66,6 +70,13 @@ public:
         benchmark::DoNotOptimize(context);
         co_return;
     }
+    // As the watch link takes a context's text: kept as it is.
+    QCoro::Task<void> sendWatchObjectText(std::string context) override {
+        ++sends;
+        latest = std::move(context);
+        co_return;
+    }
+    std::string latest;
     QCoro::Task<void> startWatchApp() override { co_return; }
     void dispose() override {}
     int sends = 0;
@@ -101,6 +112,7 @@ struct History {
             throw std::runtime_error("the seeded history did not load");
         }
         liveActivities = std::make_unique<LiveActivities>(groups.path());
+        liveActivities->init(QStringLiteral("group.bench"));
     }
 
     QTemporaryDir dir;
@@ -214,7 +226,7 @@ struct Session {
         set->setLogged = true;
         set->recordsMap = std::make_shared<RecordsMap>(recordCheck(*set));
         prefill();
-        cubit->saveAndUpdate();
+        cubit->saveAndUpdate(*set->workoutExercise);
         ++requested;
     }
 
@@ -241,6 +253,12 @@ Session &session(int shape) {
     return *theSession;
 }
 
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 void label(benchmark::State &state, Session &s) {
     state.SetLabel(kShapes[state.range(0)].name);
     state.counters["sets"] = double(s.sequence.size());
@@ -248,16 +266,19 @@ void label(benchmark::State &state, Session &s) {
 
 void BM_Tap(benchmark::State &state) {
     Session &s = session(int(state.range(0)));
+    double wall = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         auto set = s.nextSet();
-        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu = threadCpuSeconds();
         s.tap(set);
-        state.PauseTiming();
+        state.SetIterationTime(threadCpuSeconds() - cpu);
+        wall += double(clock.nsecsElapsed()) * 1e-3;
         s.settle();
-        state.ResumeTiming();
     }
     label(state, s);
+    state.counters["wall_us"] = benchmark::Counter(wall, benchmark::Counter::kAvgIterations);
 }
 
 void BM_TapUntilDurable(benchmark::State &state) {
@@ -286,9 +307,51 @@ void BM_Prefill(benchmark::State &state) {
     label(state, s);
 }
 
+void BM_ItemText(benchmark::State &state) {
+    Session &s = session(int(state.range(0)));
+    const auto item = s.workout->workoutItems().front();
+    for (auto _ : state) benchmark::DoNotOptimize(jsonText(item->massiveDictionaryObject()));
+    label(state, s);
+}
+void BM_ItemMap(benchmark::State &state) {
+    Session &s = session(int(state.range(0)));
+    const auto item = s.workout->workoutItems().front();
+    for (auto _ : state) benchmark::DoNotOptimize(item->massiveDictionaryObject());
+    label(state, s);
+}
+void BM_ItemWatch(benchmark::State &state) {
+    Session &s = session(int(state.range(0)));
+    const auto item = s.workout->workoutItems().front();
+    for (auto _ : state) benchmark::DoNotOptimize(item->watchObject(UnitSystem::metric));
+    label(state, s);
+}
+void BM_WatchCopy(benchmark::State &state) {
+    Session &s = session(int(state.range(0)));
+    const Json w = s.workout->watchObject(UnitSystem::metric);
+    for (auto _ : state) { Json c = w; benchmark::DoNotOptimize(c); }
+    label(state, s);
+}
+void BM_WatchDump(benchmark::State &state) {
+    Session &s = session(int(state.range(0)));
+    const Json w = s.cubit->watchObject();
+    for (auto _ : state) { benchmark::DoNotOptimize(w.dump()); }
+    state.counters["bytes"] = double(w.dump().size());
+    label(state, s);
+}
+void BM_LiveUpdate(benchmark::State &state) {
+    Session &s = session(int(state.range(0)));
+    for (auto _ : state) test::awaitTask(s.cubit->updateLiveActivity());
+    label(state, s);
+}
+BENCHMARK(BM_LiveUpdate)->DenseRange(0, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemText)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemMap)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemWatch)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WatchCopy)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WatchDump)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
-BENCHMARK(BM_Tap)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tap)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TapUntilDurable)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordCheck)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Prefill)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

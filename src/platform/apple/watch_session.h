@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -72,6 +73,10 @@ public:
     // Makes `context` (a map) the application context; throws
     // WatchSessionError when it cannot.
     virtual QCoro::Task<void> updateApplicationContext(Json context) = 0;
+    // The same with the context as its text (what jsonText gives for the
+    // map). By default the map is read back from it; a text that is no map's
+    // throws WatchSessionError.
+    virtual QCoro::Task<void> updateApplicationContextText(std::string context);
     // Receives each context the watch sends while this session lives.
     virtual void setContextHandler(ContextHandler handler) = 0;
 };
@@ -105,7 +110,7 @@ public:
 
     bool hasCompanion() const;
     // The latest context the app sent; none before the first.
-    const std::optional<Json> &latestContext() const { return latestContext_; }
+    std::optional<Json> latestContext() const;
     // Makes every context update fail until set back (tests, trying it out).
     void setFailUpdates(bool fail) { failUpdates_ = fail; }
 
@@ -119,6 +124,9 @@ private:
     friend class Session;
 
     void update(const Json &context);
+    // Keeps `context` (a map's text) as the latest and sends it to the
+    // companion as one line.
+    void updateText(std::string context);
     void acceptCompanion();
     void readCompanion();
     void dropCompanion(QLocalSocket *socket);
@@ -126,7 +134,7 @@ private:
     QString folder_;
     QLocalServer *server_ = nullptr;
     QLocalSocket *companion_ = nullptr;
-    std::optional<Json> latestContext_;
+    std::optional<std::string> latestContext_;  // its text
     bool failUpdates_ = false;
     // The handlers of the live sessions.
     WatchContextListeners handlers_;

@@ -7,14 +7,29 @@
 #include "platform/cloud/json_members.h"
 #include "utilities/services/database/record_key.h"
 
+#include "core/serial_worker.h"
+
 namespace korvella {
 
 namespace {
+const QString kWriteRow = QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)");
+
 void logUnreadable(const QString &collection, const QString &id) {
     KorvellaLogger::log(QStringLiteral("Skipped the unreadable local document \"%1/%2\"").arg(collection, id),
                         EKorvellaLoggerLevels::warning);
 }
 }  // namespace
+
+// The writer thread and the connection that only its jobs touch.
+struct LocalDocumentStore::WriterThread {
+    QString filePath;
+    std::unique_ptr<SqliteConnection> connection;
+    SerialWorker worker;
+
+    ~WriterThread() {
+        worker.post([this] { connection.reset(); });
+    }
+};
 
 LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_unique<SqliteConnection>(filePath)) {
     db_->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT NULL, "
@@ -28,8 +43,7 @@ void LocalDocumentStore::writeRow(const QString &collection, const QString &id, 
 }
 
 void LocalDocumentStore::writeRowText(const QString &collection, const QString &id, std::string_view text) {
-    db_->write(QStringLiteral("INSERT OR REPLACE INTO documents (collection, id, data) VALUES (?, ?, ?)"),
-               {collection, id, text});
+    db_->write(kWriteRow, {collection, id, text});
 }
 
 void LocalDocumentStore::remember(const QString &collection, const QString &id, Json map) {
@@ -73,6 +87,28 @@ QCoro::Task<void> LocalDocumentStore::writeDocumentText(QString collection, QStr
     // A copy read earlier is dropped: the next read takes the new text from the file.
     forget(collection, id);
     co_return;
+}
+
+QCoro::Task<void> LocalDocumentStore::writeDocumentTextFrom(QString collection, QString id, TextMaker makeText) {
+    const QString path = recordPath(collection, id);
+    if (!writer_) {
+        writer_ = std::make_unique<WriterThread>();
+        writer_->filePath = db_->filePath();
+    }
+    forget(collection, id);
+    WriterThread *writer = writer_.get();
+    std::function<void()> write = [writer, collection, id, path, makeText = std::move(makeText)] {
+        const std::string text = makeText();
+        if (text.size() < 2 || text.front() != '{' || text.back() != '}') {
+            throw StorageError(QStringLiteral("A document must be a map: %1").arg(path));
+        }
+        if (!writer->connection) writer->connection = std::make_unique<SqliteConnection>(writer->filePath);
+        SqliteConnection &db = *writer->connection;
+        db.transaction([&] { db.write(kWriteRow, {collection, id, std::string_view(text)}); });
+    };
+    co_await writer->worker.run(std::move(write));
+    // A read while the write ran may have taken the old text into memory.
+    forget(collection, id);
 }
 
 QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString id) {

@@ -38,6 +38,15 @@ public:
         if (!map) throw StorageError(QStringLiteral("A document must be a map: %1/%2").arg(collection, id));
         co_await writeDocument(std::move(collection), std::move(id), std::move(*map));
     }
+    // The same with the text made by `makeText`. A store that can writes it
+    // off the calling thread: `makeText` then runs on the store's writer
+    // thread, so it reads only what no other thread changes. Such writes land
+    // in call order, and each is either wholly stored or not at all, whatever
+    // stops the process. By default the text is made and written here.
+    using TextMaker = std::function<std::string()>;
+    virtual QCoro::Task<void> writeDocumentTextFrom(QString collection, QString id, TextMaker makeText) {
+        co_await writeDocumentText(std::move(collection), std::move(id), makeText());
+    }
     // The document's map, or null when there is none (or it is unreadable,
     // which is logged).
     virtual QCoro::Task<Json> readDocument(QString collection, QString id) = 0;

@@ -14,6 +14,7 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/constants.h"
+#include "core/local_time.h"
 #include "core/number_formatters.h"
 
 #include <algorithm>
@@ -63,16 +64,34 @@ bool copyMostRecentSetValues(const std::vector<SetFieldType> &fields, const std:
                              const std::vector<ExerciseStandardSetPtr> &target, UnitSystem unitSystem) {
     if (source.empty() || target.empty()) return false;
     const SetUnits units = SetUnits::of(unitSystem);
+    std::vector<NumberFormatter> formats;
+    formats.reserve(fields.size());
+    for (SetFieldType field : fields) formats.push_back(setFieldNumberFormatter(field));
+    // The entries of a source set, read once: the target sets past the
+    // source's last one all take that last one's values.
+    std::vector<std::optional<std::vector<std::optional<QString>>>> entries(source.size());
+    const auto entriesOf = [&](std::size_t s) -> const std::vector<std::optional<QString>> & {
+        if (!entries[s]) {
+            std::vector<std::optional<QString>> read;
+            read.reserve(fields.size());
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                QString entry = source[s]->returnEntry(units, formats[f], fields[f], kRaw);
+                read.push_back(shouldCopyMostRecentEntry(entry, fields[f]) ? std::optional(std::move(entry))
+                                                                          : std::nullopt);
+            }
+            entries[s] = std::move(read);
+        }
+        return *entries[s];
+    };
     bool copied = false;
     for (std::size_t i = 0; i < target.size(); ++i) {
-        const auto &from = source[std::min(i, source.size() - 1)];
+        const std::size_t from = std::min(i, source.size() - 1);
         const auto &to = target[i];
-        if (!from || !to) continue;
-        for (SetFieldType field : fields) {
-            const NumberFormatter format = setFieldNumberFormatter(field);
-            const QString entry = from->returnEntry(units, format, field, kRaw);
-            if (!shouldCopyMostRecentEntry(entry, field)) continue;
-            to->updateSet(units, entry, format, field);
+        if (!source[from] || !to) continue;
+        const auto &entry = entriesOf(from);
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (!entry[f]) continue;
+            to->updateSet(units, *entry[f], formats[f], fields[f]);
             copied = true;
         }
     }
@@ -198,6 +217,7 @@ const ExerciseLogService::FieldSummary &ExerciseLogService::fieldSummary(const E
 // --- Prefill ---
 
 void ExerciseLogService::updateWorkoutWithMostRecentValues(UnitSystem unitSystem, Workout &workout) {
+    const NowScope now;  // every value filled in is dated with one reading of the clock
     for (const auto &item : workout.workoutItems()) {
         if (auto *exercise = dynamic_cast<WorkoutExercise *>(item.get())) {
             updateWorkoutExerciseWithMostRecentValues(unitSystem, *exercise);
@@ -210,6 +230,7 @@ void ExerciseLogService::updateWorkoutWithMostRecentValues(UnitSystem unitSystem
 }
 
 void ExerciseLogService::updateWorkoutExerciseWithMostRecentValues(UnitSystem unitSystem, WorkoutExercise &exercise) {
+    const NowScope now;
     const ExerciseEntry *entry = indexEntry(exercise.exerciseId);
     const std::vector<SetFieldType> fields = exercise.returnSetFieldSequence();
     if (entry && entry->mostRecent) {

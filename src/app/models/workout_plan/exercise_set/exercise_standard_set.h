@@ -136,6 +136,9 @@ public:
     void writeFields(Writer &writer) const;
     template <typename Writer>
     void writeTrackedFields(Writer &writer) const;
+    // The fields of massiveDictionaryObject().
+    template <typename Writer>
+    void writeMassiveFields(Writer &writer) const;
     Json aiDictionaryObject() const;       // coach payload
     // Watch payload of the set as part of `exercise`: the name it shows is the
     // exercise's catalogue name, else the exercise's own name.

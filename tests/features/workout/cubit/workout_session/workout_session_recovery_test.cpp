@@ -323,6 +323,7 @@ TEST_F(WorkoutSessionRecovery, ASaveInFlightAtTheFinishLeavesNoSnapshotAndLaterS
 TEST_F(WorkoutSessionRecovery, ANewerSaveReplacesAWaitingOneAndWritesLandInCallOrder) {
     auto workout = twoExerciseWorkout();
     cubit->startWorkoutSession(workout, nullptr);
+    settleSnapshot();  // the start's own write lands first
     local->faults().stallAll();
     cubit->saveAndUpdate();  // hangs
     drain();
