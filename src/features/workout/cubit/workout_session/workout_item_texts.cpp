@@ -1,6 +1,7 @@
 #include "features/workout/cubit/workout_session/workout_item_texts.h"
 
 #include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_super_set.h"
 #include "core/json_write.h"
 
 #include <algorithm>
@@ -55,6 +56,32 @@ void WorkoutItemTexts::clear() {
     allChanged();
 }
 
+namespace {
+// The exercises of an item: the item itself or the superset's members.
+template <typename Visit>
+void forEachExerciseIn(const WorkoutItem &item, Visit visit) {
+    if (const auto *exercise = dynamic_cast<const WorkoutExercise *>(&item)) {
+        visit(*exercise);
+    } else if (const auto *superSet = dynamic_cast<const WorkoutSuperSet *>(&item)) {
+        for (const auto &member : superSet->exercises) {
+            if (member) visit(*member);
+        }
+    }
+}
+}  // namespace
+
+void lookUpExercises(const WorkoutItem &item) {
+    forEachExerciseIn(item, [](const WorkoutExercise &exercise) { exercise.exerciseItem(); });
+}
+
+std::vector<WorkoutItemTexts::Looked> WorkoutItemTexts::lookedOf(const WorkoutItem &item) {
+    std::vector<Looked> looked;
+    forEachExerciseIn(item, [&](const WorkoutExercise &exercise) {
+        looked.push_back(Looked{exercise.exerciseName, exercise.exerciseInstructionsArray});
+    });
+    return looked;
+}
+
 std::vector<SharedText> WorkoutItemTexts::texts(const Workout &workout) {
     const std::vector<WorkoutItemPtr> &items = workout.workoutItems();
     // Another list than the one the texts were made for: an item added,
@@ -64,16 +91,19 @@ std::vector<SharedText> WorkoutItemTexts::texts(const Workout &workout) {
                                      [](const WorkoutItemPtr &item, const Entry &entry) { return item == entry.item; });
     if (!sameList) {
         entries_.clear();
-        for (const auto &item : items) entries_.push_back(Entry{item, nullptr});
+        for (const auto &item : items) entries_.push_back(Entry{item, nullptr, {}});
     }
     lastWritten_ = 0;
     std::vector<SharedText> out;
     out.reserve(entries_.size());
     for (Entry &entry : entries_) {
-        const bool stale = !entry.text || allChanged_ ||
+        std::vector<Looked> looked = lookedOf(*entry.item);
+        const bool stale = !entry.text || allChanged_ || looked != entry.looked ||
                            std::find(changed_.begin(), changed_.end(), entry.item.get()) != changed_.end();
         if (stale) {
             entry.text = std::make_shared<const std::string>(write_(*entry.item));
+            // Writing may have looked the exercises up: what it wrote is what counts.
+            entry.looked = lookedOf(*entry.item);
             ++lastWritten_;
         }
         out.push_back(entry.text);

@@ -8,8 +8,11 @@
 // one form: the snapshot's or the watch's) and writes it again only when the
 // item was reported changed; a workout whose item list is no longer the one
 // the texts were made for (an item added, removed or moved) has every text
-// written again. A change made without being reported is not seen: whoever
-// edits the workout reports the item, or reports everything.
+// written again. An item whose exercises' names or instructions differ from
+// when its text was made is written again too: a catalogue lookup (a page
+// showing the exercise, the watch context) refreshes them in place without
+// anyone reporting it. Any other change made without being reported is not
+// seen: whoever edits the workout reports the item, or reports everything.
 //
 // ItemListText is a document's text cut where its item list stands, with the
 // items' texts in between; joined, it is the text jsonText gives for the
@@ -17,6 +20,9 @@
 // join may run on another thread.
 
 #include "core/json.h"
+
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -50,6 +56,11 @@ struct ItemListText {
 ItemListText spliceItemTexts(const Json &shell, std::string_view mapKey, std::string_view listKey,
                              std::vector<SharedText> items);
 
+// Looks each exercise of the item up in the catalogue, which refreshes its
+// name and instructions in place (as a page or the watch context reading it
+// does), so that a text made after it does not go stale at the next read.
+void lookUpExercises(const WorkoutItem &item);
+
 class WorkoutItemTexts {
 public:
     using Write = std::function<std::string(const WorkoutItem &)>;
@@ -70,10 +81,18 @@ public:
     int lastWritten() const { return lastWritten_; }
 
 private:
+    // What a catalogue lookup refreshes of one exercise of the item.
+    struct Looked {
+        QString name;
+        QStringList instructions;
+        bool operator==(const Looked &) const = default;
+    };
     struct Entry {
         WorkoutItemPtr item;  // held, so that its address names no other item
         SharedText text;
+        std::vector<Looked> looked;  // as when the text was made
     };
+    static std::vector<Looked> lookedOf(const WorkoutItem &item);
 
     Write write_;
     std::vector<Entry> entries_;

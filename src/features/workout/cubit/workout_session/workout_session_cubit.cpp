@@ -54,7 +54,10 @@ WorkoutSessionCubit::WorkoutSessionCubit(Services services, std::shared_ptr<Time
       services_(std::move(services)),
       workoutClock_(std::move(workoutClock)),
       restCountdown_(std::move(restCountdown)),
-      snapshotItems_([](const WorkoutItem &item) { return item.massiveDictionaryText(); }) {
+      snapshotItems_([](const WorkoutItem &item) {
+          lookUpExercises(item);  // as the watch context and the pages read it
+          return item.massiveDictionaryText();
+      }) {
     // The rest-over sound's player, made once.
     if (!soundPlayer_ && services_.makeSoundPlayer) soundPlayer_ = services_.makeSoundPlayer();
     if (services_.dataService) snapshotWriter_ = std::make_shared<WorkoutSnapshotWriter>(*services_.dataService);
