@@ -28,7 +28,6 @@
 #include "app/models/workout_plan/fake_workout_services.h"
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_exercise.h"
-#include "core/json_write.h"
 #include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
@@ -307,48 +306,6 @@ void BM_Prefill(benchmark::State &state) {
     label(state, s);
 }
 
-void BM_ItemText(benchmark::State &state) {
-    Session &s = session(int(state.range(0)));
-    const auto item = s.workout->workoutItems().front();
-    for (auto _ : state) benchmark::DoNotOptimize(jsonText(item->massiveDictionaryObject()));
-    label(state, s);
-}
-void BM_ItemMap(benchmark::State &state) {
-    Session &s = session(int(state.range(0)));
-    const auto item = s.workout->workoutItems().front();
-    for (auto _ : state) benchmark::DoNotOptimize(item->massiveDictionaryObject());
-    label(state, s);
-}
-void BM_ItemWatch(benchmark::State &state) {
-    Session &s = session(int(state.range(0)));
-    const auto item = s.workout->workoutItems().front();
-    for (auto _ : state) benchmark::DoNotOptimize(item->watchObject(UnitSystem::metric));
-    label(state, s);
-}
-void BM_WatchCopy(benchmark::State &state) {
-    Session &s = session(int(state.range(0)));
-    const Json w = s.workout->watchObject(UnitSystem::metric);
-    for (auto _ : state) { Json c = w; benchmark::DoNotOptimize(c); }
-    label(state, s);
-}
-void BM_WatchDump(benchmark::State &state) {
-    Session &s = session(int(state.range(0)));
-    const Json w = s.cubit->watchObject();
-    for (auto _ : state) { benchmark::DoNotOptimize(w.dump()); }
-    state.counters["bytes"] = double(w.dump().size());
-    label(state, s);
-}
-void BM_LiveUpdate(benchmark::State &state) {
-    Session &s = session(int(state.range(0)));
-    for (auto _ : state) test::awaitTask(s.cubit->updateLiveActivity());
-    label(state, s);
-}
-BENCHMARK(BM_LiveUpdate)->DenseRange(0, 0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ItemText)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ItemMap)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ItemWatch)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WatchCopy)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WatchDump)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK(BM_Tap)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -4,8 +4,8 @@
 // Activity layer, with a recording watch link:
 //
 // - SaveAndUpdate: one call until its snapshot has landed in the local
-//   store (the snapshot map, the write, the watch context and the Live
-//   Activity values and update), as it runs after every logged set.
+//   store (the snapshot text, the write, the watch context and the Live
+//   Activity values and update), with every item reported changed.
 // - SnapshotMap, LiveActivityMap, WatchMap: each map alone.
 //
 // The goal for logging one set is under 2 ms with 5,000 sessions of history:
@@ -47,6 +47,13 @@ public:
         benchmark::DoNotOptimize(context);
         co_return;
     }
+    // As the watch link takes a context's text: kept as it is.
+    QCoro::Task<void> sendWatchObjectText(std::string context) override {
+        ++sends;
+        latest = std::move(context);
+        co_return;
+    }
+    std::string latest;
     QCoro::Task<void> startWatchApp() override { co_return; }
     void dispose() override {}
     int sends = 0;
@@ -58,6 +65,7 @@ struct World {
         stores = std::make_unique<AppStores>(dir.path(), prefs);
         user.user = KorvellaUser::create(Json(), QStringLiteral("u1"));
         liveActivities = std::make_unique<LiveActivities>(groups.path());
+        liveActivities->init(QStringLiteral("group.bench"));
 
         WorkoutSessionCubit::Services s;
         s.userService = &user;
