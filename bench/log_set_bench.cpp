@@ -23,6 +23,7 @@
 // durable within 50 ms of its tap.
 
 #include "app/app_stores.h"
+#include "bench_watch.h"
 #include "app/models/gamification/user_korvella.h"
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/fake_workout_services.h"
@@ -36,7 +37,6 @@
 #include "platform/device/shared_prefs.h"
 #include "support/await_task.h"
 #include "utilities/services/database/data_service.h"
-#include "utilities/services/watch/watch_service_protocol.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/fake_health_kit.h"
 #include "utilities/services/workout_plan/timer_service.h"
@@ -59,27 +59,6 @@ namespace {
 
 constexpr int kSessions = 5000;
 constexpr int kExercises = 40;
-
-class PairedWatch : public WatchServiceProtocol {
-public:
-    PairedWatch() { watchPaired_ = watchReachable_ = watchAppStarted_ = true; }
-    void activate() override {}
-    QCoro::Task<void> sendWatchObject(Json context) override {
-        ++sends;
-        benchmark::DoNotOptimize(context);
-        co_return;
-    }
-    // As the watch link takes a context's text: kept as it is.
-    QCoro::Task<void> sendWatchObjectText(std::string context) override {
-        ++sends;
-        latest = std::move(context);
-        co_return;
-    }
-    std::string latest;
-    QCoro::Task<void> startWatchApp() override { co_return; }
-    void dispose() override {}
-    int sends = 0;
-};
 
 struct Shape {
     const char *name;
@@ -230,7 +209,7 @@ struct Session {
     }
 
     History &h;
-    PairedWatch watch;
+    bench::BenchWatch watch;
     std::unique_ptr<WorkoutSessionCubit> cubit;
     std::shared_ptr<Workout> workout;
     std::shared_ptr<Workout> page;

@@ -13,6 +13,7 @@
 // LogOneSet/5000).
 
 #include "app/app_stores.h"
+#include "bench_watch.h"
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/fake_workout_services.h"
 #include "app/models/workout_plan/workout.h"
@@ -23,7 +24,6 @@
 #include "platform/apple/live_activities.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service.h"
-#include "utilities/services/watch/watch_service_protocol.h"
 #include "utilities/services/workout_plan/timer_service.h"
 
 #include <benchmark/benchmark.h>
@@ -38,26 +38,6 @@
 using namespace korvella;
 
 namespace {
-
-class CountingWatch : public WatchServiceProtocol {
-public:
-    void activate() override {}
-    QCoro::Task<void> sendWatchObject(Json context) override {
-        ++sends;
-        benchmark::DoNotOptimize(context);
-        co_return;
-    }
-    // As the watch link takes a context's text: kept as it is.
-    QCoro::Task<void> sendWatchObjectText(std::string context) override {
-        ++sends;
-        latest = std::move(context);
-        co_return;
-    }
-    std::string latest;
-    QCoro::Task<void> startWatchApp() override { co_return; }
-    void dispose() override {}
-    int sends = 0;
-};
 
 struct World {
     World() {
@@ -136,7 +116,7 @@ struct World {
     std::unique_ptr<AppStores> stores;
     test::FakeExerciseService catalogue;
     test::FakeUserService user;
-    CountingWatch watch;
+    bench::BenchWatch watch;
     std::unique_ptr<LiveActivities> liveActivities;
     std::unique_ptr<WorkoutSessionCubit> cubit;
     std::shared_ptr<Workout> workout;
