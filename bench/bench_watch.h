@@ -16,7 +16,7 @@ class BenchWatch : public korvella::WatchServiceProtocol {
 public:
     BenchWatch() { watchPaired_ = watchReachable_ = watchAppStarted_ = true; }
     void activate() override {}
-    QCoro::Task<void> sendWatchObject(korvella::Json context) override {
+    QCoro::Task<void> sendWatchObject(Json context) override {
         ++sends;
         benchmark::DoNotOptimize(context);
         co_return;
