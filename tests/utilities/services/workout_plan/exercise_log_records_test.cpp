@@ -417,7 +417,8 @@ TEST_F(ExerciseLogTest, OccurrencesAreNewestFirstAndSkipOldOrUnstampedLogs) {
 // --- The exercise index across list changes ---
 
 // What the store answers for an exercise: its logs, its weight points, the
-// prefill of three planned sets and the record check of a 115 kg set.
+// prefill of three planned sets and the record check of a 105 kg set (a
+// record only while no held log of the exercise went above it).
 struct IndexAnswers {
     QStringList logs;
     RawTimePoints points;
@@ -438,7 +439,7 @@ TEST_F(ExerciseLogTest, TheIndexAnswersAsOneBuiltWholeAfterEveryKindOfListChange
                                                     SetFieldType::weight, {.rawValues = true}),
                                    set->actualReps.value_or(set->reps));
         }
-        auto candidate = exercise(id, {{115, 6, kToday}});
+        auto candidate = exercise(id, {{105, 6, kToday}});
         a.records = s.returnPersonalRecords(*workoutOf({candidate}), *candidate->workingSets()[0], UnitSystem::metric,
                                             *candidate);
         return a;
