@@ -93,7 +93,6 @@ std::vector<SharedText> WorkoutItemTexts::texts(const Workout &workout) {
         entries_.clear();
         for (const auto &item : items) entries_.push_back(Entry{item, nullptr, {}});
     }
-    lastWritten_ = 0;
     std::vector<SharedText> out;
     out.reserve(entries_.size());
     for (Entry &entry : entries_) {
@@ -104,7 +103,6 @@ std::vector<SharedText> WorkoutItemTexts::texts(const Workout &workout) {
             entry.text = std::make_shared<const std::string>(write_(*entry.item));
             // Writing may have looked the exercises up: what it wrote is what counts.
             entry.looked = lookedOf(*entry.item);
-            ++lastWritten_;
         }
         out.push_back(entry.text);
     }

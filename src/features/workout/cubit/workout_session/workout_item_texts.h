@@ -77,9 +77,6 @@ public:
     // The texts of the workout's items, in order.
     std::vector<SharedText> texts(const Workout &workout);
 
-    // How many item texts the last texts() wrote.
-    int lastWritten() const { return lastWritten_; }
-
 private:
     // What a catalogue lookup refreshes of one exercise of the item.
     struct Looked {
@@ -98,7 +95,6 @@ private:
     std::vector<Entry> entries_;
     std::vector<const WorkoutItem *> changed_;
     bool allChanged_ = true;
-    int lastWritten_ = 0;
 };
 
 }  // namespace korvella

@@ -379,8 +379,6 @@ ItemListText WorkoutSessionCubit::snapshotParts() {
                            std::move(items));
 }
 
-std::string WorkoutSessionCubit::snapshotText() { return active() ? snapshotParts().joined() : std::string(); }
-
 bool WorkoutSessionCubit::isSavingSnapshot() const { return snapshotWriter_ && snapshotWriter_->isBusy(); }
 
 QCoro::Task<void> WorkoutSessionCubit::savePartialWorkoutSessionToFile() {

@@ -180,9 +180,6 @@ public:
     // --- The snapshot ---
     // The snapshot map of the running session; empty when none runs.
     Json dictionaryObject() const;
-    // The snapshot as the next save stores it: the text of dictionaryObject(),
-    // made from the kept item texts; empty when no session runs.
-    std::string snapshotText();
     // Writes the snapshot with every item's text made anew.
     QCoro::Task<void> savePartialWorkoutSessionToFile();
     // Completes once the session as it stands is stored: after the write in
