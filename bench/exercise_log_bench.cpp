@@ -6,9 +6,12 @@
 //   set plus the prefill of a 10-exercise workout, with the store's exercise
 //   index in place (it stays so while the logs do not change, as during a
 //   workout). The goal with 5,000 sessions is under 2 ms.
-// - LogOneSetAfterLogsChanged: the same right after the log list changed,
-//   when the index and its field summaries are built again.
-// - BuildExerciseIndex: that index alone.
+// - LogOneSetAfterLogsChanged: the same right after the log list was
+//   replaced by one with the same logs (a load that merged nothing).
+// - LogOneSetAfterAFinish: the same right after a finished session's four
+//   logs joined the list, as on the first set of the next workout.
+// - BuildExerciseIndex: that index alone, built whole (a store given the
+//   held logs at once).
 // - CalculateKorvellaCount: the weekly streak over the held sessions.
 // - SaveSessionLocally: saving one session signed out (the session is
 //   written to the local store, with whatever held record is not stored yet).
@@ -121,6 +124,20 @@ struct World {
         return {session, store->createFinishedWorkoutLogs(*performed, *session)};
     }
 
+    // The four logs of one more finished session, stamped a day after the
+    // newest one of the history.
+    ExerciseLogServiceProtocol::LogList finishedSessionLogs() {
+        const bench::HistoryShape shape{.sessions = 1, .logsPerSession = 8, .setsPerLog = 5, .exercises = kExercises,
+                                        .daysApart = 1};
+        const QString sid = QStringLiteral("finished%1").arg(++finished);
+        ExerciseLogServiceProtocol::LogList logs;
+        for (int l = 0; l < 4; ++l) {
+            logs.push_back(std::make_shared<AdvancedExerciseLogItem>(
+                &catalogue, bench::seededLogMap(sid, -1, l, shape), sid + QStringLiteral("-%1").arg(l)));
+        }
+        return logs;
+    }
+
     // Logging one set: the record check, then the prefill of the workout.
     void logOneSet() {
         const RecordsMap records =
@@ -140,6 +157,7 @@ struct World {
     std::vector<AdvancedExerciseLogItemPtr> cloudLogs;
     std::shared_ptr<Workout> workout;
     WorkoutExercisePtr logged;
+    int finished = 0;
 };
 
 // Built on first use per size; cleared before the application object goes.
@@ -168,14 +186,29 @@ void BM_LogOneSetAfterLogsChanged(benchmark::State &state) {
     }
 }
 
-// Only the exercise index, as the first read after a change builds it.
-void BM_BuildExerciseIndex(benchmark::State &state) {
+void BM_LogOneSetAfterAFinish(benchmark::State &state) {
     World &w = world(int(state.range(0)));
+    w.logOneSet();
     for (auto _ : state) {
         state.PauseTiming();
-        w.store->setAdvancedExerciseLogs({});
+        w.store->setAdvancedExerciseLogs(w.finishedSessionLogs());
         state.ResumeTiming();
-        benchmark::DoNotOptimize(w.store->getExerciseLogsForExercise(QStringLiteral("ex0")));
+        w.logOneSet();
+    }
+}
+
+// Only the exercise index, built whole by the first read of a store that
+// was given the held logs at once.
+void BM_BuildExerciseIndex(benchmark::State &state) {
+    World &w = world(int(state.range(0)));
+    test::FakeUserService nobody;  // never announces: the store loads nothing
+    std::unique_ptr<ExerciseLogService> fresh;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fresh = std::make_unique<ExerciseLogService>(*w.stores->get<DataService>(), w.catalogue, w.health, nobody);
+        fresh->setAdvancedExerciseLogs(*w.store->advancedExerciseLogs());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(fresh->getExerciseLogsForExercise(QStringLiteral("ex0")));
     }
 }
 
@@ -226,6 +259,7 @@ BENCHMARK(BM_FinishStoreWrites)->Args({5000, 4})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FinishStoreWritesWholeRewrite)->Args({5000, 4})->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogOneSet)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LogOneSetAfterLogsChanged)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogOneSetAfterAFinish)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildExerciseIndex)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateKorvellaCount)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveSessionLocally)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -4,14 +4,15 @@
 // Activity layer, with a recording watch link:
 //
 // - SaveAndUpdate: one call until its snapshot has landed in the local
-//   store (the snapshot map, the write, the watch context and the Live
-//   Activity values and update), as it runs after every logged set.
+//   store (the snapshot text, the write, the watch context and the Live
+//   Activity values and update), with every item reported changed.
 // - SnapshotMap, LiveActivityMap, WatchMap: each map alone.
 //
 // The goal for logging one set is under 2 ms with 5,000 sessions of history:
 // this call plus the record check and prefill (exercise_log_bench's
 // LogOneSet/5000).
 
+#include "bench_watch.h"
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/fake_workout_services.h"
 #include "app/models/workout_plan/workout.h"
@@ -23,7 +24,6 @@
 #include "platform/device/shared_prefs.h"
 #include "support/app_registry.h"
 #include "utilities/services/database/data_service.h"
-#include "utilities/services/watch/watch_service_protocol.h"
 #include "utilities/services/workout_plan/timer_service.h"
 
 #include <benchmark/benchmark.h>
@@ -39,25 +39,13 @@ using namespace korvella;
 
 namespace {
 
-class CountingWatch : public WatchServiceProtocol {
-public:
-    void activate() override {}
-    QCoro::Task<void> sendWatchObject(Json context) override {
-        ++sends;
-        benchmark::DoNotOptimize(context);
-        co_return;
-    }
-    QCoro::Task<void> startWatchApp() override { co_return; }
-    void dispose() override {}
-    int sends = 0;
-};
-
 struct World {
     World() {
         if (!dir.isValid() || !groups.isValid()) throw std::runtime_error("no temporary folder");
         stores = std::make_unique<korvella::test::AppRegistry>(dir.path());
         user.user = KorvellaUser::create(Json(), QStringLiteral("u1"));
         liveActivities = std::make_unique<LiveActivities>(groups.path());
+        liveActivities->init(QStringLiteral("group.bench"));
 
         WorkoutSessionCubit::Services s;
         s.userService = &user;
@@ -127,7 +115,7 @@ struct World {
     std::unique_ptr<korvella::test::AppRegistry> stores;
     test::FakeExerciseService catalogue;
     test::FakeUserService user;
-    CountingWatch watch;
+    bench::BenchWatch watch;
     std::unique_ptr<LiveActivities> liveActivities;
     std::unique_ptr<WorkoutSessionCubit> cubit;
     std::shared_ptr<Workout> workout;

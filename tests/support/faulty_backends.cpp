@@ -162,6 +162,12 @@ QCoro::Task<void> FaultyLocalDocumentStore::writeDocumentTexts(std::vector<Docum
     co_await backend_.writeDocumentTexts(std::move(documents));
 }
 
+QCoro::Task<void> FaultyLocalDocumentStore::writeDocumentTextFrom(QString collection, QString id, TextMaker makeText) {
+    StoreOperation op{QStringLiteral("set"), recordPath(collection, id)};
+    co_await faults_.admit(op);
+    co_await backend_.writeDocumentTextFrom(std::move(collection), std::move(id), std::move(makeText));
+}
+
 QCoro::Task<Json> FaultyLocalDocumentStore::readDocument(QString collection, QString id) {
     StoreOperation op{QStringLiteral("get"), recordPath(collection, id)};
     co_await faults_.admit(op);

@@ -92,6 +92,7 @@ public:
     QCoro::Task<void> writeDocument(QString collection, QString id, Json map) override;
     QCoro::Task<void> writeDocumentText(QString collection, QString id, std::string text) override;
     QCoro::Task<void> writeDocumentTexts(std::vector<DocumentText> documents) override;
+    QCoro::Task<void> writeDocumentTextFrom(QString collection, QString id, TextMaker makeText) override;
     QCoro::Task<Json> readDocument(QString collection, QString id) override;
     QCoro::Task<void> deleteDocument(QString collection, QString id) override;
     QCoro::Task<Json> readCollection(QString collection) override;

@@ -1,5 +1,7 @@
 #include "platform/apple/live_activities.h"
 
+#include "core/serial_worker.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -133,6 +135,20 @@ std::vector<std::pair<QString, SuiteValue>> liveActivitySuiteValues(const Json &
     return result;
 }
 
+// The writes go to the suite over a connection of the writer thread's own,
+// opened there on its first write: the caller's thread never waits for the
+// disk. Only the writer's jobs touch `suite`.
+struct LiveActivities::Writer {
+    QString groupId;
+    QString groupsDirectory;
+    std::unique_ptr<AppGroupSuite> suite;
+    SerialWorker worker;
+
+    ~Writer() {
+        worker.post([this] { suite.reset(); });
+    }
+};
+
 LiveActivities::LiveActivities(QString groupsDirectory, Clock &clock, std::function<QUuid()> newUuid)
     : groupsDirectory_(std::move(groupsDirectory)),
       clock_(clock),
@@ -153,7 +169,10 @@ void LiveActivities::init(const QString &appGroupId) {
     } catch (const AppGroupSuiteError &e) {
         throw LiveActivityError(LiveActivityError::storageError, QString::fromStdString(e.what()));
     }
-    write([](AppGroupSuite::Transaction &t) {
+    writer_ = std::make_unique<Writer>();
+    writer_->groupId = appGroupId;
+    writer_->groupsDirectory = groupsDirectory_;
+    writeHere([](AppGroupSuite::Transaction &t) {
         QSqlQuery schema = t.prepare(QLatin1String(kOwnersTable));
         t.exec(schema);
         // A remove-when-killed activity whose creator is gone (killed, or
@@ -182,7 +201,7 @@ AppGroupSuite &LiveActivities::openSuite() const {
     return *suite_;
 }
 
-void LiveActivities::write(const std::function<void(AppGroupSuite::Transaction &)> &changes) {
+void LiveActivities::writeHere(const Changes &changes) {
     try {
         openSuite().write(changes);
     } catch (const AppGroupSuiteError &e) {
@@ -190,13 +209,31 @@ void LiveActivities::write(const std::function<void(AppGroupSuite::Transaction &
     }
 }
 
+QCoro::Task<void> LiveActivities::write(Changes changes) {
+    openSuite();
+    Writer *writer = writer_.get();
+    std::function<void()> job = [writer, changes = std::move(changes)] {
+        try {
+            if (!writer->suite) writer->suite = AppGroupSuite::open(writer->groupId, writer->groupsDirectory);
+            writer->suite->write(changes);
+        } catch (const AppGroupSuiteError &e) {
+            throw LiveActivityError(LiveActivityError::storageError, QString::fromStdString(e.what()));
+        }
+    };
+    co_await writer->worker.run(std::move(job));
+}
+
 QCoro::Task<std::optional<QString>> LiveActivities::createActivity(const QString &activityId, const Json &values,
                                                                    bool removeWhenKilled) {
+    // Everything the write needs is taken here: the arguments may be gone
+    // once this waits.
+    const QString id = activityId;
     const auto entries = liveActivitySuiteValues(values);
     const QString attributesId = canonical(newUuid_());
     const qint64 now = clock_.nowMs();
-    write([&](AppGroupSuite::Transaction &t) {
-        if (const auto previous = attributesIdOf(t, activityId)) removeActivity(t, *previous);
+    const QString instance = instance_;
+    Changes changes = [&](AppGroupSuite::Transaction &t) {
+        if (const auto previous = attributesIdOf(t, id)) removeActivity(t, *previous);
         // A fresh UUID owns no keys; clear any left over all the same.
         t.removePrefixed(attributesId + QLatin1Char('_'));
         QSqlQuery q = t.prepare(QStringLiteral(
@@ -204,7 +241,7 @@ QCoro::Task<std::optional<QString>> LiveActivities::createActivity(const QString
             "updated_at) VALUES (?, ?, '{}', ?, ?, ?, ?)"));
         q.addBindValue(attributesId);
         q.addBindValue(encodedAttributes(attributesId));
-        q.addBindValue(activityId);
+        q.addBindValue(id);
         q.addBindValue(removeWhenKilled ? 1 : 0);
         q.addBindValue(now);
         q.addBindValue(now);
@@ -215,52 +252,54 @@ QCoro::Task<std::optional<QString>> LiveActivities::createActivity(const QString
             owner.addBindValue(attributesId);
             owner.addBindValue(qint64(::getpid()));
             owner.addBindValue(ownProcessStart());
-            owner.addBindValue(instance_);
+            owner.addBindValue(instance);
             t.exec(owner);
         }
         writeValues(t, attributesId, entries);
-    });
-    co_return activityId;
+    };
+    co_await write(std::move(changes));
+    co_return id;
 }
 
 QCoro::Task<void> LiveActivities::updateActivity(const QString &activityId, const Json &values) {
+    const QString id = activityId;
     const auto entries = liveActivitySuiteValues(values);
+    const qint64 now = clock_.nowMs();
     bool found = false;
-    write([&](AppGroupSuite::Transaction &t) {
-        const auto attributesId = attributesIdOf(t, activityId);
+    Changes changes = [&](AppGroupSuite::Transaction &t) {
+        const auto attributesId = attributesIdOf(t, id);
         if (!attributesId) return;
         found = true;
         // The new map is the whole content: a value it leaves out is gone.
         t.removePrefixed(*attributesId + QLatin1Char('_'));
         writeValues(t, *attributesId, entries);
         QSqlQuery q = t.prepare(QStringLiteral("UPDATE activities SET updated_at = ? WHERE id = ?"));
-        q.addBindValue(clock_.nowMs());
+        q.addBindValue(now);
         q.addBindValue(*attributesId);
         t.exec(q);
-    });
+    };
+    co_await write(std::move(changes));
     if (!found) {
-        throw LiveActivityError(LiveActivityError::activityError,
-                                QStringLiteral("no running activity \"%1\"").arg(activityId));
+        throw LiveActivityError(LiveActivityError::activityError, QStringLiteral("no running activity \"%1\"").arg(id));
     }
-    co_return;
 }
 
 QCoro::Task<void> LiveActivities::endActivity(const QString &activityId) {
-    write([&](AppGroupSuite::Transaction &t) {
-        if (const auto attributesId = attributesIdOf(t, activityId)) removeActivity(t, *attributesId);
-    });
-    co_return;
+    Changes changes = [id = activityId](AppGroupSuite::Transaction &t) {
+        if (const auto attributesId = attributesIdOf(t, id)) removeActivity(t, *attributesId);
+    };
+    co_await write(std::move(changes));
 }
 
 QCoro::Task<void> LiveActivities::endAllActivities() {
-    write([](AppGroupSuite::Transaction &t) {
+    Changes changes = [](AppGroupSuite::Transaction &t) {
         QSqlQuery q = t.prepare(QStringLiteral("SELECT id FROM activities"));
         t.exec(q);
         QStringList ids;
         while (q.next()) ids << q.value(0).toString();
         for (const QString &id : ids) removeActivity(t, id);
-    });
-    co_return;
+    };
+    co_await write(std::move(changes));
 }
 
 std::vector<RunningLiveActivity> LiveActivities::runningActivities() {

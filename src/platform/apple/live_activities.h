@@ -6,6 +6,10 @@
 // are stored in the app group's suite under "<UUID>_<name>" (the UUID in
 // upper-case canonical form). The list of running activities lives in the same
 // suite, so that an activity started by an earlier run can still be ended.
+//
+// Starting, updating and ending write the suite on a thread of the layer's
+// own, in call order, and complete once the change is committed; the
+// caller's thread never waits for the disk.
 
 #include "core/clock.h"
 #include "core/json.h"
@@ -92,13 +96,19 @@ public:
     AppGroupSuite *suite() const { return suite_.get(); }
 
 private:
+    struct Writer;
+    using Changes = std::function<void(AppGroupSuite::Transaction &)>;
+
     AppGroupSuite &openSuite() const;
-    void write(const std::function<void(AppGroupSuite::Transaction &)> &changes);
+    // The changes in one transaction here, or on the writer thread.
+    void writeHere(const Changes &changes);
+    QCoro::Task<void> write(Changes changes);
 
     QString groupsDirectory_;
     Clock &clock_;
     std::function<QUuid()> newUuid_;
     std::unique_ptr<AppGroupSuite> suite_;
+    std::unique_ptr<Writer> writer_;  // made by init()
     QString instance_;  // tells this object's activities from others' in the process
 };
 

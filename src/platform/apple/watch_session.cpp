@@ -64,6 +64,12 @@ void WatchContextListeners::publish(const Json &context) const {
     }
 }
 
+QCoro::Task<void> WatchSession::updateApplicationContextText(std::string context) {
+    std::optional<Json> map = parseJsonObject(context);
+    if (!map) throw WatchSessionError("an application context must be a map");
+    co_await updateApplicationContext(std::move(*map));
+}
+
 // A session is a handle on the link: its context handler is registered with
 // the link for as long as the session lives.
 class LocalWatchLink::Session : public WatchSession {
@@ -79,6 +85,12 @@ public:
     QCoro::Task<void> updateApplicationContext(Json context) override {
         if (!link_) throw WatchSessionError("the watch link is gone");
         link_->update(context);
+        co_return;
+    }
+
+    QCoro::Task<void> updateApplicationContextText(std::string context) override {
+        if (!link_) throw WatchSessionError("the watch link is gone");
+        link_->updateText(std::move(context));
         co_return;
     }
 
@@ -148,7 +160,8 @@ void LocalWatchLink::acceptCompanion() {
         logWatchLink(QStringLiteral("a companion connected"), EKorvellaLoggerLevels::info);
         Q_EMIT companionChanged(true);
         if (latestContext_ && companion_ == socket) {
-            socket->write(QByteArray::fromStdString(latestContext_->dump()) + '\n');
+            socket->write(latestContext_->data(), qint64(latestContext_->size()));
+            socket->write("\n", 1);
             socket->flush();
         }
     }
@@ -252,19 +265,32 @@ void LocalWatchLink::reportDroppedLine(const QString &why) {
 void LocalWatchLink::update(const Json &context) {
     if (failUpdates_) throw WatchSessionError("the context update failed (injected)");
     if (!context.is_object()) throw WatchSessionError("an application context must be a map");
-    std::string line;
+    std::string text;
     try {
-        line = context.dump();
+        text = context.dump();
     } catch (const std::exception &e) {
         throw WatchSessionError(std::string("the context cannot be encoded: ") + e.what());
     }
-    latestContext_ = context;
+    updateText(std::move(text));
+}
+
+void LocalWatchLink::updateText(std::string context) {
+    if (failUpdates_) throw WatchSessionError("the context update failed (injected)");
+    if (context.size() < 2 || context.front() != '{' || context.back() != '}') {
+        throw WatchSessionError("an application context must be a map");
+    }
+    latestContext_ = std::move(context);
     if (!companion_) return;
-    line += '\n';
-    if (companion_->write(line.data(), qint64(line.size())) != qint64(line.size()))
+    const qint64 size = qint64(latestContext_->size());
+    if (companion_->write(latestContext_->data(), size) != size || companion_->write("\n", 1) != 1)
         throw WatchSessionError("the context could not be sent to the companion: " +
                                 companion_->errorString().toStdString());
     companion_->flush();
+}
+
+std::optional<Json> LocalWatchLink::latestContext() const {
+    if (!latestContext_) return std::nullopt;
+    return parseJsonObject(*latestContext_);
 }
 
 std::shared_ptr<WatchSession> LocalWatchLink::activate() { return std::make_shared<Session>(this); }

@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -82,6 +83,10 @@ public:
     // Makes `context` (a map) the application context; throws
     // WatchSessionError when it cannot.
     virtual QCoro::Task<void> updateApplicationContext(Json context) = 0;
+    // The same with the context as its text (what jsonText gives for the
+    // map). By default the map is read back from it; a text that is no map's
+    // throws WatchSessionError.
+    virtual QCoro::Task<void> updateApplicationContextText(std::string context);
     // Receives each context the watch sends while this session lives.
     virtual void setContextHandler(ContextHandler handler) = 0;
 };
@@ -124,7 +129,7 @@ public:
     // How many lines from companions were dropped so far.
     quint64 droppedLineCount() const { return droppedLines_; }
     // The latest context the app sent; none before the first.
-    const std::optional<Json> &latestContext() const { return latestContext_; }
+    std::optional<Json> latestContext() const;
     // Makes every context update fail until set back (tests, trying it out).
     void setFailUpdates(bool fail) { failUpdates_ = fail; }
 
@@ -138,6 +143,9 @@ private:
     friend class Session;
 
     void update(const Json &context);
+    // Keeps `context` (a map's text) as the latest and sends it to the
+    // companion as one line.
+    void updateText(std::string context);
     void acceptCompanion();
     void readCompanion();
     // Takes the complete lines of pending_ read so far; false when the
@@ -162,7 +170,7 @@ private:
     qint64 budgetStartMs_ = 0;
     int linesInBudget_ = 0;
     quint64 droppedLines_ = 0;
-    std::optional<Json> latestContext_;
+    std::optional<std::string> latestContext_;  // its text
     bool failUpdates_ = false;
     // The handlers of the live sessions.
     WatchContextListeners handlers_;

@@ -4,6 +4,7 @@
 
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_exercise.h"
 #include "app/root/app_root.h"
 #include "app/startup/startup_fixture.h"
 #include "core/helper_functions.h"
@@ -108,7 +109,13 @@ TEST_F(DeviceLinksTest, AStartedWorkoutShowsItsLiveActivityWhereTheLiveActivityP
     ASSERT_TRUE(QTest::qWaitFor(read, 10000));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, lumenpane::ActivityKind::workout);
-    EXPECT_EQ(shown[0].workout.currentExercise, QStringLiteral("Bench Press"));
+    // The exercise's name as the session holds it once looked up in the
+    // catalogue, which names "bench" itself.
+    const auto *first = dynamic_cast<const WorkoutExercise *>(workout->workoutItems().front().get());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->exerciseItem());
+    EXPECT_EQ(shown[0].workout.currentExercise, first->exerciseName);
+    EXPECT_FALSE(shown[0].workout.currentExercise.value_or(QString()).isEmpty());
     EXPECT_EQ(shown[0].workout.currentSet, QStringLiteral("100 kg x 8 reps"));
     EXPECT_EQ(qint64(shown[0].workout.workoutStartDate), session().active()->workoutSessionItem->startTime->toMSecsSinceEpoch());
     EXPECT_FALSE(logged(QStringLiteral("Live Activities are used before init()")));

@@ -165,7 +165,9 @@ Json Workout::templateForm(Json (WorkoutItem::*itemForm)() const) const {
     map["reminder_time"] = reminderTimeString().toStdString();
     map["workout_id"] = workoutId->toStdString();
     Json items = Json::array();
-    for (const auto &item : workoutItems_) items.push_back(((*item).*itemForm)());
+    if (itemForm) {
+        for (const auto &item : workoutItems_) items.push_back(((*item).*itemForm)());
+    }
     map["workout_items"] = std::move(items);
     map["name"] = name.value_or(QString()).toStdString();
     map["equipment_profile_id"] = record::optionalText(equipmentProfileId);
@@ -176,6 +178,8 @@ Json Workout::dictionaryObject() const { return templateForm(&WorkoutItem::dicti
 
 Json Workout::massiveDictionaryObject() const { return templateForm(&WorkoutItem::massiveDictionaryObject); }
 
+Json Workout::massiveDictionaryShell() const { return templateForm(nullptr); }
+
 Json Workout::aiDictionaryObject() const {
     Json map = Json::object();
     map["name"] = name.value_or(QString()).toStdString();
@@ -185,16 +189,22 @@ Json Workout::aiDictionaryObject() const {
     return map;
 }
 
-Json Workout::watchObject(UnitSystem unitSystem) const {
+Json Workout::watchForm(const UnitSystem *unitSystem) const {
     if (!workoutId) workoutId = appIdGenerator().newId();
     Json map = Json::object();
     map["workout_id"] = workoutId->toStdString();
     Json items = Json::array();
-    for (const auto &item : workoutItems_) items.push_back(item->watchObject(unitSystem));
+    if (unitSystem) {
+        for (const auto &item : workoutItems_) items.push_back(item->watchObject(*unitSystem));
+    }
     map["workout_items"] = std::move(items);
     map["name"] = name.value_or(QString()).toStdString();
     return map;
 }
+
+Json Workout::watchObject(UnitSystem unitSystem) const { return watchForm(&unitSystem); }
+
+Json Workout::watchShell() const { return watchForm(nullptr); }
 
 void Workout::updateFromWatchObject(UnitSystem unitSystem, const Json &map) {
     const std::vector<Json> entries = castMapArray(jsonAt(map, "workout_items"));

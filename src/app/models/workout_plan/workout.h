@@ -66,6 +66,11 @@ public:
     Json massiveDictionaryObject() const;
     Json aiDictionaryObject() const;
     Json watchObject(UnitSystem unitSystem) const;
+    // massiveDictionaryObject() and watchObject() with an empty
+    // "workout_items" list: the frames that a writer keeping each item's text
+    // fills with those texts.
+    Json massiveDictionaryShell() const;
+    Json watchShell() const;
     void updateFromWatchObject(UnitSystem unitSystem, const Json &map);
     // Locale-neutral "h:mm AM" text of the planned time; empty when there is none.
     QString reminderTimeString() const;
@@ -111,7 +116,9 @@ public:
     std::size_t hashCode() const;
 
 private:
+    // The stored map; without `itemForm` its item list is empty.
     Json templateForm(Json (WorkoutItem::*itemForm)() const) const;
+    Json watchForm(const UnitSystem *unitSystem) const;
 
     ExerciseServiceProtocol *exerciseService_;
     UserServiceProtocol *userService_;

@@ -275,14 +275,23 @@ Json WorkoutExercise::trackedDictionaryObject() const {
     return record::mapOf([this](record::MapWriter &writer) { writeTrackedFields(writer); });
 }
 
-Json WorkoutExercise::massiveDictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeFieldsWith(writer, [](record::MapWriter &items, const ExerciseStandardSet &set) {
-        items.jsonItem(set.massiveDictionaryObject());
+template <typename Writer>
+void WorkoutExercise::writeMassiveFields(Writer &writer) const {
+    writeFieldsWith(writer, [](auto &items, const ExerciseStandardSet &set) {
+        items.objectItem([&](auto &map) { set.writeMassiveFields(map); });
     });
-    record::addEntries(map, massiveWorkoutItemDictionaryObject());
-    return map;
+    writeMassiveItemFields(writer);
+}
+template void WorkoutExercise::writeMassiveFields(record::MapWriter &) const;
+template void WorkoutExercise::writeMassiveFields(record::TextWriter &) const;
+
+Json WorkoutExercise::massiveDictionaryObject() const {
+    return record::mapOf([this](record::MapWriter &writer) { writeMassiveFields(writer); });
+}
+
+std::string WorkoutExercise::massiveDictionaryText() const {
+    return record::TextWriter::document(record::TextWriter::Form::stored,
+                                        [this](record::TextWriter &writer) { writeMassiveFields(writer); });
 }
 
 Json WorkoutExercise::aiDictionaryObject() const {

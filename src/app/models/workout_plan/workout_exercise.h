@@ -69,6 +69,7 @@ public:
     Json dictionaryObject() const override;
     Json trackedDictionaryObject() const override;
     Json massiveDictionaryObject() const override;
+    std::string massiveDictionaryText() const override;
     Json aiDictionaryObject() const override;
     // The fields of dictionaryObject() and trackedDictionaryObject() to a
     // record writer (record_writer.h).
@@ -76,6 +77,8 @@ public:
     void writeFields(Writer &writer) const;
     template <typename Writer>
     void writeTrackedFields(Writer &writer) const;
+    template <typename Writer>
+    void writeMassiveFields(Writer &writer) const;
     Json watchObject(UnitSystem unitSystem) const override;
     void updateFromWatchObject(UnitSystem unitSystem, const Json &map) override;
     WorkoutItemPtr copyObject() const override;

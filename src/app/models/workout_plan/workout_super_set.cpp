@@ -89,14 +89,23 @@ Json WorkoutSuperSet::trackedDictionaryObject() const {
     return record::mapOf([this](record::MapWriter &writer) { writeTrackedFields(writer); });
 }
 
-Json WorkoutSuperSet::massiveDictionaryObject() const {
-    Json map = Json::object();
-    record::MapWriter writer(map);
-    writeFieldsWith(writer, [](record::MapWriter &items, const WorkoutExercise &member) {
-        items.jsonItem(member.massiveDictionaryObject());
+template <typename Writer>
+void WorkoutSuperSet::writeMassiveFields(Writer &writer) const {
+    writeFieldsWith(writer, [](auto &items, const WorkoutExercise &member) {
+        items.objectItem([&](auto &map) { member.writeMassiveFields(map); });
     });
-    record::addEntries(map, massiveWorkoutItemDictionaryObject());
-    return map;
+    writeMassiveItemFields(writer);
+}
+template void WorkoutSuperSet::writeMassiveFields(record::MapWriter &) const;
+template void WorkoutSuperSet::writeMassiveFields(record::TextWriter &) const;
+
+Json WorkoutSuperSet::massiveDictionaryObject() const {
+    return record::mapOf([this](record::MapWriter &writer) { writeMassiveFields(writer); });
+}
+
+std::string WorkoutSuperSet::massiveDictionaryText() const {
+    return record::TextWriter::document(record::TextWriter::Form::stored,
+                                        [this](record::TextWriter &writer) { writeMassiveFields(writer); });
 }
 
 Json WorkoutSuperSet::aiDictionaryObject() const {

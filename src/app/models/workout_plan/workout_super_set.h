@@ -28,11 +28,14 @@ public:
     Json dictionaryObject() const override;
     Json trackedDictionaryObject() const override;
     Json massiveDictionaryObject() const override;
+    std::string massiveDictionaryText() const override;
     Json aiDictionaryObject() const override;
-    // The fields of trackedDictionaryObject() to a record writer
-    // (record_writer.h).
+    // The fields of trackedDictionaryObject() and massiveDictionaryObject()
+    // to a record writer (record_writer.h).
     template <typename Writer>
     void writeTrackedFields(Writer &writer) const;
+    template <typename Writer>
+    void writeMassiveFields(Writer &writer) const;
     Json watchObject(UnitSystem unitSystem) const override;
     void updateFromWatchObject(UnitSystem unitSystem, const Json &map) override;
     WorkoutItemPtr copyObject() const override;

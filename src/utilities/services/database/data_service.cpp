@@ -230,11 +230,29 @@ QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
 
 // --- Running-session snapshot ---
 
+namespace {
+// Inside the catch of a failed snapshot save.
+void logPartialSessionSaveError() {
+    dataservice::consoleLine(QStringLiteral("Error saving partial workout session: ") + describeCurrentException(),
+                             EKorvellaLoggerLevels::warning);
+}
+}  // namespace
+
 QCoro::Task<void> DataService::savePartialActiveWorkoutSession(Json session) {
     try {
         co_await localDB_.writeDocument(partialSessions, currentPartialSession, std::move(session));
     } catch (...) {
-        consoleLine(QStringLiteral("Error saving partial workout session: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+        logPartialSessionSaveError();
+        throw;
+    }
+    consoleLine(QStringLiteral("Partial workout session saved to local DB"));
+}
+
+QCoro::Task<void> DataService::savePartialActiveWorkoutSessionText(std::function<std::string()> makeText) {
+    try {
+        co_await localDB_.writeDocumentTextFrom(partialSessions, currentPartialSession, std::move(makeText));
+    } catch (...) {
+        logPartialSessionSaveError();
         throw;
     }
     consoleLine(QStringLiteral("Partial workout session saved to local DB"));

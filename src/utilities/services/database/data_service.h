@@ -110,6 +110,7 @@ public:
         std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) override;
     // --- Running-session snapshot ---
     QCoro::Task<void> savePartialActiveWorkoutSession(Json session) override;
+    QCoro::Task<void> savePartialActiveWorkoutSessionText(std::function<std::string()> makeText) override;
     QCoro::Task<std::optional<Json>> loadPartialActiveWorkoutSession() override;
     QCoro::Task<void> deletePartialWorkoutSession() override;
     QCoro::Task<void> savePartialWorkoutSessionFinishedMark(Json mark) override;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -164,6 +165,11 @@ public:
     // --- Running-session snapshot ---
     // Passes a failure on to the caller.
     virtual QCoro::Task<void> savePartialActiveWorkoutSession(Json session) = 0;
+    // The same with the snapshot's stored text (what jsonText gives for its
+    // map) made by `makeText`, which the local store may run on its writer
+    // thread: it reads only what no other thread changes. Writes land in
+    // call order, each whole or not at all.
+    virtual QCoro::Task<void> savePartialActiveWorkoutSessionText(std::function<std::string()> makeText) = 0;
     // The snapshot, or none when there is none, it lacks its required keys,
     // it is older than 24 whole hours (then it is deleted) or it cannot be read.
     virtual QCoro::Task<std::optional<Json>> loadPartialActiveWorkoutSession() = 0;

@@ -7,6 +7,8 @@
 #include "platform/cloud/json_members.h"
 #include "utilities/services/database/record_key.h"
 
+#include "core/serial_worker.h"
+
 namespace korvella {
 
 namespace {
@@ -15,6 +17,10 @@ namespace {
 QString documentPath(const QString &collection, const QString &id) {
     return recordPath(requireCollectionName(collection), id);
 }
+
+// Updated in place: the row keeps its rowid, and so its place among its collection's rows.
+const QString kWriteRow = QStringLiteral("INSERT INTO documents (collection, id, data) VALUES (?, ?, ?) "
+                                         "ON CONFLICT (collection, id) DO UPDATE SET data = excluded.data");
 
 void logUnreadable(const QString &collection, const QString &id) {
     KorvellaLogger::log(QStringLiteral("Skipped the unreadable local document \"%1/%2\"").arg(collection, id),
@@ -78,6 +84,17 @@ void moveToRowidTable(SqliteConnection &db) {
 }
 }  // namespace
 
+// The writer thread and the connection that only its jobs touch.
+struct LocalDocumentStore::WriterThread {
+    QString filePath;
+    std::unique_ptr<SqliteConnection> connection;
+    SerialWorker worker;
+
+    ~WriterThread() {
+        worker.post([this] { connection.reset(); });
+    }
+};
+
 LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_unique<SqliteConnection>(filePath)) {
     moveToRowidTable(*db_);
     db_->exec(createTableSql("IF NOT EXISTS documents"));
@@ -90,10 +107,7 @@ void LocalDocumentStore::writeRow(const QString &collection, const QString &id, 
 }
 
 void LocalDocumentStore::writeRowText(const QString &collection, const QString &id, std::string_view text) {
-    // Updated in place: the row keeps its rowid, and so its place among its collection's rows.
-    db_->write(QStringLiteral("INSERT INTO documents (collection, id, data) VALUES (?, ?, ?) "
-                              "ON CONFLICT (collection, id) DO UPDATE SET data = excluded.data"),
-               {collection, id, text});
+    db_->write(kWriteRow, {collection, id, text});
 }
 
 void LocalDocumentStore::remember(const QString &collection, const QString &id, Json map) {
@@ -152,6 +166,28 @@ QCoro::Task<void> LocalDocumentStore::writeDocumentTexts(std::vector<DocumentTex
     });
     for (const DocumentText &d : documents) forget(d.collection, d.id);
     co_return;
+}
+
+QCoro::Task<void> LocalDocumentStore::writeDocumentTextFrom(QString collection, QString id, TextMaker makeText) {
+    const QString path = documentPath(collection, id);
+    if (!writer_) {
+        writer_ = std::make_unique<WriterThread>();
+        writer_->filePath = db_->filePath();
+    }
+    forget(collection, id);
+    WriterThread *writer = writer_.get();
+    std::function<void()> write = [writer, collection, id, path, makeText = std::move(makeText)] {
+        const std::string text = makeText();
+        if (text.size() < 2 || text.front() != '{' || text.back() != '}') {
+            throw StorageError(QStringLiteral("A document must be a map: %1").arg(path));
+        }
+        if (!writer->connection) writer->connection = std::make_unique<SqliteConnection>(writer->filePath);
+        SqliteConnection &db = *writer->connection;
+        db.transaction([&] { db.write(kWriteRow, {collection, id, std::string_view(text)}); });
+    };
+    co_await writer->worker.run(std::move(write));
+    // A read while the write ran may have taken the old text into memory.
+    forget(collection, id);
 }
 
 QCoro::Task<Json> LocalDocumentStore::readDocument(QString collection, QString id) {

@@ -21,6 +21,12 @@ namespace korvella {
 // on disk when the call returns, so a crash loses no finished write, and a
 // read after a write sees it at once. Recently read documents are kept in
 // memory (a bounded number of them), so reading one again is answered at once.
+//
+// writeDocumentTextFrom makes the text and writes it on a thread of the
+// store's own, over a second connection to the file, and completes on the
+// calling thread once the write is committed. Destroying the store waits for
+// the write that thread has started; a write whose completion has not been
+// delivered by then never completes.
 class LocalDocumentStore : public LocalDocumentStoreProtocol {
 public:
     // Throws StorageError naming the file when it cannot be opened.
@@ -30,6 +36,7 @@ public:
     QCoro::Task<void> writeDocument(QString collection, QString id, Json map) override;
     QCoro::Task<void> writeDocumentText(QString collection, QString id, std::string text) override;
     QCoro::Task<void> writeDocumentTexts(std::vector<DocumentText> documents) override;
+    QCoro::Task<void> writeDocumentTextFrom(QString collection, QString id, TextMaker makeText) override;
     QCoro::Task<Json> readDocument(QString collection, QString id) override;
     QCoro::Task<void> deleteDocument(QString collection, QString id) override;
     QCoro::Task<Json> readCollection(QString collection) override;
@@ -49,6 +56,8 @@ public:
     int documentsInMemory() const { return inMemory_; }
 
 private:
+    struct WriterThread;
+
     void remember(const QString &collection, const QString &id, Json map);
     void forget(const QString &collection, const QString &id);
     void visitRows(const QString &collection, const DocumentVisitor &visit);
@@ -56,6 +65,7 @@ private:
     void writeRowText(const QString &collection, const QString &id, std::string_view text);
 
     std::unique_ptr<SqliteConnection> db_;
+    std::unique_ptr<WriterThread> writer_;  // made on the first write that asks for it
     QHash<QString, QHash<QString, Json>> memory_;
     int inMemory_ = 0;
 };

@@ -51,6 +51,15 @@ public:
     // the same place. Refuses the whole batch (StorageError, InvalidRecordId)
     // when one of them would be refused alone.
     virtual QCoro::Task<void> writeDocumentTexts(std::vector<DocumentText> documents) = 0;
+    // The same with the text made by `makeText`. A store that can writes it
+    // off the calling thread: `makeText` then runs on the store's writer
+    // thread, so it reads only what no other thread changes. Such writes land
+    // in call order, and each is either wholly stored or not at all, whatever
+    // stops the process. By default the text is made and written here.
+    using TextMaker = std::function<std::string()>;
+    virtual QCoro::Task<void> writeDocumentTextFrom(QString collection, QString id, TextMaker makeText) {
+        co_await writeDocumentText(std::move(collection), std::move(id), makeText());
+    }
     // The document's map, or null when there is none (or it is unreadable,
     // which is logged).
     virtual QCoro::Task<Json> readDocument(QString collection, QString id) = 0;

@@ -53,6 +53,20 @@ GuardedTask WatchService::pollPairing() {
 }
 
 QCoro::Task<void> WatchService::sendWatchObject(Json context) {
+    std::function<QCoro::Task<void>(WatchSession &)> update = [context = std::move(context)](WatchSession &session) mutable {
+        return session.updateApplicationContext(std::move(context));
+    };
+    co_await send(std::move(update));
+}
+
+QCoro::Task<void> WatchService::sendWatchObjectText(std::string context) {
+    std::function<QCoro::Task<void>(WatchSession &)> update = [context = std::move(context)](WatchSession &session) mutable {
+        return session.updateApplicationContextText(std::move(context));
+    };
+    co_await send(std::move(update));
+}
+
+QCoro::Task<void> WatchService::send(std::function<QCoro::Task<void>(WatchSession &)> update) {
     if (!watchAppStarted_) {
         try {
             requestWatchAppStart();
@@ -65,7 +79,7 @@ QCoro::Task<void> WatchService::sendWatchObject(Json context) {
     bool failed = !session;
     if (session) {
         try {
-            co_await session->updateApplicationContext(std::move(context));
+            co_await update(*session);
         } catch (...) {
             watchPrint(QStringLiteral("The watch context update failed: ") + describeCurrentException());
             failed = true;

@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace korvella {
@@ -28,6 +29,7 @@ public:
 
     void activate() override;
     QCoro::Task<void> sendWatchObject(Json context) override;
+    QCoro::Task<void> sendWatchObjectText(std::string context) override;
     QCoro::Task<void> startWatchApp() override;
     void dispose() override;
 
@@ -35,6 +37,9 @@ public:
 
 private:
     GuardedTask pollPairing();
+    // Starts the watch app when that is due, then hands the context to the
+    // session with `update`; a failed update activates a new session.
+    QCoro::Task<void> send(std::function<QCoro::Task<void>(WatchSession &)> update);
     // Asks the host to start the watch app when a watch is paired; returns
     // without waiting for the host's answer.
     void requestWatchAppStart();

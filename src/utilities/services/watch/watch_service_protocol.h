@@ -6,11 +6,13 @@
 
 #include "core/change_notifier.h"
 #include "core/json.h"
+#include "core/json_parse.h"
 #include "platform/apple/watch_session.h"
 
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <string>
 
 namespace korvella {
 
@@ -40,6 +42,13 @@ public:
     // Sends `context` as the application context, starting the watch app
     // first when it was not started yet.
     virtual QCoro::Task<void> sendWatchObject(Json context) = 0;
+    // The same with the context given as its text (what jsonText gives for
+    // the map). By default the map is read back from it and sent; a text that
+    // is no map's is dropped.
+    virtual QCoro::Task<void> sendWatchObjectText(std::string context) {
+        std::optional<Json> map = parseJsonObject(context);
+        if (map) co_await sendWatchObject(std::move(*map));
+    }
     virtual QCoro::Task<void> startWatchApp() = 0;
     // Stops the pairing poll.
     virtual void dispose() = 0;

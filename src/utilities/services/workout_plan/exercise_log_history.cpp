@@ -1,12 +1,14 @@
 // Read side of the exercise log store: prefill from the last logged values,
 // time series of a set field, an exercise's occurrences, and split order.
 //
-// The held logs are indexed by exercise id on first use after the log list
-// changed (every change replaces the list, which drops the index), so a
-// prefill or a record check reads only the logs of its exercise. Per field
-// and unit system the index keeps what the record check and the prefill's
-// fallback ask of the held logs: the newest stamped value and the largest of
-// the others.
+// The held logs are indexed by exercise id, so a prefill or a record check
+// reads only the logs of its exercise. Every change replaces the list and
+// marks the index; the next read brings it up to date, by the changed logs
+// alone when the list kept its order (see ExerciseIndex). Per field and unit
+// system the index keeps what the record check and the prefill's fallback ask
+// of the held logs (the newest stamped value and the largest of the others),
+// and per unit system the entries the prefill copies from the most recent
+// log.
 
 #include "utilities/services/workout_plan/exercise_log_service.h"
 
@@ -14,6 +16,7 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/constants.h"
+#include "core/local_time.h"
 #include "core/number_formatters.h"
 
 #include <algorithm>
@@ -59,20 +62,21 @@ bool shouldCopyMostRecentEntry(const QString &entryText, SetFieldType field) {
     }
 }
 
-bool copyMostRecentSetValues(const std::vector<SetFieldType> &fields, const std::vector<ExerciseStandardSetPtr> &source,
-                             const std::vector<ExerciseStandardSetPtr> &target, UnitSystem unitSystem) {
+// Gives each target set the entries of the source set at its place, the
+// sets past the source's last one those of the last; true when any was given.
+bool applyRecentEntries(const std::vector<SetFieldType> &fields,
+                        const std::vector<std::optional<std::vector<std::optional<SetEntryValue>>>> &source,
+                        const std::vector<ExerciseStandardSetPtr> &target, UnitSystem unitSystem) {
     if (source.empty() || target.empty()) return false;
     const SetUnits units = SetUnits::of(unitSystem);
     bool copied = false;
     for (std::size_t i = 0; i < target.size(); ++i) {
-        const auto &from = source[std::min(i, source.size() - 1)];
+        const auto &row = source[std::min(i, source.size() - 1)];
         const auto &to = target[i];
-        if (!from || !to) continue;
-        for (SetFieldType field : fields) {
-            const NumberFormatter format = setFieldNumberFormatter(field);
-            const QString entry = from->returnEntry(units, format, field, kRaw);
-            if (!shouldCopyMostRecentEntry(entry, field)) continue;
-            to->updateSet(units, entry, format, field);
+        if (!row || !to) continue;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (!(*row)[f]) continue;
+            to->applyEntry(units, *(*row)[f], fields[f]);
             copied = true;
         }
     }
@@ -130,33 +134,125 @@ double ExerciseLogService::convertRawStringToValue(const QString &entryText) {
 
 // --- Index ---
 
+namespace {
+
+// The exercises of a log's item, in order: the item itself or the members.
+template <typename Visit>
+void forEachExerciseOf(WorkoutItem *item, Visit visit) {
+    if (auto *exercise = dynamic_cast<WorkoutExercise *>(item)) {
+        visit(exercise);
+    } else if (auto *superSet = dynamic_cast<WorkoutSuperSet *>(item)) {
+        for (const auto &member : superSet->exercises) {
+            if (member) visit(member.get());
+        }
+    }
+}
+
+// The entry's most recent occurrence: the latest log time stamp; of equal
+// ones the later log.
+template <typename Entry>
+void findMostRecent(Entry &entry) {
+    entry.mostRecent.reset();
+    for (std::size_t i = 0; i < entry.occurrences.size(); ++i) {
+        const auto &time = entry.occurrences[i].logTime;
+        if (time && (!entry.mostRecent || *time >= *entry.occurrences[*entry.mostRecent].logTime)) entry.mostRecent = i;
+    }
+}
+
+}  // namespace
+
 const ExerciseLogService::ExerciseEntry *ExerciseLogService::indexEntry(const QString &exerciseId) const {
-    if (!index_) {
-        std::unordered_map<QString, ExerciseEntry> built;
-        for (const auto &log : *advancedExerciseLogs_) {
-            if (!log || !log->workoutItem) continue;
-            const std::optional<qint64> logTime = instantOf(log->timeStamp);
-            const auto add = [&](WorkoutExercise *exercise) {
-                ExerciseEntry &entry = built[exercise->exerciseId];
-                entry.occurrences.push_back({log, exercise, logTime});
-                if (!logTime) return;
-                // The latest log time stamp; of equal ones the later log.
-                if (!entry.mostRecent || *logTime >= *entry.occurrences[*entry.mostRecent].logTime) {
-                    entry.mostRecent = entry.occurrences.size() - 1;
-                }
-            };
-            if (auto *exercise = dynamic_cast<WorkoutExercise *>(log->workoutItem.get())) {
-                add(exercise);
-            } else if (auto *superSet = dynamic_cast<WorkoutSuperSet *>(log->workoutItem.get())) {
-                for (const auto &member : superSet->exercises) {
-                    if (member) add(member.get());
+    if (!index_.built || index_.listChanged) refreshIndex();
+    const auto found = index_.entries.find(exerciseId);
+    return found == index_.entries.end() ? nullptr : &found->second;
+}
+
+void ExerciseLogService::refreshIndex() const {
+    const LogList &logs = *advancedExerciseLogs_;
+    ExerciseIndex &index = index_;
+    index.listChanged = false;
+
+    // The places of the held list whose log is not the one indexed there
+    // (another log, or the same one with another item or time stamp).
+    const auto same = [](const AdvancedExerciseLogItemPtr &log, const ExerciseIndex::Indexed &was) {
+        return log.get() == was.log && (log ? log->workoutItem.get() : nullptr) == was.item.get() &&
+               (log ? log->timeStamp : std::nullopt) == was.timeStamp;
+    };
+    std::vector<std::size_t> changed;
+    bool whole = !index.built || logs.size() < index.indexed.size();
+    for (std::size_t i = 0; !whole && i < index.indexed.size(); ++i) {
+        if (same(logs[i], index.indexed[i])) continue;
+        changed.push_back(i);
+        // Many changes: the list was reordered or mostly replaced.
+        whole = changed.size() * 4 > logs.size();
+    }
+    const bool appendedOnly = !whole && changed.empty();
+    std::vector<QString> touched;  // the ids whose entries changed
+    if (whole) {
+        index.entries.clear();
+        index.indexed.clear();
+        changed.clear();
+    }
+    // What the changed logs held leaves the index.
+    for (const std::size_t i : changed) {
+        forEachExerciseOf(index.indexed[i].item.get(), [&](WorkoutExercise *exercise) {
+            touched.push_back(exercise->exerciseId);
+            const auto found = index.entries.find(exercise->exerciseId);
+            if (found != index.entries.end()) {
+                std::erase_if(found->second.occurrences, [i](const Occurrence &o) { return o.position == i; });
+            }
+        });
+    }
+    const std::size_t end = index.indexed.size();
+    for (std::size_t i = end; i < logs.size(); ++i) changed.push_back(i);
+    index.indexed.resize(logs.size());
+
+    for (const std::size_t i : changed) {
+        const AdvancedExerciseLogItemPtr &log = logs[i];
+        index.indexed[i] = ExerciseIndex::Indexed{log.get(), log ? log->workoutItem : nullptr,
+                                                  log ? log->timeStamp : std::nullopt};
+        if (!log || !log->workoutItem) continue;
+        const std::optional<qint64> logTime = instantOf(log->timeStamp);
+        forEachExerciseOf(log->workoutItem.get(), [&](WorkoutExercise *exercise) {
+            ExerciseEntry &entry = index.entries[exercise->exerciseId];
+            // A new log at the end of the list folds into what was read of the
+            // logs before it; any other change has it read again (below).
+            if (appendedOnly) {
+                for (auto &[key, summary] : entry.summaries) {
+                    foldOccurrence(summary, *exercise, SetFieldType(key.first), UnitSystem(key.second));
                 }
             }
-        }
-        index_ = std::move(built);
+            entry.occurrences.push_back({log, exercise, logTime, i});
+            if (!whole) touched.push_back(exercise->exerciseId);
+        });
     }
-    const auto found = index_->find(exerciseId);
-    return found == index_->end() ? nullptr : &found->second;
+    index.built = true;
+
+    if (whole) {
+        // Made in list order.
+        for (auto &[id, entry] : index.entries) findMostRecent(entry);
+        return;
+    }
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (const QString &id : touched) {
+        const auto found = index.entries.find(id);
+        if (found == index.entries.end()) continue;
+        ExerciseEntry &entry = found->second;
+        if (entry.occurrences.empty()) {
+            index.entries.erase(found);
+            continue;
+        }
+        // Which occurrence was the most recent (the list is put in order below).
+        const WorkoutExercise *before = entry.mostRecent ? entry.occurrences[*entry.mostRecent].exercise : nullptr;
+        std::stable_sort(entry.occurrences.begin(), entry.occurrences.end(),
+                         [](const Occurrence &a, const Occurrence &b) { return a.position < b.position; });
+        findMostRecent(entry);
+        const WorkoutExercise *after = entry.mostRecent ? entry.occurrences[*entry.mostRecent].exercise : nullptr;
+        if (!appendedOnly) entry.summaries.clear();
+        // The prefill's entries come from the most recent occurrence.
+        if (!appendedOnly || !after || before != after) entry.recentEntries.clear();
+    }
 }
 
 void ExerciseLogService::FieldSummary::add(qint64 time, double value) {
@@ -181,23 +277,62 @@ const ExerciseLogService::FieldSummary &ExerciseLogService::fieldSummary(const E
     const auto found = entry.summaries.find(key);
     if (found != entry.summaries.end()) return found->second;
     FieldSummary summary;
+    for (const Occurrence &o : entry.occurrences) foldOccurrence(summary, *o.exercise, field, unitSystem);
+    return entry.summaries.emplace(key, summary).first->second;
+}
+
+void ExerciseLogService::foldOccurrence(FieldSummary &summary, const WorkoutExercise &exercise, SetFieldType field,
+                                        UnitSystem unitSystem) {
     const SetUnits units = SetUnits::of(unitSystem);
     const NumberFormatter format = decimalNumberFormatter();
-    for (const Occurrence &o : entry.occurrences) {
-        for (const auto *list : {&o.exercise->warmupSets(), &o.exercise->workingSets()}) {
-            for (const auto &set : *list) {
-                if (!set || !set->timeStamp) continue;
-                summary.add(set->timeStamp->toMSecsSinceEpoch(),
-                            convertRawStringToValue(set->returnEntry(units, format, field, kRaw)));
-            }
+    for (const auto *list : {&exercise.warmupSets(), &exercise.workingSets()}) {
+        for (const auto &set : *list) {
+            if (!set || !set->timeStamp) continue;
+            summary.add(set->timeStamp->toMSecsSinceEpoch(),
+                        convertRawStringToValue(set->returnEntry(units, format, field, kRaw)));
         }
     }
-    return entry.summaries.emplace(key, summary).first->second;
+}
+
+const ExerciseLogService::RecentEntries &ExerciseLogService::recentEntries(const ExerciseEntry &entry,
+                                                                           const std::vector<SetFieldType> &fields,
+                                                                           UnitSystem unitSystem) const {
+    const auto known = entry.recentEntries.find(int(unitSystem));
+    if (known != entry.recentEntries.end() && known->second.fields == fields) return known->second;
+    const WorkoutExercise &source = *entry.occurrences[*entry.mostRecent].exercise;
+    const SetUnits units = SetUnits::of(unitSystem);
+    std::vector<NumberFormatter> formats;
+    formats.reserve(fields.size());
+    for (SetFieldType field : fields) formats.push_back(setFieldNumberFormatter(field));
+    const auto rows = [&](const std::vector<ExerciseStandardSetPtr> &sets) {
+        std::vector<RecentEntries::Row> out;
+        out.reserve(sets.size());
+        for (const auto &set : sets) {
+            if (!set) {
+                out.emplace_back();
+                continue;
+            }
+            std::vector<std::optional<SetEntryValue>> row;
+            row.reserve(fields.size());
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                const QString text = set->returnEntry(units, formats[f], fields[f], kRaw);
+                row.push_back(shouldCopyMostRecentEntry(text, fields[f])
+                                  ? std::optional(ExerciseStandardSet::readEntry(text, formats[f], fields[f]))
+                                  : std::nullopt);
+            }
+            out.emplace_back(std::move(row));
+        }
+        return out;
+    };
+    RecentEntries &recent = entry.recentEntries[int(unitSystem)];
+    recent = RecentEntries{fields, rows(source.warmupSets()), rows(source.workingSets())};
+    return recent;
 }
 
 // --- Prefill ---
 
 void ExerciseLogService::updateWorkoutWithMostRecentValues(UnitSystem unitSystem, Workout &workout) {
+    const NowScope now;  // every value filled in is dated with one reading of the clock
     for (const auto &item : workout.workoutItems()) {
         if (auto *exercise = dynamic_cast<WorkoutExercise *>(item.get())) {
             updateWorkoutExerciseWithMostRecentValues(unitSystem, *exercise);
@@ -210,12 +345,13 @@ void ExerciseLogService::updateWorkoutWithMostRecentValues(UnitSystem unitSystem
 }
 
 void ExerciseLogService::updateWorkoutExerciseWithMostRecentValues(UnitSystem unitSystem, WorkoutExercise &exercise) {
+    const NowScope now;
     const ExerciseEntry *entry = indexEntry(exercise.exerciseId);
     const std::vector<SetFieldType> fields = exercise.returnSetFieldSequence();
     if (entry && entry->mostRecent) {
-        const WorkoutExercise &recent = *entry->occurrences[*entry->mostRecent].exercise;
-        const bool warmups = copyMostRecentSetValues(fields, recent.warmupSets(), exercise.warmupSets(), unitSystem);
-        const bool working = copyMostRecentSetValues(fields, recent.workingSets(), exercise.workingSets(), unitSystem);
+        const RecentEntries &recent = recentEntries(*entry, fields, unitSystem);
+        const bool warmups = applyRecentEntries(fields, recent.warmups, exercise.warmupSets(), unitSystem);
+        const bool working = applyRecentEntries(fields, recent.working, exercise.workingSets(), unitSystem);
         if (warmups || working) {
             if (exercise.exerciseCycleIndex == 0) exercise.exerciseCycleIndex = 1;
             return;

@@ -189,8 +189,9 @@ private:
     // One exercise within a held log: the log's own item or a superset member.
     struct Occurrence {
         AdvancedExerciseLogItemPtr log;
-        WorkoutExercise *exercise;
+        WorkoutExercise *exercise;  // held by the item the index keeps for the log
         std::optional<qint64> logTime;  // the log's time stamp, when it has one
+        std::size_t position = 0;       // the log's place in the held list
     };
     // What the held logs say of one field of one exercise: the newest
     // stamped point and the largest value of the other points.
@@ -202,10 +203,42 @@ private:
         // Folds in one point; of equal stamps the later point is the newer.
         void add(qint64 time, double value);
     };
+    // What the prefill copies from the most recent log of an exercise, for
+    // one field sequence: per set of its warm-up and working lists (none for
+    // a missing set), per field, the entry as the set reads it (none when it
+    // is not copied).
+    struct RecentEntries {
+        using Row = std::optional<std::vector<std::optional<SetEntryValue>>>;
+        std::vector<SetFieldType> fields;
+        std::vector<Row> warmups;
+        std::vector<Row> working;
+    };
     struct ExerciseEntry {
         std::vector<Occurrence> occurrences;  // in held-list order
         std::optional<std::size_t> mostRecent;  // the latest log time stamp
         mutable std::map<std::pair<int, int>, FieldSummary> summaries;  // by (field, unit system)
+        mutable std::map<int, RecentEntries> recentEntries;             // by unit system
+    };
+    // The held logs by exercise id; serves the prefill, the time series and
+    // the record check. A change of the held list marks it (reset()); the
+    // next read brings it up to date: when the new list keeps the old one's
+    // logs in their places (some replaced in place, new ones at its end),
+    // only the exercises of the changed logs are indexed again, so the first
+    // set logged after a finish does not wait for the whole history.
+    struct ExerciseIndex {
+        // A log of the held list as it was indexed.
+        struct Indexed {
+            const AdvancedExerciseLogItem *log = nullptr;
+            std::shared_ptr<WorkoutItem> item;  // kept: the occurrences point into it
+            std::optional<StoredDateTime> timeStamp;
+        };
+        std::unordered_map<QString, ExerciseEntry> entries;
+        std::vector<Indexed> indexed;  // by place in the held list
+        bool built = false;
+        bool listChanged = false;
+
+        // The held list was replaced.
+        void reset() { listChanged = true; }
     };
 
     // How far back a streak computation walks from its start date.
@@ -239,7 +272,14 @@ private:
                                         std::optional<QString> id = std::nullopt);
     void computeKorvellaCount(const std::optional<QDateTime> &recalculateStartDate);
     const ExerciseEntry *indexEntry(const QString &exerciseId) const;
+    // Brings the index up to date with the held list (see ExerciseIndex).
+    void refreshIndex() const;
     const FieldSummary &fieldSummary(const ExerciseEntry &entry, SetFieldType field, UnitSystem unitSystem) const;
+    // Folds the exercise's stamped sets into `summary`, in their order.
+    static void foldOccurrence(FieldSummary &summary, const WorkoutExercise &exercise, SetFieldType field,
+                               UnitSystem unitSystem);
+    const RecentEntries &recentEntries(const ExerciseEntry &entry, const std::vector<SetFieldType> &fields,
+                                       UnitSystem unitSystem) const;
     Clock &clock() const;
     Scheduler &scheduler() const;
     IdGenerator &ids() const;
@@ -263,9 +303,7 @@ private:
     QHash<QString, quint64> unsavedSessionIds_;
     QHash<QString, quint64> unsavedLogIds_;
     quint64 unsavedSequence_ = 0;
-    // The held logs by exercise id, rebuilt on first use after the log list
-    // changed; serves the prefill, the time series and the record check.
-    mutable std::optional<std::unordered_map<QString, ExerciseEntry>> index_;
+    mutable ExerciseIndex index_;
 };
 
 }  // namespace korvella

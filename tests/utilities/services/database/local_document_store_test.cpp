@@ -1,14 +1,17 @@
 #include "support/await_task.h"
 #include "support/clustered_document_file.h"
+#include "support/event_loop.h"
 #include "support/faulty_backends.h"
 #include "utilities/services/database/local_document_store.h"
 #include "utilities/services/database/record_key.h"
 
+#include "core/async.h"
 #include "core/korvella_logger.h"
 #include "platform/cloud/cloud_error.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -293,4 +296,54 @@ TEST_F(LocalStoreTest, AnOldClusteredFileIsMovedToTheRowidTableWithEveryDocument
     EXPECT_EQ(rowid(), before);
     EXPECT_EQ(read("advanced_exercise_logs", "l03"), (Json{{"n", -3}}));
 }
+
+// Texts made and stored on the store's writer thread.
+TEST_F(LocalStoreTest, TextsWrittenOffTheCallingThreadLandInCallOrderAndReplaceWhatWasRead) {
+    write("snapshots", "current", Json{{"n", 0}});
+    EXPECT_EQ(read("snapshots", "current"), (Json{{"n", 0}}));  // now held in memory too
+    const Qt::HANDLE caller = QThread::currentThreadId();
+    std::vector<Qt::HANDLE> makers;
+    int landed = 0;
+    for (int n = 1; n <= 20; ++n) {
+        runDetached([&, n]() -> QCoro::Task<void> {
+            LocalDocumentStoreProtocol::TextMaker make = [&makers, n] {
+                makers.push_back(QThread::currentThreadId());
+                return "{\"n\":" + std::to_string(n) + "}";
+            };
+            co_await store->writeDocumentTextFrom(QStringLiteral("snapshots"), QStringLiteral("current"), std::move(make));
+            EXPECT_EQ(++landed, n);  // completions come back in call order
+        });
+    }
+    ASSERT_TRUE(test::settleEventLoop([&] { return landed == 20; }));
+    EXPECT_EQ(read("snapshots", "current"), (Json{{"n", 20}}));
+    ASSERT_EQ(makers.size(), 20u);
+    for (const Qt::HANDLE maker : makers) EXPECT_NE(maker, caller);
+
+    // A text that is no map, or a maker that throws, fails that write and
+    // leaves the document as it was.
+    const std::vector<LocalDocumentStoreProtocol::TextMaker> bad = {
+        [] { return std::string("[1]"); },
+        [] { return std::string("{"); },
+        [] { return std::string("{\"n\":"); },
+        []() -> std::string { throw StorageError(QStringLiteral("the maker failed")); },
+    };
+    for (const auto &make : bad) {
+        EXPECT_THROW(test::awaitTask(store->writeDocumentTextFrom(QStringLiteral("snapshots"), QStringLiteral("current"), make)),
+                     StorageError);
+    }
+    EXPECT_EQ(read("snapshots", "current"), (Json{{"n", 20}}));
+}
+
+// Closing the store waits for the write handed to its thread: reopened, the
+// file holds it whole.
+TEST_F(LocalStoreTest, ClosingTheStoreWaitsForTheWriteHandedOver) {
+    const std::string big = "{\"filler\":\"" + std::string(1 << 20, 'x') + "\"}";
+    runDetached([&]() -> QCoro::Task<void> {
+        LocalDocumentStoreProtocol::TextMaker make = [&big] { return big; };
+        co_await store->writeDocumentTextFrom(QStringLiteral("snapshots"), QStringLiteral("current"), std::move(make));
+    });
+    open();  // destroys the store at once
+    EXPECT_EQ(read("snapshots", "current").dump(), big);
+}
+
 }  // namespace local_document_store_test

@@ -414,6 +414,89 @@ TEST_F(ExerciseLogTest, OccurrencesAreNewestFirstAndSkipOldOrUnstampedLogs) {
     EXPECT_EQ(idsOf(store->getExerciseLogsForExercise("bench")), (QStringList{"old", "pre2000", "unstamped", "super"}));
 }
 
+// --- The exercise index across list changes ---
+
+// What the store answers for an exercise: its logs, its weight points, the
+// prefill of three planned sets and the record check of a 105 kg set (a
+// record only while no held log of the exercise went above it).
+struct IndexAnswers {
+    QStringList logs;
+    RawTimePoints points;
+    std::vector<std::pair<QString, int>> prefill;
+    RecordsMap records;
+    bool operator==(const IndexAnswers &) const = default;
+};
+
+TEST_F(ExerciseLogTest, TheIndexAnswersAsOneBuiltWholeAfterEveryKindOfListChange) {
+    const auto answersOf = [&](ExerciseLogService &s, const QString &id) {
+        IndexAnswers a;
+        a.logs = idsOf(s.getExerciseLogsForExercise(id));
+        a.points = s.findRawTimeSeriedLogsForExercise(id, {}, false, SetFieldType::weight, UnitSystem::metric);
+        auto planned = exercise(id, std::vector<PlannedSet>(3, PlannedSet{40, 12, std::nullopt, false}));
+        s.updateWorkoutWithMostRecentValues(UnitSystem::metric, *workoutOf({planned}));
+        for (const auto &set : planned->workingSets()) {
+            a.prefill.emplace_back(set->returnEntry(SetUnits::of(UnitSystem::metric), decimalNumberFormatter(),
+                                                    SetFieldType::weight, {.rawValues = true}),
+                                   set->actualReps.value_or(set->reps));
+        }
+        auto candidate = exercise(id, {{105, 6, kToday}});
+        a.records = s.returnPersonalRecords(*workoutOf({candidate}), *candidate->workingSets()[0], UnitSystem::metric,
+                                            *candidate);
+        return a;
+    };
+    const QDateTime t1 = kOlder, t2 = kNewest, t3 = kToday;
+    const auto superSet = [&](double bench, double row, const QDateTime &at) {
+        auto s = WorkoutSuperSet::create(&catalogue);
+        s->exercises = {exercise("bench", {{bench, 6, at}}), exercise("row", {{row, 10, at}})};
+        return s;
+    };
+    struct Change {
+        const char *name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"loaded",
+         [&] {
+             store->setAdvancedExerciseLogs({logOf("l1", exercise("bench", {{100, 5, t1}}), t1),
+                                             logOf("l2", exercise("squat", {{80, 5, t1}, {82.5, 5, t1}}), t1),
+                                             logOf("l3", superSet(90, 50, t2), t2)});
+         }},
+        {"a finished session's logs appended",
+         [&] {
+             store->setAdvancedExerciseLogs(
+                 {logOf("l4", exercise("bench", {{110, 5, t3}}), t3), logOf("l5", superSet(95, 55, t3), t3)});
+         }},
+        {"a newer copy of a log replaces it in place",
+         [&] {
+             auto newer = logOf("l1", exercise("bench", {{120, 3, t1}, {60, 12, t1}}), t1);
+             newer->lastDateUpdated = StoredDateTime(time.now().addDays(1));
+             store->setAdvancedExerciseLogs({newer});
+         }},
+        {"a past workout's edit gives a held log another item",
+         [&] {
+             auto edited = exercise("squat", {{85, 5, t1}});
+             edited->sourceLogId = QStringLiteral("l2");
+             auto past = workoutOf({edited});
+             auto held = session(QStringLiteral("s1"), t1);
+             store->updateAdvancedExerciseLogsFromWorkout(*past, *held);
+         }},
+        {"a log deleted", [&] { awaitTask(store->deleteAdvancedExerciseLogFromDatabase(QStringLiteral("l3"))); }},
+        {"a load that changes nothing", [&] { store->setAdvancedExerciseLogs({}); }},
+        {"reset", [&] { store->reset(); }},
+    };
+    FakeUserService nobody;  // never announces: the fresh store loads nothing
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        ExerciseLogService fresh(*service, catalogue, health, nobody);
+        fresh.setAdvancedExerciseLogs(*store->advancedExerciseLogs());
+        for (const char *id : {"bench", "squat", "row"}) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(answersOf(*store, id), answersOf(fresh, id));
+        }
+    }
+}
+
 TEST_F(ExerciseLogTest, SplitsOrderNeverTrainedFirstThenLeastRecentlyTrained) {
     const auto trained = [&](const QString &muscle) {
         auto e = exercise("x", {{1, 1, kOlder}});

@@ -29,13 +29,6 @@ TrackedValuePtr optionalTrackedValue(const Json &map, std::string_view key) {
     return TrackedValue::create(v);
 }
 
-// The drop sets, each in the same map form as the set itself.
-Json dropSetsIn(const std::vector<ExerciseStandardSetPtr> &dropSets, Json (ExerciseStandardSet::*form)() const) {
-    Json list = Json::array();
-    for (const auto &drop : dropSets) list.push_back(((*drop).*form)());
-    return list;
-}
-
 std::size_t hashOf(double v) { return std::hash<double>{}(v == 0 ? 0.0 : v); }
 std::size_t hashOf(int v) { return std::hash<int>{}(v); }
 std::size_t hashOf(bool v) { return v ? 1231 : 1237; }
@@ -215,22 +208,77 @@ void writeRecordsMap(Writer &writer, const RecordsMap &records) {
         writer.boolean(toString(type), value);
     }
 }
+
+// The stored form's fields, with `baselineReps` and each drop set written
+// by writeDrop(map, drop): the stored form and the massive form share them.
+template <typename Writer, typename WriteDrop>
+void writeStoredFields(Writer &writer, const ExerciseStandardSet &set, int baselineReps, const WriteDrop &writeDrop) {
+    writer.text("item_id", set.itemId);
+    writer.integer("reps", set.reps);
+    writer.integer("steps", set.steps);
+    writer.integer("baseline_reps", baselineReps);
+    writeTemplateFields(writer, set);
+    writeMapOrEmpty(writer, "exercise_time_interval", set.exerciseTimeInterval);
+    writeMapOrEmpty(writer, "tracked_value", set.trackedValue);
+    writeMapOrEmpty(writer, "elevation", set.elevation);
+    writer.array("drop_sets", [&](auto &list) {
+        for (const auto &drop : set.dropSets) list.objectItem([&](auto &map) { writeDrop(map, *drop); });
+    });
+    writeRestAndPlaceFields(writer, set);
+}
+
+// The tracked form's planned values, in their order.
+template <typename Writer>
+void writePlannedFields(Writer &writer, const ExerciseStandardSet &set) {
+    writer.integer("planned_reps", set.plannedReps);
+    writer.integer("planned_steps", set.plannedSteps);
+    if (set.plannedResistanceBandStrength) {
+        writeEnum(writer, "planned_resistance_band_strength", *set.plannedResistanceBandStrength);
+    }
+    writer.number("planned_laps", set.plannedLaps);
+    writer.number("planned_floors", set.plannedFloors);
+    writer.number("planned_resistance", set.plannedResistance);
+    writer.number("planned_incline", set.plannedIncline);
+    writer.integer("planned_exercise_time", set.plannedExerciseTime);
+    writeEnum(writer, "planned_exercise_time_type", set.plannedExerciseTimeType);
+    writeMapOrEmpty(writer, "planned_exercise_time_interval", set.plannedExerciseTimeInterval);
+    writeMapOrEmpty(writer, "planned_tracked_value", set.plannedTrackedValue);
+    writeMapOrEmpty(writer, "planned_tracked_elevation", set.plannedElevation);
+    writer.integer("planned_rest_time", set.plannedRestTime);
+}
+
+// The tracked form's logged values, in their order.
+template <typename Writer>
+void writeActualFields(Writer &writer, const ExerciseStandardSet &set) {
+    // A set that was never logged has no time stamp, and none is made up.
+    if (set.timeStamp) writer.date("time_stamp", *set.timeStamp);
+    if (set.actualReps) writer.integer("actual_tracked_reps", *set.actualReps);
+    if (set.actualSteps) writer.integer("actual_tracked_steps", *set.actualSteps);
+    if (set.actualResistanceBandStrength) {
+        writeEnum(writer, "actual_tracked_resistance_band_strength", *set.actualResistanceBandStrength);
+    }
+    if (set.actualLaps) writer.number("actual_tracked_laps", *set.actualLaps);
+    if (set.actualFloors) writer.number("actual_tracked_floors", *set.actualFloors);
+    if (set.actualResistance) writer.number("actual_tracked_resistance", *set.actualResistance);
+    if (set.actualIncline) writer.number("actual_tracked_incline", *set.actualIncline);
+    if (set.actualExerciseTime) writer.integer("actual_exercise_time", *set.actualExerciseTime);
+    if (set.actualExerciseTimeType) {
+        writeEnum(writer, "actual_tracked_exercise_time_type", *set.actualExerciseTimeType);
+    }
+    writeMapOrEmpty(writer, "actual_tracked_exercise_time_interval", set.actualExerciseTimeInterval);
+    writeMapOrEmpty(writer, "actual_tracked_value", set.actualTrackedValue);
+    writeMapOrEmpty(writer, "actual_tracked_elevation", set.actualElevation);
+    if (set.actualRestTime) writer.integer("actual_tracked_rest_time", *set.actualRestTime);
+    if (set.recordsMap) {
+        writer.object("actual_tracked_records_map", [&](auto &map) { writeRecordsMap(map, *set.recordsMap); });
+    }
+}
 }  // namespace
 
 template <typename Writer>
 void ExerciseStandardSet::writeFields(Writer &writer) const {
-    writer.text("item_id", itemId);
-    writer.integer("reps", reps);
-    writer.integer("steps", steps);
-    writer.integer("baseline_reps", baseLineReps);
-    writeTemplateFields(writer, *this);
-    writeMapOrEmpty(writer, "exercise_time_interval", exerciseTimeInterval);
-    writeMapOrEmpty(writer, "tracked_value", trackedValue);
-    writeMapOrEmpty(writer, "elevation", elevation);
-    writer.array("drop_sets", [&](auto &list) {
-        for (const auto &drop : dropSets) list.objectItem([&](auto &map) { drop->writeFields(map); });
-    });
-    writeRestAndPlaceFields(writer, *this);
+    writeStoredFields(writer, *this, baseLineReps,
+                      [](auto &map, const ExerciseStandardSet &drop) { drop.writeFields(map); });
 }
 template void ExerciseStandardSet::writeFields(record::MapWriter &) const;
 template void ExerciseStandardSet::writeFields(record::TextWriter &) const;
@@ -238,50 +286,32 @@ template void ExerciseStandardSet::writeFields(record::TextWriter &) const;
 template <typename Writer>
 void ExerciseStandardSet::writeTrackedFields(Writer &writer) const {
     writer.text("item_id", itemId);
-    writer.integer("planned_reps", plannedReps);
-    writer.integer("planned_steps", plannedSteps);
-    if (plannedResistanceBandStrength) {
-        writeEnum(writer, "planned_resistance_band_strength", *plannedResistanceBandStrength);
-    }
-    writer.number("planned_laps", plannedLaps);
-    writer.number("planned_floors", plannedFloors);
-    writer.number("planned_resistance", plannedResistance);
-    writer.number("planned_incline", plannedIncline);
-    writer.integer("planned_exercise_time", plannedExerciseTime);
-    writeEnum(writer, "planned_exercise_time_type", plannedExerciseTimeType);
-    writeMapOrEmpty(writer, "planned_exercise_time_interval", plannedExerciseTimeInterval);
-    writeMapOrEmpty(writer, "planned_tracked_value", plannedTrackedValue);
-    writeMapOrEmpty(writer, "planned_tracked_elevation", plannedElevation);
-    writer.integer("planned_rest_time", plannedRestTime);
+    writePlannedFields(writer, *this);
     writer.array("drop_sets", [&](auto &list) {
         for (const auto &drop : dropSets) list.objectItem([&](auto &map) { drop->writeTrackedFields(map); });
     });
     writeRestAndPlaceFields(writer, *this);
-    // A set that was never logged has no time stamp, and none is made up.
-    if (timeStamp) writer.date("time_stamp", *timeStamp);
-    if (actualReps) writer.integer("actual_tracked_reps", *actualReps);
-    if (actualSteps) writer.integer("actual_tracked_steps", *actualSteps);
-    if (actualResistanceBandStrength) {
-        writeEnum(writer, "actual_tracked_resistance_band_strength", *actualResistanceBandStrength);
-    }
-    if (actualLaps) writer.number("actual_tracked_laps", *actualLaps);
-    if (actualFloors) writer.number("actual_tracked_floors", *actualFloors);
-    if (actualResistance) writer.number("actual_tracked_resistance", *actualResistance);
-    if (actualIncline) writer.number("actual_tracked_incline", *actualIncline);
-    if (actualExerciseTime) writer.integer("actual_exercise_time", *actualExerciseTime);
-    if (actualExerciseTimeType) writeEnum(writer, "actual_tracked_exercise_time_type", *actualExerciseTimeType);
-    writeMapOrEmpty(writer, "actual_tracked_exercise_time_interval", actualExerciseTimeInterval);
-    writeMapOrEmpty(writer, "actual_tracked_value", actualTrackedValue);
-    writeMapOrEmpty(writer, "actual_tracked_elevation", actualElevation);
-    if (actualRestTime) writer.integer("actual_tracked_rest_time", *actualRestTime);
-    if (recordsMap) {
-        writer.object("actual_tracked_records_map", [&](auto &map) { writeRecordsMap(map, *recordsMap); });
-    }
+    writeActualFields(writer, *this);
     writer.integer("baseline_reps", reps);
     writer.boolean("set_logged", setLogged);
 }
 template void ExerciseStandardSet::writeTrackedFields(record::MapWriter &) const;
 template void ExerciseStandardSet::writeTrackedFields(record::TextWriter &) const;
+
+// The stored form with the tracked form laid over it: the keys both forms
+// have keep the stored form's place and take the tracked form's value (the
+// baseline reps are the reps), the tracked form's other keys follow in its
+// order, and the drop sets are in this same form.
+template <typename Writer>
+void ExerciseStandardSet::writeMassiveFields(Writer &writer) const {
+    writeStoredFields(writer, *this, reps,
+                      [](auto &map, const ExerciseStandardSet &drop) { drop.writeMassiveFields(map); });
+    writePlannedFields(writer, *this);
+    writeActualFields(writer, *this);
+    writer.boolean("set_logged", setLogged);
+}
+template void ExerciseStandardSet::writeMassiveFields(record::MapWriter &) const;
+template void ExerciseStandardSet::writeMassiveFields(record::TextWriter &) const;
 
 Json ExerciseStandardSet::dictionaryObject() const {
     return record::mapOf([this](record::MapWriter &writer) { writeFields(writer); });
@@ -292,10 +322,7 @@ Json ExerciseStandardSet::trackedDictionaryObject() const {
 }
 
 Json ExerciseStandardSet::massiveDictionaryObject() const {
-    Json map = dictionaryObject();
-    record::addEntries(map, trackedDictionaryObject());
-    map["drop_sets"] = dropSetsIn(dropSets, &ExerciseStandardSet::massiveDictionaryObject);
-    return map;
+    return record::mapOf([this](record::MapWriter &writer) { writeMassiveFields(writer); });
 }
 
 Json ExerciseStandardSet::aiDictionaryObject() const {

@@ -47,6 +47,13 @@ struct SetUnits {
     const MeasurementUnit *unitFor(SetFieldType type) const;
 };
 
+// An entry as ExerciseStandardSet::updateSet reads it for one field: the
+// number it gives (none when it gives none) or, for a band, the band.
+struct SetEntryValue {
+    std::optional<double> number;
+    ResistanceBandStrength band = ResistanceBandStrength::medium;
+};
+
 struct EntryOptions {
     bool displayMode = false;  // a zero weight or distance still shows
     bool rawValues = false;    // plain seconds, band index
@@ -136,6 +143,9 @@ public:
     void writeFields(Writer &writer) const;
     template <typename Writer>
     void writeTrackedFields(Writer &writer) const;
+    // The fields of massiveDictionaryObject().
+    template <typename Writer>
+    void writeMassiveFields(Writer &writer) const;
     Json aiDictionaryObject() const;       // coach payload
     // Watch payload of the set as part of `exercise`: the name it shows is the
     // exercise's catalogue name, else the exercise's own name.
@@ -153,6 +163,10 @@ public:
     // Entry and display.
     void updateSet(const SetUnits &units, const QString &entry, const NumberFormatter &numberFormat,
                    SetFieldType setFieldType);
+    // updateSet in two steps, for an entry given to many sets: what the
+    // entry reads as, then setting that.
+    static SetEntryValue readEntry(const QString &entry, const NumberFormatter &numberFormat, SetFieldType setFieldType);
+    void applyEntry(const SetUnits &units, const SetEntryValue &value, SetFieldType setFieldType);
     QString returnEntry(const SetUnits &units, const NumberFormatter &numberFormat, SetFieldType setFieldType,
                         EntryOptions options = {}) const;
 

@@ -150,8 +150,31 @@ void ExerciseStandardSet::setTrackedValue(const TrackedValuePtr &value) {
 
 void ExerciseStandardSet::updateSet(const SetUnits &units, const QString &rawEntry, const NumberFormatter &numberFormat,
                                     SetFieldType type) {
+    applyEntry(units, readEntry(rawEntry, numberFormat, type), type);
+}
+
+SetEntryValue ExerciseStandardSet::readEntry(const QString &rawEntry, const NumberFormatter &numberFormat,
+                                             SetFieldType type) {
     QString entry = rawEntry.trimmed();
     if (entry.isEmpty()) entry = formatted(0.0);
+    SetEntryValue value;
+    switch (type) {
+    case SetFieldType::time:
+    case SetFieldType::rest_time:
+        // Seconds are typed as plain numbers, whatever the locale.
+        value.number = readPlainNumber(entry);
+        break;
+    case SetFieldType::resistance_band_strength:
+        value.band = parseResistanceBandStrength(rawEntry);
+        break;
+    default:
+        value.number = readNumber(numberFormat, entry);
+        break;
+    }
+    return value;
+}
+
+void ExerciseStandardSet::applyEntry(const SetUnits &units, const SetEntryValue &value, SetFieldType type) {
     switch (type) {
     case SetFieldType::weight:
     case SetFieldType::added_weight:
@@ -160,9 +183,9 @@ void ExerciseStandardSet::updateSet(const SetUnits &units, const QString &rawEnt
     case SetFieldType::swimming_distance: {
         const MeasurementUnit &unit = *units.unitFor(type);
         if (!trackedValue || !trackedValue->measurement) trackedValue = createNewTrackedValue(unit);
-        if (const auto v = readNumber(numberFormat, entry)) {
+        if (value.number) {
             trackedValue->measurement->setUnit(unit);
-            trackedValue->measurement->value = *v;
+            trackedValue->measurement->value = *value.number;
         }
         setTrackedValue(trackedValue);
         break;
@@ -173,22 +196,19 @@ void ExerciseStandardSet::updateSet(const SetUnits &units, const QString &rawEnt
     case SetFieldType::laps:
     case SetFieldType::resistance:
     case SetFieldType::incline:
-        if (const auto v = readNumber(numberFormat, entry)) setNumberField(*this, type, *v);
-        break;
     case SetFieldType::time:
     case SetFieldType::rest_time:
-        // Seconds are typed as plain numbers, whatever the locale.
-        if (const auto v = readPlainNumber(entry)) setNumberField(*this, type, *v);
+        if (value.number) setNumberField(*this, type, *value.number);
         break;
     case SetFieldType::elevation:
-        if (const auto v = readNumber(numberFormat, entry)) {
+        if (value.number) {
             if (!elevation || !elevation->measurement) elevation = createNewTrackedValue(*units.shortDistance);
-            elevation->measurement->value = *v;
+            elevation->measurement->value = *value.number;
             setElevation(elevation);
         }
         break;
     case SetFieldType::resistance_band_strength:
-        setResistanceBandStrength(parseResistanceBandStrength(rawEntry));
+        setResistanceBandStrength(value.band);
         break;
     }
 }

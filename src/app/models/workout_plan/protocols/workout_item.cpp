@@ -92,6 +92,13 @@ void WorkoutItem::writeWorkoutItemFields(Writer &writer) const {
 template void WorkoutItem::writeWorkoutItemFields(record::MapWriter &) const;
 template void WorkoutItem::writeWorkoutItemFields(record::TextWriter &) const;
 
+template <typename Writer>
+void WorkoutItem::writeMassiveItemFields(Writer &writer) const {
+    if (sourceLogId) writer.text("source_log_id", *sourceLogId);
+}
+template void WorkoutItem::writeMassiveItemFields(record::MapWriter &) const;
+template void WorkoutItem::writeMassiveItemFields(record::TextWriter &) const;
+
 Json WorkoutItem::workoutItemDictionaryObject() const {
     return record::mapOf([this](record::MapWriter &writer) { writeWorkoutItemFields(writer); });
 }

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace korvella {
@@ -45,6 +46,8 @@ public:
     virtual Json dictionaryObject() const = 0;
     virtual Json trackedDictionaryObject() const = 0;
     virtual Json massiveDictionaryObject() const = 0;
+    // jsonText(massiveDictionaryObject()), written without building the map.
+    virtual std::string massiveDictionaryText() const = 0;
     virtual Json aiDictionaryObject() const = 0;
     virtual Json watchObject(UnitSystem unitSystem) const = 0;
     virtual void updateFromWatchObject(UnitSystem unitSystem, const Json &map) = 0;
@@ -76,6 +79,10 @@ public:
     template <typename Writer>
     void writeWorkoutItemFields(Writer &writer) const;
     Json massiveWorkoutItemDictionaryObject() const;
+    // What the massive form adds after a kind's own fields (which end with
+    // the workout item fields): the source log id, when there is one.
+    template <typename Writer>
+    void writeMassiveItemFields(Writer &writer) const;
 
     // Set editing. `session` must be given when `isPastWorkout` is true.
     void addSet(ExerciseLogServiceProtocol *exerciseLogService, bool isPastWorkout, WorkoutSessionItem *session,

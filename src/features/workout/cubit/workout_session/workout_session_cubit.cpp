@@ -53,7 +53,11 @@ WorkoutSessionCubit::WorkoutSessionCubit(Services services, std::shared_ptr<Time
     : Cubit<WorkoutSessionState>(WorkoutSessionInactive{}, parent),
       services_(std::move(services)),
       workoutClock_(std::move(workoutClock)),
-      restCountdown_(std::move(restCountdown)) {
+      restCountdown_(std::move(restCountdown)),
+      snapshotItems_([](const WorkoutItem &item) {
+          lookUpExercises(item);  // as the watch context and the pages read it
+          return item.massiveDictionaryText();
+      }) {
     // The rest-over sound's player, made once.
     if (!soundPlayer_ && services_.makeSoundPlayer) soundPlayer_ = services_.makeSoundPlayer();
     if (services_.dataService) snapshotWriter_ = std::make_shared<WorkoutSnapshotWriter>(*services_.dataService);
@@ -202,10 +206,11 @@ bool WorkoutSessionCubit::startWorkoutSession(std::shared_ptr<Workout> workout,
     WorkoutSessionActive next;
     next.workout = std::move(workout);
     next.workoutSessionItem = std::move(item);
+    forgetItemTexts();
     safeEmit(std::move(next));
     if (snapshotWriter_) snapshotWriter_->open();
 
-    startDetached(savePartialWorkoutSessionToFile(), "savePartialWorkoutSessionToFile");
+    startDetached(writeSnapshot(), "savePartialWorkoutSessionToFile");
     if (services_.analyticsService) services_.analyticsService->logCustomEvent(KVAnalyticsEvent::start_workout);
     startDetached(startLiveActivity(), "startLiveActivity");
     startDetached(sendWatchObject(), "sendWatchObject");
@@ -213,9 +218,26 @@ bool WorkoutSessionCubit::startWorkoutSession(std::shared_ptr<Workout> workout,
 }
 
 void WorkoutSessionCubit::saveAndUpdate() {
-    const auto *a = active();
-    if (!a) return;
-    startDetached(savePartialWorkoutSessionToFile(), "savePartialWorkoutSessionToFile");
+    if (!active()) return;
+    snapshotItems_.allChanged();
+    feeds_->allItemsChanged();
+    saveAndUpdateReported();
+}
+
+void WorkoutSessionCubit::saveAndUpdate(const WorkoutItem &changedItem) {
+    if (!active()) return;
+    snapshotItems_.changed(changedItem);
+    feeds_->itemChanged(changedItem);
+    saveAndUpdateReported();
+}
+
+void WorkoutSessionCubit::forgetItemTexts() {
+    snapshotItems_.clear();
+    feeds_->allItemsChanged();
+}
+
+void WorkoutSessionCubit::saveAndUpdateReported() {
+    startDetached(writeSnapshot(), "savePartialWorkoutSessionToFile");
     startDetached(sendWatchObject(), "sendWatchObject");
     startDetached(updateLiveActivity(), "updateLiveActivity");
     if (const auto *now = active()) emitActive({.hasLoggedAnySet = now->workout->hasLoggedAnySet()});
@@ -341,32 +363,61 @@ void WorkoutSessionCubit::endAllLiveActivities() { startDetached(endLiveActivity
 
 // --- The snapshot ---
 
-Json WorkoutSessionCubit::dictionaryObject() const {
-    const auto *a = active();
-    if (!a) return Json::object();
+Json WorkoutSessionCubit::snapshotMap(const WorkoutSessionActive &a, Json currentWorkout) const {
     Json map = Json::object();
     map["timer_service"] = workoutClock_->dictionaryObject();
-    map["workout_session_item"] = a->workoutSessionItem->localDictionaryObject();
-    map["current_workout"] = a->workout->massiveDictionaryObject();
+    map["workout_session_item"] = a.workoutSessionItem->localDictionaryObject();
+    map["current_workout"] = std::move(currentWorkout);
     map["time_saved"] = clock().nowMs();
-    if (a->liveActivityId) map["live_activity_id"] = a->liveActivityId->toStdString();
+    if (a.liveActivityId) map["live_activity_id"] = a.liveActivityId->toStdString();
     return map;
 }
 
+Json WorkoutSessionCubit::dictionaryObject() const {
+    const auto *a = active();
+    if (!a) return Json::object();
+    return snapshotMap(*a, a->workout->massiveDictionaryObject());
+}
+
+ItemListText WorkoutSessionCubit::snapshotParts() {
+    const auto *a = active();
+    if (!a) return {};
+    std::vector<SharedText> items = snapshotItems_.texts(*a->workout);
+    return spliceItemTexts(snapshotMap(*a, a->workout->massiveDictionaryShell()), "current_workout", "workout_items",
+                           std::move(items));
+}
+
+bool WorkoutSessionCubit::isSavingSnapshot() const { return snapshotWriter_ && snapshotWriter_->isBusy(); }
+
 QCoro::Task<void> WorkoutSessionCubit::savePartialWorkoutSessionToFile() {
+    snapshotItems_.allChanged();
+    co_await writeSnapshot();
+}
+
+QCoro::Task<bool> WorkoutSessionCubit::flushSnapshot() {
+    if (!active() || !snapshotWriter_) co_return true;
+    const auto alive = alive_;
+    auto writer = snapshotWriter_;
+    if (co_await writer->flushed()) co_return true;
+    if (!*alive || !active()) co_return false;
+    // The last write failed: the session as it stands now is written again.
+    co_await savePartialWorkoutSessionToFile();
+    if (!*alive) co_return false;
+    co_return co_await writer->flushed();
+}
+
+QCoro::Task<void> WorkoutSessionCubit::writeSnapshot() {
     if (!active()) {
         printSessionLine(QStringLiteral("Cannot save partial workout session - no active workout"));
-        co_return;
-    }
-    Json map = dictionaryObject();
-    if (map.empty()) {
-        printSessionLine(QStringLiteral("Cannot save partial workout session - dictionary is empty"));
         co_return;
     }
     if (!snapshotWriter_) co_return;
     auto writer = snapshotWriter_;
     try {
-        const auto outcome = co_await writer->write(std::move(map));
+        // Only the changed items were written here; the join and the store's
+        // write run on its writer thread.
+        WorkoutSnapshotWriter::TextMaker makeText = [parts = snapshotParts()] { return parts.joined(); };
+        const auto outcome = co_await writer->writeText(std::move(makeText));
         switch (outcome) {
         case WorkoutSnapshotWriter::Outcome::written:
             printSessionLine(QStringLiteral("Partial workout session saved successfully"));
@@ -576,6 +627,7 @@ QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map) {
         next.workout = workout;
         next.workoutSessionItem = record;
         next.hasLoggedAnySet = workout->hasLoggedAnySet();
+        forgetItemTexts();
         safeEmit(std::move(next));
         if (snapshotWriter_) snapshotWriter_->open();
         // Like a started session, a recovered one keeps the screen awake.

@@ -15,10 +15,16 @@
 // The snapshot writes and deletes run one after another in call order: a
 // newer write replaces one still waiting, a delete drops the waiting writes,
 // and once the session has ended nothing is written until the next start.
+//
+// A save after a change costs the UI thread little: the snapshot's and the
+// watch context's texts are kept item by item (WorkoutItemTexts), a change
+// reported for one item writes only that item's texts again, and the
+// snapshot's text is joined and stored on the local store's writer thread.
 
 #include "core/change_notifier.h"
 #include "core/cubit.h"
 #include "core/json.h"
+#include "features/workout/cubit/workout_session/workout_item_texts.h"
 #include "features/workout/cubit/workout_session/workout_session_feeds.h"
 #include "features/workout/cubit/workout_session/workout_session_state.h"
 
@@ -150,8 +156,14 @@ public:
     // a start never replaces a session, nor is it ended by another's finish.
     bool startWorkoutSession(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutPlan> workoutPlan);
     // After every change of the running workout: snapshot, watch, Live
-    // Activity (none waited for), then hasLoggedAnySet.
+    // Activity (none waited for), then hasLoggedAnySet. Every item counts as
+    // changed.
     Q_INVOKABLE void saveAndUpdate();
+    // The same after a change within one item (a set of an exercise, or of a
+    // superset's member, logged or edited; the item's own fields): only that
+    // item's texts are written again. A change of the item list (an item
+    // added, removed or moved) is seen without being reported.
+    void saveAndUpdate(const WorkoutItem &changedItem);
     Q_INVOKABLE void startRestTimer(int seconds);
     Q_INVOKABLE void adjustRestTimerDuration(int seconds);
     // Skips the rest: silent, its notification cancelled.
@@ -173,7 +185,15 @@ public:
     // --- The snapshot ---
     // The snapshot map of the running session; empty when none runs.
     Json dictionaryObject() const;
+    // Writes the snapshot with every item's text made anew.
     QCoro::Task<void> savePartialWorkoutSessionToFile();
+    // Completes once the session as it stands is stored: after the write in
+    // flight and the one waiting; when the last write failed, the snapshot is
+    // written once more. False when it could not be stored (the error was
+    // logged); true at once when no session runs.
+    QCoro::Task<bool> flushSnapshot();
+    // True while a snapshot write or delete runs or waits.
+    bool isSavingSnapshot() const;
     QCoro::Task<void> loadWorkoutSessionFromPartialWorkoutSessionFile();
     bool shouldRecoverPartialWorkoutSession(const Json &map) const;
     // True when the session was rebuilt and is running again.
@@ -206,6 +226,16 @@ private:
     void appForegroundChanged(bool foreground);
     void syncRestTimerNotificationForAppState(std::optional<int> restTime = std::nullopt);
     void emitActive(const WorkoutSessionActive::Changes &changes);
+    // Snapshot, watch, Live Activity and hasLoggedAnySet, once the changed
+    // items were reported.
+    void saveAndUpdateReported();
+    // The snapshot map around `currentWorkout`.
+    Json snapshotMap(const WorkoutSessionActive &a, Json currentWorkout) const;
+    ItemListText snapshotParts();
+    // Stores snapshotParts(); the outcome is logged, nothing is raised.
+    QCoro::Task<void> writeSnapshot();
+    // A new workout runs: no kept item text is of it.
+    void forgetItemTexts();
     // Deletes the snapshot; with `endSession` no write lands until the next
     // start or recovery.
     QCoro::Task<void> deleteSnapshot(bool endSession);
@@ -248,6 +278,7 @@ private:
     std::unique_ptr<FeedsHost> feedsHost_;
     std::unique_ptr<WorkoutSessionFeeds> feeds_;
     std::shared_ptr<WorkoutSnapshotWriter> snapshotWriter_;
+    WorkoutItemTexts snapshotItems_;
     std::optional<ChangeNotifier::ListenerId> clockListener_;
     std::optional<ChangeNotifier::ListenerId> restListener_;
     std::optional<ChangeNotifier::ListenerId> planListener_;

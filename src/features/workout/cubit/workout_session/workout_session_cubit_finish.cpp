@@ -26,6 +26,7 @@
 #include "core/helper_functions.h"
 #include "core/korvella_logger.h"
 #include "features/workout/cubit/workout_session/workout_session_log.h"
+#include "platform/cloud/cloud_error.h"
 #include "platform/device/wake_lock.h"
 #include "utilities/services/analytics/analytics_service_protocol.h"
 #include "utilities/services/database/data_service_protocol.h"
@@ -308,6 +309,11 @@ QCoro::Task<WorkoutSessionCubit::StoredLogs> WorkoutSessionCubit::storeSessionAn
                        EKorvellaLoggerLevels::warning);
         record->averageHeartRateBpm = 0;
     }
+    // The snapshot's last write lands first: a session whose sets could not
+    // be saved on the way is not stored as finished, and no write of the
+    // running session lands after its finish.
+    if (!co_await flushSnapshot()) throw StorageError(QStringLiteral("The running workout session could not be saved"));
+    if (!*alive) co_return logs;
     // Throws when the local store fails: the finish then raises.
     co_await store->storeWorkoutSessionAndLogs(record, logs);
     if (!*alive) co_return logs;

@@ -6,8 +6,10 @@
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_exercise.h"
+#include "features/workout/cubit/workout_session/workout_item_texts.h"
 #include "core/clock.h"
 #include "core/helper_functions.h"
+#include "core/json_write.h"
 #include "core/korvella_logger.h"
 #include "core/locale_helpers.h"
 #include "core/number_formatters.h"
@@ -142,7 +144,11 @@ struct WorkoutSessionFeeds::Private {
     enum class WatchSend { session, empty };
 
     Private(Host &h, Services s)
-        : host(h), services(s), clock(s.clock ? *s.clock : appClock()), alive(std::make_shared<int>(0)) {}
+        : host(h),
+          services(s),
+          clock(s.clock ? *s.clock : appClock()),
+          alive(std::make_shared<int>(0)),
+          watchItems([this](const WorkoutItem &item) { return jsonText(item.watchObject(watchItemUnits)); }) {}
 
     Host &host;
     Services services;
@@ -159,6 +165,9 @@ struct WorkoutSessionFeeds::Private {
     // --- Watch ---
     bool sendingWatchObject = false;
     std::optional<WatchSend> pendingWatchSend;
+    // The items' texts of the last context, in the units they were written in.
+    WorkoutItemTexts watchItems;
+    UnitSystem watchItemUnits = UnitSystem::metric;
 
     bool flightInProgress() const { return flight && !flight->done; }
     UnitSystem unitSystem() const {
@@ -168,7 +177,10 @@ struct WorkoutSessionFeeds::Private {
 
     QString currentSet(const ExerciseStandardSet &set) const;
     Json liveActivityObject() const;
+    // The context around `currentWorkout`.
+    Json watchMap(const WorkoutSessionItem &item, Json currentWorkout) const;
     Json watchObject() const;
+    std::string watchText();
 
     QCoro::Task<void> start();
     // Ends the activity the session has and creates its new one; raises nothing.
@@ -369,7 +381,24 @@ Json WorkoutSessionFeeds::Private::watchObject() const {
     const auto workout = host.sessionWorkout();
     const auto item = host.sessionItem();
     if (!host.isSessionActive() || !workout || !item) return Json::object();
+    return watchMap(*item, workout->watchObject(unitSystem()));
+}
 
+std::string WorkoutSessionFeeds::Private::watchText() {
+    const auto workout = host.sessionWorkout();
+    const auto item = host.sessionItem();
+    if (!host.isSessionActive() || !workout || !item) return {};
+    if (const UnitSystem units = unitSystem(); units != watchItemUnits) {
+        watchItemUnits = units;
+        watchItems.allChanged();
+    }
+    std::vector<SharedText> items = watchItems.texts(*workout);
+    return spliceItemTexts(watchMap(*item, workout->watchShell()), "current_workout", "workout_items",
+                           std::move(items))
+        .joined();
+}
+
+Json WorkoutSessionFeeds::Private::watchMap(const WorkoutSessionItem &item, Json currentWorkout) const {
     const AppLocalizations &l10n = Translations();
     const QString h = QStringLiteral("REPLACE_H_STRING");
     const QString m = QStringLiteral("REPLACE_M_STRING");
@@ -396,8 +425,8 @@ Json WorkoutSessionFeeds::Private::watchObject() const {
 
     Json context = Json::object();
     context["timer_service"] = host.workoutClock().dictionaryObject();
-    context["workout_session_item"] = item->localDictionaryObject();
-    context["current_workout"] = workout->watchObject(unitSystem());
+    context["workout_session_item"] = item.localDictionaryObject();
+    context["current_workout"] = std::move(currentWorkout);
     context["locale"] = sf::utf8(returnCurrentLocale());
     context["localizations"] = std::move(localizations);
     context["time_saved"] = clock.nowMs();
@@ -405,6 +434,12 @@ Json WorkoutSessionFeeds::Private::watchObject() const {
 }
 
 Json WorkoutSessionFeeds::watchObject() const { return d->watchObject(); }
+
+std::string WorkoutSessionFeeds::watchText() { return d->watchText(); }
+
+void WorkoutSessionFeeds::itemChanged(const WorkoutItem &item) { d->watchItems.changed(item); }
+
+void WorkoutSessionFeeds::allItemsChanged() { d->watchItems.allChanged(); }
 
 QCoro::Task<void> WorkoutSessionFeeds::sendWatchObject() {
     if (!d->services.watchService || !d->host.isSessionActive()) co_return;
@@ -430,9 +465,14 @@ QCoro::Task<void> WorkoutSessionFeeds::Private::send(WatchSend kind) {
         const WatchSend current = *next;
         next.reset();
         if (current == WatchSend::empty || host.isSessionActive()) {
-            Json context = current == WatchSend::empty ? Json::object() : watchObject();
             try {
-                co_await services.watchService->sendWatchObject(std::move(context));
+                if (current == WatchSend::empty) {
+                    Json empty = Json::object();
+                    co_await services.watchService->sendWatchObject(std::move(empty));
+                } else {
+                    std::string context = watchText();
+                    co_await services.watchService->sendWatchObjectText(std::move(context));
+                }
             } catch (...) {
                 if (!guard.expired()) sf::print(QStringLiteral("Failed to send the watch context: ") + describeCurrentException());
             }

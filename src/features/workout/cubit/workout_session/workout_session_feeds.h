@@ -6,6 +6,10 @@
 // and edited workouts coming back). The session state holder owns one and
 // calls it after each change; the feeds read the session through Host.
 //
+// The watch context is sent as its text, made from each workout item's text
+// kept from the last send (WorkoutItemTexts): the holder reports which items
+// changed, and only those are written again.
+//
 // Nothing here reaches the user: Live Activity errors are logged, watch
 // failures stay in the watch service, and a context that cannot be applied
 // is reported as a non-fatal error and dropped.
@@ -19,6 +23,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace korvella {
 
@@ -31,6 +36,7 @@ class TimerServiceProtocol;
 class UserServiceProtocol;
 class WatchServiceProtocol;
 class Workout;
+class WorkoutItem;
 class WorkoutSessionItem;
 
 class WorkoutSessionFeeds {
@@ -88,6 +94,13 @@ public:
     // --- Watch ---
     // The session as the watch's application context; empty while none runs.
     Json watchObject() const;
+    // The text of watchObject(), made from the kept item texts; empty while
+    // no session runs.
+    std::string watchText();
+    // The item changed (its text is written again at the next send), or
+    // every item did.
+    void itemChanged(const WorkoutItem &item);
+    void allItemsChanged();
     // One send at a time; a send asked for during one in flight is sent once
     // after it, with the state of that moment.
     QCoro::Task<void> sendWatchObject();

@@ -11,12 +11,27 @@ WorkoutSnapshotWriter::WorkoutSnapshotWriter(DataServiceProtocol &dataService) :
 WorkoutSnapshotWriter::~WorkoutSnapshotWriter() = default;
 
 QCoro::Task<WorkoutSnapshotWriter::Outcome> WorkoutSnapshotWriter::write(Json snapshot) {
+    Operation op;
+    op.kind = Operation::Kind::map;
+    op.snapshot = std::move(snapshot);
+    co_return co_await enqueueWrite(std::move(op));
+}
+
+QCoro::Task<WorkoutSnapshotWriter::Outcome> WorkoutSnapshotWriter::writeText(TextMaker makeText) {
+    Operation op;
+    op.kind = Operation::Kind::text;
+    op.makeText = std::move(makeText);
+    co_return co_await enqueueWrite(std::move(op));
+}
+
+QCoro::Task<WorkoutSnapshotWriter::Outcome> WorkoutSnapshotWriter::enqueueWrite(Operation op) {
     if (!open_) co_return Outcome::closed;
     // Only writes that have not started wait in the queue; the newest one
     // takes the place of any such write.
     dropWaitingWrites(Outcome::replaced);
     auto done = std::make_shared<Completer<Result>>();
-    queue_.push_back(Operation{false, std::move(snapshot), done});
+    op.done = done;
+    queue_.push_back(std::move(op));
     pump();
     const Result result = co_await done->future();
     if (result.error) std::rethrow_exception(result.error);
@@ -27,15 +42,27 @@ QCoro::Task<void> WorkoutSnapshotWriter::remove(bool endSession) {
     if (endSession) open_ = false;
     dropWaitingWrites(Outcome::dropped);
     auto done = std::make_shared<Completer<Result>>();
-    queue_.push_back(Operation{true, Json(), done});
+    Operation op;
+    op.kind = Operation::Kind::remove;
+    op.done = done;
+    queue_.push_back(std::move(op));
     pump();
     const Result result = co_await done->future();
     if (result.error) std::rethrow_exception(result.error);
 }
 
+QCoro::Task<bool> WorkoutSnapshotWriter::flushed() {
+    if (isBusy()) {
+        auto idle = std::make_shared<Completer<bool>>();
+        idleWaiters_.push_back(idle);
+        co_return co_await idle->future();
+    }
+    co_return !lastWriteFailed_;
+}
+
 void WorkoutSnapshotWriter::dropWaitingWrites(Outcome outcome) {
     for (auto it = queue_.begin(); it != queue_.end();) {
-        if (!it->isDelete) {
+        if (it->kind != Operation::Kind::remove) {
             it->done->complete(Result{outcome, nullptr});
             it = queue_.erase(it);
         } else {
@@ -55,17 +82,27 @@ void WorkoutSnapshotWriter::pump() {
                 self->queue_.pop_front();
                 Result result;
                 try {
-                    if (op.isDelete) {
+                    switch (op.kind) {
+                    case Operation::Kind::remove:
                         co_await self->dataService_.deletePartialWorkoutSession();
-                    } else {
+                        break;
+                    case Operation::Kind::map:
                         co_await self->dataService_.savePartialActiveWorkoutSession(std::move(op.snapshot));
+                        break;
+                    case Operation::Kind::text:
+                        co_await self->dataService_.savePartialActiveWorkoutSessionText(std::move(op.makeText));
+                        break;
                     }
                 } catch (...) {
                     result.error = std::current_exception();
                 }
+                // A deleted snapshot leaves no failed write behind.
+                self->lastWriteFailed_ = op.kind != Operation::Kind::remove && result.error;
                 op.done->complete(result);
             }
             self->running_ = false;
+            const bool landed = !self->lastWriteFailed_;
+            for (const auto &idle : std::exchange(self->idleWaiters_, {})) idle->complete(landed);
         },
         QStringLiteral("WorkoutSnapshotWriter"));
 }

@@ -7,6 +7,9 @@
 // (the next session start or recovery). So a write in flight at the finish
 // lands before the finish's delete, and no late write brings the finished
 // session's snapshot back.
+//
+// A write given as a text maker (writeText) has its text made and stored on
+// the local store's writer thread: the caller's thread only hands it over.
 
 #include "core/json.h"
 
@@ -14,7 +17,10 @@
 
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace korvella {
 
@@ -25,6 +31,7 @@ class Completer;
 class WorkoutSnapshotWriter : public std::enable_shared_from_this<WorkoutSnapshotWriter> {
 public:
     enum class Outcome { written, replaced, dropped, closed };
+    using TextMaker = std::function<std::string()>;
 
     explicit WorkoutSnapshotWriter(DataServiceProtocol &dataService);
     ~WorkoutSnapshotWriter();
@@ -39,9 +46,16 @@ public:
     // one or dropped by a delete, or at once when the writer is closed. A
     // failed write throws its error.
     QCoro::Task<Outcome> write(Json snapshot);
+    // The same for the snapshot's stored text, made by `makeText` off the
+    // caller's thread (see DataServiceProtocol::savePartialActiveWorkoutSessionText).
+    QCoro::Task<Outcome> writeText(TextMaker makeText);
     // Completes when the delete has run; with `endSession` the writer closes
     // first. A failed delete throws its error.
     QCoro::Task<void> remove(bool endSession);
+    // Completes once no write or delete runs or waits (at once when none
+    // does): true when the last write that ran has landed, or none ran since
+    // the writer was made or the snapshot deleted; false when it failed.
+    QCoro::Task<bool> flushed();
 
 private:
     struct Result {
@@ -49,18 +63,22 @@ private:
         std::exception_ptr error;
     };
     struct Operation {
-        bool isDelete = false;
+        enum class Kind { map, text, remove } kind = Kind::map;
         Json snapshot;
+        TextMaker makeText;
         std::shared_ptr<Completer<Result>> done;
     };
+    QCoro::Task<Outcome> enqueueWrite(Operation op);
     // Completes every write still waiting with `outcome` and drops it.
     void dropWaitingWrites(Outcome outcome);
     void pump();
 
     DataServiceProtocol &dataService_;
     std::deque<Operation> queue_;
+    std::vector<std::shared_ptr<Completer<bool>>> idleWaiters_;
     bool running_ = false;
     bool open_ = false;
+    bool lastWriteFailed_ = false;
 };
 
 }  // namespace korvella

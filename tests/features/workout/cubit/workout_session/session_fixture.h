@@ -109,8 +109,13 @@ protected:
         const Json s = snapshot();
         return s.is_object() && !s.empty();
     }
-    // Turns the event loop until the snapshot writes and deletes are done.
-    void settleSnapshot() { drain(); }
+    // Turns the event loop until the snapshot writes and deletes are done
+    // (they land on the store's writer thread).
+    void settleSnapshot() {
+        drain();
+        EXPECT_TRUE(settle([&] { return !cubit || !cubit->isSavingSnapshot(); }));
+        drain();
+    }
 
     const WorkoutSessionActive &active() const {
         const auto *a = cubit->active();

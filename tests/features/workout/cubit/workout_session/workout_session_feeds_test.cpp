@@ -9,6 +9,7 @@
 #include "utilities/services/watch/watch_service_protocol.h"
 
 #include "support/await_task.h"
+#include "support/event_loop.h"
 #include "support/fake_record_texts.h"
 #include "support/locale_scopes.h"
 #include "support/recording_crash_reporter.h"
@@ -244,10 +245,12 @@ TEST_F(WorkoutSessionFeedsTest, TwoQuickUpdatesCreateOneActivityWithTheLatestVal
     EXPECT_TRUE(running().empty());
 
     activities.creating.open();
+    // The layer writes on its own thread: the create, then the updates.
+    EXPECT_TRUE(test::settleEventLoop([&] { return stored("current_set") == QStringLiteral("100 kg x 6 reps"); }))
+        << stored("current_set").toStdString();
     EXPECT_EQ(activities.creates, 1);
     EXPECT_EQ(running().size(), 1u);
     EXPECT_EQ(host.storedIds.size(), 1u);
-    EXPECT_EQ(stored("current_set"), QStringLiteral("100 kg x 6 reps"));
 }
 
 TEST_F(WorkoutSessionFeedsTest, AnActivityThePlatformLostIsCreatedAgain) {
@@ -267,8 +270,13 @@ TEST_F(WorkoutSessionFeedsTest, EndingEndsTheWorkoutActivitiesAloneAndWaitsForAC
     test::awaitTask(layer.createActivity(QStringLiteral("1700000000000"), Json{{"current_exercise", "Old"}}, true));
     activities.creating.closed = true;
     runDetached(feeds.startLiveActivity());
-    runDetached(feeds.endLiveActivity());
+    bool ended = false;
+    runDetached([&]() -> QCoro::Task<void> {
+        co_await feeds.endLiveActivity();
+        ended = true;
+    });
     activities.creating.open();
+    EXPECT_TRUE(test::settleEventLoop([&] { return ended; }));
     EXPECT_EQ(running(), std::vector<QString>{QStringLiteral("onboarding_progress_7")});
 
     // An update still on its way after the end brings nothing back.
@@ -363,6 +371,7 @@ TEST_F(WorkoutSessionFeedsTest, ASendAskedForDuringOneInFlightGoesOnceAfterItWit
     ASSERT_EQ(watch.sent.size(), 1u);
     runDetached(feeds.sendWatchObject());
     host.workout->returnSequentialSets()[1]->setLogged = true;
+    feeds.allItemsChanged();  // as the holder reports a change
     time.advance(std::chrono::seconds(4));
     runDetached(feeds.sendWatchObject());
     EXPECT_EQ(watch.sent.size(), 1u);

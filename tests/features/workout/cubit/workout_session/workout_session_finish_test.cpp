@@ -376,7 +376,7 @@ TEST_F(WorkoutSessionFinish, FinishingStoresTheSessionAwardsPointsWritesHealthAn
     EXPECT_FALSE(wakeLock.isEnabled());
     EXPECT_EQ(monday->returnNumberOfLoggedTotalSets(), 0);
     EXPECT_EQ(snapshot(), Json());
-    EXPECT_TRUE(runningIds().isEmpty());
+    EXPECT_TRUE(settle([&] { return runningIds().isEmpty(); }));  // ended on the layer's writer thread
     ASSERT_FALSE(watch.sent.empty());
     EXPECT_EQ(watch.sent.back(), Json::object());
     EXPECT_TRUE(notifications.calls.contains(QStringLiteral("resetWorkoutInactivity")));
@@ -385,7 +385,7 @@ TEST_F(WorkoutSessionFinish, FinishingStoresTheSessionAwardsPointsWritesHealthAn
 TEST_F(WorkoutSessionFinish, CancellingKeepsNothingAndEndsOnlyTheWorkoutActivity) {
     awaitTask(layer->createActivity(QStringLiteral("onboarding_progress_3"), Json{{"onboarding_first_name", "Ana"}}, false));
     start(monday, 0);
-    ASSERT_EQ(runningIds().size(), 2);
+    ASSERT_TRUE(settle([&] { return runningIds().size() == 2; })) << runningIds().join(u',').toStdString();
 
     EXPECT_FALSE(finish(false).has_value());
 
@@ -398,7 +398,8 @@ TEST_F(WorkoutSessionFinish, CancellingKeepsNothingAndEndsOnlyTheWorkoutActivity
     EXPECT_EQ(plans.plan->settings.currentWeekDayIndex, 1);
     EXPECT_EQ(monday->returnNumberOfLoggedTotalSets(), 0);
     EXPECT_EQ(snapshot(), Json());
-    EXPECT_EQ(runningIds(), QStringList{QStringLiteral("onboarding_progress_3")});
+    EXPECT_TRUE(settle([&] { return runningIds() == QStringList{QStringLiteral("onboarding_progress_3")}; }))
+        << runningIds().join(u',').toStdString();
     EXPECT_FALSE(holder->isActive());
     EXPECT_FALSE(wakeLock.isEnabled());
 }

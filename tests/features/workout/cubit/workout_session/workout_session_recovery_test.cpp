@@ -8,12 +8,16 @@
 #include "features/workout/cubit/workout_session/session_fixture.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 
 #include <csignal>
 #include <signal.h>
+#include <cstdlib>
 #include <iostream>
+#include <map>
+#include <random>
 
 namespace korvella::test::workout_session_recovery_test {
 namespace {
@@ -324,6 +328,7 @@ TEST_F(WorkoutSessionRecovery, ASaveInFlightAtTheFinishLeavesNoSnapshotAndLaterS
 TEST_F(WorkoutSessionRecovery, ANewerSaveReplacesAWaitingOneAndWritesLandInCallOrder) {
     auto workout = twoExerciseWorkout();
     cubit->startWorkoutSession(workout, nullptr);
+    settleSnapshot();  // the start's own write lands first
     local->faults().stallAll();
     cubit->saveAndUpdate();  // hangs
     drain();
@@ -349,6 +354,30 @@ const char *kChildFlag = "KORVELLA_SESSION_KILL_CHILD";
 
 class SessionKill : public WorkoutSessionRecovery {
 protected:
+    void SetUp() override {
+        WorkoutSessionRecovery::SetUp();
+        childStart = time.now();  // every child runs from the same virtual start
+    }
+
+    // Starts this test program as a child running `childTest` (one of the
+    // disabled ones below) with `flag` set.
+    void startChild(QProcess &child, const char *flag, const char *childTest) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(flag), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=") + QString::fromLatin1(childTest)});
+        ASSERT_TRUE(child.waitForStarted(10000));
+    }
+    // The data dir a child announced on its "DATA_DIR" line.
+    static QString childDataDir(const QByteArray &out) {
+        const int at = out.indexOf("DATA_DIR ");
+        if (at < 0) return {};
+        return QString::fromUtf8(out.mid(at + 9, out.indexOf('\n', at) - at - 9));
+    }
+
     // In the child: prints its data dir and `line`, then waits to be killed.
     [[noreturn]] void reportAndAwaitTheKill(const char *line) {
         std::cout << "DATA_DIR " << dir.path().toStdString() << "\n" << line << std::endl;
@@ -362,14 +391,8 @@ protected:
     // it prints `line`, kills it (SIGKILL) and gives the data dir it printed.
     QString runChildUntilKilled(const char *name, const QByteArray &line) {
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildFlag), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::SeparateChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=") + QString::fromLatin1(name)});
-        EXPECT_TRUE(child.waitForStarted(10000));
+        startChild(child, kChildFlag, name);
+        if (child.state() != QProcess::Running) return {};
         QByteArray out;
         while (!out.contains(line + '\n')) {
             if (!child.waitForReadyRead(60000)) {
@@ -383,10 +406,9 @@ protected:
         ::kill(pid_t(child.processId()), SIGKILL);
         EXPECT_TRUE(child.waitForFinished(10000));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-        const int at = out.indexOf("DATA_DIR ");
-        EXPECT_GE(at, 0);
-        if (at < 0) return {};
-        return QString::fromUtf8(out.mid(at + 9, out.indexOf('\n', at) - at - 9));
+        const QString childDir = childDataDir(out);
+        EXPECT_FALSE(childDir.isEmpty());
+        return childDir;
     }
 
     // This process takes the killed one's data (the store's files as they
@@ -399,12 +421,36 @@ protected:
         service.reset();
         local.reset();
         localBackend.reset();
-        for (const QString &name : QDir(childDir).entryList({QStringLiteral("local.sqlite*")}, QDir::Files)) {
+        for (const QString &name : QDir(dir.path()).entryList({QStringLiteral("local.sqlite*")}, QDir::Files)) {
             QFile::remove(dir.filePath(name));
+        }
+        for (const QString &name : QDir(childDir).entryList({QStringLiteral("local.sqlite*")}, QDir::Files)) {
             ASSERT_TRUE(QFile::copy(QDir(childDir).filePath(name), dir.filePath(name))) << name.toStdString();
         }
         QDir(childDir).removeRecursively();
     }
+    // Takes the killed child's data and starts over it, `later` after the
+    // child's start.
+    void recoverFrom(const QString &childDir, std::chrono::seconds later) {
+        takeOverDataOf(childDir);
+        time.setNow(childStart.addSecs(later.count()));
+        restart();
+        loadPlans();
+    }
+
+    // Eight exercises of five sets, none logged.
+    WorkoutPtr burstWorkout() {
+        std::vector<WorkoutItemPtr> items;
+        for (int e = 0; e < 8; ++e) {
+            items.push_back(
+                exercise(QStringLiteral("ex%1").arg(e), std::vector<PlannedSet>(5, PlannedSet{50, 8, std::nullopt, false})));
+        }
+        auto w = workoutOf(items);
+        w->workoutId = w->name = QStringLiteral("burst");
+        return w;
+    }
+
+    QDateTime childStart;
 };
 
 // Run only as the child of KilledProcessRecoversItsSession: starts a session
@@ -429,7 +475,6 @@ TEST_F(SessionKill, KilledProcessRecoversItsSession) {
     const QString childDir = runChildUntilKilled("SessionKill.DISABLED_ChildStartsLogsSavesAndWaits", "SAVED");
     ASSERT_FALSE(childDir.isEmpty());
     takeOverDataOf(childDir);
-    const QDateTime childStart = time.now();  // the child ran on the same virtual start
     time.advance(600s + 120s);                // 2 minutes after the kill
     restart();
     loadPlans();
@@ -531,6 +576,102 @@ TEST_F(FinishCutShort, ASnapshotThatOutlivedItsFinishDoesNotMoveThePlanAgain) {
     ASSERT_EQ(plans->workoutPlan()->settings.workoutCycleIndex, 1);
     expectCompletedOnceAtTheNextStart();
     EXPECT_EQ(points.calls.size(), 1u);
+}
+
+// --- A burst of logged sets ---
+
+const char *kBurstChildFlag = "KORVELLA_SESSION_BURST_CHILD";
+constexpr int kTapIntervalMs = 8;
+constexpr qint64 kDurableWithinMs = 50;
+
+// Run only as the child of KilledDuringABurstKeepsEverySetLoggedBeforeIt:
+// logs the sets of a workout one after another, each saved as a logged set
+// is, reporting "LOGGED <n>" after each tap, until it is killed.
+TEST_F(SessionKill, DISABLED_ChildLogsABurstOfSets) {
+    if (!qEnvironmentVariableIsSet(kBurstChildFlag)) GTEST_SKIP();
+    dir.setAutoRemove(false);
+    auto workout = burstWorkout();
+    storePlan(workout);
+    cubit->startWorkoutSession(workout, nullptr);
+    settleSnapshot();
+    std::cout << "DATA_DIR " << dir.path().toStdString() << std::endl;
+    const auto sets = workout->returnSequentialSets();
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        sets[i]->timeStamp = StoredDateTime(time.now());
+        sets[i]->setLogged = true;
+        cubit->saveAndUpdate(*sets[i]->workoutExercise);
+        std::cout << "LOGGED " << i << std::endl;
+        QElapsedTimer tap;
+        tap.start();
+        while (tap.elapsed() < kTapIntervalMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+    for (;;) {  // until killed
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+// A kill at a random moment of a burst of logged sets: after the restart
+// every set whose tap was reported more than 50 ms before the kill is logged.
+// The kill points are random; the seed is taken from KORVELLA_KILL_SEED when
+// set and always printed, so a failure can be replayed.
+TEST_F(SessionKill, KilledDuringABurstKeepsEverySetLoggedBeforeIt) {
+    std::uint32_t seed = std::random_device{}();
+    if (const char *given = std::getenv("KORVELLA_KILL_SEED")) seed = std::uint32_t(std::strtoul(given, nullptr, 10));
+    std::cout << "kill test seed: " << seed << " (replay with KORVELLA_KILL_SEED=" << seed << ")" << std::endl;
+    RecordProperty("seed", std::to_string(seed));
+    std::mt19937 random(seed);
+    const int burstMs = 40 * kTapIntervalMs;
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QProcess child;
+        startChild(child, kBurstChildFlag, "SessionKill.DISABLED_ChildLogsABurstOfSets");
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray out;
+        QByteArray pending;
+        std::map<int, qint64> reportedAt;  // set -> when its line arrived
+        std::optional<qint64> killAt;
+        while (child.state() == QProcess::Running && clock.elapsed() < 60000) {
+            child.waitForReadyRead(2);
+            pending += child.readAllStandardOutput();
+            int end;
+            while ((end = pending.indexOf('\n')) >= 0) {
+                const QByteArray line = pending.left(end);
+                pending.remove(0, end + 1);
+                out += line + '\n';
+                if (line.startsWith("LOGGED ")) {
+                    reportedAt.emplace(line.mid(7).toInt(), clock.elapsed());
+                    // The kill falls anywhere in the burst, or just after it.
+                    if (!killAt) killAt = clock.elapsed() + qint64(random() % std::uint32_t(burstMs + 60));
+                }
+            }
+            if (killAt && clock.elapsed() >= *killAt) break;
+        }
+        ASSERT_TRUE(killAt) << out.toStdString() << child.readAllStandardError().toStdString();
+        ::kill(pid_t(child.processId()), SIGKILL);
+        const qint64 killedAt = clock.elapsed();
+        ASSERT_TRUE(child.waitForFinished(10000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        const QString childDir = childDataDir(out);
+        ASSERT_TRUE(QDir(childDir).exists()) << childDir.toStdString();
+
+        recoverFrom(childDir, 120s);
+        ASSERT_TRUE(cubit->isActive());
+        const auto sets = active().workout->returnSequentialSets();
+        ASSERT_EQ(sets.size(), 40u);
+        int due = 0;
+        for (const auto &[set, at] : reportedAt) {
+            if (killedAt - at <= kDurableWithinMs) continue;
+            ++due;
+            EXPECT_TRUE(sets[std::size_t(set)]->setLogged)
+                << "set " << set << " was reported " << (killedAt - at) << " ms before the kill";
+        }
+        std::cout << "round " << round << ": killed " << killedAt - reportedAt.begin()->second
+                  << " ms into the burst, " << reportedAt.size() << " sets reported, " << due
+                  << " of them more than 50 ms before" << std::endl;
+    }
 }
 
 }  // namespace
