@@ -13,7 +13,7 @@ namespace korvella {
 
 using dataservice::consoleLine;
 using dataservice::developerLog;
-using dataservice::loadAll;
+using dataservice::loadAllOnWorker;
 using dataservice::loadOwned;
 using dataservice::recordKey;
 using dataservice::recordPath;
@@ -117,9 +117,11 @@ QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadW
 
 QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadWorkoutSessionsLocally() {
     try {
-        co_return co_await loadAll<WorkoutSessionItemPtr>(localDB_, sessionsNode, [](const QString &id, const Json &map) {
-            return std::make_shared<WorkoutSessionItem>(map, id);
-        });
+        // The history is long: read and made on the store's worker.
+        co_return co_await loadAllOnWorker<WorkoutSessionItemPtr>(
+            localDB_, sessionsNode, [](const QString &id, const Json &map) {
+                return std::make_shared<WorkoutSessionItem>(map, id);
+            });
     } catch (...) {
         developerLog(QStringLiteral("loadWorkoutSessionsLocally"), describeCurrentException());
     }
@@ -194,7 +196,9 @@ QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::
 QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::loadAdvancedExerciseLogsLocally(
     ExerciseServiceProtocol *exerciseService) {
     try {
-        co_return co_await loadAll<AdvancedExerciseLogItemPtr>(
+        // Read and made on the store's worker; the records keep the service
+        // only as a pointer for later look-ups, made on this thread.
+        co_return co_await loadAllOnWorker<AdvancedExerciseLogItemPtr>(
             localDB_, logsNode, [exerciseService](const QString &id, const Json &map) -> AdvancedExerciseLogItemPtr {
                 // A deleted log leaves an empty document behind.
                 const auto item = map.find("workout_item");

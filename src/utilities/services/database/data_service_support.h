@@ -160,6 +160,11 @@ private:
 // are not the whole collection.
 QCoro::Task<void> streamLocal(LocalDocumentStoreProtocol &store, QString collection, DocumentReader each);
 
+// The same on the store's worker (see visitCollectionOnWorker): `each` runs
+// there and may only build records, which the caller takes over once the
+// task has completed on its own thread.
+QCoro::Task<void> streamLocalOnWorker(LocalDocumentStoreProtocol &store, QString collection, DocumentReader each);
+
 // Streams the records of the cloud `node` whose "user_id" is `uid` through
 // `each(key, map)` (see StreamedLoad). A failed read throws CloudError.
 QCoro::Task<void> streamOwned(RealtimeDatabase &cloud, QString node, QString uid, DocumentReader each);
@@ -171,6 +176,16 @@ QCoro::Task<std::vector<Item>> loadAll(LocalDocumentStoreProtocol &store, QStrin
     std::vector<Item> items;
     co_await streamLocal(store, std::move(collection),
                          [&](const QString &id, const Json &map) { detail::keep<Item>(items, make(id, map)); });
+    co_return items;
+}
+
+// loadAll on the store's worker: the records are read and made there, every
+// record graph whole before the caller receives the list.
+template <typename Item, typename Make>
+QCoro::Task<std::vector<Item>> loadAllOnWorker(LocalDocumentStoreProtocol &store, QString collection, Make make) {
+    std::vector<Item> items;
+    co_await streamLocalOnWorker(store, std::move(collection),
+                                 [&](const QString &id, const Json &map) { detail::keep<Item>(items, make(id, map)); });
     co_return items;
 }
 

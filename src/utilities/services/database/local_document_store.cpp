@@ -7,6 +7,12 @@
 #include "platform/cloud/json_members.h"
 #include "utilities/services/database/record_key.h"
 
+#include <qcoro/qcorofuture.h>
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
+
 namespace korvella {
 
 namespace {
@@ -20,6 +26,21 @@ void logUnreadable(const QString &collection, const QString &id) {
     KorvellaLogger::log(QStringLiteral("Skipped the unreadable local document \"%1/%2\"").arg(collection, id),
                         EKorvellaLoggerLevels::warning);
 }
+
+// Hands each readable document of the collection, in identifier order, to `visit`.
+void visitRowsOf(SqliteConnection &db, const QString &collection, const LocalDocumentStoreProtocol::DocumentVisitor &visit) {
+    requireCollectionName(collection);
+    db.forEachRow(QStringLiteral("SELECT id, data FROM documents WHERE collection = ? ORDER BY id"), {collection},
+                  [&](const SqliteRow &row) {
+                      const QString id = row.string(0);
+                      auto document = parseJsonObject(row.text(1));
+                      if (!document) {
+                          logUnreadable(collection, id);
+                          return;
+                      }
+                      visit(id, std::move(*document));
+                  });
+}
 }  // namespace
 
 LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_unique<SqliteConnection>(filePath)) {
@@ -27,7 +48,10 @@ LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_
                              "data TEXT NOT NULL, PRIMARY KEY (collection, id)) WITHOUT ROWID"));
 }
 
-LocalDocumentStore::~LocalDocumentStore() = default;
+LocalDocumentStore::~LocalDocumentStore() {
+    closing_->store(true);
+    workers_.waitForDone();
+}
 
 void LocalDocumentStore::writeRow(const QString &collection, const QString &id, const Json &map) {
     writeRowText(collection, id, jsonText(map));
@@ -127,17 +151,7 @@ QCoro::Task<void> LocalDocumentStore::deleteDocument(QString collection, QString
 }
 
 void LocalDocumentStore::visitRows(const QString &collection, const DocumentVisitor &visit) {
-    requireCollectionName(collection);
-    db_->forEachRow(QStringLiteral("SELECT id, data FROM documents WHERE collection = ? ORDER BY id"), {collection},
-                    [&](const SqliteRow &row) {
-                        const QString id = row.string(0);
-                        auto document = parseJsonObject(row.text(1));
-                        if (!document) {
-                            logUnreadable(collection, id);
-                            return;
-                        }
-                        visit(id, std::move(*document));
-                    });
+    visitRowsOf(*db_, collection, visit);
 }
 
 QCoro::Task<Json> LocalDocumentStore::readCollection(QString collection) {
@@ -152,6 +166,28 @@ QCoro::Task<Json> LocalDocumentStore::readCollection(QString collection) {
 QCoro::Task<void> LocalDocumentStore::visitCollection(QString collection, DocumentVisitor visit) {
     visitRows(collection, visit);
     co_return;
+}
+
+QCoro::Task<void> LocalDocumentStore::visitCollectionOnWorker(QString collection, DocumentVisitor visit) {
+    requireCollectionName(collection);
+    // Everything the worker uses is its own copy; `visit` stays valid because
+    // this task (and what it captured) waits until the worker has finished.
+    QFuture<std::exception_ptr> reading = QtConcurrent::run(
+        &workers_, [path = filePath(), collection, visit = std::move(visit), closing = closing_]() -> std::exception_ptr {
+            try {
+                // A connection is used only on the thread that opened it.
+                SqliteConnection db(path);
+                visitRowsOf(db, collection, [&](const QString &id, Json map) {
+                    if (closing->load()) throw StorageError(QStringLiteral("The store closed during a read of %1").arg(collection));
+                    visit(id, std::move(map));
+                });
+                return nullptr;
+            } catch (...) {
+                return std::current_exception();
+            }
+        });
+    const std::exception_ptr error = co_await reading;
+    if (error) std::rethrow_exception(error);
 }
 
 QCoro::Task<void> LocalDocumentStore::deleteCollection(QString collection) {

@@ -7,9 +7,11 @@
 #include <qcoro/qcorotask.h>
 
 #include <QHash>
+#include <QThreadPool>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,6 +36,9 @@ public:
     QCoro::Task<void> deleteDocument(QString collection, QString id) override;
     QCoro::Task<Json> readCollection(QString collection) override;
     QCoro::Task<void> visitCollection(QString collection, DocumentVisitor visit) override;
+    // Reads on a worker of the store's own, over a connection opened (and
+    // closed) on that worker.
+    QCoro::Task<void> visitCollectionOnWorker(QString collection, DocumentVisitor visit) override;
     QCoro::Task<void> deleteCollection(QString collection) override;
     QCoro::Task<void> deleteCollections(QStringList collections) override;
     QCoro::Task<void> replaceCollection(QString collection, std::vector<std::pair<QString, Json>> documents) override;
@@ -56,6 +61,10 @@ private:
     void writeRowText(const QString &collection, const QString &id, std::string_view text);
 
     std::unique_ptr<SqliteConnection> db_;
+    // The worker reads: raised when the store goes, so a running read ends
+    // at its next document; the destructor waits for them.
+    std::shared_ptr<std::atomic<bool>> closing_ = std::make_shared<std::atomic<bool>>(false);
+    QThreadPool workers_;
     QHash<QString, QHash<QString, Json>> memory_;
     int inMemory_ = 0;
 };
