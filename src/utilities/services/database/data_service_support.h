@@ -169,23 +169,23 @@ QCoro::Task<void> streamLocalOnWorker(LocalDocumentStoreProtocol &store, QString
 // `each(key, map)` (see StreamedLoad). A failed read throws CloudError.
 QCoro::Task<void> streamOwned(RealtimeDatabase &cloud, QString node, QString uid, DocumentReader each);
 
+// Where a local load reads: on the calling thread, or on the store's worker
+// (streamLocalOnWorker), where every record graph is made whole before the
+// caller receives the list.
+enum class LocalRead { here, onWorker };
+
 // Reads the whole local `collection` into records, made as readAll makes
 // them, one stored document at a time.
 template <typename Item, typename Make>
-QCoro::Task<std::vector<Item>> loadAll(LocalDocumentStoreProtocol &store, QString collection, Make make) {
+QCoro::Task<std::vector<Item>> loadAll(LocalDocumentStoreProtocol &store, QString collection, Make make,
+                                       LocalRead where = LocalRead::here) {
     std::vector<Item> items;
-    co_await streamLocal(store, std::move(collection),
-                         [&](const QString &id, const Json &map) { detail::keep<Item>(items, make(id, map)); });
-    co_return items;
-}
-
-// loadAll on the store's worker: the records are read and made there, every
-// record graph whole before the caller receives the list.
-template <typename Item, typename Make>
-QCoro::Task<std::vector<Item>> loadAllOnWorker(LocalDocumentStoreProtocol &store, QString collection, Make make) {
-    std::vector<Item> items;
-    co_await streamLocalOnWorker(store, std::move(collection),
-                                 [&](const QString &id, const Json &map) { detail::keep<Item>(items, make(id, map)); });
+    DocumentReader each = [&](const QString &id, const Json &map) { detail::keep<Item>(items, make(id, map)); };
+    // Named: GCC 12 mishandles temporaries inside co_await.
+    QCoro::Task<void> reading = where == LocalRead::onWorker
+                                    ? streamLocalOnWorker(store, std::move(collection), std::move(each))
+                                    : streamLocal(store, std::move(collection), std::move(each));
+    co_await std::move(reading);
     co_return items;
 }
 

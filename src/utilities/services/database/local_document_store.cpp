@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -46,12 +47,21 @@ void visitRowsOf(SqliteConnection &db, const QString &collection, const LocalDoc
 LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_unique<SqliteConnection>(filePath)) {
     db_->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT NULL, "
                              "data TEXT NOT NULL, PRIMARY KEY (collection, id)) WITHOUT ROWID"));
+    // A store kept past the application object must not read on meanwhile:
+    // what a worker's records use is gone once the process winds down.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QObject::connect(app, &QObject::destroyed, [workers = std::weak_ptr<Workers>(workers_)] {
+            if (const auto w = workers.lock()) w->close();
+        });
+    }
 }
 
-LocalDocumentStore::~LocalDocumentStore() {
-    closing_->store(true);
-    workers_.waitForDone();
+void LocalDocumentStore::Workers::close() {
+    closing.store(true);
+    pool.waitForDone();
 }
+
+LocalDocumentStore::~LocalDocumentStore() { workers_->close(); }
 
 void LocalDocumentStore::writeRow(const QString &collection, const QString &id, const Json &map) {
     writeRowText(collection, id, jsonText(map));
@@ -173,7 +183,9 @@ QCoro::Task<void> LocalDocumentStore::visitCollectionOnWorker(QString collection
     // Everything the worker uses is its own copy; `visit` stays valid because
     // this task (and what it captured) waits until the worker has finished.
     QFuture<std::exception_ptr> reading = QtConcurrent::run(
-        &workers_, [path = filePath(), collection, visit = std::move(visit), closing = closing_]() -> std::exception_ptr {
+        &workers_->pool,
+        // The flag outlives the job: whoever ends the workers waits for it.
+        [path = filePath(), collection, visit = std::move(visit), closing = &workers_->closing]() -> std::exception_ptr {
             try {
                 // A connection is used only on the thread that opened it.
                 SqliteConnection db(path);

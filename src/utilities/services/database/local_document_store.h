@@ -61,10 +61,15 @@ private:
     void writeRowText(const QString &collection, const QString &id, std::string_view text);
 
     std::unique_ptr<SqliteConnection> db_;
-    // The worker reads: raised when the store goes, so a running read ends
-    // at its next document; the destructor waits for them.
-    std::shared_ptr<std::atomic<bool>> closing_ = std::make_shared<std::atomic<bool>>(false);
-    QThreadPool workers_;
+    // The worker reads. Closing them (when the store goes, or the
+    // application object if it goes first) ends a running read at its next
+    // document and waits for it.
+    struct Workers {
+        QThreadPool pool;
+        std::atomic<bool> closing{false};
+        void close();
+    };
+    std::shared_ptr<Workers> workers_ = std::make_shared<Workers>();
     QHash<QString, QHash<QString, Json>> memory_;
     int inMemory_ = 0;
 };
