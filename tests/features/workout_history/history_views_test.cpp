@@ -167,7 +167,7 @@ TEST_F(HistoryViews, HistoryTabOpenedBeforeTheStoreHasLoadedShowsPlaceholdersAnd
     store->reset();
     history = std::make_unique<WorkoutHistoryCubit>(alert, *store, user, generator, running, navigator);
     WorkoutHistoryCubit &cubit = *history;
-    view.resize(390, 2600);
+    view.resize(390, 844);
     ASSERT_TRUE(view.load(QStringLiteral("features/workout_history/view/WorkoutHistoryContentPage.qml"),
                           {{QStringLiteral("cubit"), QVariant::fromValue(&cubit)}}));
     ASSERT_TRUE(view.waitUntil([&] { return view.isVisible(QStringLiteral("firstWorkoutArea")); }));
@@ -182,8 +182,10 @@ TEST_F(HistoryViews, HistoryTabOpenedBeforeTheStoreHasLoadedShowsPlaceholdersAnd
     EXPECT_FALSE(view.isVisible(QStringLiteral("firstWorkoutArea")));
     EXPECT_FALSE(view.isVisible(QStringLiteral("streakWeekCount")));
 
+    ASSERT_TRUE(view.waitUntil([&] { return !cubit.loading(); }));
+    EXPECT_EQ(cubit.sessions()->rowCount(), 5);
+    view.resize(390, 2600);  // tall enough for every card
     ASSERT_TRUE(view.waitUntil([&] { return items(QStringLiteral("recentWorkoutCard")).size() == 5; }));
-    EXPECT_FALSE(cubit.loading());
     EXPECT_FALSE(view.isVisible(QStringLiteral("historyLoadingPlaceholder")));
     EXPECT_FALSE(view.isVisible(QStringLiteral("firstWorkoutArea")));
     EXPECT_TRUE(view.isVisible(QStringLiteral("streakWeekCount")));
