@@ -1,7 +1,9 @@
 #include "core/korvella_logger.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLoggingCategory>
+#include <QThread>
 
 #include <exception>
 
@@ -42,7 +44,17 @@ void KorvellaLogger::log(const QLoggingCategory &category, const QString &messag
     case EKorvellaLoggerLevels::info: qCInfo(category).noquote() << line; break;
     case EKorvellaLoggerLevels::verbose: qCDebug(category).noquote() << line; break;
     }
-    if (sink()) sink()({message, level, exception, stackTrace, QString::fromLatin1(category.categoryName())});
+    LogEntry entry{message, level, exception, stackTrace, QString::fromLatin1(category.categoryName())};
+    // The sink is the UI thread's: a line of a worker reaches it there, in
+    // the order the worker wrote it.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(app, [entry = std::move(entry)] {
+            if (sink()) sink()(entry);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    if (sink()) sink()(entry);
 }
 
 void KorvellaLogger::setSink(std::function<void(const LogEntry &)> s) { sink() = std::move(s); }

@@ -34,6 +34,8 @@ public:
                     const std::optional<QString> &exception = std::nullopt,
                     const std::optional<QString> &stackTrace = std::nullopt);
     // Also hands every entry to `sink` (tests, a log view); null removes it.
+    // The sink runs on the application's thread: an entry logged on another
+    // thread reaches it there, queued, in the order that thread logged.
     static void setSink(std::function<void(const LogEntry &)> sink);
 };
 

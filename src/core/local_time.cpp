@@ -24,6 +24,10 @@ thread_local std::optional<QDateTime> scopedNow;
 
 NowScope::NowScope() { ++nowScopeDepth; }
 
+NowScope::NowScope(const QDateTime &reading) {
+    if (nowScopeDepth++ == 0) scopedNow = reading;
+}
+
 NowScope::~NowScope() {
     if (--nowScopeDepth == 0) scopedNow.reset();
 }

@@ -33,6 +33,9 @@ namespace korvella {
 class NowScope {
 public:
     NowScope();
+    // An outermost scope that takes `reading` as its "now": a worker thread
+    // decodes with a reading taken on the thread that owns the app clock.
+    explicit NowScope(const QDateTime &reading);
     ~NowScope();
     NowScope(const NowScope &) = delete;
     NowScope &operator=(const NowScope &) = delete;

@@ -260,5 +260,25 @@ TEST(NowScope, ReadsTheClockOncePerOperation) {
     EXPECT_EQ(operationNow(), start.addSecs(10));  // outside an operation: the clock itself
 }
 
+TEST(NowScope, AGivenReadingServesTheOperationAndInnerScopes) {
+    test::VirtualTime time;
+    time.install();
+    const QDateTime given = time.now().addDays(-3);
+    {
+        const NowScope operation(given);
+        time.advance(std::chrono::seconds(5));
+        EXPECT_EQ(operationNow(), given);
+        const NowScope inner;
+        EXPECT_EQ(operationNow(), given);
+    }
+    {
+        const NowScope outer;
+        const QDateTime first = operationNow();
+        const NowScope nested(given);  // not outermost: the outer reading holds
+        EXPECT_EQ(operationNow(), first);
+    }
+    EXPECT_EQ(operationNow(), time.now());
+}
+
 }  // namespace
 }  // namespace korvella::local_time_test

@@ -192,6 +192,13 @@ QCoro::Task<void> FaultyLocalDocumentStore::visitCollection(QString collection, 
     co_await backend_.visitCollection(std::move(collection), std::move(visit));
 }
 
+// The backend's worker read, behind the same faults as a query.
+QCoro::Task<void> FaultyLocalDocumentStore::visitCollectionOnWorker(QString collection, DocumentVisitor visit) {
+    StoreOperation op{QStringLiteral("query"), collection};
+    co_await faults_.admit(op);
+    co_await backend_.visitCollectionOnWorker(std::move(collection), std::move(visit));
+}
+
 QCoro::Task<void> FaultyLocalDocumentStore::deleteCollection(QString collection) {
     QStringList one;
     one.append(collection);

@@ -97,6 +97,7 @@ public:
     QCoro::Task<void> deleteDocument(QString collection, QString id) override;
     QCoro::Task<Json> readCollection(QString collection) override;
     QCoro::Task<void> visitCollection(QString collection, DocumentVisitor visit) override;
+    QCoro::Task<void> visitCollectionOnWorker(QString collection, DocumentVisitor visit) override;
     QCoro::Task<void> deleteCollection(QString collection) override;
     QCoro::Task<void> deleteCollections(QStringList collections) override;
     QCoro::Task<void> replaceCollection(QString collection, std::vector<std::pair<QString, Json>> documents) override;

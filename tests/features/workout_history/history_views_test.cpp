@@ -156,6 +156,35 @@ TEST_F(HistoryViews, EmptyHistoryShowsTheFirstWorkoutText) {
     EXPECT_TRUE(items(QStringLiteral("recentWorkoutCard")).isEmpty());
 }
 
+TEST_F(HistoryViews, HistoryTabOpenedBeforeTheStoreHasLoadedShowsPlaceholdersAndThenTheHistory) {
+    store->reset();
+    history = std::make_unique<WorkoutHistoryCubit>(alert, *store, user, generator, running, navigator);
+    WorkoutHistoryCubit &cubit = *history;
+    view.resize(390, 844);
+    ASSERT_TRUE(view.load(QStringLiteral("features/workout_history/view/WorkoutHistoryContentPage.qml"),
+                          {{QStringLiteral("cubit"), QVariant::fromValue(&cubit)}}));
+    ASSERT_TRUE(view.waitUntil([&] { return view.isVisible(QStringLiteral("firstWorkoutArea")); }));
+
+    // The store reads on its worker: until the records arrive, the tab shows
+    // its placeholders, never the empty history's text.
+    announceLocal();
+    EXPECT_TRUE(cubit.loading());
+    EXPECT_TRUE(view.isVisible(QStringLiteral("historyLoadingPlaceholder")));
+    EXPECT_TRUE(view.isVisible(QStringLiteral("streakWeekCountPlaceholder")));
+    EXPECT_TRUE(view.isVisible(QStringLiteral("longestStreakPlaceholder")));
+    EXPECT_FALSE(view.isVisible(QStringLiteral("firstWorkoutArea")));
+    EXPECT_FALSE(view.isVisible(QStringLiteral("streakWeekCount")));
+
+    ASSERT_TRUE(view.waitUntil([&] { return !cubit.loading(); }));
+    EXPECT_EQ(cubit.sessions()->rowCount(), 5);
+    view.resize(390, 2600);  // tall enough for every card
+    ASSERT_TRUE(view.waitUntil([&] { return items(QStringLiteral("recentWorkoutCard")).size() == 5; }));
+    EXPECT_FALSE(view.isVisible(QStringLiteral("historyLoadingPlaceholder")));
+    EXPECT_FALSE(view.isVisible(QStringLiteral("firstWorkoutArea")));
+    EXPECT_TRUE(view.isVisible(QStringLiteral("streakWeekCount")));
+    EXPECT_EQ(cardNames(), (QStringList{"Upper Body", "Legs", "Full Body", "Push", "Pull"}));
+}
+
 TEST_F(HistoryViews, CalendarShowsMarkedDaysAndTheSelectedDaysList) {
     makeCalendar();
     WorkoutHistoryCalendarCubit &cubit = *calendar;

@@ -66,7 +66,10 @@ void WorkoutHistoryCubit::exerciseLogListener() {
     }
     const int record = store_.recordKorvellaCount();
     if (record != std::exchange(recordKorvellaCount_, record)) Q_EMIT longestStreakTextChanged();
-    if (list->empty() != std::exchange(showsFirstWorkoutText_, list->empty())) Q_EMIT showsFirstWorkoutTextChanged();
+    const bool loading = store_.workoutSessionsLoading();
+    if (loading != std::exchange(loading_, loading)) Q_EMIT loadingChanged();
+    const bool firstWorkout = list->empty() && !loading;
+    if (firstWorkout != std::exchange(showsFirstWorkoutText_, firstWorkout)) Q_EMIT showsFirstWorkoutTextChanged();
     sessions_->setSessions(*list);
 
     emit(WorkoutHistoryState{.currentKorvellaCount = store_.currentKorvellaCount(),

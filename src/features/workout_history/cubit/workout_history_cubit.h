@@ -44,6 +44,9 @@ class WorkoutHistoryCubit : public Cubit<WorkoutHistoryState> {
     Q_PROPERTY(QString longestStreakText READ longestStreakText NOTIFY longestStreakTextChanged)
     Q_PROPERTY(QVariantMap dayValues READ dayValues NOTIFY dayValuesChanged)
     Q_PROPERTY(bool showsFirstWorkoutText READ showsFirstWorkoutText NOTIFY showsFirstWorkoutTextChanged)
+    // The store is still loading the history: the tab shows placeholders in
+    // place of the streak numbers and the session cards.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(korvella::WorkoutSessionListModel *sessions READ sessions CONSTANT)
 
 public:
@@ -61,6 +64,7 @@ public:
     const std::map<QDate, int> &dayCounts() const { return dayCounts_; }
     int recordKorvellaCount() const { return recordKorvellaCount_; }
     bool showsFirstWorkoutText() const { return showsFirstWorkoutText_; }
+    bool loading() const { return loading_; }
     WorkoutSessionListModel *sessions() const { return sessions_; }
 
     // The streak card: pushes the calendar.
@@ -76,6 +80,7 @@ Q_SIGNALS:
     void longestStreakTextChanged();
     void dayValuesChanged();
     void showsFirstWorkoutTextChanged();
+    void loadingChanged();
 
 protected:
     void onClose() override;
@@ -96,6 +101,7 @@ private:
     std::map<QDate, int> dayCounts_;
     int recordKorvellaCount_ = 0;
     bool showsFirstWorkoutText_ = true;
+    bool loading_ = false;
 };
 
 }  // namespace korvella

@@ -84,11 +84,19 @@ Rectangle {
                         Item { Layout.fillWidth: true }
                         Label {
                             objectName: "streakWeekCount"
+                            visible: !root.cubit.loading
                             text: root.cubit.weekCountText
                             textFormat: Text.PlainText
                             color: "white"
                             font.bold: true
                             font.pixelSize: 17
+                        }
+                        Skeleton {
+                            objectName: "streakWeekCountPlaceholder"
+                            visible: root.cubit.loading
+                            Layout.preferredWidth: 70
+                            Layout.preferredHeight: 18
+                            animate: true
                         }
                         Glyph { icon: root.icons.chevronRight }
                     }
@@ -100,8 +108,17 @@ Rectangle {
                         objectName: "statusView"
                         width: parent.width
                         Item { width: 1; height: 15; visible: root.cubit.streakCompleted }
+                        Skeleton {
+                            objectName: "statusTextPlaceholder"
+                            visible: root.cubit.loading
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: parent.width * 0.7
+                            height: 18
+                            animate: true
+                        }
                         Label {
                             objectName: "statusText"
+                            visible: !root.cubit.loading
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
@@ -175,8 +192,16 @@ Rectangle {
                                 color: "white"
                                 font.pixelSize: 15
                             }
+                            Skeleton {
+                                objectName: "longestStreakPlaceholder"
+                                visible: root.cubit.loading
+                                Layout.preferredWidth: 70
+                                Layout.preferredHeight: 18
+                                animate: true
+                            }
                             Label {
                                 objectName: "longestStreakText"
+                                visible: !root.cubit.loading
                                 text: root.cubit.longestStreakText
                                 textFormat: Text.PlainText
                                 color: "white"
@@ -213,6 +238,24 @@ Rectangle {
                 title: Translations.current.text("add_past_workout_session")
                 leading: Component { Glyph { icon: root.icons.plus } }
                 onClicked: root.cubit.addPastWorkout()
+            }
+
+            // While the history loads: card-sized placeholders.
+            Column {
+                objectName: "historyLoadingPlaceholder"
+                visible: root.cubit.loading
+                x: 10
+                width: parent.width - 20
+                topPadding: 15
+                spacing: 15
+                Repeater {
+                    model: 3
+                    Skeleton {
+                        width: parent.width
+                        height: 110
+                        animate: true
+                    }
+                }
             }
 
             Item {

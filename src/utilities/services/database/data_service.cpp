@@ -80,6 +80,16 @@ QCoro::Task<void> streamLocal(LocalDocumentStoreProtocol &store, QString collect
     load.end();
 }
 
+QCoro::Task<void> streamLocalOnWorker(LocalDocumentStoreProtocol &store, QString collection, DocumentReader each) {
+    // The whole load dates its records with one reading, taken here: the
+    // worker never reads the app clock.
+    const QDateTime now = operationNow();
+    co_await store.visitCollectionOnWorker(collection, [&](const QString &id, Json map) {
+        const NowScope decoding(now);
+        readDocument(collection, id, map, each);
+    });
+}
+
 QCoro::Task<void> streamOwned(RealtimeDatabase &cloud, QString node, QString uid, DocumentReader each) {
     StreamedLoad load;
     co_await cloud.visitEqualTo(node, "user_id", Json(uid.toStdString()),

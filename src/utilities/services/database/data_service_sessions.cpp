@@ -13,6 +13,7 @@ namespace korvella {
 
 using dataservice::consoleLine;
 using dataservice::developerLog;
+using dataservice::LocalRead;
 using dataservice::loadAll;
 using dataservice::loadOwned;
 using dataservice::recordKey;
@@ -117,9 +118,11 @@ QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadW
 
 QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadWorkoutSessionsLocally() {
     try {
-        co_return co_await loadAll<WorkoutSessionItemPtr>(localDB_, sessionsNode, [](const QString &id, const Json &map) {
-            return std::make_shared<WorkoutSessionItem>(map, id);
-        });
+        // The history is long: read and made on the store's worker.
+        co_return co_await loadAll<WorkoutSessionItemPtr>(
+            localDB_, sessionsNode,
+            [](const QString &id, const Json &map) { return std::make_shared<WorkoutSessionItem>(map, id); },
+            LocalRead::onWorker);
     } catch (...) {
         developerLog(QStringLiteral("loadWorkoutSessionsLocally"), describeCurrentException());
     }
@@ -194,13 +197,16 @@ QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::
 QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::loadAdvancedExerciseLogsLocally(
     ExerciseServiceProtocol *exerciseService) {
     try {
+        // Read and made on the store's worker; the records keep the service
+        // only as a pointer for later look-ups, made on this thread.
         co_return co_await loadAll<AdvancedExerciseLogItemPtr>(
             localDB_, logsNode, [exerciseService](const QString &id, const Json &map) -> AdvancedExerciseLogItemPtr {
                 // A deleted log leaves an empty document behind.
                 const auto item = map.find("workout_item");
                 if (item == map.end() || item->is_null() || (item->is_object() && item->empty())) return nullptr;
                 return std::make_shared<AdvancedExerciseLogItem>(exerciseService, map, id);
-            });
+            },
+            LocalRead::onWorker);
     } catch (...) {
         developerLog(QStringLiteral("loadAdvancedExerciseLogsLocally"), describeCurrentException());
     }

@@ -160,17 +160,32 @@ private:
 // are not the whole collection.
 QCoro::Task<void> streamLocal(LocalDocumentStoreProtocol &store, QString collection, DocumentReader each);
 
+// The same on the store's worker (see visitCollectionOnWorker): `each` runs
+// there and may only build records, which the caller takes over once the
+// task has completed on its own thread.
+QCoro::Task<void> streamLocalOnWorker(LocalDocumentStoreProtocol &store, QString collection, DocumentReader each);
+
 // Streams the records of the cloud `node` whose "user_id" is `uid` through
 // `each(key, map)` (see StreamedLoad). A failed read throws CloudError.
 QCoro::Task<void> streamOwned(RealtimeDatabase &cloud, QString node, QString uid, DocumentReader each);
 
+// Where a local load reads: on the calling thread, or on the store's worker
+// (streamLocalOnWorker), where every record graph is made whole before the
+// caller receives the list.
+enum class LocalRead { here, onWorker };
+
 // Reads the whole local `collection` into records, made as readAll makes
 // them, one stored document at a time.
 template <typename Item, typename Make>
-QCoro::Task<std::vector<Item>> loadAll(LocalDocumentStoreProtocol &store, QString collection, Make make) {
+QCoro::Task<std::vector<Item>> loadAll(LocalDocumentStoreProtocol &store, QString collection, Make make,
+                                       LocalRead where = LocalRead::here) {
     std::vector<Item> items;
-    co_await streamLocal(store, std::move(collection),
-                         [&](const QString &id, const Json &map) { detail::keep<Item>(items, make(id, map)); });
+    DocumentReader each = [&](const QString &id, const Json &map) { detail::keep<Item>(items, make(id, map)); };
+    // Named: GCC 12 mishandles temporaries inside co_await.
+    QCoro::Task<void> reading = where == LocalRead::onWorker
+                                    ? streamLocalOnWorker(store, std::move(collection), std::move(each))
+                                    : streamLocal(store, std::move(collection), std::move(each));
+    co_await std::move(reading);
     co_return items;
 }
 

@@ -9,6 +9,13 @@
 
 #include "core/serial_worker.h"
 
+#include <qcoro/qcorofuture.h>
+
+#include <QCoreApplication>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
+
 namespace korvella {
 
 namespace {
@@ -82,6 +89,21 @@ void moveToRowidTable(SqliteConnection &db) {
     KorvellaLogger::log(QStringLiteral("Moved %1 local documents to the rowid table").arg(moved),
                         EKorvellaLoggerLevels::info);
 }
+
+// Hands each readable document of the collection, in identifier order, to `visit`.
+void visitRowsOf(SqliteConnection &db, const QString &collection, const LocalDocumentStoreProtocol::DocumentVisitor &visit) {
+    requireCollectionName(collection);
+    db.forEachRow(QStringLiteral("SELECT id, data FROM documents WHERE collection = ? ORDER BY id"), {collection},
+                  [&](const SqliteRow &row) {
+                      const QString id = row.string(0);
+                      auto document = parseJsonObject(row.text(1));
+                      if (!document) {
+                          logUnreadable(collection, id);
+                          return;
+                      }
+                      visit(id, std::move(*document));
+                  });
+}
 }  // namespace
 
 // The writer thread and the connection that only its jobs touch.
@@ -98,9 +120,21 @@ struct LocalDocumentStore::WriterThread {
 LocalDocumentStore::LocalDocumentStore(const QString &filePath) : db_(std::make_unique<SqliteConnection>(filePath)) {
     moveToRowidTable(*db_);
     db_->exec(createTableSql("IF NOT EXISTS documents"));
+    // A store kept past the application object must not read on meanwhile:
+    // what a worker's records use is gone once the process winds down.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QObject::connect(app, &QObject::destroyed, [workers = std::weak_ptr<Workers>(workers_)] {
+            if (const auto w = workers.lock()) w->close();
+        });
+    }
 }
 
-LocalDocumentStore::~LocalDocumentStore() = default;
+void LocalDocumentStore::Workers::close() {
+    closing.store(true);
+    pool.waitForDone();
+}
+
+LocalDocumentStore::~LocalDocumentStore() { workers_->close(); }
 
 void LocalDocumentStore::writeRow(const QString &collection, const QString &id, const Json &map) {
     writeRowText(collection, id, jsonText(map));
@@ -221,17 +255,7 @@ QCoro::Task<void> LocalDocumentStore::deleteDocument(QString collection, QString
 }
 
 void LocalDocumentStore::visitRows(const QString &collection, const DocumentVisitor &visit) {
-    requireCollectionName(collection);
-    db_->forEachRow(QStringLiteral("SELECT id, data FROM documents WHERE collection = ? ORDER BY id"), {collection},
-                    [&](const SqliteRow &row) {
-                        const QString id = row.string(0);
-                        auto document = parseJsonObject(row.text(1));
-                        if (!document) {
-                            logUnreadable(collection, id);
-                            return;
-                        }
-                        visit(id, std::move(*document));
-                    });
+    visitRowsOf(*db_, collection, visit);
 }
 
 QCoro::Task<Json> LocalDocumentStore::readCollection(QString collection) {
@@ -246,6 +270,30 @@ QCoro::Task<Json> LocalDocumentStore::readCollection(QString collection) {
 QCoro::Task<void> LocalDocumentStore::visitCollection(QString collection, DocumentVisitor visit) {
     visitRows(collection, visit);
     co_return;
+}
+
+QCoro::Task<void> LocalDocumentStore::visitCollectionOnWorker(QString collection, DocumentVisitor visit) {
+    requireCollectionName(collection);
+    // Everything the worker uses is its own copy; `visit` stays valid because
+    // this task (and what it captured) waits until the worker has finished.
+    QFuture<std::exception_ptr> reading = QtConcurrent::run(
+        &workers_->pool,
+        // The flag outlives the job: whoever ends the workers waits for it.
+        [path = filePath(), collection, visit = std::move(visit), closing = &workers_->closing]() -> std::exception_ptr {
+            try {
+                // A connection is used only on the thread that opened it.
+                SqliteConnection db(path);
+                visitRowsOf(db, collection, [&](const QString &id, Json map) {
+                    if (closing->load()) throw StorageError(QStringLiteral("The store closed during a read of %1").arg(collection));
+                    visit(id, std::move(map));
+                });
+                return nullptr;
+            } catch (...) {
+                return std::current_exception();
+            }
+        });
+    const std::exception_ptr error = co_await reading;
+    if (error) std::rethrow_exception(error);
 }
 
 QCoro::Task<void> LocalDocumentStore::deleteCollection(QString collection) {

@@ -7,9 +7,11 @@
 #include <qcoro/qcorotask.h>
 
 #include <QHash>
+#include <QThreadPool>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,6 +43,9 @@ public:
     QCoro::Task<void> deleteDocument(QString collection, QString id) override;
     QCoro::Task<Json> readCollection(QString collection) override;
     QCoro::Task<void> visitCollection(QString collection, DocumentVisitor visit) override;
+    // Reads on a worker of the store's own, over a connection opened (and
+    // closed) on that worker.
+    QCoro::Task<void> visitCollectionOnWorker(QString collection, DocumentVisitor visit) override;
     QCoro::Task<void> deleteCollection(QString collection) override;
     QCoro::Task<void> deleteCollections(QStringList collections) override;
     QCoro::Task<void> replaceCollection(QString collection, std::vector<std::pair<QString, Json>> documents) override;
@@ -66,6 +71,15 @@ private:
 
     std::unique_ptr<SqliteConnection> db_;
     std::unique_ptr<WriterThread> writer_;  // made on the first write that asks for it
+    // The worker reads. Closing them (when the store goes, or the
+    // application object if it goes first) ends a running read at its next
+    // document and waits for it.
+    struct Workers {
+        QThreadPool pool;
+        std::atomic<bool> closing{false};
+        void close();
+    };
+    std::shared_ptr<Workers> workers_ = std::make_shared<Workers>();
     QHash<QString, QHash<QString, Json>> memory_;
     int inMemory_ = 0;
 };

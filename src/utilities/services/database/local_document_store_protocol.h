@@ -78,6 +78,16 @@ public:
     // visited: what was visited is then not the whole collection.
     using DocumentVisitor = std::function<void(const QString &id, Json map)>;
     virtual QCoro::Task<void> visitCollection(QString collection, DocumentVisitor visit) = 0;
+    // The same, but a store that can read on a worker thread does so, over a
+    // connection of its own, so the calling thread goes on meanwhile: `visit`
+    // then runs on the worker and may only build plain data (no QObject,
+    // nothing another thread touches while the read runs); the task completes
+    // on the calling thread after the last visit. The store waits for a
+    // running read when it is destroyed, ending it early: such a read throws
+    // StorageError. By default the read runs as visitCollection's does.
+    virtual QCoro::Task<void> visitCollectionOnWorker(QString collection, DocumentVisitor visit) {
+        co_await visitCollection(std::move(collection), std::move(visit));
+    }
     virtual QCoro::Task<void> deleteCollection(QString collection) = 0;
     // Deletes several collections in one transaction: all of them or none.
     virtual QCoro::Task<void> deleteCollections(QStringList collections) = 0;

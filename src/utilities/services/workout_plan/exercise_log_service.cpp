@@ -275,7 +275,20 @@ void ExerciseLogService::reset() {
 
 // --- Loading ---
 
+bool ExerciseLogService::workoutSessionsLoading() const {
+    return (loadingLocalSessions_ || loadingCloudSessions_) && !workoutSessionsLoadedLocally_ &&
+           !workoutSessionsLoadedFromDatabase_;
+}
+
 void ExerciseLogService::userServiceListener() {
+    // The loads read on the store's worker: readers learn at once that the
+    // history is on its way.
+    const bool wasLoading = workoutSessionsLoading();
+    startLoads();
+    if (workoutSessionsLoading() != wasLoading) notify();
+}
+
+void ExerciseLogService::startLoads() {
     if (userService_.isLocalUserDataLoaded()) {
         if (!advancedExerciseLogsLoadedLocally_ && !loadingLocalLogs_) {
             loadingLocalLogs_ = true;

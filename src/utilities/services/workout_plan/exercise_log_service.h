@@ -134,6 +134,9 @@ public:
     QCoro::Task<bool> deleteAdvancedExerciseLogFromDatabase(QString sourceLogId);
 
     // --- Reading ---
+    // A load of the sessions is running and none has been merged yet: the
+    // list is not yet the user's history (screens show their loading state).
+    bool workoutSessionsLoading() const;
     // Held sessions starting neither before `start` nor after `end`, in list order.
     SessionList returnWorkoutSessionsBetween(const QDateTime &end, const QDateTime &start) const;
 
@@ -246,6 +249,7 @@ private:
 
     void notify(const QString &property = {});
     void userServiceListener();
+    void startLoads();
     GuardedTask loadLocalAdvancedExerciseLogs();
     GuardedTask loadLocalWorkoutSessions();
     GuardedTask loadAdvancedExerciseLogsFromDatabase();

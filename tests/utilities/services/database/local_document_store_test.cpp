@@ -9,9 +9,18 @@
 #include "core/korvella_logger.h"
 #include "platform/cloud/cloud_error.h"
 
+#include "core/async.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <atomic>
+#include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -344,6 +353,74 @@ TEST_F(LocalStoreTest, ClosingTheStoreWaitsForTheWriteHandedOver) {
     });
     open();  // destroys the store at once
     EXPECT_EQ(read("snapshots", "current").dump(), big);
+}
+
+
+TEST_F(LocalStoreTest, AWorkerReadVisitsOnItsOwnThreadSkipsTheUnreadableAndLogsIt) {
+    for (int i = 0; i < 50; ++i) write("logs", QStringLiteral("d%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(), Json{{"n", i}});
+    {
+        SqliteConnection raw(path());
+        raw.exec(QStringLiteral("UPDATE documents SET data = ? WHERE id = ?"), {QStringLiteral("{\"n\": "), QStringLiteral("d07")});
+    }
+    open();
+    std::vector<QString> warnings;
+    KorvellaLogger::setSink([&](const LogEntry &e) {
+        if (e.level == EKorvellaLoggerLevels::warning) warnings.push_back(e.message);
+    });
+    std::vector<int> numbers;
+    std::set<QThread *> threads;
+    test::awaitTask(store->visitCollectionOnWorker(QStringLiteral("logs"), [&](const QString &, Json map) {
+        threads.insert(QThread::currentThread());
+        numbers.push_back(map["n"].get<int>());
+    }));
+    QCoreApplication::processEvents();  // the worker's log line reaches the sink here
+    KorvellaLogger::setSink(nullptr);
+
+    ASSERT_EQ(numbers.size(), 49u);
+    EXPECT_EQ(numbers.front(), 0);
+    EXPECT_EQ(numbers[7], 8);  // d07 skipped, the order kept
+    ASSERT_EQ(threads.size(), 1u);
+    EXPECT_NE(*threads.begin(), QThread::currentThread());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("logs/d07"))) << warnings[0].toStdString();
+    // The store's own connection still serves this thread.
+    EXPECT_EQ(read("logs", "d01"), (Json{{"n", 1}}));
+}
+
+TEST_F(LocalStoreTest, AStoreClosedDuringAWorkerReadWaitsForItAndTheReadFails) {
+    for (int i = 0; i < 20; ++i) write("logs", QStringLiteral("d%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(), Json{{"n", i}});
+    QSemaphore started;
+    QSemaphore proceed;
+    std::atomic<int> visited{0};
+    bool failed = false;
+    bool ended = false;
+    runDetached(
+        [&, s = store.get()]() -> QCoro::Task<void> {
+            try {
+                co_await s->visitCollectionOnWorker(QStringLiteral("logs"), [&](const QString &, Json) {
+                    if (visited++ == 0) {
+                        started.release();
+                        proceed.acquire();
+                    }
+                });
+            } catch (const StorageError &) {
+                failed = true;
+            }
+            ended = true;
+        });
+    ASSERT_TRUE(started.tryAcquire(1, 5000));
+    // The worker goes on only once the store is closing.
+    std::thread release([&] {
+        QThread::msleep(100);
+        proceed.release();
+    });
+    store.reset();  // waits for the worker
+    release.join();
+    EXPECT_EQ(visited.load(), 1);
+    QDeadlineTimer deadline(5000);
+    while (!ended && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(failed);  // a cut-short read is never taken for the whole collection
 }
 
 }  // namespace local_document_store_test

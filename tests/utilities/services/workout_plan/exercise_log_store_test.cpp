@@ -59,7 +59,8 @@ TEST_F(ExerciseLogStore, SignedInLoadsBothOnceAndUploadsEverythingOnRequest) {
     announceServer();
     announceServer();
     user.notifier.notifyListeners(QStringLiteral("somethingElse"));
-    ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedFromDatabase(); }));
+    // The local loads read on the store's worker and may end after the cloud ones.
+    ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedFromDatabase() && store->workoutSessionsLoadedLocally(); }));
     EXPECT_TRUE(store->advancedExerciseLogsLoadedFromDatabase());
     EXPECT_EQ(cloudReads, 2);  // one per kind, however often the user service announces
     EXPECT_EQ(health.reads, 1);

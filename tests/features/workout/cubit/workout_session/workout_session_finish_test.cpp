@@ -197,7 +197,12 @@ protected:
         const auto sets = workout->returnSequentialSets();
         for (int i = 0; i < loggedSets && i < int(sets.size()); ++i) sets[std::size_t(i)]->setLogged = true;
         holder->saveAndUpdate();
-        ASSERT_TRUE(settle([this] { return snapshot().is_object() && !snapshot().empty() && !runningIds().empty(); }));
+        // The save of the logged sets has landed: it is written off the UI
+        // thread, after the start's own.
+        const int logged = std::min(loggedSets, int(sets.size()));
+        ASSERT_TRUE(settle([this, logged] {
+            return !holder->isSavingSnapshot() && snapshotLoggedSets() == logged && !runningIds().empty();
+        }));
     }
     std::shared_ptr<RunningFinish> startFinish(bool save, bool sendToHealthKit) {
         auto run = std::make_shared<RunningFinish>();
