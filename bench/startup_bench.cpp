@@ -1,49 +1,183 @@
-// Cold start to the first page: `korvella-desktop --screenshot` run as a
-// separate process, from its start until it has written the first frame that
-// shows the first route's page and exited, on an empty data folder (made afresh for each run) and on one
-// seeded with 5,000 sessions of 4 exercise logs each (the storage
-// benchmark's records, written once through the storage gateway; the number
-// follows KORVELLA_BENCH_SESSIONS).
+// Start-up as a user meets it, each run one fresh process.
 //
-// Each run is one process start: wall-clock time (real_time) is the figure.
+//  - ColdStartEmptyDataDir: `korvella-desktop --screenshot` on an empty data
+//    folder (made afresh for each run), from its start until it has written
+//    the first frame that shows the first route's page and exited;
+//    wall-clock time is the figure.
+//  - ReturningUser/N: a returning user with N stored sessions of 4 exercise
+//    logs each (the storage benchmark's records, written once through the
+//    storage gateway) and the user id stored, so that start-up loads the
+//    history. Each run starts this program again as a probe that starts the
+//    app as the desktop host's screenshot mode does (offscreen, software
+//    scene graph; the tracking question after the first frame answered "no"
+//    at once) and reports, from the moment the process was launched:
+//      time (the row's figure) and first_frame_ms: the first frame swapped;
+//      history_ms: both local histories (sessions and exercise logs) loaded;
+//      peak_rss_MiB: the process's peak resident memory;
+//      idle_rss_MiB: its resident memory once the history is loaded, the
+//        post-frame work done and the app has idled a second.
+//    A history that loads before the first frame shows as history_ms below
+//    first_frame_ms.
 
 #include "history_seed.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
+#include "app/startup/startup.h"
+#include "core/blocking_wait.h"
+#include "di/service_locator.h"
+#include "platform/cloud/push_messaging.h"
+#include "platform/device/desktop_host.h"
+#include "platform/device/host_channel.h"
 #include "platform/device/shared_prefs.h"
 #include "support/app_registry.h"
 #include "support/await_task.h"
 #include "utilities/services/database/data_service.h"
+#include "utilities/services/user/user_service.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 
 using namespace korvella;
 
 namespace {
 
 const QString kProgram = QStringLiteral(KORVELLA_DESKTOP_PROGRAM);
+const char *const kProbeFlag = "--startup-probe";
 
-int sessionCount() {
-    const char *v = std::getenv("KORVELLA_BENCH_SESSIONS");
-    return v ? std::atoi(v) : 5000;
+// Monotonic milliseconds, the same clock in every process of the machine.
+double monotonicMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Writes the sessions and their logs into the local store of `dataDir`.
+// --- The probe: one start-up, observed from inside the process --------------
+
+// A "VmHWM"/"VmRSS" line of /proc/self/status, in KiB.
+long statusKiB(const char *field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts the app on `dataDir` as the desktop host does for a screenshot and
+// prints one line of milestones (monotonic ms) and memory; exit code 0 when
+// it saw both the first frame and the loaded history.
+int runProbe(int argc, char **argv, const QString &dataDir, const QString &groupsDir) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("KORVELLA_APP_GROUPS_DIR", groupsDir.toLocal8Bit());
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Korvella"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Korvella"));
+
+    std::optional<double> firstFrame, historyLoaded;
+    long idleRssKiB = -1;
+    try {
+        QDir().mkpath(dataDir);
+        HostChannels channels;
+        EmbeddedPushMessaging messaging(QDir(dataDir).filePath(QStringLiteral("messaging.sqlite")));
+        DesktopHost host(channels, &messaging);
+        StartupOptions options;
+        options.dataDir = dataDir;
+        options.channels = &channels;
+        options.messaging = &messaging;
+        // The tracking question after the first frame is answered at once,
+        // so that the post-frame work ends without a person.
+        options.askTracking = []() -> QCoro::Task<bool> { co_return false; };
+        std::unique_ptr<Startup> startup;
+        std::shared_ptr<ExerciseLogService> logs;
+        const auto checkHistory = [&] {
+            if (!historyLoaded && logs && logs->workoutSessionsLoadedLocally() &&
+                logs->advancedExerciseLogsLoadedLocally()) {
+                historyLoaded = monotonicMs();
+            }
+        };
+        // The history service is followed from its construction on, so that
+        // a history loaded while start-up runs is timed too.
+        options.constructed = [&](const QString &service) {
+            if (service != QStringLiteral("ExerciseLogService")) return;
+            logs = startup->locator().get<ExerciseLogService>();
+            QObject::connect(logs.get(), &ExerciseLogService::changed, logs.get(), [&](const QString &) { checkHistory(); });
+            checkHistory();
+        };
+        startup = std::make_unique<Startup>(options);
+        blockingWait(startup->bootstrap());
+        QQuickWindow *window = startup->window();
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [&] { firstFrame = monotonicMs(); },
+            Qt::SingleShotConnection);
+
+        // Until the first frame, the loaded history and the post-frame work,
+        // then a second of idling; a minute at most.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &app, [] { QGuiApplication::exit(1); });
+        deadline.start(60000);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+            checkHistory();
+            if (!firstFrame || !historyLoaded || !startup->postFrameFinished()) return;
+            poll.stop();
+            QTimer::singleShot(1000, &app, [&] {
+                idleRssKiB = statusKiB("VmRSS");
+                QGuiApplication::exit(0);
+            });
+        });
+        poll.start(5);
+        QGuiApplication::exec();
+        logs.reset();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "startup probe: %s\n", e.what());
+        return 1;
+    }
+    // The kernel brings its memory counters up to date lazily: the peak is
+    // never reported below the idle figure read before it.
+    const long peakKiB = std::max(statusKiB("VmHWM"), idleRssKiB);
+    std::printf("first_frame=%.3f history=%.3f peak_kib=%ld idle_kib=%ld\n", firstFrame.value_or(-1),
+                historyLoaded.value_or(-1), peakKiB, idleRssKiB);
+    std::fflush(stdout);
+    return firstFrame && historyLoaded && idleRssKiB > 0 ? 0 : 1;
+}
+
+// --- The benchmark ----------------------------------------------------------
+
+// Writes the sessions and their logs into the local store of `dataDir`, and
+// the unsigned-in user id that makes start-up load them.
 void seed(const QString &dataDir, int sessions) {
     QDir().mkpath(dataDir);
-    const bench::SeededHistory history = bench::seedHistory({.sessions = sessions, .logsPerSession = 4, .setsPerLog = 4});
-    korvella::test::AppRegistry registry(dataDir);
-    if (!test::awaitTask(registry.get<DataService>()->saveWorkoutSessionsLocally(history.sessions)).ok() ||
-        !test::awaitTask(registry.get<DataService>()->saveAdvancedExerciseLogsLocally(history.logs)).ok()) {
-        throw std::runtime_error("seeding failed");
+    korvella::test::AppRegistry registry(dataDir);  // the app's own stores over the data folder
+    SharedPrefs prefs;
+    test::awaitTask(prefs.init());
+    prefs.setString(UserService::unauthenticatedUserIdKey, QStringLiteral("returning-user"));
+    {
+        const bench::SeededHistory history =
+            bench::seedHistory({.sessions = sessions, .logsPerSession = 4, .setsPerLog = 4});
+        DataService &data = *registry.get<DataService>();
+        if (!test::awaitTask(data.saveWorkoutSessionsLocally(history.sessions)).ok() ||
+            !test::awaitTask(data.saveAdvancedExerciseLogsLocally(history.logs)).ok()) {
+            throw std::runtime_error("seeding failed");
+        }
     }
 }
 
@@ -69,26 +203,88 @@ void BM_ColdStartEmptyDataDir(benchmark::State &state) {
     }
 }
 
-void BM_ColdStartSeededDataDir(benchmark::State &state) {
+struct ProbeResult {
+    double firstFrameMs;
+    double historyMs;
+    double peakMiB;
+    double idleMiB;
+};
+
+bool copyFolder(const QString &from, const QString &to) {
+    if (!QDir().mkpath(to)) return false;
+    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target)) return false;
+    }
+    return true;
+}
+
+// One probe run on a copy of the seeded folder (a start writes to its data
+// folder, so every run starts from the same files).
+std::optional<ProbeResult> probeOnce(const QString &seeded, const QString &work, QString *error) {
+    QDir(work).removeRecursively();
+    QDir(work + QStringLiteral("_groups")).removeRecursively();
+    if (!copyFolder(seeded, work)) {
+        *error = QStringLiteral("cannot copy the seeded data folder");
+        return std::nullopt;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    const double launched = monotonicMs();
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QString::fromLatin1(kProbeFlag), work, work + QStringLiteral("_groups")});
+    if (!process.waitForFinished(90000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(process.readAllStandardError().right(400));
+        return std::nullopt;
+    }
+    double firstFrame = 0, history = 0;
+    long peak = 0, idle = 0;
+    const QByteArray line = process.readAllStandardOutput().trimmed().split('\n').constLast();
+    if (std::sscanf(line.constData(), "first_frame=%lf history=%lf peak_kib=%ld idle_kib=%ld", &firstFrame, &history,
+                    &peak, &idle) != 4) {
+        *error = QStringLiteral("unreadable probe line: ") + QString::fromLocal8Bit(line);
+        return std::nullopt;
+    }
+    return ProbeResult{firstFrame - launched, history - launched, peak / 1024.0, idle / 1024.0};
+}
+
+void BM_ReturningUser(benchmark::State &state) {
     QTemporaryDir dir;
-    const QString dataDir = dir.filePath(QStringLiteral("data"));
-    const int sessions = sessionCount();
-    seed(dataDir, sessions);
-    state.counters["sessions"] = sessions;
+    const QString seeded = dir.filePath(QStringLiteral("seeded"));
+    seed(seeded, int(state.range(0)));
+    ProbeResult sum{0, 0, 0, 0};
     for (auto _ : state) {
-        if (!startOnce(dataDir, dir.filePath(QStringLiteral("shot.png")), dir.filePath(QStringLiteral("groups")))) {
-            state.SkipWithError("korvella-desktop failed");
+        QString error;
+        const auto r = probeOnce(seeded, dir.filePath(QStringLiteral("run")), &error);
+        if (!r) {
+            const std::string message = error.toStdString();
+            state.SkipWithError(message.c_str());
             break;
         }
+        state.SetIterationTime(r->firstFrameMs / 1000);
+        sum.firstFrameMs += r->firstFrameMs;
+        sum.historyMs += r->historyMs;
+        sum.peakMiB += r->peakMiB;
+        sum.idleMiB += r->idleMiB;
     }
+    const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["sessions"] = double(state.range(0));
+    state.counters["first_frame_ms"] = sum.firstFrameMs / runs;
+    state.counters["history_ms"] = sum.historyMs / runs;
+    state.counters["peak_rss_MiB"] = sum.peakMiB / runs;
+    state.counters["idle_rss_MiB"] = sum.idleMiB / runs;
 }
 
 }  // namespace
 
 BENCHMARK(BM_ColdStartEmptyDataDir)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_ColdStartSeededDataDir)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ReturningUser)->Arg(0)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 int main(int argc, char **argv) {
+    if (argc == 4 && std::strcmp(argv[1], kProbeFlag) == 0) {
+        int probeArgc = 1;
+        return runProbe(probeArgc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

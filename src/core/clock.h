@@ -13,12 +13,15 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
-    qint64 nowMs() const { return now().toMSecsSinceEpoch(); }
+    // Milliseconds since the epoch: now() as a number.
+    virtual qint64 nowMs() const { return now().toMSecsSinceEpoch(); }
 };
 
 class SystemClock : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    // Read without the local time zone, which a local QDateTime looks up.
+    qint64 nowMs() const override { return QDateTime::currentMSecsSinceEpoch(); }
 };
 
 // A pending callback of a Scheduler; destroying or cancelling it stops it.

@@ -81,6 +81,9 @@ public:
     std::optional<QString> verifiedUserId(const QString &token) const override {
         return backend().verifiedUserId(token);
     }
+    std::optional<VerifiedToken> verifiedToken(const QString &token) const override {
+        return backend().verifiedToken(token);
+    }
 
 private:
     EmbeddedAuthBackend &backend() const {

@@ -93,9 +93,9 @@ protected:
         options.prompt = &prompt;
         backend = std::make_unique<EmbeddedAuthBackend>(dir.path(), options);
         fireStoreBackend = std::make_unique<EmbeddedDocumentDatabase>(dir.filePath(QStringLiteral("documents.sqlite")),
-                                                                      *backend);
+                                                                      *backend, &time);
         realTimeBackend =
-            std::make_unique<EmbeddedRealtimeDatabase>(dir.filePath(QStringLiteral("realtime.sqlite")), *backend);
+            std::make_unique<EmbeddedRealtimeDatabase>(dir.filePath(QStringLiteral("realtime.sqlite")), *backend, &time);
         fireStore = std::make_unique<FaultyDocumentDatabase>(*fireStoreBackend);
         realTime = std::make_unique<FaultyRealtimeDatabase>(*realTimeBackend);
         reopenLocal();

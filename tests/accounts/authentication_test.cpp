@@ -269,6 +269,10 @@ TEST_F(AuthenticationTest, StoresServeOnlyTheAccountItsTokenProves) {
     const auto token = backend->idToken();
     ASSERT_TRUE(token);
     EXPECT_EQ(backend->verifiedUserId(*token), uid);
+    // The answer holds until the token's expiry, an hour on (to its second).
+    const auto verified = backend->verifiedToken(*token);
+    ASSERT_TRUE(verified);
+    EXPECT_EQ(verified->validUntilMs, (time.nowMs() / 1000 + 3600) * 1000);
     awaitTask(fireStoreBackend->set(QStringLiteral("users/") + uid, Json{{"first_name", "Ann"}}));
 
     // A token with its payload changed, or its signature, proves nothing.

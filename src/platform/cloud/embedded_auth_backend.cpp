@@ -469,6 +469,12 @@ std::optional<QString> EmbeddedAuthBackend::idToken() const {
 }
 
 std::optional<QString> EmbeddedAuthBackend::verifiedUserId(const QString &token) const {
+    std::optional<VerifiedToken> verified = verifiedToken(token);
+    if (!verified) return std::nullopt;
+    return std::move(verified->userId);
+}
+
+std::optional<VerifiedToken> EmbeddedAuthBackend::verifiedToken(const QString &token) const {
     const QStringList parts = token.split(QLatin1Char('.'));
     if (parts.size() != 3 || !sessionUid_ || !restored_) return std::nullopt;
     const QByteArray signingInput = (parts[0] + QLatin1Char('.') + parts[1]).toLatin1();
@@ -483,13 +489,15 @@ std::optional<QString> EmbeddedAuthBackend::verifiedUserId(const QString &token)
         !payload.at("sid").is_string() || !payload.contains("exp") || !payload.at("exp").is_number_integer()) {
         return std::nullopt;
     }
-    if (payload.at("exp").get<qint64>() <= clock().nowMs() / 1000) return std::nullopt;
+    const qint64 expiry = payload.at("exp").get<qint64>();
+    if (expiry <= clock().nowMs() / 1000) return std::nullopt;
     const QString uid = QString::fromStdString(payload.at("sub").get<std::string>());
     // A token of an earlier session, or of another account, proves nothing now.
     if (uid != *sessionUid_ || QString::fromStdString(payload.at("sid").get<std::string>()) != sessionId_) {
         return std::nullopt;
     }
-    return uid;
+    // Valid while the clock is before the expiry second (as checked above).
+    return VerifiedToken{uid, expiry * 1000};
 }
 
 }  // namespace korvella

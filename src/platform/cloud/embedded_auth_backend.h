@@ -50,6 +50,7 @@ public:
     std::optional<QString> currentUserId() const override;
     std::optional<QString> idToken() const override;
     std::optional<QString> verifiedUserId(const QString &token) const override;
+    std::optional<VerifiedToken> verifiedToken(const QString &token) const override;
 
     std::optional<AuthAccount> currentAccount() const override;
     std::unique_ptr<ListenerRegistration> listenAuthState(AuthStateListener listener) override;

@@ -62,8 +62,8 @@ private:
     std::shared_ptr<Listener> listener_;
 };
 
-EmbeddedDocumentDatabase::EmbeddedDocumentDatabase(const QString &filePath, const CloudIdentity &identity)
-    : db_(std::make_unique<SqliteConnection>(filePath)), identity_(identity),
+EmbeddedDocumentDatabase::EmbeddedDocumentDatabase(const QString &filePath, const CloudIdentity &identity, Clock *clock)
+    : db_(std::make_unique<SqliteConnection>(filePath)), owner_(identity, clock),
       listeners_(std::make_shared<ListenerList>()) {
     db_->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS documents (path TEXT PRIMARY KEY, parent TEXT NOT NULL, "
                              "owner TEXT, data TEXT NOT NULL)"));
@@ -75,7 +75,7 @@ EmbeddedDocumentDatabase::~EmbeddedDocumentDatabase() = default;
 QString EmbeddedDocumentDatabase::requireUser() const {
     // The owner is the account that the current ID token proves, never a
     // bare user id.
-    const std::optional<QString> uid = verifiedCurrentUser(identity_);
+    const std::optional<QString> uid = owner_.current();
     if (!uid || uid->isEmpty()) {
         throw CloudError(CloudErrorCode::permissionDenied, QStringLiteral("No user is signed in"));
     }

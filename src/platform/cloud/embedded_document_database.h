@@ -21,7 +21,8 @@ namespace korvella {
 class EmbeddedDocumentDatabase : public DocumentDatabase {
 public:
     // Throws StorageError when the file cannot be opened.
-    EmbeddedDocumentDatabase(const QString &filePath, const CloudIdentity &identity);
+    // `clock` (appClock() when null) tells when the owner's token expires.
+    EmbeddedDocumentDatabase(const QString &filePath, const CloudIdentity &identity, Clock *clock = nullptr);
     ~EmbeddedDocumentDatabase() override;
 
     QCoro::Task<DocumentSnapshot> get(QString path, ReadSource source = ReadSource::serverOrCache) override;
@@ -64,7 +65,8 @@ private:
     void deliver(Listener &listener);
 
     std::unique_ptr<SqliteConnection> db_;
-    const CloudIdentity &identity_;
+    // The signed-in user, verified once for a sign-in and token.
+    VerifiedOwner owner_;
     bool online_ = true;
     std::shared_ptr<ListenerList> listeners_;
 };

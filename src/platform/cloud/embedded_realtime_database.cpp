@@ -134,8 +134,8 @@ std::optional<std::string_view> plainTopLevelOwner(std::string_view t) {
 
 }  // namespace
 
-EmbeddedRealtimeDatabase::EmbeddedRealtimeDatabase(const QString &filePath, const CloudIdentity &identity)
-    : db_(std::make_unique<SqliteConnection>(filePath)), identity_(identity) {
+EmbeddedRealtimeDatabase::EmbeddedRealtimeDatabase(const QString &filePath, const CloudIdentity &identity, Clock *clock)
+    : db_(std::make_unique<SqliteConnection>(filePath)), owner_(identity, clock) {
     db_->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS nodes (parent TEXT NOT NULL, key TEXT NOT NULL, "
                              "owner TEXT, value TEXT NOT NULL, PRIMARY KEY (parent, key))"));
     db_->exec(QStringLiteral("CREATE INDEX IF NOT EXISTS nodes_by_owner ON nodes (parent, owner)"));
@@ -146,7 +146,7 @@ EmbeddedRealtimeDatabase::~EmbeddedRealtimeDatabase() = default;
 QString EmbeddedRealtimeDatabase::requireUser() const {
     // The owner is the account that the current ID token proves, never a
     // bare user id.
-    const std::optional<QString> uid = verifiedCurrentUser(identity_);
+    const std::optional<QString> uid = owner_.current();
     if (!uid || uid->isEmpty()) {
         throw CloudError(CloudErrorCode::permissionDenied, QStringLiteral("No user is signed in"));
     }

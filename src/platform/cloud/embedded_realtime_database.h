@@ -21,7 +21,8 @@ namespace korvella {
 class EmbeddedRealtimeDatabase : public RealtimeDatabase {
 public:
     // Throws StorageError when the file cannot be opened.
-    EmbeddedRealtimeDatabase(const QString &filePath, const CloudIdentity &identity);
+    // `clock` (appClock() when null) tells when the owner's token expires.
+    EmbeddedRealtimeDatabase(const QString &filePath, const CloudIdentity &identity, Clock *clock = nullptr);
     ~EmbeddedRealtimeDatabase() override;
 
     QCoro::Task<Json> get(QString path) override;
@@ -56,7 +57,8 @@ private:
                          std::string_view text);
 
     std::unique_ptr<SqliteConnection> db_;
-    const CloudIdentity &identity_;
+    // The signed-in user, verified once for a sign-in and token.
+    VerifiedOwner owner_;
 };
 
 }  // namespace korvella

@@ -1,10 +1,14 @@
 #include "support/await_task.h"
 #include "support/faulty_backends.h"
+#include "support/virtual_time.h"
 #include "platform/cloud/embedded_realtime_database.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
 
 namespace embedded_realtime_database_test {
 
@@ -172,5 +176,100 @@ TEST_F(RealtimeDatabaseTest, RecordTextIsStoredWithTheChecksOfAMap) {
     test::awaitTask(setText("workout_sessions/s3", "{}"));
     EXPECT_TRUE(get(QStringLiteral("workout_sessions/s3")).is_null());
 }
+
+namespace {
+
+// An identity with one token at a time, valid for an hour, that counts how
+// often a token is verified.
+class CountingIdentity : public CloudIdentity {
+public:
+    explicit CountingIdentity(const Clock &clock) : clock_(clock) {}
+    std::optional<QString> currentUserId() const override { return user; }
+    std::optional<QString> idToken() const override { return token; }
+    std::optional<QString> verifiedUserId(const QString &t) const override {
+        const auto verified = verifiedToken(t);
+        return verified ? std::optional(verified->userId) : std::nullopt;
+    }
+    std::optional<VerifiedToken> verifiedToken(const QString &t) const override {
+        ++verifications;
+        if (!user || !token || t != *token || clock_.nowMs() >= expiresAtMs) return std::nullopt;
+        return VerifiedToken{*user, expiresAtMs};
+    }
+    void signIn(const char *uid, const char *newToken) {
+        user = QString::fromLatin1(uid);
+        token = QString::fromLatin1(newToken);
+        expiresAtMs = clock_.nowMs() + 3600 * 1000;
+    }
+
+    std::optional<QString> user, token;
+    qint64 expiresAtMs = 0;
+    mutable int verifications = 0;
+
+private:
+    const Clock &clock_;
+};
+
+struct OwnerCase {
+    const char *name;
+    std::function<void(CountingIdentity &, test::VirtualTime &)> change;
+    const char *writer;  // the user the next write is accepted for; null: refused
+    int verifications;   // in all, the first write's included
+};
+void PrintTo(const OwnerCase &c, std::ostream *os) { *os << c.name; }
+
+const OwnerCase kOwnerCases[] = {
+    {"SameUserAndToken", [](CountingIdentity &, test::VirtualTime &) {}, "u1", 1},
+    {"SameTokenJustBeforeItsExpiry",
+     [](CountingIdentity &, test::VirtualTime &t) { t.advance(std::chrono::minutes(59)); }, "u1", 1},
+    {"TokenExpired", [](CountingIdentity &, test::VirtualTime &t) { t.advance(std::chrono::minutes(60)); }, nullptr, 2},
+    {"TokenRefreshed", [](CountingIdentity &id, test::VirtualTime &) { id.signIn("u1", "t1-refreshed"); }, "u1", 2},
+    {"UserChanged", [](CountingIdentity &id, test::VirtualTime &) { id.signIn("u2", "t2"); }, "u2", 2},
+    {"UserChangedUnderTheSameToken", [](CountingIdentity &id, test::VirtualTime &) { id.user = QStringLiteral("u2"); },
+     "u2", 2},
+    {"SignedOut",
+     [](CountingIdentity &id, test::VirtualTime &) {
+         id.user.reset();
+         id.token.reset();
+     },
+     nullptr, 1},
+};
+
+class RealtimeDatabaseOwner : public ::testing::TestWithParam<OwnerCase> {};
+
+}  // namespace
+
+// The writer's token is verified once and its answer kept for the sign-in:
+// verified again when the token or the user changes or the token's expiry
+// passes, and refused when it then fails or nobody is signed in.
+TEST_P(RealtimeDatabaseOwner, IsVerifiedAgainOnlyWhenItsSignInChanges) {
+    const OwnerCase &c = GetParam();
+    QTemporaryDir dir;
+    test::VirtualTime time;
+    CountingIdentity identity(time);
+    EmbeddedRealtimeDatabase db(dir.filePath(QStringLiteral("realtime.sqlite")), identity, &time);
+    const auto write = [&](const char *key, const char *owner) {
+        const std::string text = std::string(R"({"user_id":")") + owner + R"(","duration":1})";
+        return db.setText(QStringLiteral("workout_sessions/") + QString::fromLatin1(key), text);
+    };
+    identity.signIn("u1", "t1");
+    test::awaitTask(write("first", "u1"));
+    ASSERT_EQ(identity.verifications, 1);
+
+    c.change(identity, time);
+    if (c.writer) {
+        test::awaitTask(write("second", c.writer));
+    } else {
+        try {
+            test::awaitTask(write("second", "u1"));
+            ADD_FAILURE() << "the write was accepted";
+        } catch (const CloudError &e) {
+            EXPECT_EQ(e.code(), CloudErrorCode::permissionDenied);
+        }
+    }
+    EXPECT_EQ(identity.verifications, c.verifications);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RealtimeDatabaseOwner, ::testing::ValuesIn(kOwnerCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace embedded_realtime_database_test

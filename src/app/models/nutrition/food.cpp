@@ -71,6 +71,15 @@ const char *lookup(const std::array<std::pair<Nutrient, const char *>, N> &table
 
 constexpr std::string_view kFoodRecord = "Food";
 
+// An empty map with room for the members of `like` (a nutrient map can be
+// tens of thousands wide: filling it then neither moves it nor its key
+// index as it grows).
+Json mapWithRoomFor(const Json &like) {
+    Json map = Json::object();
+    if (like.is_object()) map.get_ref<Json::object_t &>().reserve(like.size());
+    return map;
+}
+
 [[noreturn]] void typeError(std::string_view key, std::string_view problem) {
     throw RecordReadError(kFoodRecord, key, problem);
 }
@@ -154,6 +163,7 @@ QString Serving::toString() const {
 Nutrients Nutrients::fromJson(const Json &map) {
     Nutrients n;
     if (!map.is_object()) return n;
+    n.values_ = mapWithRoomFor(map);
     for (auto it = map.begin(); it != map.end(); ++it) {
         if (auto v = FoodNumbers::trySafeDouble(it.value())) n.values_[it.key()] = *v;
     }
@@ -161,7 +171,7 @@ Nutrients Nutrients::fromJson(const Json &map) {
 }
 
 Json Nutrients::toJson() const {
-    Json out = Json::object();
+    Json out = mapWithRoomFor(values_);
     for (auto it = values_.begin(); it != values_.end(); ++it) {
         const double v = it.value().get<double>();
         out[it.key()] = std::isfinite(v) ? Json(v) : Json(0);
@@ -247,7 +257,7 @@ FoodPtr Food::fromHit(const Json &hit) {
     food->brand = textOrNone(*f, "brand").value_or(QString());
     if (const Json *nutrients = mapOrNone(*f, "nutrients")) {
         Nutrients perHundred = Nutrients::fromJson(*nutrients);
-        Json perGram = Json::object();
+        Json perGram = mapWithRoomFor(perHundred.values());
         for (auto it = perHundred.values().begin(); it != perHundred.values().end(); ++it) {
             perGram[it.key()] = it.value().get<double>() / 100;
         }
@@ -288,7 +298,7 @@ FoodPtr Food::fromKorvellaDictionary(const Json &map) {
     if (const Json *perGram = mapOrNone(map, "nutrition_per_gram")) amounts = *perGram;
     const Json &perHundred = jsonAt(map, "nutrition_per_hundred_grams");
     if (perHundred.is_object()) {
-        amounts = Json::object();
+        amounts = mapWithRoomFor(perHundred);
         for (auto it = perHundred.begin(); it != perHundred.end(); ++it) {
             amounts[it.key()] = FoodNumbers::safeDouble(it.value()) / 100;
         }
