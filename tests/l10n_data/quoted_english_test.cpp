@@ -82,7 +82,6 @@ struct Entry {
     std::string kind;
     int slot;
     int args;
-    int pluralArg;
 };
 
 std::map<std::string, Entry> entriesOf(const Json &schema) {
@@ -90,28 +89,22 @@ std::map<std::string, Entry> entriesOf(const Json &schema) {
     std::map<std::string, Entry> entries;
     for (const auto &[key, entry] : schema.items()) {
         const std::string kind = entry.at("kind");
-        const int pluralArg = entry.contains("plural_arg") ? entry.at("plural_arg").get<int>() - 1 : -1;
-        entries[key] = {kind, next[kind]++, int(entry.at("args").size()), pluralArg};
+        entries[key] = {kind, next[kind]++, int(entry.at("args").size())};
     }
     return entries;
 }
 
 // The texts the catalogue gives for a key: one for a plain text or a message,
-// one per count 0, 1, 2 and 5 for a plural.
+// one per count 0, 1, 2 and 5 for a plural (the count only chooses the form).
 QStringList answers(const Entry &entry, const std::string &key) {
     const l10n::LocaleData &data = l10n::dataOf(en);
     if (entry.kind == "plain") return {en.plainText(key).value_or(QString())};
     QStringList placeholders;
     for (int i = 1; i <= entry.args; ++i) placeholders << QStringLiteral("{%1}").arg(i);
-    std::vector<QStringView> args(placeholders.begin(), placeholders.end());
+    const std::vector<QStringView> args(placeholders.begin(), placeholders.end());
     if (entry.kind == "message") return {l10n::messageText(data, entry.slot, args)};
     QStringList forms;
-    for (const qint64 count : {0, 1, 2, 5}) {
-        // The counted argument shows as its number, as it would on screen.
-        const QString shown = QString::number(count);
-        args[std::size_t(entry.pluralArg)] = shown;
-        forms << l10n::pluralText(data, entry.slot, count, args);
-    }
+    for (const qint64 count : {0, 1, 2, 5}) forms << l10n::pluralText(data, entry.slot, count, args);
     forms.removeDuplicates();
     return forms;
 }
@@ -131,8 +124,8 @@ TEST(QuotedEnglish, slotsFollowTheGeneratedAccessors) {
                   .front()
                   .toStdString(),
               "{1} of {2} steps completed");
-    EXPECT_TRUE(answers(entries.at("repCount"), "repCount").contains(en.repCount(1, QStringLiteral("1"))));
-    EXPECT_TRUE(answers(entries.at("floorCount"), "floorCount").contains(en.floorCount(QStringLiteral("5"), 5.0)));
+    EXPECT_TRUE(answers(entries.at("repCount"), "repCount").contains(en.repCount(1, QStringLiteral("{2}"))));
+    EXPECT_TRUE(answers(entries.at("floorCount"), "floorCount").contains(en.floorCount(QStringLiteral("{1}"), 5.0)));
 }
 
 TEST(QuotedEnglish, everyQuotedKeyAnswersItsQuote) {
