@@ -27,8 +27,8 @@ TEST(EnglishCatalogueData, hasEveryKeyOfEachKind) {
         plural += kind == "plural";
         noArgumentMessages += kind == "message" && entry.at("args").empty();
     }
-    EXPECT_EQ(schema.size(), 1988u);
-    EXPECT_EQ(plain, 1845);
+    EXPECT_EQ(schema.size(), 1989u);
+    EXPECT_EQ(plain, 1846);
     EXPECT_EQ(message, 124);
     EXPECT_EQ(plural, 19);
     EXPECT_EQ(noArgumentMessages, 4);

@@ -344,7 +344,7 @@ TEST_F(StopFlow, ConfirmSavesSendsAndHandsTheCopyToTheCoach) {
     ASSERT_TRUE(action);
     EXPECT_TRUE(events.empty());   // nothing before the user confirms
     awaitTask((*action)());
-    EXPECT_THAT(events, ElementsAre("overlay loading Loading...", "finish save=1 send=1", "overlay dismissed",
+    EXPECT_THAT(events, ElementsAre("overlay loading Loading", "finish save=1 send=1", "overlay dismissed",
                                     "coach completed"));
     ASSERT_TRUE(coach.completedWorkout);
     EXPECT_NE(coach.completedWorkout, session.running);   // a copy taken at the press
@@ -367,7 +367,7 @@ TEST_F(StopFlow, FailedFinishHidesTheOverlayAndPassesTheFailureOn) {
     auto action = pressStopAndTakeAction();
     ASSERT_TRUE(action);
     EXPECT_THROW(awaitTask((*action)()), std::runtime_error);
-    EXPECT_THAT(events, ElementsAre("overlay loading Loading...", "finish save=1 send=1", "overlay dismissed"));
+    EXPECT_THAT(events, ElementsAre("overlay loading Loading", "finish save=1 send=1", "overlay dismissed"));
     EXPECT_FALSE(coach.completedWorkout);
 }
 

@@ -75,8 +75,8 @@ const TimerCase kTimerCases[] = {
          vt.advance(20s);
      },
      {// The first update takes the get-ready length as the elapsed value.
-      "activeStandard 2s | Timer Active", "getReady 3 | Get Ready", "getReady 2 | Get Ready",
-      "getReady 1 | Get Ready", "activeStandard 5s | Timer Active", "activeStandard 4s | Timer Active",
+      "activeStandard 2s | Timer Active", "getReady 3 | Get Ready!", "getReady 2 | Get Ready!",
+      "getReady 1 | Get Ready!", "activeStandard 5s | Timer Active", "activeStandard 4s | Timer Active",
       "activeStandard 3s | Timer Active", "activeStandard 2s | Timer Active", "activeStandard 1s | Timer Active",
       "inactive 1s | Timer Active", "inactive 0s | Timer Active"},
      TimerState::inactive, 5, 5, "0s", false, 1},
@@ -172,7 +172,7 @@ const TimerCase kTimerCases[] = {
          vt.advance(1s);
      },
      // The first tick measures (and notifies) before it updates the display.
-     {"inactive  | ", "getReady 3 | Get Ready"}, TimerState::getReady, -3, -3, "3", true, 0},
+     {"inactive  | ", "getReady 3 | Get Ready!"}, TimerState::getReady, -3, -3, "3", true, 0},
     {"ResumeWithANonListLeavesTheRunningTimerAlone",
      [](CountingTimer &t, VirtualTime &vt) {
          t.startStandardTimer(0, {.endlessTimerMode = true});

@@ -318,10 +318,10 @@ TEST_F(WorkoutSessionFeedsTest, TheWatchGetsTheWholeSession) {
     EXPECT_EQ(context["localizations"],
               (Json{{"set", "Set"},
                     {"workout", "Workout"},
-                    {"super_set", "Superset"},
+                    {"super_set", "Super Set"},
                     {"rest_time", "Rest Time"},
-                    {"start_workout_on_iphone", "Start workout on iPhone"},
-                    {"finish_workout_on_iphone", "Finish workout on iPhone"},
+                    {"start_workout_on_iphone", "Start a workout on the iPhone app"},
+                    {"finish_workout_on_iphone", "Finish the workout on the iPhone app to save your progress"},
                     {"finish", "Finish"},
                     {"formatted_hms", "REPLACE_H_STRINGh REPLACE_M_STRINGm REPLACE_S_STRINGs"},
                     {"formatted_hm", "REPLACE_H_STRINGh REPLACE_M_STRINGm"},
@@ -333,7 +333,7 @@ TEST_F(WorkoutSessionFeedsTest, TheWatchGetsTheWholeSession) {
                     {"minute", "minute"},
                     {"second", "second"},
                     {"rest_time_over", "Rest Time Over"},
-                    {"rest_time_over_description", "Time to start your next set!"}}));
+                    {"rest_time_over_description", "It's time to start your next set!"}}));
     EXPECT_EQ(context.size(), 6u);
 }
 

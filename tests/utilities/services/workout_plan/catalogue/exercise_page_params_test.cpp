@@ -10,7 +10,7 @@ namespace {
 
 TEST(ExercisePageParamsTest, ModeLabels) {
     EXPECT_EQ(ExerciseTableModeExtension::translatedString(ExerciseMode::add_exercises), QStringLiteral("Add Exercises"));
-    EXPECT_EQ(ExerciseTableModeExtension::translatedString(ExerciseMode::add_superset), QStringLiteral("Add Superset"));
+    EXPECT_EQ(ExerciseTableModeExtension::translatedString(ExerciseMode::add_superset), QStringLiteral("Add Super Set"));
     EXPECT_EQ(ExerciseTableModeExtension::translatedString(ExerciseMode::swap_exercise), QStringLiteral("Swap Exercise"));
     EXPECT_TRUE(ExerciseTableModeExtension::translatedString(static_cast<ExerciseMode>(7)).isEmpty());
 }
