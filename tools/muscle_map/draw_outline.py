@@ -45,18 +45,34 @@ BOXES = {
     "CardioMusclePainter": (0.143, 0.847, 0.161, 0.356),
 }
 
-FRONT_CALVES = """M64.173912 233.265216
-C65.260875 230.830432 66.652172 228.35216 68.391306 226.134784
-C68.391306 226.178272 68.391306 226.178272 68.391306 226.221728
-C68.17391 232.569568 68.521747 238.178272 67.608694 242.482624
-C66.913037 245.656512 62.87957 252.786944 60.705644 259.439136
-C59.401302 250.52608 60.40131 241.482624 64.173912 233.265216
-Z
-M99.434785 226.917376
-C105.260872 235.960864 108.260862 247.7 106.565214 258.482624
-C104.47826 252.830432 100.869568 246.221728 99.869556 242.7
-C99.086965 239.917376 99.34783 232.873920 99.434785 226.917376
-Z"""
+# The front calves, as fixed fractions of the canvas: (kind, points).
+FRONT_CALVES = [
+    [("M", [("0.3774936", "0.7289538")]),
+     ("C", [("0.3838875", "0.7213451"), ("0.3920716", "0.7136005"), ("0.4023018", "0.7066712")]),
+     ("C", [("0.4023018", "0.7068071"), ("0.4023018", "0.7068071"), ("0.4023018", "0.7069429")]),
+     ("C", [("0.401023", "0.7267799"), ("0.4030691", "0.7443071"), ("0.3976982", "0.7577582")]),
+     ("C", [("0.3936061", "0.7676766"), ("0.369821", "0.7899592"), ("0.3570332", "0.8107473")]),
+     ("C", [("0.3493606", "0.782894"), ("0.355243", "0.7546332"), ("0.3774936", "0.7289538")])],
+    [("M", [("0.5849105", "0.7091168")]),
+     ("C", [("0.6191816", "0.7373777"), ("0.6368286", "0.7740625"), ("0.6268542", "0.8077582")]),
+     ("C", [("0.614578", "0.7900951"), ("0.5933504", "0.7694429"), ("0.587468", "0.7584375")]),
+     ("C", [("0.5828645", "0.7497418"), ("0.584399", "0.727731"), ("0.5849105", "0.7091168")])],
+]
+
+
+def fixed_path(shape):
+    """A fixed shape in canvas units, digit for digit (decimal arithmetic)."""
+    from decimal import Decimal
+
+    def unit(v, size):
+        return format((Decimal(v) * Decimal(size)).normalize(), "f")
+
+    parts = []
+    for kind, pts in shape:
+        parts.append(kind + " ".join("%s %s" % (unit(x, 170), unit(y, 320)) for x, y in pts))
+    parts.append("Z")
+    return " ".join(parts)
+
 
 # Main points of the canvas-left shapes, as (x, y) fractions. A point given as
 # (x, y, "s") starts a straight edge to the next point.
@@ -121,7 +137,7 @@ FRONT = {
             [(0.414, 0.326), (0.490, 0.324), (0.490, 0.354), (0.416, 0.356)],
         ],
         "middle": [
-            [(0.420, 0.360), (0.500, 0.357), (0.580, 0.360), (0.570, 0.420), (0.540, 0.466), (0.500, 0.488),
+            [(0.420, 0.357, "s"), (0.500, 0.3545, "s"), (0.580, 0.357), (0.570, 0.420), (0.540, 0.466), (0.500, 0.488),
              (0.460, 0.466), (0.430, 0.420)],
         ],
     },
@@ -259,12 +275,21 @@ def mirror_ring(ring):
     return [(p[0], p[1], "s") if m else (p[0], p[1]) for p, m in zip(out, rev_marks)]
 
 
+def keep_side(shape, limit, left):
+    """Pulls control points that overshoot the midline back to `limit`."""
+    def clamp(p):
+        return (min(p[0], limit) if left else max(p[0], limit), p[1])
+
+    start, segs = shape
+    return clamp(start), [(s[0],) + tuple(clamp(p) for p in s[1:]) for s in segs]
+
+
 def shapes_of(groups):
     shapes = []
     for ring in groups.get("left", []):
-        shapes.append(ring_segments(ring))
+        shapes.append(keep_side(ring_segments(ring), 0.497, True))
     for ring in groups.get("left", []):
-        shapes.append(ring_segments(mirror_ring(ring)))
+        shapes.append(keep_side(ring_segments(mirror_ring(ring)), 0.503, False))
     for ring in groups.get("middle", []):
         shapes.append(ring_segments(ring))
     return shapes
@@ -284,8 +309,17 @@ def fit(shapes, box):
     x0, x1, y0, y1 = min(xs), max(xs), min(ys), max(ys)
     bx0, bx1, by0, by1 = box
 
+    # x: each half stretched on its own, so the midline stays where it is and
+    # no shape of one side crosses it
+    def mx(x):
+        if x0 < 0.5 < x1 and bx0 < 0.5 < bx1:
+            if x <= 0.5:
+                return bx0 + (x - x0) * (0.5 - bx0) / (0.5 - x0)
+            return 0.5 + (x - 0.5) * (bx1 - 0.5) / (x1 - 0.5)
+        return bx0 + (x - x0) * (bx1 - bx0) / (x1 - x0)
+
     def m(p):
-        return (bx0 + (p[0] - x0) * (bx1 - bx0) / (x1 - x0), by0 + (p[1] - y0) * (by1 - by0) / (y1 - y0))
+        return (mx(p[0]), by0 + (p[1] - y0) * (by1 - by0) / (y1 - y0))
 
     out = []
     for start, segs in shapes:
@@ -438,8 +472,7 @@ def main():
                   "BackHamstringsMusclePainter", "BackLatsMusclePainter", "BackLowerBackMusclePainter",
                   "BackMiddleBackMusclePainter", "BackObliquesMusclePainter", "BackOtherMusclePainter",
                   "BackShouldersMusclePainter", "BackTrapsMusclePainter", "BackTricepsMusclePainter"]
-    calves = [" ".join(p.split("\n")) for p in FRONT_CALVES.split("Z\n")]
-    calves = [c if c.rstrip().endswith("Z") else c + " Z" for c in calves]
+    calves = [fixed_path(shape) for shape in FRONT_CALVES]
     write(os.path.join(root, "front.svg"),
           side(FRONT, front_order, {"FrontCalvesMusclePainter": calves}))
     write(os.path.join(root, "back.svg"), side(BACK, back_order))
