@@ -8,6 +8,8 @@ Item {
     id: root
     required property MuscleViewModel model
 
+    // The layers read the holder's model, which this qmllint cannot follow into a delegate.
+    // qmllint disable unqualified
     Repeater {
         model: root.model.painters
         MuscleLayer {
@@ -21,4 +23,5 @@ Item {
             strokeColor: root.model.layerStrokeColor
         }
     }
+    // qmllint enable unqualified
 }

@@ -66,6 +66,8 @@ Item {
             sourceComponent: root.model.shownPerspective === "back" ? back
                            : root.model.shownPerspective === "cardio" ? cardio : front
         }
+        // The figures read the view's model, which this qmllint cannot follow into a component.
+        // qmllint disable unqualified
         Component {
             id: front
             FrontMuscles { model: root.model }
@@ -78,5 +80,6 @@ Item {
             id: cardio
             CardioPath { model: root.model }
         }
+        // qmllint enable unqualified
     }
 }

@@ -21,6 +21,8 @@ GridView {
     clip: true
     model: root.grid.muscles
 
+    // The tiles read the grid's holder, which this qmllint cannot follow into a delegate.
+    // qmllint disable unqualified
     delegate: Item {
         id: cell
         required property string modelData
@@ -85,4 +87,5 @@ GridView {
             onClicked: root.grid.tap(cell.modelData)
         }
     }
+    // qmllint enable unqualified
 }

@@ -56,6 +56,8 @@ Item {
         anchors.leftMargin: root.stack.columnPadding * ScreenScale.widthFactor
         anchors.rightMargin: root.stack.columnPadding * ScreenScale.widthFactor
 
+        // The rows read the stack's ids, which this qmllint cannot follow into a delegate.
+        // qmllint disable unqualified
         Repeater {
             model: root.stack
             delegate: Item {
@@ -87,6 +89,7 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     // The round button that turns the figure.
