@@ -1,5 +1,6 @@
 #include "app/pages/exercise_pages.h"
 
+#include "app/pages/page_route_actions.h"
 #include "app/router/route.h"
 #include "app/router/route_args.h"
 #include "app/router/route_args_exercises.h"
@@ -7,8 +8,6 @@
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_page_actions.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QUrl>
 
 namespace korvella {
@@ -25,15 +24,7 @@ router::PageContent buildMuscleSelectorPage(const router::RouteData &data, const
     // always the selector's own, and the injury mode changes nothing.
     auto *cubit = new MuscleSelectorCubit(record->requiredNumberOfMuscles.get(), record->preSelectedMuscles.get(),
                                           s.haptics);
-    // Pops only while the sheet is still its router's top, once.
-    QPointer<router::StackRouter> stack = qobject_cast<router::StackRouter *>(data.router);
-    const QString ownRoute = data.declaration.name();
-    auto popRoute = [stack, ownRoute](QVariant result) {
-        if (!stack) return;
-        const router::ActiveRoute *top = stack->top();
-        if (top && top->name() == ownRoute) stack->pop(std::move(result));
-    };
-    auto *actions = new MuscleSelectorPageActions(cubit, std::move(popRoute), cubit);
+    auto *actions = new MuscleSelectorPageActions(cubit, popOwnRouteAction(data), cubit);
     router::PageContent page;
     page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/exercises/view/muscle_selector/MuscleSelectorPage.qml"));
     page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(cubit));
