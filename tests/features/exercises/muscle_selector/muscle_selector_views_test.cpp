@@ -135,6 +135,21 @@ TEST_F(MuscleViewStackView, ShowsTheSidesButtonsAndTheSelectedLook) {
     EXPECT_EQ(turn->size(), QSizeF(60, 60));
 }
 
+TEST_F(MuscleViewStackView, TheFigureFadesInOnceOverThreeHundredMilliseconds) {
+    ASSERT_TRUE(load({}));
+    auto *fade = view.root()->findChild<QObject *>(QStringLiteral("muscleFigureFade"));
+    QQuickItem *figure = view.item(QStringLiteral("selectorMuscleContainer"));
+    ASSERT_TRUE(fade && figure);
+    EXPECT_EQ(fade->property("duration").toInt(), 300);
+    EXPECT_LT(figure->opacity(), 1.0);
+    ASSERT_TRUE(view.waitUntil([&] { return figure->opacity() == 1.0; }, 2000));
+    cubit->togglePerspective();
+    cubit->toggleMuscle(SC::glutes);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(figure->opacity(), 1.0);  // later states do not fade again
+    EXPECT_FALSE(fade->property("running").toBool());
+}
+
 TEST_F(MuscleViewStackView, GroupsWithoutShapesLightNothing) {
     ASSERT_TRUE(load({SC::back, SC::full_body}));
     for (QQuickItem *i : itemsUnder(qobject_cast<QQuickItem *>(view.root()), QStringLiteral("muscleLayer:"))) {
