@@ -23,6 +23,7 @@ Rectangle {
         "SheetsSection.qml",
         "PickersSection.qml",
         "AiTextBoxSection.qml",
+        "MuscleMapSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""

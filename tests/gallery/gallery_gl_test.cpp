@@ -4,6 +4,8 @@
 // has no height, draws nothing but the background or draws an item outside
 // its picture fails.
 
+#include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
+#include "platform/apple/haptics.h"
 #include "utilities/components/icons/icon_fonts.h"
 
 #include "support/screenshot_dir.h"
@@ -99,7 +101,11 @@ struct AiTextBoxes {
 TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
     ASSERT_TRUE(korvella::IconFonts::ensureLoaded());
     AiTextBoxes aiTextBoxes;   // outlives the view, which closes them
+    korvella::RecordingHaptics haptics;
+    korvella::MuscleSelectorCubit muscleSelector(
+        -1, {korvella::SplitCategory::chest, korvella::SplitCategory::abs, korvella::SplitCategory::calves}, &haptics);
     ViewHarness view;
+    view.engine().rootContext()->setContextProperty(QStringLiteral("galleryMuscleSelector"), &muscleSelector);
     // Given to the section only when it is shown alone: the view closes its
     // holders when it leaves, as the first pass over all sections does.
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryAiTextBoxes"), QVariantList());

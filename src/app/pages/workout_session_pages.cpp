@@ -1,13 +1,13 @@
 #include "app/pages/workout_session_pages.h"
 
+#include "app/pages/page_route_actions.h"
 #include "app/router/route.h"
 #include "app/router/route_args.h"
 #include "app/router/route_args_workout.h"
 #include "app/router/stack_router.h"
+#include "features/alert/cubit/alert_cubit.h"
 #include "features/workout/cubit/workout_session/complete_workout_confirmation_cubit.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QUrl>
 
 namespace korvella {
@@ -22,13 +22,7 @@ router::PageContent buildConfirmationPage(const router::RouteData &data, const W
         throw router::MissingParameterError(("The page of " + data.declaration.name() + " lacks its record").toStdString());
     // Closes the sheet only while it is still its router's top: whatever
     // the finish opened above it stays.
-    QPointer<router::StackRouter> stack = qobject_cast<router::StackRouter *>(data.router);
-    const QString ownRoute = data.declaration.name();
-    auto close = [stack, ownRoute] {
-        if (!stack) return;
-        const router::ActiveRoute *top = stack->top();
-        if (top && top->name() == ownRoute) stack->pop();
-    };
+    auto close = [pop = popOwnRouteAction(data)] { pop(QVariant()); };
     auto finish = [callback = record->onFinished]() -> QCoro::Task<void> { return callback(); };
     auto *cubit = new CompleteWorkoutConfirmationCubit(CompleteWorkoutConfirmationCubit::Dependencies{
         .prefs = s.prefs,

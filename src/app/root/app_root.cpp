@@ -9,6 +9,7 @@
 #include "app/navigation/navigation_cubit_reports.h"
 #include "app/navigator_keys.h"
 #include "app/pages/workout_history_pages.h"
+#include "app/pages/exercise_pages.h"
 #include "app/pages/workout_session_pages.h"
 #include "app/router/auth_guard.h"
 #include "app/router/route_table.h"
@@ -140,6 +141,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                     .alert = *d->alertCubit,
                                     .healthKit = d->healthKit.get(),
                                 });
+    registerExercisePages(router::PageRegistry::instance());
 
     applyLocale();
     connect(d->appCubit.get(), &AppCubit::stateUpdated, this, &AppRoot::applyLocale);
@@ -219,6 +221,7 @@ AppRoot::~AppRoot() {
     // The builders must not outlive the services they were given.
     unregisterWorkoutHistoryPages(router::PageRegistry::instance());
     unregisterWorkoutSessionPages(router::PageRegistry::instance());
+    unregisterExercisePages(router::PageRegistry::instance());
 }
 
 AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }

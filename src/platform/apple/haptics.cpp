@@ -27,6 +27,11 @@ void DesktopHaptics::impact(HapticImpact strength)
     KorvellaLogger::log(QStringLiteral("haptic impact: %1").arg(hapticImpactName(strength)));
 }
 
+void DesktopHaptics::selectionClick()
+{
+    KorvellaLogger::log(QStringLiteral("haptic selection click"));
+}
+
 namespace {
 Haptics *g_override = nullptr;
 }

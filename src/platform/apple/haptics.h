@@ -1,7 +1,7 @@
 #pragma once
 
 // Haptic feedback: the light, medium and heavy impacts the app plays to mark
-// outcomes. The phone builds put the system's impact generator behind this
+// outcomes, and the selection click of a picked item. The phone builds put the system's impact generator behind this
 // interface; the desktop has no motor, so DesktopHaptics writes each impact to
 // the debug log, and tests hand in a RecordingHaptics and read its list.
 
@@ -18,6 +18,8 @@ class Haptics {
 public:
     virtual ~Haptics() = default;
     virtual void impact(HapticImpact strength) = 0;
+    // The light tick of a changed selection (a tapped tile, a picker step).
+    virtual void selectionClick() = 0;
 
     void lightImpact() { impact(HapticImpact::Light); }
     void mediumImpact() { impact(HapticImpact::Medium); }
@@ -28,19 +30,26 @@ public:
 class RecordingHaptics : public Haptics {
 public:
     void impact(HapticImpact strength) override;
+    void selectionClick() override { ++m_selectionClicks; }
 
     const QList<HapticImpact> &impacts() const { return m_impacts; }
     int count(HapticImpact strength) const { return int(m_impacts.count(strength)); }
-    void clear() { m_impacts.clear(); }
+    int selectionClicks() const { return m_selectionClicks; }
+    void clear() {
+        m_impacts.clear();
+        m_selectionClicks = 0;
+    }
 
 private:
     QList<HapticImpact> m_impacts;
+    int m_selectionClicks = 0;
 };
 
-// Writes each impact to the developer log at debug level.
+// Writes each impact and selection click to the developer log at debug level.
 class DesktopHaptics : public Haptics {
 public:
     void impact(HapticImpact strength) override;
+    void selectionClick() override;
 };
 
 // The process-wide haptics for state holders that views create; replaceable by

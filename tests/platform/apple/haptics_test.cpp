@@ -34,5 +34,22 @@ TEST(Haptics, AppHapticsCanBeReplacedAndRestored) {
     EXPECT_TRUE(lines.contains(QStringLiteral("haptic impact: heavy"))) << lines.join(u'|').toStdString();
 }
 
+TEST(Haptics, SelectionClicksAreRecordedApartAndLoggedOnTheDesktop) {
+    RecordingHaptics haptics;
+    haptics.selectionClick();
+    haptics.mediumImpact();
+    haptics.selectionClick();
+    EXPECT_EQ(haptics.selectionClicks(), 2);
+    EXPECT_EQ(haptics.impacts(), QList<HapticImpact>{HapticImpact::Medium});
+    haptics.clear();
+    EXPECT_EQ(haptics.selectionClicks(), 0);
+
+    QStringList lines;
+    KorvellaLogger::setSink([&](const LogEntry &entry) { lines << entry.message; });
+    DesktopHaptics().selectionClick();
+    KorvellaLogger::setSink(nullptr);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("haptic selection click")});
+}
+
 }  // namespace
 }  // namespace korvella::haptics_test

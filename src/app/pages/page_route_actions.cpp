@@ -1,0 +1,20 @@
+#include "app/pages/page_route_actions.h"
+
+#include "app/router/route.h"
+#include "app/router/stack_router.h"
+
+#include <QPointer>
+
+namespace korvella {
+
+std::function<void(QVariant)> popOwnRouteAction(const router::RouteData &data) {
+    QPointer<router::StackRouter> stack = qobject_cast<router::StackRouter *>(data.router);
+    const QString ownRoute = data.declaration.name();
+    return [stack, ownRoute](QVariant result) {
+        if (!stack) return;
+        const router::ActiveRoute *top = stack->top();
+        if (top && top->name() == ownRoute) stack->pop(std::move(result));
+    };
+}
+
+}  // namespace korvella
