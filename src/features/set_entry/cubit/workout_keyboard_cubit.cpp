@@ -285,6 +285,7 @@ void WorkoutKeyboardCubit::startTimer() {
     OverlaySheetHost *sheets = services_.overlaySheets;
     const NavigatorKeyProtocol *key = services_.overlayKey;
     auto pageId = std::make_shared<int>(0);
+    if (timerPanel_) sheets->closePage(timerPageId_);
     ActiveTimerPanelCubit::Services panelServices;
     panelServices.playRestOverSound = services_.playRestOverSound;
     panelServices.haptics = services_.haptics;
@@ -300,13 +301,60 @@ void WorkoutKeyboardCubit::startTimer() {
                                panel->close();
                                panel->deleteLater();
                            });
+    timerPageId_ = *pageId;
     debugLine("start timer");
     panel->start();
 }
 
+void WorkoutKeyboardCubit::stateChanged(const WorkoutKeyboardState &, const WorkoutKeyboardState &after) {
+    syncPanels(after);
+}
+
+void WorkoutKeyboardCubit::syncPanels(const WorkoutKeyboardState &s) {
+    const bool time = isTimeEntry(s.workoutKeyboardEntryType) && s.currentSet && !isClosed();
+    const bool band = s.workoutKeyboardEntryType == WorkoutKeyboardEntryType::resistance_band_strength && s.currentSet &&
+                      !isClosed();
+    const auto retire = [](CubitBase *holder) {
+        if (!holder) return;
+        holder->close();
+        holder->deleteLater();
+    };
+    if (!time || !timeSelector_ || timeSelector_->state().currentSet->itemId != s.currentSet->itemId) {
+        if (timeSelector_ || time) {
+            retire(timeSelector_.data());
+            timeSelector_ = time ? new TimeSelectorCubit(s.currentSet, s.setFieldType, *this, s.keyboardMode, this) : nullptr;
+            Q_EMIT timeSelectorChanged();
+        }
+    }
+    if (!band || !bandSelector_ || bandSelectorSet_ != s.currentSet.get()) {
+        if (bandSelector_ || band) {
+            retire(bandSelector_.data());
+            bandSelector_ = band ? new ResistanceBandSelectorCubit(*this, services_.haptics, this) : nullptr;
+            bandSelectorSet_ = band ? s.currentSet.get() : nullptr;
+            Q_EMIT bandSelectorChanged();
+        }
+    }
+}
+
+IconGlyph WorkoutKeyboardCubit::keyIcon(int key, int size) const {
+    char32_t codePoint = 0;
+    switch (KeyboardKey(key)) {
+    case KeyboardKey::backspace: codePoint = 0xE14A; break;    // backspace
+    case KeyboardKey::close: codePoint = 0xE31A; break;        // keyboard_hide
+    case KeyboardKey::increment: codePoint = 0xE145; break;    // add
+    case KeyboardKey::decrement: codePoint = 0xE15B; break;    // remove
+    case KeyboardKey::start_timer: codePoint = 0xE068; break;  // slow_motion_video
+    default: return {};
+    }
+    return IconFonts::icon(IconStyle::material, codePoint, size);
+}
+
+IconGlyph WorkoutKeyboardCubit::copyIcon() const { return IconFonts::icon(IconStyle::material, 0xE14D, 15); }
+
 void WorkoutKeyboardCubit::onClose() {
     textField_.clear();
-    if (timerPanel_ && services_.overlaySheets) services_.overlaySheets->maybePop();
+    if (timerPanel_ && services_.overlaySheets) services_.overlaySheets->closePage(timerPageId_);
+    syncPanels(state());
 }
 
 }  // namespace korvella

@@ -15,6 +15,10 @@
 #include "core/cubit.h"
 #include "features/set_entry/cubit/active_timer_panel_cubit.h"
 #include "features/set_entry/cubit/keyboard_key.h"
+#include "features/set_entry/cubit/resistance_band_selector_cubit.h"
+#include "features/set_entry/cubit/time_selector_cubit.h"
+#include "utilities/components/icons/icon_fonts.h"
+#include "utilities/components/text_field_controller.h"
 #include "features/set_entry/cubit/workout_keyboard_state.h"
 
 #include <QPointer>
@@ -29,7 +33,6 @@ class AnalyticsServiceProtocol;
 class Haptics;
 class NavigatorKeyProtocol;
 class OverlaySheetHost;
-class TextFieldController;
 
 class WorkoutKeyboardCubit : public Cubit<WorkoutKeyboardState> {
     Q_OBJECT
@@ -51,6 +54,11 @@ class WorkoutKeyboardCubit : public Cubit<WorkoutKeyboardState> {
     KORVELLA_STATE_PROPERTY(QString, bandPanelKey, setIdentity(s))
     // The twelve cells of the pad, row by row: each {key, label, blank}.
     KORVELLA_STATE_PROPERTY(QVariantList, numberPad, padOf(s))
+    // The panel holders of the current set: the time selector while the entry
+    // is a time, the band selector while it is a band strength; each made anew
+    // for another set, closed when its panel leaves.
+    Q_PROPERTY(korvella::TimeSelectorCubit *timeSelector READ timeSelector NOTIFY timeSelectorChanged)
+    Q_PROPERTY(korvella::ResistanceBandSelectorCubit *bandSelector READ bandSelector NOTIFY bandSelectorChanged)
 
 public:
     struct Services {
@@ -85,6 +93,13 @@ public:
     Q_INVOKABLE void copySetAction();
     void changeResistanceBandAction(ResistanceBandStrength strength);
     void updateTextField();
+    TimeSelectorCubit *timeSelector() const { return timeSelector_.data(); }
+    ResistanceBandSelectorCubit *bandSelector() const { return bandSelector_.data(); }
+    // The face of a key drawn as an icon (backspace, close, the side keys,
+    // the timer key) and of the copy button; an empty glyph for the others.
+    Q_INVOKABLE korvella::IconGlyph keyIcon(int key, int size = 24) const;
+    Q_INVOKABLE korvella::IconGlyph copyIcon() const;
+
     bool showSpecialButton() const { return state().workoutKeyboardEntryType == WorkoutKeyboardEntryType::time; }
 
     // The pull-down rule of the keyboard's scroll view: the position it is
@@ -95,8 +110,13 @@ public:
     // The step of the side keys for a decimal field.
     double defaultIncrementFor(SetFieldType type) const;
 
+Q_SIGNALS:
+    void timeSelectorChanged();
+    void bandSelectorChanged();
+
 protected:
     void onClose() override;
+    void stateChanged(const WorkoutKeyboardState &before, const WorkoutKeyboardState &after) override;
 
 private:
     static QString panelOf(const WorkoutKeyboardState &s);
@@ -108,10 +128,15 @@ private:
     void stepAction(bool up);
     void startTimer();
     Haptics &haptics() const;
+    void syncPanels(const WorkoutKeyboardState &s);
 
     Services services_;
     QPointer<TextFieldController> textField_;
     QPointer<ActiveTimerPanelCubit> timerPanel_;
+    int timerPageId_ = 0;
+    QPointer<TimeSelectorCubit> timeSelector_;
+    QPointer<ResistanceBandSelectorCubit> bandSelector_;
+    const ExerciseStandardSet *bandSelectorSet_ = nullptr;
 };
 
 }  // namespace korvella
