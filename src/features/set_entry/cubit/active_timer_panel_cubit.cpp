@@ -48,6 +48,9 @@ void ActiveTimerPanelCubit::updateTimerState() {
     if (services_.closeSheet) services_.closeSheet();
 }
 
+IconGlyph ActiveTimerPanelCubit::closeIcon() const { return IconFonts::icon(IconStyle::material, 0xE5CD, 30); }
+IconGlyph ActiveTimerPanelCubit::checkIcon() const { return IconFonts::icon(IconStyle::material, 0xE5CA, 30); }
+
 void ActiveTimerPanelCubit::logTime() { timer_->endTimer(); }
 
 void ActiveTimerPanelCubit::closeTapped() {

@@ -8,6 +8,7 @@
 
 #include "core/cubit.h"
 #include "features/set_entry/cubit/active_timer_panel_state.h"
+#include "utilities/components/icons/icon_fonts.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -32,6 +33,10 @@ class ActiveTimerPanelCubit : public Cubit<ActiveTimerPanelState> {
     // The ring's fill: 1 - fraction, within 0..1 (full while getting ready).
     KORVELLA_STATE_PROPERTY(double, ringProgress, ringOf(s))
     KORVELLA_STATE_PROPERTY(QString, exerciseName, nameOf(s))
+
+    // The buttons' icons: close (the red one) and check (the cyan one).
+    Q_PROPERTY(korvella::IconGlyph closeIcon READ closeIcon CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph checkIcon READ checkIcon CONSTANT)
 
 public:
     struct Services {
@@ -58,6 +63,8 @@ public:
     Q_INVOKABLE void checkTapped();
 
     const TimerService &timer() const { return *timer_; }
+    IconGlyph closeIcon() const;
+    IconGlyph checkIcon() const;
 
 protected:
     void onClose() override;

@@ -1,15 +1,14 @@
 #pragma once
 
-// The keys of the workout keyboard's layouts. QML reads them as
-// KeyboardKeys.zero ... KeyboardKeys.start_timer.
+// The keys of the workout keyboard's layouts. (QML takes enumeration values
+// only when they start in upper case: views read the keys they name through
+// the keyboard holder's constants.)
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace korvella {
 namespace keyboard_keys {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(KeyboardKeys)
 
 enum class KeyboardKey {
     zero,

@@ -319,7 +319,10 @@ void WorkoutKeyboardCubit::syncPanels(const WorkoutKeyboardState &s) {
         holder->close();
         holder->deleteLater();
     };
-    if (!time || !timeSelector_ || timeSelector_->state().currentSet->itemId != s.currentSet->itemId) {
+    // Keyed by the set's item and, beyond that, by the field: a rest time and
+    // an exercise time of one set get pickers of their own.
+    if (!time || !timeSelector_ || timeSelector_->state().currentSet->itemId != s.currentSet->itemId ||
+        timeSelector_->state().setFieldType != s.setFieldType) {
         if (timeSelector_ || time) {
             retire(timeSelector_.data());
             timeSelector_ = time ? new TimeSelectorCubit(s.currentSet, s.setFieldType, *this, s.keyboardMode, this) : nullptr;
@@ -350,6 +353,7 @@ IconGlyph WorkoutKeyboardCubit::keyIcon(int key, int size) const {
 }
 
 IconGlyph WorkoutKeyboardCubit::copyIcon() const { return IconFonts::icon(IconStyle::material, 0xE14D, 15); }
+IconGlyph WorkoutKeyboardCubit::bandCheckIcon() const { return IconFonts::icon(IconStyle::material, 0xE86C, 20); }
 
 void WorkoutKeyboardCubit::onClose() {
     textField_.clear();

@@ -57,6 +57,11 @@ class WorkoutKeyboardCubit : public Cubit<WorkoutKeyboardState> {
     // The panel holders of the current set: the time selector while the entry
     // is a time, the band selector while it is a band strength; each made anew
     // for another set, closed when its panel leaves.
+    // The keys the side column names.
+    Q_PROPERTY(int closeKey READ closeKey CONSTANT)
+    Q_PROPERTY(int incrementKey READ incrementKey CONSTANT)
+    Q_PROPERTY(int decrementKey READ decrementKey CONSTANT)
+    Q_PROPERTY(int startTimerKey READ startTimerKey CONSTANT)
     Q_PROPERTY(korvella::TimeSelectorCubit *timeSelector READ timeSelector NOTIFY timeSelectorChanged)
     Q_PROPERTY(korvella::ResistanceBandSelectorCubit *bandSelector READ bandSelector NOTIFY bandSelectorChanged)
 
@@ -93,12 +98,17 @@ public:
     Q_INVOKABLE void copySetAction();
     void changeResistanceBandAction(ResistanceBandStrength strength);
     void updateTextField();
+    static int closeKey() { return int(KeyboardKey::close); }
+    static int incrementKey() { return int(KeyboardKey::increment); }
+    static int decrementKey() { return int(KeyboardKey::decrement); }
+    static int startTimerKey() { return int(KeyboardKey::start_timer); }
     TimeSelectorCubit *timeSelector() const { return timeSelector_.data(); }
     ResistanceBandSelectorCubit *bandSelector() const { return bandSelector_.data(); }
     // The face of a key drawn as an icon (backspace, close, the side keys,
     // the timer key) and of the copy button; an empty glyph for the others.
     Q_INVOKABLE korvella::IconGlyph keyIcon(int key, int size = 24) const;
     Q_INVOKABLE korvella::IconGlyph copyIcon() const;
+    Q_INVOKABLE korvella::IconGlyph bandCheckIcon() const;
 
     bool showSpecialButton() const { return state().workoutKeyboardEntryType == WorkoutKeyboardEntryType::time; }
 
