@@ -292,14 +292,19 @@ void WorkoutKeyboardCubit::startTimer() {
     panelServices.closeSheet = [sheets = QPointer<OverlaySheetHost>(sheets), key, pageId] {
         if (sheets && key->isMounted()) sheets->closePage(*pageId);
     };
-    auto *panel = new ActiveTimerPanelCubit(set, exerciseTime, set->workoutExercise, std::move(panelServices));
+    // The previous panel, closed with its sheet, goes now: a closed panel is
+    // kept until then so that its page, unloaded after its sheet closed, never
+    // reads a destroyed holder.
+    if (timerPanel_) {
+        timerPanel_->close();
+        delete timerPanel_.data();
+    }
+    auto *panel = new ActiveTimerPanelCubit(set, exerciseTime, set->workoutExercise, std::move(panelServices), this);
     timerPanel_ = panel;
     *pageId = sheets->show(QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/set_entry/view/ActiveTimerPanel.qml")),
                            {{QStringLiteral("cubit"), QVariant::fromValue(panel)}},
                            [panel = QPointer<ActiveTimerPanelCubit>(panel)] {
-                               if (!panel) return;
-                               panel->close();
-                               panel->deleteLater();
+                               if (panel) panel->close();
                            });
     timerPageId_ = *pageId;
     debugLine("start timer");
@@ -319,9 +324,11 @@ void WorkoutKeyboardCubit::syncPanels(const WorkoutKeyboardState &s) {
         holder->close();
         holder->deleteLater();
     };
-    // Keyed by the set's item and, beyond that, by the field: a rest time and
-    // an exercise time of one set get pickers of their own.
-    if (!time || !timeSelector_ || timeSelector_->state().currentSet->itemId != s.currentSet->itemId ||
+    // Keyed by the set's item and, beyond that, by the set object and the
+    // field: a rest time and an exercise time of one set get pickers of their
+    // own, and a set never edits through another set's picker.
+    if (!time || !timeSelector_ || timeSelector_->state().currentSet != s.currentSet ||
+        timeSelector_->state().currentSet->itemId != s.currentSet->itemId ||
         timeSelector_->state().setFieldType != s.setFieldType) {
         if (timeSelector_ || time) {
             retire(timeSelector_.data());
