@@ -30,6 +30,11 @@ Item {
             NumberAnimation { id: slide; duration: 300; easing.type: Easing.OutCubic }
         }
 
+        Timer {
+            id: later
+            interval: 0
+            onTriggered: page.reload()
+        }
         Loader {
             id: page
             objectName: "overlaySheetPage"
@@ -43,7 +48,7 @@ Item {
                 target: root.host
                 // Later: a page that closes itself from its own handler is not
                 // destroyed under that handler.
-                function onPageChanged() { Qt.callLater(page.reload) }
+                function onPageChanged() { later.restart() }
             }
         }
     }

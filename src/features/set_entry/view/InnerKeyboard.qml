@@ -13,6 +13,9 @@ Item {
           : root.cubit.middlePanel === "band" ? 240
           : root.cubit.middlePanel === "pad" ? 4 * root.cubit.keyHeight : 0
 
+    // The panels' components read this view's ids, which this qmllint cannot
+    // follow into them.
+    // qmllint disable unqualified
     Loader {
         objectName: "timePanel"
         active: root.cubit.middlePanel === "time" && root.cubit.timeSelector !== null

@@ -26,14 +26,24 @@ AbstractButton {
             Behavior on scale { NumberAnimation { duration: 200 } }
         }
     }
-    contentItem: Text {
-        text: root.keyIcon.glyph !== "" ? root.keyIcon.glyph : root.label
-        font.family: root.keyIcon.glyph !== "" ? root.keyIcon.family : Qt.application.font.family
-        font.pixelSize: root.keyIcon.glyph !== "" ? root.keyIcon.size : 24 * ScreenScale.fontFactor
-        color: "white"
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+    contentItem: Item {
+        Text {
+            anchors.centerIn: parent
+            visible: root.keyIcon.glyph === ""
+            text: root.label
+            font.pixelSize: 24 * ScreenScale.fontFactor
+            color: "white"
+            textFormat: Text.PlainText
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: root.keyIcon.glyph !== ""
+            text: root.keyIcon.glyph
+            font.family: root.keyIcon.family
+            font.pixelSize: root.keyIcon.size
+            color: "white"
+            textFormat: Text.PlainText
+        }
     }
     onClicked: root.pressedKey(root.key)
 }

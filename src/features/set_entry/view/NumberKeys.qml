@@ -11,6 +11,8 @@ Grid {
     required property WorkoutKeyboardCubit cubit
 
     columns: 3
+    // The delegate reads this view's ids, which this qmllint cannot follow.
+    // qmllint disable unqualified
     Repeater {
         model: root.cubit.numberPad
         delegate: Item {

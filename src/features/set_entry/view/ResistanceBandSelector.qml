@@ -15,6 +15,8 @@ Item {
 
     height: 240
 
+    // The delegate reads this view's ids, which this qmllint cannot follow.
+    // qmllint disable unqualified
     ListView {
         id: strip
         objectName: "bandStrip"
@@ -53,11 +55,15 @@ Item {
         scroll.to = target - strip.leftMargin
         scroll.restart()
     }
-    Connections {
-        target: root.cubit
-        function onUpdateCountChanged() { Qt.callLater(root.autoScroll) }
+    // Every build of the strip (a new state) asks once its frame is drawn.
+    readonly property int builds: root.cubit.updateCount
+    onBuildsChanged: afterFrame.restart()
+    Component.onCompleted: afterFrame.restart()
+    Timer {
+        id: afterFrame
+        interval: 0
+        onTriggered: root.autoScroll()
     }
-    Component.onCompleted: Qt.callLater(root.autoScroll)
 
     Rectangle {
         objectName: "bandEdgeFade"

@@ -15,6 +15,8 @@ Rectangle {
     border.width: 0.5
     border.color: "black"
 
+    // The delegate reads this view's ids, which this qmllint cannot follow.
+    // qmllint disable unqualified
     Repeater {
         model: [root.cubit.pickerKey]
         delegate: CountdownPicker {

@@ -43,11 +43,11 @@ Item {
 
         // The pulse, one second each way while shown.
         color: "#3F3FA0"
-        SequentialAnimation on color {
+        SequentialAnimation {
             running: card.shown
             loops: Animation.Infinite
-            ColorAnimation { to: "#5B3FB8"; duration: 1000 }
-            ColorAnimation { to: "#3F3FA0"; duration: 1000 }
+            ColorAnimation { target: card; property: "color"; to: "#5B3FB8"; duration: 1000 }
+            ColorAnimation { target: card; property: "color"; to: "#3F3FA0"; duration: 1000 }
         }
 
         DragHandler {
