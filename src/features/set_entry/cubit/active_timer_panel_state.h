@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "features/set_entry/cubit/set_equality.h"
 #include "utilities/services/workout_plan/timer_service_protocol.h"
 
 #include <QString>
@@ -33,10 +34,9 @@ struct ActiveTimerPanelState {
     }
 
     bool operator==(const ActiveTimerPanelState &o) const {
-        const bool sameSet = currentSet == o.currentSet || (currentSet && o.currentSet && *currentSet == *o.currentSet);
         return statusString == o.statusString && elapsedString == o.elapsedString && timerString == o.timerString &&
                progressFraction == o.progressFraction && isTimerPaused == o.isTimerPaused &&
-               exerciseTime == o.exerciseTime && sameSet && exercise == o.exercise && timerState == o.timerState;
+               exerciseTime == o.exerciseTime && sameSetValue(currentSet, o.currentSet) && exercise == o.exercise && timerState == o.timerState;
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/models/domain_enums.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "features/set_entry/cubit/set_equality.h"
 #include "core/cubit.h"
 
 #include <QStringList>
@@ -28,8 +29,7 @@ struct TimeSelectorState {
     int initialDuration = 0;
 
     bool operator==(const TimeSelectorState &o) const {
-        const bool sameSet = currentSet == o.currentSet || (currentSet && o.currentSet && *currentSet == *o.currentSet);
-        return sameSet && setFieldType == o.setFieldType && keyboardMode == o.keyboardMode &&
+        return sameSetValue(currentSet, o.currentSet) && setFieldType == o.setFieldType && keyboardMode == o.keyboardMode &&
                forceRebuildCount == o.forceRebuildCount && initialDuration == o.initialDuration;
     }
 };

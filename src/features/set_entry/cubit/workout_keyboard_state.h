@@ -5,6 +5,7 @@
 
 #include "app/models/domain_enums.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "features/set_entry/cubit/set_equality.h"
 
 #include <optional>
 
@@ -44,8 +45,7 @@ struct WorkoutKeyboardState {
 
     // By value over all fields; the sets compare by their own values.
     bool operator==(const WorkoutKeyboardState &o) const {
-        const bool sameSet = currentSet == o.currentSet || (currentSet && o.currentSet && *currentSet == *o.currentSet);
-        return isOpen == o.isOpen && keyboardMode == o.keyboardMode && sameSet && setFieldType == o.setFieldType &&
+        return isOpen == o.isOpen && keyboardMode == o.keyboardMode && sameSetValue(currentSet, o.currentSet) && setFieldType == o.setFieldType &&
                workoutKeyboardEntryType == o.workoutKeyboardEntryType && keyHeight == o.keyHeight &&
                forceRebuildCount == o.forceRebuildCount;
     }
