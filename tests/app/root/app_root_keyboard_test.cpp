@@ -40,6 +40,26 @@ TEST_F(StartupTest, TheRootMakesTheKeyboardAndLayerFourShowsItsView) {
                                         WorkoutKeyboardEntryType::integer);
     keyboard->keyPressed(KeyboardKey::nine);
     EXPECT_EQ(field.text(), QStringLiteral("9"));
+
+    // The timer key of a time field opens the timer page in the overlay's
+    // sheet, above the layers; its close button closes it.
+    exercise->workingSets()[0]->setExerciseTime(30);
+    keyboard->openKeyboardWithTextField(&field, exercise->workingSets()[0], SetFieldType::time,
+                                        WorkoutKeyboardEntryType::time);
+    keyboard->keyPressed(KeyboardKey::start_timer);
+    auto *page = s.window()->findChild<QQuickItem *>(QStringLiteral("overlaySheetPage"));
+    ASSERT_NE(page, nullptr);
+    const auto shownPage = [&] { return page->property("item").value<QQuickItem *>(); };
+    QDeadlineTimer deadline(5000);
+    while (!shownPage() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_NE(shownPage(), nullptr);
+    EXPECT_EQ(shownPage()->objectName(), QStringLiteral("activeTimerPanel"));
+    EXPECT_EQ(shownPage()->property("cubit").value<QObject *>(), keyboard->activeTimerPanel());
+    keyboard->activeTimerPanel()->closeTapped();
+    deadline = QDeadlineTimer(5000);
+    while (shownPage() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(shownPage(), nullptr);
+    EXPECT_TRUE(keyboard->isOpen());
     keyboard->closeKeyboard();
 }
 

@@ -155,11 +155,13 @@ TEST_F(PanelsTest, TheTimerGetsReadyCountsDownAndClosesWithOneSound) {
     EXPECT_EQ(panel->exerciseName(), QStringLiteral("Bench Press"));
     EXPECT_EQ(haptics.count(HapticImpact::Medium), 1);  // the key's
 
+    NotifyChecker checker(panel);
     QStringList shown;
     for (int i = 0; i < 3; ++i) {
         shown << panel->statusString() + QLatin1Char('|') + panel->timerString();
         EXPECT_DOUBLE_EQ(panel->ringProgress(), 1.0);
         time.advance(1s);
+        EXPECT_EQ(checker.mismatches(), QStringList{}) << i;
     }
     const QString ready = Translations().get_ready();
     EXPECT_EQ(shown, (QStringList{ready + QStringLiteral("|3"), ready + QStringLiteral("|2"), ready + QStringLiteral("|1")}));

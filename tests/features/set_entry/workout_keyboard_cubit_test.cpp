@@ -111,26 +111,30 @@ const StepCase kSteps[] = {
      nullptr},
 };
 
-class KeyboardSteps : public KeyboardTest, public ::testing::WithParamInterface<StepCase> {};
+class KeyboardSteps : public KeyboardTest,
+                      public ::testing::WithParamInterface<std::tuple<StepCase, std::string>> {};
 
 TEST_P(KeyboardSteps, StepTheFieldAndTheSet) {
-    const StepCase &c = GetParam();
+    const auto &[c, localeName] = GetParam();
+    DeviceLocaleScope locale(QString::fromStdString(localeName));
     units = c.units;
     auto set = makeExercise(1)->workingSets()[0];
-    open(set, c.field, c.entry, QString::fromLatin1(c.shown));
+    open(set, c.field, c.entry, korvella::test::inLocale(c.shown, localeName));
     QSignalSpy rebuilds(keyboard.get(), &WorkoutKeyboardCubit::forceRebuildCountChanged);
     c.up ? keyboard->incrementAction() : keyboard->decrementAction();
-    const QString expected = c.expected ? QString::fromLatin1(c.expected)
-                                        : QString::number(getNextWeight(StepDirection::up,
-                                                                        returnDumbbellWeightRange(UnitSystem::metric), 10));
+    const QString expected =
+        c.expected ? korvella::test::inLocale(c.expected, localeName)
+                   : setFieldNumberFormatter(SetFieldType::weight)
+                         .format(getNextWeight(StepDirection::up, returnDumbbellWeightRange(UnitSystem::metric), 10));
     EXPECT_EQ(field->text(), expected);
     EXPECT_EQ(field->selectionStart(), int(expected.size()));  // caret at the end
     EXPECT_EQ(rebuilds.count(), 1);
     // The set holds what the field shows (written back by the field).
     EXPECT_EQ(set->returnEntry(SetUnits::of(c.units), setFieldNumberFormatter(c.field), c.field), expected);
 }
-INSTANTIATE_TEST_SUITE_P(Table, KeyboardSteps, ::testing::ValuesIn(kSteps),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, KeyboardSteps,
+                         ::testing::Combine(::testing::ValuesIn(kSteps), ::testing::ValuesIn(korvella::test::kNumberLocales)),
+                         korvella::test::CaseAndLocaleName{});
 
 TEST_F(KeyboardTest, DumbbellAtTheTopStays) {
     const auto range = returnDumbbellWeightRange(UnitSystem::metric);
