@@ -9,13 +9,15 @@ TextInput {
     objectName: "keyboardTextField"
 
     required property TextFieldController controller
+    // The field's focus; without one the caret always shows.
+    property TextFieldFocus focusState: null
 
     signal tapped()
 
     readOnly: true
     activeFocusOnPress: false
     selectByMouse: false
-    cursorVisible: true
+    cursorVisible: root.focusState === null || root.focusState.hasFocus
     text: root.controller.text
     color: AppTheme.onSurface
     selectionColor: AppTheme.primary

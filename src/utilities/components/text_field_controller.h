@@ -60,4 +60,32 @@ private:
     TextFieldValue value_;
 };
 
+// Whether a field holds the focus, for fields whose input comes from the
+// app's own keyboard: the set field asks for it when tapped and drops it
+// when the keyboard closes. Changes are signalled synchronously.
+class TextFieldFocus : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the field's state holder")
+    Q_PROPERTY(bool hasFocus READ hasFocus NOTIFY hasFocusChanged)
+
+public:
+    using QObject::QObject;
+
+    bool hasFocus() const { return hasFocus_; }
+    void requestFocus() { setFocus(true); }
+    void unfocus() { setFocus(false); }
+
+Q_SIGNALS:
+    void hasFocusChanged();
+
+private:
+    void setFocus(bool focus) {
+        if (focus == hasFocus_) return;
+        hasFocus_ = focus;
+        Q_EMIT hasFocusChanged();
+    }
+    bool hasFocus_ = false;
+};
+
 }  // namespace korvella

@@ -58,4 +58,21 @@ TEST(KeyboardTextField, ShowsTheControllersSelectionAndTakesNoTyping) {
     EXPECT_EQ(view.root()->property("cursorPosition").toInt(), 1);
 }
 
+TEST(TextFieldFocus, SignalsOnlyAChangeAndTheFieldShowsItsCaretWhileFocused) {
+    TextFieldController field(QStringLiteral("8"));
+    TextFieldFocus focus;
+    QSignalSpy changes(&focus, &TextFieldFocus::hasFocusChanged);
+    ViewHarness view;
+    ASSERT_TRUE(view.load(QStringLiteral("utilities/components/KeyboardTextField.qml"),
+                          {{QStringLiteral("controller"), QVariant::fromValue(&field)},
+                           {QStringLiteral("focusState"), QVariant::fromValue(&focus)}}));
+    EXPECT_FALSE(view.root()->property("cursorVisible").toBool());
+    focus.requestFocus();
+    focus.requestFocus();
+    EXPECT_TRUE(view.root()->property("cursorVisible").toBool());
+    focus.unfocus();
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_FALSE(view.root()->property("cursorVisible").toBool());
+}
+
 }  // namespace text_field_controller_test
