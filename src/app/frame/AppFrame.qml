@@ -7,7 +7,7 @@ import Korvella
 // above everything, the progress overlay above everything the app itself
 // shows, and the overlay navigator. The navigator holds the radial-menu
 // canvas, and on it the overlay's five layers, bottom to top, each in the
-// app's text direction.
+// app's text direction; above them its full-height sheet.
 Item {
     id: root
     required property CustomMaterialApp app
@@ -71,9 +71,18 @@ Item {
                 objectName: "keyboardLayer"
                 rightToLeft: root.app.rightToLeft
                 Loader {
+                    id: keyboardLoader
                     objectName: "workoutKeyboardView"
                     anchors.fill: parent
-                    source: root.app.workoutKeyboardView
+                    // Made with its properties: the view requires its holder.
+                    function reload() {
+                        keyboardLoader.setSource(root.app.workoutKeyboardView, root.app.workoutKeyboardProperties)
+                    }
+                    Component.onCompleted: keyboardLoader.reload()
+                    Connections {
+                        target: root.app
+                        function onWorkoutKeyboardViewChanged() { keyboardLoader.reload() }
+                    }
                 }
             }
             // 5. The app-wide alert.
@@ -85,6 +94,17 @@ Item {
                     anchors.fill: parent
                     cubit: root.app.alertCubit
                 }
+            }
+        }
+
+        // The overlay's full-height sheet, above the five layers.
+        Layer {
+            objectName: "overlaySheetLayer"
+            rightToLeft: root.app.rightToLeft
+            OverlaySheet {
+                objectName: "overlaySheet"
+                anchors.fill: parent
+                host: root.app.overlaySheets
             }
         }
     }

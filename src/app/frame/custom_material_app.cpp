@@ -13,6 +13,7 @@
 #include "core/async.h"
 #include "core/locale_helpers.h"
 #include "features/alert/cubit/alert_cubit.h"
+#include "utilities/components/overlay_sheet_host.h"
 #include "utilities/components/screen_scale.h"
 #include "utilities/services/feedback/feedback_service_protocol.h"
 
@@ -29,6 +30,7 @@ struct CustomMaterialApp::Private {
     PermissionPromptController permissionPrompt;
     QUrl coachView;
     QUrl workoutKeyboardView;
+    QVariantMap workoutKeyboardProperties;
     bool rightToLeft = false;
     int builds = 0;
 };
@@ -109,6 +111,8 @@ const std::vector<AppLocale> &CustomMaterialApp::supportedLocales() const { retu
 int CustomMaterialApp::buildCount() const { return d->builds; }
 QUrl CustomMaterialApp::coachView() const { return d->coachView; }
 QUrl CustomMaterialApp::workoutKeyboardView() const { return d->workoutKeyboardView; }
+QVariantMap CustomMaterialApp::workoutKeyboardProperties() const { return d->workoutKeyboardProperties; }
+OverlaySheetHost *CustomMaterialApp::overlaySheets() const { return d->deps.overlaySheets; }
 
 void CustomMaterialApp::registerCoachView(const QUrl &view) {
     if (view == d->coachView) return;
@@ -116,9 +120,10 @@ void CustomMaterialApp::registerCoachView(const QUrl &view) {
     Q_EMIT coachViewChanged();
 }
 
-void CustomMaterialApp::registerWorkoutKeyboardView(const QUrl &view) {
-    if (view == d->workoutKeyboardView) return;
+void CustomMaterialApp::registerWorkoutKeyboardView(const QUrl &view, const QVariantMap &properties) {
+    if (view == d->workoutKeyboardView && properties == d->workoutKeyboardProperties) return;
     d->workoutKeyboardView = view;
+    d->workoutKeyboardProperties = properties;
     Q_EMIT workoutKeyboardViewChanged();
 }
 

@@ -8,13 +8,15 @@
 //   2. the navigation chrome;
 //   3. the coach's view, once the coach registers one;
 //   4. the workout keyboard's view, once it registers one;
-//   5. the app-wide alert.
+//   5. the app-wide alert;
+// and above the five, the overlay's full-height sheet (its host is given).
 // Above them all, the progress overlay too, it shows the platform's
 // permission questions. The frame owns the chrome's, the distortion's and the
 // permission questions' holders and the lifecycle manager, which lives
 // exactly as long as the frame.
 
 #include "app/frame/animated_distortion_wrapper_controller.h"
+#include "utilities/components/overlay_sheet_host.h"
 #include "app/frame/permission_prompt_controller.h"
 #include "app/frame/progress_overlay_controller.h"
 #include "app/navigation/chrome/navigation_chrome_controller.h"
@@ -25,6 +27,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
+#include <QtCore/QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -72,6 +75,10 @@ class CustomMaterialApp : public QObject {
     // The views of layers 3 and 4; empty until registered.
     Q_PROPERTY(QUrl coachView READ coachView NOTIFY coachViewChanged)
     Q_PROPERTY(QUrl workoutKeyboardView READ workoutKeyboardView NOTIFY workoutKeyboardViewChanged)
+    // The keyboard view's initial (required) properties, given with its URL.
+    Q_PROPERTY(QVariantMap workoutKeyboardProperties READ workoutKeyboardProperties NOTIFY workoutKeyboardViewChanged)
+    // The overlay's sheet host; null when none was given.
+    Q_PROPERTY(korvella::OverlaySheetHost *overlaySheets READ overlaySheets CONSTANT)
 
 public:
     struct Dependencies {
@@ -82,6 +89,8 @@ public:
         const RootNavigatorHandle *rootNavigator = nullptr;
         ProgressOverlayController &progressOverlay;
         OverlayNavigatorKey &overlayNavigatorKey;
+        // The sheets shown on the overlay navigator; may be null.
+        OverlaySheetHost *overlaySheets = nullptr;
         SharedPrefs &prefs;
         // The frame builder's language steps. `exercises` may be null.
         ExerciseServiceProtocol *exercises = nullptr;
@@ -126,9 +135,12 @@ public:
 
     QUrl coachView() const;
     QUrl workoutKeyboardView() const;
-    // Layers 3 and 4 show these views (an empty URL empties the layer).
+    QVariantMap workoutKeyboardProperties() const;
+    OverlaySheetHost *overlaySheets() const;
+    // Layers 3 and 4 show these views (an empty URL empties the layer); the
+    // keyboard's view is made with `properties`.
     void registerCoachView(const QUrl &view);
-    void registerWorkoutKeyboardView(const QUrl &view);
+    void registerWorkoutKeyboardView(const QUrl &view, const QVariantMap &properties = {});
 
     // Called by the overlay navigator's item when it is made: mounts the
     // overlay navigator key on it until it is destroyed.

@@ -32,6 +32,7 @@
 #include "platform/device/sound_player.h"
 #include "platform/device/wake_lock.h"
 #include "platform/device/shared_prefs.h"
+#include "utilities/components/overlay_sheet_host.h"
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/feedback/feedback_service.h"
@@ -76,6 +77,9 @@ struct AppRoot::Private {
     std::unique_ptr<RootWorkoutSessionNavigator> sessionNavigator;
     std::unique_ptr<WorkoutSessionCubit> workoutSessionCubit;
     std::unique_ptr<WorkoutSessionAdapter> session;
+    // The overlay navigator's sheets and the app-wide workout keyboard.
+    std::unique_ptr<OverlaySheetHost> overlaySheets;
+    std::unique_ptr<WorkoutKeyboardCubit> workoutKeyboardCubit;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
     std::unique_ptr<router::StackRouter> appRouter;
@@ -125,6 +129,17 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     // 6. WorkoutSessionCubit, with two timers of its own; its Live Activity
     // client only where the system has Live Activities.
     createWorkoutSession(locator, environment);
+    // 7. WorkoutKeyboardCubit, with the analytics service and AppCubit's unit
+    // system; its timer key opens sheets on the overlay navigator.
+    d->overlaySheets = std::make_unique<OverlaySheetHost>();
+    d->workoutKeyboardCubit = std::make_unique<WorkoutKeyboardCubit>(WorkoutKeyboardCubit::Services{
+        .analytics = d->analytics.get(),
+        .unitSystem = [app = d->appCubit.get()] { return app->state().unitSystem; },
+        .haptics = nullptr,
+        .overlayKey = &overlayNavigatorKey(),
+        .overlaySheets = d->overlaySheets.get(),
+        .playRestOverSound = [session = d->workoutSessionCubit.get()] { runDetached(session->playRestOverSound()); },
+    });
 
     // The pages the app builds so far.
     registerWorkoutHistoryPages(router::PageRegistry::instance(),
@@ -160,6 +175,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
             .rootNavigator = d->navigatorHandle.get(),
             .progressOverlay = *ProgressOverlayController::of(engine),
             .overlayNavigatorKey = overlayNavigatorKey(),
+            .overlaySheets = d->overlaySheets.get(),
             .prefs = *d->prefs,
             .exercises = d->exercises.get(),
             .feedback = *d->feedback,
@@ -173,6 +189,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
             .appStateSource = d->appState.get(),
         },
         buildSupportedLocales());
+    d->frame->registerWorkoutKeyboardView(
+        QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/set_entry/view/WorkoutKeyboardView.qml")),
+        {{QStringLiteral("cubit"), QVariant::fromValue(d->workoutKeyboardCubit.get())}});
 }
 
 void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnvironment &environment) {
@@ -218,6 +237,8 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
 AppRoot::~AppRoot() {
     d->window.reset();
     d->frame.reset();
+    d->workoutKeyboardCubit.reset();
+    d->overlaySheets.reset();
     // The builders must not outlive the services they were given.
     unregisterWorkoutHistoryPages(router::PageRegistry::instance());
     unregisterWorkoutSessionPages(router::PageRegistry::instance());
@@ -228,6 +249,7 @@ AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }
 NavigationCubit *AppRoot::navigationCubit() const { return d->navigationCubit.get(); }
 AlertCubit *AppRoot::alertCubit() const { return d->alertCubit.get(); }
 WorkoutSessionCubit *AppRoot::workoutSessionCubit() const { return d->workoutSessionCubit.get(); }
+WorkoutKeyboardCubit *AppRoot::workoutKeyboardCubit() const { return d->workoutKeyboardCubit.get(); }
 router::StackHostModel *AppRoot::rootHost() const { return d->rootHost; }
 CustomMaterialApp *AppRoot::frame() const { return d->frame.get(); }
 QQuickWindow *AppRoot::window() const { return d->window.get(); }

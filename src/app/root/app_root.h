@@ -10,6 +10,7 @@
 #include "app/router/router_hosts.h"
 #include "app/state/app_cubit.h"
 #include "features/alert/cubit/alert_cubit.h"
+#include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 
 #include <QObject>
@@ -44,6 +45,7 @@ class AppRoot : public QObject {
     Q_PROPERTY(korvella::NavigationCubit *navigationCubit READ navigationCubit CONSTANT)
     Q_PROPERTY(korvella::AlertCubit *alertCubit READ alertCubit CONSTANT)
     Q_PROPERTY(korvella::WorkoutSessionCubit *workoutSessionCubit READ workoutSessionCubit CONSTANT)
+    Q_PROPERTY(korvella::WorkoutKeyboardCubit *workoutKeyboardCubit READ workoutKeyboardCubit CONSTANT)
     Q_PROPERTY(korvella::router::StackHostModel *rootHost READ rootHost CONSTANT)
     Q_PROPERTY(korvella::CustomMaterialApp *frame READ frame CONSTANT)
 
@@ -57,6 +59,7 @@ public:
     NavigationCubit *navigationCubit() const;
     AlertCubit *alertCubit() const;
     WorkoutSessionCubit *workoutSessionCubit() const;
+    WorkoutKeyboardCubit *workoutKeyboardCubit() const;
     router::StackHostModel *rootHost() const;
     CustomMaterialApp *frame() const;
 

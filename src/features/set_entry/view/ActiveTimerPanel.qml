@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Shapes
+import Korvella
+
+// The timer sheet's page: the logo at the top, the close and check buttons
+// at the bottom, and in the middle the exercise's name over a ring that
+// empties as the time runs, the status and the time in its centre.
+Rectangle {
+    id: root
+    objectName: "activeTimerPanel"
+
+    required property ActiveTimerPanelCubit cubit
+
+    color: "#2D2D68"
+
+    // The frame layer.
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: 35
+        anchors.rightMargin: 35
+        anchors.topMargin: 30
+        anchors.bottomMargin: 35
+
+        KorvellaLogo {
+            objectName: "timerLogo"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            height: 35
+            width: implicitHeight > 0 ? implicitWidth * 35 / implicitHeight : 35
+            color: "white"
+        }
+        SmallActionButton {
+            objectName: "timerCloseButton"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            buttonHeight: 60
+            cornerRadius: 40
+            minimumWidth: 90
+            backgroundColor: "red"
+            contentColor: "white"
+            buttonIcon: root.cubit.closeIcon
+            iconSize: 30
+            onClicked: root.cubit.closeTapped()
+        }
+        SmallActionButton {
+            objectName: "timerCheckButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            buttonHeight: 60
+            cornerRadius: 40
+            minimumWidth: 90
+            backgroundColor: "cyan"
+            contentColor: "black"
+            buttonIcon: root.cubit.checkIcon
+            iconSize: 30
+            onClicked: root.cubit.checkTapped()
+        }
+    }
+
+    // The centre layer.
+    Column {
+        anchors.centerIn: parent
+        width: root.width
+        spacing: 0
+
+        Text {
+            objectName: "currentExerciseLabel"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: Translations.current.text("current_exercise")
+            color: "white"
+            font.pixelSize: AppTheme.bodyMediumSize * ScreenScale.fontFactor
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "exerciseName"
+            x: 20
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: root.cubit.exerciseName
+            color: "white"
+            font.bold: true
+            font.pixelSize: 32 * ScreenScale.fontFactor
+            textFormat: Text.PlainText
+        }
+        Item { width: 1; height: 40 }
+        Item {
+            id: ringBox
+            readonly property real radius: root.width * 0.4
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: radius * 2 + 40
+            height: width
+
+            property real shown: root.cubit.ringProgress
+            Behavior on shown { NumberAnimation { duration: 1000; easing.type: Easing.Linear } }
+
+            Shape {
+                objectName: "progressRing"
+                anchors.fill: parent
+                layer.enabled: true
+                layer.samples: 4
+                ShapePath {
+                    strokeColor: Qt.rgba(0, 0, 0, 0.5)
+                    strokeWidth: 40
+                    fillColor: "transparent"
+                    PathAngleArc {
+                        centerX: ringBox.width / 2
+                        centerY: ringBox.height / 2
+                        radiusX: ringBox.radius
+                        radiusY: ringBox.radius
+                        startAngle: 0
+                        sweepAngle: 360
+                    }
+                }
+                ShapePath {
+                    strokeColor: "cyan"
+                    strokeWidth: 40
+                    fillColor: "transparent"
+                    capStyle: ShapePath.FlatCap
+                    PathAngleArc {
+                        centerX: ringBox.width / 2
+                        centerY: ringBox.height / 2
+                        radiusX: ringBox.radius
+                        radiusY: ringBox.radius
+                        startAngle: -90
+                        sweepAngle: 360 * ringBox.shown
+                    }
+                }
+            }
+            Column {
+                anchors.centerIn: parent
+                Text {
+                    objectName: "timerStatus"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.cubit.statusString
+                    color: "white"
+                    font.pixelSize: AppTheme.bodyMediumSize * ScreenScale.fontFactor
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    objectName: "timerText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.cubit.timerString
+                    color: "white"
+                    font.bold: true
+                    font.pixelSize: 45 * ScreenScale.fontFactor
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+        Item { width: 1; height: 80 }
+    }
+}
