@@ -41,7 +41,6 @@ Item {
             id: tabs
             anchors.fill: parent
             anchors.margins: 8
-            LayoutMirroring.enabled: false
 
             Rectangle {
                 objectName: "tabBarHighlight"
@@ -60,9 +59,10 @@ Item {
                 }
             }
 
+            // The row mirrors with the layout; the highlight's x comes
+            // mirrored from the controller.
             Row {
                 anchors.fill: parent
-                layoutDirection: root.LayoutMirroring.enabled ? Qt.RightToLeft : Qt.LeftToRight
                 Repeater {
                     model: root.icons.length
                     delegate: Rectangle {

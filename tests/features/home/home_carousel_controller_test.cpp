@@ -166,14 +166,18 @@ TEST(CarouselAdapterBinding, AttachesOnBindDetachesOnRebindAndRemoval) {
 
 TEST(CarouselAdapterBinding, ScrollPositionFromTheViewsGeometry) {
     HomeCarouselAdapter adapter;
+    adapter.reportScroll(50, -39, 312);
     QList<double> reports;
     QObject::connect(&adapter, &HomeCarouselAdapter::scrolled, [&](double p) { reports.append(p); });
-    // Items 312 wide in a 390-wide view, held 39 from the start.
-    adapter.reportScroll(2 * 312 - 39, 0, 39, 312);
-    adapter.reportScroll(2.5 * 312 - 39, 0, 39, 312);
-    adapter.reportScroll(2.5 * 312 - 39, 0, 39, 312);  // unchanged: no report
-    adapter.reportScroll(100, 0, 39, 0);              // no layout yet: ignored
-    EXPECT_EQ(reports, (QList<double>{2.0, 2.5}));
+    // Items 312 wide in a 390-wide view: the content starts 39 before the
+    // first item, so that the first page can be centred.
+    adapter.reportScroll(-39, -39, 312);
+    adapter.reportScroll(2 * 312 - 39, -39, 312);
+    adapter.reportScroll(2.5 * 312 - 39, -39, 312);
+    adapter.reportScroll(2.5 * 312 - 39, -39, 312);  // unchanged: no report
+    adapter.reportScroll(100, -39, 0);               // no layout yet: ignored
+    EXPECT_EQ(reports, (QList<double>{0.0, 2.0, 2.5}));
+    EXPECT_DOUBLE_EQ(HomeCarouselAdapter::contentXFor(2, -39, 312), 2 * 312 - 39);
 }
 
 TEST(CarouselScale, CentreNeighboursAndFarPages) {

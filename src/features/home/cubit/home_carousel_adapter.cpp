@@ -72,13 +72,17 @@ void HomeCarouselAdapter::animateToPage(int page, std::chrono::milliseconds dura
     Q_EMIT animateRequested(page, int(duration.count()), QVariantList{curve.x1, curve.y1, curve.x2, curve.y2, 1.0, 1.0});
 }
 
-void HomeCarouselAdapter::reportScroll(double contentX, double originX, double highlightBegin, double itemWidth) {
+void HomeCarouselAdapter::reportScroll(double contentX, double originX, double itemWidth) {
     if (!(itemWidth > 0)) return;
-    const double position = (contentX - originX + highlightBegin) / itemWidth;
+    const double position = (contentX - originX) / itemWidth;
     if (!std::isfinite(position) || position == position_) return;
     position_ = position;
     Q_EMIT positionChanged();
     Q_EMIT scrolled(position_);
+}
+
+double HomeCarouselAdapter::contentXFor(int page, double originX, double itemWidth) {
+    return page * itemWidth + originX;
 }
 
 double HomeCarouselAdapter::pageScale(int page, double position) const { return carouselPageScale(page - position); }

@@ -49,9 +49,11 @@ public:
     void jumpToPage(int page) override;
     void animateToPage(int page, std::chrono::milliseconds duration, CarouselCurve curve) override;
 
-    // The view's scroll: its content offset and origin, where the current
-    // item is held (the highlight range's start) and the width of one item.
-    Q_INVOKABLE void reportScroll(double contentX, double originX, double highlightBegin, double itemWidth);
+    // The view's scroll: its content offset, its origin (where the content
+    // starts: the first page centred) and the width of one page.
+    Q_INVOKABLE void reportScroll(double contentX, double originX, double itemWidth);
+    // The content offset that centres `page`.
+    Q_INVOKABLE static double contentXFor(int page, double originX, double itemWidth);
     // The scale of `page` at `position` (passed so that bindings follow it).
     Q_INVOKABLE double pageScale(int page, double position) const;
 

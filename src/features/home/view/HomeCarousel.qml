@@ -4,10 +4,13 @@ import Korvella
 // The five section cards in a horizontal pager: each card takes 80 % of the
 // width with its neighbours showing, no wrap-around, bouncing at both ends,
 // the centre card enlarged. The whole carousel zooms in while a section opens.
+// The pages keep their order in right-to-left layouts; the tab bar mirrors.
 Item {
     id: root
     objectName: "homeCarousel"
     required property HomeCubit cubit
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     HomeCarouselAdapter {
         id: adapter
@@ -22,7 +25,7 @@ Item {
         onAnimateRequested: (page, durationMs, curve) => {
             scroll.stop();
             scroll.page = page;
-            scroll.to = page * list.itemWidth + list.originX - list.preferredHighlightBegin;
+            scroll.to = adapter.contentXFor(page, list.originX, list.itemWidth);
             scroll.duration = durationMs;
             scroll.easing.bezierCurve = curve;
             scroll.start();
@@ -62,7 +65,7 @@ Item {
             NumberAnimation { duration: 400; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0] }
         }
 
-        onContentXChanged: adapter.reportScroll(contentX, originX, preferredHighlightBegin, itemWidth)
+        onContentXChanged: adapter.reportScroll(contentX, originX, itemWidth)
         onMovementEnded: root.cubit.onPageChanged(currentIndex)
         onCountChanged: adapter.ready = count > 0 && width > 0
         onWidthChanged: adapter.ready = count > 0 && width > 0
