@@ -1,6 +1,7 @@
 // Cold start to the first page: `korvella-desktop --screenshot` run as a
-// separate process, from its start until it has written the first frame that
-// shows the first route's page and exited, on an empty data folder (made afresh for each run) and on one
+// separate process, from its start until it has written the frame of the
+// first route's page once the window has settled (no new frame for 250 ms,
+// which each run includes) and exited, on an empty data folder (made afresh for each run) and on one
 // seeded with 5,000 sessions of 4 exercise logs each (the storage
 // benchmark's records, written once through the storage gateway; the number
 // follows KORVELLA_BENCH_SESSIONS).

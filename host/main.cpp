@@ -145,10 +145,16 @@ int main(int argc, char **argv) {
                 QGuiApplication::exit(result);
             };
             // The frame is taken once the first route's page stands in its
-            // place: until the guard has chosen the route, the window shows
-            // only its background.
+            // place (until the guard has chosen the route, the window shows
+            // only its background) and its entrance has ended: when the
+            // window has drawn no new frame for a quarter of a second.
+            QTimer quiet;
+            quiet.setSingleShot(true);
+            quiet.setInterval(250);
+            QObject::connect(&quiet, &QTimer::timeout, window, save);
             auto saveNextFrame = [&] {
-                QObject::connect(window, &QQuickWindow::frameSwapped, window, save, Qt::SingleShotConnection);
+                QObject::connect(window, &QQuickWindow::frameSwapped, &quiet, [&quiet] { quiet.start(); });
+                quiet.start();
                 window->update();
             };
             korvella::router::StackHostModel *pages = startup.root()->rootHost();
