@@ -63,6 +63,8 @@ Item {
             // mirrored from the controller.
             Row {
                 anchors.fill: parent
+                // The delegate reads the bar's own ids, which this qmllint cannot follow into it.
+                // qmllint disable unqualified
                 Repeater {
                     model: root.icons.length
                     delegate: Rectangle {
@@ -87,6 +89,7 @@ Item {
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
 
             DragHandler {

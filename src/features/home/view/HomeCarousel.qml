@@ -71,6 +71,8 @@ Item {
         onWidthChanged: adapter.ready = count > 0 && width > 0
         Component.onCompleted: adapter.ready = count > 0 && width > 0
 
+        // The delegate reads the view's own ids, which this qmllint cannot follow into it.
+        // qmllint disable unqualified
         delegate: Item {
             id: slot
             required property int index
@@ -89,5 +91,6 @@ Item {
                 // The card's content comes with its section's card.
             }
         }
+        // qmllint enable unqualified
     }
 }
