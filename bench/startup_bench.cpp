@@ -4,7 +4,8 @@
 // which each run includes) and exited, on an empty data folder (made afresh for each run) and on one
 // seeded with 5,000 sessions of 4 exercise logs each (the storage
 // benchmark's records, written once through the storage gateway; the number
-// follows KORVELLA_BENCH_SESSIONS).
+// follows KORVELLA_BENCH_SESSIONS), and on one holding a local user with a
+// plan of the registered generator, whose first page is the home page.
 //
 // Each run is one process start: wall-clock time (real_time) is the figure.
 
@@ -15,6 +16,9 @@
 #include "support/app_registry.h"
 #include "support/await_task.h"
 #include "utilities/services/database/data_service.h"
+#include "utilities/services/user/user_service.h"
+#include "utilities/services/workout_plan/exercise_service.h"
+#include "utilities/services/workout_plan/workout_plan_service.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +50,22 @@ void seed(const QString &dataDir, int sessions) {
         !test::awaitTask(registry.get<DataService>()->saveAdvancedExerciseLogsLocally(history.logs)).ok()) {
         throw std::runtime_error("seeding failed");
     }
+}
+
+// A local user and a saved plan of the registered generator in `dataDir`:
+// the guard lets the user through to the home page.
+void seedLocalUserWithPlan(const QString &dataDir) {
+    QDir().mkpath(dataDir);
+    korvella::test::AppRegistry registry(dataDir);
+    auto plans = registry.get<WorkoutPlanService>();
+    test::awaitTask(registry.get<UserService>()->createLocalUser(QStringLiteral("Ada")));
+    test::awaitTask(registry.get<ExerciseService>()->loadExerciseData(QStringLiteral("en_US")), 60000);
+    test::awaitTask(plans->generateWorkoutPlan(nullptr, ExperienceLevel::intermediate, GoalType::bodybuilding,
+                                               WorkoutPlanType::fixed, {WeekDay::monday, WeekDay::thursday}, 45,
+                                               std::nullopt, QStringLiteral("Spring block")),
+                    60000);
+    test::awaitTask(plans->saveCurrentWorkoutPlanToDatabase());
+    if (!plans->workoutPlan()) throw std::runtime_error("seeding the local user failed");
 }
 
 // One cold start to the first page; false when the program failed.
@@ -84,10 +104,23 @@ void BM_ColdStartSeededDataDir(benchmark::State &state) {
     }
 }
 
+void BM_ColdStartHomePage(benchmark::State &state) {
+    QTemporaryDir dir;
+    const QString dataDir = dir.filePath(QStringLiteral("data"));
+    seedLocalUserWithPlan(dataDir);
+    for (auto _ : state) {
+        if (!startOnce(dataDir, dir.filePath(QStringLiteral("shot.png")), dir.filePath(QStringLiteral("groups")))) {
+            state.SkipWithError("korvella-desktop failed");
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ColdStartEmptyDataDir)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ColdStartSeededDataDir)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ColdStartHomePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
