@@ -9,6 +9,9 @@
 #include "utilities/components/icons/icon_fonts.h"
 
 #include <QQuickItem>
+#include <QTest>
+
+#include <algorithm>
 
 namespace korvella::test::home_views_test {
 namespace {
@@ -142,6 +145,27 @@ TEST_F(HomeViews, TheTabBarMovesTheCarouselAndMirrors) {
         return card && std::abs(card->mapToScene(QPointF(card->width() / 2, 0)).x() - 195) < 1;
     }));
     view.screenshot(QStringLiteral("home_rtl"));
+}
+
+TEST_F(HomeViews, ADragAlongTheTabBarMovesTheCarousel) {
+    ASSERT_TRUE(loadPage());
+    ASSERT_TRUE(settled());
+    QQuickItem *first = find(QStringLiteral("tabBarIcon_0"));
+    QQuickItem *third = find(QStringLiteral("tabBarIcon_2"));
+    ASSERT_TRUE(first && third);
+    const QPoint from = first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint();
+    const QPoint to = third->mapToScene(QPointF(third->width() / 2, third->height() / 2)).toPoint();
+    QTest::mousePress(view.window(), Qt::LeftButton, Qt::NoModifier, from, 16);
+    QList<double> positions;
+    for (int i = 1; i <= 30; ++i) {
+        QTest::mouseMove(view.window(), from + (to - from) * i / 30, 16);
+        positions.append(cubit->currentPage());
+    }
+    QTest::mouseRelease(view.window(), Qt::LeftButton, Qt::NoModifier, to, 16);
+    EXPECT_GT(positions.back(), 1.5) << positions.size();
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    EXPECT_EQ(cubit->currentPage(), 2.0);
+    ASSERT_TRUE(view.waitUntil([&] { return cardTitle(2) == QStringLiteral("Achievements"); }));
 }
 
 TEST_F(HomeViews, UnbuiltSectionsLeaveTheGearDisabled) {
