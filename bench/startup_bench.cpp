@@ -15,10 +15,8 @@
 #include "platform/device/shared_prefs.h"
 #include "support/app_registry.h"
 #include "support/await_task.h"
+#include "support/seed_local_user.h"
 #include "utilities/services/database/data_service.h"
-#include "utilities/services/user/user_service.h"
-#include "utilities/services/workout_plan/exercise_service.h"
-#include "utilities/services/workout_plan/workout_plan_service.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,15 +55,7 @@ void seed(const QString &dataDir, int sessions) {
 void seedLocalUserWithPlan(const QString &dataDir) {
     QDir().mkpath(dataDir);
     korvella::test::AppRegistry registry(dataDir);
-    auto plans = registry.get<WorkoutPlanService>();
-    test::awaitTask(registry.get<UserService>()->createLocalUser(QStringLiteral("Ada")));
-    test::awaitTask(registry.get<ExerciseService>()->loadExerciseData(QStringLiteral("en_US")), 60000);
-    test::awaitTask(plans->generateWorkoutPlan(nullptr, ExperienceLevel::intermediate, GoalType::bodybuilding,
-                                               WorkoutPlanType::fixed, {WeekDay::monday, WeekDay::thursday}, 45,
-                                               std::nullopt, QStringLiteral("Spring block")),
-                    60000);
-    test::awaitTask(plans->saveCurrentWorkoutPlanToDatabase());
-    if (!plans->workoutPlan()) throw std::runtime_error("seeding the local user failed");
+    if (!test::seedLocalUserWithGeneratedPlan(registry.locator)) throw std::runtime_error("seeding the local user failed");
 }
 
 // One cold start to the first page; false when the program failed.

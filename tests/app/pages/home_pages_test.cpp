@@ -12,6 +12,8 @@
 #include "app/startup/startup_fixture.h"
 #include "features/home/cubit/home_cubit.h"
 #include "support/screenshot_dir.h"
+#include "support/seed_local_user.h"
+#include "support/view_harness.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/workout_plan/exercise_service.h"
 #include "utilities/services/workout_plan/workout_plan_service.h"
@@ -67,28 +69,13 @@ protected:
         return nullptr;
     }
     // Searched in the item tree: the router's hosts parent their pages by item.
-    static QQuickItem *findIn(QQuickItem *item, const QString &name) {
-        if (!item) return nullptr;
-        if (item->objectName() == name) return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = findIn(child, name)) return found;
-        return nullptr;
-    }
     QQuickItem *rootItem(const char *name) const {
-        return findIn(startup->window()->contentItem(), QString::fromLatin1(name));
+        return ViewHarness::findIn(startup->window()->contentItem(), QString::fromLatin1(name));
     }
     // A first run that leaves a local user and a saved plan in the data folder.
     void seedLocalUserWithPlan() {
         start();
-        auto &locator = di::ServiceLocator::instance();
-        blockingWait(locator.get<UserService>()->createLocalUser(QStringLiteral("Ada")));
-        blockingWait(locator.get<ExerciseService>()->loadExerciseData(QStringLiteral("en_US")));
-        auto plans = locator.get<WorkoutPlanService>();
-        blockingWait(plans->generateWorkoutPlan(nullptr, ExperienceLevel::intermediate, GoalType::bodybuilding,
-                                                WorkoutPlanType::fixed, {WeekDay::monday, WeekDay::thursday}, 45,
-                                                std::nullopt, QStringLiteral("Spring block")));
-        blockingWait(plans->saveCurrentWorkoutPlanToDatabase());
-        ASSERT_NE(plans->workoutPlan(), nullptr);
+        ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
         shutDown();
         log.clear();
     }

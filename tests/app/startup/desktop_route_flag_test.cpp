@@ -2,6 +2,8 @@
 // route is opened and photographed, an unknown name stops with the list of
 // the routes.
 
+#include "support/desktop_process.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -15,12 +17,7 @@ namespace {
 
 const QString kProgram = QStringLiteral(KORVELLA_DESKTOP_PROGRAM);
 
-QProcessEnvironment headless(const QTemporaryDir &dir) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("KORVELLA_APP_GROUPS_DIR"), dir.filePath(QStringLiteral("groups")));
-    return env;
-}
+QProcessEnvironment headless(const QTemporaryDir &dir) { return korvella::test::headlessDesktopEnvironment(dir); }
 
 }  // namespace
 

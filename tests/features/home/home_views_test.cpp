@@ -19,13 +19,7 @@ namespace {
 using namespace home_fixture;
 using namespace std::chrono_literals;
 
-QQuickItem *findIn(QQuickItem *item, const QString &name) {
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = findIn(child, name)) return found;
-    return nullptr;
-}
+using korvella::test::ViewHarness;
 
 class HomeViews : public HomeTest {
 protected:
@@ -54,12 +48,12 @@ Item {
     QString cardTitle(int page) const {
         QQuickItem *card = find(QStringLiteral("homeCard_%1").arg(page));
         if (!card) return {};
-        auto *title = findIn(card, QStringLiteral("homeCardTitle"));
+        auto *title = ViewHarness::findIn(card, QStringLiteral("homeCardTitle"));
         return title ? title->property("text").toString() : QString();
     }
     double cardPart(int page, const char *part, const char *property) const {
         QQuickItem *card = find(QStringLiteral("homeCard_%1").arg(page));
-        auto *item = findIn(card, QLatin1String(part));
+        auto *item = ViewHarness::findIn(card, QLatin1String(part));
         return item ? item->property(property).toDouble() : -1;
     }
     bool settled() {
