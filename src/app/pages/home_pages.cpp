@@ -68,8 +68,12 @@ void registerHomePages(router::PageRegistry &pages, const HomePageServices &serv
         router::PageContent page;
         page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/HomePage.qml"));
         page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(objects->cubit));
-        page.keepAlive =
-            std::shared_ptr<const void>(objects.release(), [](HomePageObjects *o) { o->deleteLater(); });
+        // The holder stops listening when the route goes, while the services
+        // are still there; the objects themselves go once the view let go.
+        page.keepAlive = std::shared_ptr<const void>(objects.release(), [](HomePageObjects *o) {
+            o->cubit->close();
+            o->deleteLater();
+        });
         return page;
     });
 }
