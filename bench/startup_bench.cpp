@@ -2,8 +2,11 @@
 //
 //  - ColdStartEmptyDataDir: `korvella-desktop --screenshot` on an empty data
 //    folder (made afresh for each run), from its start until it has written
-//    the first frame that shows the first route's page and exited;
-//    wall-clock time is the figure.
+//    the frame of the first route's page once the window has settled (no
+//    new frame for 250 ms, which each run includes) and exited; wall-clock
+//    time is the figure.
+//  - ColdStartHomePage: the same on a folder holding a local user with a
+//    plan of the registered generator, whose first page is the home page.
 //  - ReturningUser/N: a returning user with N stored sessions of 4 exercise
 //    logs each (the storage benchmark's records, written once through the
 //    storage gateway) and the user id stored, so that start-up loads the
@@ -31,6 +34,7 @@
 #include "platform/device/shared_prefs.h"
 #include "support/app_registry.h"
 #include "support/await_task.h"
+#include "support/seed_local_user.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
@@ -181,6 +185,14 @@ void seed(const QString &dataDir, int sessions) {
     }
 }
 
+// A local user and a saved plan of the registered generator in `dataDir`:
+// the guard lets the user through to the home page.
+void seedLocalUserWithPlan(const QString &dataDir) {
+    QDir().mkpath(dataDir);
+    korvella::test::AppRegistry registry(dataDir);
+    if (!test::seedLocalUserWithGeneratedPlan(registry.locator)) throw std::runtime_error("seeding the local user failed");
+}
+
 // One cold start to the first page; false when the program failed.
 bool startOnce(const QString &dataDir, const QString &shot, const QString &groups) {
     QProcess process;
@@ -275,10 +287,23 @@ void BM_ReturningUser(benchmark::State &state) {
     state.counters["idle_rss_MiB"] = sum.idleMiB / runs;
 }
 
+void BM_ColdStartHomePage(benchmark::State &state) {
+    QTemporaryDir dir;
+    const QString dataDir = dir.filePath(QStringLiteral("data"));
+    seedLocalUserWithPlan(dataDir);
+    for (auto _ : state) {
+        if (!startOnce(dataDir, dir.filePath(QStringLiteral("shot.png")), dir.filePath(QStringLiteral("groups")))) {
+            state.SkipWithError("korvella-desktop failed");
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ColdStartEmptyDataDir)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ReturningUser)->Arg(0)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ColdStartHomePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char **argv) {
     if (argc == 4 && std::strcmp(argv[1], kProbeFlag) == 0) {

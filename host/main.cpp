@@ -1,7 +1,11 @@
 // The desktop host: starts the library in a phone-sized window.
 
 #include "app/root/app_root.h"
+#include "app/router/route.h"
+#include "app/router/route_table.h"
 #include "app/router/router_hosts.h"
+#include "app/router/stack_router.h"
+#include "core/async.h"
 #include "app/startup/startup.h"
 #include "core/blocking_wait.h"
 #include "platform/cloud/push_messaging.h"
@@ -13,12 +17,14 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -53,7 +59,10 @@ int main(int argc, char **argv) {
     const QCommandLineOption keyboardInset(QStringLiteral("keyboard-inset"),
                                            QStringLiteral("Simulate an on-screen keyboard this many pixels tall."),
                                            QStringLiteral("PX"));
-    parser.addOptions({dataDir, config, shot, deepLink, push, keyboardInset});
+    const QCommandLineOption route(QStringLiteral("route"),
+                                   QStringLiteral("For developers: open this route after start-up (its default record)."),
+                                   QStringLiteral("NAME"));
+    parser.addOptions({dataDir, config, shot, deepLink, push, keyboardInset, route});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "korvella-desktop: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
         return 2;
@@ -70,6 +79,19 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "korvella-desktop: unexpected argument %s\n\n%s",
                      qPrintable(parser.positionalArguments().first()), qPrintable(parser.helpText()));
         return 2;
+    }
+
+    std::optional<QString> routeName;
+    if (parser.isSet(route)) {
+        QStringList names;
+        for (const korvella::router::RouteRow &row : korvella::router::appRouteRows())
+            if (row.name) names << QString::fromLatin1(row.name);
+        if (!names.contains(parser.value(route))) {
+            std::fprintf(stderr, "korvella-desktop: unknown route %s; the routes are:\n  %s\n",
+                         qPrintable(parser.value(route)), qPrintable(names.join(QStringLiteral("\n  "))));
+            return 2;
+        }
+        routeName = parser.value(route);
     }
 
     if (parser.isSet(keyboardInset)) {
@@ -129,35 +151,71 @@ int main(int argc, char **argv) {
         }
         // This start's own message goes in once start-up is done.
         if (handOff) QTimer::singleShot(0, &app, [&host, &handOff] { host.deliverHandOff(*handOff); });
-        if (screenshot) {
-            const QString file = parser.value(shot);
-            int result = 1;
-            bool saved = false;
-            auto save = [&] {
-                if (std::exchange(saved, true)) return;
-                const QImage image = window->grabWindow();
-                if (image.isNull() || !image.save(file, "PNG")) {
-                    std::fprintf(stderr, "korvella-desktop: cannot write %s\n", qPrintable(file));
-                    result = 1;
-                } else {
-                    result = 0;
-                }
-                QGuiApplication::exit(result);
-            };
-            // The frame is taken once the first route's page stands in its
-            // place: until the guard has chosen the route, the window shows
-            // only its background.
-            auto saveNextFrame = [&] {
-                QObject::connect(window, &QQuickWindow::frameSwapped, window, save, Qt::SingleShotConnection);
-                window->update();
-            };
-            korvella::router::StackHostModel *pages = startup.root()->rootHost();
+        korvella::router::StackHostModel *pages = startup.root()->rootHost();
+        // Runs `then` once the root router's first page stands in its place:
+        // until the guard has chosen the route, the window shows only its
+        // background.
+        auto whenPageInPlace = [pages, window](std::function<void()> then) {
             if (pages->pageInPlace()) {
-                saveNextFrame();
+                then();
             } else {
-                QObject::connect(pages, &korvella::router::StackHostModel::pageInPlaceChanged, window, saveNextFrame,
+                QObject::connect(pages, &korvella::router::StackHostModel::pageInPlaceChanged, window, then,
                                  Qt::SingleShotConnection);
             }
+        };
+        int result = 1;
+        bool saved = false;
+        auto save = [&] {
+            if (std::exchange(saved, true)) return;
+            const QString file = parser.value(shot);
+            const QImage image = window->grabWindow();
+            if (image.isNull() || !image.save(file, "PNG")) {
+                std::fprintf(stderr, "korvella-desktop: cannot write %s\n", qPrintable(file));
+                result = 1;
+            } else {
+                result = 0;
+            }
+            QGuiApplication::exit(result);
+        };
+        // The frame is taken once the page has ended its entrance: when the
+        // window has drawn no new frame for a quarter of a second.
+        QTimer quiet;
+        quiet.setSingleShot(true);
+        quiet.setInterval(250);
+        QObject::connect(&quiet, &QTimer::timeout, window, save);
+        auto saveSettledFrame = [&] {
+            QObject::connect(window, &QQuickWindow::frameSwapped, &quiet, [&quiet] { quiet.start(); });
+            quiet.start();
+            window->update();
+        };
+        // The developer's route: pushed through the root router once the
+        // first page is in place (the guard and the placement apply); the
+        // picture waits for its page.
+        QTimer routeShown;
+        routeShown.setInterval(50);
+        if (routeName) {
+            QObject::connect(&routeShown, &QTimer::timeout, window, [&] {
+                const korvella::router::ActiveRoute *top = pages->router()->top();
+                if (!top || top->name() != *routeName || !pages->pageInPlace()) return;
+                routeShown.stop();
+                if (screenshot) saveSettledFrame();
+            });
+            whenPageInPlace([&] {
+                korvella::runDetached(
+                    [router = QPointer<korvella::router::StackRouter>(pages->router()),
+                     name = *routeName]() -> QCoro::Task<void> {
+                        if (!router) co_return;
+                        korvella::router::RouteValue route{name, nullptr, {}};
+                        auto pushed = router->push(std::move(route));
+                        co_await std::move(pushed);
+                    },
+                    QStringLiteral("developer route ") + *routeName);
+                routeShown.start();
+            });
+        } else if (screenshot) {
+            whenPageInPlace(saveSettledFrame);
+        }
+        if (screenshot) {
             // No page at all: grab what there is.
             QTimer::singleShot(10000, window, [&] {
                 if (saved) return;

@@ -119,6 +119,8 @@ QQuickItem *findInTree(QQuickItem *from, const QString &objectName) {
 }
 }  // namespace
 
+QQuickItem *ViewHarness::findIn(QQuickItem *from, const QString &objectName) { return findInTree(from, objectName); }
+
 QQuickItem *ViewHarness::item(const QString &objectName) const {
     if (!window_) return nullptr;
     if (auto *found = findInTree(window_->contentItem(), objectName)) return found;

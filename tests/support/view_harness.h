@@ -46,6 +46,9 @@ public:
     void resize(int width, int height);
 
     QQuickItem *item(const QString &objectName) const;  // nullptr when absent
+    // The first item named `objectName` at or below `from` in the visual tree
+    // (which also holds Repeater and Loader items); nullptr when none.
+    static QQuickItem *findIn(QQuickItem *from, const QString &objectName);
     QString text(const QString &objectName) const;
     bool isVisible(const QString &objectName) const;  // effective visibility
     bool isEnabled(const QString &objectName) const;

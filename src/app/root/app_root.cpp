@@ -8,6 +8,7 @@
 #include "app/navigation/navigation_cubit.h"
 #include "app/navigation/navigation_cubit_reports.h"
 #include "app/navigator_keys.h"
+#include "app/pages/home_pages.h"
 #include "app/pages/workout_history_pages.h"
 #include "app/pages/exercise_pages.h"
 #include "app/pages/workout_session_pages.h"
@@ -158,6 +159,12 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                 });
     registerExercisePages(router::PageRegistry::instance());
 
+    registerHomePages(router::PageRegistry::instance(),
+                      HomePageServices{.navigation = *d->navigationCubit,
+                                       .users = *d->users,
+                                       .plans = *d->workoutPlans,
+                                       .feedback = d->feedback.get()});
+
     applyLocale();
     connect(d->appCubit.get(), &AppCubit::stateUpdated, this, &AppRoot::applyLocale);
 
@@ -243,6 +250,7 @@ AppRoot::~AppRoot() {
     unregisterWorkoutHistoryPages(router::PageRegistry::instance());
     unregisterWorkoutSessionPages(router::PageRegistry::instance());
     unregisterExercisePages(router::PageRegistry::instance());
+    unregisterHomePages(router::PageRegistry::instance());
 }
 
 AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }

@@ -5,6 +5,8 @@
 #include "platform/cloud/local_analytics_sinks.h"
 
 #include <QDeadlineTimer>
+#include "support/desktop_process.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -21,12 +23,7 @@ namespace {
 
 const QString kProgram = QStringLiteral(KORVELLA_DESKTOP_PROGRAM);
 
-QProcessEnvironment headless(const QTemporaryDir &dir) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("KORVELLA_APP_GROUPS_DIR"), dir.filePath(QStringLiteral("groups")));
-    return env;
-}
+QProcessEnvironment headless(const QTemporaryDir &dir) { return korvella::test::headlessDesktopEnvironment(dir); }
 
 bool deepLinkRecorded(const QString &dataDir, const std::string &path) {
     JsonLinesRecorder recorder(QDir(dataDir).filePath(QString::fromLatin1(kIntegrationsRecordFileName)));

@@ -13,6 +13,7 @@
 #include "app/router/stack_router.h"
 #include "app/startup/startup_fixture.h"
 #include "l10n/translations.h"
+#include "support/seed_local_user.h"
 #include "platform/apple/tracking_permission.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/workout_plan/exercise_service.h"
@@ -115,15 +116,7 @@ TEST_F(FirstRun, TheTrackingQuestionIsAnsweredInTheRootWindowAndAskedOnce) {
 // The first run of a local user: a plan of the registered generator and a
 // workout of its first week, started.
 void startAWorkout(AppRoot &root) {
-    auto &locator = di::ServiceLocator::instance();
-    blockingWait(locator.get<UserService>()->createLocalUser(QStringLiteral("Ada")));
-    blockingWait(locator.get<ExerciseService>()->loadExerciseData(QStringLiteral("en_US")));
-    auto plans = locator.get<WorkoutPlanService>();
-    blockingWait(plans->generateWorkoutPlan(nullptr, ExperienceLevel::intermediate, GoalType::bodybuilding,
-                                            WorkoutPlanType::fixed, {WeekDay::monday, WeekDay::thursday}, 45,
-                                            std::nullopt, QStringLiteral("Spring block")));
-    blockingWait(plans->saveCurrentWorkoutPlanToDatabase());
-    const std::shared_ptr<WorkoutPlan> plan = plans->workoutPlan();
+    const std::shared_ptr<WorkoutPlan> plan = test::seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance());
     ASSERT_NE(plan, nullptr);
     ASSERT_FALSE(plan->schedule.empty());
     std::shared_ptr<Workout> workout;

@@ -24,7 +24,7 @@ TEST(IconFonts, EmbeddedFontsHoldTheGlyphsTheAppDraws) {
     const QRawFont material = embedded(IconFonts::materialFontPath);
     ASSERT_TRUE(solid.isValid() && regular.isValid() && material.isValid());
     for (char32_t cp : {icons::house, icons::stop, icons::chevronLeft, icons::chevronRight, icons::chartPie,
-                        icons::dumbbell})
+                        icons::dumbbell, icons::trophy, icons::weightScale, icons::gear, icons::comment})
         EXPECT_TRUE(solid.supportsCharacter(uint(cp))) << std::hex << uint(cp);
     EXPECT_TRUE(regular.supportsCharacter(uint(icons::compass)));
     for (char32_t cp : {icons::settings, icons::supportAgent, icons::restaurant})

@@ -1,0 +1,172 @@
+// The home page while the user drags: the carousel swiped by a scripted
+// mouse drag, then the tab bar, each over 120 frames on an offscreen window.
+// Reports the frame time (mean and worst: input delivery plus a rendered
+// frame) and how many change notifications the home state holder sent per
+// frame; a drag should move its position only.
+
+#include "app/models/user/korvella_user.h"
+#include "app/models/workout_plan/fake_workout_services.h"
+#include "app/startup/korvella_app.h"
+#include "features/home/cubit/home_cubit.h"
+#include "features/home/cubit/home_navigation_protocol.h"
+#include "support/null_workout_plan_service.h"
+#include "utilities/components/icons/icon_fonts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace korvella;
+
+namespace {
+
+class LoadedPlans : public test::NullWorkoutPlanService {
+public:
+    LoadedPlans() { workoutPlansLoadedLocally_ = true; }
+};
+
+class StillNavigation : public HomeNavigationProtocol {
+public:
+    QMetaObject::Connection listen(QObject *, std::function<void(const HomeNavigationReport &)>) override { return {}; }
+    bool hasPage(const QString &) const override { return false; }
+    void push(const QString &) override {}
+};
+
+QQuickItem *findIn(QQuickItem *item, const QString &name) {
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findIn(child, name)) return found;
+    return nullptr;
+}
+
+struct Page {
+    Page() {
+        users.localLoaded = true;
+        users.user = KorvellaUser::create();
+        cubit = std::make_unique<HomeCubit>(0, navigation, users, plans, nullptr);
+        prepareEngine(engine);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/HomePage.qml")));
+        root.reset(qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties({{QStringLiteral("cubit"), QVariant::fromValue(cubit.get())}})));
+        if (!root) throw std::runtime_error(component.errorString().toStdString());
+        window.resize(390, 844);
+        root->setParentItem(window.contentItem());
+        root->setSize(window.size());
+        window.show();
+        for (int i = 0; i < 120; ++i) frame();  // the entrance
+    }
+    // Both drags start on the first page, once the bar's settle window and
+    // the carousel's scroll have ended.
+    void backToTheFirstPage() {
+        spin(500);
+        cubit->selectTab(0);
+        spin(700);
+    }
+    void spin(int ms) {
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < ms) frame();
+    }
+    void frame() {
+        QCoreApplication::processEvents();
+        window.grabWindow();
+    }
+    void mouse(QEvent::Type type, QPointF at) {
+        // A frame's worth of time between events, as a finger moves.
+        const QPoint point = at.toPoint();
+        if (type == QEvent::MouseButtonPress) QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, point, 16);
+        else if (type == QEvent::MouseButtonRelease) QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, point, 16);
+        else QTest::mouseMove(&window, point, 16);
+    }
+
+    test::FakeUserService users;
+    LoadedPlans plans;
+    StillNavigation navigation;
+    std::unique_ptr<HomeCubit> cubit;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+// Drags from `from` to `to` over 120 frames: the state's timing counters.
+void drag(benchmark::State &state, Page &page, QPointF from, QPointF to) {
+    int notifications = 0;
+    int counted = 0;
+    const auto count = [&] { ++notifications; };
+    std::vector<QMetaObject::Connection> connections;
+    for (auto signal : {&HomeCubit::userGreetingChanged, &HomeCubit::userFirstNameChanged, &HomeCubit::sectionOpenChanged,
+                        &HomeCubit::transitioningChanged, &HomeCubit::hasCurrentWorkoutPlanChanged,
+                        &HomeCubit::currentPageChanged, &HomeCubit::carouselAnimatingChanged})
+        connections.push_back(QObject::connect(page.cubit.get(), signal, count));
+    double total = 0, worst = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.backToTheFirstPage();
+        notifications = 0;
+        state.ResumeTiming();
+        page.mouse(QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 120; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            page.mouse(QEvent::MouseMove, from + (to - from) * (i / 120.0));
+            page.frame();
+            const double ms = timer.nsecsElapsed() / 1e6;
+            total += ms;
+            worst = std::max(worst, ms);
+            ++frames;
+        }
+        page.mouse(QEvent::MouseButtonRelease, to);
+        counted += notifications;
+    }
+    for (const auto &c : connections) QObject::disconnect(c);
+    state.counters["frame_ms_mean"] = frames ? total / frames : 0;
+    state.counters["frame_ms_worst"] = worst;
+    state.counters["notifications_per_frame"] = frames ? double(counted) / frames : 0;
+}
+
+Page *thePage = nullptr;
+
+void BM_CarouselDrag(benchmark::State &state) {
+    drag(state, *thePage, QPointF(330, 400), QPointF(60, 400));
+}
+
+void BM_TabBarDrag(benchmark::State &state) {
+    QQuickItem *first = findIn(thePage->window.contentItem(), QStringLiteral("tabBarIcon_0"));
+    QQuickItem *last = findIn(thePage->window.contentItem(), QStringLiteral("tabBarIcon_4"));
+    if (!first || !last) {
+        state.SkipWithError("no tab bar");
+        return;
+    }
+    const QPointF from = first->mapToScene(QPointF(first->width() / 2, first->height() / 2));
+    const QPointF to = last->mapToScene(QPointF(last->width() / 2, last->height() / 2));
+    drag(state, *thePage, from, to);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CarouselDrag)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TabBarDrag)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    IconFonts::ensureLoaded();
+    Page page;
+    thePage = &page;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    thePage = nullptr;
+    return 0;
+}

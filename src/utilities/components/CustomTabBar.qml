@@ -1,0 +1,110 @@
+import QtQuick
+import Korvella
+
+// A capsule of equal tabs with a sliding highlight. It shows `currentIndex`
+// while nobody touches it; a tap or a drag moves the highlight itself and
+// reports the chosen tab (`tabSelected`) and every drag movement (`dragged`).
+Item {
+    id: root
+    objectName: "customTabBar"
+    // The tab icons (iconGlyph values), in order.
+    required property var icons
+    required property real currentIndex
+    property color backgroundColor: "#2D2D68"
+    property color selectedColor: "white"
+    property color unselectedColor: Qt.rgba(1, 1, 1, 0.24)
+    signal tabSelected(real position)
+    signal dragged(real position)
+
+    implicitHeight: 56
+
+    CustomTabBarController {
+        id: bar
+        tabCount: root.icons.length
+        currentIndex: root.currentIndex
+        availableWidth: root.width
+        rightToLeft: root.LayoutMirroring.enabled
+        onTabSelected: position => root.tabSelected(position)
+        onDragged: position => root.dragged(position)
+    }
+
+    Rectangle {
+        id: capsule
+        objectName: "tabBarCapsule"
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        radius: 30
+        color: root.backgroundColor
+
+        Item {
+            id: tabs
+            anchors.fill: parent
+            anchors.margins: 8
+
+            Rectangle {
+                objectName: "tabBarHighlight"
+                x: bar.highlightX
+                width: bar.highlightWidth
+                height: 40
+                anchors.verticalCenter: parent.verticalCenter
+                radius: 20
+                color: Qt.rgba(1, 1, 1, 0.2)
+                Behavior on x {
+                    NumberAnimation {
+                        duration: bar.animationDuration
+                        easing.type: Easing.BezierSpline
+                        easing.bezierCurve: bar.animationCurve
+                    }
+                }
+            }
+
+            // The row mirrors with the layout; the highlight's x comes
+            // mirrored from the controller.
+            Row {
+                anchors.fill: parent
+                // The delegate reads the bar's own ids, which this qmllint cannot follow into it.
+                // qmllint disable unqualified
+                Repeater {
+                    model: root.icons.length
+                    delegate: Rectangle {
+                        id: tab
+                        required property int index
+                        objectName: "tabBarIcon_" + tab.index
+                        width: bar.tabWidth
+                        height: tabs.height
+                        // Almost transparent, so that the whole share takes taps.
+                        color: Qt.rgba(1, 1, 1, 0.001)
+                        Text {
+                            anchors.centerIn: parent
+                            text: root.icons[tab.index].glyph
+                            font.family: root.icons[tab.index].family
+                            font.weight: root.icons[tab.index].weight
+                            font.pixelSize: root.icons[tab.index].size * ScreenScale.fontFactor
+                            color: bar.selectedIndex === tab.index ? root.selectedColor : root.unselectedColor
+                            textFormat: Text.PlainText
+                        }
+                        TapHandler {
+                            onTapped: bar.tapTab(tab.index)
+                        }
+                    }
+                }
+                // qmllint enable unqualified
+            }
+
+            DragHandler {
+                id: drag
+                target: null
+                xAxis.enabled: true
+                yAxis.enabled: false
+                onActiveChanged: {
+                    if (active)
+                        bar.dragStarted(centroid.position.x);
+                    else
+                        bar.dragEnded();
+                }
+                onCentroidChanged: if (active) bar.dragMoved(centroid.position.x)
+            }
+        }
+    }
+}
