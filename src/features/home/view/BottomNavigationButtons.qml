@@ -20,6 +20,8 @@ Item {
         backgroundColor: "#2D2D68"
         borderColor: ColorShades.lighten("#2D2D68", 0.1)
         enabled: root.cubit.canOpenSettings
+        // Shown dimmed while it has nothing to open.
+        opacity: enabled ? 1.0 : 0.4
         onClicked: root.cubit.openSettings()
         transform: Translate {
             x: root.cubit.sectionOpen ? -settings.width : 0
@@ -40,6 +42,7 @@ Item {
         backgroundColor: "#2D2D68"
         borderColor: ColorShades.lighten("#2D2D68", 0.1)
         enabled: root.cubit.canAskQuestion
+        opacity: enabled ? 1.0 : 0.4
         onClicked: root.cubit.askQuestion()
         transform: Translate {
             x: root.cubit.sectionOpen ? support.width : 0
