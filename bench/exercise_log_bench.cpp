@@ -34,6 +34,7 @@
 #include "platform/device/shared_prefs.h"
 #include "support/app_registry.h"
 #include "support/await_task.h"
+#include "support/event_loop.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/fake_health_kit.h"
@@ -78,7 +79,10 @@ struct World {
         store = std::make_unique<ExerciseLogService>(data, catalogue, health, user);
         user.localLoaded = true;
         user.notifier.notifyListeners(QStringLiteral("userDataLoadedFromLocal"));
-        if (!store->workoutSessionsLoadedLocally() || store->advancedExerciseLogs()->size() != history.logs.size()) {
+        // The store reads the history on its worker: it is in once both flags are up.
+        const bool loaded = test::settleEventLoop(
+            [&] { return store->workoutSessionsLoadedLocally() && store->advancedExerciseLogsLoadedLocally(); }, 120000);
+        if (!loaded || store->advancedExerciseLogs()->size() != history.logs.size()) {
             throw std::runtime_error("the seeded history did not load");
         }
 

@@ -36,6 +36,7 @@
 #include "platform/device/shared_prefs.h"
 #include "support/app_registry.h"
 #include "support/await_task.h"
+#include "support/event_loop.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/fake_health_kit.h"
@@ -86,7 +87,10 @@ struct History {
         user.firstDay = WeekDay::monday;
         logs = std::make_unique<ExerciseLogService>(data, catalogue, health, user);
         user.announceLocal();
-        if (!logs->workoutSessionsLoadedLocally() || logs->advancedExerciseLogs()->size() != seeded.logs.size()) {
+        // The store reads the history on its worker: it is in once both flags are up.
+        const bool loaded = test::settleEventLoop(
+            [&] { return logs->workoutSessionsLoadedLocally() && logs->advancedExerciseLogsLoadedLocally(); }, 120000);
+        if (!loaded || logs->advancedExerciseLogs()->size() != seeded.logs.size()) {
             throw std::runtime_error("the seeded history did not load");
         }
         liveActivities = std::make_unique<LiveActivities>(groups.path());
