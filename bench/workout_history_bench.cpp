@@ -24,6 +24,7 @@
 #include "history_seed.h"
 #include "platform/device/shared_prefs.h"
 #include "support/await_task.h"
+#include "support/event_loop.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/fake_health_kit.h"
@@ -88,7 +89,10 @@ struct World {
         store = std::make_unique<ExerciseLogService>(data, catalogue, health, user);
         user.localLoaded = true;
         user.notifier.notifyListeners(QStringLiteral("userDataLoadedFromLocal"));
-        if (store->workoutSessions()->size() != history.sessions.size()) {
+        // The store reads the history on its worker: it is in once both flags are up.
+        const bool loaded = test::settleEventLoop(
+            [&] { return store->workoutSessionsLoadedLocally() && store->advancedExerciseLogsLoadedLocally(); }, 120000);
+        if (!loaded || store->workoutSessions()->size() != history.sessions.size()) {
             throw std::runtime_error("the seeded history did not load");
         }
     }
