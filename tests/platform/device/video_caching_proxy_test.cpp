@@ -815,6 +815,13 @@ private:
 };
 
 TEST_F(VideoCachingProxyTest, AFailingAcceptBacksOffAndAcceptingResumes) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime needs free descriptors of its own (it checks
+    // memory through a pipe and symbolises through a child process), and
+    // this test takes them all away on purpose: their reports here would be
+    // about the runtime, not the proxy.
+    GTEST_SKIP() << "runs out of file descriptors on purpose; not under the sanitizers";
+#endif
     auto proxy = makeProxy({}, 2'000'000, [](VideoCachingProxy::Options &o) {
         o.acceptRetryFirst = std::chrono::milliseconds(50);
         o.acceptRetryLongest = std::chrono::milliseconds(200);
