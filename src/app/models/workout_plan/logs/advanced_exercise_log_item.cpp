@@ -17,6 +17,7 @@ AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerci
     : ShareableItem(m, kAdvancedExerciseLogItemRecord), timeStamp(operationNow()), exerciseService_(exerciseService) {
     if (!m.is_object()) return;
     const NowScope decoding;  // the log's sets date their defaults with one reading
+    const TrackedValueSharing sharing;  // and hold one object per repeated planned or logged value
     id = std::move(logId);
     const Json &item = jsonAt(m, "workout_item");
     if (item.is_object()) {
