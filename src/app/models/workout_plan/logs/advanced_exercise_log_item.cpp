@@ -2,6 +2,7 @@
 
 #include "app/models/record_reading.h"
 #include "app/models/record_writer.h"
+#include "app/models/shared_record_texts.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/local_time.h"
 #include "core/helper_functions.h"
@@ -28,8 +29,8 @@ AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerci
         }
         workoutItem->sourceLogId = id;
     }
-    workoutSessionId = tryCastAt<QString>(m, "workout_session_id");
-    workoutPlanId = tryCastAt<QString>(m, "workout_plan_id");
+    workoutSessionId = sharedTextAt(m, "workout_session_id");
+    workoutPlanId = sharedTextAt(m, "workout_plan_id");
     if (auto stamp = record::storedDate(m, "time_stamp", kAdvancedExerciseLogItemRecord)) timeStamp = stamp;
 }
 
