@@ -25,6 +25,7 @@
 #include "core/json_parse.h"
 #include "core/json_write.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
+#include "app/models/shared_record_texts.h"
 #include "support/app_registry.h"
 #include "support/await_task.h"
 #include "platform/cloud/embedded_auth_backend.h"
@@ -218,9 +219,15 @@ PerLog perLogFigures(const std::vector<std::shared_ptr<AdvancedExerciseLogItem>>
     std::vector<std::shared_ptr<AdvancedExerciseLogItem>> held;
     held.reserve(count);
     const std::size_t before = heapInUse();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Json map = parseJson(texts[i]).value();
-        held.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, map, logs[i]->id.value_or(QString())));
+    {
+        // Made as a load makes them: the records share their repeated texts
+        // through a table that goes with the load.
+        SharedRecordTexts sharedTexts;
+        for (std::size_t i = 0; i < count; ++i) {
+            const SharedRecordTexts::Use sharing(sharedTexts);
+            const Json map = parseJson(texts[i]).value();
+            held.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, map, logs[i]->id.value_or(QString())));
+        }
     }
     p.recordBytes = double(heapInUse() - before) / double(count);
 

@@ -95,6 +95,9 @@ public:
     bool isValid() const { return dateTime().isValid(); }
     // Whether the stored fields are held and no QDateTime was built.
     bool holdsFields() const { return fields_ != 0; }
+    // Whether both hold the same stored fields: they then write the same
+    // text. Decides without building a QDateTime (false for built ones).
+    bool sameStoredFields(const StoredDateTime &other) const { return fields_ != 0 && fields_ == other.fields_; }
 
     // Equality of the date-times (QDateTime's); equal fields are equal
     // without building either.

@@ -1,9 +1,14 @@
 #include "app/models/record_reading.h"
 
+#include "app/models/shared_record_texts.h"
 #include "core/korvella_logger.h"
 #include "core/helper_functions.h"
 
 #include <climits>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace korvella {
 
@@ -17,6 +22,46 @@ std::string describeProblem(std::string_view record, std::string_view key, std::
     return message;
 }
 }  // namespace
+
+// --- Shared texts (shared_record_texts.h) ---
+
+namespace {
+// Longer texts (notes, links) seldom repeat; ids and names do.
+constexpr std::size_t kLongestSharedText = 64;
+// Past this many distinct texts a table only answers from what it holds.
+constexpr std::size_t kSharedTextsPerTable = 4096;
+
+thread_local SharedRecordTexts *openTexts = nullptr;
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+}  // namespace
+
+struct SharedRecordTexts::Table {
+    std::unordered_map<std::string, QString, TextHash, std::equal_to<>> texts;
+};
+
+SharedRecordTexts::SharedRecordTexts() : table_(std::make_unique<Table>()) {}
+SharedRecordTexts::~SharedRecordTexts() = default;
+
+SharedRecordTexts::Use::Use(SharedRecordTexts &texts) : outer_(openTexts) { openTexts = &texts; }
+SharedRecordTexts::Use::~Use() { openTexts = outer_; }
+
+QString SharedRecordTexts::shared(std::string_view utf8) {
+    if (utf8.size() > kLongestSharedText) return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    if (const auto it = table_->texts.find(utf8); it != table_->texts.end()) return it->second;
+    QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    if (table_->texts.size() < kSharedTextsPerTable) table_->texts.emplace(std::string(utf8), text);
+    return text;
+}
+
+std::optional<QString> sharedTextAt(const Json &map, std::string_view key) {
+    const Json &value = jsonAt(map, key);
+    if (!openTexts || !value.is_string()) return tryCastAt<QString>(map, key);
+    return openTexts->shared(value.get_ref<const std::string &>());
+}
 
 RecordReadError::RecordReadError(std::string_view record, std::string_view key, std::string_view problem)
     : FormatError(describeProblem(record, key, problem)) {}

@@ -1,5 +1,7 @@
 #include "app/models/record_reading.h"
+#include "app/models/shared_record_texts.h"
 #include "app/models/workout_plan/protocols/shareable_item.h"
+#include "core/helper_functions.h"
 #include "support/virtual_time.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,46 @@ TEST_F(ShareableItemTest, BaseKeysFollowTheOwnKeysWithoutNulls) {
     EXPECT_EQ(item.withShareableItem(own).dump(),
               R"({"name":"Legs","user_id":"u1","date_created":"2024-03-05 14:07:09 ",)"
               R"("last_date_updated":"2024-03-05 14:07:09 "})");
+}
+
+TEST_F(ShareableItemTest, RecordsReadInOneLoadShareTheirRepeatedTexts) {
+    const std::string longText(65, 'x');
+    const Json map{{"user_id", "uid-1"}, {"created_by_app_version", "1.2.3"}, {"share_link", longText}};
+    const Item alone(map), alsoAlone(map);
+    EXPECT_NE(alone.userID->constData(), alsoAlone.userID->constData());
+
+    SharedRecordTexts texts;
+    std::optional<Item> first, second;
+    {
+        const SharedRecordTexts::Use sharing(texts);
+        first.emplace(map);
+    }
+    {
+        const SharedRecordTexts::Use sharing(texts);
+        second.emplace(map);
+    }
+    EXPECT_EQ(first->userID, alone.userID);
+    EXPECT_EQ(first->userID->constData(), second->userID->constData());
+    EXPECT_EQ(first->createdByAppVersion->constData(), second->createdByAppVersion->constData());
+    // A long text is read on its own.
+    EXPECT_EQ(first->shareLink, QString::fromStdString(longText));
+    EXPECT_NE(first->shareLink->constData(), second->shareLink->constData());
+    // Another table shares nothing with the first; the innermost Use reads.
+    SharedRecordTexts other;
+    const SharedRecordTexts::Use outer(texts);
+    const SharedRecordTexts::Use inner(other);
+    EXPECT_NE(sharedTextAt(map, "user_id")->constData(), first->userID->constData());
+}
+
+TEST_F(ShareableItemTest, SharedTextReadsEveryKindAsTryCast) {
+    const Json map{{"text", "a"}, {"number", 5}, {"null", nullptr}, {"list", Json::array({"a"})},
+                   {"map", Json{{"a", 1}}}};
+    SharedRecordTexts texts;
+    const SharedRecordTexts::Use sharing(texts);
+    for (const char *key : {"text", "number", "null", "list", "missing"}) {
+        EXPECT_EQ(sharedTextAt(map, key), tryCastAt<QString>(map, key)) << key;
+    }
+    EXPECT_THROW(sharedTextAt(map, "map"), TypeError);
 }
 
 }  // namespace shareable_item_test

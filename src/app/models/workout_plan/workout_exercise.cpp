@@ -3,6 +3,7 @@
 #include "app/models/record_reading.h"
 #include "app/models/record_texts.h"
 #include "app/models/record_writer.h"
+#include "app/models/shared_record_texts.h"
 #include "app/models/workout_plan/exercise_service_protocol.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
@@ -57,8 +58,8 @@ bool isTimeBasedCounterType(ExerciseCounterType type) {
 
 WorkoutExercise::WorkoutExercise(ExerciseServiceProtocol *exerciseService, const Json &m)
     : WorkoutItem(m, WorkoutItemType::exercise, kWorkoutExerciseRecord), exerciseService_(exerciseService) {
-    exerciseId = tryCastAt<QString>(m, "exercise_id").value_or(QString());
-    exerciseName = tryCastAt<QString>(m, "exercise_name").value_or(QString());
+    exerciseId = sharedTextAt(m, "exercise_id").value_or(QString());
+    exerciseName = sharedTextAt(m, "exercise_name").value_or(QString());
     setWorkingSets(readSets(m, "working_sets", false));
     setWarmupSets(readSets(m, "warmup_sets", true));
     orderAllSets();
@@ -66,10 +67,10 @@ WorkoutExercise::WorkoutExercise(ExerciseServiceProtocol *exerciseService, const
     if (jsonAt(m, "exercise_counter_type").is_string()) {
         exerciseCounterType = fromJson(jsonAt(m, "exercise_counter_type"), ExerciseCounterType::reps_and_weight);
     }
-    exerciseEquipment = tryCastAt<QString>(m, "exercise_equipment").value_or(QString());
+    exerciseEquipment = sharedTextAt(m, "exercise_equipment").value_or(QString());
     exercisePrimaryMuscles = textsAt(m, "exercise_primary_muscles");
     // Written with the other muscles, so read back with them too.
-    exercisePrimaryMuscleFocus = tryCastAt<QString>(m, "exercise_primary_muscle_focus");
+    exercisePrimaryMuscleFocus = sharedTextAt(m, "exercise_primary_muscle_focus");
     exerciseSecondaryMuscles = textsAt(m, "exercise_secondary_muscles");
     exerciseIncrement = numberAt(m, "exercise_increment").value_or(1.0);
     exerciseCycleIndex = tryCastAt<int>(m, "exercise_cycle_index").value_or(0);

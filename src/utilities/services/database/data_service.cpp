@@ -84,8 +84,10 @@ QCoro::Task<void> streamLocalOnWorker(LocalDocumentStoreProtocol &store, QString
     // The whole load dates its records with one reading, taken here: the
     // worker never reads the app clock.
     const QDateTime now = operationNow();
+    SharedRecordTexts texts;  // the records of the load share their repeated texts
     co_await store.visitCollectionOnWorker(collection, [&](const QString &id, Json map) {
         const NowScope decoding(now);
+        const SharedRecordTexts::Use sharing(texts);
         readDocument(collection, id, map, each);
     });
 }

@@ -4,6 +4,7 @@
 // the saving of several records and the reading of stored documents that
 // skips what cannot be read.
 
+#include "app/models/shared_record_texts.h"
 #include "core/json.h"
 #include "core/korvella_logger.h"
 #include "core/local_time.h"
@@ -146,12 +147,14 @@ class StreamedLoad {
 public:
     void read(const QString &collection, const QString &id, const Json &map, const DocumentReader &each) {
         if (!decoding_) decoding_.emplace();
+        const SharedRecordTexts::Use sharing(texts_);
         readDocument(collection, id, map, each);
     }
     void end() { decoding_.reset(); }
 
 private:
     std::optional<NowScope> decoding_;
+    SharedRecordTexts texts_;  // the records of one load share their repeated texts
 };
 
 // Streams the local `collection` through `each(id, map)` (see StreamedLoad).

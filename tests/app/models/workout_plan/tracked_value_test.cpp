@@ -1,4 +1,7 @@
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "app/models/workout_plan/protocols/workout_item.h"
+#include "core/json_parse.h"
 #include "core/number_formatters.h"
 #include "platform/device/device_locale_info.h"
 #include "support/fake_record_texts.h"
@@ -96,6 +99,88 @@ TEST_F(TrackedValueTest, ShowsItselfInTheUserUnits) {
     const TrackedValue fat(18.5, UnitPercentage::instance());
     EXPECT_EQ(fat.returnValue(UnitSystem::metric), std::nullopt);
     EXPECT_EQ(fat.returnString(UnitSystem::imperial), std::nullopt);
+}
+
+struct SharingCase {
+    const char *name;
+    const char *second;  // read after kFirst in the same scope
+    bool shared;
+};
+void PrintTo(const SharingCase &c, std::ostream *os) { *os << c.name; }
+
+const char *const kFirst = R"({"value":60.0,"unit":"kg","date_added":"2024-05-01 09:00:00 "})";
+const SharingCase kSharing[] = {
+    {"SameText", kFirst, true},
+    {"SameValueWrittenAsInteger", R"({"value":60,"unit":"kg","date_added":"2024-05-01 09:00:00 "})", true},
+    {"OtherAmount", R"({"value":60.5,"unit":"kg","date_added":"2024-05-01 09:00:00 "})", false},
+    {"OtherUnit", R"({"value":60.0,"unit":"lb","date_added":"2024-05-01 09:00:00 "})", false},
+    {"OtherDate", R"({"value":60.0,"unit":"kg","date_added":"2024-05-01 09:00:01 "})", false},
+    {"DatedByTheClock", R"({"value":60.0,"unit":"kg"})", false},
+};
+class TrackedValueSharingTable : public TrackedValueTest, public ::testing::WithParamInterface<SharingCase> {};
+
+TEST_P(TrackedValueSharingTable, SharesOnlyWhatWritesTheSame) {
+    const auto &c = GetParam();
+    const TrackedValueSharing scope;
+    const TrackedValuePtr first = TrackedValue::createShared(Json::parse(kFirst));
+    const TrackedValuePtr second = TrackedValue::createShared(Json::parse(c.second));
+    EXPECT_EQ(first == second, c.shared);
+    EXPECT_EQ(second->dictionaryObject().dump(), TrackedValue(Json::parse(c.second)).dictionaryObject().dump());
+}
+INSTANTIATE_TEST_SUITE_P(Table, TrackedValueSharingTable, ::testing::ValuesIn(kSharing),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TrackedValueTest, SharingNeedsAnOpenScopeAndNestedScopesShareTheOutermostValues) {
+    const Json map = Json::parse(kFirst);
+    EXPECT_NE(TrackedValue::createShared(map), TrackedValue::createShared(map));
+    // Zero and minus zero are written differently.
+    const TrackedValueSharing outer;
+    const TrackedValuePtr zero = TrackedValue::createShared(Json::parse(R"({"value":0.0,"date_added":"2024-05-01 09:00:00 "})"));
+    const TrackedValuePtr minusZero =
+        TrackedValue::createShared(Json::parse(R"({"value":-0.0,"date_added":"2024-05-01 09:00:00 "})"));
+    EXPECT_NE(zero, minusZero);
+    const TrackedValuePtr first = TrackedValue::createShared(map);
+    {
+        const TrackedValueSharing inner;
+        EXPECT_EQ(TrackedValue::createShared(map), first);
+    }
+    EXPECT_EQ(TrackedValue::createShared(map), first);
+}
+
+// A loaded log's sets hold one object for a repeated planned or logged
+// value; a set edited afterwards changes its own values only.
+TEST_F(TrackedValueTest, LoadedLogSharesRepeatedValuesAndEditsEachSetAlone) {
+    const Json planned = Json::parse(kFirst);
+    const Json logged = Json::parse(R"({"value":62.5,"unit":"kg","date_added":"2024-05-01 09:10:00 "})");
+    Json sets = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        sets.push_back(Json{{"planned_tracked_value", planned}, {"planned_tracked_elevation", planned},
+                            {"actual_tracked_value", logged}, {"set_logged", true}});
+    }
+    const Json map{{"workout_item", Json{{"exercise_id", "bench"}, {"working_sets", sets}}},
+                   {"time_stamp", "2024-05-01 09:30:00 "}};
+    const AdvancedExerciseLogItem log(nullptr, map, QStringLiteral("log-1"));
+    const auto read = log.workoutItem->returnSequentialSets();
+    ASSERT_EQ(read.size(), 3u);
+    for (const auto &set : read) {
+        EXPECT_EQ(set->plannedTrackedValue, read[0]->plannedTrackedValue);
+        EXPECT_EQ(set->plannedElevation, read[0]->plannedTrackedValue);
+        EXPECT_EQ(set->actualTrackedValue, read[0]->actualTrackedValue);
+        EXPECT_NE(set->trackedValue, set->plannedTrackedValue);  // the template value is the set's own
+    }
+    EXPECT_EQ(AdvancedExerciseLogItem(nullptr, parseJson(log.storedText()).value(), QStringLiteral("log-1")).storedText(),
+              log.storedText());
+
+    // Set up again and typed into: the first set's planned and logged values
+    // follow its template value; the others keep the values they were read with.
+    read[0]->setUpForTracking();
+    read[0]->applyEntry(SetUnits::of(UnitSystem::metric), SetEntryValue{.number = 80.0}, SetFieldType::weight);
+    EXPECT_EQ(read[0]->plannedTrackedValue->measurement->value, 80.0);
+    EXPECT_EQ(read[0]->actualTrackedValue->measurement->value, 80.0);
+    for (std::size_t i = 1; i < read.size(); ++i) {
+        EXPECT_EQ(read[i]->plannedTrackedValue->dictionaryObject(), planned) << i;
+        EXPECT_EQ(read[i]->actualTrackedValue->dictionaryObject(), logged) << i;
+    }
 }
 
 }  // namespace tracked_value_test

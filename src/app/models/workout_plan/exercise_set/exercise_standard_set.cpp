@@ -26,7 +26,7 @@ std::optional<E> optionalEnum(const Json &map, std::string_view key, E unknown) 
 TrackedValuePtr optionalTrackedValue(const Json &map, std::string_view key) {
     const Json &v = jsonAt(map, key);
     if (!v.is_object() || v.empty()) return nullptr;
-    return TrackedValue::create(v);
+    return TrackedValue::createShared(v);
 }
 
 std::size_t hashOf(double v) { return std::hash<double>{}(v == 0 ? 0.0 : v); }
@@ -113,8 +113,8 @@ void ExerciseStandardSet::readFrom(const Json &m) {
     plannedExerciseTimeType = fromJson(jsonAt(m, "planned_exercise_time_type"), ExerciseTimeType::standard);
     plannedExerciseTimeInterval =
         ExerciseTimeInterval::create(mapAt(m, "planned_exercise_time_interval"));
-    plannedTrackedValue = TrackedValue::create(mapAt(m, "planned_tracked_value"));
-    plannedElevation = TrackedValue::create(mapAt(m, "planned_tracked_elevation"));
+    plannedTrackedValue = TrackedValue::createShared(mapAt(m, "planned_tracked_value"));
+    plannedElevation = TrackedValue::createShared(mapAt(m, "planned_tracked_elevation"));
     plannedRestTime = tryCastAt<int>(m, "planned_rest_time").value_or(60);
 
     actualReps = tryCastAt<int>(m, "actual_tracked_reps");

@@ -8,7 +8,10 @@
 // Sets are shared (ExerciseStandardSetPtr) and edited in place. The planned
 // and actual weight/distance, elevation and time interval may be the very
 // objects of the template ones, so an in-place edit of the template shows
-// through them (see setUpForTracking / resetTrackingVariables).
+// through them (see setUpForTracking / resetTrackingVariables). Planned and
+// logged values read from a record may be one object shared by several sets
+// of that record (TrackedValueSharing): they are replaced, never edited in
+// place, while the template ones are always a set's own.
 
 #include "app/models/domain_enums.h"
 #include "app/models/workout_plan/exercise_set/exercise_time_interval.h"

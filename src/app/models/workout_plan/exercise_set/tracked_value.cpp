@@ -6,7 +6,9 @@
 #include "core/helper_functions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace korvella {
 
@@ -58,6 +60,46 @@ TrackedValue::TrackedValue(const Json &dictionary, const MeasurementUnit *tracke
     } else {
         dateAdded = operationNow();
     }
+}
+
+namespace {
+thread_local TrackedValueSharing *openSharing = nullptr;
+
+// A scope shares at most this many distinct values: a record with many
+// different ones is compared against a bounded list.
+constexpr std::size_t kSharedValuesPerScope = 32;
+
+// Whether `a` writes exactly as `b`: the same bits of the amount (0.0 and
+// -0.0 are written differently), the same unit and the same stored date.
+bool writesAs(const TrackedValue &a, const TrackedValue &b) {
+    if (a.measurement.has_value() != b.measurement.has_value()) return false;
+    if (a.measurement && (std::bit_cast<std::uint64_t>(a.measurement->value) !=
+                              std::bit_cast<std::uint64_t>(b.measurement->value) ||
+                          &a.measurement->unit() != &b.measurement->unit())) {
+        return false;
+    }
+    return a.dateAdded.sameStoredFields(b.dateAdded);
+}
+}  // namespace
+
+TrackedValueSharing::TrackedValueSharing() : outer_(openSharing) {
+    if (!outer_) openSharing = this;
+}
+
+TrackedValueSharing::~TrackedValueSharing() {
+    if (!outer_) openSharing = nullptr;
+}
+
+TrackedValuePtr TrackedValue::createShared(const Json &dictionary) {
+    TrackedValuePtr value = create(dictionary);
+    TrackedValueSharing *scope = openSharing;
+    // A value dated by the clock (no stored date) is never shared.
+    if (!scope || !value->dateAdded.holdsFields()) return value;
+    for (const TrackedValuePtr &held : scope->values_) {
+        if (writesAs(*held, *value)) return held;
+    }
+    if (scope->values_.size() < kSharedValuesPerScope) scope->values_.push_back(value);
+    return value;
 }
 
 TrackedValue::TrackedValue(double value, const MeasurementUnit &unit)

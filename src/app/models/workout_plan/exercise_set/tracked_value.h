@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace korvella {
 
@@ -36,6 +37,12 @@ public:
     static TrackedValuePtr fromValueAndUnit(double value, const MeasurementUnit &unit) {
         return std::make_shared<TrackedValue>(value, unit);
     }
+    // create(dictionary), except that inside an open TrackedValueSharing
+    // a value read with a stored date that writes exactly as one read
+    // before in the scope is that same object. For values that are never
+    // edited in place (a set's planned and logged values): those that are
+    // are made with create.
+    static TrackedValuePtr createShared(const Json &dictionary);
 
     OptionalMeasurement measurement;
     // A read date stays as its stored fields until dateAdded.dateTime().
@@ -56,6 +63,24 @@ public:
 
     bool operator==(const TrackedValue &other) const;
     std::size_t hashCode() const;
+};
+
+// While one is open (on this thread), TrackedValue::createShared hands out
+// one object per distinct stored value; scopes nest, the outermost one's
+// values are shared. A record's decoding opens one: a loaded log's sets
+// mostly repeat their planned values, and each value held alone costs a heap
+// block.
+class TrackedValueSharing {
+public:
+    TrackedValueSharing();
+    ~TrackedValueSharing();
+    TrackedValueSharing(const TrackedValueSharing &) = delete;
+    TrackedValueSharing &operator=(const TrackedValueSharing &) = delete;
+
+private:
+    friend class TrackedValue;
+    TrackedValueSharing *outer_;
+    std::vector<TrackedValuePtr> values_;
 };
 
 // Equality of two possibly absent tracked values (both absent: equal).

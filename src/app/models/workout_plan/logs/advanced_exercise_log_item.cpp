@@ -2,6 +2,7 @@
 
 #include "app/models/record_reading.h"
 #include "app/models/record_writer.h"
+#include "app/models/shared_record_texts.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/local_time.h"
 #include "core/helper_functions.h"
@@ -17,6 +18,7 @@ AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerci
     : ShareableItem(m, kAdvancedExerciseLogItemRecord), timeStamp(operationNow()), exerciseService_(exerciseService) {
     if (!m.is_object()) return;
     const NowScope decoding;  // the log's sets date their defaults with one reading
+    const TrackedValueSharing sharing;  // and hold one object per repeated planned or logged value
     id = std::move(logId);
     const Json &item = jsonAt(m, "workout_item");
     if (item.is_object()) {
@@ -27,8 +29,8 @@ AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerci
         }
         workoutItem->sourceLogId = id;
     }
-    workoutSessionId = tryCastAt<QString>(m, "workout_session_id");
-    workoutPlanId = tryCastAt<QString>(m, "workout_plan_id");
+    workoutSessionId = sharedTextAt(m, "workout_session_id");
+    workoutPlanId = sharedTextAt(m, "workout_plan_id");
     if (auto stamp = record::storedDate(m, "time_stamp", kAdvancedExerciseLogItemRecord)) timeStamp = stamp;
 }
 

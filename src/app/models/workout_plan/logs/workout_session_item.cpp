@@ -2,6 +2,7 @@
 
 #include "app/models/record_reading.h"
 #include "app/models/record_writer.h"
+#include "app/models/shared_record_texts.h"
 #include "core/clock.h"
 #include "core/helper_functions.h"
 #include "core/id_generator.h"
@@ -27,14 +28,14 @@ WorkoutSessionItem::WorkoutSessionItem(const Json &m, std::optional<QString> id)
     if (!m.is_object()) return;
     using namespace record;
     sessionId = id ? id : tryCastAt<QString>(m, "identifier");
-    workoutPlanId = tryCastAt<QString>(m, "workout_plan_id");
+    workoutPlanId = sharedTextAt(m, "workout_plan_id");
     startTime = date(m, "start_time", kWorkoutSessionItemRecord);
     if (!startTime) throw RecordReadError(kWorkoutSessionItemRecord, "start_time", "is missing");
     endTime = date(m, "end_time", kWorkoutSessionItemRecord);
-    workoutName = tryCastAt<QString>(m, "workout_name");
+    workoutName = sharedTextAt(m, "workout_name");
     if (const Json &n = jsonAt(m, "notes"); n.is_object()) notes = n;
     if (const Json &c = jsonAt(m, "completed_sets"); c.is_object()) completedSets = c;
-    targetMuscles = tryCastAt<QString>(m, "target_muscles").value_or(QString());
+    targetMuscles = sharedTextAt(m, "target_muscles").value_or(QString());
     if (const auto duration = numberAt(m, "workout_duration")) workoutDuration = roundHalfAwayFromZero(*duration);
     if (const auto bpm = tryCastAt<std::int64_t>(m, "average_heart_rate_bpm")) averageHeartRateBpm = int(*bpm);
     deloadModeActive = tryCastAt<bool>(m, "deload_mode_active").value_or(false);

@@ -2,6 +2,7 @@
 
 #include "app/models/record_reading.h"
 #include "app/models/record_writer.h"
+#include "app/models/shared_record_texts.h"
 #include "core/local_time.h"
 #include "core/helper_functions.h"
 
@@ -19,14 +20,14 @@ ShareableItem::ShareableItem(const Json &dictionary, std::string_view recordName
 
 void ShareableItem::readShareableItem(const Json &dictionary, std::string_view recordName) {
     if (!dictionary.is_object()) return;
-    userID = tryCastAt<QString>(dictionary, "user_id");
-    previousUserID = tryCastAt<QString>(dictionary, "previous_user_id");
-    previousUserFirstName = tryCastAt<QString>(dictionary, "previous_user_first_name");
+    userID = sharedTextAt(dictionary, "user_id");
+    previousUserID = sharedTextAt(dictionary, "previous_user_id");
+    previousUserFirstName = sharedTextAt(dictionary, "previous_user_first_name");
     if (auto d = record::storedDate(dictionary, "date_created", recordName)) dateCreated = *d;
     if (auto d = record::storedDate(dictionary, "last_date_updated", recordName)) lastDateUpdated = *d;
-    createdByAppVersion = tryCastAt<QString>(dictionary, "created_by_app_version");
+    createdByAppVersion = sharedTextAt(dictionary, "created_by_app_version");
     shareLink = tryCastAt<QString>(dictionary, "share_link");
-    visibility = tryCastAt<QString>(dictionary, "visibility");
+    visibility = sharedTextAt(dictionary, "visibility");
 }
 
 template <typename Writer>
