@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvella
 
@@ -73,7 +74,7 @@ Item {
                 Loader {
                     objectName: "adaptiveDialogContent"
                     width: parent.width - 32
-                    active: root.controller.content.toString() !== ""
+                    active: root.controller.hasContent
                     visible: active
                     Component.onCompleted: {
                         if (active) {

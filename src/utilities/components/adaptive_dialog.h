@@ -54,6 +54,7 @@ class AdaptiveDialogController : public QObject {
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(bool hasMessage READ hasMessage CONSTANT)
     Q_PROPERTY(QUrl content READ content CONSTANT)
+    Q_PROPERTY(bool hasContent READ hasContent CONSTANT)
     Q_PROPERTY(QVariantMap contentProperties READ contentProperties CONSTANT)
     // One map per action: label, destructive, isDefault.
     Q_PROPERTY(QVariantList actions READ actions CONSTANT)
@@ -67,6 +68,7 @@ public:
     // The message shows when there is one and no custom content replaces it.
     bool hasMessage() const { return !request_.message.isEmpty() && request_.content.isEmpty(); }
     QUrl content() const { return request_.content; }
+    bool hasContent() const { return !request_.content.isEmpty(); }
     QVariantMap contentProperties() const { return request_.contentProperties; }
     QVariantList actions() const;
     bool barrierDismissible() const { return request_.barrierDismissible; }

@@ -79,6 +79,8 @@ TEST(AdaptiveDialogController, AnswersTheChosenValueOnceAndTheBarrierOnlyWhenAll
     AdaptiveDialogRequest custom = twoActions(false);
     custom.content = QUrl(QStringLiteral("qrc:/somewhere/Field.qml"));
     EXPECT_FALSE(AdaptiveDialogController(custom).hasMessage());  // the content replaces it
+    EXPECT_TRUE(AdaptiveDialogController(custom).hasContent());
+    EXPECT_FALSE(kept.hasContent());
     EXPECT_TRUE(kept.hasMessage());
     const QVariantMap second = kept.actions().at(1).toMap();
     EXPECT_EQ(second.value(QStringLiteral("label")), QStringLiteral("Delete"));
