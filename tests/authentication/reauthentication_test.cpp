@@ -392,21 +392,7 @@ TEST_F(ReauthenticationTest, FailedReauthenticationsLeaveNoPasswordInTheLogsOrTh
     ASSERT_TRUE(log.has(QStringLiteral("[AuthenticationService.reauthenticateWithEmailAndPassword] - ")));
     ASSERT_TRUE(log.has(QStringLiteral("[AuthenticationService.deleteUser] - ")));
     const QStringList secrets{password, QStringLiteral("wrong-pa55-one"), token};
-    for (const QString &line : log.lines) {
-        for (const QString &secret : secrets) EXPECT_FALSE(line.contains(secret)) << line.toStdString();
-    }
-    QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories);
-    int files = 0;
-    while (it.hasNext()) {
-        QFile file(it.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        ++files;
-        for (const QString &secret : secrets) {
-            EXPECT_FALSE(bytes.contains(secret.toUtf8())) << file.fileName().toStdString();
-        }
-    }
-    EXPECT_GE(files, 2);
+    EXPECT_GE(expectNoSecrets(log.lines, dir.path(), secrets), 2);
 }
 
 }  // namespace
