@@ -21,16 +21,45 @@ void logFailure(const char *operation, const QString &error) {
                         EKorvellaLoggerLevels::error);
 }
 
-KorvellaAuthException genericFailure(const char *operation) {
+// How an operation turns the failure in flight into what its caller sees.
+// Backend errors take the code table's message everywhere but where `swallow`
+// logs and drops them; a programming error (std::logic_error) passes
+// unchanged except under `catchAll`.
+enum class FailureRule {
+    standard,  // another failure: logged, the generic authentication text
+    catchAll,  // as standard, and a programming error too gives the generic text
+    reset,     // another failure: logged, the plain "Error"
+    swallow,   // every failure logged and dropped
+};
+
+// Called inside a catch block: answers the exception to raise, none when the
+// rule drops the failure, or rethrows a programming error that passes.
+std::optional<KorvellaAuthException> translateCurrentFailure(const char *operation, FailureRule rule) {
+    try {
+        throw;
+    } catch (const AuthError &error) {
+        if (rule != FailureRule::swallow) return KorvellaAuthException::fromFirebaseAuthCode(error.code());
+    } catch (const std::logic_error &) {
+        if (rule != FailureRule::catchAll) throw;
+    } catch (...) {
+    }
     logFailure(operation, describeCurrentException());
+    switch (rule) {
+    case FailureRule::swallow:
+        return std::nullopt;
+    case FailureRule::reset:
+        return KorvellaAuthException();
+    case FailureRule::standard:
+    case FailureRule::catchAll:
+        break;
+    }
     return KorvellaAuthException(Translations().authentication_error_description());
 }
 
-// Awaits `task`, the backend's part of `operation`: a backend error becomes
-// the code table's exception, a programming error passes unchanged, and any
-// other failure is logged and becomes the generic authentication error.
+// Awaits `task`, the backend's part of `operation`, translating its failure
+// by `rule`.
 template <typename T>
-QCoro::Task<T> translated(const char *operation, QCoro::Task<T> task) {
+QCoro::Task<T> translated(const char *operation, FailureRule rule, QCoro::Task<T> task) {
     std::optional<KorvellaAuthException> failure;
     try {
         if constexpr (std::is_void_v<T>) {
@@ -39,14 +68,18 @@ QCoro::Task<T> translated(const char *operation, QCoro::Task<T> task) {
         } else {
             co_return co_await std::move(task);
         }
-    } catch (const AuthError &error) {
-        failure = KorvellaAuthException::fromFirebaseAuthCode(error.code());
-    } catch (const std::logic_error &) {
-        throw;
     } catch (...) {
-        failure = genericFailure(operation);
+        failure = translateCurrentFailure(operation, rule);
     }
-    throw *failure;
+    if (failure) throw *failure;
+    if constexpr (!std::is_void_v<T>) co_return T{};
+}
+
+// Without a signed-in account no verification is sent, and the answer says so.
+QCoro::Task<bool> changeEmailIfSignedIn(AuthBackend &backend, QString newEmail) {
+    if (!backend.currentAccount()) co_return false;
+    co_await backend.verifyBeforeUpdateEmail(newEmail);
+    co_return true;
 }
 
 }  // namespace
@@ -77,7 +110,7 @@ std::unique_ptr<ListenerRegistration> AuthenticationService::authStateChanges(Au
 
 QCoro::Task<std::optional<QString>> AuthenticationService::createUser(QString email, QString name, QString password) {
     const AuthCredential credential =
-        co_await translated("createUser", backend_.createUserWithEmailAndPassword(email, password));
+        co_await translated("createUser", FailureRule::standard, backend_.createUserWithEmailAndPassword(email, password));
     // The name and the verification message follow without holding up the
     // answer; their failures are not reported.
     AuthBackend *backend = &backend_;
@@ -97,28 +130,20 @@ QCoro::Task<std::optional<QString>> AuthenticationService::createUser(QString em
 
 QCoro::Task<std::optional<EmailSignInResult>> AuthenticationService::signInWithEmailAndPassword(QString email,
                                                                                                QString password) {
-    std::optional<KorvellaAuthException> failure;
-    std::optional<AuthCredential> credential;
-    try {
-        credential = co_await backend_.signInWithEmailAndPassword(email, password);
-    } catch (const AuthError &error) {
-        failure = KorvellaAuthException::fromFirebaseAuthCode(error.code());
-    } catch (...) {
-        // Here every other failure, programming errors included, becomes the
-        // generic message.
-        failure = genericFailure("signInWithEmailAndPassword");
-    }
-    if (failure) throw *failure;
+    // Here every other failure, programming errors included, becomes the
+    // generic message.
+    const AuthCredential credential = co_await translated("signInWithEmailAndPassword", FailureRule::catchAll,
+                                                          backend_.signInWithEmailAndPassword(email, password));
     prefs_.setString(userEmailPreference, email);
     EmailSignInResult result;
-    if (!credential->account.uid.isEmpty()) result.uid = credential->account.uid;
-    result.displayName = credential->account.displayName;
+    if (!credential.account.uid.isEmpty()) result.uid = credential.account.uid;
+    result.displayName = credential.account.displayName;
     co_return result;
 }
 
 QCoro::Task<std::optional<AuthCredential>> AuthenticationService::signInWithGoogle() {
     const QStringList scopes{QStringLiteral("email")};
-    auto credential = co_await translated("signInWithGoogle", backend_.signInWithProvider(AuthProvider::google, scopes));
+    auto credential = co_await translated("signInWithGoogle", FailureRule::standard, backend_.signInWithProvider(AuthProvider::google, scopes));
     std::optional<QString> email = credential ? credential->account.email : std::nullopt;
     if (!email) email = currentUserEmail();
     if (email && !email->isEmpty()) prefs_.setString(userEmailPreference, *email);
@@ -127,40 +152,72 @@ QCoro::Task<std::optional<AuthCredential>> AuthenticationService::signInWithGoog
 
 QCoro::Task<std::optional<AuthCredential>> AuthenticationService::signInWithApple() {
     const QStringList scopes{QStringLiteral("email"), QStringLiteral("name")};
-    co_return co_await translated("signInWithApple", backend_.signInWithProvider(AuthProvider::apple, scopes));
+    co_return co_await translated("signInWithApple", FailureRule::standard, backend_.signInWithProvider(AuthProvider::apple, scopes));
 }
 
 QCoro::Task<void> AuthenticationService::signOut() {
-    try {
-        co_await backend_.signOut();
-    } catch (const std::logic_error &) {
-        throw;
-    } catch (...) {
-        logFailure("signOut", describeCurrentException());
-    }
+    co_await translated("signOut", FailureRule::swallow, backend_.signOut());
 }
 
 QCoro::Task<void> AuthenticationService::sendPasswordResetEmail(QString email) {
-    std::optional<KorvellaAuthException> failure;
-    try {
-        backend_.setLanguageCode(currentBaseLanguage());
-        co_await backend_.sendPasswordResetEmail(normalisedResetAddress(email));
-        co_return;
-    } catch (const AuthError &error) {
-        failure = KorvellaAuthException::fromFirebaseAuthCode(error.code());
-    } catch (const std::logic_error &) {
-        throw;
-    } catch (...) {
-        logFailure("sendPasswordResetEmail", describeCurrentException());
-        failure = KorvellaAuthException();
-    }
-    throw *failure;
+    backend_.setLanguageCode(currentBaseLanguage());
+    co_await translated("sendPasswordResetEmail", FailureRule::reset,
+                        backend_.sendPasswordResetEmail(normalisedResetAddress(email)));
 }
 
 QCoro::Task<bool> AuthenticationService::updateUserEmail(QString newEmail) {
-    // Without a signed-in account there is nothing to change.
-    if (backend_.currentAccount()) co_await translated("updateUserEmail", backend_.verifyBeforeUpdateEmail(newEmail));
+    co_return co_await translated("updateUserEmail", FailureRule::standard, changeEmailIfSignedIn(backend_, newEmail));
+}
+
+QCoro::Task<void> AuthenticationService::deleteUser() {
+    std::optional<KorvellaAuthException> failure;
+    try {
+        // Reading the account is part of the operation: a damaged store fails
+        // it like any other backend failure.
+        if (!backend_.currentAccount()) co_return;
+        co_await backend_.deleteCurrentUser();
+        co_return;
+    } catch (const AuthError &) {
+        KorvellaLogger::log(QStringLiteral("[FirebaseAuthException AuthenticationService.deleteUser] - ") +
+                                describeCurrentException(),
+                            EKorvellaLoggerLevels::error);
+        failure = translateCurrentFailure("deleteUser", FailureRule::standard);
+    } catch (...) {
+        failure = translateCurrentFailure("deleteUser", FailureRule::standard);
+    }
+    if (failure) throw *failure;
+}
+
+QCoro::Task<bool> AuthenticationService::reauthenticateWithGoogle() {
+    const QStringList scopes{QStringLiteral("email")};
+    co_await translated("reauthenticateWithGoogle", FailureRule::standard,
+                        backend_.reauthenticateWithProvider(AuthProvider::google, scopes));
     co_return true;
+}
+
+QCoro::Task<bool> AuthenticationService::reauthenticateWithApple() {
+    const QStringList scopes{QStringLiteral("email"), QStringLiteral("name")};
+    co_await translated("reauthenticateWithApple", FailureRule::standard,
+                        backend_.reauthenticateWithProvider(AuthProvider::apple, scopes));
+    co_return true;
+}
+
+QCoro::Task<bool> AuthenticationService::reauthenticateWithEmailAndPassword(QString password) {
+    std::optional<KorvellaAuthException> failure;
+    try {
+        const std::optional<QString> email = currentUserEmail();
+        if (!email || email->isEmpty()) co_return false;
+        co_await backend_.reauthenticateWithEmailAndPassword(*email, password);
+        co_return true;
+    } catch (const AuthError &) {
+        // A refused password (or any other backend refusal) is an answer,
+        // not a failure. The error carries its code and a fixed text only.
+        logFailure("reauthenticateWithEmailAndPassword", describeCurrentException());
+        co_return false;
+    } catch (...) {
+        failure = translateCurrentFailure("reauthenticateWithEmailAndPassword", FailureRule::catchAll);
+    }
+    throw *failure;
 }
 
 void AuthenticationService::setLanguage(QString languageCode) { backend_.setLanguageCode(std::move(languageCode)); }

@@ -10,7 +10,10 @@ class SharedPrefs;
 // no state of its own: any number of these over the one backend see the same
 // account. Backend errors become KorvellaAuthException through the code
 // table; other failures are logged and become the generic authentication
-// error (the plain "Error" for a password reset).
+// error (the plain "Error" for a password reset); a programming error
+// (std::logic_error) passes unchanged, except out of the e-mail sign-in and
+// the password re-authentication, where it too gives the generic error.
+// Sign-out logs and drops every failure but a programming error.
 class AuthenticationService : public AuthenticationServiceProtocol {
 public:
     // The preference that remembers the address of the last e-mail sign-in,
@@ -32,6 +35,10 @@ public:
     QCoro::Task<void> signOut() override;
     QCoro::Task<void> sendPasswordResetEmail(QString email) override;
     QCoro::Task<bool> updateUserEmail(QString newEmail) override;
+    QCoro::Task<void> deleteUser() override;
+    QCoro::Task<bool> reauthenticateWithGoogle() override;
+    QCoro::Task<bool> reauthenticateWithApple() override;
+    QCoro::Task<bool> reauthenticateWithEmailAndPassword(QString password) override;
     void setLanguage(QString languageCode) override;
 
     // Leading and trailing blanks removed, then lower case.

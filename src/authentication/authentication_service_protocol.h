@@ -43,7 +43,18 @@ public:
     // Errors are logged only.
     virtual QCoro::Task<void> signOut() = 0;
     virtual QCoro::Task<void> sendPasswordResetEmail(QString email) = 0;
+    // False when no account is signed in (no verification is sent).
     virtual QCoro::Task<bool> updateUserEmail(QString newEmail) = 0;
+    // Deletes the signed-in account; nothing when none is signed in.
+    virtual QCoro::Task<void> deleteUser() = 0;
+    // Prove again that the person is the signed-in account, before a
+    // sensitive change; true on success. The signed-in account never
+    // changes: another account's credential fails ("user-mismatch").
+    virtual QCoro::Task<bool> reauthenticateWithGoogle() = 0;
+    virtual QCoro::Task<bool> reauthenticateWithApple() = 0;
+    // False at once without an e-mail on the account, false for a refused
+    // password; never an exception for a backend error.
+    virtual QCoro::Task<bool> reauthenticateWithEmailAndPassword(QString password) = 0;
     virtual void setLanguage(QString languageCode) = 0;
 };
 

@@ -550,21 +550,7 @@ TEST_F(AccountOperationsTest, NoPasswordOrTokenReachesALogOrAFileOfTheDataFolder
     ASSERT_FALSE(token.isEmpty());
     ASSERT_FALSE(lines.isEmpty());
     const QStringList secrets{password, QStringLiteral("wrong-pa55"), token, firstToken};
-    for (const QString &line : lines) {
-        for (const QString &secret : secrets) EXPECT_FALSE(line.contains(secret)) << line.toStdString();
-    }
-    QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories);
-    int files = 0;
-    while (it.hasNext()) {
-        QFile file(it.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        ++files;
-        for (const QString &secret : secrets) {
-            EXPECT_FALSE(bytes.contains(secret.toUtf8())) << file.fileName().toStdString();
-        }
-    }
-    EXPECT_GE(files, 4);
+    EXPECT_GE(expectNoSecrets(lines, dir.path(), secrets), 4);
 }
 
 }  // namespace

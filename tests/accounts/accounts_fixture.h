@@ -56,6 +56,29 @@ inline void turnEventLoop() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+// Fails for each secret found in a log line or in a file under `folder`;
+// gives the number of files read.
+inline int expectNoSecrets(const QStringList &lines, const QString &folder, const QStringList &secrets) {
+    for (const QString &line : lines) {
+        for (const QString &secret : secrets) EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    }
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
+            continue;
+        }
+        const QByteArray bytes = file.readAll();
+        ++files;
+        for (const QString &secret : secrets) {
+            EXPECT_FALSE(bytes.contains(secret.toUtf8())) << file.fileName().toStdString();
+        }
+    }
+    return files;
+}
+
 class AccountsTest : public ::testing::Test {
 protected:
     void SetUp() override {

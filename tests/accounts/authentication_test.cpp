@@ -220,9 +220,9 @@ TEST_F(AuthenticationTest, EmailChangeTakesEffectOnceTheNewAddressIsVerified) {
     EXPECT_EQ(service->currentUserEmail(), QStringLiteral("new@example.com"));
     EXPECT_THROW(awaitTask(backend->applyActionCode(code)), AuthError);  // one time only
 
-    // Without an account there is nothing to change, and the answer is still true.
+    // Without an account there is nothing to change, and the answer says so.
     awaitTask(service->signOut());
-    EXPECT_TRUE(awaitTask(service->updateUserEmail(QStringLiteral("other@example.com"))));
+    EXPECT_FALSE(awaitTask(service->updateUserEmail(QStringLiteral("other@example.com"))));
 }
 
 TEST_F(AuthenticationTest, CodesExpire) {

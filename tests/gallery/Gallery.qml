@@ -24,6 +24,7 @@ Rectangle {
         "PickersSection.qml",
         "AiTextBoxSection.qml",
         "MuscleMapSection.qml",
+        "DialogsSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""

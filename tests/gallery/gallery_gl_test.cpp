@@ -6,6 +6,7 @@
 
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
 #include "platform/apple/haptics.h"
+#include "utilities/components/adaptive_dialog.h"
 #include "utilities/components/icons/icon_fonts.h"
 
 #include "support/screenshot_dir.h"
@@ -104,7 +105,22 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
     korvella::RecordingHaptics haptics;
     korvella::MuscleSelectorCubit muscleSelector(
         -1, {korvella::SplitCategory::chest, korvella::SplitCategory::abs, korvella::SplitCategory::calves}, &haptics);
+    korvella::AdaptiveDialogRequest twoActions;
+    twoActions.title = QStringLiteral("Success");
+    twoActions.message = QStringLiteral("Password reset link has been sent to your email.");
+    twoActions.actions = {{QStringLiteral("Cancel"), QStringLiteral("cancel"), false, true},
+                          {QStringLiteral("Delete"), QStringLiteral("delete"), true, false}};
+    korvella::AdaptiveDialogRequest stacked = twoActions;
+    stacked.title = QStringLiteral("Choose");
+    stacked.actions.push_back({QStringLiteral("Later"), QStringLiteral("later")});
+    korvella::AdaptiveDialogController twoActionsDialog(twoActions), stackedDialog(stacked);
+    const QVariantList dialogs{
+        QVariantMap{{QStringLiteral("caption"), QStringLiteral("two actions: default and destructive")},
+                    {QStringLiteral("controller"), QVariant::fromValue<QObject *>(&twoActionsDialog)}},
+        QVariantMap{{QStringLiteral("caption"), QStringLiteral("more than two actions stack")},
+                    {QStringLiteral("controller"), QVariant::fromValue<QObject *>(&stackedDialog)}}};
     ViewHarness view;
+    view.engine().rootContext()->setContextProperty(QStringLiteral("galleryDialogs"), dialogs);
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryMuscleSelector"), &muscleSelector);
     // Given to the section only when it is shown alone: the view closes its
     // holders when it leaves, as the first pass over all sections does.

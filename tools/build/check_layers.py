@@ -38,6 +38,10 @@ LAYERS = [
     ("platform/", 1),
     ("app/models/", 2),
     ("utilities/services/", 3),
+    # The sign-in screens and their state holders sit with the features: they
+    # use the kit and the overlay; the service and its models stay services.
+    ("authentication/cubit/", 5),
+    ("authentication/view/", 5),
     ("authentication/", 3),
     ("utilities/components/", 4),
     ("utilities/ai_text_box/", 4),

@@ -6,7 +6,7 @@
 // this object out); views call the singleton `ProgressOverlayController`.
 // One per QML engine; the frame's ProgressOverlay view draws it.
 
-#include "app/navigation/chrome/progress_overlay_protocol.h"
+#include "utilities/components/progress_overlay_protocol.h"
 #include "utilities/components/icons/icon_fonts.h"
 
 #include <QtCore/QObject>

@@ -8,6 +8,7 @@
 #include "app/navigation/navigation_cubit.h"
 #include "app/navigation/navigation_cubit_reports.h"
 #include "app/navigator_keys.h"
+#include "app/pages/account_pages.h"
 #include "app/pages/home_pages.h"
 #include "app/pages/workout_history_pages.h"
 #include "app/pages/exercise_pages.h"
@@ -33,6 +34,7 @@
 #include "platform/device/sound_player.h"
 #include "platform/device/wake_lock.h"
 #include "platform/device/shared_prefs.h"
+#include "utilities/components/adaptive_dialog.h"
 #include "utilities/components/overlay_sheet_host.h"
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/database/data_service.h"
@@ -91,6 +93,8 @@ struct AppRoot::Private {
     router::StackHostModel *rootHost = nullptr;  // owned by the router
     std::unique_ptr<CustomMaterialApp> frame;
     std::unique_ptr<QQuickWindow> window;
+    // Dialogs over the whole window, made once the window exists.
+    std::unique_ptr<ItemAdaptiveDialogPresenter> dialogs;
     // The last locale shown in American English for want of a catalogue.
     std::optional<AppLocale> unsupportedLocale;
 };
@@ -164,6 +168,19 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                        .users = *d->users,
                                        .plans = *d->workoutPlans,
                                        .feedback = d->feedback.get()});
+
+    registerAccountPages(router::PageRegistry::instance(),
+                         AccountPageServices{
+                             .users = *d->users,
+                             .overlay = *ProgressOverlayController::of(engine),
+                             .dialogs = [this, &engine]() -> AdaptiveDialogPresenterProtocol * {
+                                 if (!d->dialogs && d->window) {
+                                     d->dialogs = std::make_unique<ItemAdaptiveDialogPresenter>(
+                                         engine, d->window->contentItem(), d->window->contentItem());
+                                 }
+                                 return d->dialogs.get();
+                             },
+                         });
 
     applyLocale();
     connect(d->appCubit.get(), &AppCubit::stateUpdated, this, &AppRoot::applyLocale);
@@ -251,6 +268,7 @@ AppRoot::~AppRoot() {
     unregisterWorkoutSessionPages(router::PageRegistry::instance());
     unregisterExercisePages(router::PageRegistry::instance());
     unregisterHomePages(router::PageRegistry::instance());
+    unregisterAccountPages(router::PageRegistry::instance());
 }
 
 AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }

@@ -2,14 +2,6 @@
 
 #include "app/router/route_args_fields.h"
 
-namespace korvella {
-
-QString toString(EAuthenticationView view) {
-    return view == EAuthenticationView::signup ? QStringLiteral("signup") : QStringLiteral("login");
-}
-
-}  // namespace korvella
-
 template <>
 struct korvella::router::fields::EnumText<korvella::EAuthenticationView> {
     static QString text(EAuthenticationView view) { return QStringLiteral("EAuthenticationView.") + toString(view); }

@@ -3,14 +3,7 @@
 // Arguments records of the account, sign-in and home routes.
 
 #include "app/router/route_args.h"
-
-namespace korvella {
-
-// Which form the authentication sheet opens on.
-enum class EAuthenticationView { login, signup };
-QString toString(EAuthenticationView view);
-
-}  // namespace korvella
+#include "authentication/model/e_authentication_view.h"
 
 namespace korvella::router {
 

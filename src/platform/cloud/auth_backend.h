@@ -25,6 +25,11 @@ namespace korvella {
 // "weak-password", ...). The message never carries a password or a token.
 class AuthError : public std::runtime_error {
 public:
+    // The code of a provider prompt the person cancelled.
+    static inline const char *const cancelledCode = "web-context-cancelled";
+    // The code of a re-authentication whose credential names another account.
+    static inline const char *const userMismatchCode = "user-mismatch";
+
     AuthError(QString code, const QString &message);
     const QString &code() const { return code_; }
 
@@ -90,6 +95,16 @@ public:
     // Sends a verification to `newEmail`; the account's e-mail changes once
     // that code is applied.
     virtual QCoro::Task<void> verifyBeforeUpdateEmail(QString newEmail) = 0;
+
+    // Proves again who the signed-in account is. The session never changes:
+    // a credential of another account, or of none, fails with "user-mismatch";
+    // a wrong password with "invalid-login-credentials"; a cancelled prompt
+    // with the cancel code; nobody signed in with "no-current-user".
+    virtual QCoro::Task<void> reauthenticateWithEmailAndPassword(QString email, QString password) = 0;
+    virtual QCoro::Task<void> reauthenticateWithProvider(AuthProvider provider, QStringList scopes) = 0;
+    // Deletes the signed-in account with its session and its open codes;
+    // nobody is signed in afterwards and the state stream announces none.
+    virtual QCoro::Task<void> deleteCurrentUser() = 0;
 
     // Sends a reset code to the account of `email`; says nothing about
     // whether such an account exists.

@@ -229,6 +229,11 @@ void EmbeddedAuthBackend::checkPassword(const QString &password) const {
     }
 }
 
+bool EmbeddedAuthBackend::passwordMatches(const StoredAccount &stored, const QString &password) const {
+    return stored.iterations > 0 && !stored.hash.isEmpty() &&
+           sameBytes(hashPassword(password, stored.salt, stored.iterations), stored.hash);
+}
+
 EmbeddedAuthBackend::StoredAccount EmbeddedAuthBackend::requireSignedIn() const {
     if (restored_ && sessionUid_) {
         if (auto stored = accountById(*sessionUid_)) return *stored;
@@ -264,8 +269,7 @@ QCoro::Task<AuthCredential> EmbeddedAuthBackend::signInWithEmailAndPassword(QStr
     const auto stored = accountByEmail(address);
     // One answer for an unknown address and a wrong password: the reply does
     // not tell which addresses have accounts.
-    if (!stored || stored->iterations <= 0 || stored->hash.isEmpty() ||
-        !sameBytes(hashPassword(password, stored->salt, stored->iterations), stored->hash)) {
+    if (!stored || !passwordMatches(*stored, password)) {
         throw AuthError(QStringLiteral("invalid-login-credentials"),
                         QStringLiteral("The supplied auth credential is incorrect."));
     }
@@ -343,6 +347,56 @@ QCoro::Task<void> EmbeddedAuthBackend::verifyBeforeUpdateEmail(QString newEmail)
                         QStringLiteral("The email address is already in use by another account."));
     }
     sendMessage(QStringLiteral("verifyAndChangeEmail"), address, account.uid, address);
+    co_return;
+}
+
+QCoro::Task<void> EmbeddedAuthBackend::reauthenticateWithEmailAndPassword(QString email, QString password) {
+    const StoredAccount current = requireSignedIn();
+    const auto stored = accountByEmail(email);
+    if (!stored || !passwordMatches(*stored, password)) {
+        throw AuthError(QStringLiteral("invalid-login-credentials"),
+                        QStringLiteral("The supplied auth credential is incorrect."));
+    }
+    if (stored->uid != current.uid) {
+        throw AuthError(QString::fromLatin1(AuthError::userMismatchCode),
+                        QStringLiteral("The credential belongs to another account."));
+    }
+    co_return;
+}
+
+QCoro::Task<void> EmbeddedAuthBackend::reauthenticateWithProvider(AuthProvider provider, QStringList scopes) {
+    const QString signedInUid = requireSignedIn().uid;
+    if (!options_.prompt) {
+        throw AuthError(QStringLiteral("operation-not-allowed"),
+                        QStringLiteral("Provider sign-in is not available here."));
+    }
+    const std::optional<ProviderProfile> answer = co_await options_.prompt->ask(provider, scopes);
+    if (!answer) {
+        throw AuthError(QString::fromLatin1(AuthError::cancelledCode), QStringLiteral("The sign-in was cancelled."));
+    }
+    // Only the signed-in account, through the provider it signed up with,
+    // proves the identity; another account, or an identity without one, is
+    // refused and nothing is created or switched.
+    const auto stored = accountByEmail(answer->email);
+    const auto current = currentAccount();
+    if (!stored || stored->provider != providerId(provider) || !current || current->uid != signedInUid ||
+        stored->uid != signedInUid) {
+        throw AuthError(QString::fromLatin1(AuthError::userMismatchCode),
+                        QStringLiteral("The credential belongs to another account."));
+    }
+}
+
+QCoro::Task<void> EmbeddedAuthBackend::deleteCurrentUser() {
+    const StoredAccount account = requireSignedIn();
+    db_->transaction([&] {
+        db_->exec(QStringLiteral("DELETE FROM action_codes WHERE uid = ?"), {account.uid});
+        db_->exec(QStringLiteral("DELETE FROM session"));
+        db_->exec(QStringLiteral("DELETE FROM accounts WHERE uid = ?"), {account.uid});
+    });
+    sessionUid_.reset();
+    sessionId_.clear();
+    cachedToken_.clear();
+    announce();
     co_return;
 }
 

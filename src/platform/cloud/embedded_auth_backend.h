@@ -63,6 +63,9 @@ public:
     QCoro::Task<void> updateDisplayName(QString name) override;
     QCoro::Task<void> sendEmailVerification() override;
     QCoro::Task<void> verifyBeforeUpdateEmail(QString newEmail) override;
+    QCoro::Task<void> reauthenticateWithEmailAndPassword(QString email, QString password) override;
+    QCoro::Task<void> reauthenticateWithProvider(AuthProvider provider, QStringList scopes) override;
+    QCoro::Task<void> deleteCurrentUser() override;
     QCoro::Task<void> sendPasswordResetEmail(QString email) override;
     QCoro::Task<void> applyActionCode(QString code) override;
     QCoro::Task<void> confirmPasswordReset(QString code, QString newPassword) override;
@@ -88,6 +91,7 @@ private:
     void startSession(const QString &uid);
     QByteArray hashPassword(const QString &password, const QByteArray &salt, int iterations) const;
     void checkPassword(const QString &password) const;
+    bool passwordMatches(const StoredAccount &stored, const QString &password) const;
     StoredAccount requireSignedIn() const;
     void sendMessage(const QString &kind, const QString &to, const QString &uid,
                      const std::optional<QString> &newEmail);

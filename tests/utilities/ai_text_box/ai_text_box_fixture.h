@@ -7,7 +7,7 @@
 
 #include "utilities/ai_text_box/ai_text_box_cubit.h"
 
-#include "app/navigation/chrome/progress_overlay_protocol.h"
+#include "utilities/components/progress_overlay_protocol.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "platform/apple/haptics.h"
 #include "platform/device/scripted_audio_recorder.h"

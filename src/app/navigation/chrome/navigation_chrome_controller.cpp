@@ -1,7 +1,7 @@
 #include "app/navigation/chrome/navigation_chrome_controller.h"
 
 #include "app/navigation/chrome/coach_status_protocol.h"
-#include "app/navigation/chrome/progress_overlay_protocol.h"
+#include "utilities/components/progress_overlay_protocol.h"
 #include "app/navigation/chrome/workout_session_protocol.h"
 #include "app/navigation/navigation_cubit.h"
 #include "app/models/workout_plan/workout.h"

@@ -6,7 +6,7 @@
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "app/models/workout_plan/workout.h"
 #include "app/navigation/chrome/coach_status_protocol.h"
-#include "app/navigation/chrome/progress_overlay_protocol.h"
+#include "utilities/components/progress_overlay_protocol.h"
 #include "app/navigation/chrome/workout_session_protocol.h"
 #include "support/counting_feedback.h"
 
