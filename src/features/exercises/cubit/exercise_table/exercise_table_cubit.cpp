@@ -41,6 +41,8 @@ ExerciseTableCubit::~ExerciseTableCubit() {
     if (subscription_) catalogue_.changes().removeListener(*subscription_);
 }
 
+TextFieldController *ExerciseTableCubit::searchController() const { return searchController_; }
+
 void ExerciseTableCubit::onClose() {
     if (subscription_) catalogue_.changes().removeListener(*subscription_);
     subscription_.reset();

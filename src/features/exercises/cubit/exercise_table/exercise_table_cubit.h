@@ -50,7 +50,7 @@ public:
     ~ExerciseTableCubit() override;
 
     // Null once the holder has closed.
-    TextFieldController *searchController() const { return searchController_; }
+    TextFieldController *searchController() const;
 
     // Recomputes the rows and the groups on offer with the current filters.
     void updateFilteredExercises();
