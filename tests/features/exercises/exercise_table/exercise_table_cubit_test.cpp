@@ -11,6 +11,7 @@
 #include "app/models/workout_plan/exercise_item.h"
 #include "app/models/workout_plan/workout_exercise.h"
 #include "core/json.h"
+#include "platform/apple/haptics.h"
 #include "utilities/components/text_field_controller.h"
 
 #include <gtest/gtest.h>
@@ -83,10 +84,11 @@ struct Fixture {
     }
     std::unique_ptr<ExerciseTableCubit> open(SC target, std::shared_ptr<ExercisePageParams> params = nullptr) {
         if (!params) params = std::make_shared<ExercisePageParams>();
-        return std::make_unique<ExerciseTableCubit>(catalogue, navigator, params, target);
+        return std::make_unique<ExerciseTableCubit>(catalogue, navigator, params, target, &haptics);
     }
     FakeCatalogue catalogue;
     RecordingNavigator navigator;
+    RecordingHaptics haptics;
 };
 
 QStringList idsOf(const List &list) {
@@ -288,6 +290,44 @@ TEST_P(TableSwap, LeavesOutTheExerciseBeingSwapped) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, TableSwap, ::testing::ValuesIn(kSwaps),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// --- the filter sheet -------------------------------------------------------
+
+TEST(ExerciseTableFilterSheet, MuscleCountOnlyWithASpecificGroup) {
+    Fixture f;
+    auto cubit = f.open(SC::all);
+    EXPECT_EQ(cubit->muscleGroupsCountText(), QString());
+    cubit->updateMuscleGroupFilter(QStringList{"all", "chest"});  // the grid's whole selection
+    EXPECT_EQ(cubit->muscleGroupsCountText(), "2 Selected");     // `all` counted
+    auto custom = f.open(SC::custom);
+    EXPECT_EQ(custom->muscleGroupsCountText(), QString());
+    auto one = f.open(SC::chest);
+    EXPECT_EQ(one->muscleGroupsCountText(), "1 Selected");
+    one->updateMuscleGroupFilter(QStringList{});
+    EXPECT_EQ(one->muscleGroupsCountText(), QString());
+    EXPECT_FALSE(one->showsFilterChips());
+    EXPECT_EQ(idsOf(one->state().filteredExercises), kEverything);
+}
+
+TEST(ExerciseTableFilterSheet, ToggleAndResetEquipment) {
+    Fixture f;
+    auto cubit = f.open(SC::chest);
+    EXPECT_FALSE(cubit->showsResetAll());
+    cubit->toggleEquipment("dumbbell");
+    cubit->toggleEquipment("bench");
+    EXPECT_EQ(cubit->equipmentFilter(), (QStringList{"dumbbell", "bench"}));
+    EXPECT_EQ(cubit->equipmentCountText(), "2 Selected");
+    EXPECT_TRUE(cubit->showsResetAll());
+    // A new dumbbell entry carries the default weights the sheet offers.
+    EXPECT_TRUE(cubit->state().equipmentFilterArray.front()->kgAvailableWeights.has_value());
+    cubit->toggleEquipment("dumbbell");
+    EXPECT_EQ(cubit->equipmentFilter(), QStringList{"bench"});
+    cubit->resetAllEquipment();
+    EXPECT_TRUE(cubit->equipmentFilter().isEmpty());
+    EXPECT_EQ(cubit->equipmentCountText(), QString());
+    EXPECT_EQ(cubit->muscleGroupFilter(), QStringList{"chest"});  // muscles stay
+    EXPECT_EQ(f.haptics.selectionClicks(), 1);
+}
 
 // --- emits, notifications, memo -------------------------------------------
 

@@ -4,6 +4,9 @@
 #include "app/models/workout_plan/exercise_item.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_catalogue.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_navigator.h"
+#include "core/number_formatters.h"
+#include "l10n/translations.h"
+#include "platform/apple/haptics.h"
 #include "utilities/components/text_field_controller.h"
 #include "utilities/services/workout_plan/exercise_service.h"
 
@@ -12,6 +15,16 @@
 namespace korvella {
 
 using exercise_table_search::List;
+
+namespace {
+
+// A muscle entry other than the pseudo groups `all` and `custom`.
+bool holdsSpecificGroup(const std::vector<SplitCategory> &filter) {
+    return std::any_of(filter.begin(), filter.end(),
+                       [](SplitCategory g) { return g != SplitCategory::all && g != SplitCategory::custom; });
+}
+
+}  // namespace
 
 const ExerciseTableCatalogue::List &ExerciseServiceTableCatalogue::allExercises() const {
     return service_.exerciseItemsArray();
@@ -24,10 +37,11 @@ ChangeNotifier &ExerciseServiceTableCatalogue::changes() { return service_; }
 
 ExerciseTableCubit::ExerciseTableCubit(ExerciseTableCatalogue &catalogue, ExerciseTableNavigatorProtocol &navigator,
                                        std::shared_ptr<const ExercisePageParams> params,
-                                       SplitCategory targetBodypart, QObject *parent)
+                                       SplitCategory targetBodypart, Haptics *haptics, QObject *parent)
     : Cubit(ExerciseTableState{std::move(params), QString(), {}, {targetBodypart}, {}, {}}, parent),
       catalogue_(catalogue),
       navigator_(navigator),
+      haptics_(haptics),
       searchController_(new TextFieldController(QString(), this)) {
     // Seeds the memo, so the first computation below reuses it.
     emit(state().copyWith({.allMuscleGroups = allMuscleGroupsFor(catalogue_.allExercises())}));
@@ -134,6 +148,42 @@ void ExerciseTableCubit::removeMuscleGroupFilter(SplitCategory group) {
     updateMuscleGroupFilter(std::move(kept));
 }
 
+void ExerciseTableCubit::removeMuscleGroupFilter(const QString &group) {
+    if (const auto g = tryFromString<SplitCategory>(group.toStdString())) removeMuscleGroupFilter(*g);
+}
+
+void ExerciseTableCubit::updateMuscleGroupFilter(const QStringList &groups) {
+    std::vector<SplitCategory> filter;
+    for (const QString &name : groups)
+        if (const auto g = tryFromString<SplitCategory>(name.toStdString())) filter.push_back(*g);
+    updateMuscleGroupFilter(std::move(filter));
+}
+
+void ExerciseTableCubit::toggleEquipment(const QString &kind) {
+    auto filter = state().equipmentFilterArray;
+    const auto ofKind = [&kind](const std::shared_ptr<UserEquipment> &e) { return e && e->equipmentId == kind; };
+    if (std::any_of(filter.begin(), filter.end(), ofKind)) {
+        std::erase_if(filter, ofKind);
+    } else {
+        auto entry = UserEquipment::create(Json{{"equipment_id", kind.toStdString()}});
+        entry->equipmentId = kind;
+        filter.push_back(std::move(entry));
+    }
+    updateEquipmentFilter(std::move(filter));
+}
+
+void ExerciseTableCubit::resetAllEquipment() {
+    updateEquipmentFilter({});
+    (haptics_ ? *haptics_ : appHaptics()).selectionClick();
+}
+
+void ExerciseTableCubit::removeEquipmentFilterAt(int index) {
+    const auto &filter = state().equipmentFilterArray;
+    if (index < 0 || index >= int(filter.size()) || !filter[std::size_t(index)]) return;
+    const auto entry = filter[std::size_t(index)];
+    removeEquipmentFilter(*entry);
+}
+
 void ExerciseTableCubit::navigateToExerciseDetail(std::shared_ptr<ExerciseItem> exercise) {
     if (!exercise) return;
     if (exercise->isCustomExercise())
@@ -154,9 +204,7 @@ void ExerciseTableCubit::navigateToExerciseTableFilter() { navigator_.openExerci
 void ExerciseTableCubit::navigateToAddCustomExerciseOptions() { navigator_.openAddCustomExerciseOptions(); }
 
 bool ExerciseTableCubit::isFilterHighlighted(const ExerciseTableState &s) {
-    if (!s.equipmentFilterArray.empty()) return true;
-    return std::any_of(s.muscleGroupFilterArray.begin(), s.muscleGroupFilterArray.end(),
-                       [](SplitCategory g) { return g != SplitCategory::all && g != SplitCategory::custom; });
+    return !s.equipmentFilterArray.empty() || holdsSpecificGroup(s.muscleGroupFilterArray);
 }
 
 bool ExerciseTableCubit::hasFilterChips(const ExerciseTableState &s) {
@@ -175,6 +223,18 @@ QStringList ExerciseTableCubit::equipmentIdsOf(const ExerciseTableState &s) {
     QStringList ids;
     for (const auto &entry : s.equipmentFilterArray) ids << (entry ? entry->equipmentId.value_or(QString()) : QString());
     return ids;
+}
+
+QString ExerciseTableCubit::muscleGroupsCountTextOf(const ExerciseTableState &s) {
+    if (!holdsSpecificGroup(s.muscleGroupFilterArray)) return QString();
+    const int n = int(s.muscleGroupFilterArray.size());
+    return Translations().number_selected(n, formattedInt(n));
+}
+
+QString ExerciseTableCubit::equipmentCountTextOf(const ExerciseTableState &s) {
+    if (s.equipmentFilterArray.empty()) return QString();
+    const int n = int(s.equipmentFilterArray.size());
+    return Translations().number_selected(n, formattedInt(n));
 }
 
 }  // namespace korvella

@@ -20,6 +20,7 @@
 namespace korvella {
 
 class ExerciseTableCatalogue;
+class Haptics;
 class ExerciseTableNavigatorProtocol;
 class TextFieldController;
 
@@ -42,11 +43,20 @@ class ExerciseTableCubit : public Cubit<ExerciseTableState> {
     KORVELLA_STATE_PROPERTY(QStringList, allMuscleGroups, namesOf(s.allMuscleGroups))
     // The equipment filter as Equipment names, in filter order.
     KORVELLA_STATE_PROPERTY(QStringList, equipmentFilter, equipmentIdsOf(s))
+    // The filter sheet's count beside "Muscle Groups": the number of muscle
+    // entries (`all` and `custom` counted), shown only while an entry other
+    // than those two is chosen; empty otherwise.
+    KORVELLA_STATE_PROPERTY(QString, muscleGroupsCountText, muscleGroupsCountTextOf(s))
+    // The count under "Exercise Equipment" and its "Reset All": while
+    // equipment is chosen; empty otherwise.
+    KORVELLA_STATE_PROPERTY(QString, equipmentCountText, equipmentCountTextOf(s))
+    KORVELLA_STATE_PROPERTY(bool, showsResetAll, !s.equipmentFilterArray.empty())
 
 public:
+    // `haptics`: appHaptics() when null.
     ExerciseTableCubit(ExerciseTableCatalogue &catalogue, ExerciseTableNavigatorProtocol &navigator,
                        std::shared_ptr<const ExercisePageParams> params, SplitCategory targetBodypart,
-                       QObject *parent = nullptr);
+                       Haptics *haptics = nullptr, QObject *parent = nullptr);
     ~ExerciseTableCubit() override;
 
     // Null once the holder has closed.
@@ -62,6 +72,17 @@ public:
     void updateMuscleGroupFilter(std::vector<SplitCategory> filter);
     // Drops every occurrence of `group`.
     void removeMuscleGroupFilter(SplitCategory group);
+    Q_INVOKABLE void removeMuscleGroupFilter(const QString &group);
+    // The grid's whole new selection, as SplitCategory names.
+    Q_INVOKABLE void updateMuscleGroupFilter(const QStringList &groups);
+    // The filter sheet's checkbox of an equipment kind: drops every entry of
+    // that kind, or appends a new entry for it.
+    Q_INVOKABLE void toggleEquipment(const QString &kind);
+    // "Reset All": no equipment, a selection click; the muscle filter stays.
+    Q_INVOKABLE void resetAllEquipment();
+    // A chip's delete control: drops the entry at `index` of the equipment
+    // filter (and every entry equal to it).
+    Q_INVOKABLE void removeEquipmentFilterAt(int index);
 
     void navigateToExerciseDetail(std::shared_ptr<ExerciseItem> exercise);
     Q_INVOKABLE void navigateToWorkoutContent();
@@ -77,6 +98,8 @@ public:
     static bool hasFilterChips(const ExerciseTableState &s);
     static QStringList namesOf(const std::vector<SplitCategory> &groups);
     static QStringList equipmentIdsOf(const ExerciseTableState &s);
+    static QString muscleGroupsCountTextOf(const ExerciseTableState &s);
+    static QString equipmentCountTextOf(const ExerciseTableState &s);
 
 protected:
     void onClose() override;
@@ -88,6 +111,7 @@ private:
 
     ExerciseTableCatalogue &catalogue_;
     ExerciseTableNavigatorProtocol &navigator_;
+    Haptics *haptics_;
     QPointer<TextFieldController> searchController_;
     std::optional<ChangeNotifier::ListenerId> subscription_;
 
