@@ -17,6 +17,7 @@
 #include "platform/apple/haptics.h"
 #include "support/null_analytics.h"
 #include "support/null_workout_plan_service.h"
+#include "support/virtual_time.h"
 
 #include <gtest/gtest.h>
 
@@ -97,16 +98,6 @@ public:
     QStringList calls;
 };
 
-class ManualFrames : public FrameScheduler {
-public:
-    void addPostFrameCallback(std::function<void()> callback) override { pending.push_back(std::move(callback)); }
-    void drawFrame() {
-        auto now = std::move(pending);
-        pending.clear();
-        for (auto &c : now) c();
-    }
-    std::vector<std::function<void()>> pending;
-};
 
 struct Fixture {
     std::unique_ptr<ExercisesPageCubit> open(std::shared_ptr<ExercisePageParams> p) {
@@ -127,7 +118,7 @@ struct Fixture {
     RecordingAnalytics analytics;
     FakeNavigator navigator;
     RecordingHaptics haptics;
-    ManualFrames frames;
+    test::ManualFrames frames;
 };
 
 TEST(ExercisesPageCubit, CollectRemoveClear) {
