@@ -1,0 +1,43 @@
+#pragma once
+
+// What the exercise table reads of the exercise catalogue: the combined list
+// (catalogue entries and custom exercises, in the service's order), the
+// custom list, a revision that rises whenever either list is replaced, and
+// the change notifications. The app hands in the catalogue service; tests a
+// small fake.
+
+#include "core/change_notifier.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace korvella {
+
+class ExerciseItem;
+class ExerciseService;
+
+class ExerciseTableCatalogue {
+public:
+    using List = std::vector<std::shared_ptr<ExerciseItem>>;
+    virtual ~ExerciseTableCatalogue() = default;
+    virtual const List &allExercises() const = 0;
+    virtual const List &customExercises() const = 0;
+    virtual std::uint64_t revision() const = 0;
+    virtual ChangeNotifier &changes() = 0;
+};
+
+// The catalogue service seen as the table's catalogue.
+class ExerciseServiceTableCatalogue : public ExerciseTableCatalogue {
+public:
+    explicit ExerciseServiceTableCatalogue(ExerciseService &service) : service_(service) {}
+    const List &allExercises() const override;
+    const List &customExercises() const override;
+    std::uint64_t revision() const override;
+    ChangeNotifier &changes() override;
+
+private:
+    ExerciseService &service_;
+};
+
+}  // namespace korvella
