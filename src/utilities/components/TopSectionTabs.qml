@@ -50,21 +50,24 @@ Item {
             x: 20
             width: parent.width - 2 * 20
             height: 60
+            // The delegate reads the bar's own ids, which this qmllint cannot follow into it.
+            // qmllint disable unqualified
             Repeater {
                 model: root.tabs.length
                 delegate: SectionTab {
+                    id: tile
                     required property int index
-                    objectName: "sectionTab_" + index
-                    x: root.layout.tileXs[index] ?? 0
-                    width: root.layout.tileWidths[index] ?? 0
+                    objectName: "sectionTab_" + tile.index
+                    x: root.layout.tileXs[tile.index] ?? 0
+                    width: root.layout.tileWidths[tile.index] ?? 0
                     height: row.height
-                    icon: root.tabs[index].icon
-                    title: root.tabs[index].title
-                    selected: index === root.layout.selectedIndex
-                    animationValue: selected ? root.animationValue : 0
+                    icon: root.tabs[tile.index].icon
+                    title: root.tabs[tile.index].title
+                    selected: tile.index === root.layout.selectedIndex
+                    animationValue: tile.selected ? root.animationValue : 0
                     layout: root.layout
-                    color: root.layout.tileColors[index] ?? "transparent"
-                    onTapped: root.tabTapped(index)
+                    color: root.layout.tileColors[tile.index] ?? "transparent"
+                    onTapped: root.tabTapped(tile.index)
                     Behavior on width {
                         NumberAnimation { duration: root.layout.animationDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: root.layout.animationCurve }
                     }

@@ -14,7 +14,7 @@ Rectangle {
     // This page lays out its tab router's tabs: the host hands them in here
     // with the view that shows them side by side.
     property bool hostsTabs: true
-    property QtObject tabs: null
+    property var tabs: null
     property url tabsView
 
     color: "#2D2D68"
@@ -25,14 +25,13 @@ Rectangle {
         tabs: root.tabs
         navigation: root.navigation
         pageView: pageViewLoader.item as Flickable
-        opacity: 0
-        NumberAnimation on opacity { to: 1; duration: 300; easing.type: Easing.OutQuad }
+        NumberAnimation on opacity { from: 0; to: 1; duration: 300; easing.type: Easing.OutQuad }
     }
     Loader {
         id: pageViewLoader
         objectName: "trainPageViewLoader"
         function load() {
-            if (root.tabs && root.tabsView.toString() !== "" && !pageViewLoader.item)
+            if (root.tabs && String(root.tabsView) !== "" && !pageViewLoader.item)
                 pageViewLoader.setSource(root.tabsView, {tabs: root.tabs})
         }
         onLoaded: root.trainCubit.attachPageView()
