@@ -9,6 +9,7 @@
 
 #include "core/async.h"
 #include "core/cubit.h"
+#include "features/workout/cubit/workout_page_cubit/set_logging_protocol.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_state.h"
 
 #include "app/models/domain_enums.h"
@@ -40,7 +41,7 @@ class WorkoutPlanServiceProtocol;
 class WorkoutSessionCubit;
 class WorkoutSuperSet;
 
-class WorkoutPageCubit : public Cubit<WorkoutPageState> {
+class WorkoutPageCubit : public Cubit<WorkoutPageState>, public SetLoggingProtocol {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the router with the Workout tab's page")
@@ -77,7 +78,7 @@ public:
     // Logs `set` when it is not logged, else un-logs it. `superSet` is the
     // superset that holds the set's exercise, null for a single exercise.
     // Without a running session only the inactive-workout alert shows.
-    void logSetAction(std::shared_ptr<ExerciseStandardSet> set, std::shared_ptr<WorkoutSuperSet> superSet = nullptr);
+    void logSetAction(std::shared_ptr<ExerciseStandardSet> set, std::shared_ptr<WorkoutSuperSet> superSet = nullptr) override;
     // Asks for a name; true when a copy of the shown workout under that name
     // went to the saved workouts.
     QCoro::Task<bool> saveCurrentWorkoutToBank();
