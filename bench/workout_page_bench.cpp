@@ -4,9 +4,11 @@
 //   exercises x 6 working sets with two drop sets each, over a history of
 //   5,000 sessions and 20,000 exercise logs loaded through the embedded
 //   stores, from the call to the emitted state (the record check against the
-//   history, the rest rule, the keyboard and the new state). The session save
-//   it starts is timed by workout_session_bench and is left out: between
-//   calls, untimed, the event loop turns until its snapshot has landed.
+//   history, the rest rule, the keyboard and the new state). The session's
+//   saveAndUpdate is called within logSetAction, so its part on the UI
+//   thread (the snapshot's and the watch's texts) is inside the figure; its
+//   write is not: between calls, untimed, the event loop turns until the
+//   snapshot has landed. workout_session_bench times that save alone.
 // - ListRefresh: WorkoutListCubit::refresh with its row model for a workout
 //   of 30 items (the rows' keys change on every refresh).
 
@@ -78,6 +80,13 @@ struct History {
         user.firstDay = WeekDay::monday;
         logs = std::make_unique<ExerciseLogService>(data, catalogue, health, user);
         user.announceLocal();
+        // The load may finish on the event loop.
+        QElapsedTimer loading;
+        loading.start();
+        while ((!logs->workoutSessionsLoadedLocally() || logs->advancedExerciseLogs()->size() != seeded.logs.size()) &&
+               loading.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
         if (!logs->workoutSessionsLoadedLocally() || logs->advancedExerciseLogs()->size() != seeded.logs.size()) {
             throw std::runtime_error("the seeded history did not load");
         }
