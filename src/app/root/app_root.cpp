@@ -11,6 +11,7 @@
 #include "app/pages/account_pages.h"
 #include "app/pages/home_pages.h"
 #include "app/pages/workout_history_pages.h"
+#include "app/pages/workout_pages.h"
 #include "app/pages/exercise_pages.h"
 #include "app/pages/workout_session_pages.h"
 #include "app/router/auth_guard.h"
@@ -162,6 +163,15 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                     .healthKit = d->healthKit.get(),
                                 });
     registerExercisePages(router::PageRegistry::instance());
+    registerWorkoutPages(router::PageRegistry::instance(),
+                         WorkoutPageServices{.plans = *d->workoutPlans,
+                                             .logs = *d->exerciseLogs,
+                                             .alert = *d->alertCubit,
+                                             .app = *d->appCubit,
+                                             .navigation = *d->navigationCubit,
+                                             .keyboard = *d->workoutKeyboardCubit,
+                                             .session = *d->workoutSessionCubit,
+                                             .celebration = nullptr});
 
     registerHomePages(router::PageRegistry::instance(),
                       HomePageServices{.navigation = *d->navigationCubit,
@@ -267,6 +277,7 @@ AppRoot::~AppRoot() {
     unregisterWorkoutHistoryPages(router::PageRegistry::instance());
     unregisterWorkoutSessionPages(router::PageRegistry::instance());
     unregisterExercisePages(router::PageRegistry::instance());
+    unregisterWorkoutPages(router::PageRegistry::instance());
     unregisterHomePages(router::PageRegistry::instance());
     unregisterAccountPages(router::PageRegistry::instance());
 }

@@ -25,6 +25,24 @@ Item {
     required property StackHostModel childStack
     required property TabHostModel childTabs
 
+    // A section page that lays out its own tabs says so with the property
+    // "hostsTabs": it is handed the tab router's tabs as its `tabs` and the
+    // view that shows them as `tabsView`, and no page view of the host's own
+    // is drawn over it.
+    readonly property bool pageHostsTabs: !!page.pageProperties && page.pageProperties.hostsTabs === true
+    Binding {
+        target: pageLoader.item
+        property: "tabsView"
+        value: Qt.resolvedUrl("SectionPageView.qml")
+        when: page.pageHostsTabs && !!pageLoader.item
+    }
+    Binding {
+        target: pageLoader.item
+        property: "tabs"
+        value: page.childTabs
+        when: page.pageHostsTabs && !!pageLoader.item
+    }
+
     // Set before the first frame, so a page without a transition never
     // shows a frame off its place.
     property real progress: page.transitionStyle === "none" ? 1 : 0
@@ -125,7 +143,7 @@ Item {
             onNestedChanged: nestedTabs.load()
             Component.onCompleted: nestedTabs.load()
             function load() {
-                if (nestedTabs.nested)
+                if (nestedTabs.nested && !page.pageHostsTabs)
                     nestedTabs.setSource(Qt.resolvedUrl("SectionPageView.qml"), {tabs: nestedTabs.nested})
                 else
                     nestedTabs.source = ""

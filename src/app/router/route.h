@@ -129,6 +129,10 @@ struct PageContent {
     // What the page's properties point at and the builder made for it (state
     // holders, their helpers): released when the route is gone.
     std::shared_ptr<const void> keepAlive;
+    // A section page's tabs, with their records, and the first active one;
+    // empty: the declared tabs that need no record.
+    std::vector<RouteValue> tabs;
+    int initialTab = 0;
 };
 
 // The data a page builder receives.

@@ -13,7 +13,7 @@ QCoro::Task<void> RouterSheetPresenter::showModalSheet(QUrl source, QVariantMap 
     properties.insert(QStringLiteral("navigator"), QVariant::fromValue<QObject *>(StackHostModel::of(target)));
     // A named page: GCC 12 destroys an aggregate temporary inside a co_await
     // expression twice.
-    PageContent page{std::move(source), std::move(properties), false, nullptr};
+    PageContent page{std::move(source), std::move(properties), false, nullptr, {}, 0};
     co_await target->pushModalSheet(std::move(page));
 }
 

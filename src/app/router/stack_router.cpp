@@ -43,7 +43,11 @@ void ActiveRoute::openChildren() {
     if (declaration_->childHost == ChildHost::tabs) {
         childTabs_ = std::make_unique<TabRouter>(tree, router_, this, declaration_->children.get());
         // Opened once the page holds it, so the first tab's routes see it.
-        childTabs_->openDeclaredTabs();
+        if (page_.tabs.empty()) {
+            childTabs_->openDeclaredTabs();
+        } else {
+            childTabs_->setTabs(page_.tabs, page_.initialTab);
+        }
         return;
     }
     childStack_ = std::make_unique<StackRouter>(tree, router_, this, declaration_->children.get());
@@ -312,12 +316,19 @@ TabRouter::~TabRouter() {
 }
 
 void TabRouter::setTabs(const QStringList &names, int activeIndex) {
+    std::vector<RouteValue> values;
+    for (const QString &name : names) values.push_back(RouteValue{name, nullptr, {}});
+    setTabs(values, activeIndex);
+}
+
+void TabRouter::setTabs(const std::vector<RouteValue> &values, int activeIndex) {
     std::vector<std::unique_ptr<ActiveRoute>> tabs;
-    for (const QString &name : names) {
+    for (const RouteValue &given : values) {
+        const QString &name = given.name;
         const RouteDeclaration *decl = declarationOf(name);
         if (!decl) throw RouterError(("Tab " + name + " is not declared in children of " + host_->name()).toStdString());
-        RouteValue value{name, nullptr, {}};
-        RouteArgsPtr args = resolveArgs(*decl->routeClass, nullptr);
+        RouteValue value = given;
+        RouteArgsPtr args = resolveArgs(*decl->routeClass, value.args);
         PageContent page = buildPage(value, *decl, args);
         tabs.push_back(std::make_unique<ActiveRoute>(this, std::move(value), decl, std::move(args), std::move(page)));
     }

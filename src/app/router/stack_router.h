@@ -179,6 +179,9 @@ public:
     // The tabs the section page shows, by route name, and the first active
     // one. Unknown names are refused.
     void setTabs(const QStringList &names, int activeIndex);
+    // The same with each tab's record (a missing record is filled in or
+    // refused as the declaration says).
+    void setTabs(const std::vector<RouteValue> &values, int activeIndex);
     int count() const { return int(tabs_.size()); }
     int activeIndex() const { return active_; }
     const ActiveRoute *tab(int i) const { return tabs_.at(std::size_t(i)).get(); }

@@ -96,8 +96,10 @@ TEST_F(HomeInTheApp, ALocalUserWithAPlanLandsOnTheWorkoutCard) {
     EXPECT_TRUE(cubit->hasCurrentWorkoutPlan());
     EXPECT_EQ(cubit->currentPage(), 0);
     EXPECT_TRUE(logged(QStringLiteral("Initial page set to 0.0")));
-    // Nothing registered for the sections or the settings yet: nothing opens.
-    EXPECT_FALSE(cubit->canOpenPage(0));
+    // The workout card opens the train hub; nothing is registered for the
+    // other sections or the settings yet.
+    EXPECT_TRUE(cubit->canOpenPage(0));
+    EXPECT_FALSE(cubit->canOpenPage(1));
     EXPECT_FALSE(cubit->canOpenSettings());
     ASSERT_TRUE(waitFor([&] { return rootItem("homePage")->opacity() == 1.0; }));
     const QImage shot = startup->window()->grabWindow();
@@ -112,7 +114,7 @@ TEST_F(HomeInTheApp, CardsAndTheGearOpenTheirRoutesThroughTheRootRouter) {
     ASSERT_TRUE(waitFor([&] { return home() != nullptr && rootItem("homePage") != nullptr; }));
     HomeCubit *cubit = home();
     ASSERT_TRUE(cubit->canOpenPage(1));
-    EXPECT_FALSE(cubit->canOpenPage(0));
+    EXPECT_TRUE(cubit->canOpenPage(0));
     cubit->openPage(1);
     EXPECT_TRUE(cubit->sectionOpen());
     ASSERT_TRUE(waitFor([&] { return rootRoute() == QLatin1String("NutritionRoute"); })) << rootRoute().toStdString();

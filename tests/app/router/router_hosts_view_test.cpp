@@ -66,7 +66,7 @@ protected:
                         height + " }\n").toUtf8());
             file.close();
             pages.registerPage(name, [this, name](const RouteData &) {
-                return PageContent{QUrl::fromLocalFile(dir.filePath(name + ".qml")), {}, false, nullptr};
+                return PageContent{QUrl::fromLocalFile(dir.filePath(name + ".qml")), {}, false, nullptr, {}, 0};
             });
         }
         router = std::make_unique<StackRouter>(

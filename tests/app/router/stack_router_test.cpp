@@ -183,7 +183,7 @@ TEST_F(RouterTest, UnregisteredPageIsAPlaceholderNamingTheRoute) {
         if (e.level == EKorvellaLoggerLevels::warning) warnings << e.message;
     });
     pages.registerPage("TLanding", [](const RouteData &d) {
-        return PageContent{QUrl("qrc:/landing.qml"), {{"name", d.declaration.name()}}, false, nullptr};
+        return PageContent{QUrl("qrc:/landing.qml"), {{"name", d.declaration.name()}}, false, nullptr, {}, 0};
     });
     start();
     KorvellaLogger::setSink(nullptr);

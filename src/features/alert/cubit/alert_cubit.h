@@ -39,16 +39,11 @@ public:
     void showAlert(const QString &title, const std::optional<QString> &message = std::nullopt) override;
     QCoro::Task<bool> showAlertWithConfirmation(std::vector<AlertButton> buttons, const QString &title,
                                                 const std::optional<QString> &message = std::nullopt) override;
-    struct TextFieldOptions {
-        std::optional<QString> message;
-        std::optional<QString> textFieldHint;
-        std::optional<QString> textFieldLabel;
-    };
-    // The field's text when confirmed, none otherwise.
+    using TextFieldOptions = AlertTextFieldOptions;
     QCoro::Task<std::optional<QString>> showAlertWithTextField(std::vector<AlertButton> buttons,
                                                                const std::optional<QString> &initialText,
                                                                const QString &title,
-                                                               TextFieldOptions options = {});
+                                                               TextFieldOptions options = {}) override;
 
     Q_INVOKABLE void confirmAlert(bool answer);
     Q_INVOKABLE void closeAlert();

@@ -9,6 +9,13 @@
 
 namespace korvella {
 
+// What a text-field alert shows besides its title and buttons.
+struct AlertTextFieldOptions {
+    std::optional<QString> message;
+    std::optional<QString> textFieldHint;
+    std::optional<QString> textFieldLabel;
+};
+
 class AlertProtocol {
 public:
     virtual ~AlertProtocol() = default;
@@ -18,6 +25,11 @@ public:
     // background, or when a newer alert replaces this one unanswered.
     virtual QCoro::Task<bool> showAlertWithConfirmation(std::vector<AlertButton> buttons, const QString &title,
                                                         const std::optional<QString> &message = std::nullopt) = 0;
+    // The field's text when confirmed, none otherwise.
+    virtual QCoro::Task<std::optional<QString>> showAlertWithTextField(std::vector<AlertButton> buttons,
+                                                                       const std::optional<QString> &initialText,
+                                                                       const QString &title,
+                                                                       AlertTextFieldOptions options = {}) = 0;
 };
 
 }  // namespace korvella

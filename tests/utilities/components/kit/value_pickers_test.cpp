@@ -197,7 +197,7 @@ protected:
         page.write("import QtQuick\nRectangle { color: \"black\" }\n");
         page.close();
         pages.registerPage("THome", [this](const RouteData &) {
-            return PageContent{QUrl::fromLocalFile(dir.filePath("THome.qml")), {}, false, nullptr};
+            return PageContent{QUrl::fromLocalFile(dir.filePath("THome.qml")), {}, false, nullptr, {}, 0};
         });
         router = std::make_unique<StackRouter>([] { return buildRouteList(kRows, QStringLiteral("root"), nullptr); },
                                                ObserverBuilder{}, &pages);

@@ -1,0 +1,137 @@
+#include "features/workout/cubit/workout_list_cubit.h"
+
+#include "app/models/workout_plan/protocols/workout_item.h"
+#include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_plan.h"
+#include "core/clock.h"
+#include "features/train/cubit/train_page_protocol.h"
+#include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
+#include "features/workout/cubit/workout_session/workout_session_cubit.h"
+#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace korvella {
+
+namespace {
+
+bool isSummaryMode(WorkoutViewMode mode) {
+    return mode == WorkoutViewMode::workout_summary || mode == WorkoutViewMode::edit_workout_summary;
+}
+
+std::vector<std::shared_ptr<WorkoutItem>> itemsOf(const std::shared_ptr<Workout> &workout) {
+    return workout ? workout->workoutItems() : std::vector<std::shared_ptr<WorkoutItem>>{};
+}
+
+}  // namespace
+
+WorkoutListCubit::WorkoutListCubit(WorkoutViewMode mode, std::shared_ptr<Workout> workout,
+                                   std::shared_ptr<WorkoutPlan> plan, std::shared_ptr<WorkoutSessionItem> session,
+                                   bool isTemporaryWorkout, Sources sources, QObject *parent)
+    : Cubit<WorkoutListState>(WorkoutListState{.workoutViewMode = mode,
+                                               .workoutPlan = std::move(plan),
+                                               .workout = std::move(workout),
+                                               .workoutSessionItem = std::move(session),
+                                               .forceLoadCount = 0,
+                                               .trainPage = 1.0,
+                                               .isTemporaryWorkout = isTemporaryWorkout},
+                              parent),
+      sources_(sources) {
+    items_.sync(itemsOf(state().workout), state().forceLoadCount);
+    if (sources_.train) {
+        subscriptions_.push_back(sources_.train->listenToTrainPage(this, [this](double page) {
+            if (!isClosed()) emit(state().copyWith({.trainPage = page}));
+        }));
+    }
+    if (sources_.session) {
+        subscriptions_.push_back(sources_.session->listen(this, [this](const WorkoutSessionState &) { onSessionState(); }));
+    }
+    if (sources_.workoutPage) {
+        subscriptions_.push_back(sources_.workoutPage->listen(this, [this](const WorkoutPageState &) { refresh(); }));
+    }
+    storeListener_ = sources_.store.addListener([this](const auto &) { refresh(); });
+}
+
+WorkoutListCubit::~WorkoutListCubit() { close(); }
+
+void WorkoutListCubit::onClose() {
+    pendingScrolls_.clear();
+    for (const auto &subscription : subscriptions_) disconnect(subscription);
+    subscriptions_.clear();
+    if (storeListener_) sources_.store.removeListener(storeListener_);
+    storeListener_ = 0;
+}
+
+Scheduler &WorkoutListCubit::scheduler() const { return sources_.scheduler ? *sources_.scheduler : appScheduler(); }
+
+void WorkoutListCubit::stateChanged(const WorkoutListState &before, const WorkoutListState &after) {
+    Cubit<WorkoutListState>::stateChanged(before, after);
+    if (before.workout != after.workout || before.forceLoadCount != after.forceLoadCount) {
+        items_.sync(itemsOf(after.workout), after.forceLoadCount);
+    }
+}
+
+// A mode switch does not re-read the workout: the next refresh does.
+void WorkoutListCubit::onSessionState() {
+    if (isClosed() || !sources_.session) return;
+    const bool running = sources_.session->active() != nullptr;
+    const WorkoutViewMode mode = state().workoutViewMode;
+    if (running && mode != WorkoutViewMode::active_workout) {
+        emit(state().copyWith({.workoutViewMode = WorkoutViewMode::active_workout}));
+        scrollToTop();
+    } else if (!running && mode == WorkoutViewMode::active_workout) {
+        emit(state().copyWith({.workoutViewMode = WorkoutViewMode::inactive}));
+        scrollToTop();
+    }
+}
+
+void WorkoutListCubit::refresh() {
+    if (isClosed()) return;
+    const auto plan = sources_.store.workoutPlan();
+    const WorkoutViewMode mode = state().workoutViewMode;
+    std::shared_ptr<Workout> workout;
+    if (isSummaryMode(mode)) {
+        workout = state().workout;
+    } else if (sources_.session && sources_.session->active()) {
+        workout = sources_.workoutPage ? sources_.workoutPage->state().workout : nullptr;
+    } else if (plan) {
+        workout = plan->temporaryWorkout ? plan->temporaryWorkout : plan->currentWorkout();
+    }
+    const bool temporary = !isSummaryMode(mode) && plan && plan->temporaryWorkout != nullptr;
+    emit(state().copyWith({.workoutPlan = plan,
+                           .workout = workout,
+                           .forceLoadCount = state().forceLoadCount + 1,
+                           .isTemporaryWorkout = temporary}));
+    if (workout) {
+        const auto &list = workout->workoutItems();
+        if (std::any_of(list.begin(), list.end(), [](const auto &item) { return item && item->highlightAsNew; })) {
+            scrollToBottom();
+        }
+    }
+}
+
+void WorkoutListCubit::reorder(int oldIndex, int newIndex) {
+    const auto workout = state().workout;
+    if (!workout) return;
+    std::vector<std::shared_ptr<WorkoutItem>> list = workout->workoutItems();
+    if (oldIndex < 0 || oldIndex >= int(list.size())) return;
+    int target = newIndex > oldIndex ? newIndex - 1 : newIndex;
+    target = std::clamp(target, 0, int(list.size()) - 1);
+    auto moved = list[std::size_t(oldIndex)];
+    list.erase(list.begin() + oldIndex);
+    list.insert(list.begin() + target, moved);
+    sources_.store.setAndSaveWorkoutItems(std::move(list), workout, state().workoutSessionItem);
+    if (sources_.session) sources_.session->saveAndUpdate();
+}
+
+void WorkoutListCubit::scrollToTop() { scroll_.animateTo(0, kScrollToTopMs); }
+
+void WorkoutListCubit::scrollToBottom() {
+    std::erase_if(pendingScrolls_, [](const auto &task) { return !task->isActive(); });
+    pendingScrolls_.push_back(scheduler().schedule(std::chrono::milliseconds(kScrollToBottomDelayMs), [this] {
+        if (scroll_.isAttached()) scroll_.animateTo(scroll_.maxExtent(), kScrollToBottomMs);
+    }));
+}
+
+}  // namespace korvella

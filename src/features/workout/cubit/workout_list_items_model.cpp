@@ -1,0 +1,75 @@
+#include "features/workout/cubit/workout_list_items_model.h"
+
+#include "app/models/workout_plan/protocols/workout_item.h"
+
+#include <algorithm>
+#include <QSet>
+
+namespace korvella {
+
+int WorkoutListItemsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+QVariant WorkoutListItemsModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
+    const Row &row = rows_[std::size_t(index.row())];
+    switch (role) {
+    case RowKeyRole: return row.rowKey;
+    case ItemIdRole: return row.itemId;
+    case OrderRole: return row.order;
+    case IsSuperSetRole: return row.isSuperSet;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> WorkoutListItemsModel::roleNames() const {
+    return {{RowKeyRole, "rowKey"}, {ItemIdRole, "itemId"}, {OrderRole, "order"}, {IsSuperSetRole, "isSuperSet"}};
+}
+
+void WorkoutListItemsModel::sync(const std::vector<std::shared_ptr<WorkoutItem>> &items, int forceLoadCount) {
+    std::vector<Row> next;
+    next.reserve(items.size());
+    for (const auto &item : items) {
+        if (!item) continue;
+        next.push_back(Row{item->itemID, item->itemID + QLatin1Char('_') + QString::number(forceLoadCount),
+                           item->workoutOrder, item->workoutItemType == WorkoutItemType::superset, item});
+    }
+    // Rows whose item left go first.
+    QSet<QString> kept;
+    for (const Row &row : next) kept.insert(row.itemId);
+    for (int i = int(rows_.size()) - 1; i >= 0; --i) {
+        if (kept.contains(rows_[std::size_t(i)].itemId)) continue;
+        beginRemoveRows({}, i, i);
+        rows_.erase(rows_.begin() + i);
+        endRemoveRows();
+    }
+    // Then each position takes its item: kept rows move there, new ones are
+    // inserted, and every row's values are brought up to date.
+    for (int target = 0; target < int(next.size()); ++target) {
+        const Row &wanted = next[std::size_t(target)];
+        auto it = std::find_if(rows_.begin() + target, rows_.end(),
+                               [&](const Row &row) { return row.itemId == wanted.itemId; });
+        if (it == rows_.end()) {
+            beginInsertRows({}, target, target);
+            rows_.insert(rows_.begin() + target, wanted);
+            endInsertRows();
+            continue;
+        }
+        const int from = int(it - rows_.begin());
+        if (from != target) {
+            beginMoveRows({}, from, from, {}, target);
+            Row moved = std::move(*it);
+            rows_.erase(it);
+            rows_.insert(rows_.begin() + target, std::move(moved));
+            endMoveRows();
+        }
+        Row &row = rows_[std::size_t(target)];
+        QList<int> roles;
+        if (row.rowKey != wanted.rowKey) roles << RowKeyRole;
+        if (row.order != wanted.order) roles << OrderRole;
+        if (row.isSuperSet != wanted.isSuperSet) roles << IsSuperSetRole;
+        row = wanted;
+        if (!roles.isEmpty()) Q_EMIT dataChanged(index(target), index(target), roles);
+    }
+}
+
+}  // namespace korvella

@@ -1,0 +1,81 @@
+import QtQuick
+import Korvella
+
+// The segmented tab bar of a section: the product logo, then a centred row of
+// tiles, the selected one wide and titled. `tabs` holds per tab {"title",
+// "icon"}; a tapped tile is reported through tabTapped.
+Item {
+    id: root
+    objectName: "topSectionTabs"
+    property real selectedIndex: 1
+    property var tabs: []
+    signal tabTapped(int index)
+
+    readonly property SectionTabsLayout layout: SectionTabsLayout {
+        tabCount: root.tabs.length
+        selectedIndex: Math.round(root.selectedIndex)
+        availableWidth: root.width
+        rightToLeft: root.LayoutMirroring.enabled
+        onSelectedIndexChanged: selection.restart()
+    }
+    property real animationValue: 0
+
+    implicitHeight: column.implicitHeight
+
+    NumberAnimation {
+        id: selection
+        target: root
+        property: "animationValue"
+        from: 0
+        to: 1
+        duration: root.layout.animationDuration
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: root.layout.animationCurve
+    }
+    Component.onCompleted: selection.start()
+
+    Column {
+        id: column
+        width: parent.width
+        KorvellaLogo {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 185
+            height: 50
+            color: "white"
+        }
+        Item { width: 1; height: 5 }
+        Item {
+            id: row
+            objectName: "sectionTabsRow"
+            x: 20
+            width: parent.width - 2 * 20
+            height: 60
+            // The delegate reads the bar's own ids, which this qmllint cannot follow into it.
+            // qmllint disable unqualified
+            Repeater {
+                model: root.tabs.length
+                delegate: SectionTab {
+                    id: tile
+                    required property int index
+                    objectName: "sectionTab_" + tile.index
+                    x: root.layout.tileXs[tile.index] ?? 0
+                    width: root.layout.tileWidths[tile.index] ?? 0
+                    height: row.height
+                    icon: root.tabs[tile.index].icon
+                    title: root.tabs[tile.index].title
+                    selected: tile.index === root.layout.selectedIndex
+                    animationValue: tile.selected ? root.animationValue : 0
+                    layout: root.layout
+                    color: root.layout.tileColors[tile.index] ?? "transparent"
+                    onTapped: root.tabTapped(tile.index)
+                    Behavior on width {
+                        NumberAnimation { duration: root.layout.animationDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: root.layout.animationCurve }
+                    }
+                    Behavior on x {
+                        NumberAnimation { duration: root.layout.animationDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: root.layout.animationCurve }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,125 @@
+// korvella-seed: prepares a data folder for the desktop app. It starts the
+// app headless on the folder, creates a local user, loads the English
+// exercise catalogue, has the registered generator make a fixed plan on the
+// given weekdays and saves it, and optionally stores N past sessions of the
+// plan's first workout with their logs (one a day, going back from today).
+//
+//   korvella-seed --data-dir DIR [--weekdays monday,thursday] [--sessions N]
+
+#include "app/models/domain_enums.h"
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_plan.h"
+#include "app/startup/startup.h"
+#include "core/blocking_wait.h"
+#include "di/service_locator.h"
+#include "utilities/services/user/user_service.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
+#include "utilities/services/workout_plan/exercise_service.h"
+#include "utilities/services/workout_plan/workout_plan_service.h"
+
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QUuid>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+using namespace korvella;
+using namespace std::chrono_literals;
+
+int fail(const QString &message) {
+    std::fprintf(stderr, "korvella-seed: %s\n", qPrintable(message));
+    return 1;
+}
+
+// Past sessions of `workout`, each with one log per item, every set logged.
+void addPastSessions(ExerciseLogService &logs, ExerciseServiceProtocol &catalogue, const Workout &workout,
+                     const QString &planId, int count) {
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 1; i <= count; ++i) {
+        const QDateTime start = now.addDays(-i).addSecs(-3600);
+        auto session = std::make_shared<WorkoutSessionItem>(Json(), QUuid::createUuid().toString(QUuid::WithoutBraces));
+        session->workoutPlanId = planId;
+        session->workoutName = workout.name;
+        session->startTime = start;
+        session->endTime = start.addSecs(45 * 60);
+        session->workoutDuration = 45 * 60;
+        ExerciseLogServiceProtocol::LogList sessionLogs;
+        for (const auto &item : workout.workoutItems()) {
+            auto copy = item->copyObject();
+            copy->setTimestampForAllSets(start);
+            for (const auto &set : copy->returnSequentialSets()) set->setLogged = true;
+            auto log = std::make_shared<AdvancedExerciseLogItem>(&catalogue);
+            log->id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            log->workoutItem = copy;
+            log->workoutSessionId = session->sessionId;
+            log->timeStamp = StoredDateTime(start);
+            sessionLogs.push_back(log);
+        }
+        blockingWait(logs.storeWorkoutSessionAndLogs(session, sessionLogs), 60s);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Prepares a Korvella data folder: a local user with a plan."));
+    parser.addHelpOption();
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("App data folder."), QStringLiteral("DIR"));
+    const QCommandLineOption weekdays(QStringLiteral("weekdays"),
+                                      QStringLiteral("Workout days, comma-separated (default monday,thursday)."),
+                                      QStringLiteral("DAYS"), QStringLiteral("monday,thursday"));
+    const QCommandLineOption sessions(QStringLiteral("sessions"), QStringLiteral("Past sessions to add (default 0)."),
+                                      QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({dataDir, weekdays, sessions});
+    parser.process(app);
+    if (!parser.isSet(dataDir)) return fail(QStringLiteral("--data-dir is required"));
+    bool countOk = false;
+    const int sessionCount = parser.value(sessions).toInt(&countOk);
+    if (!countOk || sessionCount < 0) return fail(QStringLiteral("--sessions takes a whole number"));
+    std::vector<WeekDay> days;
+    for (const QString &name : parser.value(weekdays).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QByteArray text = name.trimmed().toLatin1();
+        const auto day = tryFromString<WeekDay>(std::string_view(text.constData(), std::size_t(text.size())));
+        if (!day) return fail(QStringLiteral("unknown weekday ") + name);
+        days.push_back(*day);
+    }
+    if (days.empty()) return fail(QStringLiteral("no weekdays given"));
+
+    try {
+        StartupOptions options;
+        options.dataDir = parser.value(dataDir);
+        options.askTracking = []() -> QCoro::Task<bool> { co_return false; };
+        Startup startup(options);
+        blockingWait(startup.bootstrap(), 120s);
+        di::ServiceLocator &locator = startup.locator();
+        blockingWait(locator.get<UserService>()->createLocalUser(QStringLiteral("Ada")), 60s);
+        blockingWait(locator.get<ExerciseService>()->loadExerciseData(QStringLiteral("en_US")), 60s);
+        auto plans = locator.get<WorkoutPlanService>();
+        blockingWait(plans->generateWorkoutPlan(nullptr, ExperienceLevel::intermediate, GoalType::bodybuilding,
+                                                WorkoutPlanType::fixed, days, 45, std::nullopt,
+                                                QStringLiteral("Seeded plan")),
+                     60s);
+        blockingWait(plans->saveCurrentWorkoutPlanToDatabase(), 60s);
+        const auto plan = plans->workoutPlan();
+        if (!plan) return fail(QStringLiteral("the generator made no plan"));
+        const auto workout = plan->currentWorkout();
+        if (sessionCount > 0 && workout) {
+            addPastSessions(*locator.get<ExerciseLogService>(), *locator.get<ExerciseService>(), *workout,
+                            plan->planId.value_or(QString()), sessionCount);
+        }
+        std::printf("seeded %s: plan %s, %d past sessions\n", qPrintable(options.dataDir),
+                    qPrintable(plan->planId.value_or(QString())), sessionCount);
+        return 0;
+    } catch (const std::exception &error) {
+        return fail(QString::fromUtf8(error.what()));
+    }
+}
