@@ -40,6 +40,11 @@ public:
         for (const auto &button : b) buttons << button.label;
         co_return answer;
     }
+    QCoro::Task<std::optional<QString>> showAlertWithTextField(std::vector<AlertButton>, const std::optional<QString> &,
+                                                               const QString &title, AlertTextFieldOptions) override {
+        asked << title;
+        co_return std::nullopt;
+    }
     bool answer = true;
     QStringList shown;
     QStringList asked;

@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,16 @@ protected:
         runDetached(root->start());
         QCoreApplication::processEvents();
     }
+    // Clicks `button` once its entrance has ended: while the buttons grow
+    // (an elastic overshoot), a neighbour may lie over its middle.
+    void clickSettled(const QString &button) {
+        QQuickItem *b = view->item(button);
+        ASSERT_NE(b, nullptr) << button.toStdString();
+        auto *entrance = b->property("entrance").value<QObject *>();
+        ASSERT_NE(entrance, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !entrance->property("running").toBool(); }, 5000));
+        view->click(button);
+    }
     void TearDown() override {
         view.reset();
         root.reset();
@@ -334,7 +345,7 @@ TEST_F(MuscleSelectorSheet, SaveReturnsTheSelectionAnEmptyOneToo) {
     open({SC::back}, 1);
     view->click(QStringLiteral("muscleButton:chest"));  // limit 1: replaces the pre-selection
     view->click(QStringLiteral("perspectiveButtonArea"));
-    view->click(QStringLiteral("muscleButton:hamstrings"));
+    clickSettled(QStringLiteral("muscleButton:hamstrings"));
     view->click(QStringLiteral("muscleSelectorSave"));
     QCoreApplication::processEvents();
     ASSERT_TRUE(finished);
@@ -356,7 +367,7 @@ TEST_F(MuscleSelectorSheet, PicksOnBothSidesComeBackTogether) {
     open({}, -1);
     view->click(QStringLiteral("muscleButton:chest"));
     view->click(QStringLiteral("perspectiveButtonArea"));
-    view->click(QStringLiteral("muscleButton:lats"));
+    clickSettled(QStringLiteral("muscleButton:lats"));
     view->click(QStringLiteral("muscleSelectorSave"));
     QCoreApplication::processEvents();
     EXPECT_EQ(result.toStringList(), (QStringList{"chest", "lats"}));

@@ -28,8 +28,8 @@ TEST_F(ExerciseLogStore, SignedOutLoadsAndSavesOnlyLocally) {
     storeEverywhere(session(QStringLiteral("s1"), berlinTime(2024, 4, 1, 10)), benchLog(QStringLiteral("l1")));
     announceLocal();
     announceServer();  // no user id: the cloud is never read
-    ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedLocally(); }));
-    EXPECT_TRUE(store->advancedExerciseLogsLoadedLocally());
+    // The two local loads read on the store's worker, each in its own time.
+    ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedLocally() && store->advancedExerciseLogsLoadedLocally(); }));
     EXPECT_FALSE(store->workoutSessionsLoadedFromDatabase());
     EXPECT_FALSE(store->advancedExerciseLogsLoadedFromDatabase());
     EXPECT_EQ(idsOf(*store->workoutSessions()), QStringList{QStringLiteral("s1")});
