@@ -166,6 +166,7 @@ TEST_F(VideoCacheStoreTest, AFileChangedAfterItsCheckIsCheckedAgain) {
     QFile file(store.pathFor(address));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.write(QByteArray(2000, 'z'));
+    file.flush();  // written before the time is set, or the write would set it again
     file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
     file.close();
     EXPECT_FALSE(store.open(address).has_value());
