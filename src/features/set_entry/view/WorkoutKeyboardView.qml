@@ -66,7 +66,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.cubit.copyIcon().glyph
                             font.family: root.cubit.copyIcon().family
-                            font.pixelSize: 15
+                            font.pixelSize: 15 * ScreenScale.fontFactor
                             color: "white"
                             textFormat: Text.PlainText
                         }
