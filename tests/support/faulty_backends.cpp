@@ -196,7 +196,14 @@ QCoro::Task<void> FaultyLocalDocumentStore::visitCollection(QString collection, 
 QCoro::Task<void> FaultyLocalDocumentStore::visitCollectionOnWorker(QString collection, DocumentVisitor visit) {
     StoreOperation op{QStringLiteral("query"), collection};
     co_await faults_.admit(op);
-    co_await backend_.visitCollectionOnWorker(std::move(collection), std::move(visit));
+    // The read can end after this wrapper is gone (a test reopens the store).
+    const std::shared_ptr<const bool> alive = alive_;
+    co_await backend_.visitCollectionOnWorker(collection, std::move(visit));
+    if (!*alive) co_return;
+    // Read whole, not yet handed back: a stall here lets a test change the
+    // store while the caller still waits for what it read before.
+    StoreOperation delivery{QStringLiteral("deliver"), collection};
+    co_await faults_.admit(delivery);
 }
 
 QCoro::Task<void> FaultyLocalDocumentStore::deleteCollection(QString collection) {

@@ -12,6 +12,8 @@
 #include "support/fault_injector.h"
 #include "utilities/services/database/local_document_store_protocol.h"
 
+#include <memory>
+
 namespace korvella::test {
 
 // Operations: "get", "query" (the collection path), "set", "update", "delete"
@@ -83,10 +85,12 @@ private:
 // Operations: "get", "set" (writeDocumentText too, and one for each document
 // of writeDocumentTexts, which fails as a whole before it reaches the store
 // when one of them does), "delete" on "collection/id"; "query" (readCollection and visitCollection), "replace"
-// and "delete" (once per collection) on a collection.
+// and "delete" (once per collection) on a collection; "deliver" on a collection once a read on the worker has
+// read it, before the caller resumes.
 class FaultyLocalDocumentStore : public LocalDocumentStoreProtocol {
 public:
     explicit FaultyLocalDocumentStore(LocalDocumentStoreProtocol &backend) : backend_(backend) {}
+    ~FaultyLocalDocumentStore() override { *alive_ = false; }
     FaultInjector &faults() { return faults_; }
 
     QCoro::Task<void> writeDocument(QString collection, QString id, Json map) override;
@@ -106,6 +110,7 @@ public:
 private:
     LocalDocumentStoreProtocol &backend_;
     FaultInjector faults_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace korvella::test

@@ -37,9 +37,11 @@ void warningLine(const QString &text, const std::optional<QString> &exception = 
 qint64 updatedAt(const ShareableItem &record);
 
 // Merges `loaded` into a copy of `held` by id: a new id is appended, a held
-// id is replaced in its place only by a record updated later.
+// id is replaced in its place only by a record updated later. Each loaded
+// record that replaced a held one goes into `replaced`.
 template <typename Ptr, typename IdOf>
-std::vector<Ptr> mergeById(const std::vector<Ptr> &held, std::vector<Ptr> loaded, IdOf idOf) {
+std::vector<Ptr> mergeById(const std::vector<Ptr> &held, std::vector<Ptr> loaded, IdOf idOf,
+                           std::unordered_set<const void *> &replaced) {
     std::vector<Ptr> merged = held;
     std::unordered_map<QString, std::size_t> position;
     position.reserve(merged.size() + loaded.size());
@@ -58,6 +60,7 @@ std::vector<Ptr> mergeById(const std::vector<Ptr> &held, std::vector<Ptr> loaded
             position.emplace(*id, merged.size());
             merged.push_back(std::move(record));
         } else if (updatedAt(*record) > updatedAt(*merged[found->second])) {
+            replaced.insert(record.get());
             merged[found->second] = std::move(record);
         }
     }
@@ -329,7 +332,9 @@ GuardedTask ExerciseLogService::loadLocalAdvancedExerciseLogs() {
     if (generation != generation_) co_return;
     loadingLocalLogs_ = false;
     if (!ok) co_return;
-    mergeLogs(std::move(loaded), true);
+    if (mergeLogs(std::move(loaded), true)) {
+        runDetached(saveInBackground(writeUnsavedLocally(), QStringLiteral("the loaded records")));
+    }
     advancedExerciseLogsLoadedLocally_ = true;
     notify();
 }
@@ -345,7 +350,9 @@ GuardedTask ExerciseLogService::loadLocalWorkoutSessions() {
         co_return;
     }
     if (generation != generation_) co_return;
-    mergeSessions(std::move(loaded), true);
+    if (mergeSessions(std::move(loaded), true)) {
+        runDetached(saveInBackground(writeUnsavedLocally(), QStringLiteral("the loaded records")));
+    }
 
     SessionList external;
     try {
@@ -428,7 +435,10 @@ void ExerciseLogService::setAdvancedExerciseLogs(LogList logs) { mergeLogs(std::
 
 void ExerciseLogService::setWorkoutSessions(SessionList sessions) { mergeSessions(std::move(sessions), false); }
 
-void ExerciseLogService::mergeLogs(LogList logs, bool stored) {
+// A stored record that replaces a held one differs from what the store holds
+// now: the held copy came from elsewhere and may have been written since the
+// read began. Such records are written back at once.
+bool ExerciseLogService::mergeLogs(LogList logs, bool stored) {
     // The migration stamps every log it reads with the running version: a
     // stored log whose stamp it changed differs from its stored copy.
     std::unordered_set<const AdvancedExerciseLogItem *> migrated;
@@ -439,18 +449,25 @@ void ExerciseLogService::mergeLogs(LogList logs, bool stored) {
         if (log->createdByAppVersion != version) migrated.insert(log.get());
     }
     const LogList loaded = logs;
-    replaceLogs(mergeById(*advancedExerciseLogs_, std::move(logs), logIdOf));
+    std::unordered_set<const void *> replaced;
+    replaceLogs(mergeById(*advancedExerciseLogs_, std::move(logs), logIdOf, replaced));
     markTaken(loaded, *advancedExerciseLogs_, logIdOf,
-              [&](const AdvancedExerciseLogItem &log) { return !stored || migrated.count(&log) > 0; }, unsavedLogIds_,
-              unsavedSequence_);
+              [&](const AdvancedExerciseLogItem &log) {
+                  return !stored || migrated.count(&log) > 0 || replaced.count(&log) > 0;
+              },
+              unsavedLogIds_, unsavedSequence_);
+    return stored && !replaced.empty();
 }
 
-void ExerciseLogService::mergeSessions(SessionList sessions, bool stored) {
+bool ExerciseLogService::mergeSessions(SessionList sessions, bool stored) {
     std::erase_if(sessions, [](const WorkoutSessionItemPtr &s) { return !s || !s->startTime; });
     const SessionList loaded = sessions;
-    replaceSessions(mergeById(*workoutSessions_, std::move(sessions), sessionIdOf));
-    markTaken(loaded, *workoutSessions_, sessionIdOf, [&](const WorkoutSessionItem &) { return !stored; },
+    std::unordered_set<const void *> replaced;
+    replaceSessions(mergeById(*workoutSessions_, std::move(sessions), sessionIdOf, replaced));
+    markTaken(loaded, *workoutSessions_, sessionIdOf,
+              [&](const WorkoutSessionItem &session) { return !stored || replaced.count(&session) > 0; },
               unsavedSessionIds_, unsavedSequence_);
+    return stored && !replaced.empty();
 }
 
 void ExerciseLogService::takeIn(const SessionList &sessions, const LogList &logs) {

@@ -258,8 +258,10 @@ private:
     void replaceSessions(SessionList sessions);
     // Merges loaded records; `stored` tells that they come from the local
     // store, so only those the migration changed need writing.
-    void mergeLogs(LogList logs, bool stored);
-    void mergeSessions(SessionList sessions, bool stored);
+    // Both return whether a stored record replaced a held one, which must
+    // then be written back.
+    bool mergeLogs(LogList logs, bool stored);
+    bool mergeSessions(SessionList sessions, bool stored);
     // Takes the given records into the held lists (replacing those of the
     // same id in place), to be written by the next local write.
     void takeIn(const SessionList &sessions, const LogList &logs);

@@ -472,6 +472,47 @@ TEST_F(ExerciseLogStore, AFinishedWorkoutsLogsTakeTheSameIdsOnEverySave) {
     EXPECT_EQ(localCollection(QStringLiteral("advanced_exercise_logs")).size(), 2u);
 }
 
+// The cloud's copy of a session is taken in and its write queued while the
+// local history is still being read; the local copy, edited later, replaces
+// it in memory and must then replace it on disk too.
+TEST_F(ExerciseLogStore, ALocalCopyTakenInOverAWrittenCloudCopyIsWrittenBack) {
+    signIn();
+    const QDateTime t = berlinTime(2024, 3, 1, 10);
+    auto local = session(QStringLiteral("s1"), t);
+    local->workoutName = QStringLiteral("Edited here");
+    local->lastDateUpdated = StoredDateTime(t.addDays(20));
+    awaitTask(service->saveWorkoutSessionsLocally({local}));
+    // The local history is read, and held back before it reaches the store.
+    this->local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.kind == QStringLiteral("deliver") && op.path == QStringLiteral("workout_sessions")) return Fault::stall();
+        return std::nullopt;
+    });
+    announceLocal();
+    ASSERT_TRUE(settle([&] { return this->local->faults().stalledCount() == 1; }));
+    // Meanwhile the cloud's older copy is taken in and written.
+    auto fromCloud = session(QStringLiteral("s1"), t);
+    fromCloud->workoutName = QStringLiteral("Older cloud copy");
+    fromCloud->lastDateUpdated = StoredDateTime(t.addDays(10));
+    store->setWorkoutSessions({fromCloud});
+    awaitTask(store->saveWorkoutSession(session(QStringLiteral("other"), t)));
+    this->local->faults().clear();
+    this->local->faults().releaseStalled();
+    ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedLocally(); }));
+
+    const auto held = std::find_if(store->workoutSessions()->begin(), store->workoutSessions()->end(),
+                                   [](const auto &s) { return s->sessionId == QStringLiteral("s1"); });
+    ASSERT_NE(held, store->workoutSessions()->end());
+    EXPECT_EQ((*held)->workoutName, QStringLiteral("Edited here"));
+    const auto storedName = [&] {
+        const Json all = localCollection(QStringLiteral("workout_sessions"));
+        return all.is_object() && all.contains("/workout_sessions/s1")
+                   ? all.at("/workout_sessions/s1").value("workout_name", std::string())
+                    : std::string();
+    };
+    // Written back without waiting for another save.
+    EXPECT_TRUE(settle([&] { return storedName() == "Edited here"; })) << storedName();
+}
+
 // Saves write only what is new or changed; what they leave in the store is
 // byte for byte what writing every held record leaves.
 TEST_F(ExerciseLogStore, SavesLeaveTheStoreAsWritingEveryHeldRecordWould) {
