@@ -39,7 +39,7 @@ protected:
 };
 
 const QByteArray kSchema = R"({
-  "cancel": {"kind": "plain", "args": []},
+  "cancel": {"kind": "plain", "args": [], "aliases": ["cancel_text"]},
   "hours": {"kind": "message", "args": ["value"]},
   "setCount": {"kind": "plural", "args": ["integer", "text"], "plural_arg": 1}
 })";
@@ -110,6 +110,17 @@ const BadCase kBad[] = {
      "app_en_GB.json: unknown key 'cancle' (not in schema.json)"},
     {"RegionalWrongKind", "app_en_US.json", R"({"setCount": "sets"})",
      "app_en_US.json: key 'setCount': a plural key needs an object of forms"},
+    {"AliasInALocaleFile", "app_fr.json", R"({"cancel_text": "Annuler"})",
+     "app_fr.json: 'cancel_text' is another spelling of the key 'cancel': write 'cancel'"},
+    {"AliasInARegionalFile", "app_en_GB.json", R"({"cancel_text": "Cancel"})",
+     "app_en_GB.json: 'cancel_text' is another spelling of the key 'cancel'"},
+    {"SchemaAliasIsAKey", "schema.json",
+     R"({"cancel": {"kind": "plain", "args": [], "aliases": ["hours"]}, "hours": {"kind": "plain", "args": []}})",
+     "key 'cancel': alias 'hours' is itself a key"},
+    {"SchemaAliasOfTwoKeys", "schema.json",
+     R"({"cancel": {"kind": "plain", "args": [], "aliases": ["stop"]},
+         "hours": {"kind": "plain", "args": [], "aliases": ["stop"]}})",
+     "alias 'stop' names both 'cancel' and 'hours'"},
     {"LocaleOutsideTheCatalogue", "app_en_NZ.json", R"({})", "app_en_NZ.json: 'en_NZ' is not a catalogue locale"},
     {"FileWithoutLocale", "app_.json", R"({})", "app_.json: '' is not a catalogue locale"},
     {"NotJson", "app_en_GB.json", R"({"cancel": )", "app_en_GB.json: cannot read"},
@@ -164,7 +175,7 @@ TEST_F(Checker, RejectsDeeplyNestedDataInOneLine) {
 
 TEST_F(Checker, NamesAccessorsAfterTheirKeys) {
     write(u"schema.json"_s, R"({
-      "new": {"kind": "plain", "args": []},
+      "new": {"kind": "plain", "args": [], "aliases": ["create_new"]},
       "default": {"kind": "plain", "args": []},
       "class": {"kind": "message", "args": ["text"]},
       "minor": {"kind": "plain", "args": []},
@@ -184,6 +195,7 @@ TEST_F(Checker, NamesAccessorsAfterTheirKeys) {
                              "QString add_note() const;", "QString addNote() const;",
                              "QString lapCount(const QString &arg1, double arg2) const;"})
         EXPECT_TRUE(h.contains(QString::fromUtf8(decl))) << decl;
+    EXPECT_FALSE(h.contains(u"create_new"_s)) << "an alias gets no accessor";
     // A doubled brace is a literal brace around the argument.
     QFile en(dir.filePath(u"out/app_localizations_en.cpp"_s));
     ASSERT_TRUE(en.open(QIODevice::ReadOnly));

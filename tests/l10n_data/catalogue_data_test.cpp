@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -27,15 +29,34 @@ TEST(EnglishCatalogueData, hasEveryKeyOfEachKind) {
         plural += kind == "plural";
         noArgumentMessages += kind == "message" && entry.at("args").empty();
     }
-    EXPECT_EQ(schema.size(), 1989u);
-    EXPECT_EQ(plain, 1846);
-    EXPECT_EQ(message, 124);
+    EXPECT_EQ(schema.size(), 2002u);
+    EXPECT_EQ(plain, 1855);
+    EXPECT_EQ(message, 128);
     EXPECT_EQ(plural, 19);
     EXPECT_EQ(noArgumentMessages, 4);
 
     const Json english = readData("app_en.json");
     EXPECT_EQ(english.size(), schema.size());
     for (const auto &[key, entry] : schema.items()) EXPECT_TRUE(english.contains(key)) << key;
+}
+
+// Other spellings of existing keys resolve to the English catalogue's spelling.
+TEST(EnglishCatalogueData, aliasesNameTheirCanonicalKey) {
+    const Json schema = readData("schema.json");
+    const std::pair<const char *, const char *> aliases[] = {
+        {"ready_for_workout", "get_ready_for_workout"},
+        {"search_on_video_service", "search_on_video_site"},
+        {"search_on_videosite", "search_on_video_site"}};
+    std::size_t declared = 0;
+    for (const auto &[key, entry] : schema.items())
+        if (entry.contains("aliases")) declared += entry.at("aliases").size();
+    EXPECT_EQ(declared, std::size(aliases));
+    for (const auto &[alias, key] : aliases) {
+        EXPECT_FALSE(schema.contains(alias)) << alias;
+        ASSERT_TRUE(schema.contains(key)) << key;
+        const Json &list = schema.at(key).at("aliases");
+        EXPECT_NE(std::find(list.begin(), list.end(), Json(alias)), list.end()) << alias;
+    }
 }
 
 TEST(EnglishCatalogueData, regionalFilesHoldOnlyTheirOverrides) {

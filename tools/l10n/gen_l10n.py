@@ -3,7 +3,10 @@
 
 Input (a data folder):
   schema.json            ordered object: key -> {"kind": "plain"|"message"|"plural",
-                         "args": [types], "plural_arg": N}; key order is catalogue order.
+                         "args": [types], "plural_arg": N, "aliases": [names]}; key order
+                         is catalogue order. An alias is another spelling of the key that
+                         no data file may use (it names the key in messages); it gets no
+                         accessor.
   app_<locale>.json      ordered object: key -> text (plain), template (message) or
                          {form: template} (plural). Base languages answer every key
                          (English must; the others fall back to English per key);
@@ -219,6 +222,20 @@ class Key:
         self.plural_arg = plural_arg  # 0-based, plural only
         self.slot = -1
         self.cpp = cpp_name(name)
+        self.aliases = []
+
+
+def key_name_problem(name, by_name, alias_of):
+    """Why a data file may not use `name` as a key, or None when it is a key."""
+    if name in by_name:
+        return None
+    if name in alias_of:
+        return "'%s' is another spelling of the key '%s': write '%s'" % (name, alias_of[name], alias_of[name])
+    return "unknown key '%s' (not in schema.json)" % name
+
+
+def alias_map(keys):
+    return {alias: key.name for key in keys for alias in key.aliases}
 
 
 def read_schema(path, problems):
@@ -231,7 +248,7 @@ def read_schema(path, problems):
         if not isinstance(entry, dict):
             problems.append("%s: must be an object with kind and args" % where)
             continue
-        unknown = set(entry) - {"kind", "args", "plural_arg"}
+        unknown = set(entry) - {"kind", "args", "plural_arg", "aliases"}
         if unknown:
             problems.append("%s: unknown field(s) %s" % (where, ", ".join(sorted(unknown))))
         kind = entry.get("kind")
@@ -257,7 +274,14 @@ def read_schema(path, problems):
             plural_arg = p - 1
         elif "plural_arg" in entry:
             problems.append("%s: plural_arg is only for plural keys" % where)
-        keys.append(Key(name, kind, args, plural_arg))
+        aliases = entry.get("aliases", [])
+        if not isinstance(aliases, list) or not all(isinstance(a, str) and IDENTIFIER.match(a)
+                                                    for a in aliases):
+            problems.append("%s: aliases must be a list of identifiers" % where)
+            continue
+        key = Key(name, kind, args, plural_arg)
+        key.aliases = aliases
+        keys.append(key)
 
     by_cpp = {}
     for key in keys:
@@ -269,6 +293,16 @@ def read_schema(path, problems):
             problems.append("schema.json: keys '%s' and '%s' both become the C++ name '%s'"
                             % (other.name, key.name, key.cpp))
         by_cpp[key.cpp] = key
+    names = {key.name for key in keys}
+    alias_of = {}
+    for key in keys:
+        for alias in key.aliases:
+            if alias in names:
+                problems.append("schema.json: key '%s': alias '%s' is itself a key" % (key.name, alias))
+            elif alias in alias_of:
+                problems.append("schema.json: alias '%s' names both '%s' and '%s'"
+                                % (alias, alias_of[alias], key.name))
+            alias_of[alias] = key.name
     counters = {kind: 0 for kind in KINDS}
     for key in keys:
         key.slot = counters[key.kind]
@@ -322,6 +356,7 @@ def read_value(key, value, where, problems):
 def read_locales(data_dir, keys, problems):
     """locale name -> {key name: checked value}, for every data file present."""
     by_name = {k.name: k for k in keys}
+    alias_of = alias_map(keys)
     known = {name: kind for name, _, kind in all_locales()}
     out = {}
     for file in sorted(os.listdir(data_dir)):
@@ -334,10 +369,11 @@ def read_locales(data_dir, keys, problems):
             continue
         values = {}
         for name, value in load_ordered(os.path.join(data_dir, file), problems):
-            key = by_name.get(name)
-            if key is None:
-                problems.append("%s: unknown key '%s' (not in schema.json)" % (file, name))
+            wrong = key_name_problem(name, by_name, alias_of)
+            if wrong:
+                problems.append("%s: %s" % (file, wrong))
                 continue
+            key = by_name[name]
             checked = read_value(key, value, "%s: key '%s'" % (file, name), problems)
             if checked is not None:
                 values[name] = checked
