@@ -11,6 +11,8 @@ Input (a data folder):
                          {form: template} (plural). Base languages answer every key
                          (English must; the others fall back to English per key);
                          regional locales hold only their overrides.
+  variants.json          ordered object: variant -> [keys]: the keys a regional or script
+                         variant answers itself. Its file may hold no other key.
 
 Templates: {N} inserts the N-th argument (1-based), {{ and }} are literal braces.
 Plain texts are literal.
@@ -20,7 +22,9 @@ per key and the locale classes), app_localizations.cpp (accessors and the locale
 registry) and app_localizations_<locale>.cpp (one table set per locale).
 
   gen_l10n.py --data DIR --out DIR     check, then generate (build step)
-  gen_l10n.py --data DIR --check       check and print the per-locale report
+  gen_l10n.py --data DIR --check       check and print the per-locale report; with
+                                       --lint DIR (default: DIR/../lint), --readme FILE
+                                       and --spelling (see l10n_check.py)
   gen_l10n.py --list-outputs           the generated file names, one per line
 
 Exit status 1 with one line per problem when the data is not valid.
@@ -388,42 +392,52 @@ def read_locales(data_dir, keys, problems):
     return out
 
 
+def read_variants(data_dir, keys, locales, problems):
+    """variant -> [keys] from variants.json; a variant file may hold only its listed keys."""
+    path = os.path.join(data_dir, "variants.json")
+    if not os.path.exists(path):
+        problems.append("variants.json: missing (the keys each variant answers itself)")
+        return {}
+    by_name = {k.name: k for k in keys}
+    alias_of = alias_map(keys)
+    variants = {name for name, parent, _ in all_locales() if parent}
+    out = {}
+    for variant, names in load_ordered(path, problems):
+        where = "variants.json: '%s'" % variant
+        if variant not in variants:
+            problems.append("%s: not a variant of the catalogue" % where)
+            continue
+        if not isinstance(names, list) or not all(isinstance(n, str) for n in names):
+            problems.append("%s: must be a list of keys" % where)
+            continue
+        for name in names:
+            wrong = key_name_problem(name, by_name, alias_of)
+            if wrong:
+                problems.append("%s: %s" % (where, wrong))
+        if len(set(names)) != len(names):
+            problems.append("%s: names a key twice" % where)
+        out[variant] = [n for n in names if n in by_name]
+    for variant in sorted(variants):
+        listed = set(out.get(variant, []))
+        outside = [k for k in locales.get(variant, {}) if k not in listed]
+        if outside:
+            problems.append("app_%s.json: %d key(s) outside the variant's list in variants.json: %s%s"
+                            % (variant, len(outside), ", ".join(outside[:10]), " ..." if len(outside) > 10 else ""))
+    return out
+
+
 def load(data_dir):
     problems = []
     try:
         keys = read_schema(os.path.join(data_dir, "schema.json"), problems)
         locales = read_locales(data_dir, keys, problems) if not problems else {}
+        variants = read_variants(data_dir, keys, locales, problems) if not problems else {}
     except DataError as e:
         problems.append(str(e))
-        keys, locales = [], {}
+        keys, locales, variants = [], {}, {}
     if problems:
         raise DataError("\n".join("l10n: " + p for p in problems))
-    return keys, locales
-
-
-def report(keys, locales):
-    lines = []
-    kinds = {kind: sum(1 for k in keys if k.kind == kind) for kind in KINDS}
-    lines.append("schema: %d keys (%d plain, %d messages, %d plurals)"
-                 % (len(keys), kinds["plain"], kinds["message"], kinds["plural"]))
-    for name, parent, kind in all_locales():
-        values = locales.get(name)
-        if values is None:
-            source = parent if parent else REFERENCE
-            lines.append("%-8s no data: answers from %s" % (name, source))
-            continue
-        counts = {k: sum(1 for key in keys if key.kind == k and key.name in values) for k in KINDS}
-        summary = "%d keys (%d messages, %d plurals)" % (len(values), counts["message"], counts["plural"])
-        if parent:
-            lines.append("%-8s %s, overrides of %s" % (name, summary, parent))
-        else:
-            missing = [k.name for k in keys if k.name not in values]
-            gap = ("no missing key" if not missing
-                   else "%d missing, answered from %s: %s%s" % (
-                       len(missing), REFERENCE, ", ".join(missing[:10]),
-                       " ..." if len(missing) > 10 else ""))
-            lines.append("%-8s %s, %s" % (name, summary, gap))
-    return "\n".join(lines)
+    return keys, locales, variants
 
 
 # ---------------------------------------------------------------- writing
@@ -697,6 +711,9 @@ def main(argv):
     parser.add_argument("--out", help="where to write the generated code")
     parser.add_argument("--check", action="store_true", help="check and print the report only")
     parser.add_argument("--list-outputs", action="store_true", help="print the generated file names")
+    parser.add_argument("--lint", help="the lint exceptions folder (default: the data folder's ../lint)")
+    parser.add_argument("--readme", help="a README whose 'Not yet translated' line must name the pending locales")
+    parser.add_argument("--spelling", action="store_true", help="report the words hunspell does not know")
     opts = parser.parse_args(argv)
     if opts.list_outputs:
         print("\n".join(output_files()))
@@ -704,13 +721,22 @@ def main(argv):
     if not opts.data or not (opts.out or opts.check):
         parser.error("--data and one of --out or --check are required")
     try:
-        keys, locales = load(opts.data)
+        keys, locales, variants = load(opts.data)
     except DataError as e:
         print(e, file=sys.stderr)
         print("l10n: the catalogue data in %s is not valid" % opts.data, file=sys.stderr)
         return 1
     if opts.check:
-        print(report(keys, locales))
+        import l10n_check
+        lint_dir = opts.lint or os.path.join(opts.data, os.pardir, "lint")
+        text, findings = l10n_check.run(sys.modules[__name__], opts.data, keys, locales, variants,
+                                        lint_dir, opts.readme, opts.spelling)
+        print(text)
+        if findings:
+            sys.stdout.flush()
+            print("\n".join("l10n: " + f for f in findings), file=sys.stderr)
+            print("l10n: %d finding(s) in the catalogue data in %s" % (len(findings), opts.data), file=sys.stderr)
+            return 1
     if opts.out:
         generate(keys, locales, opts.out)
     return 0
