@@ -39,7 +39,7 @@ protected:
 };
 
 const QByteArray kSchema = R"({
-  "cancel": {"kind": "plain", "args": []},
+  "cancel": {"kind": "plain", "args": [], "aliases": ["cancel_text"]},
   "hours": {"kind": "message", "args": ["value"]},
   "setCount": {"kind": "plural", "args": ["integer", "text"], "plural_arg": 1}
 })";
@@ -49,19 +49,41 @@ const QByteArray kEnglish = R"({
   "setCount": {"zero": "{2} sets", "one": "{2} set", "other": "{2} sets"}
 })";
 
+// Every non-English locale, as the real pending list starts.
+const QByteArray kAllPending = R"({"locales": ["ar", "ca", "cs", "da", "de", "el", "es", "fi", "fr", "he", "hi",
+  "hr", "hu", "id", "it", "ja", "ko", "ms", "nl", "no", "pl", "pt", "ro", "ru", "sk", "sv", "th", "tr", "uk", "vi",
+  "zh", "ar_EG", "ar_SA", "de_DE", "es_ES", "es_MX", "fr_CA", "fr_FR", "nl_NL", "pt_BR", "pt_PT", "zh_Hans",
+  "zh_Hant"]})";
+const QByteArray kVariants = R"({"en_GB": ["hours"], "fr_CA": ["cancel"]})";
+
 TEST_F(Checker, AcceptsValidDataAndReportsPerLocale) {
     write(u"schema.json"_s, kSchema);
     write(u"app_en.json"_s, kEnglish);
+    write(u"variants.json"_s, kVariants);
+    write(u"pending.json"_s, kAllPending);
+    write(u"key_sets.json"_s, R"({"romance": {"locales": ["ca", "es", "fr", "it", "pt", "ro"],
+        "sets": {"first": ["cancel"], "second": ["cancel", "hours"]}}})");
     write(u"app_en_GB.json"_s, R"({"hours": "{1}hr"})");
     write(u"app_fr.json"_s, R"({"cancel": "Annuler"})");
     const GeneratorRun r = run({u"--check"_s});
     ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
-    EXPECT_TRUE(r.output.contains(u"schema: 3 keys (1 plain, 1 messages, 1 plurals)")) << r.output.toStdString();
-    EXPECT_TRUE(r.output.contains(u"en       3 keys (1 messages, 1 plurals), no missing key"));
-    EXPECT_TRUE(r.output.contains(u"en_GB    1 keys (1 messages, 0 plurals), overrides of en"));
-    EXPECT_TRUE(r.output.contains(u"fr       1 keys (0 messages, 0 plurals), 2 missing, answered from en: hours, setCount"));
-    EXPECT_TRUE(r.output.contains(u"de       no data: answers from en"));
-    EXPECT_TRUE(r.output.contains(u"fr_CA    no data: answers from fr"));
+    const QStringList lines = r.output.split(u'\n');
+    // The first lines: the schema's counts, the key sets and the variant lists at their sizes.
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[0], u"schema: 3 keys (1 plain, 1 messages, 1 plurals)");
+    EXPECT_EQ(lines[1], u"key set romance/first: 1 keys");
+    EXPECT_EQ(lines[2], u"key set romance/second: 2 keys");
+    EXPECT_EQ(lines[3], u"key set romance: 1 keys in no set: setCount");
+    EXPECT_EQ(lines[4], u"variant list en_GB: 1 keys");
+    EXPECT_TRUE(r.output.contains(u"en       3 of 3 keys, complete\n")) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(u"en_GB    1 of 1 listed keys, complete;"))
+        << "an English variant is not pending: its list is what it holds";
+    EXPECT_TRUE(r.output.contains(
+        u"fr       1 of 3 keys (romance: first 1 of 1, second 1 of 2, in no set 0 of 1), pending; findings: none"))
+        << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(u"fr_CA    0 of 1 listed keys, pending;"));
+    EXPECT_TRUE(r.output.contains(u"de       0 of 3 keys, pending;"));
+    EXPECT_TRUE(r.output.contains(u"pending: 43 locales: ar, ca,"));
 }
 
 struct BadCase {
@@ -106,10 +128,29 @@ const BadCase kBad[] = {
     {"DuplicateKey", "app_en.json",
      R"({"cancel": "C", "cancel": "D", "hours": "{1}h", "setCount": {"other": "x"}})",
      "app_en.json: duplicate key 'cancel'"},
+    {"VariantKeyOutsideItsList", "app_en_GB.json", R"({"setCount": {"other": "{2} sets"}})",
+     "app_en_GB.json: 1 key(s) outside the variant's list in variants.json: setCount"},
+    {"VariantListOfAnUnknownVariant", "variants.json", R"({"en_NZ": ["cancel"]})",
+     "variants.json: 'en_NZ': not a variant of the catalogue"},
+    {"VariantListNamesAnAlias", "variants.json", R"({"en_GB": ["cancel_text"]})",
+     "variants.json: 'en_GB': 'cancel_text' is another spelling of the key 'cancel'"},
+    {"VariantListNamesAnUnknownKey", "variants.json", R"({"en_GB": ["cancle"]})",
+     "variants.json: 'en_GB': unknown key 'cancle'"},
     {"RegionalUnknownKey", "app_en_GB.json", R"({"cancle": "Cancel"})",
      "app_en_GB.json: unknown key 'cancle' (not in schema.json)"},
     {"RegionalWrongKind", "app_en_US.json", R"({"setCount": "sets"})",
      "app_en_US.json: key 'setCount': a plural key needs an object of forms"},
+    {"AliasInALocaleFile", "app_fr.json", R"({"cancel_text": "Annuler"})",
+     "app_fr.json: 'cancel_text' is another spelling of the key 'cancel': write 'cancel'"},
+    {"AliasInARegionalFile", "app_en_GB.json", R"({"cancel_text": "Cancel", "hours": "{1}hr"})",
+     "app_en_GB.json: 'cancel_text' is another spelling of the key 'cancel'"},
+    {"SchemaAliasIsAKey", "schema.json",
+     R"({"cancel": {"kind": "plain", "args": [], "aliases": ["hours"]}, "hours": {"kind": "plain", "args": []}})",
+     "key 'cancel': alias 'hours' is itself a key"},
+    {"SchemaAliasOfTwoKeys", "schema.json",
+     R"({"cancel": {"kind": "plain", "args": [], "aliases": ["stop"]},
+         "hours": {"kind": "plain", "args": [], "aliases": ["stop"]}})",
+     "alias 'stop' names both 'cancel' and 'hours'"},
     {"LocaleOutsideTheCatalogue", "app_en_NZ.json", R"({})", "app_en_NZ.json: 'en_NZ' is not a catalogue locale"},
     {"FileWithoutLocale", "app_.json", R"({})", "app_.json: '' is not a catalogue locale"},
     {"NotJson", "app_en_GB.json", R"({"cancel": )", "app_en_GB.json: cannot read"},
@@ -135,6 +176,7 @@ TEST_P(CheckerRejects, WithAMessageNamingTheProblem) {
     const BadCase &c = GetParam();
     write(u"schema.json"_s, kSchema);
     write(u"app_en.json"_s, kEnglish);
+    write(u"variants.json"_s, kVariants);
     write(QString::fromUtf8(c.file), c.json);
     const GeneratorRun r = run({u"--out"_s, dir.filePath(u"out"_s)});
     EXPECT_EQ(r.exitCode, 1) << r.output.toStdString();
@@ -145,6 +187,166 @@ TEST_P(CheckerRejects, WithAMessageNamingTheProblem) {
 INSTANTIATE_TEST_SUITE_P(Table, CheckerRejects, ::testing::ValuesIn(kBad),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The lints and the pending list, run by --check over a catalogue of one key per
+// lint. A row adds up to two files; an empty `message` means the data passes.
+const QByteArray kLintSchema = R"({
+  "cancel": {"kind": "plain", "args": [], "aliases": ["cancel_text"]},
+  "add_note": {"kind": "plain", "args": []},
+  "hours": {"kind": "message", "args": ["value"]},
+  "setCount": {"kind": "plural", "args": ["integer", "text"], "plural_arg": 1},
+  "kcal_over": {"kind": "message", "args": ["text"]},
+  "typeResetToConfirm": {"kind": "plain", "args": []},
+  "onboardingMsgTdeeRevealUnfiltered": {"kind": "message", "args": ["integer", "text"]},
+  "welcome": {"kind": "plain", "args": []}
+})";
+const QByteArray kLintEnglish = R"({
+  "cancel": "Cancel", "add_note": "Add note", "hours": "{1}h",
+  "setCount": {"zero": "{2} sets", "one": "{2} set", "other": "{2} sets"},
+  "kcal_over": " over", "typeResetToConfirm": "Type RESET to confirm",
+  "onboardingMsgTdeeRevealUnfiltered": "Your body burns **{1} calories/day**. {2}",
+  "welcome": "🎉 Welcome to Korvella!\nLet's go"
+})";
+const char kCompleteFrench[] = R"({
+  "cancel": "Annuler", "add_note": "Ajouter une note", "hours": "{1} h",
+  "setCount": {"zero": "{2} série", "one": "{2} série", "other": "{2} séries"},
+  "kcal_over": " de plus", "typeResetToConfirm": "Tapez RESET pour confirmer",
+  "onboardingMsgTdeeRevealUnfiltered": "Votre corps brûle **{1} calories/jour**. {2}",
+  "welcome": "🎉 Bienvenue sur Korvella !\nC'est parti"
+})";
+
+struct LintCase {
+    const char *name;
+    const char *file;
+    const char *json;
+    const char *secondFile;  // nullptr: none
+    const char *secondJson;
+    const char *message;     // empty: the check passes
+};
+void PrintTo(const LintCase &c, std::ostream *os) { *os << c.name; }
+
+const LintCase kLint[] = {
+    {"ArgumentUnusedAsInEnglish", "app_fr.json",
+     R"({"kcal_over": " de plus", "setCount": {"one": "une série", "other": "{2} séries"}})", nullptr, nullptr, ""},
+    {"ArgumentMissing", "app_fr.json", R"({"setCount": {"other": "séries"}})", nullptr, nullptr,
+     "app_fr.json: key 'setCount': uses arguments [] where English uses [2] [arguments]"},
+    {"ArgumentMissingByException", "app_fr.json", R"({"setCount": {"other": "séries"}})", "lint/fr.json",
+     R"({"arguments": {"setCount": "the count shows in the picture beside it"}})", ""},
+    {"DurationOnce", "app_fr.json", R"({"hours": "{1} h"})", nullptr, nullptr, ""},
+    {"DurationTwice", "app_fr.json", R"({"hours": "{1} h [{1}]"})", nullptr, nullptr,
+     "app_fr.json: key 'hours': must write each of its 1 arguments exactly once [durations]"},
+    {"DurationTakesNoException", "app_fr.json", R"({"hours": "{1} h"})", "lint/fr.json",
+     R"({"durations": {"hours": "a reason"}})", "lint/fr.json: unknown check 'durations'"},
+    {"ResetKept", "app_fr.json", R"({"typeResetToConfirm": "Tapez RESET pour confirmer"})", nullptr, nullptr, ""},
+    {"ResetTranslated", "app_fr.json", R"({"typeResetToConfirm": "Tapez EFFACER pour confirmer"})", nullptr,
+     nullptr, "key 'typeResetToConfirm': must hold the word RESET that the user types [fixed_tokens]"},
+    {"EmphasisAroundTheFigure", "app_fr.json",
+     R"({"onboardingMsgTdeeRevealUnfiltered": "Votre corps brûle **{1} calories/jour**. {2}"})", nullptr, nullptr, ""},
+    {"EmphasisBesideTheFigure", "app_fr.json",
+     R"({"onboardingMsgTdeeRevealUnfiltered": "**Votre corps** brûle {1} calories/jour. {2}"})", nullptr, nullptr,
+     "key 'onboardingMsgTdeeRevealUnfiltered': must hold one ** pair around the figure {1} [fixed_tokens]"},
+    {"StructureKept", "app_fr.json", R"({"welcome": "🎉 Bienvenue sur Korvella !\nC'est parti"})", nullptr,
+     nullptr, ""},
+    {"LineBreakLost", "app_fr.json", R"({"welcome": "🎉 Bienvenue sur Korvella ! C'est parti"})", nullptr,
+     nullptr, "key 'welcome': 0 line breaks where English has 1 [line_breaks]"},
+    {"EmphasisAdded", "app_fr.json", R"({"welcome": "🎉 Bienvenue sur **Korvella** !\nC'est parti"})", nullptr,
+     nullptr, "key 'welcome': 2 ** markers where English has 0 [emphasis]"},
+    {"EmojiLost", "app_fr.json", R"({"welcome": "Bienvenue sur Korvella !\nC'est parti"})", nullptr, nullptr,
+     "key 'welcome': emoji none where English has 🎉 [emoji]"},
+    {"EmojiLostByException", "app_fr.json", R"({"welcome": "Bienvenue sur Korvella !\nC'est parti"})",
+     "lint/fr.json", R"({"emoji": {"welcome": "the banner draws the confetti itself"}})", ""},
+    {"ProductNameTransliterated", "app_ru.json", R"({"welcome": "🎉 Добро пожаловать в Корвелла!\nВперёд"})",
+     nullptr, nullptr, "key 'welcome': Korvella 0 times where English has it 1 times [product_name]"},
+    {"EnglishCopy", "app_fr.json", R"({"cancel": "Cancel"})", nullptr, nullptr,
+     "app_fr.json: key 'cancel': is the English text [same_as_english]"},
+    {"EnglishCopyInAVariant", "app_fr_CA.json", R"({"cancel": "Cancel"})", nullptr, nullptr,
+     "app_fr_CA.json: key 'cancel': is the English text [same_as_english]"},
+    {"EnglishCopyByException", "app_fr.json", R"({"cancel": "Cancel"})", "lint/fr.json",
+     R"({"same_as_english": {"cancel": "the button keeps the English word"}})", ""},
+    {"ScriptLetters", "app_ru.json", R"({"cancel": "Отмена"})", nullptr, nullptr, ""},
+    {"ScriptMissing", "app_ru.json", R"({"cancel": "Otmena"})", nullptr, nullptr,
+     "app_ru.json: key 'cancel': holds no letter of the cyrillic script [script]"},
+    {"ScriptNotAskedOfAnEnglishException", "app_ru.json", R"({"cancel": "Cancel"})", "lint/ru.json",
+     R"({"same_as_english": {"cancel": "a name"}})", ""},
+    {"ForbiddenCharacter", "app_ro.json", R"({"cancel": "Anulaţi"})", "lint/ro.json",
+     R"({"forbidden_characters": "şţŞŢ"})", "key 'cancel': holds 'ţ' (U+0163), which this locale does not use [characters]"},
+    {"ForbiddenCharacterByException", "app_ro.json", R"({"cancel": "Anulaţi"})", "lint/ro.json",
+     R"({"forbidden_characters": "şţŞŢ", "characters": {"cancel": "quotes the old spelling on purpose"}})", ""},
+    {"ScriptMissingByException", "app_ru.json", R"({"cancel": "OK"})", "lint/ru.json",
+     R"({"script": {"cancel": "the button reads OK in every language"}})", ""},
+    {"ForbiddenCharacterAvoided", "app_ro.json", R"({"cancel": "Anulați"})", "lint/ro.json",
+     R"({"forbidden_characters": "şţŞŢ"})", ""},
+    {"EmptyText", "app_fr.json", R"({"cancel": ""})", nullptr, nullptr, "key 'cancel': empty text [leftovers]"},
+    {"PlaceholderWord", "app_fr.json", R"({"cancel": "TODO traduire"})", nullptr, nullptr,
+     "key 'cancel': holds the placeholder word 'TODO' [leftovers]"},
+    {"KeyNameForText", "app_fr.json", R"({"add_note": "add_note"})", nullptr, nullptr,
+     "key 'add_note': is its own key name [leftovers]"},
+    {"ExceptionForAnUnknownKey", "app_fr.json", R"({"cancel": "Annuler"})", "lint/fr.json",
+     R"({"same_as_english": {"cancle": "a typo"}})", "lint/fr.json: same_as_english: unknown key 'cancle'"},
+    {"ExceptionNoLongerNeeded", "app_fr.json", R"({"cancel": "Annuler"})", "lint/fr.json",
+     R"({"same_as_english": {"cancel": "once English"}})",
+     "lint/fr.json: same_as_english: the exception for 'cancel' is no longer needed"},
+    {"LintFileOfAnUnknownLocale", "app_fr.json", R"({"cancel": "Annuler"})", "lint/fr_BE.json", "{}",
+     "lint/fr_BE.json: 'fr_BE' is not a catalogue locale"},
+    {"GapsOffThePendingList", "app_fr.json", R"({"cancel": "Annuler"})", "pending.json", R"({"locales": ["de"]})",
+     "app_fr.json: 7 key(s) missing and the locale is not pending: add_note, hours,"},
+    {"CompleteOffThePendingList", "app_fr.json", kCompleteFrench, "pending.json",
+     R"({"locales": ["ar", "ca", "cs", "da", "de", "el", "es", "fi", "he", "hi", "hr", "hu", "id", "it", "ja",
+        "ko", "ms", "nl", "no", "pl", "pt", "ro", "ru", "sk", "sv", "th", "tr", "uk", "vi", "zh", "ar_EG",
+        "ar_SA", "de_DE", "es_ES", "es_MX", "fr_CA", "fr_FR", "nl_NL", "pt_BR", "pt_PT", "zh_Hans", "zh_Hant"]})",
+     ""},
+    {"CompleteAndStillPending", "app_fr.json", kCompleteFrench, nullptr, nullptr,
+     "pending.json: 'fr' is complete: take it off the list"},
+    {"PendingEntryNotALocale", "app_fr.json", R"({"cancel": "Annuler"})", "pending.json",
+     R"({"locales": ["fr", "fr_BE"]})", "pending.json: 'fr_BE' is not a catalogue locale"},
+    {"KeySetOfAnUnknownFamily", "key_sets.json", R"({"nordic": {"locales": ["da"], "sets": {}}})", nullptr,
+     nullptr, "key_sets.json: family 'nordic': unknown family"},
+    {"KeySetNamesAnAlias", "key_sets.json",
+     R"({"romance": {"locales": ["ca", "es", "fr", "it", "pt", "ro"], "sets": {"first": ["cancel_text"]}}})",
+     nullptr, nullptr, "set 'first': 'cancel_text' is another spelling of the key 'cancel': write 'cancel'"},
+};
+
+class CheckerLints : public Checker, public ::testing::WithParamInterface<LintCase> {};
+
+TEST_P(CheckerLints, FindOnlyWhatIsWrong) {
+    const LintCase &c = GetParam();
+    QDir(dir.path()).mkdir(u"lint"_s);
+    write(u"schema.json"_s, kLintSchema);
+    write(u"app_en.json"_s, kLintEnglish);
+    write(u"variants.json"_s, R"({"fr_CA": ["cancel"]})");
+    write(u"pending.json"_s, kAllPending);
+    write(QString::fromUtf8(c.file), c.json);
+    if (c.secondFile) write(QString::fromUtf8(c.secondFile), c.secondJson);
+    const GeneratorRun r = run({u"--check"_s, u"--lint"_s, dir.filePath(u"lint"_s)});
+    EXPECT_FALSE(r.output.contains(u"Traceback")) << r.output.toStdString();
+    if (!*c.message) {
+        EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+        return;
+    }
+    EXPECT_EQ(r.exitCode, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(QString::fromUtf8(c.message))) << r.output.toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(Table, CheckerLints, ::testing::ValuesIn(kLint),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The README's "Not yet translated" line must name the pending locales, in order.
+TEST_F(Checker, HoldsTheReadmeToThePendingList) {
+    write(u"schema.json"_s, kSchema);
+    write(u"app_en.json"_s, kEnglish);
+    write(u"variants.json"_s, kVariants);
+    write(u"pending.json"_s, R"({"locales": ["fr", "fr_CA"]})");
+    const QStringList args = {u"--check"_s, u"--lint"_s, dir.filePath(u"lint"_s), u"--readme"_s,
+                              dir.filePath(u"README.md"_s)};
+    write(u"README.md"_s, "## Not done yet\n\n- Not yet translated: fr, fr_CA. Their classes answer from English.\n");
+    GeneratorRun r = run(args);
+    // The locales off this small list have gaps; only the README's finding matters here.
+    EXPECT_FALSE(r.output.contains(u"README.md:")) << r.output.toStdString();
+    write(u"README.md"_s, "## Not done yet\n\n- Not yet translated: fr. Their classes answer from English.\n");
+    r = run(args);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.output.contains(u"README.md: the 'Not yet translated' line names fr, pending.json fr, fr_CA"))
+        << r.output.toStdString();
+}
+
 // Nesting far past the interpreter's own recursion limit, in a locale file
 // and in the schema: one line each, never a traceback.
 TEST_F(Checker, RejectsDeeplyNestedDataInOneLine) {
@@ -152,6 +354,7 @@ TEST_F(Checker, RejectsDeeplyNestedDataInOneLine) {
     for (const QString &file : {u"app_en_GB.json"_s, u"schema.json"_s}) {
         write(u"schema.json"_s, kSchema);
         write(u"app_en.json"_s, kEnglish);
+        write(u"variants.json"_s, kVariants);
         write(file, "{\"cancel\": " + QByteArray(depth, '[') + QByteArray(depth, ']') + "}");
         const GeneratorRun r = run({u"--check"_s});
         EXPECT_EQ(r.exitCode, 1) << r.output.toStdString();
@@ -164,7 +367,7 @@ TEST_F(Checker, RejectsDeeplyNestedDataInOneLine) {
 
 TEST_F(Checker, NamesAccessorsAfterTheirKeys) {
     write(u"schema.json"_s, R"({
-      "new": {"kind": "plain", "args": []},
+      "new": {"kind": "plain", "args": [], "aliases": ["create_new"]},
       "default": {"kind": "plain", "args": []},
       "class": {"kind": "message", "args": ["text"]},
       "minor": {"kind": "plain", "args": []},
@@ -174,6 +377,7 @@ TEST_F(Checker, NamesAccessorsAfterTheirKeys) {
     })");
     write(u"app_en.json"_s, R"({"new": "New", "default": "Default", "class": "{{{1}}}", "minor": "Minor",
       "add_note": "Add Note", "addNote": "Add note", "lapCount": {"other": "{1} laps"}})");
+    write(u"variants.json"_s, "{}");
     const GeneratorRun r = run({u"--out"_s, dir.filePath(u"out"_s)});
     ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
     QFile header(dir.filePath(u"out/l10n/app_localizations.h"_s));
@@ -184,6 +388,7 @@ TEST_F(Checker, NamesAccessorsAfterTheirKeys) {
                              "QString add_note() const;", "QString addNote() const;",
                              "QString lapCount(const QString &arg1, double arg2) const;"})
         EXPECT_TRUE(h.contains(QString::fromUtf8(decl))) << decl;
+    EXPECT_FALSE(h.contains(u"create_new"_s)) << "an alias gets no accessor";
     // A doubled brace is a literal brace around the argument.
     QFile en(dir.filePath(u"out/app_localizations_en.cpp"_s));
     ASSERT_TRUE(en.open(QIODevice::ReadOnly));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace korvella::lookup_test {
 namespace {
 
@@ -134,6 +136,32 @@ TEST(Translations, AnswersAmericanEnglishUntilSetAndFollowsChanges) {
     EXPECT_EQ(Translations().pushUps(), u"Press-ups");
     setTranslations(AppLocalizationsEnUs());
     EXPECT_EQ(&Translations(), &current);
+}
+
+// A message bound to a copy of its catalogue is a function value: it gives what
+// the call gives, and it keeps answering from that catalogue after the current
+// one changes (every locale answers this key in English until its data lands, so
+// the texts agree; the catalogues do not).
+TEST(Translations, BoundMessageIsAValueOfItsCatalogue) {
+    const auto reach = std::bind_front(&AppLocalizations::goalReachDate, Translations());
+    const QString expected = AppLocalizationsEnUs().goalReachDate(u"12 March"_s);
+    EXPECT_EQ(reach(u"12 March"_s), expected);
+    EXPECT_EQ(reach(u"12 March"_s), u"At this rate, you'll reach your goal by 12 March");
+    setTranslations(AppLocalizationsDe());
+    EXPECT_EQ(Translations().localeName(), u"de");
+    EXPECT_EQ(reach(u"12 March"_s), expected);
+    const auto reachInGerman = std::bind_front(&AppLocalizations::goalReachDate, Translations());
+    setTranslations(AppLocalizationsEnUs());
+    EXPECT_EQ(reachInGerman(qint64(2027)), AppLocalizationsDe().goalReachDate(qint64(2027)));
+}
+
+// A plain text read by its name, in a language and in a variant class.
+TEST(Catalogue, PlainTextByName) {
+    EXPECT_EQ(AppLocalizationsEn().plainText("abs"), std::optional(u"Abs"_s));
+    EXPECT_EQ(AppLocalizationsFrCa().plainText("abs"), AppLocalizationsFrCa().abs());
+    EXPECT_EQ(AppLocalizationsEnGb().plainText("cancel"), std::optional(u"Cancel"_s));
+    EXPECT_EQ(AppLocalizationsEn().plainText("abz"), std::nullopt);
+    EXPECT_EQ(AppLocalizationsEn().plainText("goalReachDate"), std::nullopt) << "a message has no plain text";
 }
 
 TEST(AppLocalizationsDelegate, LoadsAtOnceAndNeverReloads) {

@@ -3,11 +3,16 @@
 
 Input (a data folder):
   schema.json            ordered object: key -> {"kind": "plain"|"message"|"plural",
-                         "args": [types], "plural_arg": N}; key order is catalogue order.
+                         "args": [types], "plural_arg": N, "aliases": [names]}; key order
+                         is catalogue order. An alias is another spelling of the key that
+                         no data file may use (it names the key in messages); it gets no
+                         accessor.
   app_<locale>.json      ordered object: key -> text (plain), template (message) or
                          {form: template} (plural). Base languages answer every key
                          (English must; the others fall back to English per key);
                          regional locales hold only their overrides.
+  variants.json          ordered object: variant -> [keys]: the keys a regional or script
+                         variant answers itself. Its file may hold no other key.
 
 Templates: {N} inserts the N-th argument (1-based), {{ and }} are literal braces.
 Plain texts are literal.
@@ -17,7 +22,9 @@ per key and the locale classes), app_localizations.cpp (accessors and the locale
 registry) and app_localizations_<locale>.cpp (one table set per locale).
 
   gen_l10n.py --data DIR --out DIR     check, then generate (build step)
-  gen_l10n.py --data DIR --check       check and print the per-locale report
+  gen_l10n.py --data DIR --check       check and print the per-locale report; with
+                                       --lint DIR (default: DIR/../lint), --readme FILE
+                                       and --spelling (see l10n_check.py)
   gen_l10n.py --list-outputs           the generated file names, one per line
 
 Exit status 1 with one line per problem when the data is not valid.
@@ -219,6 +226,20 @@ class Key:
         self.plural_arg = plural_arg  # 0-based, plural only
         self.slot = -1
         self.cpp = cpp_name(name)
+        self.aliases = []
+
+
+def key_name_problem(name, by_name, alias_of):
+    """Why a data file may not use `name` as a key, or None when it is a key."""
+    if name in by_name:
+        return None
+    if name in alias_of:
+        return "'%s' is another spelling of the key '%s': write '%s'" % (name, alias_of[name], alias_of[name])
+    return "unknown key '%s' (not in schema.json)" % name
+
+
+def alias_map(keys):
+    return {alias: key.name for key in keys for alias in key.aliases}
 
 
 def read_schema(path, problems):
@@ -231,7 +252,7 @@ def read_schema(path, problems):
         if not isinstance(entry, dict):
             problems.append("%s: must be an object with kind and args" % where)
             continue
-        unknown = set(entry) - {"kind", "args", "plural_arg"}
+        unknown = set(entry) - {"kind", "args", "plural_arg", "aliases"}
         if unknown:
             problems.append("%s: unknown field(s) %s" % (where, ", ".join(sorted(unknown))))
         kind = entry.get("kind")
@@ -257,7 +278,14 @@ def read_schema(path, problems):
             plural_arg = p - 1
         elif "plural_arg" in entry:
             problems.append("%s: plural_arg is only for plural keys" % where)
-        keys.append(Key(name, kind, args, plural_arg))
+        aliases = entry.get("aliases", [])
+        if not isinstance(aliases, list) or not all(isinstance(a, str) and IDENTIFIER.match(a)
+                                                    for a in aliases):
+            problems.append("%s: aliases must be a list of identifiers" % where)
+            continue
+        key = Key(name, kind, args, plural_arg)
+        key.aliases = aliases
+        keys.append(key)
 
     by_cpp = {}
     for key in keys:
@@ -269,6 +297,16 @@ def read_schema(path, problems):
             problems.append("schema.json: keys '%s' and '%s' both become the C++ name '%s'"
                             % (other.name, key.name, key.cpp))
         by_cpp[key.cpp] = key
+    names = {key.name for key in keys}
+    alias_of = {}
+    for key in keys:
+        for alias in key.aliases:
+            if alias in names:
+                problems.append("schema.json: key '%s': alias '%s' is itself a key" % (key.name, alias))
+            elif alias in alias_of:
+                problems.append("schema.json: alias '%s' names both '%s' and '%s'"
+                                % (alias, alias_of[alias], key.name))
+            alias_of[alias] = key.name
     counters = {kind: 0 for kind in KINDS}
     for key in keys:
         key.slot = counters[key.kind]
@@ -322,6 +360,7 @@ def read_value(key, value, where, problems):
 def read_locales(data_dir, keys, problems):
     """locale name -> {key name: checked value}, for every data file present."""
     by_name = {k.name: k for k in keys}
+    alias_of = alias_map(keys)
     known = {name: kind for name, _, kind in all_locales()}
     out = {}
     for file in sorted(os.listdir(data_dir)):
@@ -334,10 +373,11 @@ def read_locales(data_dir, keys, problems):
             continue
         values = {}
         for name, value in load_ordered(os.path.join(data_dir, file), problems):
-            key = by_name.get(name)
-            if key is None:
-                problems.append("%s: unknown key '%s' (not in schema.json)" % (file, name))
+            wrong = key_name_problem(name, by_name, alias_of)
+            if wrong:
+                problems.append("%s: %s" % (file, wrong))
                 continue
+            key = by_name[name]
             checked = read_value(key, value, "%s: key '%s'" % (file, name), problems)
             if checked is not None:
                 values[name] = checked
@@ -352,42 +392,52 @@ def read_locales(data_dir, keys, problems):
     return out
 
 
+def read_variants(data_dir, keys, locales, problems):
+    """variant -> [keys] from variants.json; a variant file may hold only its listed keys."""
+    path = os.path.join(data_dir, "variants.json")
+    if not os.path.exists(path):
+        problems.append("variants.json: missing (the keys each variant answers itself)")
+        return {}
+    by_name = {k.name: k for k in keys}
+    alias_of = alias_map(keys)
+    variants = {name for name, parent, _ in all_locales() if parent}
+    out = {}
+    for variant, names in load_ordered(path, problems):
+        where = "variants.json: '%s'" % variant
+        if variant not in variants:
+            problems.append("%s: not a variant of the catalogue" % where)
+            continue
+        if not isinstance(names, list) or not all(isinstance(n, str) for n in names):
+            problems.append("%s: must be a list of keys" % where)
+            continue
+        for name in names:
+            wrong = key_name_problem(name, by_name, alias_of)
+            if wrong:
+                problems.append("%s: %s" % (where, wrong))
+        if len(set(names)) != len(names):
+            problems.append("%s: names a key twice" % where)
+        out[variant] = [n for n in names if n in by_name]
+    for variant in sorted(variants):
+        listed = set(out.get(variant, []))
+        outside = [k for k in locales.get(variant, {}) if k not in listed]
+        if outside:
+            problems.append("app_%s.json: %d key(s) outside the variant's list in variants.json: %s%s"
+                            % (variant, len(outside), ", ".join(outside[:10]), " ..." if len(outside) > 10 else ""))
+    return out
+
+
 def load(data_dir):
     problems = []
     try:
         keys = read_schema(os.path.join(data_dir, "schema.json"), problems)
         locales = read_locales(data_dir, keys, problems) if not problems else {}
+        variants = read_variants(data_dir, keys, locales, problems) if not problems else {}
     except DataError as e:
         problems.append(str(e))
-        keys, locales = [], {}
+        keys, locales, variants = [], {}, {}
     if problems:
         raise DataError("\n".join("l10n: " + p for p in problems))
-    return keys, locales
-
-
-def report(keys, locales):
-    lines = []
-    kinds = {kind: sum(1 for k in keys if k.kind == kind) for kind in KINDS}
-    lines.append("schema: %d keys (%d plain, %d messages, %d plurals)"
-                 % (len(keys), kinds["plain"], kinds["message"], kinds["plural"]))
-    for name, parent, kind in all_locales():
-        values = locales.get(name)
-        if values is None:
-            source = parent if parent else REFERENCE
-            lines.append("%-8s no data: answers from %s" % (name, source))
-            continue
-        counts = {k: sum(1 for key in keys if key.kind == k and key.name in values) for k in KINDS}
-        summary = "%d keys (%d messages, %d plurals)" % (len(values), counts["message"], counts["plural"])
-        if parent:
-            lines.append("%-8s %s, overrides of %s" % (name, summary, parent))
-        else:
-            missing = [k.name for k in keys if k.name not in values]
-            gap = ("no missing key" if not missing
-                   else "%d missing, answered from %s: %s%s" % (
-                       len(missing), REFERENCE, ", ".join(missing[:10]),
-                       " ..." if len(missing) > 10 else ""))
-            lines.append("%-8s %s, %s" % (name, summary, gap))
-    return "\n".join(lines)
+    return keys, locales, variants
 
 
 # ---------------------------------------------------------------- writing
@@ -661,6 +711,9 @@ def main(argv):
     parser.add_argument("--out", help="where to write the generated code")
     parser.add_argument("--check", action="store_true", help="check and print the report only")
     parser.add_argument("--list-outputs", action="store_true", help="print the generated file names")
+    parser.add_argument("--lint", help="the lint exceptions folder (default: the data folder's ../lint)")
+    parser.add_argument("--readme", help="a README whose 'Not yet translated' line must name the pending locales")
+    parser.add_argument("--spelling", action="store_true", help="report the words hunspell does not know")
     opts = parser.parse_args(argv)
     if opts.list_outputs:
         print("\n".join(output_files()))
@@ -668,13 +721,22 @@ def main(argv):
     if not opts.data or not (opts.out or opts.check):
         parser.error("--data and one of --out or --check are required")
     try:
-        keys, locales = load(opts.data)
+        keys, locales, variants = load(opts.data)
     except DataError as e:
         print(e, file=sys.stderr)
         print("l10n: the catalogue data in %s is not valid" % opts.data, file=sys.stderr)
         return 1
     if opts.check:
-        print(report(keys, locales))
+        import l10n_check
+        lint_dir = opts.lint or os.path.join(opts.data, os.pardir, "lint")
+        text, findings = l10n_check.run(sys.modules[__name__], opts.data, keys, locales, variants,
+                                        lint_dir, opts.readme, opts.spelling)
+        print(text)
+        if findings:
+            sys.stdout.flush()
+            print("\n".join("l10n: " + f for f in findings), file=sys.stderr)
+            print("l10n: %d finding(s) in the catalogue data in %s" % (len(findings), opts.data), file=sys.stderr)
+            return 1
     if opts.out:
         generate(keys, locales, opts.out)
     return 0

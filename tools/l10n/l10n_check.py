@@ -1,0 +1,462 @@
+"""The catalogue checker's own checks (gen_l10n.py --check): which locales are complete,
+the pending list, the key sets of the language families, the lints over each locale's
+texts and the per-locale report. The build step does not load this module.
+
+Further input (beside the data that gen_l10n.py reads):
+  data/pending.json      {"locales": [names]}: the locales still allowed to answer from
+                         English (a base language) or to lack keys of their list (a variant).
+                         Off the list any gap is a finding; a complete locale on it is too.
+  data/key_sets.json     {family: {"locales": [base languages], "sets": {name: [keys]}}}:
+                         the keys each family's sets hold, for the report.
+  lint/<locale>.json     exceptions to the lints, one object per check: key -> reason;
+                         "forbidden_characters": a text of characters the locale must not use.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import unicodedata
+
+FAMILIES = ("romance", "germanic_nordic", "central_eastern_european",
+            "middle_eastern_south_southeast_asian", "east_asian")
+
+# Lints that take exceptions, and those that take none.
+EXCEPTION_CHECKS = ("arguments", "line_breaks", "emphasis", "emoji", "product_name",
+                    "same_as_english", "script", "characters")
+CHECKS = EXCEPTION_CHECKS + ("durations", "fixed_tokens", "leftovers")
+
+DURATION_KEYS = ("hours", "minutes", "seconds", "hoursMinutes", "minutesSeconds", "hoursMinutesSeconds")
+RESET_KEY = "typeResetToConfirm"
+TDEE_KEYS = tuple("onboardingMsgTdeeReveal" + p for p in
+                  ("Unfiltered", "DataDriven", "ChillCoach", "HypeMan", "ToughLove"))
+PRODUCT = "Korvella"
+# A key name left in place of its text: a name no text would hold as a word
+# ("add_note", "lapCount"); a one-word key ("profile") may be its own text.
+LOOKS_LIKE_A_KEY = re.compile(r"_|[a-z][A-Z]|[0-9]")
+LEFTOVER_WORD = re.compile(r"(?<![A-Za-z])(TODO|FIXME|TBD|XXX|[Ll]orem)(?![A-Za-z])")
+
+# Languages whose texts are written in their own script: the words of the Unicode
+# character names that mark a letter of it.
+SCRIPTS = {
+    "ar": ("ARABIC",), "he": ("HEBREW",), "hi": ("DEVANAGARI",), "th": ("THAI",),
+    "el": ("GREEK",), "ru": ("CYRILLIC",), "uk": ("CYRILLIC",),
+    "ja": ("HIRAGANA", "KATAKANA", "CJK UNIFIED IDEOGRAPH"), "ko": ("HANGUL",),
+    "zh": ("CJK UNIFIED IDEOGRAPH",),
+}
+# The Debian dictionary of each language, by the name hunspell finds it under.
+DICTIONARIES = {
+    "ca": "ca_ES", "cs": "cs_CZ", "da": "da_DK", "de": "de_DE", "el": "el_GR", "en": "en_US",
+    "es": "es_ES", "fr": "fr_FR", "he": "he_IL", "hi": "hi_IN", "hr": "hr_HR", "hu": "hu_HU",
+    "id": "id_ID", "it": "it_IT", "nl": "nl_NL", "no": "nb_NO", "pl": "pl_PL", "pt": "pt_PT",
+    "pt_BR": "pt_BR", "ro": "ro_RO", "ru": "ru_RU", "sk": "sk_SK", "sv": "sv_SE", "th": "th_TH",
+    "tr": "tr_TR", "uk": "uk_UA", "vi": "vi_VN", "ar": "ar", "en_GB": "en_GB", "en_AU": "en_AU",
+    "en_CA": "en_CA", "es_MX": "es_MX", "fr_CA": "fr_CA",
+}
+DICTIONARY_DIRS = ("/usr/share/hunspell", "/usr/share/myspell/dicts")
+
+
+# ---------------------------------------------------------------- text views
+
+
+def forms_of(key, value):
+    """[(form, pieces)] of a checked value (a plain text is one literal piece)."""
+    if key.kind == "plain":
+        return [("", [(value, -1)])]
+    if key.kind == "message":
+        return [("", value)]
+    return list(value.items())
+
+
+def literal(pieces):
+    return "".join(text for text, _ in pieces)
+
+
+def args_used(pieces):
+    return [arg for _, arg in pieces if arg >= 0]
+
+
+def raw_text(pieces):
+    """The template as written ({N} for an argument), for comparing texts."""
+    return "".join(text.replace("{", "{{").replace("}", "}}") + ("{%d}" % (arg + 1) if arg >= 0 else "")
+                   for text, arg in pieces)
+
+
+def english_form(key, english, form):
+    if key.kind != "plural":
+        return english
+    return english.get(form, english["other"])
+
+
+def emoji_of(text):
+    """The emoji of a text, sorted (pictographs and their joiners, not plain symbols)."""
+    out = []
+    for ch in text:
+        c = ord(ch)
+        if (0x1F000 <= c <= 0x1FAFF or 0x2600 <= c <= 0x27BF or 0x2B00 <= c <= 0x2BFF
+                or c in (0x200D, 0xFE0F, 0x2122, 0x2139, 0x3030, 0x303D)):
+            out.append(ch)
+    return sorted(out)
+
+
+def has_script_letter(text, words):
+    for ch in text:
+        if unicodedata.category(ch).startswith("L"):
+            name = unicodedata.name(ch, "")
+            if any(w in name for w in words):
+                return True
+    return False
+
+
+def has_letter(text):
+    return any(unicodedata.category(ch).startswith("L") for ch in text)
+
+
+# ---------------------------------------------------------------- lints
+
+
+def lint_key(locale, key, value, english, rules):
+    """[(check, problem)] for one text of a locale file, before exceptions."""
+    out = []
+    mine = forms_of(key, value)
+    theirs = forms_of(key, english)
+    all_mine = [p for _, p in mine]
+    if sorted({a for p in all_mine for a in args_used(p)}) != sorted({a for _, p in theirs for a in args_used(p)}):
+        used = sorted({a + 1 for p in all_mine for a in args_used(p)})
+        wanted = sorted({a + 1 for _, p in theirs for a in args_used(p)})
+        out.append(("arguments", "uses arguments %s where English uses %s" % (used, wanted)))
+    if key.name in DURATION_KEYS:
+        for form, pieces in mine:
+            used = args_used(pieces)
+            if sorted(used) != list(range(len(key.args))):
+                out.append(("durations", "must write each of its %d arguments exactly once" % len(key.args)))
+                break
+    if key.name == RESET_KEY and any("RESET" not in literal(p) for p in all_mine):
+        out.append(("fixed_tokens", "must hold the word RESET that the user types"))
+    if key.name in TDEE_KEYS:
+        for _, pieces in mine:
+            text = raw_text(pieces)
+            if not re.search(r"\*\*[^*]*\{1\}[^*]*\*\*", text) or text.count("**") != 2:
+                out.append(("fixed_tokens", "must hold one ** pair around the figure {1}"))
+                break
+    for form, pieces in mine:
+        text = literal(pieces)
+        theirs_text = literal(english_form(key, english, form) if key.kind == "plural" else
+                              theirs[0][1])
+        where = " (form '%s')" % form if form else ""
+        if text.count("\n") != theirs_text.count("\n"):
+            out.append(("line_breaks", "%d line breaks where English has %d%s"
+                         % (text.count("\n"), theirs_text.count("\n"), where)))
+        if text.count("**") != theirs_text.count("**"):
+            out.append(("emphasis", "%d ** markers where English has %d%s"
+                        % (text.count("**"), theirs_text.count("**"), where)))
+        if emoji_of(text) != emoji_of(theirs_text):
+            out.append(("emoji", "emoji %s where English has %s%s"
+                        % ("".join(emoji_of(text)) or "none", "".join(emoji_of(theirs_text)) or "none", where)))
+        if text.count(PRODUCT) != theirs_text.count(PRODUCT):
+            out.append(("product_name", "%s %d times where English has it %d times%s"
+                        % (PRODUCT, text.count(PRODUCT), theirs_text.count(PRODUCT), where)))
+        if text == "" and theirs_text != "" and not args_used(pieces):
+            out.append(("leftovers", "empty text%s" % where))
+        found = LEFTOVER_WORD.search(text)
+        if found and not LEFTOVER_WORD.search(theirs_text):
+            out.append(("leftovers", "holds the placeholder word '%s'%s" % (found.group(1), where)))
+        if text == key.name and theirs_text != key.name and LOOKS_LIKE_A_KEY.search(key.name):
+            out.append(("leftovers", "is its own key name%s" % where))
+        forbidden = [ch for ch in rules.get("forbidden", "") if ch in text]
+        if forbidden:
+            out.append(("characters", "holds %s, which this locale does not use%s"
+                        % (", ".join("'%s' (U+%04X)" % (ch, ord(ch)) for ch in forbidden), where)))
+    language = locale.split("_")[0]
+    if language != "en":
+        if mine == theirs:
+            out.append(("same_as_english", "is the English text"))
+        words = SCRIPTS.get(language)
+        if words and has_letter(" ".join(literal(p) for _, p in theirs)) \
+                and not any(has_script_letter(literal(p), words) for p in all_mine):
+            out.append(("script", "holds no letter of the %s script" % words[0].split()[0].lower()))
+    # One finding per check and key is enough to name the fault.
+    seen = set()
+    return [f for f in out if not (f[0] in seen or seen.add(f[0]))]
+
+
+def read_lint_file(path, locale, by_name, problems):
+    """(exceptions {check: {key: reason}}, forbidden characters)."""
+    name = "lint/%s.json" % locale
+    try:
+        import json
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+    except (OSError, ValueError) as e:
+        problems.append("%s: cannot read: %s" % (name, e))
+        return {}, ""
+    if not isinstance(data, dict):
+        problems.append("%s: the top level must be a JSON object" % name)
+        return {}, ""
+    exceptions = {}
+    forbidden = ""
+    for check, entries in data.items():
+        if check == "forbidden_characters":
+            if not isinstance(entries, str):
+                problems.append("%s: forbidden_characters must be a text of characters" % name)
+            else:
+                forbidden = entries
+            continue
+        if check not in EXCEPTION_CHECKS:
+            problems.append("%s: unknown check '%s' (exceptions exist for %s)"
+                            % (name, check, ", ".join(EXCEPTION_CHECKS)))
+            continue
+        if not isinstance(entries, dict) or not all(isinstance(v, str) and v.strip() for v in entries.values()):
+            problems.append("%s: '%s' must map keys to a reason in words" % (name, check))
+            continue
+        for key in entries:
+            if key not in by_name:
+                problems.append("%s: %s: unknown key '%s'" % (name, check, key))
+        exceptions[check] = {k: v for k, v in entries.items() if k in by_name}
+    return exceptions, forbidden
+
+
+def lint_locale(locale, own, keys, english, exceptions, forbidden):
+    """(findings [str], counts {check: n}, excepted same-as-English count)."""
+    file = "app_%s.json" % locale
+    findings = []
+    counts = {check: 0 for check in CHECKS}
+    used = {check: set() for check in exceptions}
+    excepted_copies = 0
+    for key in keys:
+        if key.name not in own:
+            continue
+        for check, problem in lint_key(locale, key, own[key.name], english[key.name], {"forbidden": forbidden}):
+            if key.name in exceptions.get(check, {}):
+                used[check].add(key.name)
+                excepted_copies += check == "same_as_english"
+                continue
+            # A text kept English on purpose needs no letter of the locale's script.
+            if check == "script" and key.name in exceptions.get("same_as_english", {}):
+                continue
+            counts[check] += 1
+            findings.append("%s: key '%s': %s [%s]" % (file, key.name, problem, check))
+    for check, entries in exceptions.items():
+        for key in entries:
+            if key not in used[check]:
+                counts[check] += 1
+                why = "is not in the file" if key not in own else "is no longer needed"
+                findings.append("lint/%s.json: %s: the exception for '%s' %s" % (locale, check, key, why))
+    return findings, counts, excepted_copies
+
+
+# ---------------------------------------------------------------- key sets, pending
+
+
+def read_key_sets(gen, data_dir, keys, problems):
+    """{family: (locales, {set name: [keys]})} from key_sets.json, or {} when absent."""
+    path = os.path.join(data_dir, "key_sets.json")
+    if not os.path.exists(path):
+        return {}
+    by_name = {k.name: k for k in keys}
+    alias_of = gen.alias_map(keys)
+    bases = [name for name, parent, _ in gen.all_locales() if parent is None and name != gen.REFERENCE]
+    owner = {}
+    out = {}
+    for family, entry in gen.load_ordered(path, problems):
+        where = "key_sets.json: family '%s'" % family
+        if family not in FAMILIES:
+            problems.append("%s: unknown family (the families are %s)" % (where, ", ".join(FAMILIES)))
+            continue
+        if not isinstance(entry, dict) or not isinstance(entry.get("locales"), list) \
+                or not isinstance(entry.get("sets"), dict):
+            problems.append("%s: must be an object with locales and sets" % where)
+            continue
+        for locale in entry["locales"]:
+            if locale not in bases:
+                problems.append("%s: '%s' is not a base language of the catalogue" % (where, locale))
+            elif locale in owner:
+                problems.append("%s: '%s' is already in family '%s'" % (where, locale, owner[locale]))
+            else:
+                owner[locale] = family
+        sets = {}
+        for set_name, names in entry["sets"].items():
+            if not isinstance(names, list):
+                problems.append("%s: set '%s' must be a list of keys" % (where, set_name))
+                continue
+            for name in names:
+                wrong = gen.key_name_problem(name, by_name, alias_of)
+                if wrong:
+                    problems.append("%s: set '%s': %s" % (where, set_name, wrong))
+            if len(set(names)) != len(names):
+                problems.append("%s: set '%s' names a key twice" % (where, set_name))
+            sets[set_name] = [n for n in names if n in by_name]
+        out[family] = (entry["locales"], sets)
+    return out
+
+
+def read_pending(gen, data_dir, problems):
+    path = os.path.join(data_dir, "pending.json")
+    if not os.path.exists(path):
+        problems.append("pending.json: missing (list the locales not translated yet, or none)")
+        return []
+    entries = dict(gen.load_ordered(path, problems))
+    names = entries.get("locales")
+    if set(entries) != {"locales"} or not isinstance(names, list):
+        problems.append("pending.json: must be an object with one member, locales: [names]")
+        return []
+    known = {name for name, _, _ in gen.all_locales()}
+    for name in names:
+        if name not in known:
+            problems.append("pending.json: '%s' is not a catalogue locale" % name)
+    if len(set(names)) != len(names):
+        problems.append("pending.json: a locale is named twice")
+    return [n for n in names if n in known]
+
+
+def readme_pending(path, problems):
+    """The locales that the README's "Not yet translated" line names."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    except OSError as e:
+        problems.append("%s: cannot read: %s" % (path, e))
+        return None
+    found = re.search(r"^- Not yet translated[^:]*:(.*?)\.(\s|$)", text, re.M | re.S)
+    if not found:
+        problems.append("%s: no line '- Not yet translated: <locales>.'" % os.path.basename(path))
+        return None
+    return [n for n in re.split(r"[,\s]+", found.group(1).replace("and ", " ")) if n]
+
+
+# ---------------------------------------------------------------- spelling
+
+
+def dictionary_for(locale):
+    name = DICTIONARIES.get(locale) or DICTIONARIES.get(locale.split("_")[0])
+    if not name:
+        return None, None
+    for folder in DICTIONARY_DIRS:
+        if os.path.exists(os.path.join(folder, name + ".dic")):
+            return name, os.path.join(folder, name)
+    return name, None
+
+
+def spelling(locale, own, keys):
+    """A report line: the words hunspell does not know in the locale's own texts."""
+    name, path = dictionary_for(locale)
+    if name is None:
+        return "spelling %-8s no Debian dictionary is known for this language" % locale
+    if path is None or not shutil.which("hunspell"):
+        return "spelling %-8s dictionary %s is not installed%s" % (
+            locale, name, "" if shutil.which("hunspell") else " (nor is hunspell)")
+    words = []
+    for key in keys:
+        if key.name in own:
+            for _, pieces in forms_of(key, own[key.name]):
+                words.append(literal(pieces))
+    run = subprocess.run(["hunspell", "-d", path, "-l"], input="\n".join(words),
+                         capture_output=True, text=True, check=False)
+    unknown = sorted(set(run.stdout.split()))
+    return "spelling %-8s %d unknown word(s)%s%s" % (
+        locale, len(unknown), ": " if unknown else "", " ".join(unknown[:40]) + (" ..." if len(unknown) > 40 else ""))
+
+
+# ---------------------------------------------------------------- the check
+
+
+def run(gen, data_dir, keys, locales, variants, lint_dir=None, readme=None, with_spelling=False):
+    """(report text, findings): a finding fails the check."""
+    problems = []
+    by_name = {k.name: k for k in keys}
+    key_sets = read_key_sets(gen, data_dir, keys, problems)
+    pending = read_pending(gen, data_dir, problems)
+    if readme:
+        listed = readme_pending(readme, problems)
+        if listed is not None and listed != pending:
+            problems.append("%s: the 'Not yet translated' line names %s, pending.json %s"
+                            % (os.path.basename(readme), ", ".join(listed) or "none",
+                               ", ".join(pending) or "none"))
+    english = locales.get(gen.REFERENCE, {})
+    family_of = {loc: fam for fam, (locs, _) in key_sets.items() for loc in locs}
+
+    lines = []
+    kinds = {kind: sum(1 for k in keys if k.kind == kind) for kind in gen.KINDS}
+    lines.append("schema: %d keys (%d plain, %d messages, %d plurals)"
+                 % (len(keys), kinds["plain"], kinds["message"], kinds["plural"]))
+    neither = {}
+    for family, (locs, sets) in key_sets.items():
+        for set_name, names in sets.items():
+            lines.append("key set %s/%s: %d keys" % (family, set_name, len(names)))
+        covered = {n for names in sets.values() for n in names}
+        neither[family] = [k.name for k in keys if k.name not in covered]
+        lines.append("key set %s: %d keys in no set: %s" % (family, len(neither[family]),
+                                                           ", ".join(neither[family]) or "none"))
+    for name, _, _ in gen.all_locales():
+        if name in variants:
+            lines.append("variant list %s: %d keys" % (name, len(variants[name])))
+
+    lint_files = set()
+    if lint_dir and os.path.isdir(lint_dir):
+        known = {name for name, _, _ in gen.all_locales()}
+        for file in sorted(os.listdir(lint_dir)):
+            m = re.match(r"^(.*)\.json$", file)
+            if not m:
+                continue
+            if m.group(1) not in known:
+                problems.append("lint/%s: '%s' is not a catalogue locale" % (file, m.group(1)))
+            else:
+                lint_files.add(m.group(1))
+
+    spell_lines = []
+    for name, parent, _ in gen.all_locales():
+        own = locales.get(name, {})
+        is_english = name.split("_")[0] == gen.REFERENCE
+        if parent is None:
+            expected = [k.name for k in keys]
+        else:
+            expected = variants.get(name, [])
+        have = [n for n in expected if n in own]
+        complete = len(have) == len(expected)
+        if name == gen.REFERENCE:
+            status = "complete"
+        elif name in pending:
+            status = "pending"
+            # Without a data file a locale answers wholly from its parent: still to do.
+            if complete and name in locales:
+                problems.append("pending.json: '%s' is complete: take it off the list" % name)
+        else:
+            status = "complete"
+            if not complete:
+                missing = [n for n in expected if n not in own]
+                problems.append("app_%s.json: %d key(s) missing and the locale is not pending: %s%s"
+                                % (name, len(missing), ", ".join(missing[:10]), " ..." if len(missing) > 10 else ""))
+                status = "incomplete"
+        if parent is None:
+            coverage = "%d of %d keys" % (len(have), len(expected))
+            family = family_of.get(name)
+            if family:
+                parts = ["%s %d of %d" % (set_name, sum(1 for n in names if n in own), len(names))
+                         for set_name, names in key_sets[family][1].items()]
+                parts.append("in no set %d of %d" % (sum(1 for n in neither[family] if n in own),
+                                                     len(neither[family])))
+                coverage += " (%s: %s)" % (family, ", ".join(parts))
+        else:
+            coverage = "%d of %d listed keys" % (len(have), len(expected))
+        extra = ""
+        if name != gen.REFERENCE:
+            exceptions, forbidden = ({}, "")
+            if name in lint_files:
+                exceptions, forbidden = read_lint_file(os.path.join(lint_dir, name + ".json"), name,
+                                                       by_name, problems)
+            findings, counts, copies = lint_locale(name, own, keys, english, exceptions, forbidden)
+            problems.extend(findings)
+            shown = ", ".join("%s %d" % (c, n) for c, n in counts.items() if n)
+            extra = "; findings: %s" % (shown or "none")
+            if not is_english:
+                extra += "; same as English by exception: %d" % copies
+            if parent is not None:
+                base = locales.get(parent, {})
+                equal = sum(1 for n, v in own.items() if n in base and base[n] == v)
+                extra += "; equal to %s: %d" % (parent, equal)
+        lines.append("%-8s %s, %s%s" % (name, coverage, status, extra))
+        if with_spelling and own:
+            spell_lines.append(spelling(name, own, keys))
+    lines.extend(spell_lines)
+    lines.append("pending: %d locales%s" % (len(pending), (": " + ", ".join(pending)) if pending else ""))
+    return "\n".join(lines), problems
