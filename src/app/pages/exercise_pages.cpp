@@ -8,7 +8,10 @@
 #include "app/router/route_args_exercises.h"
 #include "app/router/stack_router.h"
 #include "core/async.h"
+#include "features/alert/cubit/alert_protocol.h"
+#include "features/equipment_profiles/cubit/equipment_profile_action_options.h"
 #include "features/equipment_profiles/cubit/equipment_profile_detail_cubit.h"
+#include "features/equipment_profiles/cubit/equipment_profiles_cubit.h"
 #include "features/equipment_profiles/cubit/equipment_profiles_navigator.h"
 #include "features/equipment_profiles/cubit/equipment_weight_selection_model.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
@@ -161,6 +164,38 @@ PageContent buildEquipmentWeightSelectionPage(const RouteData &data, const Exerc
                   QStringLiteral("weights"), weights);
 }
 
+PageContent buildEquipmentProfilesPage(const RouteData &data, const ExercisePageServices &s) {
+    const auto &record = recordOf<router::EquipmentProfilesRouteArgs>(data);
+    auto &profiles = need(s.equipmentProfiles, data);
+    auto objects = std::make_unique<PageObjects>(data);
+    auto *cubit = new EquipmentProfilesCubit(
+        need(s.alert, data), record.currentEquipmentProfile, record.targetWorkout, record.targetWorkoutPlan, profiles,
+        need(s.users, data), objects->navigator,
+        [apply = record.onApplyPressed](UserEquipmentProfilePtr profile) { apply(std::move(profile)); }, objects.get());
+    return pageOf("equipment_profiles/view/EquipmentProfilesPage.qml", std::move(objects), QStringLiteral("cubit"),
+                  cubit);
+}
+
+PageContent buildEquipmentProfileSelectionOptionsPage(const RouteData &data, const ExercisePageServices &) {
+    const auto &record = recordOf<router::EquipmentProfileSelectionOptionsRouteArgs>(data);
+    auto objects = std::make_unique<PageObjects>(data);
+    auto *options = EquipmentProfileActionOptions::selectionOptions(
+        *record.equipmentProfile.get(), record.selected.get(), [f = record.onApplyPressed] { f(); },
+        [f = record.onEditPressed] { f(); }, [close = popOwnRouteAction(data)] { close(QVariant()); }, objects.get());
+    return pageOf("equipment_profiles/view/EquipmentProfileSelectionOptionsPage.qml", std::move(objects),
+                  QStringLiteral("options"), options);
+}
+
+PageContent buildEquipmentProfileOptionsPage(const RouteData &data, const ExercisePageServices &) {
+    const auto &record = recordOf<router::EquipmentProfileOptionsRouteArgs>(data);
+    auto objects = std::make_unique<PageObjects>(data);
+    auto *options = EquipmentProfileActionOptions::profileOptions(
+        *record.equipmentProfile.get(), [f = record.onDuplicatePressed] { f(); }, [f = record.onDeletePressed] { f(); },
+        [close = popOwnRouteAction(data)] { close(QVariant()); }, objects.get());
+    return pageOf("equipment_profiles/view/EquipmentProfileOptionsPage.qml", std::move(objects),
+                  QStringLiteral("options"), options);
+}
+
 using Builder = PageContent (*)(const RouteData &, const ExercisePageServices &);
 
 struct PageEntry {
@@ -171,7 +206,10 @@ struct PageEntry {
 const std::vector<PageEntry> &pageEntries() {
     static const std::vector<PageEntry> entries{
         {"MuscleSelectorRoute", &buildMuscleSelectorPage},
+        {"EquipmentProfilesRoute", &buildEquipmentProfilesPage},
         {"EquipmentProfileDetailRoute", &buildEquipmentProfileDetailPage},
+        {"EquipmentProfileSelectionOptionsRoute", &buildEquipmentProfileSelectionOptionsPage},
+        {"EquipmentProfileOptionsRoute", &buildEquipmentProfileOptionsPage},
         {"EquipmentWeightSelectionRoute", &buildEquipmentWeightSelectionPage},
     };
     return entries;

@@ -119,8 +119,12 @@ Rectangle {
 %1
     LayoutMirroring.enabled: app.rightToLeft
     LayoutMirroring.childrenInherit: true
+    // A sheet sits at the bottom at its own height, as the sheet host shows it.
     %2 {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Math.min(implicitHeight, parent.height)
 %3
     }
 }
