@@ -14,6 +14,11 @@
 #include "features/equipment_profiles/cubit/equipment_profiles_cubit.h"
 #include "features/equipment_profiles/cubit/equipment_profiles_navigator.h"
 #include "features/equipment_profiles/cubit/equipment_weight_selection_model.h"
+#include "app/models/workout_plan/exercise_item.h"
+#include "features/exercises/cubit/custom_exercises/add_custom_exercise_cubit.h"
+#include "features/exercises/cubit/custom_exercises/add_custom_exercise_options.h"
+#include "features/exercises/cubit/custom_exercises/custom_exercise_navigator.h"
+#include "features/exercises/cubit/custom_exercises/log_type_selector.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_page_actions.h"
 
@@ -33,7 +38,7 @@ using router::RouteData;
 // The navigation of one sheet over the router that shows it: pushes go to
 // that router, and closeSheet pops the sheet's own route while it is still
 // that router's top.
-class RouterSheetNavigator : public EquipmentProfilesNavigatorProtocol {
+class RouterSheetNavigator : public EquipmentProfilesNavigatorProtocol, public CustomExerciseNavigatorProtocol {
 public:
     explicit RouterSheetNavigator(const RouteData &data)
         : router_(qobject_cast<router::StackRouter *>(data.router)), close_(popOwnRouteAction(data)) {}
@@ -59,9 +64,29 @@ public:
                                                                        .onDeletePressed = std::move(onDelete),
                                                                        .onDuplicatePressed = std::move(onDuplicate)}));
     }
+    QCoro::Task<QVariant> openMuscleSelector(std::vector<SplitCategory> preSelected, int limit) override {
+        return pushFor(router_, router::makeRoute(router::MuscleSelectorRouteArgs{
+                                    .preSelectedMuscles = std::move(preSelected), .requiredNumberOfMuscles = limit}));
+    }
+    void openLogTypeSelector(std::optional<ExerciseCounterType> preSelected,
+                             std::function<void(ExerciseCounterType)> onSelected) override {
+        show(router::makeRoute(router::LogTypeSelectorRouteArgs{
+            .preSelectedLogType = preSelected,
+            .onLogTypeSelected = router::UncomparedCallback<void(ExerciseCounterType)>(std::move(onSelected))}));
+    }
+    QCoro::Task<void> openCustomExerciseForm() override {
+        return pushAndWait(router::makeRoute(router::AddCustomExerciseRouteArgs{}));
+    }
     void closeSheet(QVariant result) override { close_(std::move(result)); }
 
 private:
+    // The value the pushed route closed with (none when the router is gone).
+    static QCoro::Task<QVariant> pushFor(QPointer<router::StackRouter> target, router::RouteValue route) {
+        if (!target) co_return QVariant();
+        auto pushed = target->push(std::move(route));
+        const QVariant result = co_await std::move(pushed);
+        co_return result;
+    }
     // Completes when the pushed route has closed (at once when the router is gone).
     static QCoro::Task<void> pushTo(QPointer<router::StackRouter> target, router::RouteValue route) {
         if (!target) co_return;
@@ -196,6 +221,40 @@ PageContent buildEquipmentProfileOptionsPage(const RouteData &data, const Exerci
                   QStringLiteral("options"), options);
 }
 
+PageContent buildAddCustomExerciseOptionsPage(const RouteData &data, const ExercisePageServices &) {
+    auto objects = std::make_unique<PageObjects>(data);
+    auto *holder = new AddCustomExerciseOptions(objects->navigator, objects.get());
+    return pageOf("exercises/view/custom_exercises/AddCustomExerciseOptionsPage.qml", std::move(objects),
+                  QStringLiteral("holder"), holder);
+}
+
+PageContent buildAddCustomExercisePage(const RouteData &data, const ExercisePageServices &s) {
+    // The record may be left out: a new exercise.
+    const auto *record = router::argsAs<router::AddCustomExerciseRouteArgs>(data.args);
+    auto objects = std::make_unique<PageObjects>(data);
+    auto *cubit = AddCustomExerciseCubit::forExercise(record ? record->customExercise : nullptr, need(s.alert, data),
+                                                      need(s.exercises, data), need(s.users, data),
+                                                      objects->navigator, {.haptics = s.haptics}, objects.get());
+    return pageOf("exercises/view/custom_exercises/AddCustomExercisePage.qml", std::move(objects),
+                  QStringLiteral("cubit"), cubit);
+}
+
+PageContent buildLogTypeSelectorPage(const RouteData &data, const ExercisePageServices &) {
+    const auto *record = router::argsAs<router::LogTypeSelectorRouteArgs>(data.args);
+    std::optional<ExerciseCounterType> preSelected;
+    std::function<void(ExerciseCounterType)> onSelected;
+    if (record) {
+        preSelected = record->preSelectedLogType;
+        if (record->onLogTypeSelected)
+            onSelected = [f = *record->onLogTypeSelected](ExerciseCounterType type) { f(type); };
+    }
+    auto objects = std::make_unique<PageObjects>(data);
+    auto *selector = new LogTypeSelector(preSelected, std::move(onSelected),
+                                         [close = popOwnRouteAction(data)] { close(QVariant()); }, objects.get());
+    return pageOf("exercises/view/custom_exercises/LogTypeSelectorPage.qml", std::move(objects),
+                  QStringLiteral("selector"), selector);
+}
+
 using Builder = PageContent (*)(const RouteData &, const ExercisePageServices &);
 
 struct PageEntry {
@@ -211,6 +270,9 @@ const std::vector<PageEntry> &pageEntries() {
         {"EquipmentProfileSelectionOptionsRoute", &buildEquipmentProfileSelectionOptionsPage},
         {"EquipmentProfileOptionsRoute", &buildEquipmentProfileOptionsPage},
         {"EquipmentWeightSelectionRoute", &buildEquipmentWeightSelectionPage},
+        {"AddCustomExerciseOptionsRoute", &buildAddCustomExerciseOptionsPage},
+        {"AddCustomExerciseRoute", &buildAddCustomExercisePage},
+        {"LogTypeSelectorRoute", &buildLogTypeSelectorPage},
     };
     return entries;
 }

@@ -55,7 +55,7 @@ protected:
     }
 
     // A root router whose list is a start page and the routes of `lists`
-    // (each route once), with this registry's pages.
+    // (each route once, none of them initial), with this registry's pages.
     void startRouter(std::initializer_list<const char *> lists) {
         unregisterExercisePages(pages);
         registerExercisePages(pages, services());
@@ -64,7 +64,7 @@ protected:
         std::set<QString> seen;
         for (const char *list : lists) {
             for (router::RouteRow row : router::appRouteRows()) {
-                if (!row.name || QLatin1String(row.list) != QLatin1String(list)) continue;
+                if (!row.name || row.initial || QLatin1String(row.list) != QLatin1String(list)) continue;
                 if (!seen.insert(QString::fromLatin1(row.name)).second) continue;
                 row.list = "root";
                 rows.push_back(row);
