@@ -19,6 +19,8 @@ ListView {
     section.property: "section"
     section.criteria: ViewSection.FullString
     section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
+    // The delegates read the view's ids, which qmllint cannot follow into them.
+    // qmllint disable unqualified
     section.delegate: EquipmentSection {
         backgroundColor: root.sectionColor
     }
@@ -30,4 +32,5 @@ ListView {
         width: root.width
         height: 200
     }
+    // qmllint enable unqualified
 }

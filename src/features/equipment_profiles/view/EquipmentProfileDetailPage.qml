@@ -13,9 +13,12 @@ Item {
     objectName: "equipmentProfileDetailPage"
 
     required property EquipmentProfileDetailCubit cubit
+    // The linter does not see the holder's templated base as the QObject it is.
+    // qmllint disable
     readonly property SheetExtentListener sheetExtentListener: SheetExtentListener {
         navigator: root.cubit
     }
+    // qmllint enable
 
     implicitWidth: 360 * ScreenScale.widthFactor
     implicitHeight: sheet.height

@@ -11,9 +11,12 @@ Item {
     objectName: "equipmentProfilesPage"
 
     required property EquipmentProfilesCubit cubit
+    // The linter does not see the holder's templated base as the QObject it is.
+    // qmllint disable
     readonly property SheetExtentListener sheetExtentListener: SheetExtentListener {
         navigator: root.cubit
     }
+    // qmllint enable
 
     implicitWidth: 360 * ScreenScale.widthFactor
     implicitHeight: sheet.height
@@ -58,6 +61,8 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 
+                // The delegates read the page's ids, which qmllint cannot follow into them.
+                // qmllint disable unqualified
                 ColumnLayout {
                     id: column
                     x: 20
@@ -120,6 +125,7 @@ Item {
                         onClicked: root.cubit.addProfile()
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }

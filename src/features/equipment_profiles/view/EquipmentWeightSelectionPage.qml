@@ -77,6 +77,8 @@ Item {
                         width: 1
                         height: 100
                     }
+                    // The delegates read the page's ids, which qmllint cannot follow into them.
+                    // qmllint disable unqualified
                     delegate: Rectangle {
                         id: row
                         required property int index
@@ -117,6 +119,7 @@ Item {
                             }
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }

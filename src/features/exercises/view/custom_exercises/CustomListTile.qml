@@ -75,6 +75,8 @@ Rectangle {
             visible: root.showsMuscles
             Layout.fillWidth: true
             spacing: 8
+            // The delegates read the page's ids, which qmllint cannot follow into them.
+            // qmllint disable unqualified
             Repeater {
                 model: root.muscles.length
                 delegate: Rectangle {
@@ -116,6 +118,7 @@ Rectangle {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         Text {

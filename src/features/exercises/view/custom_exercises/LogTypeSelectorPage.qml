@@ -51,6 +51,8 @@ Item {
                         font.bold: true
                         font.pixelSize: 20 * ScreenScale.fontFactor
                     }
+                    // The delegates read the page's ids, which qmllint cannot follow into them.
+                    // qmllint disable unqualified
                     Repeater {
                         model: root.selector.optionTexts
                         delegate: ActionButton {
@@ -66,6 +68,7 @@ Item {
                             onClicked: root.selector.select(option.index)
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }
