@@ -301,6 +301,31 @@ TEST_F(DetailSheet, WeightsChangedThenADragCloseLeaveTheStoredProfile) {
     EXPECT_TRUE(p->availableEquipment->front()->kgAvailableWeights->at(2).second);
 }
 
+TEST_F(DetailSheet, AnImperialUserSeesPoundsAndKeepsTheKilogramMap) {
+    if (!user.user) user.user = KorvellaUser::create();
+    user.user->setUnitSystem(UnitSystem::imperial);
+    auto p = stored(QStringLiteral("home"), QStringLiteral("Home"), {"kettlebell"});
+    const AvailableWeights kg = *p->availableEquipment->front()->kgAvailableWeights;
+    openDetail(p, false);
+    auto *detail = topHolder<EquipmentProfileDetailCubit>("cubit");
+    EXPECT_TRUE(detail->equipment()->rows()[2].weightsText.startsWith(QStringLiteral("5, 8, 9, 10, 12, 13")));
+    detail->equipment()->tap(QStringLiteral("kettlebell"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(topName(), QStringLiteral("EquipmentWeightSelectionRoute"));
+    auto *weights = topHolder<EquipmentWeightSelectionModel>("weights");
+    EXPECT_EQ(weights->rowCount(), 31);
+    EXPECT_EQ(weights->data(weights->index(0), EquipmentWeightSelectionModel::WeightTextRole).toString(),
+              QStringLiteral("5 lb"));
+    weights->toggleWeight(0);
+    weights->pop();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(detail->equipment()->rows()[2].weightsText.startsWith(QStringLiteral("8, 9, 10")));
+    detail->save();
+    const auto &saved = *held(QStringLiteral("home"))->availableEquipment->front();
+    EXPECT_EQ(*saved.kgAvailableWeights, kg);
+    EXPECT_FALSE(saved.lbAvailableWeights->front().second);
+}
+
 TEST_F(DetailSheet, TheRowsMirrorRightToLeft) {
     auto p = stored(QStringLiteral("home"), QStringLiteral("Home Gym"), {"dumbbell", "plate"});
     for (const bool rtl : {false, true}) {
