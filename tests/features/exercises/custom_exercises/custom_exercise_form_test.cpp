@@ -89,6 +89,16 @@ TEST_F(CustomExerciseSheets, SaveIsActiveOnceNamePrimaryAndLogTypeAreSet) {
         root->pop();
         QCoreApplication::processEvents();
     }
+    // A blanks-only name is stored as typed.
+    auto *form = openForm();
+    form->onNameChanged(QStringLiteral("  "));
+    form->onPrimaryMuscleChanged({SC::abs});
+    form->onLogTypeChanged(T::time);
+    form->save();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(topName(), QStringLiteral("StartRoute"));
+    ASSERT_EQ(exercises->customExerciseItemsArray().size(), 1u);
+    EXPECT_EQ(exercises->customExerciseItemsArray().front()->name, QStringLiteral("  "));
 }
 
 TEST_F(CustomExerciseSheets, OnlyAListOfGroupNamesIsASelectorResult) {
