@@ -13,6 +13,8 @@
 #include "app/pages/workout_history_pages.h"
 #include "app/pages/workout_pages.h"
 #include "app/pages/exercise_pages.h"
+#include "utilities/services/workout_plan/exercise_service.h"
+#include "utilities/services/workout_plan/user_equipment_profile_service.h"
 #include "app/pages/workout_session_pages.h"
 #include "app/router/auth_guard.h"
 #include "app/router/route_table.h"
@@ -64,6 +66,10 @@ struct AppRoot::Private {
     std::shared_ptr<AnalyticsService> analytics;
     std::shared_ptr<FeedbackService> feedback;
     std::shared_ptr<ExerciseServiceProtocol> exercises;
+    // The catalogue service and the profile service, for the exercise sheets
+    // (null where the registry has none).
+    std::shared_ptr<ExerciseService> exerciseCatalogue;
+    std::shared_ptr<UserEquipmentProfileService> equipmentProfiles;
     std::shared_ptr<NotificationService> notifications;
     std::shared_ptr<WorkoutPlanServiceProtocol> workoutPlans;
     std::shared_ptr<ExerciseLogService> exerciseLogs;
@@ -108,6 +114,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->analytics = locator.get<AnalyticsService>();
     d->feedback = locator.get<FeedbackService>();
     d->exercises = locator.get<ExerciseServiceProtocol>();
+    if (locator.isRegistered<ExerciseService>()) d->exerciseCatalogue = locator.get<ExerciseService>();
+    if (locator.isRegistered<UserEquipmentProfileService>())
+        d->equipmentProfiles = locator.get<UserEquipmentProfileService>();
     d->notifications = locator.get<NotificationService>();
     d->workoutPlans = locator.get<WorkoutPlanServiceProtocol>();
     d->exerciseLogs = locator.get<ExerciseLogService>();
@@ -162,7 +171,12 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                     .alert = *d->alertCubit,
                                     .healthKit = d->healthKit.get(),
                                 });
-    registerExercisePages(router::PageRegistry::instance());
+    registerExercisePages(router::PageRegistry::instance(),
+                          ExercisePageServices{.haptics = nullptr,
+                                               .users = d->users.get(),
+                                               .equipmentProfiles = d->equipmentProfiles.get(),
+                                               .exercises = d->exerciseCatalogue.get(),
+                                               .alert = d->alertCubit.get()});
     registerWorkoutPages(router::PageRegistry::instance(),
                          WorkoutPageServices{.plans = *d->workoutPlans,
                                              .logs = *d->exerciseLogs,

@@ -319,7 +319,7 @@ Rectangle {
 };
 
 TEST_F(MuscleSelectorSheet, RegisteredForEveryDeclarationOfTheRoute) {
-    EXPECT_EQ(exercisePageRoutes(), QStringList{QStringLiteral("MuscleSelectorRoute")});
+    EXPECT_TRUE(exercisePageRoutes().contains(QStringLiteral("MuscleSelectorRoute")));
     int declarations = 0;
     for (const router::RouteRow &row : router::appRouteRows())
         if (row.name && QLatin1String(row.name) == QLatin1String("MuscleSelectorRoute")) ++declarations;
