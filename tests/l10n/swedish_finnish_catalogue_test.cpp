@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace korvella::nordic_catalogue_test {
+namespace korvella::swedish_finnish_catalogue_test {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Finnish, CatalogueText, ::testing::Values(
     exact("language_name_in_lower_case", [] { return fi.language_en(); }, u8"englanti")),
     caseName);
 
-TEST(NordicLookup, theLanguageAloneChoosesTheCatalogue) {
+TEST(SwedishFinnishLookup, theLanguageAloneChoosesTheCatalogue) {
     const struct {
         AppLocale locale;
         const char16_t *expected;
@@ -263,4 +263,4 @@ TEST(NordicLookup, theLanguageAloneChoosesTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace korvella::nordic_catalogue_test
+}  // namespace korvella::swedish_finnish_catalogue_test
