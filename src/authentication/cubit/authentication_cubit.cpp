@@ -103,6 +103,21 @@ AuthenticationCubit::AuthenticationCubit(EAuthenticationView view, Services serv
 
 AuthenticationCubit::~AuthenticationCubit() = default;
 
+AuthenticationCubit::RoadScope::RoadScope(AuthenticationCubit *c) : cubit(c) { ++cubit->runningRoads_; }
+
+AuthenticationCubit::RoadScope::~RoadScope() {
+    // A frame whose owner has gone is destroyed after it.
+    if (!cubit) return;
+    if (--cubit->runningRoads_ == 0 && cubit->released_) cubit->deleteLater();
+}
+
+void AuthenticationCubit::release() {
+    if (released_) return;
+    released_ = true;
+    close();
+    if (runningRoads_ == 0) deleteLater();
+}
+
 AuthenticationState AuthenticationCubit::initialState(EAuthenticationView view) {
     AuthenticationState initial;
     initial.view = view;
@@ -159,6 +174,7 @@ void AuthenticationCubit::onSignInWithGoogleRequested() {
 }
 
 GuardedTask AuthenticationCubit::login(QString email, QString password) {
+    const RoadScope road(this);
     try {
         const std::optional<QString> id =
             co_await withTimeout(services_.users.signInUser(email, password), submitLimit, scheduler());
@@ -187,6 +203,7 @@ GuardedTask AuthenticationCubit::login(QString email, QString password) {
 }
 
 GuardedTask AuthenticationCubit::signup(QString email, QString password) {
+    const RoadScope road(this);
     try {
         WorkoutPlanServiceProtocol *plans = &services_.workoutPlans;
         co_await runPostAuthFuture(QStringLiteral("saveCurrentWorkoutPlan:beforeSignup"),
@@ -227,10 +244,11 @@ GuardedTask AuthenticationCubit::signup(QString email, QString password) {
 }
 
 GuardedTask AuthenticationCubit::providerSignIn(Provider provider) {
+    const RoadScope road(this);
     const bool apple = provider == Provider::apple;
     // The Google road never emits once the holder is closed.
     const bool safe = !apple;
-    const QString road = apple ? QStringLiteral("apple") : QStringLiteral("google");
+    const QString label = apple ? QStringLiteral("apple") : QStringLiteral("google");
     try {
         emitOn(safe, state().copyWith(SubmissionStatus::inProgress));
         std::shared_ptr<KorvellaUser> user;
@@ -251,8 +269,8 @@ GuardedTask AuthenticationCubit::providerSignIn(Provider provider) {
                     localId.value_or(QStringLiteral("null")),
                 EKorvellaLoggerLevels::info);
         }
-        if (localId) co_await moveGuestData(services_, road);
-        runPostAuthAction(QStringLiteral("analytics:") + road, [this, user, apple] {
+        if (localId) co_await moveGuestData(services_, label);
+        runPostAuthAction(QStringLiteral("analytics:") + label, [this, user, apple] {
             services_.analytics.identify(*user);
             services_.analytics.logCustomEvent(apple ? KVAnalyticsEvent::sign_in_with_apple
                                                      : KVAnalyticsEvent::sign_in_with_google);

@@ -10,6 +10,7 @@
 #include "core/cubit.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -90,6 +91,12 @@ public:
     // Deletes a guest's data; true when every step succeeded.
     QCoro::Task<bool> onDeleteDataConfirmed();
 
+    // The sheet has gone: the holder is closed, and deletes itself now or,
+    // when a road is still running (its follow-up steps go on), once the
+    // last one has ended.
+    void release();
+    bool hasRunningRoad() const { return runningRoads_ > 0; }
+
     // The address of a legal page under the web site; empty without the setting.
     static QString legalPageUrl(const QString &webSiteUrl, const QString &path);
 
@@ -113,7 +120,16 @@ private:
     Clock &clock() const;
     Scheduler &scheduler() const;
 
+    // Counts a road from its start to its end, however it ends.
+    struct RoadScope {
+        explicit RoadScope(AuthenticationCubit *c);
+        ~RoadScope();
+        QPointer<AuthenticationCubit> cubit;  // the frame may outlive its owner
+    };
+
     Services services_;
+    int runningRoads_ = 0;
+    bool released_ = false;
 };
 
 }  // namespace korvella

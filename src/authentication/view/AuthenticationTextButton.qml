@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import Korvella
+
+// A plain text button of the sign-in sheet.
+AbstractButton {
+    id: button
+
+    property string label: ""
+    property color labelColor: "white"
+
+    implicitWidth: labelText.implicitWidth + 16
+    implicitHeight: labelText.implicitHeight + 12
+    Accessible.role: Accessible.Button
+
+    contentItem: Text {
+        id: labelText
+        text: button.label
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        color: button.labelColor
+        opacity: button.pressed ? 0.6 : 1.0
+        font.pixelSize: 14 * ScreenScale.fontFactor
+    }
+}
