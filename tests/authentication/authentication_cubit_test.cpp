@@ -4,6 +4,7 @@
 // a guest's data, and the legal pages.
 
 #include "accounts/accounts_fixture.h"
+#include "authentication/auth_fakes.h"
 
 #include "app/models/user/korvella_user.h"
 #include "authentication/cubit/authentication_cubit.h"
@@ -96,14 +97,7 @@ struct RecordingLauncher : UrlLauncherProtocol {
     QStringList opened;
 };
 
-struct RecordingOverlay : ProgressOverlayProtocol {
-    void show(ProgressOverlayStyle style, const QString &text) override {
-        calls << (style == ProgressOverlayStyle::loading ? QStringLiteral("loading:") : QStringLiteral("failure:")) +
-                     text;
-    }
-    void dismiss() override { calls << QStringLiteral("dismiss"); }
-    QStringList calls;
-};
+using RecordingOverlay = RecordingSheetOverlay;
 
 // Collects every log line while alive.
 struct LogCapture {

@@ -10,6 +10,7 @@
 #include "authentication/view/forgot_password_controller.h"
 #include "core/async.h"
 #include "features/assistant/cubit/coach_presence_protocol.h"
+#include "features/setup/landing/landing_page_cubit.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/components/adaptive_dialog.h"
 #include "utilities/services/health_kit/health_kit_service_protocol.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char *kForgotPasswordRoute = "ForgotPasswordRoute";
 constexpr const char *kAuthenticationRoute = "AuthenticationRoute";
+constexpr const char *kLandingRoute = "LandingRoute";
 
 // Hands each dialog to the presenter the shell gives when it is shown.
 class LateDialogPresenter : public AdaptiveDialogPresenterProtocol {
@@ -147,10 +149,33 @@ router::PageContent buildAuthenticationPage(const router::RouteData &data, const
     return page;
 }
 
+router::PageContent buildLandingPage(const router::RouteData &data, const AccountPageServices &s,
+                                     const SignInPageServices &in) {
+    const QPointer<router::StackRouter> root = data.router ? data.router->root() : nullptr;
+    LandingPageCubit::Services services;
+    services.coach = in.coach;
+    services.openSignIn = [root]() -> QCoro::Task<QVariant> {
+        if (!root) co_return QVariant();
+        auto pushed = root->push(router::makeRoute(router::AuthenticationRouteArgs{.view = EAuthenticationView::login}));
+        co_return co_await std::move(pushed);
+    };
+    services.scheduler = s.scheduler;
+    auto *cubit = new LandingPageCubit(std::move(services));
+    router::PageContent page;
+    page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/setup/landing/LandingPage.qml"));
+    page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(cubit));
+    // The holder and its subscription end with the page.
+    page.keepAlive = std::shared_ptr<const void>(cubit, [](LandingPageCubit *c) {
+        c->close();
+        c->deleteLater();
+    });
+    return page;
+}
+
 }  // namespace
 
 QStringList accountPageRoutes() {
-    return {QLatin1String(kAuthenticationRoute), QLatin1String(kForgotPasswordRoute)};
+    return {QLatin1String(kAuthenticationRoute), QLatin1String(kForgotPasswordRoute), QLatin1String(kLandingRoute)};
 }
 
 void registerAccountPages(router::PageRegistry &pages, const AccountPageServices &services,
@@ -164,12 +189,16 @@ void registerAccountPages(router::PageRegistry &pages, const AccountPageServices
                            [services, signIn, dialogs](const router::RouteData &data) {
                                return buildAuthenticationPage(data, services, *signIn, dialogs);
                            });
+        pages.registerPage(QLatin1String(kLandingRoute), [services, signIn](const router::RouteData &data) {
+            return buildLandingPage(data, services, *signIn);
+        });
     }
 }
 
 void unregisterAccountPages(router::PageRegistry &pages) {
     pages.unregisterPage(QLatin1String(kForgotPasswordRoute));
     pages.unregisterPage(QLatin1String(kAuthenticationRoute));
+    pages.unregisterPage(QLatin1String(kLandingRoute));
 }
 
 }  // namespace korvella

@@ -1,7 +1,7 @@
 #pragma once
 
-// The account pages registered with the router: the sign-in and sign-up
-// sheet and the password-reset sheet.
+// The account pages registered with the router: the landing page, the
+// sign-in and sign-up sheet and the password-reset sheet.
 
 #include <QString>
 #include <QStringList>
@@ -41,8 +41,8 @@ struct AccountPageServices {
     Scheduler *scheduler = nullptr;  // appScheduler() when null
 };
 
-// What the sign-in sheet needs besides; without it that sheet is not
-// registered.
+// What the sign-in sheet and the landing page need besides; without it
+// those two are not registered.
 struct SignInPageServices {
     AnalyticsServiceProtocol &analytics;
     WorkoutPlanServiceProtocol &workoutPlans;

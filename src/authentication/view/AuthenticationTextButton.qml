@@ -9,12 +9,11 @@ AbstractButton {
     property string label: ""
     property color labelColor: "white"
 
-    implicitWidth: labelText.implicitWidth + 16
-    implicitHeight: labelText.implicitHeight + 12
+    implicitWidth: contentItem.implicitWidth + 16
+    implicitHeight: contentItem.implicitHeight + 12
     Accessible.role: Accessible.Button
 
     contentItem: Text {
-        id: labelText
         text: button.label
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter

@@ -5,6 +5,7 @@
 // failure as a toast, and its delete road ends on the landing page.
 
 #include "accounts/accounts_fixture.h"
+#include "authentication/auth_fakes.h"
 
 #include "app/pages/account_pages.h"
 #include "app/router/route_args.h"
@@ -34,28 +35,7 @@ namespace {
 using router::RouteRow;
 using router::StackRouter;
 
-struct RecordingOverlay : ProgressOverlayProtocol {
-    void show(ProgressOverlayStyle style, const QString &text) override {
-        calls << (style == ProgressOverlayStyle::toast ? QStringLiteral("toast:") : QString()) + text;
-    }
-    void dismiss() override { calls << QStringLiteral("dismiss"); }
-    QStringList calls;
-};
-
-struct RecordingCoach : CoachPresenceProtocol {
-    AssistantStatus status() const override { return AssistantStatus::inactive; }
-    void showHiddenAssistant() override { calls << QStringLiteral("show"); }
-    void hideAssistant() override { calls << QStringLiteral("hide"); }
-    void onTapAssistant() override {}
-    bool canOpen(AssistantMode) const override { return false; }
-    QStringList calls;
-};
-
-struct SilentNutrition : NutritionServiceProtocol {
-    void reset() override {}
-    void saveAllNutritionDayLogsToDatabase() override {}
-    QCoro::Task<void> deleteAllNutritionDayLogs() override { co_return; }
-};
+using RecordingOverlay = RecordingSheetOverlay;
 
 // The sign-in sheet with a host for dialogs above it.
 constexpr char kSignInScreen[] = R"(
@@ -219,7 +199,7 @@ TEST_F(AccountPages, TheSheetSendsTheTypedAddressAndTheDialogsClosePopsIt) {
     ASSERT_TRUE(view->waitUntil([&] { return view->item(QStringLiteral("adaptiveDialog")) != nullptr; }));
     EXPECT_EQ(view->text(QStringLiteral("adaptiveDialogTitle")), QStringLiteral("Success"));
     EXPECT_DOUBLE_EQ(view->property(QStringLiteral("forgotPasswordButton"), "opacity").toDouble(), 0.5);
-    EXPECT_EQ(overlay.calls, (QStringList{QStringLiteral("Loading"), QStringLiteral("dismiss")}));
+    EXPECT_EQ(overlay.calls, (QStringList{QStringLiteral("loading:Loading"), QStringLiteral("dismiss")}));
     const auto messages = outbox();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0]["to"], "user@x.com");
@@ -281,7 +261,7 @@ TEST_F(AccountPages, TheSignInSheetShowsErrorsAfterAnEditAFailureAsAToastAndLogs
     EXPECT_FALSE(v.isVisible(QStringLiteral("authentication_screen_email_fieldError")));
     v.click(QStringLiteral("authentication_screen_login_button"));
     ASSERT_TRUE(v.waitUntil([&] { return !overlay.calls.filter(QStringLiteral("toast:")).isEmpty(); }));
-    EXPECT_EQ(overlay.calls, (QStringList{QStringLiteral("Loading"),
+    EXPECT_EQ(overlay.calls, (QStringList{QStringLiteral("loading:Loading"),
                                           QStringLiteral("toast:Wrong email/password combination.")}));
     EXPECT_EQ(topName(), QStringLiteral("AuthenticationRoute"));
     v.screenshot(QStringLiteral("sign_in_failed"));

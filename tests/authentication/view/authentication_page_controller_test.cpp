@@ -4,6 +4,7 @@
 // and the delete-data dialog.
 
 #include "accounts/accounts_fixture.h"
+#include "authentication/auth_fakes.h"
 
 #include "authentication/view/authentication_page_controller.h"
 #include "features/assistant/cubit/coach_presence_protocol.h"
@@ -108,25 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SheetReactionTable, ::testing::ValuesIn(reaction
 
 // --- The controller on fakes ---
 
-struct RecordingOverlay : ProgressOverlayProtocol {
-    void show(ProgressOverlayStyle style, const QString &text) override {
-        calls << (style == ProgressOverlayStyle::loading ? QStringLiteral("loading:")
-                  : style == ProgressOverlayStyle::toast ? QStringLiteral("toast:")
-                                                         : QStringLiteral("other:")) +
-                     text;
-    }
-    void dismiss() override { calls << QStringLiteral("dismiss"); }
-    QStringList calls;
-};
-
-struct RecordingCoach : CoachPresenceProtocol {
-    AssistantStatus status() const override { return AssistantStatus::inactive; }
-    void showHiddenAssistant() override { calls << QStringLiteral("show"); }
-    void hideAssistant() override { calls << QStringLiteral("hide"); }
-    void onTapAssistant() override {}
-    bool canOpen(AssistantMode) const override { return false; }
-    QStringList calls;
-};
+using RecordingOverlay = RecordingSheetOverlay;
 
 struct ScriptedDialogs : AdaptiveDialogPresenterProtocol {
     QCoro::Task<std::optional<QString>> showAdaptiveDialog(AdaptiveDialogRequest request) override {
@@ -135,12 +118,6 @@ struct ScriptedDialogs : AdaptiveDialogPresenterProtocol {
     }
     std::optional<QString> answer;
     std::vector<AdaptiveDialogRequest> shown;
-};
-
-struct SilentNutrition : NutritionServiceProtocol {
-    void reset() override {}
-    void saveAllNutritionDayLogsToDatabase() override {}
-    QCoro::Task<void> deleteAllNutritionDayLogs() override { co_return; }
 };
 
 class AuthenticationPageControllerTest : public AccountsTest {
