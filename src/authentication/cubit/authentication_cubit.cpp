@@ -60,18 +60,23 @@ std::optional<QString> localUserId(const UserService &users) {
     return user->unauthenticatedUserId;
 }
 
-// Moves what a guest built on this device to the account just signed in:
-// the current plan (waited), then the exercise and nutrition logs (started).
-QCoro::Task<void> moveGuestData(AuthenticationCubitServices s, QString road) {
-    WorkoutPlanServiceProtocol *plans = &s.workoutPlans;
-    co_await runPostAuthFuture(QStringLiteral("saveCurrentWorkoutPlan:") + road,
-                               [plans] { return plans->saveCurrentWorkoutPlanToDatabase(); });
+// Starts the uploads of the local exercise and nutrition logs to the account.
+void startLogUploads(const AuthenticationCubitServices &s, const QString &road) {
     runPostAuthAction(QStringLiteral("saveExerciseLogs:") + road, [&s] {
         if (!s.saveAllExerciseLogs) throw std::runtime_error("no exercise log service");
         s.saveAllExerciseLogs();
     });
     runPostAuthAction(QStringLiteral("saveNutritionLogs:") + road,
                       [&s] { s.nutrition.saveAllNutritionDayLogsToDatabase(); });
+}
+
+// Moves what a guest built on this device to the account just signed in:
+// the current plan (waited), then the exercise and nutrition logs (started).
+QCoro::Task<void> moveGuestData(AuthenticationCubitServices s, QString road) {
+    WorkoutPlanServiceProtocol *plans = &s.workoutPlans;
+    co_await runPostAuthFuture(QStringLiteral("saveCurrentWorkoutPlan:") + road,
+                               [plans] { return plans->saveCurrentWorkoutPlanToDatabase(); });
+    startLogUploads(s, road);
 }
 
 QCoro::Task<bool> deleteGuestData(AuthenticationCubitServices s) {
@@ -219,12 +224,7 @@ GuardedTask AuthenticationCubit::signup(QString email, QString password) {
         co_await runPostAuthFuture(QStringLiteral("saveCurrentWorkoutPlan:signup"),
                                    [plans] { return plans->saveCurrentWorkoutPlanToDatabase(); });
         // The account exists now, so the uploads have somewhere to go.
-        runPostAuthAction(QStringLiteral("saveExerciseLogs:signup"), [this] {
-            if (!services_.saveAllExerciseLogs) throw std::runtime_error("no exercise log service");
-            services_.saveAllExerciseLogs();
-        });
-        runPostAuthAction(QStringLiteral("saveNutritionLogs:signup"),
-                          [this] { services_.nutrition.saveAllNutritionDayLogsToDatabase(); });
+        startLogUploads(services_, QStringLiteral("signup"));
         const QDateTime recountFrom = DateTimeExtension::shiftWeeksBy(clock().now(), -10);
         auto recount = services_.calculateKorvellaCount;
         co_await runPostAuthFuture(QStringLiteral("calculateKorvellaCount:signup"), [recount, recountFrom] {
