@@ -6,6 +6,7 @@
 #include "core/async.h"
 #include "core/korvella_logger.h"
 #include "di/no_briefing_coach.h"
+#include "di/no_nutrition_service.h"
 #include "platform/apple/app_group_suite.h"
 #include "platform/apple/health_store.h"
 #include "platform/apple/live_activities.h"
@@ -463,6 +464,10 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     // 26. The coach's daily briefing: none until the coach is built.
     provide<DailyBriefingCoachProtocol>(locator, "DailyBriefingCoach",
                                         [] { return std::make_shared<NoBriefingCoach>(); }, constructed);
+
+    // 27. The nutrition service: a stand-in until the app has one.
+    provide<NutritionServiceProtocol>(locator, "NutritionService",
+                                      [] { return std::make_shared<NoNutritionService>(); }, constructed);
 }
 
 }  // namespace korvella::di

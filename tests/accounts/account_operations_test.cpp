@@ -95,6 +95,11 @@ class FakeNutrition : public NutritionServiceProtocol {
 public:
     explicit FakeNutrition(CallLog &log) : log_(log) {}
     void reset() override { log_.calls << QStringLiteral("nutrition.reset"); }
+    void saveAllNutritionDayLogsToDatabase() override { log_.calls << QStringLiteral("nutrition.save"); }
+    QCoro::Task<void> deleteAllNutritionDayLogs() override {
+        log_.calls << QStringLiteral("nutrition.delete");
+        co_return;
+    }
     CallLog &log_;
 };
 

@@ -1,16 +1,27 @@
 #pragma once
 
-// The account pages registered with the router: so far the password-reset
-// sheet.
+// The account pages registered with the router: the landing page, the
+// sign-in and sign-up sheet and the password-reset sheet.
 
+#include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace korvella {
 
 class AdaptiveDialogPresenterProtocol;
+class AnalyticsServiceProtocol;
+class CoachPresenceProtocol;
+class ExerciseLogService;
 class Haptics;
+class HealthKitServiceProtocol;
+class NutritionServiceProtocol;
+class SharedPrefs;
+class UrlLauncherProtocol;
+class VideoCachingSwitch;
+class WorkoutPlanServiceProtocol;
 class ProgressOverlayProtocol;
 class Scheduler;
 class UserService;
@@ -30,9 +41,26 @@ struct AccountPageServices {
     Scheduler *scheduler = nullptr;  // appScheduler() when null
 };
 
+// What the sign-in sheet and the landing page need besides; without it
+// those two are not registered.
+struct SignInPageServices {
+    AnalyticsServiceProtocol &analytics;
+    WorkoutPlanServiceProtocol &workoutPlans;
+    NutritionServiceProtocol &nutrition;
+    ExerciseLogService *exerciseLogs = nullptr;  // none: its two steps fail after auth and are logged
+    HealthKitServiceProtocol &healthKit;
+    SharedPrefs &prefs;
+    std::shared_ptr<CoachPresenceProtocol> coach;
+    UrlLauncherProtocol *urlLauncher = nullptr;
+    QString webSiteUrl = {};
+    // Finds the video cache service; null while there is none.
+    std::function<VideoCachingSwitch *()> videoCaching = nullptr;
+};
+
 QStringList accountPageRoutes();
 
-void registerAccountPages(router::PageRegistry &pages, const AccountPageServices &services);
+void registerAccountPages(router::PageRegistry &pages, const AccountPageServices &services,
+                          std::shared_ptr<const SignInPageServices> signIn = nullptr);
 void unregisterAccountPages(router::PageRegistry &pages);
 
 }  // namespace korvella

@@ -30,6 +30,7 @@
 #include "di/service_locator.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
+#include "features/assistant/cubit/no_coach.h"
 #include "l10n/translations.h"
 #include "platform/apple/live_activities.h"
 #include "platform/cloud/crash_reporter.h"
@@ -44,6 +45,9 @@
 #include "utilities/services/feedback/feedback_service.h"
 #include "utilities/services/health_kit/health_kit_service_protocol.h"
 #include "utilities/services/notifications/notification_service.h"
+#include "utilities/services/notifications/url_launcher.h"
+#include "utilities/services/nutrition/nutrition_service_protocol.h"
+#include "utilities/services/video/video_cache_service.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/watch/watch_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
@@ -76,6 +80,11 @@ struct AppRoot::Private {
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
     std::shared_ptr<HealthKitServiceProtocol> healthKit;
     std::shared_ptr<DailyBriefingCoachProtocol> briefingCoach;
+    std::shared_ptr<NutritionServiceProtocol> nutrition;
+    // The app-wide coach as the account pages reach it: none until the coach
+    // is built.
+    std::shared_ptr<CoachPresenceProtocol> coach = std::make_shared<NoCoach>();
+    DesktopUrlLauncher urlLauncher;
     // The running workout: the holder with its device layers and services.
     std::shared_ptr<DataService> data;
     std::shared_ptr<CrashReporterProtocol> crashReporter;
@@ -123,6 +132,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
     d->healthKit = locator.get<HealthKitServiceProtocol>();
     d->briefingCoach = locator.get<DailyBriefingCoachProtocol>();
+    d->nutrition = locator.get<NutritionServiceProtocol>();
 
     // 1. The guard.
     d->authSession = std::make_unique<router::UserServiceAuthSession>(*d->users);
@@ -204,7 +214,23 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                  }
                                  return d->dialogs.get();
                              },
-                         });
+                         },
+                         std::make_shared<SignInPageServices>(SignInPageServices{
+                             .analytics = *d->analytics,
+                             .workoutPlans = *d->workoutPlans,
+                             .nutrition = *d->nutrition,
+                             .exerciseLogs = d->exerciseLogs.get(),
+                             .healthKit = *d->healthKit,
+                             .prefs = *d->prefs,
+                             .coach = d->coach,
+                             .urlLauncher = &d->urlLauncher,
+                             .webSiteUrl = AppConfig::instance().settings().webSiteUrl,
+                             .videoCaching = [&locator]() -> VideoCachingSwitch * {
+                                 return locator.isRegistered<VideoCacheService>()
+                                            ? locator.get<VideoCacheService>().get()
+                                            : nullptr;
+                             },
+                         }));
 
     applyLocale();
     connect(d->appCubit.get(), &AppCubit::stateUpdated, this, &AppRoot::applyLocale);

@@ -151,8 +151,28 @@ void EmbeddedAuthBackend::restore() {
     sessionId_ = rows[0][1].toString();
 }
 
+namespace {
+
+// The signed-in account as a state announcement reads it, on a turn of the
+// event loop: an account store that cannot be read is logged, and nothing
+// is announced, rather than an error escaping into the loop.
+std::optional<std::optional<AuthAccount>> readForAnnouncement(const EmbeddedAuthBackend &backend) {
+    try {
+        return backend.currentAccount();
+    } catch (const std::exception &e) {
+        KorvellaLogger::log(QStringLiteral("[EmbeddedAuthBackend] the signed-in account could not be read: ") +
+                                QString::fromUtf8(e.what()),
+                            EKorvellaLoggerLevels::error);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void EmbeddedAuthBackend::announce() {
-    const std::optional<AuthAccount> account = currentAccount();
+    const auto read = readForAnnouncement(*this);
+    if (!read) return;
+    const std::optional<AuthAccount> &account = *read;
     const auto entries = *listeners_;
     for (const auto &entry : entries) {
         if (entry->alive) entry->listener(account);
@@ -179,7 +199,8 @@ std::unique_ptr<ListenerRegistration> EmbeddedAuthBackend::listenAuthState(AuthS
         // on the next turn of the loop.
         QTimer::singleShot(0, [weak = std::weak_ptr(entry), list = std::weak_ptr(listeners_), this] {
             auto e = weak.lock();
-            if (e && e->alive && list.lock()) e->listener(currentAccount());
+            if (!e || !e->alive || !list.lock()) return;
+            if (const auto read = readForAnnouncement(*this)) e->listener(*read);
         });
     }
     return std::make_unique<Registration>(listeners_, entry);

@@ -43,8 +43,10 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
                                   "WorkoutPlanService", "NotificationService",
-                                  // The running workout's device layers, and the coach's stand-in.
+                                  // The running workout's device layers, the coach's and the
+                                  // nutrition service's stand-ins.
                                   "WakeLock", "AppStateSource", "SoundPlayerMaker", "DailyBriefingCoach",
+                                  "NutritionService",
                                   // The root view's workout session: its rest timer and its clock.
                                   "TimerService", "TimerService",
                                   // The app frame's first build sets a new one's language.

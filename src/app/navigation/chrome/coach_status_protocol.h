@@ -3,6 +3,7 @@
 // What the shell reads of the coach: its status, and (from the coach's
 // workout-completed interface) the hand-over of a finished workout.
 
+#include "features/assistant/cubit/assistant_status.h"
 #include "features/assistant/cubit/workout_completed_coach_protocol.h"
 
 #include <QtCore/QObject>
@@ -10,8 +11,6 @@
 #include <memory>
 
 namespace korvella {
-
-enum class AssistantStatus { inactive, loading, active, landed };
 
 class CoachStatusProtocol : public QObject, public WorkoutCompletedCoachProtocol {
     Q_OBJECT

@@ -1,0 +1,29 @@
+#pragma once
+
+// Stands in for the nutrition service until the app has one. Nothing writes
+// nutrition day logs before that service exists, so there is nothing to
+// upload or delete: the two account steps say so in the log and do nothing.
+
+#include "core/korvella_logger.h"
+#include "utilities/services/nutrition/nutrition_service_protocol.h"
+
+namespace korvella::di {
+
+class NoNutritionService : public NutritionServiceProtocol {
+public:
+    void reset() override {}
+    void saveAllNutritionDayLogsToDatabase() override { skipped(QStringLiteral("saveAllNutritionDayLogsToDatabase")); }
+    QCoro::Task<void> deleteAllNutritionDayLogs() override {
+        skipped(QStringLiteral("deleteAllNutritionDayLogs"));
+        co_return;
+    }
+
+private:
+    static void skipped(const QString &operation) {
+        KorvellaLogger::log(QStringLiteral("[NutritionService.") + operation +
+                                QStringLiteral("] skipped: no nutrition service exists in this build"),
+                            EKorvellaLoggerLevels::info);
+    }
+};
+
+}  // namespace korvella::di
