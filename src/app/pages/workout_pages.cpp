@@ -7,6 +7,7 @@
 #include "app/state/app_cubit.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/exercises/domain/exercise_page_params.h"
+#include "features/set_entry/cubit/set_summary_tables.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/train/cubit/rest_timer_display_cubit.h"
 #include "features/train/cubit/train_cubit.h"
@@ -117,6 +118,11 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              PageContent page;
              page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutPage.qml"));
              page.properties.insert(QLatin1String(kWorkoutPageProvidedKey), QVariant::fromValue(cubit));
+             // The nested pages' set tables log through the tab's holder, in
+             // the app's unit system; they go with the holder.
+             auto *tables = new SetSummaryTables(cubit, s.app.state().unitSystem, cubit);
+             s.app.listen(tables, [tables](const AppState &state) { tables->setUnitSystem(state.unitSystem); });
+             page.properties.insert(QLatin1String(kSetSummaryTablesProvidedKey), QVariant::fromValue(tables));
              page.keepAlive = keepUntilRouteGone(cubit);
              return page;
          }},

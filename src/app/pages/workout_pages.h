@@ -40,5 +40,7 @@ void unregisterWorkoutPages(router::PageRegistry &pages);
 
 // The key under which the Workout tab's page offers its WorkoutPageCubit.
 inline constexpr const char *kWorkoutPageProvidedKey = "cubit";
+// The key under which it offers the SetSummaryTables of its nested pages.
+inline constexpr const char *kSetSummaryTablesProvidedKey = "setSummaryTables";
 
 }  // namespace korvella
