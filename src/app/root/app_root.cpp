@@ -28,6 +28,9 @@
 #include "di/service_locator.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
+#include "features/workout/cubit/personal_record_celebration.h"
+#include "platform/device/share_sheet.h"
+#include "utilities/services/share/share_helper.h"
 #include "l10n/translations.h"
 #include "platform/apple/live_activities.h"
 #include "platform/cloud/crash_reporter.h"
@@ -84,6 +87,10 @@ struct AppRoot::Private {
     // The overlay navigator's sheets and the app-wide workout keyboard.
     std::unique_ptr<OverlaySheetHost> overlaySheets;
     std::unique_ptr<WorkoutKeyboardCubit> workoutKeyboardCubit;
+    // The personal-record celebration over the frame, and its share sheet.
+    std::unique_ptr<DesktopShareSheet> shareSheet;
+    std::unique_ptr<ShareHelper> shareHelper;
+    std::unique_ptr<PersonalRecordCelebration> celebration;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
     std::unique_ptr<router::StackRouter> appRouter;
@@ -163,6 +170,16 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                     .healthKit = d->healthKit.get(),
                                 });
     registerExercisePages(router::PageRegistry::instance());
+    d->shareSheet = std::make_unique<DesktopShareSheet>();
+    d->shareHelper = std::make_unique<ShareHelper>(*d->shareSheet);
+    PersonalRecordBarController::Services recordBar;
+    recordBar.share = d->shareHelper.get();
+    recordBar.analytics = d->analytics.get();
+    recordBar.progress = ProgressOverlayController::of(engine);
+    d->celebration = std::make_unique<PersonalRecordCelebration>(std::move(recordBar));
+    d->appCubit->listen(d->celebration.get(), [celebration = d->celebration.get()](const AppState &state) {
+        celebration->appStateChanged(state.unitSystem);
+    });
     registerWorkoutPages(router::PageRegistry::instance(),
                          WorkoutPageServices{.plans = *d->workoutPlans,
                                              .logs = *d->exerciseLogs,
@@ -171,7 +188,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                              .navigation = *d->navigationCubit,
                                              .keyboard = *d->workoutKeyboardCubit,
                                              .session = *d->workoutSessionCubit,
-                                             .celebration = nullptr});
+                                             .celebration = d->celebration.get()});
 
     registerHomePages(router::PageRegistry::instance(),
                       HomePageServices{.navigation = *d->navigationCubit,
@@ -226,6 +243,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->frame->registerWorkoutKeyboardView(
         QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/set_entry/view/WorkoutKeyboardView.qml")),
         {{QStringLiteral("cubit"), QVariant::fromValue(d->workoutKeyboardCubit.get())}});
+    d->frame->registerCelebrationView(
+        QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/celebration/PersonalRecordCelebrationView.qml")),
+        {{QStringLiteral("celebration"), QVariant::fromValue(d->celebration.get())}});
 }
 
 void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnvironment &environment) {

@@ -137,6 +137,8 @@ TEST_F(TrainHubInTheApp, OpensOnTheWorkoutTabWithThePlansWorkout) {
     EXPECT_DOUBLE_EQ(bar->opacity(), 1.0);
     // The rest overlay lies above the tabs.
     EXPECT_NE(rootItem("trainRestTimer"), nullptr);
+    // The personal-record celebration lies over the frame's layers.
+    EXPECT_NE(rootItem("personalRecordCelebration"), nullptr);
     spin(600);
     startup->window()->grabWindow().save(QDir(screenshotDir()).filePath(QStringLiteral("train_hub_in_the_app.png")));
 
