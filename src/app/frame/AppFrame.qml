@@ -6,7 +6,7 @@ import Korvella
 // of it use AvoidTheKeyboard), the platform's permission questions drawn
 // above everything, the progress overlay above everything the app itself
 // shows, and the overlay navigator. The navigator holds the radial-menu
-// canvas, and on it the overlay's five layers, bottom to top, each in the
+// canvas, and on it the overlay's six layers, bottom to top, each in the
 // app's text direction; above them its full-height sheet.
 Item {
     id: root
@@ -95,9 +95,28 @@ Item {
                     cubit: root.app.alertCubit
                 }
             }
+            // 6. The personal-record celebration (confetti and the record
+            // bar), once it has registered its view.
+            Layer {
+                objectName: "celebrationLayer"
+                rightToLeft: root.app.rightToLeft
+                Loader {
+                    id: celebrationLoader
+                    objectName: "celebrationView"
+                    anchors.fill: parent
+                    function reload() {
+                        celebrationLoader.setSource(root.app.celebrationView, root.app.celebrationProperties)
+                    }
+                    Component.onCompleted: celebrationLoader.reload()
+                    Connections {
+                        target: root.app
+                        function onCelebrationViewChanged() { celebrationLoader.reload() }
+                    }
+                }
+            }
         }
 
-        // The overlay's full-height sheet, above the five layers.
+        // The overlay's full-height sheet, above the six layers.
         Layer {
             objectName: "overlaySheetLayer"
             rightToLeft: root.app.rightToLeft

@@ -31,6 +31,8 @@ struct CustomMaterialApp::Private {
     QUrl coachView;
     QUrl workoutKeyboardView;
     QVariantMap workoutKeyboardProperties;
+    QUrl celebrationView;
+    QVariantMap celebrationProperties;
     bool rightToLeft = false;
     int builds = 0;
 };
@@ -112,6 +114,8 @@ int CustomMaterialApp::buildCount() const { return d->builds; }
 QUrl CustomMaterialApp::coachView() const { return d->coachView; }
 QUrl CustomMaterialApp::workoutKeyboardView() const { return d->workoutKeyboardView; }
 QVariantMap CustomMaterialApp::workoutKeyboardProperties() const { return d->workoutKeyboardProperties; }
+QUrl CustomMaterialApp::celebrationView() const { return d->celebrationView; }
+QVariantMap CustomMaterialApp::celebrationProperties() const { return d->celebrationProperties; }
 OverlaySheetHost *CustomMaterialApp::overlaySheets() const { return d->deps.overlaySheets; }
 
 void CustomMaterialApp::registerCoachView(const QUrl &view) {
@@ -125,6 +129,13 @@ void CustomMaterialApp::registerWorkoutKeyboardView(const QUrl &view, const QVar
     d->workoutKeyboardView = view;
     d->workoutKeyboardProperties = properties;
     Q_EMIT workoutKeyboardViewChanged();
+}
+
+void CustomMaterialApp::registerCelebrationView(const QUrl &view, const QVariantMap &properties) {
+    if (view == d->celebrationView && properties == d->celebrationProperties) return;
+    d->celebrationView = view;
+    d->celebrationProperties = properties;
+    Q_EMIT celebrationViewChanged();
 }
 
 void CustomMaterialApp::mountOverlayNavigator(QObject *navigator) { d->deps.overlayNavigatorKey.mount(navigator); }

@@ -77,6 +77,9 @@ class CustomMaterialApp : public QObject {
     Q_PROPERTY(QUrl workoutKeyboardView READ workoutKeyboardView NOTIFY workoutKeyboardViewChanged)
     // The keyboard view's initial (required) properties, given with its URL.
     Q_PROPERTY(QVariantMap workoutKeyboardProperties READ workoutKeyboardProperties NOTIFY workoutKeyboardViewChanged)
+    // The celebration layer's view (above the alert), with its properties.
+    Q_PROPERTY(QUrl celebrationView READ celebrationView NOTIFY celebrationViewChanged)
+    Q_PROPERTY(QVariantMap celebrationProperties READ celebrationProperties NOTIFY celebrationViewChanged)
     // The overlay's sheet host; null when none was given.
     Q_PROPERTY(korvella::OverlaySheetHost *overlaySheets READ overlaySheets CONSTANT)
 
@@ -136,11 +139,16 @@ public:
     QUrl coachView() const;
     QUrl workoutKeyboardView() const;
     QVariantMap workoutKeyboardProperties() const;
+    QUrl celebrationView() const;
+    QVariantMap celebrationProperties() const;
     OverlaySheetHost *overlaySheets() const;
     // Layers 3 and 4 show these views (an empty URL empties the layer); the
     // keyboard's view is made with `properties`.
     void registerCoachView(const QUrl &view);
     void registerWorkoutKeyboardView(const QUrl &view, const QVariantMap &properties = {});
+    // The view drawn over every layer but the sheet (the personal-record
+    // celebration); it takes no touches of its own but its bar's.
+    void registerCelebrationView(const QUrl &view, const QVariantMap &properties = {});
 
     // Called by the overlay navigator's item when it is made: mounts the
     // overlay navigator key on it until it is destroyed.
@@ -150,6 +158,7 @@ Q_SIGNALS:
     void rightToLeftChanged();
     void coachViewChanged();
     void workoutKeyboardViewChanged();
+    void celebrationViewChanged();
 
 private:
     struct Private;

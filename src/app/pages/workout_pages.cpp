@@ -4,9 +4,13 @@
 #include "app/router/route.h"
 #include "app/router/route_args.h"
 #include "app/router/route_args_exercises.h"
+#include "app/router/route_args_workout.h"
 #include "app/state/app_cubit.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/exercises/domain/exercise_page_params.h"
+#include "app/pages/page_route_actions.h"
+#include "features/set_entry/cubit/notes_editor.h"
+#include "features/set_entry/cubit/set_summary_tables.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/train/cubit/rest_timer_display_cubit.h"
 #include "features/train/cubit/train_cubit.h"
@@ -117,14 +121,33 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              PageContent page;
              page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutPage.qml"));
              page.properties.insert(QLatin1String(kWorkoutPageProvidedKey), QVariant::fromValue(cubit));
+             // The nested pages' set tables log through the tab's holder, in
+             // the app's unit system; they go with the holder.
+             auto *tables = new SetSummaryTables(cubit, s.app.state().unitSystem, cubit);
+             s.app.listen(tables, [tables](const AppState &state) { tables->setUnitSystem(state.unitSystem); });
+             page.properties.insert(QLatin1String(kSetSummaryTablesProvidedKey), QVariant::fromValue(tables));
              page.keepAlive = keepUntilRouteGone(cubit);
              return page;
          }},
+        {"ExerciseNotesRoute", [](const RouteData &data, const WorkoutPageServices &) { return exerciseNotesPage(data); }},
     };
     return entries;
 }
 
 }  // namespace
+
+PageContent exerciseNotesPage(const RouteData &data) {
+    const auto *record = router::argsAs<router::ExerciseNotesRouteArgs>(data.args);
+    if (!record)
+        throw router::MissingParameterError(("The page of " + data.declaration.name() + " lacks its record").toStdString());
+    std::function<void(QVariant)> pop = popOwnRouteAction(data);
+    auto *editor = new ExerciseNotesEditor(record->workoutItem.get(), [pop] { pop(QVariant()); });
+    PageContent page;
+    page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/set_entry/view/ExerciseNotesPage.qml"));
+    page.properties.insert(QStringLiteral("editor"), QVariant::fromValue(editor));
+    page.keepAlive = std::shared_ptr<const void>(editor, [](ExerciseNotesEditor *e) { e->deleteLater(); });
+    return page;
+}
 
 QStringList workoutPageRoutes() {
     QStringList names;

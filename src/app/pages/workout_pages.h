@@ -19,6 +19,8 @@ class WorkoutSessionCubit;
 
 namespace router {
 class PageRegistry;
+struct PageContent;
+struct RouteData;
 }  // namespace router
 
 // What the pages' holders are made with; all outlive the registration.
@@ -38,7 +40,13 @@ QStringList workoutPageRoutes();
 void registerWorkoutPages(router::PageRegistry &pages, const WorkoutPageServices &services);
 void unregisterWorkoutPages(router::PageRegistry &pages);
 
+// The notes sheet of the exercise in the route's record (registered above
+// for ExerciseNotesRoute); Done or a drag-close pops the route.
+router::PageContent exerciseNotesPage(const router::RouteData &data);
+
 // The key under which the Workout tab's page offers its WorkoutPageCubit.
 inline constexpr const char *kWorkoutPageProvidedKey = "cubit";
+// The key under which it offers the SetSummaryTables of its nested pages.
+inline constexpr const char *kSetSummaryTablesProvidedKey = "setSummaryTables";
 
 }  // namespace korvella

@@ -31,6 +31,9 @@
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "features/assistant/cubit/no_coach.h"
+#include "features/workout/cubit/personal_record_celebration.h"
+#include "platform/device/share_sheet.h"
+#include "utilities/services/share/share_helper.h"
 #include "l10n/translations.h"
 #include "platform/apple/live_activities.h"
 #include "platform/cloud/crash_reporter.h"
@@ -99,6 +102,10 @@ struct AppRoot::Private {
     // The overlay navigator's sheets and the app-wide workout keyboard.
     std::unique_ptr<OverlaySheetHost> overlaySheets;
     std::unique_ptr<WorkoutKeyboardCubit> workoutKeyboardCubit;
+    // The personal-record celebration over the frame, and its share sheet.
+    std::unique_ptr<DesktopShareSheet> shareSheet;
+    std::unique_ptr<ShareHelper> shareHelper;
+    std::unique_ptr<PersonalRecordCelebration> celebration;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
     std::unique_ptr<router::StackRouter> appRouter;
@@ -187,6 +194,16 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                                .equipmentProfiles = d->equipmentProfiles.get(),
                                                .exercises = d->exerciseCatalogue.get(),
                                                .alert = d->alertCubit.get()});
+    d->shareSheet = std::make_unique<DesktopShareSheet>();
+    d->shareHelper = std::make_unique<ShareHelper>(*d->shareSheet);
+    PersonalRecordBarController::Services recordBar;
+    recordBar.share = d->shareHelper.get();
+    recordBar.analytics = d->analytics.get();
+    recordBar.progress = ProgressOverlayController::of(engine);
+    d->celebration = std::make_unique<PersonalRecordCelebration>(std::move(recordBar));
+    d->appCubit->listen(d->celebration.get(), [celebration = d->celebration.get()](const AppState &state) {
+        celebration->appStateChanged(state.unitSystem);
+    });
     registerWorkoutPages(router::PageRegistry::instance(),
                          WorkoutPageServices{.plans = *d->workoutPlans,
                                              .logs = *d->exerciseLogs,
@@ -195,7 +212,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                              .navigation = *d->navigationCubit,
                                              .keyboard = *d->workoutKeyboardCubit,
                                              .session = *d->workoutSessionCubit,
-                                             .celebration = nullptr});
+                                             .celebration = d->celebration.get()});
 
     registerHomePages(router::PageRegistry::instance(),
                       HomePageServices{.navigation = *d->navigationCubit,
@@ -266,6 +283,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->frame->registerWorkoutKeyboardView(
         QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/set_entry/view/WorkoutKeyboardView.qml")),
         {{QStringLiteral("cubit"), QVariant::fromValue(d->workoutKeyboardCubit.get())}});
+    d->frame->registerCelebrationView(
+        QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/celebration/PersonalRecordCelebrationView.qml")),
+        {{QStringLiteral("celebration"), QVariant::fromValue(d->celebration.get())}});
 }
 
 void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnvironment &environment) {

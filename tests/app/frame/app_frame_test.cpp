@@ -235,7 +235,8 @@ bool drawnAbove(const QQuickItem *upper, const QQuickItem *lower) {
     return paintRank(upperChain[at]) > paintRank(lowerChain[at]);
 }
 
-const char *const kLayers[] = {"contentLayer", "chromeLayer", "coachLayer", "keyboardLayer", "alertLayer"};
+const char *const kLayers[] = {"contentLayer", "chromeLayer", "coachLayer", "keyboardLayer", "alertLayer",
+                               "celebrationLayer"};
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 // tabs (the exercises tab with its record) and the tab bar hidden inside a
 // pushed page.
 
+#include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/workout_plan/workout_plan.h"
+#include "app/models/workout_plan/workout_super_set.h"
 #include "app/navigation/navigation_cubit.h"
 #include "app/pages/workout_pages.h"
 #include "app/root/app_root.h"
@@ -14,7 +16,10 @@
 #include "app/router/stack_router.h"
 #include "app/startup/startup_fixture.h"
 #include "core/async.h"
+#include "features/alert/cubit/alert_cubit.h"
 #include "features/exercises/domain/exercise_page_params.h"
+#include "features/set_entry/cubit/set_summary_table_model.h"
+#include "features/set_entry/cubit/set_summary_tables.h"
 #include "features/train/cubit/train_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "support/screenshot_dir.h"
@@ -99,6 +104,26 @@ TEST_F(TrainHubInTheApp, OpensOnTheWorkoutTabWithThePlansWorkout) {
     // The Workout tab's nested pages find the holder above them.
     ASSERT_NE(tabs->tab(1)->childStack(), nullptr);
     EXPECT_EQ(router::providedObject(tabs->tab(1)->childStack(), QLatin1String(kWorkoutPageProvidedKey)), workoutPage);
+    // So do their set tables, whose check marks log through that holder: with
+    // no session running, a tap shows the inactive-workout alert.
+    auto *tables = qobject_cast<SetSummaryTables *>(
+        router::providedObject(tabs->tab(1)->childStack(), QLatin1String(kSetSummaryTablesProvidedKey)));
+    ASSERT_NE(tables, nullptr);
+    std::shared_ptr<WorkoutExercise> first;
+    for (const auto &item : workoutPage->state().workout->workoutItems()) {
+        if ((first = std::dynamic_pointer_cast<WorkoutExercise>(item))) break;
+        if (auto superSet = std::dynamic_pointer_cast<WorkoutSuperSet>(item); superSet && !superSet->exercises.empty()) {
+            first = superSet->exercises.front();
+            break;
+        }
+    }
+    ASSERT_TRUE(first && !first->workingSets().empty());
+    QObject owner;
+    SetSummaryTableModel *table = tables->make(first, nullptr, WorkoutViewMode::active_workout, &owner);
+    const int firstWorking = int(first->warmupSets().size());
+    table->tapCheckmark(firstWorking, 0);
+    EXPECT_EQ(startup->root()->alertCubit()->state().title, QStringLiteral("Inactive Workout"));
+    EXPECT_FALSE(first->workingSets()[0]->setLogged);
 
     QQuickItem *bar = rootItem("trainTabBar");
     ASSERT_NE(bar, nullptr);
@@ -112,6 +137,8 @@ TEST_F(TrainHubInTheApp, OpensOnTheWorkoutTabWithThePlansWorkout) {
     EXPECT_DOUBLE_EQ(bar->opacity(), 1.0);
     // The rest overlay lies above the tabs.
     EXPECT_NE(rootItem("trainRestTimer"), nullptr);
+    // The personal-record celebration lies over the frame's layers.
+    EXPECT_NE(rootItem("personalRecordCelebration"), nullptr);
     spin(600);
     startup->window()->grabWindow().save(QDir(screenshotDir()).filePath(QStringLiteral("train_hub_in_the_app.png")));
 

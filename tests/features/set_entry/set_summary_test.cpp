@@ -5,6 +5,7 @@
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/extensions.h"
 #include "features/set_entry/cubit/set_summary_table_model.h"
+#include "features/set_entry/cubit/set_summary_tables.h"
 #include "features/workout/cubit/workout_page_cubit/set_logging_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_fixture.h"
 
@@ -172,6 +173,33 @@ TEST_F(SetSummaryTest, TheUnitSwitchRedrawsEveryRow) {
     EXPECT_TRUE(model.rows()[1].lines[0].values[0].text.endsWith(QStringLiteral("lb")))
         << model.rows()[1].lines[0].values[0].text.toStdString();
     EXPECT_EQ(model.rowCount(), 4);
+}
+
+TEST_F(SetSummaryTest, TablesFollowTheUnitSystemAndLogThroughTheirLogger) {
+    RecordingLogger logger;
+    SetSummaryTables tables(&logger, UnitSystem::metric);
+    auto e = squat();
+    QObject owner;
+    SetSummaryTableModel *active = tables.make(e, nullptr, WorkoutViewMode::active_workout, &owner);
+    SetSummaryTableModel *history = tables.make(e, nullptr, WorkoutViewMode::exercise_history, &owner);
+    {
+        // A table whose owner is gone is no longer reached.
+        QObject gone;
+        tables.make(e, nullptr, WorkoutViewMode::inactive, &gone);
+    }
+    tables.setUnitSystem(UnitSystem::imperial);
+    for (const auto *table : {active, history}) {
+        EXPECT_TRUE(table->rows()[1].lines[0].values[0].text.endsWith(QStringLiteral("lb")))
+            << table->rows()[1].lines[0].values[0].text.toStdString();
+    }
+    // A table made afterwards starts in the new units.
+    auto *later = tables.make(e, nullptr, WorkoutViewMode::inactive, &owner);
+    EXPECT_TRUE(later->rows()[1].lines[0].values[0].text.endsWith(QStringLiteral("lb")));
+
+    active->tapCheckmark(2, 0);
+    history->tapCheckmark(2, 0);
+    ASSERT_EQ(logger.logged.size(), 1u);
+    EXPECT_EQ(logger.logged[0], e->workingSets()[1]);
 }
 
 }  // namespace

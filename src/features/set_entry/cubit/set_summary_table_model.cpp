@@ -3,6 +3,7 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "features/workout/cubit/workout_page_cubit/set_logging_protocol.h"
+#include "utilities/components/icons/icon_fonts.h"
 
 namespace korvella {
 
@@ -20,26 +21,45 @@ SetSummaryTableModel::SetSummaryTableModel(std::shared_ptr<WorkoutExercise> exer
 
 int SetSummaryTableModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
+namespace {
+
+constexpr char32_t kPlus = 0x2B;    // solid
+constexpr char32_t kXmark = 0xF00D; // solid
+
+// The separator's icon (size 12), none for the first value.
+QVariant separatorIcon(const QString &separator) {
+    if (separator.isEmpty()) return QVariant::fromValue(IconGlyph{});
+    const bool plus = separator == QStringLiteral("+");
+    return QVariant::fromValue(IconFonts::icon(IconStyle::solid, plus ? kPlus : kXmark, 12));
+}
+
+}  // namespace
+
 QVariantList SetSummaryTableModel::linesOf(const SetSummaryRow &row) {
+    const QVariant valueTrophy = QVariant::fromValue(IconFonts::icon(IconStyle::solid, icons::trophy, 13));
     QVariantList lines;
     for (const SetSummaryLine &line : row.lines) {
         QVariantList values;
         for (const SetSummaryValue &value : line.values) {
             values.append(QVariantMap{{QStringLiteral("text"), value.text},
                                       {QStringLiteral("separator"), value.separator},
-                                      {QStringLiteral("trophy"), value.trophy}});
+                                      {QStringLiteral("separatorIcon"), separatorIcon(value.separator)},
+                                      {QStringLiteral("trophy"), value.trophy},
+                                      {QStringLiteral("trophyIcon"), valueTrophy}});
         }
         const SetSummaryCheckmark &mark = line.checkmark;
         lines.append(QVariantMap{{QStringLiteral("name"), line.name},
                                  {QStringLiteral("color"), line.color},
                                  {QStringLiteral("values"), values},
                                  {QStringLiteral("checkmarkShown"), mark.shown},
+                                 {QStringLiteral("checkmarkTappable"), mark.tappable},
                                  {QStringLiteral("checkmarkSize"), mark.size},
                                  {QStringLiteral("checkmarkFill"), mark.fill},
                                  {QStringLiteral("checkmarkBorder"), mark.border},
                                  {QStringLiteral("checkmarkBorderWidth"), mark.borderWidth},
                                  {QStringLiteral("checkmarkTrophy"), mark.trophy},
-                                 {QStringLiteral("checkmarkCheck"), mark.check}});
+                                 {QStringLiteral("checkmarkCheck"), mark.check},
+                                 {QStringLiteral("checkmarkTrophyIcon"), valueTrophy}});
     }
     return lines;
 }

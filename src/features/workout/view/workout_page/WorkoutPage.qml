@@ -7,5 +7,7 @@ import Korvella
 Rectangle {
     objectName: "workoutPage"
     required property WorkoutPageCubit cubit
+    // The set tables of the nested pages, offered to them with the holder.
+    required property QtObject setSummaryTables
     color: "#2D2D68"
 }
