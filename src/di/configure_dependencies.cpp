@@ -6,6 +6,8 @@
 #include "core/async.h"
 #include "core/korvella_logger.h"
 #include "di/no_briefing_coach.h"
+#include "platform/ai/not_configured_model_client.h"
+#include "platform/ai/rest_model_client.h"
 #include "platform/apple/app_group_suite.h"
 #include "platform/apple/health_store.h"
 #include "platform/apple/live_activities.h"
@@ -463,6 +465,26 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     // 26. The coach's daily briefing: none until the coach is built.
     provide<DailyBriefingCoachProtocol>(locator, "DailyBriefingCoach",
                                         [] { return std::make_shared<NoBriefingCoach>(); }, constructed);
+
+    // The coach's platform layers. The model client talks to the configured
+    // model service; without an endpoint and a key, every call fails as "not
+    // configured" and nothing reaches the network.
+    provide<GenerativeModelClient>(locator, "GenerativeModelClient", [&]() -> std::shared_ptr<GenerativeModelClient> {
+        const AppSettings::Ai &ai = settings.ai;
+        if (ai.endpoint.isEmpty() || ai.apiKey.isEmpty()) {
+            KorvellaLogger::log(QStringLiteral("AI model client: not configured (no model endpoint and key set)"),
+                                EKorvellaLoggerLevels::info);
+            return std::make_shared<NotConfiguredModelClient>();
+        }
+        ModelClientOptions options;
+        options.endpoint = ai.endpoint;
+        options.apiVersion = ai.apiVersion;
+        options.apiKey = ai.apiKey;
+        options.model = ai.model;
+        KorvellaLogger::log(QStringLiteral("AI model client: configured"), EKorvellaLoggerLevels::info);
+        return keep(std::make_unique<RestModelClient>(std::move(options)));
+    }, constructed);
+    locator.registerSingleton<DocumentDatabase>(std::shared_ptr<DocumentDatabase>(layers, layers->documents.get()));
 }
 
 }  // namespace korvella::di
