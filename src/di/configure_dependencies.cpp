@@ -16,6 +16,7 @@
 #include "platform/apple/tracking_permission.h"
 #include "platform/apple/watch_session.h"
 #include "platform/cloud/bug_reporter.h"
+#include "platform/cloud/cloud_functions.h"
 #include "platform/cloud/crash_reporter.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/cloud/embedded_document_database.h"
@@ -483,6 +484,14 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         options.model = ai.model;
         KorvellaLogger::log(QStringLiteral("AI model client: configured"), EKorvellaLoggerLevels::info);
         return keep(std::make_unique<RestModelClient>(std::move(options)));
+    }, constructed);
+    provide<CloudFunctions>(locator, "CloudFunctions", [&]() -> std::shared_ptr<CloudFunctions> {
+        if (settings.functionsUrl.isEmpty()) return std::make_shared<NotConfiguredCloudFunctions>();
+        auto appCheckToken = [&locator]() -> QCoro::Task<std::optional<QString>> {
+            auto appCheck = locator.get<EmbeddedAppCheck>();
+            co_return co_await appCheck->getToken(false);
+        };
+        return keep(std::make_unique<RestCloudFunctions>(settings.functionsUrl, *layers->identity, appCheckToken));
     }, constructed);
     locator.registerSingleton<DocumentDatabase>(std::shared_ptr<DocumentDatabase>(layers, layers->documents.get()));
 }

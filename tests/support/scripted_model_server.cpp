@@ -69,7 +69,9 @@ void writeNextPiece(std::shared_ptr<EventStream> stream) {
 
 }  // namespace
 
-QStringList checkExpectations(const Json &expect, const Json &body, const QList<QByteArray> &headerNames) {
+QStringList checkExpectations(const Json &expect, const Json &body, const QList<QPair<QByteArray, QByteArray>> &headers) {
+    QList<QByteArray> headerNames;
+    for (const auto &h : headers) headerNames << h.first;
     QStringList problems;
     if (!expect.is_object()) return problems;
     auto at = [&](const std::string &pointer) -> const Json * {
@@ -143,6 +145,23 @@ QStringList checkExpectations(const Json &expect, const Json &body, const QList<
                                          [&](const QByteArray &n) { return n.compare(name, Qt::CaseInsensitive) == 0; });
         if (!present) problems << QStringLiteral("header %1: expected present, absent").arg(QString::fromLatin1(name));
     }
+    for (const Json &h : expect.value("absentHeaders", Json::array())) {
+        const QByteArray name = QByteArray::fromStdString(h.get<std::string>()).toLower();
+        if (headerNames.contains(name)) problems << QStringLiteral("header %1: expected absent, present").arg(QString::fromLatin1(name));
+    }
+    if (expect.contains("headerValues")) {
+        for (auto it = expect["headerValues"].begin(); it != expect["headerValues"].end(); ++it) {
+            const QByteArray name = QByteArray::fromStdString(it.key()).toLower();
+            const QByteArray wanted = QByteArray::fromStdString(it.value().get<std::string>());
+            auto found = std::find_if(headers.begin(), headers.end(), [&](const auto &p) { return p.first == name; });
+            // The value itself is never repeated: it may be a secret.
+            if (found == headers.end()) {
+                problems << QStringLiteral("header %1: expected a value, absent").arg(QString::fromLatin1(name));
+            } else if (found->second != wanted) {
+                problems << QStringLiteral("header %1: another value than expected").arg(QString::fromLatin1(name));
+            }
+        }
+    }
     return problems;
 }
 
@@ -200,30 +219,30 @@ void ScriptedModelServer::readFrom(Connection *connection) {
         if (headEnd < 0) return;
         const QList<QByteArray> lines = connection->buffer.left(headEnd).split('\n');
         const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-        QList<QByteArray> headerNames;
+        QList<QPair<QByteArray, QByteArray>> headers;
         qsizetype length = 0;
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const qsizetype colon = lines[i].indexOf(':');
             if (colon <= 0) continue;
             const QByteArray name = lines[i].left(colon).trimmed().toLower();
-            headerNames << name;
+            headers.append({name, lines[i].mid(colon + 1).trimmed()});
             if (sameBytes(name, "content-length")) length = lines[i].mid(colon + 1).trimmed().toLongLong();
         }
         if (connection->buffer.size() < headEnd + 4 + length) return;
         const QByteArray body = connection->buffer.mid(headEnd + 4, length);
         connection->buffer.remove(0, headEnd + 4 + length);
-        serve(connection, requestLine.value(0), requestLine.value(1), headerNames, body);
+        serve(connection, requestLine.value(0), requestLine.value(1), headers, body);
     }
 }
 
 void ScriptedModelServer::serve(Connection *connection, const QByteArray &method, const QByteArray &target,
-                                const QList<QByteArray> &headerNames, const QByteArray &body) {
+                                const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &body) {
     std::optional<Json> parsed = parseJson(std::string_view(body.constData(), std::size_t(body.size())));
     Json record = Json::object();
     record["method"] = method.toStdString();
     record["path"] = target.toStdString();
     Json names = Json::array();
-    for (const QByteArray &n : headerNames) names.push_back(n.toStdString());
+    for (const auto &h : headers) names.push_back(h.first.toStdString());
     record["headers"] = std::move(names);
     record["body"] = parsed ? *parsed : Json(body.toStdString());
     requests_.push_back(record);
@@ -248,7 +267,7 @@ void ScriptedModelServer::serve(Connection *connection, const QByteArray &method
                                                                                  QString::fromLatin1(wantPath)));
     ++next_;
     const QStringList broken = checkExpectations(step.value("expect", Json::object()), parsed ? *parsed : Json(),
-                                                 headerNames);
+                                                 headers);
     if (!broken.isEmpty()) return refuse(QStringLiteral("step %1: ").arg(next_) + broken.join(QStringLiteral("; ")));
 
     const Json reply = step.value("reply", Json::object());

@@ -13,7 +13,8 @@
 //               "functionResponses": [{"name": "log_food", "id": "c1"}],
 //               "systemInstructionContains": "coach",
 //               "functionDeclarations": 2,
-//               "headers": ["x-goog-api-key"]},
+//               "headers": ["x-goog-api-key"], "absentHeaders": ["authorization"],
+//               "headerValues": {"authorization": "Bearer t"}},
 //    "reply":  {"status": 200, "body": {...}} or {"status": 503, "rawBody": "text"}
 //           or {"events": [{"json": {...}} | {"raw": "data: ...\n\n"},
 //                          each with optional "delayMs" and "cuts": [byte offsets]],
@@ -68,7 +69,7 @@ private:
     void accept();
     void readFrom(Connection *connection);
     void serve(Connection *connection, const QByteArray &method, const QByteArray &target,
-               const QList<QByteArray> &headerNames, const QByteArray &body);
+               const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &body);
     void replyStatus(QTcpSocket *socket, int status, const QByteArray &body);
     void replyEvents(QTcpSocket *socket, const Json &reply);
 
@@ -80,6 +81,7 @@ private:
 };
 
 // The differences between a request and a step's "expect" block, one line each.
-QStringList checkExpectations(const Json &expect, const Json &body, const QList<QByteArray> &headerNames);
+// `headers`: names in lower case, with their values.
+QStringList checkExpectations(const Json &expect, const Json &body, const QList<QPair<QByteArray, QByteArray>> &headers);
 
 }  // namespace korvella::test

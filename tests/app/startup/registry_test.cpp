@@ -45,8 +45,8 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   "WorkoutPlanService", "NotificationService",
                                   // The running workout's device layers, and the coach's stand-in.
                                   "WakeLock", "AppStateSource", "SoundPlayerMaker", "DailyBriefingCoach",
-                                  // The coach's model client.
-                                  "GenerativeModelClient",
+                                  // The coach's model client and callable functions.
+                                  "GenerativeModelClient", "CloudFunctions",
                                   // The root view's workout session: its rest timer and its clock.
                                   "TimerService", "TimerService",
                                   // The app frame's first build sets a new one's language.
