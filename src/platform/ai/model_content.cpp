@@ -197,12 +197,14 @@ ModelHttpError serviceError(int status, const Json &error) {
     return ModelHttpError(code, wireString(error.value("status", Json())), wireString(error.value("message", Json())));
 }
 
-ModelContent readModelContent(const Json &json) {
+ModelContent readModelContent(Json &&json) {
     if (!json.is_object() || !json.contains("parts") || !json["parts"].is_array())
         throw ModelUnhandledFormatError(QStringLiteral("Content"), shortModelForm(json));
     ModelContent content;
     content.role = wireString(json.value("role", Json()));
-    for (const Json &p : json["parts"]) content.parts.push_back(p);
+    Json &parts = json["parts"];
+    content.parts.reserve(parts.size());
+    for (Json &p : parts) content.parts.push_back(std::move(p));
     return content;
 }
 
@@ -219,15 +221,16 @@ ModelResponse decodeModelResponse(std::string_view body) {
     std::string error;
     std::optional<Json> json = parseJson(body, &error);
     if (!json) throw ModelFormatError(QString::fromStdString(error));
-    return decodeModelResponseValue(*json);
+    return decodeModelResponseValue(std::move(*json));
 }
 
-ModelResponse decodeModelResponseValue(const Json &body) {
+ModelResponse decodeModelResponseValue(Json body) {
     if (!body.is_object()) throw ModelFormatError(QStringLiteral("the response is not a JSON object"));
     if (body.contains("error") && body["error"].is_object()) throw serviceError(400, body["error"]);
 
     ModelResponse response;
-    const Json candidates = body.value("candidates", Json::array());
+    Json noCandidates = Json::array();
+    Json &candidates = body.contains("candidates") ? body["candidates"] : noCandidates;
     if (body.contains("promptFeedback")) {
         const Json &feedback = body["promptFeedback"];
         if (!feedback.is_object() || (!feedback.contains("blockReason") && !feedback.contains("safetyRatings")))
@@ -237,9 +240,9 @@ ModelResponse decodeModelResponseValue(const Json &body) {
             throw ModelPromptBlockedError(wireString(feedback["blockReason"]));
     }
     if (!candidates.is_array() || candidates.empty()) return response;
-    const Json &first = candidates[0];
+    Json &first = candidates[0];
     if (!first.is_object()) throw ModelUnhandledFormatError(QStringLiteral("Candidate"), shortModelForm(first));
-    if (first.contains("content")) response.content = readModelContent(first["content"]);
+    if (first.contains("content")) response.content = readModelContent(std::move(first["content"]));
     response.finishReason = wireString(first.value("finishReason", Json()));
     if (response.finishReason == QLatin1String("MALFORMED_FUNCTION_CALL"))
         throw ModelUnhandledFormatError(QStringLiteral("FinishReason"), response.finishReason);

@@ -116,7 +116,7 @@ struct ModelResponse {
 // object, ModelUnhandledFormatError for the shapes the client cannot read
 // and ModelPromptBlockedError for a blocked prompt.
 ModelResponse decodeModelResponse(std::string_view body);
-ModelResponse decodeModelResponseValue(const Json &body);
+ModelResponse decodeModelResponseValue(Json body);
 
 // The service's error object ({"error": {"code", "status", "message"}}) as
 // the error it reports; `status` is the HTTP status when the body gives none.
