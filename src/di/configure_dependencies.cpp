@@ -21,6 +21,7 @@
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/cloud/embedded_document_database.h"
 #include "platform/cloud/embedded_realtime_database.h"
+#include "platform/cloud/file_storage.h"
 #include "platform/cloud/embedded_remote_config.h"
 #include "platform/cloud/json_lines_recorder.h"
 #include "platform/cloud/local_analytics_sinks.h"
@@ -494,6 +495,12 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         return keep(std::make_unique<RestCloudFunctions>(settings.functionsUrl, *layers->identity, appCheckToken));
     }, constructed);
     locator.registerSingleton<DocumentDatabase>(std::shared_ptr<DocumentDatabase>(layers, layers->documents.get()));
+    // The file storage: made at its first lookup.
+    locator.registerLazySingleton<FileStorage>([keep, layers, constructed, dir = context.dataDir] {
+        auto storage = keep(std::make_unique<EmbeddedFileStorage>(dir, *layers->identity));
+        constructed("FileStorage");
+        return std::shared_ptr<FileStorage>(storage, storage.get());
+    });
 }
 
 }  // namespace korvella::di
