@@ -131,12 +131,7 @@ TEST(AiSettingsDesktop, StartUpSaysWhetherTheModelIsConfiguredAndNeverLogsTheKey
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QStringLiteral(KORVELLA_DESKTOP_PROGRAM), QStringList{QStringLiteral("--data-dir"), data} + extra);
         EXPECT_TRUE(process.waitForStarted());
-        QDeadlineTimer ready(30000);
-        QByteArray output;
-        while (!output.contains("Root view shown") && !ready.hasExpired() && process.state() == QProcess::Running) {
-            process.waitForReadyRead(200);
-            output += process.readAll();
-        }
+        const QByteArray output = korvella::test::readUntil(process, "Root view shown", 30000);
         process.terminate();
         if (!process.waitForFinished(5000)) process.kill();
         return output + process.readAll();

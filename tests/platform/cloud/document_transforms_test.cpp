@@ -1,5 +1,6 @@
 #include "platform/cloud/embedded_document_database.h"
 #include "support/await_task.h"
+#include "support/cloud_error_of.h"
 #include "support/qt_printers.h"
 #include "support/virtual_time.h"
 
@@ -21,15 +22,6 @@ protected:
         db = std::make_unique<EmbeddedDocumentDatabase>(dir.filePath(QStringLiteral("documents.sqlite")), identity, &time);
     }
     Json data(const QString &path) { return test::awaitTask(db->get(path)).data; }
-    CloudErrorCode errorOf(QCoro::Task<void> task) {
-        try {
-            test::awaitTask(std::move(task));
-        } catch (const CloudError &e) {
-            return e.code();
-        }
-        ADD_FAILURE() << "no error";
-        return CloudErrorCode::internal;
-    }
 
     QTemporaryDir dir;
     SessionIdentity identity;
@@ -78,7 +70,7 @@ TEST_F(DocumentTransforms, ArrayUnionDeduplicatesWhileIncrementAlwaysCounts) {
                                        {"notes", FieldValue::arrayUnion(Json::array({"x", "x"}))}}));
     EXPECT_EQ(data(path), (Json{{"count", 3}, {"notes", Json::array({"x"})}}));
     // An update of a missing document writes nothing, transforms or not.
-    EXPECT_EQ(errorOf(db->update(QStringLiteral("users/u1/settings/none"), Json{{"n", FieldValue::increment(1)}})),
+    EXPECT_EQ(test::cloudErrorOf(db->update(QStringLiteral("users/u1/settings/none"), Json{{"n", FieldValue::increment(1)}})),
               CloudErrorCode::notFound);
     EXPECT_FALSE(test::awaitTask(db->get(QStringLiteral("users/u1/settings/none"))).exists);
 }

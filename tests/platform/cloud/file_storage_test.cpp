@@ -2,6 +2,7 @@
 #include "platform/cloud/cloud_identity.h"
 #include "platform/cloud/file_storage.h"
 #include "support/await_task.h"
+#include "support/cloud_error_of.h"
 #include "support/event_loop.h"
 #include "support/qt_printers.h"
 #include "support/virtual_time.h"
@@ -30,15 +31,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    CloudErrorCode errorOf(auto task) {
-        try {
-            test::awaitTask(std::move(task));
-        } catch (const CloudError &e) {
-            return e.code();
-        }
-        ADD_FAILURE() << "no error";
-        return CloudErrorCode::internal;
-    }
     std::pair<int, QByteArray> fetch(const QUrl &url) {
         std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
         test::settleEventLoop([&] { return reply->isFinished(); }, 5000);
@@ -64,13 +56,13 @@ TEST_F(FileStorageTest, TheDownloadAddressServesTheSameBytesToTheOwnerOnly) {
 
     // Another user: refused through the API and over the address.
     identity.signIn(QStringLiteral("u2"), QStringLiteral("t2"));
-    EXPECT_EQ(errorOf(storage->downloadUrl(QStringLiteral("food_images/a1"))), CloudErrorCode::permissionDenied);
-    EXPECT_EQ(errorOf(storage->remove(QStringLiteral("food_images/a1"))), CloudErrorCode::permissionDenied);
-    EXPECT_EQ(errorOf(storage->putFile(QStringLiteral("food_images/a1"), photo)), CloudErrorCode::permissionDenied);
+    EXPECT_EQ(test::cloudErrorOf(storage->downloadUrl(QStringLiteral("food_images/a1"))), CloudErrorCode::permissionDenied);
+    EXPECT_EQ(test::cloudErrorOf(storage->remove(QStringLiteral("food_images/a1"))), CloudErrorCode::permissionDenied);
+    EXPECT_EQ(test::cloudErrorOf(storage->putFile(QStringLiteral("food_images/a1"), photo)), CloudErrorCode::permissionDenied);
     EXPECT_EQ(fetch(url).first, 403);
     identity.signOut();
     EXPECT_EQ(fetch(url).first, 403);
-    EXPECT_EQ(errorOf(storage->putFile(QStringLiteral("food_images/b"), photo)), CloudErrorCode::permissionDenied);
+    EXPECT_EQ(test::cloudErrorOf(storage->putFile(QStringLiteral("food_images/b"), photo)), CloudErrorCode::permissionDenied);
     // A guessed token is unknown.
     QUrl guessed = url;
     guessed.setPath(QStringLiteral("/o/00000000000000000000000000000000"));
@@ -79,7 +71,7 @@ TEST_F(FileStorageTest, TheDownloadAddressServesTheSameBytesToTheOwnerOnly) {
 
     test::awaitTask(storage->remove(QStringLiteral("food_images/a1")));
     EXPECT_EQ(fetch(url).first, 404);
-    EXPECT_EQ(errorOf(storage->downloadUrl(QStringLiteral("food_images/a1"))), CloudErrorCode::notFound);
+    EXPECT_EQ(test::cloudErrorOf(storage->downloadUrl(QStringLiteral("food_images/a1"))), CloudErrorCode::notFound);
 }
 
 TEST_F(FileStorageTest, ExpiredObjectsArePurgedHourlyOnVirtualTime) {
@@ -87,7 +79,7 @@ TEST_F(FileStorageTest, ExpiredObjectsArePurgedHourlyOnVirtualTime) {
     test::awaitTask(storage->putFile(QStringLiteral("food_images/old"), photo, {{QStringLiteral("expiration"), inAnHour}}));
     test::awaitTask(storage->putFile(QStringLiteral("food_images/kept"), photo));
     time.advance(1h);  // the purge at the hour sees it expire now
-    EXPECT_EQ(errorOf(storage->downloadUrl(QStringLiteral("food_images/old"))), CloudErrorCode::notFound);
+    EXPECT_EQ(test::cloudErrorOf(storage->downloadUrl(QStringLiteral("food_images/old"))), CloudErrorCode::notFound);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("data/storage_objects"))).entryList(QDir::Files).size(), 1);
     time.advance(5h);
     test::awaitTask(storage->downloadUrl(QStringLiteral("food_images/kept")));
@@ -96,10 +88,10 @@ TEST_F(FileStorageTest, ExpiredObjectsArePurgedHourlyOnVirtualTime) {
 TEST_F(FileStorageTest, BadObjectPathsAreRefused) {
     for (const char *path : {"", "/a", "a/", "a//b", "../x", "food_images/..", "a/./b", "a b", "a\\b", "ü"}) {
         EXPECT_FALSE(isValidObjectPath(QString::fromUtf8(path))) << path;
-        EXPECT_EQ(errorOf(storage->putFile(QString::fromUtf8(path), photo)), CloudErrorCode::invalidArgument) << path;
+        EXPECT_EQ(test::cloudErrorOf(storage->putFile(QString::fromUtf8(path), photo)), CloudErrorCode::invalidArgument) << path;
     }
     EXPECT_TRUE(isValidObjectPath(QStringLiteral("food_images/1b2c-3d_4.e")));
-    EXPECT_EQ(errorOf(storage->putFile(QStringLiteral("food_images/x"), dir.filePath(QStringLiteral("missing.jpg")))),
+    EXPECT_EQ(test::cloudErrorOf(storage->putFile(QStringLiteral("food_images/x"), dir.filePath(QStringLiteral("missing.jpg")))),
               CloudErrorCode::invalidArgument);
 }
 
