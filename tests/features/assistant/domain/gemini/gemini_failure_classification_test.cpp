@@ -2,6 +2,8 @@
 #include "features/assistant/domain/gemini/gemini_failure_classification.h"
 #include "platform/ai/not_configured_model_client.h"
 #include "platform/ai/rest_model_client.h"
+#include "platform/cloud/cloud_functions.h"
+#include "platform/cloud/cloud_identity.h"
 #include "support/await_task.h"
 #include "support/event_loop.h"
 #include "support/qt_printers.h"
@@ -141,5 +143,30 @@ TEST_P(ClassifyRun, ErrorOfARealRunClassifiesAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ClassifyRun, ::testing::ValuesIn(kRuns),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(GeminiFailureFallback, ANetworkFailureOfTheModelIsAnsweredByTheCallableFunctionOfTheSameServer) {
+    korvella::test::ScriptedModelServer server(
+        korvella::test::ScriptedModelServer::readScript(QStringLiteral(KORVELLA_MODEL_SCRIPTS "/food_fallback.json")));
+    ASSERT_TRUE(server.listen());
+    ModelClientOptions options;
+    options.endpoint = server.url().toString();
+    options.apiKey = QStringLiteral("k");
+    RestModelClient client(options);
+    ModelStreamPtr stream = client.generativeModel(ModelConfig{QStringLiteral("m"), {}, {}, std::nullopt})
+                                ->streamGenerateContent({ModelContent::text(QStringLiteral("Two eggs and toast"))});
+    std::exception_ptr error;
+    QObject::connect(stream.get(), &ModelStream::failed, [&](std::exception_ptr e) { error = e; });
+    stream->start();
+    ASSERT_TRUE(korvella::test::settleEventLoop([&] { return bool(error); }, 10000));
+    ASSERT_EQ(classifyGeminiFailure(error), GeminiFailureClassification::network);
+
+    SessionIdentity identity;
+    identity.signIn(QStringLiteral("u1"), QStringLiteral("id-token"));
+    RestCloudFunctions functions(server.url().toString(), identity, nullptr);
+    const Json foods = korvella::test::awaitTask(functions.call(
+        QStringLiteral("foodDescriptionFlow"), Json{{"description", "Two eggs and toast"}}, std::chrono::seconds(10)));
+    EXPECT_EQ(foods["foods"][0]["name"], "Oatmeal");
+    EXPECT_EQ(server.problems(), QStringList());
+}
 
 }  // namespace gemini_failure_classification_test
