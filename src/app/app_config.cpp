@@ -4,6 +4,9 @@
 #include "core/korvella_logger.h"
 
 #include <QFile>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QStringList>
 
 namespace korvella {
@@ -48,6 +51,32 @@ QString checkedUrl(const QString &url, const QString &where, const QString &sour
     return url;
 }
 
+// A service address: https, or plain http to a loopback host (a local or
+// scripted service), without a trailing slash.
+QString checkedServiceUrl(const QString &url, const QString &where, const QString &source) {
+    if (url.isEmpty()) return url;
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString host = parsed.host();
+    const bool loopback = host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+    const bool scheme = parsed.scheme() == QLatin1String("https") || (parsed.scheme() == QLatin1String("http") && loopback);
+    if (!parsed.isValid() || host.isEmpty() || !scheme || url.endsWith(QLatin1Char('/')) || parsed.hasQuery() ||
+        parsed.hasFragment() || !parsed.userInfo().isEmpty()) {
+        throw ConfigError(QStringLiteral("%1: \"%2\" must be an https:// URL (or http:// on a loopback host) without a "
+                                         "trailing slash")
+                              .arg(source, where)
+                              .toStdString());
+    }
+    return url;
+}
+
+QString checkedApiVersion(const QString &version, const QString &where, const QString &source) {
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    if (!pattern.match(version).hasMatch()) {
+        throw ConfigError(QStringLiteral("%1: \"%2\" must be a version name such as v1beta").arg(source, where).toStdString());
+    }
+    return version;
+}
+
 }  // namespace
 
 AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
@@ -79,6 +108,16 @@ AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
         const QString id = readText(project, "project_id", QStringLiteral("cloud_projects"), source);
         if (!id.isEmpty()) s.cloudProjectIds[QString::fromLatin1(environment)] = id;
     }
+    const Json &ai = section(json, "ai", source);
+    s.ai.endpoint = checkedServiceUrl(readText(ai, "endpoint", QStringLiteral("ai"), source), QStringLiteral("ai.endpoint"),
+                                      source);
+    if (const QString v = readText(ai, "api_version", QStringLiteral("ai"), source); !v.isEmpty()) {
+        s.ai.apiVersion = checkedApiVersion(v, QStringLiteral("ai.api_version"), source);
+    }
+    s.ai.apiKey = readText(ai, "api_key", QStringLiteral("ai"), source);
+    s.ai.model = readText(ai, "model", QStringLiteral("ai"), source);
+    s.functionsUrl = checkedServiceUrl(readText(json, "functions_url", QStringLiteral("settings"), source),
+                                       QStringLiteral("functions_url"), source);
     return s;
 }
 
@@ -114,6 +153,15 @@ void AppSettings::applyEnvironment() {
     apply("KORVELLA_WEB_SITE_URL", webSiteUrl);
     apply("KORVELLA_VIDEO_HOST_URL", videoHostUrl);
     videoHostUrl = checkedUrl(videoHostUrl, QStringLiteral("KORVELLA_VIDEO_HOST_URL"), QStringLiteral("environment"));
+    const QString environment = QStringLiteral("environment");
+    apply("KORVELLA_AI_ENDPOINT", ai.endpoint);
+    ai.endpoint = checkedServiceUrl(ai.endpoint, QStringLiteral("KORVELLA_AI_ENDPOINT"), environment);
+    apply("KORVELLA_AI_API_VERSION", ai.apiVersion);
+    ai.apiVersion = checkedApiVersion(ai.apiVersion, QStringLiteral("KORVELLA_AI_API_VERSION"), environment);
+    apply("KORVELLA_AI_API_KEY", ai.apiKey);
+    apply("KORVELLA_AI_MODEL", ai.model);
+    apply("KORVELLA_FUNCTIONS_URL", functionsUrl);
+    functionsUrl = checkedServiceUrl(functionsUrl, QStringLiteral("KORVELLA_FUNCTIONS_URL"), environment);
 }
 
 AppConfig &AppConfig::instance() {

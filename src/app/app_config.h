@@ -49,6 +49,17 @@ struct AppSettings {
     // ("cloud_projects": {"production": {"project_id": ...}}); empty: the
     // embedded backends.
     std::map<QString, QString> cloudProjectIds;
+    // The generative model service ("ai" section). Without an endpoint and
+    // a key the coach has no model and says so.
+    struct Ai {
+        QString endpoint;  // https://, or http:// on a loopback host
+        QString apiVersion = QStringLiteral("v1beta");
+        QString apiKey;
+        QString model;  // when set, replaces the model name the app asks for
+    };
+    Ai ai;
+    // The host of the callable cloud functions ("functions_url"); empty: none.
+    QString functionsUrl;
 
     // Reads the JSON file; throws ConfigError naming the file and the problem.
     static AppSettings fromFile(const QString &path);
@@ -58,6 +69,8 @@ struct AppSettings {
     // KORVELLA_<PRODUCTION|STAGING|DEVELOPMENT>_BASE_URL and
     // KORVELLA_SUPPORT_CHAT_TOKEN, KORVELLA_WEB_SITE_URL and KORVELLA_VIDEO_HOST_URL
     // replace what is set; the video host is checked like the file's value.
+    // KORVELLA_AI_ENDPOINT, KORVELLA_AI_API_VERSION, KORVELLA_AI_API_KEY,
+    // KORVELLA_AI_MODEL and KORVELLA_FUNCTIONS_URL likewise.
     void applyEnvironment();
 };
 

@@ -7,6 +7,8 @@
 #include "core/korvella_logger.h"
 #include "di/no_briefing_coach.h"
 #include "di/no_nutrition_service.h"
+#include "platform/ai/not_configured_model_client.h"
+#include "platform/ai/rest_model_client.h"
 #include "platform/apple/app_group_suite.h"
 #include "platform/apple/health_store.h"
 #include "platform/apple/live_activities.h"
@@ -15,10 +17,12 @@
 #include "platform/apple/tracking_permission.h"
 #include "platform/apple/watch_session.h"
 #include "platform/cloud/bug_reporter.h"
+#include "platform/cloud/cloud_functions.h"
 #include "platform/cloud/crash_reporter.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/cloud/embedded_document_database.h"
 #include "platform/cloud/embedded_realtime_database.h"
+#include "platform/cloud/file_storage.h"
 #include "platform/cloud/embedded_remote_config.h"
 #include "platform/cloud/json_lines_recorder.h"
 #include "platform/cloud/local_analytics_sinks.h"
@@ -468,6 +472,40 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     // 27. The nutrition service: a stand-in until the app has one.
     provide<NutritionServiceProtocol>(locator, "NutritionService",
                                       [] { return std::make_shared<NoNutritionService>(); }, constructed);
+
+    // The coach's platform layers. The model client talks to the configured
+    // model service; without an endpoint and a key, every call fails as "not
+    // configured" and nothing reaches the network.
+    provide<GenerativeModelClient>(locator, "GenerativeModelClient", [&]() -> std::shared_ptr<GenerativeModelClient> {
+        const AppSettings::Ai &ai = settings.ai;
+        if (ai.endpoint.isEmpty() || ai.apiKey.isEmpty()) {
+            KorvellaLogger::log(QStringLiteral("AI model client: not configured (no model endpoint and key set)"),
+                                EKorvellaLoggerLevels::info);
+            return std::make_shared<NotConfiguredModelClient>();
+        }
+        ModelClientOptions options;
+        options.endpoint = ai.endpoint;
+        options.apiVersion = ai.apiVersion;
+        options.apiKey = ai.apiKey;
+        options.model = ai.model;
+        KorvellaLogger::log(QStringLiteral("AI model client: configured"), EKorvellaLoggerLevels::info);
+        return keep(std::make_unique<RestModelClient>(std::move(options)));
+    }, constructed);
+    provide<CloudFunctions>(locator, "CloudFunctions", [&]() -> std::shared_ptr<CloudFunctions> {
+        if (settings.functionsUrl.isEmpty()) return std::make_shared<NotConfiguredCloudFunctions>();
+        auto appCheckToken = [&locator]() -> QCoro::Task<std::optional<QString>> {
+            auto appCheck = locator.get<EmbeddedAppCheck>();
+            co_return co_await appCheck->getToken(false);
+        };
+        return keep(std::make_unique<RestCloudFunctions>(settings.functionsUrl, *layers->identity, appCheckToken));
+    }, constructed);
+    locator.registerSingleton<DocumentDatabase>(std::shared_ptr<DocumentDatabase>(layers, layers->documents.get()));
+    // The file storage: made at its first lookup.
+    locator.registerLazySingleton<FileStorage>([keep, layers, constructed, dir = context.dataDir] {
+        auto storage = keep(std::make_unique<EmbeddedFileStorage>(dir, *layers->identity));
+        constructed("FileStorage");
+        return std::shared_ptr<FileStorage>(storage, storage.get());
+    });
 }
 
 }  // namespace korvella::di

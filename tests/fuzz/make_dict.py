@@ -7,7 +7,10 @@ import glob
 import re
 
 words = set()
-for path in glob.glob('src/app/models/**/*.[ch]*', recursive=True):
+sources = glob.glob('src/app/models/**/*.[ch]*', recursive=True)
+# The coach's wire readers: the model protocol and the callable functions.
+sources += glob.glob('src/platform/ai/*.[ch]*') + glob.glob('src/platform/cloud/cloud_functions.*')
+for path in sources:
     with open(path, encoding='utf-8') as f:
         words.update(re.findall(r'"([A-Za-z_][A-Za-z0-9_ ]{1,40})"', f.read()))
 lines = ['# Keys and stored names of the records; written by make_dict.py.']

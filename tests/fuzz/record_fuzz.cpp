@@ -57,6 +57,9 @@
 #include "core/json_parse.h"
 #include "core/json_write.h"
 #include "core/number_formatters.h"
+#include "platform/ai/model_content.h"
+#include "platform/ai/sse_event_splitter.h"
+#include "platform/cloud/cloud_functions.h"
 #include "support/await_task.h"
 #include "utilities/services/database/local_document_store.h"
 
@@ -704,6 +707,82 @@ void appSettings(const Json &map) {
     }
 }
 
+// ---- the coach's wire readers --------------------------------------------------------
+
+// A model answer's body; a documented decode error (ModelError) ends the
+// input. What is read goes back on the wire as the same content.
+void modelResponse(std::string_view body) {
+    ModelResponse response;
+    try {
+        response = decodeModelResponse(body);
+    } catch (const ModelError &) {
+        return;
+    }
+    if (!response.content) return;
+    Json again = Json::object();
+    again["candidates"] = Json::array({Json::object({{"content", response.content->toJson()}})});
+    const ModelResponse reread = decodeModelResponseValue(again);
+    if (!reread.content || reread.content->parts != response.content->parts || reread.text != response.text ||
+        reread.functionCalls != response.functionCalls) {
+        fail("model_response", "a content does not read back: " + again.dump());
+    }
+}
+
+// What the client makes of the events of `pieces`, as one line each: the
+// decoded text and calls, the error text, and "too large" when the event cap
+// ended the stream.
+std::vector<std::string> modelStreamOutcome(const std::vector<std::string_view> &pieces) {
+    SseEventSplitter splitter(4096);
+    std::vector<SseEvent> events;
+    std::vector<std::string> out;
+    try {
+        for (std::string_view piece : pieces) splitter.feed(piece, events);
+        splitter.finish(events);
+    } catch (const ModelResponseTooLargeError &) {
+        out.push_back("too large");
+    }
+    for (const SseEvent &event : events) {
+        if (!event.hasData) {
+            out.push_back("no data");
+            continue;
+        }
+        try {
+            const ModelResponse r = decodeModelResponse(event.data);
+            std::string line = "text " + r.text.value_or(QStringLiteral("<none>")).toStdString();
+            for (const ModelFunctionCall &call : r.functionCalls) line += " call " + call.name.toStdString();
+            out.push_back(line);
+        } catch (const ModelError &e) {
+            out.push_back(std::string("error ") + e.what());
+        }
+    }
+    return out;
+}
+
+// Raw bytes of a stream, split and decoded fed whole and fed in pieces cut at
+// offsets taken from the input itself: both give the same events and errors.
+void modelStream(std::string_view bytes) {
+    std::vector<std::string_view> pieces;
+    std::size_t at = 0, i = 0;
+    while (at < bytes.size()) {
+        const std::size_t length = 1 + static_cast<unsigned char>(bytes[i++ % bytes.size()]) % 97;
+        pieces.push_back(bytes.substr(at, length));
+        at += length;
+    }
+    if (modelStreamOutcome({bytes}) != modelStreamOutcome(pieces)) fail("model_stream", "pieces read differently");
+}
+
+// A callable function's response body under the status its first byte picks.
+void functionResultBody(std::string_view input) {
+    if (input.empty()) return;
+    static const int statuses[] = {200, 400, 401, 403, 404, 429, 500, 503};
+    const int status = statuses[static_cast<unsigned char>(input[0]) % 8];
+    try {
+        (void)functionResult(status, input.substr(1));
+    } catch (const FunctionsError &e) {
+        if (e.code().isEmpty()) fail("function_result", "an error without a code");
+    }
+}
+
 using JsonTarget = void (*)(const Json &);
 using TextTarget = void (*)(std::string_view);
 
@@ -744,6 +823,9 @@ const Target kTargets[] = {
     {'0', "local_document", nullptr, localDocument},
     {'1', "texts", nullptr, texts},
     {'2', "app_settings", appSettings, nullptr},
+    {'3', "model_response", nullptr, modelResponse},
+    {'4', "model_stream", nullptr, modelStream},
+    {'5', "function_result", nullptr, functionResultBody},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

@@ -3,6 +3,8 @@
 // The environment for starting the desktop program as a test's child
 // process: no display, and the app-group folder inside the test's folder.
 
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -13,6 +15,18 @@ inline QProcessEnvironment headlessDesktopEnvironment(const QTemporaryDir &dir) 
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("KORVELLA_APP_GROUPS_DIR"), dir.filePath(QStringLiteral("groups")));
     return env;
+}
+
+// What a running program writes until `marker` appears, it stops, or
+// `limitMs` pass.
+inline QByteArray readUntil(QProcess &process, const QByteArray &marker, int limitMs = 20000) {
+    QDeadlineTimer deadline(limitMs);
+    QByteArray output;
+    while (!output.contains(marker) && !deadline.hasExpired() && process.state() == QProcess::Running) {
+        process.waitForReadyRead(200);
+        output += process.readAll();
+    }
+    return output;
 }
 
 }  // namespace korvella::test

@@ -1,5 +1,9 @@
 #include "platform/cloud/document_database.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <QTimeZone>
 
 namespace korvella {
@@ -51,7 +55,124 @@ QStringList collectionSegments(const QString &path) {
 
 }  // namespace cloudpath
 
+namespace FieldValue {
+
+namespace {
+Json transform(const char *kind) { return Json::object({{"__transform__", kind}}); }
+}  // namespace
+
+Json arrayUnion(Json elements) {
+    Json t = transform("arrayUnion");
+    t["elements"] = elements.is_array() ? std::move(elements) : Json::array();
+    return t;
+}
+
+Json increment(Json by) {
+    Json t = transform("increment");
+    t["by"] = by.is_number() ? std::move(by) : Json(0);
+    return t;
+}
+
+Json serverTimestamp() { return transform("serverTimestamp"); }
+
+}  // namespace FieldValue
+
+QString automaticDocumentId(RandomSource &random) {
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString id;
+    id.reserve(20);
+    for (int i = 0; i < 20; ++i) id += QLatin1Char(alphabet[random.uniformIndex(sizeof(alphabet) - 1)]);
+    return id;
+}
+
+namespace {
+QCoro::Task<QString> pathOnceWritten(QCoro::Task<void> write, QString path) {
+    co_await std::move(write);
+    co_return path;
+}
+}  // namespace
+
+QCoro::Task<QString> addDocument(DocumentDatabase &database, const QString &collectionPath, Json data,
+                                 RandomSource &random) {
+    cloudpath::collectionSegments(collectionPath);
+    const QString path = collectionPath + QLatin1Char('/') + automaticDocumentId(random);
+    QCoro::Task<void> write = database.set(path, std::move(data));
+    return pathOnceWritten(std::move(write), path);
+}
+
 namespace jsonmerge {
+
+namespace {
+
+const Json *transformOf(const Json &value) {
+    if (!value.is_object()) return nullptr;
+    auto it = value.find("__transform__");
+    return it != value.end() && it->is_string() ? &*it : nullptr;
+}
+
+Json incremented(const Json &stored, const Json &by) {
+    if (stored.is_number_integer() && by.is_number_integer()) {
+        const auto a = stored.get<std::int64_t>();
+        const auto b = by.get<std::int64_t>();
+        std::int64_t sum;
+        if (__builtin_add_overflow(a, b, &sum)) {
+            sum = b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+        }
+        return sum;
+    }
+    if (!stored.is_number()) return by;
+    return stored.get<double>() + by.get<double>();
+}
+
+Json resolved(Json value, const Json *stored, const QDateTime &now) {
+    if (const Json *kind = transformOf(value)) {
+        const std::string name = kind->get<std::string>();
+        if (name == "serverTimestamp") return timestampValue(now);
+        if (name == "increment") return incremented(stored ? *stored : Json(), value.value("by", Json(0)));
+        if (name == "arrayUnion") {
+            Json result = stored && stored->is_array() ? *stored : Json::array();
+            for (const Json &element : value.value("elements", Json::array())) {
+                if (std::find(result.begin(), result.end(), element) == result.end()) result.push_back(element);
+            }
+            return result;
+        }
+        throw CloudError(CloudErrorCode::invalidArgument,
+                         QStringLiteral("Unknown field transform \"%1\"").arg(QString::fromStdString(name)));
+    }
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const Json *child = nullptr;
+            if (stored && stored->is_object()) {
+                auto found = stored->find(it.key());
+                if (found != stored->end()) child = &*found;
+            }
+            *it = resolved(std::move(*it), child, now);
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+Json resolveTransforms(Json data, const Json &stored, const QDateTime &now, bool dottedKeys) {
+    if (!data.is_object()) return data;
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        const Json *current = stored.is_object() ? &stored : nullptr;
+        const QStringList path = dottedKeys ? QString::fromStdString(it.key()).split(QLatin1Char('.'))
+                                            : QStringList{QString::fromStdString(it.key())};
+        for (const QString &segment : path) {
+            if (!current || !current->is_object()) {
+                current = nullptr;
+                break;
+            }
+            auto found = current->find(segment.toStdString());
+            current = found != current->end() ? &*found : nullptr;
+        }
+        *it = resolved(std::move(*it), current, now);
+    }
+    return data;
+}
+
 
 Json deepMerge(Json base, const Json &patch) {
     if (!base.is_object() || !patch.is_object()) return patch;

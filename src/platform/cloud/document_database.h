@@ -6,6 +6,7 @@
 // on SQLite, or a client of a hosted service.
 
 #include "core/json.h"
+#include "core/random_source.h"
 #include "platform/cloud/cloud_error.h"
 
 #include <qcoro/qcorotask.h>
@@ -142,6 +143,26 @@ public:
 Json timestampValue(const QDateTime &time);
 std::optional<QDateTime> readTimestamp(const Json &value);
 
+// Field values that a write computes from the stored document inside its
+// transaction, in set (merge or not), update and batches. A field value that
+// is one of these maps is never stored as it is.
+namespace FieldValue {
+// Appends each element unless an equal one is there already.
+Json arrayUnion(Json elements);
+// Adds `by` to the stored number (none or not a number counts as 0): an
+// integer stays an integer (saturating), a real or a real operand gives a real.
+Json increment(Json by);
+// The backend's clock at the write, as timestampValue.
+Json serverTimestamp();
+}  // namespace FieldValue
+
+// A new automatic document id: 20 letters and digits.
+QString automaticDocumentId(RandomSource &random);
+// Sets `data` under a new automatic id in `collectionPath`; the new
+// document's path. Throws invalid-argument for a path that names no collection.
+QCoro::Task<QString> addDocument(DocumentDatabase &database, const QString &collectionPath, Json data,
+                                 RandomSource &random);
+
 namespace cloudpath {
 // The segments of a path; throws invalid-argument for an empty path or an
 // empty segment.
@@ -157,6 +178,10 @@ namespace jsonmerge {
 Json deepMerge(Json base, const Json &patch);
 // Sets each field of `fields`; a key "a.b" reaches into the map "a".
 Json applyFieldUpdates(Json base, const Json &fields);
+// `data` with its field transforms (FieldValue) replaced by their values
+// over `stored` (null: none), at `now`. With `dottedKeys`, the top-level keys
+// of `data` are field paths ("a.b"), as in an update.
+Json resolveTransforms(Json data, const Json &stored, const QDateTime &now, bool dottedKeys);
 }  // namespace jsonmerge
 
 }  // namespace korvella

@@ -63,7 +63,7 @@ private:
 };
 
 EmbeddedDocumentDatabase::EmbeddedDocumentDatabase(const QString &filePath, const CloudIdentity &identity, Clock *clock)
-    : db_(std::make_unique<SqliteConnection>(filePath)), owner_(identity, clock),
+    : db_(std::make_unique<SqliteConnection>(filePath)), owner_(identity, clock), clock_(clock ? *clock : appClock()),
       listeners_(std::make_shared<ListenerList>()) {
     db_->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS documents (path TEXT PRIMARY KEY, parent TEXT NOT NULL, "
                              "owner TEXT, data TEXT NOT NULL)"));
@@ -181,6 +181,9 @@ void EmbeddedDocumentDatabase::applyWrite(DocumentWrite &write, const QString &u
         throw CloudError(CloudErrorCode::invalidArgument,
                          QStringLiteral("The data for \"%1\" is not a map").arg(write.path));
     }
+    // Field transforms read the stored values this transaction sees.
+    write.data = jsonmerge::resolveTransforms(std::move(write.data), existing ? *existing : Json(), clock_.now(),
+                                              write.kind == DocumentWrite::Kind::update);
     Json next;
     if (write.kind == DocumentWrite::Kind::update) {
         if (!existing) {

@@ -21,7 +21,8 @@ namespace korvella {
 class EmbeddedDocumentDatabase : public DocumentDatabase {
 public:
     // Throws StorageError when the file cannot be opened.
-    // `clock` (appClock() when null) tells when the owner's token expires.
+    // `clock` (appClock() when null) tells when the owner's token expires and
+    // gives server time stamps.
     EmbeddedDocumentDatabase(const QString &filePath, const CloudIdentity &identity, Clock *clock = nullptr);
     ~EmbeddedDocumentDatabase() override;
 
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<SqliteConnection> db_;
     // The signed-in user, verified once for a sign-in and token.
     VerifiedOwner owner_;
+    Clock &clock_;  // the server's time of field transforms
     bool online_ = true;
     std::shared_ptr<ListenerList> listeners_;
 };

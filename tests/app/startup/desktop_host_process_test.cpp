@@ -48,12 +48,7 @@ TEST(DesktopHostProcess, ADeepLinkHandedToTheRunningInstanceReachesTheAnalyticsR
     running.start(kProgram, {QStringLiteral("--data-dir"), dataDir});
     ASSERT_TRUE(running.waitForStarted());
     // The running instance listens once start-up is done.
-    QDeadlineTimer ready(20000);
-    QByteArray output;
-    while (!output.contains("Root view shown") && !ready.hasExpired() && running.state() == QProcess::Running) {
-        running.waitForReadyRead(200);
-        output += running.readAll();
-    }
+    const QByteArray output = korvella::test::readUntil(running, "Root view shown");
     ASSERT_TRUE(output.contains("Root view shown")) << output.toStdString();
     QThread::msleep(300);
 

@@ -47,6 +47,8 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   // nutrition service's stand-ins.
                                   "WakeLock", "AppStateSource", "SoundPlayerMaker", "DailyBriefingCoach",
                                   "NutritionService",
+                                  // The coach's model client and callable functions.
+                                  "GenerativeModelClient", "CloudFunctions",
                                   // The root view's workout session: its rest timer and its clock.
                                   "TimerService", "TimerService",
                                   // The app frame's first build sets a new one's language.
