@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OpensAtFirstSetNotLogged, ::testing::ValuesIn(kO
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SetEntryPage, NeighboursPreloadAndTheNextName) {
-    catalogue.add(QStringLiteral("mine"), Json{{"name", "Mine"}, {"main_equipment", "custom_exercise"}});
+    catalogue.add(QStringLiteral("mine"), Json{{"name", "Mine"}, {"mainEquipment", "custom_exercise"}});
     auto first = exerciseWith(QStringLiteral("bench"), 1);
     auto second = superSetOf({exerciseWith(QStringLiteral("squat"), 1), exerciseWith(QStringLiteral("mine"), 1)});
     auto third = exerciseWith(QStringLiteral("row"), 2, 1);

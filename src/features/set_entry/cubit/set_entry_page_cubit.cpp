@@ -9,6 +9,8 @@
 #include "core/clock.h"
 #include "core/korvella_logger.h"
 #include "features/alert/cubit/alert_protocol.h"
+#include "features/set_entry/cubit/set_entry_navigator_protocol.h"
+#include "features/set_entry/cubit/set_field_cubit.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/set_logging_protocol.h"
 #include "l10n/translations.h"
@@ -389,6 +391,70 @@ void SetEntryPageCubit::toggleHistoryView() {
     SharedPrefs &prefs = services_.prefs ? *services_.prefs : sharedPrefs();
     prefs.setBool(QLatin1String(kSetEntryHistoryViewToggledKey), toggled);
 }
+
+// --- Buttons ---
+
+std::shared_ptr<const ExerciseItem> SetEntryPageCubit::informationEntryOf(const SetEntryPageState &s) {
+    if (!s.currentExercise) return nullptr;
+    auto entry = s.currentExercise->exerciseItem();
+    return entry && !entry->isCustomExercise() ? entry : nullptr;
+}
+
+QString SetEntryPageCubit::exerciseNameOf(const SetEntryPageState &s) {
+    const auto entry = s.currentExercise ? s.currentExercise->exerciseItem() : nullptr;
+    return entry ? entry->name : QString();
+}
+
+void SetEntryPageCubit::openExerciseDescription() {
+    if (isClosed() || !services_.navigator) return;
+    if (auto entry = informationEntryOf(state())) services_.navigator->pushExerciseDescription(entry);
+}
+
+void SetEntryPageCubit::openAddSetOptions() {
+    if (isClosed() || !services_.navigator) return;
+    QPointer<SetEntryPageCubit> self(this);
+    SetEntryNavigatorProtocol::AddSetOptions options;
+    options.currentSet = currentSet();
+    options.onAddWarmupSetPressed = [self] {
+        if (self) self->addWarmupSet();
+    };
+    options.onAddWorkingSetPressed = [self] {
+        if (self) self->addWorkingSet();
+    };
+    options.onAddDropSetPressed = [self, set = options.currentSet] {
+        if (self && set) self->addDropSet(set->warmupSet, set);
+    };
+    options.onAddNotesPressed = [self] {
+        if (!self || self->isClosed() || !self->state().currentExercise) return;
+        runGuarded(self.data(), QStringLiteral("SetEntryPageCubit.addNotes"), &SetEntryPageCubit::addNotes,
+                   self->state().currentExercise);
+    };
+    services_.navigator->pushAddSetOptions(std::move(options));
+}
+
+GuardedTask SetEntryPageCubit::addNotes(std::shared_ptr<WorkoutExercise> exercise) {
+    SetEntryNavigatorProtocol *navigator = services_.navigator;
+    if (!navigator) co_return;
+    co_await navigator->pushExerciseNotes(std::move(exercise));
+    if (!isClosed()) saveAndUpdate();  // the page shows the new notes
+}
+
+IconGlyph SetEntryPageCubit::previousIcon(bool rightToLeft) const {
+    // keyboard_double_arrow_left / _right
+    return IconFonts::icon(IconStyle::material, rightToLeft ? 0xEAC9 : 0xEAC3, 24);
+}
+
+IconGlyph SetEntryPageCubit::nextIcon(bool rightToLeft) const {
+    return IconFonts::icon(IconStyle::material, rightToLeft ? 0xEAC3 : 0xEAC9, 24);
+}
+
+QColor SetEntryPageCubit::buttonColor() const { return SetEntryColors::mutedTone(); }
+
+IconGlyph SetEntryPageCubit::addIcon() const { return IconFonts::icon(IconStyle::material, 0xE145, 24); }
+
+IconGlyph SetEntryPageCubit::informationIcon() const { return IconFonts::icon(IconStyle::material, 0xE88F, 24); }
+
+IconGlyph SetEntryPageCubit::historyIcon() const { return IconFonts::icon(IconStyle::material, 0xE889, 24); }
 
 // --- Reactions ---
 

@@ -11,11 +11,14 @@
 // fixed state whose operations do nothing (FixedSetEntryPageCubit).
 
 #include "core/change_notifier.h"
+#include "core/async.h"
 #include "core/cubit.h"
 #include "features/set_entry/cubit/set_entry_page_state.h"
+#include "utilities/components/icons/icon_fonts.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -33,6 +36,8 @@ class FrameScheduler;
 class Haptics;
 class ScheduledTask;
 class Scheduler;
+class ExerciseItem;
+class SetEntryNavigatorProtocol;
 class SetLoggingProtocol;
 class SharedPrefs;
 class WorkoutKeyboardCubit;
@@ -54,6 +59,15 @@ class SetEntryPageCubit : public Cubit<SetEntryPageState> {
     KORVELLA_STATE_PROPERTY(bool, isKeyboardOpen, s.isKeyboardOpen)
     KORVELLA_STATE_PROPERTY(int, forceLoadCount, s.forceLoadCount)
     KORVELLA_STATE_PROPERTY(bool, historyViewToggled, s.historyViewToggled)
+    // The top bar's side buttons: the information button for a catalogue
+    // exercise that is not a custom one, the history button; both only while
+    // the keyboard is closed.
+    KORVELLA_STATE_PROPERTY(bool, showInformationButton, !s.isKeyboardOpen && informationEntryOf(s) != nullptr)
+    KORVELLA_STATE_PROPERTY(bool, showHistoryButton, !s.isKeyboardOpen)
+    // The shown exercise's catalogue name; empty without an entry.
+    KORVELLA_STATE_PROPERTY(QString, exerciseName, exerciseNameOf(s))
+    // The buttons' background: a muted tone of the page's colour.
+    Q_PROPERTY(QColor buttonColor READ buttonColor CONSTANT)
 
 public:
     // Shared, all outliving the holder; the ones marked so may be empty.
@@ -78,6 +92,7 @@ public:
         Haptics *haptics = nullptr;                // appHaptics() when null
         Scheduler *scheduler = nullptr;            // appScheduler() when null
         FrameScheduler *frames = nullptr;          // a QtFrameScheduler when null
+        SetEntryNavigatorProtocol *navigator = nullptr;  // may be null: the buttons open nothing
     };
 
     // Opens `item` at its first set not yet logged.
@@ -112,6 +127,21 @@ public:
     Q_INVOKABLE virtual void toggleHistoryView();
     Q_INVOKABLE virtual void saveAndUpdate();
 
+    // The information button: the shown exercise's description.
+    Q_INVOKABLE virtual void openExerciseDescription();
+    // The add button: the add-set sheet over the current set. Its note action
+    // waits for the notes sheet to close, then saves and updates.
+    Q_INVOKABLE virtual void openAddSetOptions();
+
+    // The buttons' icons; the arrows point back and forward in the layout's
+    // direction.
+    Q_INVOKABLE korvella::IconGlyph previousIcon(bool rightToLeft) const;
+    Q_INVOKABLE korvella::IconGlyph nextIcon(bool rightToLeft) const;
+    Q_INVOKABLE korvella::IconGlyph addIcon() const;
+    Q_INVOKABLE korvella::IconGlyph informationIcon() const;
+    Q_INVOKABLE korvella::IconGlyph historyIcon() const;
+    QColor buttonColor() const;
+
 protected:
     // A holder over a fixed state: no services, no subscriptions.
     explicit SetEntryPageCubit(SetEntryPageState fixed, QObject *parent = nullptr);
@@ -127,6 +157,9 @@ private:
     bool isPastWorkout() const;
     // The item at `order` in the workout of `item`; null when there is none.
     static std::shared_ptr<WorkoutItem> itemAt(int order, const WorkoutItem &item);
+    static std::shared_ptr<const ExerciseItem> informationEntryOf(const SetEntryPageState &s);
+    static QString exerciseNameOf(const SetEntryPageState &s);
+    GuardedTask addNotes(std::shared_ptr<WorkoutExercise> exercise);
     static QCoro::Task<bool> deleteAfterConfirmation(QPointer<SetEntryPageCubit> self, AlertProtocol *alert,
                                                      ExerciseStandardSetPtr set);
     Haptics &haptics() const;
@@ -163,6 +196,8 @@ public:
     QCoro::Task<bool> deleteSet(ExerciseStandardSetPtr) override { co_return false; }
     void toggleHistoryView() override {}
     void saveAndUpdate() override {}
+    void openExerciseDescription() override {}
+    void openAddSetOptions() override {}
 };
 
 }  // namespace korvella

@@ -9,18 +9,13 @@ Item {
     id: root
     objectName: "setFieldView"
 
-    required property SetFieldCubit field
+    // Drawn once the holder is there.
+    property SetFieldCubit field: null
 
     implicitWidth: 120 * ScreenScale.widthFactor
-    implicitHeight: root.field.isRestTime ? restRow.implicitHeight : column.implicitHeight
+    implicitHeight: content.item ? content.item.implicitHeight : 0
 
     readonly property real valueSize: AppTheme.titleMediumSize * ScreenScale.fontFactor
-
-    MouseArea {
-        objectName: "setFieldTapArea"
-        anchors.fill: parent
-        onClicked: root.field.tapped()
-    }
 
     // The value box: the read-only field over its fill and outline.
     component ValueBox: Rectangle {
@@ -86,58 +81,73 @@ Item {
         }
     }
 
-    Column {
-        id: column
-        visible: !root.field.isRestTime
-        width: root.width
-        spacing: 4
+    Loader {
+        id: content
+        anchors.fill: parent
+        active: root.field !== null
+        sourceComponent: Item {
+            implicitHeight: root.field.isRestTime ? restRow.implicitHeight : column.implicitHeight
 
-        Text {
-            objectName: "setFieldLabel"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: root.field.label
-            textFormat: Text.PlainText
-            color: "white"
-            font.pixelSize: AppTheme.labelLargeSize * ScreenScale.fontFactor * 0.85
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 6
-            elide: Text.ElideNone
-        }
-        ValueBox {
-            width: parent.width
-        }
-    }
+            MouseArea {
+                objectName: "setFieldTapArea"
+                anchors.fill: parent
+                onClicked: root.field.tapped()
+            }
 
-    Row {
-        id: restRow
-        objectName: "setFieldRestRow"
-        visible: root.field.isRestTime
-        width: root.width
-        spacing: 6
+            Column {
+                id: column
+                visible: !root.field.isRestTime
+                width: root.width
+                spacing: 4
 
-        Text {
-            id: timerIcon
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.field.restIcon.glyph
-            font.family: root.field.restIcon.family
-            font.pixelSize: 20 * ScreenScale.fontFactor
-            color: root.field.textColor
-        }
-        Text {
-            id: restLabel
-            objectName: "setFieldRestLabel"
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.field.label
-            textFormat: Text.PlainText
-            font.bold: true
-            font.pixelSize: AppTheme.labelLargeSize * ScreenScale.fontFactor
-            color: root.field.textColor
-        }
-        ValueBox {
-            anchors.verticalCenter: parent.verticalCenter
-            width: restRow.width - timerIcon.width - restLabel.width - 2 * restRow.spacing
-            alignment: Text.AlignRight
+                Text {
+                    objectName: "setFieldLabel"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.field.label
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: AppTheme.labelLargeSize * ScreenScale.fontFactor * 0.85
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 6
+                    elide: Text.ElideNone
+                }
+                ValueBox {
+                    width: parent.width
+                }
+            }
+
+            Row {
+                id: restRow
+                objectName: "setFieldRestRow"
+                visible: root.field.isRestTime
+                width: root.width
+                spacing: 6
+
+                Text {
+                    id: timerIcon
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.field.restIcon.glyph
+                    font.family: root.field.restIcon.family
+                    font.pixelSize: 20 * ScreenScale.fontFactor
+                    color: root.field.textColor
+                }
+                Text {
+                    id: restLabel
+                    objectName: "setFieldRestLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.field.label
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    font.pixelSize: AppTheme.labelLargeSize * ScreenScale.fontFactor
+                    color: root.field.textColor
+                }
+                ValueBox {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: restRow.width - timerIcon.width - restLabel.width - 2 * restRow.spacing
+                    alignment: Text.AlignRight
+                }
+            }
         }
     }
 }
