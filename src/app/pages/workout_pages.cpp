@@ -8,6 +8,7 @@
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/exercises/domain/exercise_page_params.h"
 #include "app/models/workout_plan/exercise_item.h"
+#include "app/pages/page_route_actions.h"
 #include "app/router/stack_router.h"
 #include "core/async.h"
 #include "di/service_locator.h"
@@ -59,14 +60,10 @@ void closeKeyboards(WorkoutKeyboardCubit &keyboard) {
 // shows the sheet.
 class RouterItemOptionsNavigator : public WorkoutItemOptionsNavigatorProtocol {
 public:
-    RouterItemOptionsNavigator(router::Router *router, QString ownRoute)
-        : router_(qobject_cast<router::StackRouter *>(router)), ownRoute_(std::move(ownRoute)) {}
+    explicit RouterItemOptionsNavigator(const RouteData &data)
+        : router_(qobject_cast<router::StackRouter *>(data.router)), close_(popOwnRouteAction(data)) {}
 
-    void closeSheet() override {
-        if (!router_) return;
-        const router::ActiveRoute *top = router_->top();
-        if (top && top->name() == ownRoute_) router_->pop();
-    }
+    void closeSheet() override { close_(QVariant()); }
     void pushExerciseDescription(std::shared_ptr<const ExerciseItem> entry) override {
         if (entry) show(router::makeRoute(router::ExerciseDescriptionRouteArgs{.exerciseItem = std::move(entry)}));
     }
@@ -109,12 +106,12 @@ private:
     }
 
     QPointer<router::StackRouter> router_;
-    QString ownRoute_;
+    std::function<void(QVariant)> close_;
 };
 
-// Pops the sheet `ownRoute` when it is still on top of `router`.
-std::function<void()> closerOf(router::Router *router, const QString &ownRoute) {
-    return [nav = std::make_shared<RouterItemOptionsNavigator>(router, ownRoute)] { nav->closeSheet(); };
+// Pops the sheet's own route while it is still on top.
+std::function<void()> closerOf(const RouteData &data) {
+    return [close = popOwnRouteAction(data)] { close(QVariant()); };
 }
 
 template <typename Record>
@@ -219,7 +216,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
         {"WorkoutItemOptionsRoute",
          [](const RouteData &data, const WorkoutPageServices &s) {
              const auto &record = workoutRecordOf<router::WorkoutItemOptionsRouteArgs>(data);
-             auto navigator = std::make_shared<RouterItemOptionsNavigator>(data.router, data.declaration.name());
+             auto navigator = std::make_shared<RouterItemOptionsNavigator>(data);
              WorkoutItemOptionsCubit::Services services;
              services.plans = &s.plans;
              services.profiles = equipmentProfiles(s);
@@ -249,7 +246,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
                  SetOptionsSheet::addSetOptions(call(r.onAddWarmupSetPressed), call(r.onAddWorkingSetPressed),
                                                 call(r.onAddDropSetPressed), call(r.onAddNotesPressed),
                                                 r.currentSet.get()),
-                 closerOf(data.router, data.declaration.name()));
+                 closerOf(data));
              return sheetPage("AddSetOptionsPage.qml", "sheet", sheet,
                               std::shared_ptr<const void>(sheet, [](SetOptionsSheet *o) { o->deleteLater(); }));
          }},
@@ -260,7 +257,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
                  SetOptionsSheet::editSetOptions(
                      [callback = r.onDuplicatePressed] { callback(); },
                      [callback = r.onDeletePressed] { callback(); }),
-                 closerOf(data.router, data.declaration.name()));
+                 closerOf(data));
              return sheetPage("EditSetOptionsPage.qml", "sheet", sheet,
                               std::shared_ptr<const void>(sheet, [](SetOptionsSheet *o) { o->deleteLater(); }));
          }},

@@ -11,6 +11,7 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/set_entry/cubit/set_entry_navigator_protocol.h"
 #include "features/set_entry/cubit/set_field_cubit.h"
+#include "features/set_entry/cubit/workout_item_casts.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/set_logging_protocol.h"
 #include "l10n/translations.h"
@@ -50,15 +51,7 @@ QString videoExerciseIdFor(const WorkoutExercise &exercise) {
     return exercise.exerciseId;
 }
 
-std::shared_ptr<WorkoutSuperSet> asSuperSet(const std::shared_ptr<WorkoutItem> &item) {
-    return item && item->workoutItemType == WorkoutItemType::superset ? std::static_pointer_cast<WorkoutSuperSet>(item)
-                                                                      : nullptr;
-}
 
-std::shared_ptr<WorkoutExercise> asExercise(const std::shared_ptr<WorkoutItem> &item) {
-    return item && item->workoutItemType != WorkoutItemType::superset ? std::static_pointer_cast<WorkoutExercise>(item)
-                                                                       : nullptr;
-}
 
 // The exercise of a set of `item`, as the item shares it; null when the set
 // has none or it is not the item's.
@@ -74,8 +67,6 @@ std::shared_ptr<WorkoutExercise> exerciseOfSet(const std::shared_ptr<WorkoutItem
     return nullptr;
 }
 
-// A workout the page does not own, handed to the store for one call.
-std::shared_ptr<Workout> unowned(Workout *workout) { return std::shared_ptr<Workout>(std::shared_ptr<Workout>(), workout); }
 
 int itemCount(const WorkoutItem &item) {
     return item.workout ? int(item.workout->workoutItems().size()) : 0;
@@ -321,7 +312,7 @@ void SetEntryPageCubit::saveAndUpdate() {
 void SetEntryPageCubit::saveWorkout() {
     const auto &item = state().workoutItem;
     if (!item || !item->workout || !services_.workoutPlanService) return;
-    services_.workoutPlanService->saveWorkoutAppropriately(unowned(item->workout), state().workoutSessionItem);
+    services_.workoutPlanService->saveWorkoutAppropriately(unownedWorkout(item->workout), state().workoutSessionItem);
 }
 
 bool SetEntryPageCubit::isPastWorkout() const {

@@ -4,6 +4,7 @@
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/clock.h"
 #include "features/alert/cubit/alert_protocol.h"
+#include "features/set_entry/cubit/workout_item_casts.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "utilities/components/icons/icon_fonts.h"
@@ -17,18 +18,8 @@ namespace korvella {
 
 namespace {
 
-std::shared_ptr<WorkoutExercise> asExercise(const std::shared_ptr<WorkoutItem> &item) {
-    return item && item->workoutItemType != WorkoutItemType::superset ? std::static_pointer_cast<WorkoutExercise>(item)
-                                                                       : nullptr;
-}
 
-std::shared_ptr<WorkoutSuperSet> asSuperSet(const std::shared_ptr<WorkoutItem> &item) {
-    return item && item->workoutItemType == WorkoutItemType::superset ? std::static_pointer_cast<WorkoutSuperSet>(item)
-                                                                      : nullptr;
-}
 
-// A workout the sheet does not own, handed to the store for one call.
-std::shared_ptr<Workout> unowned(Workout *workout) { return std::shared_ptr<Workout>(std::shared_ptr<Workout>(), workout); }
 
 // The catalogue entry the instructions option opens: a known entry that is
 // not a custom exercise.
@@ -152,13 +143,13 @@ QCoro::Task<void> WorkoutItemOptionsCubit::deleteExercise(Work w) {
     if (parent && parent->exercises.size() <= 2) {
         // Fewer than two members would be left: the whole superset goes.
         const bool yes = co_await confirm(w.services.alert, l.delete_super_set(), l.deleting_superset());
-        if (yes) plans->deleteWorkoutItem(w.isPastWorkout, unowned(parent->workout), parent, w.args.workoutSessionItem);
+        if (yes) plans->deleteWorkoutItem(w.isPastWorkout, unownedWorkout(parent->workout), parent, w.args.workoutSessionItem);
     } else {
         const bool yes = co_await confirm(w.services.alert, l.delete_exercise(), l.delete_exercise_message());
         if (yes && parent) {
-            plans->deleteSuperSetWorkoutItem(unowned(parent->workout), exercise, w.args.workoutSessionItem, parent);
+            plans->deleteSuperSetWorkoutItem(unownedWorkout(parent->workout), exercise, w.args.workoutSessionItem, parent);
         } else if (yes) {
-            plans->deleteWorkoutItem(w.isPastWorkout, unowned(exercise->workout), exercise, w.args.workoutSessionItem);
+            plans->deleteWorkoutItem(w.isPastWorkout, unownedWorkout(exercise->workout), exercise, w.args.workoutSessionItem);
         }
     }
     if (w.args.onDelete) w.args.onDelete();
@@ -171,7 +162,7 @@ QCoro::Task<void> WorkoutItemOptionsCubit::deleteWholeSuperSet(Work w) {
     WorkoutPlanServiceProtocol *plans = w.services.plans;
     if (!superSet || !plans) co_return;
     const bool yes = co_await confirm(w.services.alert, l.delete_super_set(), l.delete_super_set_message());
-    if (yes) plans->deleteWorkoutItem(w.isPastWorkout, unowned(superSet->workout), superSet, w.args.workoutSessionItem);
+    if (yes) plans->deleteWorkoutItem(w.isPastWorkout, unownedWorkout(superSet->workout), superSet, w.args.workoutSessionItem);
     if (w.args.onDelete) w.args.onDelete();
     if (w.services.saveSession) w.services.saveSession();
 }
@@ -189,7 +180,7 @@ QCoro::Task<void> WorkoutItemOptionsCubit::shuffleExercise(Work w) {
     if (profileId.isEmpty()) profileId = QStringLiteral("all_equipment");
     auto profile = w.services.profiles ? w.services.profiles->returnEquipmentProfile(profileId) : nullptr;
     Workout *target = parent ? parent->workout : exercise->workout;
-    auto swapped = plans->swap(std::move(profile), w.isPastWorkout, parent, exercise, nullptr, unowned(target),
+    auto swapped = plans->swap(std::move(profile), w.isPastWorkout, parent, exercise, nullptr, unownedWorkout(target),
                                w.args.workoutSessionItem);
     std::shared_ptr<WorkoutExercise> replacement = co_await std::move(swapped);
     if (replacement && w.services.saveSession) w.services.saveSession();
