@@ -34,7 +34,7 @@ Q_LOGGING_CATEGORY(lcSetEntryPage, "korvella.set_entry.page")
 
 constexpr std::chrono::milliseconds kNextSetDelay(400);
 
-void debugLine(const QString &line) { KorvellaLogger::log(lcSetEntryPage(), line); }
+void pageDebugLine(const QString &line) { KorvellaLogger::log(lcSetEntryPage(), line); }
 
 // What decides whether the shown exercise changes: its catalogue entry's id,
 // else (no entry) its own exercise id.
@@ -68,7 +68,7 @@ std::shared_ptr<WorkoutExercise> exerciseOfSet(const std::shared_ptr<WorkoutItem
 }
 
 
-int itemCount(const WorkoutItem &item) {
+int itemsInWorkout(const WorkoutItem &item) {
     return item.workout ? int(item.workout->workoutItems().size()) : 0;
 }
 
@@ -137,10 +137,10 @@ void SetEntryPageCubit::loadCurrentWorkoutItem(const std::shared_ptr<WorkoutItem
 
     std::shared_ptr<WorkoutExercise> exercise;
     if (auto single = asExercise(item)) {
-        debugLine(QStringLiteral("[SetEntryPageCubit] - Playing animation for exercise"));
+        pageDebugLine(QStringLiteral("[SetEntryPageCubit] - Playing animation for exercise"));
         exercise = single;
     } else if (auto superSet = asSuperSet(item)) {
-        debugLine(QStringLiteral("[SetEntryPageCubit] - Playing animation for superset"));
+        pageDebugLine(QStringLiteral("[SetEntryPageCubit] - Playing animation for superset"));
         if (!sets.empty()) {
             if (index >= 0 && index < int(sets.size())) exercise = exerciseOfSet(item, *sets[std::size_t(index)]);
         } else if (!superSet->exercises.empty()) {
@@ -153,7 +153,7 @@ void SetEntryPageCubit::loadCurrentWorkoutItem(const std::shared_ptr<WorkoutItem
         emit(state().copyWith({.clearCurrentExercise = true}));
     }
 
-    const int count = itemCount(*item);
+    const int count = itemsInWorkout(*item);
     emit(state().copyWith({.workoutItem = item,
                            .sequentialSets = sets,
                            .currentSetIndex = index,
@@ -302,7 +302,7 @@ void SetEntryPageCubit::saveAndUpdate() {
                            .currentSetIndex = index,
                            .totalSets = count,
                            .hasPreviousExercise = item->workoutOrder > 0,
-                           .hasNextExercise = item->workout != nullptr && item->workoutOrder < itemCount(*item) - 1,
+                           .hasNextExercise = item->workout != nullptr && item->workoutOrder < itemsInWorkout(*item) - 1,
                            .isSuperSet = asSuperSet(item) != nullptr,
                            .forceLoadCount = state().forceLoadCount + 1}));
     if (services_.refreshWorkoutList) services_.refreshWorkoutList();

@@ -20,7 +20,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcSetField, "korvella.set_entry.field")
 
-void debugLine(const QString &line) { KorvellaLogger::log(lcSetField(), line); }
+void fieldDebugLine(const QString &line) { KorvellaLogger::log(lcSetField(), line); }
 
 }  // namespace
 
@@ -111,7 +111,7 @@ void SetFieldCubit::loadEntry() {
 void SetFieldCubit::onTextEditingControllerChange() { updateEntry(controller_->text()); }
 
 void SetFieldCubit::updateEntry(const QString &text) {
-    debugLine(QStringLiteral("updateEntry ") + text);
+    fieldDebugLine(QStringLiteral("updateEntry ") + text);
     // Only the keyboard's typing reaches the set: a load of this field (or
     // of another field while the keyboard edits that one) writes nothing.
     const WorkoutKeyboardCubit *keyboard = services_.keyboard;
@@ -133,7 +133,7 @@ void SetFieldCubit::openWorkoutKeyboard() {
         const WorkoutKeyboardEntryType entryType = set_->workoutExercise->returnWorkoutKeyboardEntryType(type);
         services_.keyboard->openKeyboardWithTextField(controller_.get(), set_, type, entryType);
     } catch (const std::exception &error) {
-        debugLine(QStringLiteral("openWorkoutKeyboard failed: ") + QString::fromUtf8(error.what()));
+        fieldDebugLine(QStringLiteral("openWorkoutKeyboard failed: ") + QString::fromUtf8(error.what()));
     }
 }
 
@@ -151,13 +151,13 @@ void SetFieldCubit::tapped() {
 }
 
 void SetFieldCubit::onSetEntryPageChange() {
-    debugLine(QStringLiteral("_onSetEntryPageChange ") + QLatin1String(set_ && set_->setLogged ? "true" : "false"));
+    fieldDebugLine(QStringLiteral("_onSetEntryPageChange ") + QLatin1String(set_ && set_->setLogged ? "true" : "false"));
     if (isClosed() || !set_) return;
     emit(state().copyWith({.setLogged = set_->setLogged, .hasRecord = set_->hasRecord(), .locked = lockedNow()}));
 }
 
 void SetFieldCubit::onAppChange() {
-    debugLine(QStringLiteral("_onAppCubitChange ") + QLocale().name());
+    fieldDebugLine(QStringLiteral("_onAppCubitChange ") + QLocale().name());
     QPointer<SetFieldCubit> self(this);
     services_.frames->addPostFrameCallback([self] {
         if (self && !self->isClosed()) self->loadEntry();

@@ -7,7 +7,7 @@
 namespace korvella {
 
 namespace {
-IconGlyph materialIcon(char32_t codePoint) { return IconFonts::icon(IconStyle::material, codePoint, 22); }
+IconGlyph setOptionIcon(char32_t codePoint) { return IconFonts::icon(IconStyle::material, codePoint, 22); }
 }  // namespace
 
 SetOptionsSheet::SetOptionsSheet(std::vector<Option> options, std::function<void()> closeSheet, QObject *parent)
@@ -20,20 +20,20 @@ std::vector<SetOptionsSheet::Option> SetOptionsSheet::addSetOptions(std::functio
                                                                     const ExerciseStandardSetPtr &currentSet) {
     const AppLocalizations &l = Translations();
     std::vector<Option> out;
-    out.push_back({QStringLiteral("add_warmup_set"), l.add_warmup_set(), materialIcon(0xEF55), std::move(onAddWarmupSetPressed)});
-    out.push_back({QStringLiteral("add_working_set"), l.add_working_set(), materialIcon(0xEA0B), std::move(onAddWorkingSetPressed)});
+    out.push_back({QStringLiteral("add_warmup_set"), l.add_warmup_set(), setOptionIcon(0xEF55), std::move(onAddWarmupSetPressed)});
+    out.push_back({QStringLiteral("add_working_set"), l.add_working_set(), setOptionIcon(0xEA0B), std::move(onAddWorkingSetPressed)});
     if (currentSet && !currentSet->warmupSet && !currentSet->isSuperSetSet) {
-        out.push_back({QStringLiteral("add_drop_set"), l.add_drop_set(), materialIcon(0xE152), std::move(onAddDropSetPressed)});
+        out.push_back({QStringLiteral("add_drop_set"), l.add_drop_set(), setOptionIcon(0xE152), std::move(onAddDropSetPressed)});
     }
-    out.push_back({QStringLiteral("add_note"), l.add_note(), materialIcon(0xE745), std::move(onAddNotesPressed)});
+    out.push_back({QStringLiteral("add_note"), l.add_note(), setOptionIcon(0xE745), std::move(onAddNotesPressed)});
     return out;
 }
 
 std::vector<SetOptionsSheet::Option> SetOptionsSheet::editSetOptions(std::function<void()> onDuplicatePressed,
                                                                      std::function<void()> onDeletePressed) {
     const AppLocalizations &l = Translations();
-    return {{QStringLiteral("duplicate_set"), l.duplicate_set(), materialIcon(0xE14D), std::move(onDuplicatePressed)},
-            {QStringLiteral("delete_set"), l.delete_set(), materialIcon(0xE872), std::move(onDeletePressed)}};
+    return {{QStringLiteral("duplicate_set"), l.duplicate_set(), setOptionIcon(0xE14D), std::move(onDuplicatePressed)},
+            {QStringLiteral("delete_set"), l.delete_set(), setOptionIcon(0xE872), std::move(onDeletePressed)}};
 }
 
 QVariantList SetOptionsSheet::options() const {

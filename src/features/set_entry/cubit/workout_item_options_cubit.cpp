@@ -29,7 +29,7 @@ std::shared_ptr<const ExerciseItem> instructionsEntry(const std::shared_ptr<Work
     return entry && !entry->isCustomExercise() ? entry : nullptr;
 }
 
-QCoro::Task<bool> confirm(AlertProtocol *alert, QString title, QString message) {
+QCoro::Task<bool> confirmItemDelete(AlertProtocol *alert, QString title, QString message) {
     if (!alert) co_return false;
     const AppLocalizations &l = Translations();
     std::vector<AlertButton> buttons{AlertButton{l.cancel(), AlertButtonType::cancel},
@@ -39,7 +39,7 @@ QCoro::Task<bool> confirm(AlertProtocol *alert, QString title, QString message) 
     co_return answer;
 }
 
-QVariantMap option(const char *key, const QString &title, const QString &subtitle, char32_t icon) {
+QVariantMap itemOption(const char *key, const QString &title, const QString &subtitle, char32_t icon) {
     return {{QStringLiteral("key"), QString::fromLatin1(key)},
             {QStringLiteral("title"), title},
             {QStringLiteral("subtitle"), subtitle},
@@ -74,13 +74,13 @@ QVariantList WorkoutItemOptionsCubit::options() const {
     const bool exercise = asExercise(item) != nullptr;
     const bool superSet = asSuperSet(item) != nullptr;
     QVariantList out;
-    if (instructionsEntry(item)) out.append(option("instructions", l.exercise_instructions(), {}, 0xE88E));
+    if (instructionsEntry(item)) out.append(itemOption("instructions", l.exercise_instructions(), {}, 0xE88E));
     if (exercise && !isPastWorkout_) {
-        out.append(option("shuffle", l.shuffle(), l.shuffle_explanation(), 0xE043));
-        out.append(option("swap", l.swap(), {}, 0xE8D4));
+        out.append(itemOption("shuffle", l.shuffle(), l.shuffle_explanation(), 0xE043));
+        out.append(itemOption("swap", l.swap(), {}, 0xE8D4));
     }
-    if (superSet) out.append(option("edit_super_set", l.edit_super_set_exercises(), {}, 0xE9BD));
-    out.append(option("delete", superSet ? l.delete_super_set() : l.delete_exercise(), {}, 0xE872));
+    if (superSet) out.append(itemOption("edit_super_set", l.edit_super_set_exercises(), {}, 0xE9BD));
+    out.append(itemOption("delete", superSet ? l.delete_super_set() : l.delete_exercise(), {}, 0xE872));
     return out;
 }
 
@@ -142,10 +142,10 @@ QCoro::Task<void> WorkoutItemOptionsCubit::deleteExercise(Work w) {
     if (!exercise || !plans) co_return;
     if (parent && parent->exercises.size() <= 2) {
         // Fewer than two members would be left: the whole superset goes.
-        const bool yes = co_await confirm(w.services.alert, l.delete_super_set(), l.deleting_superset());
+        const bool yes = co_await confirmItemDelete(w.services.alert, l.delete_super_set(), l.deleting_superset());
         if (yes) plans->deleteWorkoutItem(w.isPastWorkout, unownedWorkout(parent->workout), parent, w.args.workoutSessionItem);
     } else {
-        const bool yes = co_await confirm(w.services.alert, l.delete_exercise(), l.delete_exercise_message());
+        const bool yes = co_await confirmItemDelete(w.services.alert, l.delete_exercise(), l.delete_exercise_message());
         if (yes && parent) {
             plans->deleteSuperSetWorkoutItem(unownedWorkout(parent->workout), exercise, w.args.workoutSessionItem, parent);
         } else if (yes) {
@@ -161,7 +161,7 @@ QCoro::Task<void> WorkoutItemOptionsCubit::deleteWholeSuperSet(Work w) {
     const auto superSet = asSuperSet(w.args.workoutItem);
     WorkoutPlanServiceProtocol *plans = w.services.plans;
     if (!superSet || !plans) co_return;
-    const bool yes = co_await confirm(w.services.alert, l.delete_super_set(), l.delete_super_set_message());
+    const bool yes = co_await confirmItemDelete(w.services.alert, l.delete_super_set(), l.delete_super_set_message());
     if (yes) plans->deleteWorkoutItem(w.isPastWorkout, unownedWorkout(superSet->workout), superSet, w.args.workoutSessionItem);
     if (w.args.onDelete) w.args.onDelete();
     if (w.services.saveSession) w.services.saveSession();
