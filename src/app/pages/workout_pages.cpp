@@ -11,11 +11,19 @@
 #include "app/pages/page_route_actions.h"
 #include "features/set_entry/cubit/notes_editor.h"
 #include "features/set_entry/cubit/set_summary_tables.h"
+#include "app/models/workout_plan/exercise_item.h"
+#include "app/router/stack_router.h"
+#include "core/async.h"
+#include "di/service_locator.h"
+#include "features/set_entry/cubit/set_options_sheet.h"
+#include "features/set_entry/cubit/workout_item_options_cubit.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
+#include "utilities/services/workout_plan/user_equipment_profile_service.h"
 #include "features/train/cubit/rest_timer_display_cubit.h"
 #include "features/train/cubit/train_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_rest_timer.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
+#include "features/workout/cubit/workout_session/workout_session_cubit.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -48,6 +56,90 @@ void closeKeyboards(WorkoutKeyboardCubit &keyboard) {
     keyboard.closeKeyboard();
     if (auto *window = qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow())) {
         if (QQuickItem *content = window->contentItem()) content->forceActiveFocus();
+    }
+}
+
+// Opens and closes what the item options sheet leads to, on the router that
+// shows the sheet.
+class RouterItemOptionsNavigator : public WorkoutItemOptionsNavigatorProtocol {
+public:
+    explicit RouterItemOptionsNavigator(const RouteData &data)
+        : router_(qobject_cast<router::StackRouter *>(data.router)), close_(popOwnRouteAction(data)) {}
+
+    void closeSheet() override { close_(QVariant()); }
+    void pushExerciseDescription(std::shared_ptr<const ExerciseItem> entry) override {
+        if (entry) show(router::makeRoute(router::ExerciseDescriptionRouteArgs{.exerciseItem = std::move(entry)}));
+    }
+    void pushSwapPicker(SwapRequest request) override {
+        auto params = std::make_shared<ExercisePageParams>();
+        params->mode = ExerciseMode::swap_exercise;
+        params->showSwapPreview = true;
+        // Not owned: the workout lives in its plan or session while the picker shows.
+        params->workout = std::shared_ptr<Workout>(std::shared_ptr<Workout>(), request.workout);
+        params->isSessionWorkout = request.isPastWorkout;
+        params->workoutSessionItem = std::move(request.workoutSessionItem);
+        params->targetSuperSet = std::move(request.parentSuperSet);
+        params->exerciseToSwap = std::move(request.exerciseToSwap);
+        params->isPicker = true;
+        show(router::makeRoute(router::ExercisesRouteArgs{.params = std::move(params)}));
+    }
+    QCoro::Task<void> pushEditSuperSet(std::shared_ptr<WorkoutSuperSet> superSet,
+                                       std::shared_ptr<WorkoutSessionItem> session) override {
+        QPointer<router::StackRouter> target = router_;
+        if (!target) co_return;
+        router::RouteValue route = router::makeRoute(router::EditSuperSetExercisesRouteArgs{
+            .workoutSuperSet = std::move(superSet), .workoutSessionItem = std::move(session)});
+        auto pushed = target->push(std::move(route));
+        co_await std::move(pushed);
+    }
+
+private:
+    // Pushes without waiting for the page to close.
+    void show(router::RouteValue route) {
+        if (!router_) return;
+        const QString name = route.name;
+        runDetached(
+            [target = router_, route = std::move(route)]() -> QCoro::Task<void> {
+                if (!target) co_return;
+                router::RouteValue value = route;
+                auto pushed = target->push(std::move(value));
+                co_await std::move(pushed);
+            },
+            QStringLiteral("workout push ") + name);
+    }
+
+    QPointer<router::StackRouter> router_;
+    std::function<void(QVariant)> close_;
+};
+
+// Pops the sheet's own route while it is still on top.
+std::function<void()> closerOf(const RouteData &data) {
+    return [close = popOwnRouteAction(data)] { close(QVariant()); };
+}
+
+template <typename Record>
+const Record &workoutRecordOf(const RouteData &data) {
+    const Record *record = router::argsAs<Record>(data.args);
+    if (!record) throw router::MissingParameterError(("The page of " + data.declaration.name() + " lacks its record").toStdString());
+    return *record;
+}
+
+constexpr const char *kSetEntryViews = "qrc:/qt/qml/Korvella/features/set_entry/view/";
+
+PageContent sheetPage(const char *file, const char *property, QObject *holder, std::shared_ptr<const void> keepAlive) {
+    PageContent page;
+    page.source = QUrl(QLatin1String(kSetEntryViews) + QLatin1String(file));
+    page.properties.insert(QLatin1String(property), QVariant::fromValue(holder));
+    page.keepAlive = std::move(keepAlive);
+    return page;
+}
+
+UserEquipmentProfileServiceProtocol *equipmentProfiles(const WorkoutPageServices &s) {
+    if (s.profiles) return s.profiles;
+    try {
+        return di::ServiceLocator::instance().get<UserEquipmentProfileService>().get();
+    } catch (const std::exception &) {
+        return nullptr;  // not registered: a shuffle draws from no profile
     }
 }
 
@@ -130,6 +222,54 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              return page;
          }},
         {"ExerciseNotesRoute", [](const RouteData &data, const WorkoutPageServices &) { return exerciseNotesPage(data); }},
+        {"WorkoutItemOptionsRoute",
+         [](const RouteData &data, const WorkoutPageServices &s) {
+             const auto &record = workoutRecordOf<router::WorkoutItemOptionsRouteArgs>(data);
+             auto navigator = std::make_shared<RouterItemOptionsNavigator>(data);
+             WorkoutItemOptionsCubit::Services services;
+             services.plans = &s.plans;
+             services.profiles = equipmentProfiles(s);
+             services.alert = &s.alert;
+             services.saveSession = [session = &s.session] { session->saveAndUpdate(); };
+             WorkoutItemOptionsCubit::Args args;
+             args.parentSuperSet = record.parentSuperSet;
+             args.workoutItem = record.workoutItem.get();
+             args.onShuffle = [callback = record.onShuffle](std::shared_ptr<WorkoutExercise> e) { callback(std::move(e)); };
+             args.onDelete = [callback = record.onDelete] { callback(); };
+             args.workoutViewMode = record.workoutViewMode.get();
+             args.workoutSessionItem = record.workoutSessionItem;
+             // The navigator outlives the holder: the delete's question comes after the sheet.
+             services.navigator = navigator.get();
+             auto *cubit = new WorkoutItemOptionsCubit(std::move(services), std::move(args));
+             auto keep = std::shared_ptr<const void>(cubit, [navigator](WorkoutItemOptionsCubit *c) {
+                 c->close();
+                 c->deleteLater();
+             });
+             return sheetPage("WorkoutItemOptionsPage.qml", "cubit", cubit, std::move(keep));
+         }},
+        {"AddSetOptionsRoute",
+         [](const RouteData &data, const WorkoutPageServices &) {
+             const auto &r = workoutRecordOf<router::AddSetOptionsRouteArgs>(data);
+             const auto call = [](const auto &callback) { return std::function<void()>([callback] { callback(); }); };
+             auto *sheet = new SetOptionsSheet(
+                 SetOptionsSheet::addSetOptions(call(r.onAddWarmupSetPressed), call(r.onAddWorkingSetPressed),
+                                                call(r.onAddDropSetPressed), call(r.onAddNotesPressed),
+                                                r.currentSet.get()),
+                 closerOf(data));
+             return sheetPage("AddSetOptionsPage.qml", "sheet", sheet,
+                              std::shared_ptr<const void>(sheet, [](SetOptionsSheet *o) { o->deleteLater(); }));
+         }},
+        {"EditSetOptionsRoute",
+         [](const RouteData &data, const WorkoutPageServices &) {
+             const auto &r = workoutRecordOf<router::EditSetOptionsRouteArgs>(data);
+             auto *sheet = new SetOptionsSheet(
+                 SetOptionsSheet::editSetOptions(
+                     [callback = r.onDuplicatePressed] { callback(); },
+                     [callback = r.onDeletePressed] { callback(); }),
+                 closerOf(data));
+             return sheetPage("EditSetOptionsPage.qml", "sheet", sheet,
+                              std::shared_ptr<const void>(sheet, [](SetOptionsSheet *o) { o->deleteLater(); }));
+         }},
     };
     return entries;
 }

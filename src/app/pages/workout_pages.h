@@ -13,6 +13,7 @@ class AppCubit;
 class ExerciseLogService;
 class NavigationCubit;
 class PersonalRecordCelebrationProtocol;
+class UserEquipmentProfileServiceProtocol;
 class WorkoutKeyboardCubit;
 class WorkoutPlanServiceProtocol;
 class WorkoutSessionCubit;
@@ -33,6 +34,8 @@ struct WorkoutPageServices {
     WorkoutKeyboardCubit &keyboard;
     WorkoutSessionCubit &session;
     PersonalRecordCelebrationProtocol *celebration = nullptr;
+    // The equipment profiles a shuffle draws from; the registry's when null.
+    UserEquipmentProfileServiceProtocol *profiles = nullptr;
 };
 
 QStringList workoutPageRoutes();

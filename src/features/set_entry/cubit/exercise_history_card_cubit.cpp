@@ -1,0 +1,98 @@
+#include "features/set_entry/cubit/exercise_history_card_cubit.h"
+
+#include "app/models/workout_plan/exercise_item.h"
+#include "app/models/workout_plan/workout_exercise.h"
+#include "core/random_source.h"
+#include "core/relative_time.h"
+#include "features/set_entry/cubit/set_entry_page_cubit.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
+
+#include <QVariantMap>
+
+namespace korvella {
+
+// --- Rows ---
+
+int ExerciseHistoryListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(entries_->size());
+}
+
+QVariant ExerciseHistoryListModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= int(entries_->size())) return {};
+    const auto &[date, exercise] = (*entries_)[std::size_t(index.row())];
+    switch (role) {
+    case TimeAgoRole: return timeAgoFormat(date);
+    case NotesRole: return exercise ? exercise->trackedNotes : QString();
+    case HasNotesRole: return exercise && !exercise->trackedNotes.isEmpty();
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> ExerciseHistoryListModel::roleNames() const {
+    return {{TimeAgoRole, "timeAgo"}, {NotesRole, "notes"}, {HasNotesRole, "hasNotes"}};
+}
+
+void ExerciseHistoryListModel::setEntries(std::shared_ptr<const ExerciseHistoryEntries> entries) {
+    if (!entries || entries == entries_) return;
+    // Another exercise's history: a new list, not an edit of this one.
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+}
+
+std::shared_ptr<WorkoutExercise> ExerciseHistoryListModel::exerciseAt(int row) const {
+    return row >= 0 && row < int(entries_->size()) ? (*entries_)[std::size_t(row)].second : nullptr;
+}
+
+// --- Holder ---
+
+ExerciseHistoryCardCubit::ExerciseHistoryCardCubit(SetEntryPageCubit &page, const ExerciseLogService &logs,
+                                                   RandomSource *random, QObject *parent)
+    : Cubit<ExerciseHistoryCardState>(ExerciseHistoryCardState{.currentExercise = page.state().currentExercise}, parent),
+      page_(page),
+      logs_(logs),
+      random_(random) {
+    if (!random_) {
+        ownRandom_ = std::make_unique<SeededRandom>();
+        random_ = ownRandom_.get();
+    }
+    pageSubscription_ = page_.listen(this, [this](const SetEntryPageState &s) {
+        if (sameItemValue(s.currentExercise, state().currentExercise)) return;  // logging does not reload
+        emit(ExerciseHistoryCardState{.currentExercise = s.currentExercise, .exerciseLogs = state().exerciseLogs});
+        fetchExerciseLogs();
+    });
+    fetchExerciseLogs();
+}
+
+ExerciseHistoryCardCubit::~ExerciseHistoryCardCubit() { close(); }
+
+void ExerciseHistoryCardCubit::onClose() { disconnect(pageSubscription_); }
+
+void ExerciseHistoryCardCubit::stateChanged(const ExerciseHistoryCardState &, const ExerciseHistoryCardState &after) {
+    rows_.setEntries(after.exerciseLogs);
+}
+
+void ExerciseHistoryCardCubit::fetchExerciseLogs() {
+    const auto &exercise = state().currentExercise;
+    if (isClosed() || !exercise) return;
+    // The catalogue id; an exercise whose entry is missing asks with its own.
+    const auto entry = exercise->exerciseItem();
+    const QString id = entry ? entry->id : exercise->exerciseId;
+    auto entries = std::make_shared<const ExerciseHistoryEntries>(logs_.getTimeSeriedLogsForExercise(id));
+    emit(ExerciseHistoryCardState{.currentExercise = exercise, .exerciseLogs = std::move(entries)});
+}
+
+void ExerciseHistoryCardCubit::toggleHistoryView() {
+    if (!isClosed()) page_.toggleHistoryView();
+}
+
+QVariantList ExerciseHistoryCardCubit::placeholderWidths() {
+    QVariantList rows;
+    for (int i = 0; i < 5; ++i) {
+        rows.append(QVariantMap{{QStringLiteral("first"), 40 + random_->nextInt(30)},
+                                {QStringLiteral("second"), 50 + random_->nextInt(130)}});
+    }
+    return rows;
+}
+
+}  // namespace korvella

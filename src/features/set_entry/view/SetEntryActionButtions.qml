@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvella
+
+// The set entry page's frame of buttons: a top bar (information, logo,
+// history) that slides away while the history card shows, free space, and a
+// bottom bar of previous, add and next. What shows and what is enabled is
+// the page holder's.
+Item {
+    id: root
+    objectName: "setEntryActionButtons"
+
+    required property SetEntryPageCubit cubit
+    property real topInset: 0
+    property real bottomRoom: 30 * ScreenScale.heightFactor
+
+    readonly property bool rightToLeft: root.LayoutMirroring.enabled
+    readonly property color muted: root.cubit.buttonColor
+
+    Item {
+        id: topBar
+        objectName: "setEntryTopBar"
+        x: 0
+        width: root.width
+        height: 60 * ScreenScale.heightFactor
+        y: root.cubit.historyViewToggled ? -height - root.topInset : root.topInset
+        Behavior on y { NumberAnimation { duration: 400; easing.type: Easing.InOutCubic } }
+
+        CustomNavigationButton {
+            id: infoButton
+            objectName: "informationButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 15
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.cubit.showInformationButton
+            icon: root.cubit.informationIcon()
+            backgroundColor: root.muted
+            borderColor: "transparent"
+            opacity: 0
+            SequentialAnimation on opacity {
+                PauseAnimation { duration: 400 }
+                NumberAnimation { to: 1; duration: 400 }
+            }
+            onClicked: root.cubit.openExerciseDescription()
+        }
+        KorvellaLogo {
+            objectName: "setEntryLogo"
+            anchors.centerIn: parent
+            height: 30 * ScreenScale.heightFactor
+            width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : height
+            color: "white"
+        }
+        CustomNavigationButton {
+            objectName: "historyButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 15
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.cubit.showHistoryButton
+            icon: root.cubit.historyIcon()
+            backgroundColor: root.muted
+            borderColor: "transparent"
+            opacity: 0
+            SequentialAnimation on opacity {
+                PauseAnimation { duration: 400 }
+                NumberAnimation { to: 1; duration: 400 }
+            }
+            onClicked: root.cubit.toggleHistoryView()
+        }
+    }
+
+    RowLayout {
+        objectName: "setEntryBottomBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 15
+        anchors.rightMargin: 15
+        anchors.bottomMargin: root.bottomRoom
+        spacing: 10
+
+        CustomSetIconButton {
+            objectName: "previousButton"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            icon: root.cubit.previousIcon(root.rightToLeft)
+            active: root.cubit.hasPreviousExercise
+            backgroundColor: root.muted
+            onTapped: root.cubit.previousExercise()
+        }
+        CustomSetIconButton {
+            objectName: "addButton"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            icon: root.cubit.addIcon()
+            backgroundColor: root.muted
+            onTapped: root.cubit.openAddSetOptions()
+        }
+        CustomSetIconButton {
+            objectName: "nextButton"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            icon: root.cubit.nextIcon(root.rightToLeft)
+            active: root.cubit.hasNextExercise
+            backgroundColor: root.muted
+            onTapped: root.cubit.nextExercise()
+        }
+    }
+}
