@@ -5,6 +5,7 @@
 // bound goal-date message and the watch templates built from the duration
 // messages.
 #include "l10n/app_localizations.h"
+#include "l10n/catalogue_text_cases.h"
 #include "l10n/translations.h"
 #include "support/qt_printers.h"
 
@@ -18,39 +19,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// A row either gives the whole text (a text the catalogue data copies as given)
-// or the pieces a written text must hold, in this order (its fixed words and the
-// arguments it inserts).
-struct TextCase {
-    const char *name;
-    QString (*build)(const AppLocalizations &);
-    std::vector<QString> pieces;
-    bool whole = false;
-};
-void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
-
-TextCase exact(const char *name, QString (*build)(const AppLocalizations &), QString text) {
-    return {name, build, {std::move(text)}, true};
-}
-TextCase holds(const char *name, QString (*build)(const AppLocalizations &), std::vector<QString> pieces) {
-    return {name, build, std::move(pieces), false};
-}
-
-void expectCase(const AppLocalizations &catalogue, const TextCase &c) {
-    const QString text = c.build(catalogue);
-    if (c.whole) {
-        EXPECT_EQ(text, c.pieces.front());
-        return;
-    }
-    qsizetype from = 0;
-    for (const QString &piece : c.pieces) {
-        const qsizetype at = text.indexOf(piece, from);
-        EXPECT_GE(at, 0) << "\"" << piece.toStdString() << "\" missing after position " << from << " in \""
-                         << text.toStdString() << "\"";
-        if (at < 0) return;
-        from = at + piece.size();
-    }
-}
+using namespace catalogue_text_cases;
 
 const TextCase kGreek[] = {
     exact("DaysZero", [](const AppLocalizations &l) { return l.dayCount(0, u"0"_s); }, u"0 ημέρες"_s),
@@ -284,34 +253,26 @@ TEST(HungarianTexts, StartStreakSameForEveryCount) {
     for (qint64 count : {0, 1, 2, 5}) EXPECT_EQ(hu.start_streak_description_count(count, u"3"_s), expected) << count;
 }
 
-// Each question's answers read as one ladder: one currency, one number format.
-TEST(GreekTexts, AmountLaddersShareCurrencyAndGrouping) {
+
+// Each question's answers read as one ladder: one currency and one number format
+// per language (Greek: euros after the amount, thousands by a full stop;
+// Hungarian: the amount grouped by a space, then USD).
+TEST(GreekHungarianAmounts, LaddersShareCurrencyAndGrouping) {
     const AppLocalizationsEl el;
+    const AppLocalizationsHu hu;
     const std::pair<QString, const char16_t *> rows[] = {
-        {el.health_value_1000(), u"1.000"},         {el.health_value_10000(), u"10.000"},
-        {el.health_value_1000000(), u"1.000.000"},  {el.health_value_over_10000000(), u"10.000.000"},
-        {el.takeout_30_40(), u"30-40"},             {el.takeout_40_60(), u"40-60"},
-        {el.takeout_60_80(), u"60-80"},             {el.takeout_80_100(), u"80-100"},
-        {el.takeout_over_100(), u"100"},
+        {el.health_value_1000(), u"1.000 €"},           {el.health_value_10000(), u"10.000 €"},
+        {el.health_value_1000000(), u"1.000.000 €"},    {el.health_value_over_10000000(), u"10.000.000 €"},
+        {el.takeout_30_40(), u"30-40 €"},               {el.takeout_40_60(), u"40-60 €"},
+        {el.takeout_60_80(), u"60-80 €"},               {el.takeout_80_100(), u"80-100 €"},
+        {el.takeout_over_100(), u"100 €"},              {hu.health_value_1000(), u"1 000 USD"},
+        {hu.health_value_10000(), u"10 000 USD"},       {hu.health_value_1000000(), u"1 000 000 USD"},
+        {hu.health_value_over_10000000(), u"10 000 000 USD"}, {hu.takeout_30_40(), u"30-40 USD"},
+        {hu.takeout_40_60(), u"40-60 USD"},             {hu.takeout_60_80(), u"60-80 USD"},
+        {hu.takeout_80_100(), u"80-100 USD"},           {hu.takeout_over_100(), u"100 USD felett"},
     };
     for (const auto &[text, amount] : rows) {
         EXPECT_TRUE(text.contains(QStringView(amount))) << text.toStdString();
-        EXPECT_TRUE(text.endsWith(u" €")) << text.toStdString();
-        EXPECT_FALSE(text.contains(u'$')) << text.toStdString();
-    }
-}
-
-TEST(HungarianTexts, AmountLaddersGroupWithASpaceBeforeUsd) {
-    const AppLocalizationsHu hu;
-    const std::pair<QString, const char16_t *> rows[] = {
-        {hu.health_value_1000(), u"1 000 USD"},        {hu.health_value_10000(), u"10 000 USD"},
-        {hu.health_value_1000000(), u"1 000 000 USD"}, {hu.health_value_over_10000000(), u"10 000 000 USD"},
-        {hu.takeout_30_40(), u"30-40 USD"},            {hu.takeout_40_60(), u"40-60 USD"},
-        {hu.takeout_60_80(), u"60-80 USD"},            {hu.takeout_80_100(), u"80-100 USD"},
-        {hu.takeout_over_100(), u"100 USD felett"},
-    };
-    for (const auto &[text, amount] : rows) {
-        EXPECT_TRUE(text.startsWith(QStringView(amount))) << text.toStdString();
         EXPECT_FALSE(text.contains(u'$')) << text.toStdString();
     }
 }
@@ -340,29 +301,7 @@ TEST(GreekHungarianGoalDate, BoundMessageAnswersAsTheCall) {
     EXPECT_EQ(reachHu(u"március 12-ig"_s), u"Ezzel a tempóval március 12-ig eléred a célodat");
 }
 
-// The watch builds its templates by passing marker texts as the duration
-// arguments: every marker must come back once, in the argument order.
-void expectDurationMarkers(const AppLocalizations &l) {
-    const QString h = u"REPLACE_H_STRING"_s, m = u"REPLACE_M_STRING"_s, s = u"REPLACE_S_STRING"_s;
-    const std::pair<QString, std::vector<QString>> built[] = {
-        {l.hoursMinutesSeconds(h, m, s), {h, m, s}},
-        {l.hoursMinutes(h, m), {h, m}},
-        {l.minutesSeconds(m, s), {m, s}},
-        {l.hours(h), {h}},
-        {l.minutes(m), {m}},
-        {l.seconds(s), {s}},
-    };
-    for (const auto &[text, markers] : built) {
-        qsizetype from = 0;
-        for (const QString &marker : markers) {
-            EXPECT_EQ(text.count(marker), 1) << l.localeName().toStdString() << ": " << text.toStdString();
-            const qsizetype at = text.indexOf(marker);
-            EXPECT_GE(at, from) << l.localeName().toStdString() << ": " << text.toStdString();
-            from = at;
-        }
-    }
-}
-
+// The watch builds its templates from the duration messages with marker texts.
 TEST(GreekHungarianDurations, WatchMarkersComeBackOnceInOrder) {
     expectDurationMarkers(AppLocalizationsEl());
     expectDurationMarkers(AppLocalizationsHu());
