@@ -4,6 +4,7 @@
 // blank before kcal_over and kcal_left, and the watch templates built from the
 // duration messages.
 #include "l10n/app_localizations.h"
+#include "l10n/catalogue_text_cases.h"
 #include "l10n/translations.h"
 #include "support/qt_printers.h"
 
@@ -16,39 +17,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// A row either gives the whole text (a text the catalogue data copies as given)
-// or the pieces a written text must hold, in this order (its fixed words and the
-// arguments it inserts).
-struct TextCase {
-    const char *name;
-    QString (*build)(const AppLocalizations &);
-    std::vector<QString> pieces;
-    bool whole = false;
-};
-void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
-
-TextCase exact(const char *name, QString (*build)(const AppLocalizations &), QString text) {
-    return {name, build, {std::move(text)}, true};
-}
-TextCase holds(const char *name, QString (*build)(const AppLocalizations &), std::vector<QString> pieces) {
-    return {name, build, std::move(pieces), false};
-}
-
-void expectCase(const AppLocalizations &catalogue, const TextCase &c) {
-    const QString text = c.build(catalogue);
-    if (c.whole) {
-        EXPECT_EQ(text, c.pieces.front());
-        return;
-    }
-    qsizetype from = 0;
-    for (const QString &piece : c.pieces) {
-        const qsizetype at = text.indexOf(piece, from);
-        EXPECT_GE(at, 0) << "\"" << piece.toStdString() << "\" missing after position " << from << " in \""
-                         << text.toStdString() << "\"";
-        if (at < 0) return;
-        from = at + piece.size();
-    }
-}
+using namespace catalogue_text_cases;
 
 // The pieces shared by both languages' greetings and templates.
 QString greetingWithoutName(const AppLocalizations &l) { return l.assistant_general_question({}); }
@@ -249,27 +218,10 @@ TEST(NordicLookup, DanishForEveryCountryNorwegianOnlyUnderNo) {
 // The watch builds its templates by passing marker texts as the duration
 // arguments: every marker must come back once, in the argument order.
 TEST(NordicDurations, WatchMarkersComeBackOnceInOrder) {
-    const QString h = u"REPLACE_H_STRING"_s, m = u"REPLACE_M_STRING"_s, s = u"REPLACE_S_STRING"_s;
     const AppLocalizationsDa da;
     const AppLocalizationsNo no;
     for (const AppLocalizations *l : {static_cast<const AppLocalizations *>(&da), static_cast<const AppLocalizations *>(&no)}) {
-        const std::pair<QString, std::vector<QString>> built[] = {
-            {l->hoursMinutesSeconds(h, m, s), {h, m, s}},
-            {l->hoursMinutes(h, m), {h, m}},
-            {l->minutesSeconds(m, s), {m, s}},
-            {l->hours(h), {h}},
-            {l->minutes(m), {m}},
-            {l->seconds(s), {s}},
-        };
-        for (const auto &[text, markers] : built) {
-            qsizetype from = 0;
-            for (const QString &marker : markers) {
-                EXPECT_EQ(text.count(marker), 1) << l->localeName().toStdString() << ": " << text.toStdString();
-                const qsizetype at = text.indexOf(marker);
-                EXPECT_GE(at, from) << l->localeName().toStdString() << ": " << text.toStdString();
-                from = at;
-            }
-        }
+        expectDurationMarkers(*l);
         EXPECT_EQ(l->minutes(45), l->minutes(u"45"_s));  // an integer and its digits give the same text
     }
     // Both languages write hours with "t" (time / timer) and keep minutes and seconds as m and s.

@@ -24,7 +24,7 @@ FAMILIES = ("romance", "germanic_nordic", "central_eastern_european",
 # Lints that take exceptions, and those that take none.
 EXCEPTION_CHECKS = ("arguments", "line_breaks", "emphasis", "emoji", "product_name",
                     "same_as_english", "script", "characters")
-CHECKS = EXCEPTION_CHECKS + ("durations", "fixed_tokens", "leftovers")
+CHECKS = EXCEPTION_CHECKS + ("durations", "fixed_tokens", "leftovers", "final_sigma")
 
 DURATION_KEYS = ("hours", "minutes", "seconds", "hoursMinutes", "minutesSeconds", "hoursMinutesSeconds")
 RESET_KEY = "typeResetToConfirm"
@@ -34,6 +34,8 @@ PRODUCT = "Korvella"
 # A key name left in place of its text: a name no text would hold as a word
 # ("add_note", "lapCount"); a one-word key ("profile") may be its own text.
 LOOKS_LIKE_A_KEY = re.compile(r"_|[a-z][A-Z]|[0-9]")
+# Greek writes σ inside a word and ς at its end, never the other way round.
+MISPLACED_SIGMA = re.compile(r"σ(?![\w\u0300-\u036f])|ς(?=[\w\u0300-\u036f])")
 LEFTOVER_WORD = re.compile(r"(?<![A-Za-z])(TODO|FIXME|TBD|XXX|[Ll]orem)(?![A-Za-z])")
 
 # Languages whose texts are written in their own script: the words of the Unicode
@@ -163,6 +165,11 @@ def lint_key(locale, key, value, english, rules):
             out.append(("leftovers", "holds the placeholder word '%s'%s" % (found.group(1), where)))
         if text == key.name and theirs_text != key.name and LOOKS_LIKE_A_KEY.search(key.name):
             out.append(("leftovers", "is its own key name%s" % where))
+        if locale.split("_")[0] == "el":
+            sigma = MISPLACED_SIGMA.search(text)
+            if sigma:
+                out.append(("final_sigma", "'%s' in '%s': σ never ends a word and ς only ends one%s"
+                            % (sigma.group(0), text[max(0, sigma.start() - 12):sigma.end() + 12], where)))
         forbidden = [ch for ch in rules.get("forbidden", "") if ch in text]
         if forbidden:
             out.append(("characters", "holds %s, which this locale does not use%s"
@@ -349,7 +356,8 @@ def spelling(locale, own, keys):
     for key in keys:
         if key.name in own:
             for _, pieces in forms_of(key, own[key.name]):
-                words.append(literal(pieces))
+                # Read decomposed letters as the words they spell.
+                words.append(unicodedata.normalize("NFC", literal(pieces)))
     run = subprocess.run(["hunspell", "-d", path, "-l"], input="\n".join(words),
                          capture_output=True, text=True, check=False)
     unknown = sorted(set(run.stdout.split()))
