@@ -4,14 +4,13 @@
 // plural form chosen, the spaces and marks around them).
 #include "l10n/app_localizations.h"
 #include "l10n/translations.h"
+#include "support/catalogue_text_cases.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QString>
 
-#include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,58 +22,11 @@ using namespace Qt::StringLiterals;
 const AppLocalizationsSv sv;
 const AppLocalizationsFi fi;
 
-QString u(const char8_t *text) { return QString::fromUtf8(reinterpret_cast<const char *>(text)); }
-QString arg(const char *text) { return QString::fromUtf8(text); }
-
-// A case either names the whole text, or the pieces it must hold: the first
-// piece opens the text, the last one closes it, and any between stand in
-// that order in the middle. Pieces pin what callers and the plural choice
-// decide, and leave the wording free.
-struct TextCase {
-    const char *name;
-    std::function<QString()> read;
-    std::vector<QString> pieces;
-    bool whole = true;
-};
-void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
-
-TextCase exact(const char *name, std::function<QString()> read, const char8_t *text) {
-    return {name, std::move(read), {u(text)}, true};
-}
-TextCase pieces(const char *name, std::function<QString()> read, std::initializer_list<const char8_t *> parts) {
-    TextCase c{name, std::move(read), {}, false};
-    for (const char8_t *p : parts) c.pieces.push_back(u(p));
-    return c;
-}
-
-::testing::AssertionResult holdsPieces(const QString &text, const std::vector<QString> &parts) {
-    if (!text.startsWith(parts.front()))
-        return ::testing::AssertionFailure() << "does not open with \"" << parts.front().toStdString() << '"';
-    qsizetype from = parts.front().size();
-    for (size_t i = 1; i + 1 < parts.size(); ++i) {
-        const qsizetype at = text.indexOf(parts[i], from);
-        if (at < 0)
-            return ::testing::AssertionFailure() << "\"" << parts[i].toStdString() << "\" missing or out of order";
-        from = at + parts[i].size();
-    }
-    if (parts.size() > 1 && (!text.endsWith(parts.back()) || text.size() - parts.back().size() < from))
-        return ::testing::AssertionFailure() << "does not close with \"" << parts.back().toStdString() << '"';
-    return ::testing::AssertionSuccess();
-}
+using namespace catalogue_text_cases;
 
 class CatalogueText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(CatalogueText, answersItsText) {
-    const TextCase &c = GetParam();
-    const QString text = c.read();
-    if (c.whole) {
-        EXPECT_EQ(text, c.pieces.front());
-    } else {
-        EXPECT_TRUE(holdsPieces(text, c.pieces)) << text.toStdString();
-    }
-}
-
-std::string caseName(const ::testing::TestParamInfo<TextCase> &info) { return info.param.name; }
+TEST_P(CatalogueText, answersItsText) { expectText(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Swedish, CatalogueText, ::testing::Values(
     // Counted forms: 0 takes zero, 1 one, 2, 5 and 21 other, a fraction other.
