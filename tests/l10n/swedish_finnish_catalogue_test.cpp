@@ -4,7 +4,7 @@
 // plural form chosen, the spaces and marks around them).
 #include "l10n/app_localizations.h"
 #include "l10n/translations.h"
-#include "support/catalogue_text_cases.h"
+#include "support/catalogue_text_reads.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 const AppLocalizationsSv sv;
 const AppLocalizationsFi fi;
 
-using namespace catalogue_text_cases;
+using namespace catalogue_text_reads;
 
 class CatalogueText : public ::testing::TestWithParam<TextCase> {};
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace korvella::catalogue_text_cases {
+namespace korvella::catalogue_text_reads {
 
 inline QString u(const char8_t *text) { return QString::fromUtf8(reinterpret_cast<const char *>(text)); }
 inline QString arg(const char *text) { return QString::fromUtf8(text); }
@@ -68,4 +68,4 @@ inline void expectText(const TextCase &c) {
 
 inline std::string caseName(const ::testing::TestParamInfo<TextCase> &info) { return info.param.name; }
 
-}  // namespace korvella::catalogue_text_cases
+}  // namespace korvella::catalogue_text_reads
