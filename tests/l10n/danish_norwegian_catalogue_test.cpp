@@ -3,6 +3,7 @@
 // as one, Norwegian only 1), the pieces around counted blocks, empty names, the
 // blank before kcal_over and kcal_left, and the watch templates built from the
 // duration messages.
+#include "catalogue_text_case.h"
 #include "l10n/app_localizations.h"
 #include "l10n/translations.h"
 #include "support/qt_printers.h"
@@ -16,39 +17,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// A row either gives the whole text (a text the catalogue data copies as given)
-// or the pieces a written text must hold, in this order (its fixed words and the
-// arguments it inserts).
-struct TextCase {
-    const char *name;
-    QString (*build)(const AppLocalizations &);
-    std::vector<QString> pieces;
-    bool whole = false;
-};
-void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
-
-TextCase exact(const char *name, QString (*build)(const AppLocalizations &), QString text) {
-    return {name, build, {std::move(text)}, true};
-}
-TextCase holds(const char *name, QString (*build)(const AppLocalizations &), std::vector<QString> pieces) {
-    return {name, build, std::move(pieces), false};
-}
-
-void expectCase(const AppLocalizations &catalogue, const TextCase &c) {
-    const QString text = c.build(catalogue);
-    if (c.whole) {
-        EXPECT_EQ(text, c.pieces.front());
-        return;
-    }
-    qsizetype from = 0;
-    for (const QString &piece : c.pieces) {
-        const qsizetype at = text.indexOf(piece, from);
-        EXPECT_GE(at, 0) << "\"" << piece.toStdString() << "\" missing after position " << from << " in \""
-                         << text.toStdString() << "\"";
-        if (at < 0) return;
-        from = at + piece.size();
-    }
-}
+using catalogue_text_case::exact;
+using catalogue_text_case::expectCase;
+using catalogue_text_case::holds;
+using catalogue_text_case::TextCase;
 
 // The pieces shared by both languages' greetings and templates.
 QString greetingWithoutName(const AppLocalizations &l) { return l.assistant_general_question({}); }
