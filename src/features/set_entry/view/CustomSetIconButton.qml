@@ -17,9 +17,7 @@ Item {
     signal tapped()
 
     implicitHeight: 50 * ScreenScale.heightFactor
-    opacity: 0
-    Component.onCompleted: fadeIn.start()
-    NumberAnimation on opacity { id: fadeIn; running: false; to: 1; duration: root.fadeDuration; easing.type: Easing.OutCubic }
+    NumberAnimation on opacity { from: 0; to: 1; duration: root.fadeDuration; easing.type: Easing.OutCubic }
 
     Rectangle {
         objectName: "pillBackground"

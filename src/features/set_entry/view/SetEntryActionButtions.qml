@@ -36,8 +36,8 @@ Item {
             icon: root.cubit.informationIcon()
             backgroundColor: root.muted
             borderColor: "transparent"
-            opacity: 0
             SequentialAnimation on opacity {
+                PropertyAction { value: 0 }
                 PauseAnimation { duration: 400 }
                 NumberAnimation { to: 1; duration: 400 }
             }
@@ -59,8 +59,8 @@ Item {
             icon: root.cubit.historyIcon()
             backgroundColor: root.muted
             borderColor: "transparent"
-            opacity: 0
             SequentialAnimation on opacity {
+                PropertyAction { value: 0 }
                 PauseAnimation { duration: 400 }
                 NumberAnimation { to: 1; duration: 400 }
             }

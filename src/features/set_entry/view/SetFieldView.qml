@@ -13,11 +13,14 @@ Item {
     property SetFieldCubit field: null
 
     implicitWidth: 120 * ScreenScale.widthFactor
-    implicitHeight: content.item ? content.item.implicitHeight : 0
+    implicitHeight: content.implicitHeight
 
     readonly property real valueSize: AppTheme.titleMediumSize * ScreenScale.fontFactor
 
-    // The value box: the read-only field over its fill and outline.
+    // The value box: the read-only field over its fill and outline. It reads
+    // the field through the file's root, which qmllint does not follow into
+    // an inline component.
+    // qmllint disable unqualified
     component ValueBox: Rectangle {
         id: box
         property int alignment: Text.AlignHCenter

@@ -53,6 +53,7 @@ Rectangle {
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignVCenter
             spacing: 6
+            // qmllint disable unqualified
             Repeater {
                 model: root.row.otherFieldCount
                 SetFieldView {

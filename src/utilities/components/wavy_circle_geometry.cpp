@@ -1,4 +1,4 @@
-#include "features/home/view/cards/wavy_circle_geometry.h"
+#include "utilities/components/wavy_circle_geometry.h"
 
 #include <cmath>
 #include <numbers>

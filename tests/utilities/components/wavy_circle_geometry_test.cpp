@@ -2,7 +2,7 @@
 // same figure at the start and the end of a period, the outer ring within a
 // point of the square's side, and nothing for an empty square.
 
-#include "features/home/view/cards/wavy_circle_geometry.h"
+#include "utilities/components/wavy_circle_geometry.h"
 
 #include <QLineF>
 #include <QSignalSpy>
