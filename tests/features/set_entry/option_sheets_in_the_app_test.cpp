@@ -22,6 +22,7 @@
 #include "support/seed_local_user.h"
 #include "support/view_harness.h"
 
+#include <algorithm>
 #include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -76,8 +77,16 @@ TEST_F(OptionSheetsInTheApp, EachSheetOpensThroughTheRouterAndClosesItself) {
     // The item options of the plan's first exercise: delete closes the sheet,
     // then asks in the app-wide alert.
     const auto plan = di::ServiceLocator::instance().get<WorkoutPlanServiceProtocol>()->workoutPlan();
-    ASSERT_TRUE(plan && plan->currentWorkout() && !plan->currentWorkout()->workoutItems().empty());
-    const auto item = plan->currentWorkout()->workoutItems()[0];
+    ASSERT_TRUE(plan && plan->currentWorkout());
+    // The generated workout may open with a superset, whose options differ:
+    // the first plain exercise is taken.
+    const auto &items = plan->currentWorkout()->workoutItems();
+    const auto found = std::find_if(items.begin(), items.end(), [](const auto &i) {
+        return std::dynamic_pointer_cast<WorkoutExercise>(i) != nullptr;
+    });
+    ASSERT_NE(found, items.end());
+    const auto item = *found;
+    const std::size_t place = std::size_t(found - items.begin());
     int onDeletes = 0;
     push(stack, router::makeRoute(router::WorkoutItemOptionsRouteArgs{
                     .workoutItem = item,
@@ -101,7 +110,7 @@ TEST_F(OptionSheetsInTheApp, EachSheetOpensThroughTheRouterAndClosesItself) {
     ASSERT_TRUE(waitFor([&] { return alert->active(); }));
     alert->pressButton(0);  // cancel: the exercise stays, onDelete still runs
     ASSERT_TRUE(waitFor([&] { return onDeletes == 1; }));
-    EXPECT_EQ(plan->currentWorkout()->workoutItems()[0], item);
+    EXPECT_EQ(plan->currentWorkout()->workoutItems()[place], item);
 
     // The set sheets belong to the set entry page's own stack (its page is
     // still the router's plain page, which hosts that stack).
