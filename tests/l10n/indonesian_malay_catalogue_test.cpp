@@ -4,7 +4,7 @@
 // their own forms), the pieces around counted blocks, empty names, the value
 // before kcal_over and kcal_left, and the watch templates built from the
 // duration messages.
-#include "catalogue_text_case.h"
+#include "l10n/catalogue_text_cases.h"
 #include "l10n/app_localizations.h"
 #include "l10n/translations.h"
 #include "support/qt_printers.h"
@@ -18,10 +18,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-using catalogue_text_case::exact;
-using catalogue_text_case::expectCase;
-using catalogue_text_case::holds;
-using catalogue_text_case::TextCase;
+using catalogue_text_cases::exact;
+using catalogue_text_cases::expectCase;
+using catalogue_text_cases::holds;
+using catalogue_text_cases::TextCase;
 
 const TextCase kIndonesian[] = {
     // Whole-message plurals: the zero and one forms write their own digit, whatever the display text holds.
