@@ -46,7 +46,7 @@ Rectangle {
             // Material check_circle and radio_button_unchecked.
             text: root.selected ? "\ue86c" : "\ue836"
             font.family: "Material Icons"
-            font.pixelSize: 24
+            font.pixelSize: 24 * ScreenScale.fontFactor
             color: root.selected ? root.highlight : Qt.rgba(1, 1, 1, 0.6)
             textFormat: Text.PlainText
         }
@@ -83,7 +83,7 @@ Rectangle {
             // Material more_vert.
             text: "\ue5d4"
             font.family: "Material Icons"
-            font.pixelSize: 24
+            font.pixelSize: 24 * ScreenScale.fontFactor
             color: "white"
             textFormat: Text.PlainText
             MouseArea {

@@ -74,7 +74,7 @@ Item {
                             // Material place.
                             text: "\ue55f"
                             font.family: "Material Icons"
-                            font.pixelSize: 22
+                            font.pixelSize: 22 * ScreenScale.fontFactor
                             color: "white"
                             textFormat: Text.PlainText
                         }

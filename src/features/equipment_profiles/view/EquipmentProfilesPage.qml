@@ -29,7 +29,7 @@ Item {
         Text {
             text: label.glyph
             font.family: "Material Icons"
-            font.pixelSize: 20
+            font.pixelSize: 20 * ScreenScale.fontFactor
             color: Qt.rgba(1, 1, 1, 0.7)
             textFormat: Text.PlainText
         }
@@ -117,7 +117,7 @@ Item {
                                 // Material add.
                                 text: "\ue145"
                                 font.family: "Material Icons"
-                                font.pixelSize: 24
+                                font.pixelSize: 24 * ScreenScale.fontFactor
                                 color: "white"
                                 textFormat: Text.PlainText
                             }

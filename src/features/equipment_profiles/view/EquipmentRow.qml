@@ -38,7 +38,7 @@ Rectangle {
             // Material check_box and check_box_outline_blank.
             text: root.selected ? "\ue834" : "\ue835"
             font.family: "Material Icons"
-            font.pixelSize: 24
+            font.pixelSize: 24 * ScreenScale.fontFactor
             color: root.selected ? "#007AFF" : Qt.rgba(1, 1, 1, 0.6)
             textFormat: Text.PlainText
             MouseArea {
@@ -82,7 +82,7 @@ Rectangle {
             // Material chevron_right, chevron_left when mirrored.
             text: root.LayoutMirroring.enabled ? "\ue5cb" : "\ue5cc"
             font.family: "Material Icons"
-            font.pixelSize: 24
+            font.pixelSize: 24 * ScreenScale.fontFactor
             color: Qt.rgba(1, 1, 1, 0.6)
             textFormat: Text.PlainText
         }

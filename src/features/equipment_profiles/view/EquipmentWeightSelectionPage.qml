@@ -104,7 +104,7 @@ Item {
                                 // Material check_box and check_box_outline_blank.
                                 text: row.ticked ? "\ue834" : "\ue835"
                                 font.family: "Material Icons"
-                                font.pixelSize: 24
+                                font.pixelSize: 24 * ScreenScale.fontFactor
                                 color: row.ticked ? "#007AFF" : Qt.rgba(1, 1, 1, 0.6)
                                 textFormat: Text.PlainText
                             }

@@ -8,7 +8,7 @@ Text {
     objectName: "scaled-set-field-value-text"
 
     required property TextFieldController controller
-    property real pixelSize: 16
+    property real pixelSize: 16 * ScreenScale.fontFactor
 
     text: root.controller.text
     textFormat: Text.PlainText

@@ -156,7 +156,7 @@ Item {
                 transform: Translate { y: arrow.bob }
                 text: "\ue5db"            // Material "arrow_downward"
                 font.family: "Material Icons"
-                font.pixelSize: 22
+                font.pixelSize: 22 * ScreenScale.fontFactor
                 color: "white"
                 textFormat: Text.PlainText
                 SequentialAnimation on bob {

@@ -59,7 +59,7 @@ Flickable {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\ue3c9"
                 font.family: "Material Icons"
-                font.pixelSize: 20
+                font.pixelSize: 20 * ScreenScale.fontFactor
                 color: Qt.rgba(1, 1, 1, 0.7)
                 textFormat: Text.PlainText
             }

@@ -44,7 +44,7 @@ Rectangle {
             Text {
                 text: root.glyph
                 font.family: "Material Icons"
-                font.pixelSize: 22
+                font.pixelSize: 22 * ScreenScale.fontFactor
                 color: "white"
                 textFormat: Text.PlainText
             }
@@ -64,7 +64,7 @@ Rectangle {
                 // Material add.
                 text: "\ue145"
                 font.family: "Material Icons"
-                font.pixelSize: 22
+                font.pixelSize: 22 * ScreenScale.fontFactor
                 color: "white"
                 textFormat: Text.PlainText
             }
@@ -111,7 +111,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "\ue5ca"
                             font.family: "Material Icons"
-                            font.pixelSize: 16
+                            font.pixelSize: 16 * ScreenScale.fontFactor
                             color: "#007AFF"
                             textFormat: Text.PlainText
                         }

@@ -81,7 +81,7 @@ Item {
             // Material check.
             text: "\ue5ca"
             font.family: "Material Icons"
-            font.pixelSize: 20
+            font.pixelSize: 20 * ScreenScale.fontFactor
             color: "#007AFF"
             textFormat: Text.PlainText
         }
