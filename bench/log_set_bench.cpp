@@ -23,6 +23,7 @@
 // durable within 50 ms of its tap.
 
 #include "log_set_world.h"
+#include "quiet_bench_main.h"
 #include "app/models/gamification/user_korvella.h"
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/fake_workout_services.h"
@@ -136,14 +137,8 @@ BENCHMARK(BM_RecordCheck)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Prefill)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    // The session's and the store's console lines would dominate the figures.
-    QLoggingCategory::setFilterRules(QStringLiteral("korvella.*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    theSession.reset();
-    theHistory.reset();
-    benchmark::Shutdown();
-    return 0;
+    return ::bench::runQuietBenchmarks(argc, argv, [] {
+        theSession.reset();
+        theHistory.reset();
+    });
 }

@@ -13,6 +13,7 @@
 //   of 30 items (the rows' keys change on every refresh).
 
 #include "log_set_world.h"
+#include "quiet_bench_main.h"
 #include "app/models/workout_plan/workout_plan.h"
 #include "features/workout/cubit/workout_list_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
@@ -77,12 +78,7 @@ BENCHMARK(BM_ListRefresh)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("korvella.*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    theHistory.reset();
-    benchmark::Shutdown();
-    return 0;
+    return ::bench::runQuietBenchmarks(argc, argv, [] {
+        theHistory.reset();
+    });
 }

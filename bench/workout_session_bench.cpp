@@ -13,6 +13,7 @@
 // LogOneSet/5000).
 
 #include "bench_watch.h"
+#include "quiet_bench_main.h"
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/fake_workout_services.h"
 #include "app/models/workout_plan/workout.h"
@@ -159,13 +160,7 @@ BENCHMARK(BM_LiveActivityMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WatchMap)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    // The session's and the store's console lines would dominate the figures.
-    QLoggingCategory::setFilterRules(QStringLiteral("korvella.*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    theWorld.reset();
-    benchmark::Shutdown();
-    return 0;
+    return ::bench::runQuietBenchmarks(argc, argv, [] {
+        theWorld.reset();
+    });
 }
