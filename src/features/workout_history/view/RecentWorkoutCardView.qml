@@ -19,20 +19,20 @@ Rectangle {
         property iconGlyph icon
         property string text: ""
         property color fill: Qt.rgba(1, 1, 1, 0.1)
-        radius: 50
+        radius: 50 * ScreenScale.widthFactor
         color: pill.fill
-        implicitWidth: pillRow.implicitWidth + 20
-        implicitHeight: pillRow.implicitHeight + 10
+        implicitWidth: pillRow.implicitWidth + 20 * ScreenScale.widthFactor
+        implicitHeight: pillRow.implicitHeight + 10 * ScreenScale.heightFactor
         Row {
             id: pillRow
             anchors.centerIn: parent
-            spacing: 5
+            spacing: 5 * ScreenScale.widthFactor
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: pill.icon.glyph
                 font.family: pill.icon.family
                 font.weight: pill.icon.weight
-                font.pixelSize: 15
+                font.pixelSize: 15 * ScreenScale.fontFactor
                 color: "white"
             }
             Label {
@@ -40,15 +40,15 @@ Rectangle {
                 text: pill.text
                 textFormat: Text.PlainText
                 color: "white"
-                font.pixelSize: 14
+                font.pixelSize: 14 * ScreenScale.fontFactor
                 font.weight: Font.Medium
             }
         }
     }
 
-    radius: 15
+    radius: 15 * ScreenScale.widthFactor
     color: ColorShades.lighten("#232357", 0.06)
-    implicitHeight: content.implicitHeight + 30
+    implicitHeight: content.implicitHeight + 30 * ScreenScale.heightFactor
 
     MouseArea {
         objectName: "cardTapArea"
@@ -59,22 +59,22 @@ Rectangle {
     ColumnLayout {
         id: content
         anchors.fill: parent
-        anchors.margins: 15
+        anchors.margins: 15 * ScreenScale.widthFactor
         spacing: 0
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 5
+            spacing: 5 * ScreenScale.widthFactor
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: 2 * ScreenScale.heightFactor
                 Label {
                     objectName: "cardRelativeTime"
                     Layout.fillWidth: true
                     text: root.card.relativeTime
                     textFormat: Text.PlainText
                     color: Qt.rgba(1, 1, 1, 0.7)
-                    font.pixelSize: 13
+                    font.pixelSize: 13 * ScreenScale.fontFactor
                 }
                 Label {
                     objectName: "cardWorkoutName"
@@ -83,7 +83,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "white"
-                    font.pixelSize: 17
+                    font.pixelSize: 17 * ScreenScale.fontFactor
                     font.bold: true
                 }
             }
@@ -91,8 +91,8 @@ Rectangle {
                 objectName: "cardOptionsButton"
                 visible: root.card.showsOptionsButton
                 buttonIcon: root.icons.dots
-                iconSize: 16
-                minimumWidth: 35
+                iconSize: 16 * ScreenScale.fontFactor
+                minimumWidth: 35 * ScreenScale.widthFactor
                 backgroundColor: "transparent"
                 contentColor: "white"
                 onClicked: root.card.openOptions()
@@ -100,19 +100,19 @@ Rectangle {
             Row {
                 objectName: "cardAppleHealthMark"
                 visible: root.card.showsAppleHealthMark
-                spacing: 5
+                spacing: 5 * ScreenScale.widthFactor
                 Text {
                     text: root.icons.sync.glyph
                     font.family: root.icons.sync.family
                     font.weight: root.icons.sync.weight
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * ScreenScale.fontFactor
                     color: root.primary
                 }
                 Label {
                     text: Translations.current.text("from_apple_health")
                     textFormat: Text.PlainText
                     color: root.primary
-                    font.pixelSize: 13
+                    font.pixelSize: 13 * ScreenScale.fontFactor
                 }
             }
         }
@@ -120,8 +120,8 @@ Rectangle {
         Flow {
             objectName: "cardPills"
             Layout.fillWidth: true
-            Layout.topMargin: 5
-            spacing: 10
+            Layout.topMargin: 5 * ScreenScale.heightFactor
+            spacing: 10 * ScreenScale.widthFactor
             SessionPill {
                 objectName: "durationPill"
                 icon: root.icons.stopwatch
@@ -145,8 +145,8 @@ Rectangle {
         Column {
             objectName: "cardExerciseLines"
             Layout.fillWidth: true
-            Layout.topMargin: root.card.exerciseLines.length > 0 ? 10 : 0
-            spacing: 2
+            Layout.topMargin: root.card.exerciseLines.length > 0 ? 10 * ScreenScale.heightFactor : 0
+            spacing: 2 * ScreenScale.heightFactor
             Repeater {
                 model: root.card.exerciseLines
                 Label {
@@ -156,7 +156,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Qt.rgba(1, 1, 1, 0.5)
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * ScreenScale.fontFactor
                 }
             }
         }

@@ -20,7 +20,7 @@ Rectangle {
         text: icon.glyph
         font.family: icon.family
         font.weight: icon.weight
-        font.pixelSize: icon.size
+        font.pixelSize: icon.size * ScreenScale.fontFactor
         color: "white"
     }
 
@@ -33,7 +33,7 @@ Rectangle {
         property bool loading: false
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        spacing: 5
+        spacing: 5 * ScreenScale.heightFactor
         Label {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -41,7 +41,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: Qt.rgba(1, 1, 1, 0.7)
             font.bold: true
-            font.pixelSize: 12
+            font.pixelSize: 12 * ScreenScale.fontFactor
         }
         Label {
             objectName: column.objectName + "Value"
@@ -52,14 +52,14 @@ Rectangle {
             textFormat: Text.PlainText
             color: "white"
             font.bold: true
-            font.pixelSize: 16
+            font.pixelSize: 16 * ScreenScale.fontFactor
         }
         Skeleton {
             objectName: column.objectName + "Placeholder"
             visible: column.loading
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 70
-            height: 18
+            width: 70 * ScreenScale.widthFactor
+            height: 18 * ScreenScale.heightFactor
             animate: true
         }
     }
@@ -77,29 +77,29 @@ Rectangle {
         property bool userScrolled: false
         onMovementStarted: list.userScrolled = true
         model: root.cubit.daySessions
-        spacing: 10
+        spacing: 10 * ScreenScale.heightFactor
 
         header: Column {
             width: list.width
             onHeightChanged: if (!list.userScrolled) list.positionViewAtBeginning()
-            bottomPadding: 10
+            bottomPadding: 10 * ScreenScale.heightFactor
 
             Item { width: 1; height: root.topInset }
 
             // The header: current streak, longest streak, weekly target.
             Rectangle {
                 width: parent.width
-                height: headerRow.implicitHeight + 30
+                height: headerRow.implicitHeight + 30 * ScreenScale.heightFactor
                 color: root.box
-                radius: 20
-                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 20; color: root.box }
+                radius: 20 * ScreenScale.widthFactor
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 20 * ScreenScale.heightFactor; color: root.box }
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Qt.rgba(0, 0, 0, 0.4) }
                 RowLayout {
                     id: headerRow
                     anchors.fill: parent
-                    anchors.topMargin: 15
-                    anchors.bottomMargin: 15
-                    spacing: 5
+                    anchors.topMargin: 15 * ScreenScale.heightFactor
+                    anchors.bottomMargin: 15 * ScreenScale.heightFactor
+                    spacing: 5 * ScreenScale.widthFactor
                     HeaderColumn {
                         objectName: "currentStreak"
                         title: Translations.current.text("current_streak")
@@ -119,7 +119,7 @@ Rectangle {
                         Column {
                             id: targetColumn
                             width: parent.width
-                            spacing: 5
+                            spacing: 5 * ScreenScale.heightFactor
                             Label {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
@@ -127,18 +127,18 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 color: Qt.rgba(1, 1, 1, 0.7)
                                 font.bold: true
-                                font.pixelSize: 12
+                                font.pixelSize: 12 * ScreenScale.fontFactor
                             }
                             Rectangle {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                width: targetRow.implicitWidth + 20
-                                height: targetRow.implicitHeight + 8
+                                width: targetRow.implicitWidth + 20 * ScreenScale.widthFactor
+                                height: targetRow.implicitHeight + 8 * ScreenScale.heightFactor
                                 radius: height / 2
                                 color: Qt.rgba(0, 0, 0, 0.45)
                                 Row {
                                     id: targetRow
                                     anchors.centerIn: parent
-                                    spacing: 5
+                                    spacing: 5 * ScreenScale.widthFactor
                                     Glyph { icon: root.icons.pen; anchors.verticalCenter: parent.verticalCenter }
                                     Label {
                                         objectName: "weeklyTargetValue"
@@ -146,7 +146,7 @@ Rectangle {
                                         textFormat: Text.PlainText
                                         color: "white"
                                         font.bold: true
-                                        font.pixelSize: 14
+                                        font.pixelSize: 14 * ScreenScale.fontFactor
                                     }
                                 }
                             }
@@ -166,15 +166,15 @@ Rectangle {
                 width: parent.width
                 height: Math.max(260 * ScreenScale.heightFactor, monthColumn.implicitHeight + 10)
                 color: root.box
-                radius: 20
-                Rectangle { anchors.top: parent.top; width: parent.width; height: 20; color: root.box }
+                radius: 20 * ScreenScale.widthFactor
+                Rectangle { anchors.top: parent.top; width: parent.width; height: 20 * ScreenScale.heightFactor; color: root.box }
 
                 Column {
                     id: monthColumn
                     width: parent.width
                     RowLayout {
                         width: parent.width
-                        height: 40
+                        height: 40 * ScreenScale.heightFactor
                         ToolButton {
                             objectName: "previousMonthButton"
                             enabled: root.cubit.canGoBack
@@ -188,7 +188,7 @@ Rectangle {
                             text: root.cubit.monthTitle
                             textFormat: Text.PlainText
                             color: "white"
-                            font.pixelSize: 17
+                            font.pixelSize: 17 * ScreenScale.fontFactor
                             font.bold: true
                         }
                         ToolButton {
@@ -208,7 +208,7 @@ Rectangle {
                                 text: modelData
                                 textFormat: Text.PlainText
                                 color: Qt.rgba(1, 1, 1, 0.5)
-                                font.pixelSize: 12
+                                font.pixelSize: 12 * ScreenScale.fontFactor
                             }
                         }
                     }
@@ -240,8 +240,8 @@ Rectangle {
                                     objectName: "trainingBand"
                                     visible: cell.training
                                     anchors.fill: parent
-                                    anchors.topMargin: 5
-                                    anchors.bottomMargin: 5
+                                    anchors.topMargin: 5 * ScreenScale.heightFactor
+                                    anchors.bottomMargin: 5 * ScreenScale.heightFactor
                                     Rectangle { anchors.fill: parent; radius: height / 2; color: root.accent }
                                     Rectangle {
                                         visible: !cell.roundedStart
@@ -264,7 +264,7 @@ Rectangle {
                                     Checkmark {
                                         visible: !cell.selected
                                         anchors.fill: parent
-                                        anchors.margins: 6
+                                        anchors.margins: 6 * ScreenScale.widthFactor
                                         outlineWidth: 1
                                         outlineColor: "transparent"
                                         fillColor: "white"
@@ -286,7 +286,7 @@ Rectangle {
                                     text: cell.dayNumber
                                     color: cell.selected ? "white"
                                                          : (cell.inMonth && cell.inRange ? Qt.rgba(1, 1, 1, 0.9) : Qt.rgba(1, 1, 1, 0.12))
-                                    font.pixelSize: 14
+                                    font.pixelSize: 14 * ScreenScale.fontFactor
                                 }
                                 MouseArea {
                                     anchors.fill: parent
@@ -314,21 +314,21 @@ Rectangle {
                     }
                 }
             }
-            Item { width: 1; height: 10 }
+            Item { width: 1; height: 10 * ScreenScale.heightFactor }
         }
 
         delegate: RecentWorkoutCardView {
             x: 10
-            width: list.width - 20
+            width: list.width - 20 * ScreenScale.widthFactor
         }
 
         footer: Column {
             width: list.width
-            topPadding: 10
+            topPadding: 10 * ScreenScale.heightFactor
             ActionButton {
                 objectName: "addPastWorkoutButton"
                 x: 10
-                width: parent.width - 20
+                width: parent.width - 20 * ScreenScale.widthFactor
                 title: Translations.current.text("add_past_workout_session")
                 leading: Component { Glyph { icon: root.icons.plus } }
                 onClicked: root.cubit.addPastWorkout()
@@ -344,7 +344,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.7)
             }
-            Item { width: 1; height: 150 }
+            Item { width: 1; height: 150 * ScreenScale.heightFactor }
         }
     }
     // qmllint enable unqualified

@@ -22,7 +22,7 @@ Rectangle {
         text: icon.glyph
         font.family: icon.family
         font.weight: icon.weight
-        font.pixelSize: icon.size
+        font.pixelSize: icon.size * ScreenScale.fontFactor
         color: "white"
     }
 
@@ -39,12 +39,12 @@ Rectangle {
         property bool userScrolled: false
         onMovementStarted: list.userScrolled = true
         model: root.cubit.sessions
-        spacing: 15
+        spacing: 15 * ScreenScale.heightFactor
 
         header: Column {
             width: list.width
             onHeightChanged: if (!list.userScrolled) list.positionViewAtBeginning()
-            bottomPadding: 15
+            bottomPadding: 15 * ScreenScale.heightFactor
 
             Item { width: 1; height: root.topInset }
 
@@ -53,9 +53,9 @@ Rectangle {
                 id: streakCard
                 objectName: "streakCard"
                 x: 10
-                width: parent.width - 20
-                height: cardColumn.implicitHeight + 40
-                radius: 20
+                width: parent.width - 20 * ScreenScale.widthFactor
+                height: cardColumn.implicitHeight + 40 * ScreenScale.heightFactor
+                radius: 20 * ScreenScale.widthFactor
                 color: root.accent
 
                 MouseArea {
@@ -68,18 +68,18 @@ Rectangle {
                     id: cardColumn
                     x: 20
                     y: 20
-                    width: parent.width - 40
+                    width: parent.width - 40 * ScreenScale.widthFactor
 
                     RowLayout {
                         width: parent.width
-                        spacing: 6
+                        spacing: 6 * ScreenScale.widthFactor
                         Glyph { icon: root.icons.fire }
                         Label {
                             text: Translations.current.text("streak")
                             textFormat: Text.PlainText
                             color: "white"
                             font.bold: true
-                            font.pixelSize: 17
+                            font.pixelSize: 17 * ScreenScale.fontFactor
                         }
                         Item { Layout.fillWidth: true }
                         Label {
@@ -89,31 +89,31 @@ Rectangle {
                             textFormat: Text.PlainText
                             color: "white"
                             font.bold: true
-                            font.pixelSize: 17
+                            font.pixelSize: 17 * ScreenScale.fontFactor
                         }
                         Skeleton {
                             objectName: "streakWeekCountPlaceholder"
                             visible: root.cubit.loading
-                            Layout.preferredWidth: 70
-                            Layout.preferredHeight: 18
+                            Layout.preferredWidth: 70 * ScreenScale.widthFactor
+                            Layout.preferredHeight: 18 * ScreenScale.heightFactor
                             animate: true
                         }
                         Glyph { icon: root.icons.chevronRight }
                     }
 
-                    Item { width: 1; height: 10 }
+                    Item { width: 1; height: 10 * ScreenScale.heightFactor }
 
                     // This week against the target.
                     Column {
                         objectName: "statusView"
                         width: parent.width
-                        Item { width: 1; height: 15; visible: root.cubit.streakCompleted }
+                        Item { width: 1; height: 15 * ScreenScale.heightFactor; visible: root.cubit.streakCompleted }
                         Skeleton {
                             objectName: "statusTextPlaceholder"
                             visible: root.cubit.loading
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: parent.width * 0.7
-                            height: 18
+                            height: 18 * ScreenScale.heightFactor
                             animate: true
                         }
                         Label {
@@ -126,9 +126,9 @@ Rectangle {
                             textFormat: Text.PlainText
                             color: "white"
                             font.bold: !root.cubit.streakCompleted
-                            font.pixelSize: 15
+                            font.pixelSize: 15 * ScreenScale.fontFactor
                         }
-                        Item { width: 1; height: 15 }
+                        Item { width: 1; height: 15 * ScreenScale.heightFactor }
                         Row {
                             id: circles
                             objectName: "statusCircles"
@@ -136,9 +136,9 @@ Rectangle {
                             readonly property real side: count > 0
                                                          ? Math.min(55, (parent.width - 10 - 10 * (count - 1)) / count) : 0
                             x: (parent.width - width) / 2
-                            spacing: 10
-                            leftPadding: 5
-                            rightPadding: 5
+                            spacing: 10 * ScreenScale.widthFactor
+                            leftPadding: 5 * ScreenScale.widthFactor
+                            rightPadding: 5 * ScreenScale.widthFactor
                             Repeater {
                                 model: root.cubit.circles
                                 Rectangle {
@@ -171,18 +171,18 @@ Rectangle {
                         labelColor: Qt.rgba(0, 0, 0, 0.38)
                     }
 
-                    Item { width: 1; height: 50 }
+                    Item { width: 1; height: 50 * ScreenScale.heightFactor }
 
                     Rectangle {
                         width: parent.width
-                        height: longestRow.implicitHeight + 20
-                        radius: 12
+                        height: longestRow.implicitHeight + 20 * ScreenScale.heightFactor
+                        radius: 12 * ScreenScale.widthFactor
                         color: Qt.rgba(1, 0.75, 0.1, 0.25)
                         RowLayout {
                             id: longestRow
                             anchors.fill: parent
-                            anchors.margins: 10
-                            spacing: 8
+                            anchors.margins: 10 * ScreenScale.widthFactor
+                            spacing: 8 * ScreenScale.widthFactor
                             Glyph { icon: root.icons.trophy; color: "#FFD54F" }
                             Label {
                                 Layout.fillWidth: true
@@ -190,13 +190,13 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 color: "white"
-                                font.pixelSize: 15
+                                font.pixelSize: 15 * ScreenScale.fontFactor
                             }
                             Skeleton {
                                 objectName: "longestStreakPlaceholder"
                                 visible: root.cubit.loading
-                                Layout.preferredWidth: 70
-                                Layout.preferredHeight: 18
+                                Layout.preferredWidth: 70 * ScreenScale.widthFactor
+                                Layout.preferredHeight: 18 * ScreenScale.heightFactor
                                 animate: true
                             }
                             Label {
@@ -206,35 +206,35 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 color: "white"
                                 font.bold: true
-                                font.pixelSize: 15
+                                font.pixelSize: 15 * ScreenScale.fontFactor
                             }
                         }
                     }
                 }
             }
 
-            Item { width: 1; height: 20 }
+            Item { width: 1; height: 20 * ScreenScale.heightFactor }
 
             RowLayout {
                 x: 10
-                width: parent.width - 20
-                spacing: 10
+                width: parent.width - 20 * ScreenScale.widthFactor
+                spacing: 10 * ScreenScale.widthFactor
                 Label {
                     text: Translations.current.text("recent_workouts")
                     textFormat: Text.PlainText
                     color: "white"
                     font.bold: true
-                    font.pixelSize: 20
+                    font.pixelSize: 20 * ScreenScale.fontFactor
                 }
                 Rectangle { Layout.fillWidth: true; height: 1; color: Qt.rgba(1, 1, 1, 0.2) }
             }
 
-            Item { width: 1; height: 10 }
+            Item { width: 1; height: 10 * ScreenScale.heightFactor }
 
             ActionButton {
                 objectName: "addPastWorkoutButton"
                 x: 10
-                width: parent.width - 20
+                width: parent.width - 20 * ScreenScale.widthFactor
                 title: Translations.current.text("add_past_workout_session")
                 leading: Component { Glyph { icon: root.icons.plus } }
                 onClicked: root.cubit.addPastWorkout()
@@ -245,14 +245,14 @@ Rectangle {
                 objectName: "historyLoadingPlaceholder"
                 visible: root.cubit.loading
                 x: 10
-                width: parent.width - 20
-                topPadding: 15
-                spacing: 15
+                width: parent.width - 20 * ScreenScale.widthFactor
+                topPadding: 15 * ScreenScale.heightFactor
+                spacing: 15 * ScreenScale.heightFactor
                 Repeater {
                     model: 3
                     Skeleton {
                         width: parent.width
-                        height: 110
+                        height: 110 * ScreenScale.heightFactor
                         animate: true
                     }
                 }
@@ -262,10 +262,10 @@ Rectangle {
                 objectName: "firstWorkoutArea"
                 visible: root.cubit.showsFirstWorkoutText
                 width: parent.width
-                height: visible ? 300 : 0
+                height: visible ? 300 * ScreenScale.heightFactor : 0
                 Label {
                     anchors.centerIn: parent
-                    width: parent.width - 40
+                    width: parent.width - 40 * ScreenScale.widthFactor
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: Translations.current.text("log_first_workout")
@@ -277,10 +277,10 @@ Rectangle {
 
         delegate: RecentWorkoutCardView {
             x: 10
-            width: list.width - 20
+            width: list.width - 20 * ScreenScale.widthFactor
         }
 
-        footer: Item { width: 1; height: 150 }
+        footer: Item { width: 1; height: 150 * ScreenScale.heightFactor }
     }
     // qmllint enable unqualified
 
