@@ -32,7 +32,7 @@ AnimatedGradientBorder {
         id: box
         objectName: "aiTextBoxBackground"
         height: Math.max(56, field.height + 24)
-        radius: 20
+        radius: 20 * ScreenScale.widthFactor
         color: root.holder.backgroundColor
         Behavior on color { ColorAnimation { duration: 300 } }
 
@@ -41,8 +41,8 @@ AnimatedGradientBorder {
         Item {
             id: left
             x: 8
-            width: 64
-            height: 40
+            width: 64 * ScreenScale.widthFactor
+            height: 40 * ScreenScale.heightFactor
             anchors.verticalCenter: parent.verticalCenter
 
             Text {
@@ -55,7 +55,7 @@ AnimatedGradientBorder {
                 textFormat: Text.PlainText
                 color: "white"
                 font.bold: true
-                font.pixelSize: 14
+                font.pixelSize: 14 * ScreenScale.fontFactor
             }
             SlotButton {
                 objectName: "aiTextBoxCancel"
@@ -89,8 +89,8 @@ AnimatedGradientBorder {
             id: middle
             anchors.left: left.right
             anchors.right: right.left
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
+            anchors.leftMargin: 8 * ScreenScale.widthFactor
+            anchors.rightMargin: 8 * ScreenScale.widthFactor
             anchors.verticalCenter: parent.verticalCenter
             height: field.height
 
@@ -108,7 +108,7 @@ AnimatedGradientBorder {
                 verticalAlignment: TextEdit.AlignVCenter
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
-                font.pixelSize: 16
+                font.pixelSize: 16 * ScreenScale.fontFactor
                 inputMethodHints: Qt.ImhNoPredictiveText
                 text: root.holder.text
                 onTextChanged: if (text !== root.holder.text) root.holder.setText(text)
@@ -174,10 +174,10 @@ AnimatedGradientBorder {
         Item {
             id: right
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: 8 * ScreenScale.widthFactor
             anchors.verticalCenter: parent.verticalCenter
-            width: 40
-            height: 40
+            width: 40 * ScreenScale.widthFactor
+            height: 40 * ScreenScale.widthFactor
 
             SlotButton {
                 objectName: "aiTextBoxStop"
@@ -208,9 +208,9 @@ AnimatedGradientBorder {
         property color square: "transparent"
         signal tapped()
         anchors.centerIn: parent
-        width: 36
-        height: 36
-        radius: 8
+        width: 36 * ScreenScale.widthFactor
+        height: 36 * ScreenScale.widthFactor
+        radius: 8 * ScreenScale.widthFactor
         color: square
         visible: opacity > 0
         opacity: shown ? 1 : 0
@@ -222,7 +222,7 @@ AnimatedGradientBorder {
             textFormat: Text.PlainText
             color: "white"
             font.family: "Material Icons"
-            font.pixelSize: 22
+            font.pixelSize: 22 * ScreenScale.fontFactor
         }
         TapHandler { onTapped: button.tapped() }
     }

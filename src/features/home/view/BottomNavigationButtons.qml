@@ -13,9 +13,9 @@ Item {
         id: settings
         objectName: "settingsButton"
         anchors.left: parent.left
-        anchors.leftMargin: 20
+        anchors.leftMargin: 20 * ScreenScale.widthFactor
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 25
+        anchors.bottomMargin: 25 * ScreenScale.heightFactor
         icon: root.cubit.settingsIcon
         backgroundColor: "#2D2D68"
         borderColor: ColorShades.lighten("#2D2D68", 0.1)
@@ -35,9 +35,9 @@ Item {
         id: support
         objectName: "defaultRightButton"
         anchors.right: parent.right
-        anchors.rightMargin: 20
+        anchors.rightMargin: 20 * ScreenScale.widthFactor
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 25
+        anchors.bottomMargin: 25 * ScreenScale.heightFactor
         icon: root.cubit.supportIcon
         backgroundColor: "#2D2D68"
         borderColor: ColorShades.lighten("#2D2D68", 0.1)
