@@ -24,7 +24,7 @@ FAMILIES = ("romance", "germanic_nordic", "central_eastern_european",
 # Lints that take exceptions, and those that take none.
 EXCEPTION_CHECKS = ("arguments", "line_breaks", "emphasis", "emoji", "product_name",
                     "same_as_english", "script", "characters")
-CHECKS = EXCEPTION_CHECKS + ("durations", "fixed_tokens", "leftovers", "final_sigma")
+CHECKS = EXCEPTION_CHECKS + ("durations", "fixed_tokens", "leftovers", "final_sigma", "opening_marks")
 
 DURATION_KEYS = ("hours", "minutes", "seconds", "hoursMinutes", "minutesSeconds", "hoursMinutesSeconds")
 RESET_KEY = "typeResetToConfirm"
@@ -36,6 +36,10 @@ PRODUCT = "Korvella"
 LOOKS_LIKE_A_KEY = re.compile(r"_|[a-z][A-Z]|[0-9]")
 # Greek writes σ inside a word and ς at its end, never the other way round.
 MISPLACED_SIGMA = re.compile(r"σ(?![\w\u0300-\u036f])|ς(?=[\w\u0300-\u036f])")
+# Spanish opens every question with ¿ and every exclamation with ¡ in the same
+# sentence; a sentence ends at a full stop before a blank, or at a line break.
+SENTENCE_END = re.compile(r"(?<=\.)\s+|\n+")
+OPENING_MARKS = (("?", "¿"), ("!", "¡"))
 LEFTOVER_WORD = re.compile(r"(?<![A-Za-z])(TODO|FIXME|TBD|XXX|[Ll]orem)(?![A-Za-z])")
 
 # Languages whose texts are written in their own script: the words of the Unicode
@@ -170,6 +174,13 @@ def lint_key(locale, key, value, english, rules):
             if sigma:
                 out.append(("final_sigma", "'%s' in '%s': σ never ends a word and ς only ends one%s"
                             % (sigma.group(0), text[max(0, sigma.start() - 12):sigma.end() + 12], where)))
+        if locale.split("_")[0] == "es":
+            for sentence in SENTENCE_END.split(raw_text(pieces)):
+                for closing, opening in OPENING_MARKS:
+                    at = sentence.find(closing)
+                    if at >= 0 and opening not in sentence[:at]:
+                        out.append(("opening_marks", "'%s' in '%s' has no opening '%s' before it in its sentence%s"
+                                    % (closing, sentence, opening, where)))
         forbidden = [ch for ch in rules.get("forbidden", "") if ch in text]
         if forbidden:
             out.append(("characters", "holds %s, which this locale does not use%s"
