@@ -377,6 +377,24 @@ TEST_F(Checker, HoldsTheReadmeToThePendingList) {
         << r.output.toStdString();
 }
 
+// The spelling report reads a language written for several countries against
+// each of its dictionaries and names only the words none of them knows; a
+// country's own texts are read against its own dictionary (the Portuguese
+// dictionaries come from scripts/setup).
+TEST_F(Checker, SpellingPassesAWordAnyDictionaryOfTheLanguageKnows) {
+    write(u"schema.json"_s, kSchema);
+    write(u"app_en.json"_s, kEnglish);
+    write(u"variants.json"_s, R"({"pt_PT": ["cancel"]})");
+    write(u"pending.json"_s, QByteArray(kAllPending).replace(R"("pt_PT", )", ""));
+    write(u"app_pt.json"_s, R"({"cancel": "Registros Registos xyzqw"})");
+    write(u"app_pt_PT.json"_s, R"({"cancel": "Registros Registos"})");
+    const GeneratorRun r = run({u"--check"_s, u"--spelling"_s});
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    // "Registros" is Brazilian, "Registos" European: the language text passes both.
+    EXPECT_TRUE(r.output.contains(u"spelling pt       1 unknown word(s): xyzqw\n")) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(u"spelling pt_PT    1 unknown word(s): Registros\n")) << r.output.toStdString();
+}
+
 // Nesting far past the interpreter's own recursion limit, in a locale file
 // and in the schema: one line each, never a traceback.
 TEST_F(Checker, RejectsDeeplyNestedDataInOneLine) {

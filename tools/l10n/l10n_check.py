@@ -50,12 +50,14 @@ SCRIPTS = {
     "ja": ("HIRAGANA", "KATAKANA", "CJK UNIFIED IDEOGRAPH"), "ko": ("HANGUL",),
     "zh": ("CJK UNIFIED IDEOGRAPH",),
 }
-# The Debian dictionary of each language, by the name hunspell finds it under.
+# The Debian dictionary of each language, by the name hunspell finds it under; a
+# language written for several countries may name several, and a word known to
+# any of them passes.
 DICTIONARIES = {
     "ca": "ca_ES", "cs": "cs_CZ", "da": "da_DK", "de": "de_DE", "el": "el_GR", "en": "en_US",
     "es": "es_ES", "fr": "fr_FR", "he": "he_IL", "hi": "hi_IN", "hr": "hr_HR", "hu": "hu_HU",
-    "id": "id_ID", "it": "it_IT", "nl": "nl_NL", "no": "nb_NO", "pl": "pl_PL", "pt": "pt_PT",
-    "pt_BR": "pt_BR", "ro": "ro_RO", "ru": "ru_RU", "sk": "sk_SK", "sv": "sv_SE", "th": "th_TH",
+    "id": "id_ID", "it": "it_IT", "nl": "nl_NL", "no": "nb_NO", "pl": "pl_PL",
+    "pt": ("pt_PT", "pt_BR"), "pt_BR": "pt_BR", "pt_PT": "pt_PT", "ro": "ro_RO", "ru": "ru_RU", "sk": "sk_SK", "sv": "sv_SE", "th": "th_TH",
     "tr": "tr_TR", "uk": "uk_UA", "vi": "vi_VN", "ar": "ar", "en_GB": "en_GB", "en_AU": "en_AU",
     "en_CA": "en_CA", "es_MX": "es_MX", "fr_CA": "fr_CA",
 }
@@ -346,32 +348,41 @@ def readme_pending(path, problems):
 
 
 def dictionary_for(locale):
-    name = DICTIONARIES.get(locale) or DICTIONARIES.get(locale.split("_")[0])
-    if not name:
+    """(names, paths): the locale's dictionaries, a path None for one not installed."""
+    names = DICTIONARIES.get(locale) or DICTIONARIES.get(locale.split("_")[0])
+    if not names:
         return None, None
-    for folder in DICTIONARY_DIRS:
-        if os.path.exists(os.path.join(folder, name + ".dic")):
-            return name, os.path.join(folder, name)
-    return name, None
+    names = (names,) if isinstance(names, str) else names
+    paths = []
+    for name in names:
+        found = [os.path.join(folder, name) for folder in DICTIONARY_DIRS
+                 if os.path.exists(os.path.join(folder, name + ".dic"))]
+        paths.append(found[0] if found else None)
+    return names, paths
 
 
 def spelling(locale, own, keys):
     """A report line: the words hunspell does not know in the locale's own texts."""
-    name, path = dictionary_for(locale)
-    if name is None:
+    names, paths = dictionary_for(locale)
+    if names is None:
         return "spelling %-8s no Debian dictionary is known for this language" % locale
-    if path is None or not shutil.which("hunspell"):
+    missing = [n for n, p in zip(names, paths) if p is None]
+    if missing or not shutil.which("hunspell"):
         return "spelling %-8s dictionary %s is not installed%s" % (
-            locale, name, "" if shutil.which("hunspell") else " (nor is hunspell)")
+            locale, ", ".join(missing or names), "" if shutil.which("hunspell") else " (nor is hunspell)")
     words = []
     for key in keys:
         if key.name in own:
             for _, pieces in forms_of(key, own[key.name]):
                 # Read decomposed letters as the words they spell.
                 words.append(unicodedata.normalize("NFC", literal(pieces)))
-    run = subprocess.run(["hunspell", "-d", path, "-l"], input="\n".join(words),
-                         capture_output=True, text=True, check=False)
-    unknown = sorted(set(run.stdout.split()))
+    unknown = None
+    for path in paths:
+        run = subprocess.run(["hunspell", "-d", path, "-l"], input="\n".join(words),
+                             capture_output=True, text=True, check=False)
+        found = set(run.stdout.split())
+        unknown = found if unknown is None else unknown & found
+    unknown = sorted(unknown)
     return "spelling %-8s %d unknown word(s)%s%s" % (
         locale, len(unknown), ": " if unknown else "", " ".join(unknown[:40]) + (" ..." if len(unknown) > 40 else ""))
 
