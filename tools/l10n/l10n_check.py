@@ -46,9 +46,11 @@ SCRIPTS = {
     "ja": ("HIRAGANA", "KATAKANA", "CJK UNIFIED IDEOGRAPH"), "ko": ("HANGUL",),
     "zh": ("CJK UNIFIED IDEOGRAPH",),
 }
-# The Debian dictionary of each language, by the name hunspell finds it under.
+# The Debian dictionary of each language, by the name hunspell finds it under;
+# a tuple names several, and a word any of them knows passes (German serves
+# Germany, Austria and Switzerland alike).
 DICTIONARIES = {
-    "ca": "ca_ES", "cs": "cs_CZ", "da": "da_DK", "de": "de_DE", "el": "el_GR", "en": "en_US",
+    "ca": "ca_ES", "cs": "cs_CZ", "da": "da_DK", "de": ("de_DE", "de_AT", "de_CH"), "el": "el_GR", "en": "en_US",
     "es": "es_ES", "fr": "fr_FR", "he": "he_IL", "hi": "hi_IN", "hr": "hr_HR", "hu": "hu_HU",
     "id": "id_ID", "it": "it_IT", "nl": "nl_NL", "no": "nb_NO", "pl": "pl_PL", "pt": "pt_PT",
     "pt_BR": "pt_BR", "ro": "ro_RO", "ru": "ru_RU", "sk": "sk_SK", "sv": "sv_SE", "th": "th_TH",
@@ -334,33 +336,45 @@ def readme_pending(path, problems):
 # ---------------------------------------------------------------- spelling
 
 
-def dictionary_for(locale):
-    name = DICTIONARIES.get(locale) or DICTIONARIES.get(locale.split("_")[0])
-    if not name:
-        return None, None
-    for folder in DICTIONARY_DIRS:
-        if os.path.exists(os.path.join(folder, name + ".dic")):
-            return name, os.path.join(folder, name)
-    return name, None
+def dictionaries_for(locale):
+    """[(name, path or None)] of the locale's dictionaries; [] when none is known."""
+    names = DICTIONARIES.get(locale) or DICTIONARIES.get(locale.split("_")[0])
+    if not names:
+        return []
+    found = []
+    for name in (names,) if isinstance(names, str) else names:
+        path = None
+        for folder in DICTIONARY_DIRS:
+            if os.path.exists(os.path.join(folder, name + ".dic")):
+                path = os.path.join(folder, name)
+                break
+        found.append((name, path))
+    return found
 
 
 def spelling(locale, own, keys):
     """A report line: the words hunspell does not know in the locale's own texts."""
-    name, path = dictionary_for(locale)
-    if name is None:
+    dictionaries = dictionaries_for(locale)
+    if not dictionaries:
         return "spelling %-8s no Debian dictionary is known for this language" % locale
-    if path is None or not shutil.which("hunspell"):
+    absent = [name for name, path in dictionaries if path is None]
+    if absent or not shutil.which("hunspell"):
         return "spelling %-8s dictionary %s is not installed%s" % (
-            locale, name, "" if shutil.which("hunspell") else " (nor is hunspell)")
+            locale, ", ".join(absent or [name for name, _ in dictionaries]),
+            "" if shutil.which("hunspell") else " (nor is hunspell)")
     words = []
     for key in keys:
         if key.name in own:
             for _, pieces in forms_of(key, own[key.name]):
                 # Read decomposed letters as the words they spell.
                 words.append(unicodedata.normalize("NFC", literal(pieces)))
-    run = subprocess.run(["hunspell", "-d", path, "-l"], input="\n".join(words),
-                         capture_output=True, text=True, check=False)
-    unknown = sorted(set(run.stdout.split()))
+    unknown = None
+    for _, path in dictionaries:
+        run = subprocess.run(["hunspell", "-d", path, "-l"], input="\n".join(words),
+                             capture_output=True, text=True, check=False)
+        rejected = set(run.stdout.split())
+        unknown = rejected if unknown is None else unknown & rejected
+    unknown = sorted(unknown)
     return "spelling %-8s %d unknown word(s)%s%s" % (
         locale, len(unknown), ": " if unknown else "", " ".join(unknown[:40]) + (" ..." if len(unknown) > 40 else ""))
 
