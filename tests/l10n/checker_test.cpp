@@ -341,7 +341,8 @@ TEST_P(CheckerLints, FindOnlyWhatIsWrong) {
     QDir(dir.path()).mkdir(u"lint"_s);
     write(u"schema.json"_s, kLintSchema);
     write(u"app_en.json"_s, kLintEnglish);
-    write(u"variants.json"_s, R"({"fr_CA": ["cancel"], "fr_FR": ["cancel"]})");
+    // Two keys a variant: a row writing one of them leaves the variant pending.
+    write(u"variants.json"_s, R"({"fr_CA": ["cancel", "add_note"], "fr_FR": ["cancel", "add_note"]})");
     write(u"pending.json"_s, kAllPending);
     write(QString::fromUtf8(c.file), c.json);
     if (c.secondFile) write(QString::fromUtf8(c.secondFile), c.secondJson);
