@@ -50,12 +50,12 @@ TEST(Catalogue, RegionalCataloguesOverrideOnlyTheirKeys) {
 }
 
 TEST(Catalogue, LanguageWithoutDataAnswersFromEnglishUnderItsOwnName) {
-    const AppLocalizationsFr fr;
-    const AppLocalizationsFrCa frCa;
-    EXPECT_EQ(fr.localeName(), u"fr");
-    EXPECT_EQ(frCa.localeName(), u"fr_CA");
-    EXPECT_EQ(fr.cancel(), u"Cancel");
-    EXPECT_EQ(frCa.hoursMinutesSeconds(u"1"_s, u"2"_s, u"3"_s), u"1h 2m 3s");
+    const AppLocalizationsZh zh;
+    const AppLocalizationsZhHant zhHant;
+    EXPECT_EQ(zh.localeName(), u"zh");
+    EXPECT_EQ(zhHant.localeName(), u"zh_Hant");
+    EXPECT_EQ(zh.cancel(), u"Cancel");
+    EXPECT_EQ(zhHant.hoursMinutesSeconds(u"1"_s, u"2"_s, u"3"_s), u"1h 2m 3s");
 }
 
 struct MessageCase {

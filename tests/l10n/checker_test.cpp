@@ -310,6 +310,25 @@ const LintCase kLint[] = {
      "key 'cancel': holds the placeholder word 'TODO' [leftovers]"},
     {"KeyNameForText", "app_fr.json", R"({"add_note": "add_note"})", nullptr, nullptr,
      "key 'add_note': is its own key name [leftovers]"},
+    {"FrenchBlankBeforeHighPunctuation", "app_fr.json", R"({"cancel": "Annuler ?"})", nullptr, nullptr, ""},
+    {"FrenchNoBreakSpaceBeforeHighPunctuation", "app_fr.json", R"({"cancel": "Annuler\u00a0! Oui\u00a0:"})", nullptr,
+     nullptr, ""},
+    {"FrenchNoBlankBeforeQuestionMark", "app_fr.json", R"({"cancel": "Annuler?"})", nullptr, nullptr,
+     "app_fr.json: key 'cancel': no blank before '?' in 'Annuler?'"},
+    {"FrenchNoBlankAfterAnArgument", "app_fr.json", R"({"hours": "{1}:"})", nullptr, nullptr,
+     "app_fr.json: key 'hours': no blank before ':' in '{…}:'"},
+    {"FrenchColonInsideATimeOrAnAddress", "app_fr.json", R"({"cancel": "Annuler à 12:00 sur https://k.test"})",
+     nullptr, nullptr, ""},
+    {"FrenchRunOfMarksTakesOneBlank", "app_fr.json", R"({"cancel": "Annuler ?!"})", nullptr, nullptr, ""},
+    {"FranceNoBlankBeforeColon", "app_fr_FR.json", R"({"cancel": "Annuler: oui"})", nullptr, nullptr,
+     "app_fr_FR.json: key 'cancel': no blank before ':'"},
+    {"CanadaNoBlankBeforeQuestionMark", "app_fr_CA.json", R"({"cancel": "Annuler? Oui\u00a0: non!"})", nullptr,
+     nullptr, ""},
+    {"CanadaBlankBeforeExclamationMark", "app_fr_CA.json", R"({"cancel": "Annuler\u00a0!"})", nullptr, nullptr,
+     "app_fr_CA.json: key 'cancel': a blank before '!' in 'Annuler\u00a0!'"},
+    {"CanadaGivenTextByException", "app_fr_CA.json", R"({"cancel": "Annuler !"})", "lint/fr_CA.json",
+     R"({"spacing": {"cancel": "given"}})", ""},
+    {"SpacingRuleOnlyForFrench", "app_it.json", R"({"cancel": "Annullare? Sì!"})", nullptr, nullptr, ""},
     {"ExceptionForAnUnknownKey", "app_fr.json", R"({"cancel": "Annuler"})", "lint/fr.json",
      R"({"same_as_english": {"cancle": "a typo"}})", "lint/fr.json: same_as_english: unknown key 'cancle'"},
     {"ExceptionNoLongerNeeded", "app_fr.json", R"({"cancel": "Annuler"})", "lint/fr.json",
@@ -342,7 +361,8 @@ TEST_P(CheckerLints, FindOnlyWhatIsWrong) {
     QDir(dir.path()).mkdir(u"lint"_s);
     write(u"schema.json"_s, kLintSchema);
     write(u"app_en.json"_s, kLintEnglish);
-    write(u"variants.json"_s, R"({"fr_CA": ["cancel"]})");
+    // Two keys a variant: a row writing one of them leaves the variant pending.
+    write(u"variants.json"_s, R"({"fr_CA": ["cancel", "add_note"], "fr_FR": ["cancel", "add_note"]})");
     write(u"pending.json"_s, kAllPending);
     write(QString::fromUtf8(c.file), c.json);
     if (c.secondFile) write(QString::fromUtf8(c.secondFile), c.secondJson);

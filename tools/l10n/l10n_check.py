@@ -23,7 +23,7 @@ FAMILIES = ("romance", "germanic_nordic", "central_eastern_european",
 
 # Lints that take exceptions, and those that take none.
 EXCEPTION_CHECKS = ("arguments", "line_breaks", "emphasis", "emoji", "product_name",
-                    "same_as_english", "script", "characters")
+                    "same_as_english", "script", "characters", "spacing")
 CHECKS = EXCEPTION_CHECKS + ("durations", "fixed_tokens", "leftovers", "final_sigma", "opening_marks")
 
 DURATION_KEYS = ("hours", "minutes", "seconds", "hoursMinutes", "minutesSeconds", "hoursMinutesSeconds")
@@ -40,6 +40,15 @@ MISPLACED_SIGMA = re.compile(r"σ(?![\w\u0300-\u036f])|ς(?=[\w\u0300-\u036f])")
 # sentence; a sentence ends at a full stop before a blank, or at a line break.
 SENTENCE_END = re.compile(r"(?<=\.)\s+|\n+")
 OPENING_MARKS = (("?", "¿"), ("!", "¡"))
+# French high punctuation, per catalogue class: the marks that need a blank (a space or
+# U+00A0) right before them, and those that must have none. Canadian French sets no
+# blank before ? and !; a colon between digits (16:8, 12:00) or in :// is no punctuation.
+FRENCH_SPACING = {
+    "fr": {"blank": "?!:", "none": ""},
+    "fr_FR": {"blank": "?!:", "none": ""},
+    "fr_CA": {"blank": "", "none": "?!"},
+}
+ARGUMENT_MARK = "\ufffc"
 LEFTOVER_WORD = re.compile(r"(?<![A-Za-z])(TODO|FIXME|TBD|XXX|[Ll]orem)(?![A-Za-z])")
 
 # Languages whose texts are written in their own script: the words of the Unicode
@@ -187,6 +196,13 @@ def lint_key(locale, key, value, english, rules):
         if forbidden:
             out.append(("characters", "holds %s, which this locale does not use%s"
                         % (", ".join("'%s' (U+%04X)" % (ch, ord(ch)) for ch in forbidden), where)))
+    rule = FRENCH_SPACING.get(locale)
+    if rule:
+        for form, pieces in mine:
+            problem = spacing_problem(pieces, rule)
+            if problem:
+                out.append(("spacing", problem + (" (form '%s')" % form if form else "")))
+                break
     language = locale.split("_")[0]
     if language != "en":
         if mine == theirs:
@@ -198,6 +214,26 @@ def lint_key(locale, key, value, english, rules):
     # One finding per check and key is enough to name the fault.
     seen = set()
     return [f for f in out if not (f[0] in seen or seen.add(f[0]))]
+
+
+def spacing_problem(pieces, rule):
+    """The first mark of a text that breaks the locale's rule for the blank before it, or None."""
+    text = "".join(t + (ARGUMENT_MARK if arg >= 0 else "") for t, arg in pieces)
+    for i, ch in enumerate(text):
+        if i == 0 or ch not in rule["blank"] + rule["none"]:
+            continue
+        before = text[i - 1]
+        after = text[i + 1] if i + 1 < len(text) else ""
+        if ch == ":" and ((before.isdigit() and after.isdigit()) or text[i + 1:i + 3] == "//"):
+            continue
+        if before in "?!":
+            continue  # "?!", "!!": only the first mark of a run takes the blank
+        near = text[max(0, i - 12):i + 2].replace(ARGUMENT_MARK, "{…}")
+        if ch in rule["blank"] and before not in " \u00a0\u202f":
+            return "no blank before '%s' in '%s'" % (ch, near)
+        if ch in rule["none"] and before in " \u00a0\u202f":
+            return "a blank before '%s' in '%s'" % (ch, near)
+    return None
 
 
 def read_lint_file(path, locale, by_name, problems):
