@@ -4,7 +4,14 @@
 // given weekdays and saves it, and optionally stores N past sessions of the
 // plan's first workout with their logs (one a day, going back from today).
 //
-//   korvella-seed --data-dir DIR [--weekdays monday,thursday] [--sessions N]
+// With --account and --password the folder is left as another device would
+// leave the account's cloud copy: the user signs up with that e-mail and
+// password, the plan and the sessions go to the embedded cloud store, and the
+// user signs out and this device's local data is deleted, so that the app
+// opens on the landing page and a login brings everything back.
+//
+//   korvella-seed --data-dir DIR [--weekdays monday,thursday|today] [--sessions N]
+//                 [--account EMAIL --password PASSWORD]
 
 #include "app/models/domain_enums.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
@@ -38,12 +45,15 @@ int fail(const QString &message) {
 }
 
 // Past sessions of `workout`, each with one log per item, every set logged.
+// Signed in, each is uploaded to the cloud store too.
 void addPastSessions(ExerciseLogService &logs, ExerciseServiceProtocol &catalogue, const Workout &workout,
-                     const QString &planId, int count) {
+                     const QString &planId, int count, bool upload) {
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = 1; i <= count; ++i) {
         const QDateTime start = now.addDays(-i).addSecs(-3600);
-        auto session = std::make_shared<WorkoutSessionItem>(Json(), QUuid::createUuid().toString(QUuid::WithoutBraces));
+        auto session = std::make_shared<WorkoutSessionItem>();
+        // Made without a map, a session takes no id from its constructor.
+        session->sessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
         session->workoutPlanId = planId;
         session->workoutName = workout.name;
         session->startTime = start;
@@ -62,6 +72,7 @@ void addPastSessions(ExerciseLogService &logs, ExerciseServiceProtocol &catalogu
             sessionLogs.push_back(log);
         }
         blockingWait(logs.storeWorkoutSessionAndLogs(session, sessionLogs), 60s);
+        if (upload) blockingWait(logs.uploadWorkoutSessionAndLogs(session, sessionLogs), 60s);
     }
 }
 
@@ -74,20 +85,32 @@ int main(int argc, char **argv) {
     parser.setApplicationDescription(QStringLiteral("Prepares a Korvella data folder: a local user with a plan."));
     parser.addHelpOption();
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("App data folder."), QStringLiteral("DIR"));
-    const QCommandLineOption weekdays(QStringLiteral("weekdays"),
-                                      QStringLiteral("Workout days, comma-separated (default monday,thursday)."),
-                                      QStringLiteral("DAYS"), QStringLiteral("monday,thursday"));
+    const QCommandLineOption weekdays(
+        QStringLiteral("weekdays"),
+        QStringLiteral("Workout days, comma-separated; \"today\" names today's (default monday,thursday)."),
+        QStringLiteral("DAYS"), QStringLiteral("monday,thursday"));
     const QCommandLineOption sessions(QStringLiteral("sessions"), QStringLiteral("Past sessions to add (default 0)."),
                                       QStringLiteral("N"), QStringLiteral("0"));
-    parser.addOptions({dataDir, weekdays, sessions});
+    const QCommandLineOption account(QStringLiteral("account"),
+                                     QStringLiteral("Sign up with this e-mail, keep everything in the cloud store only."),
+                                     QStringLiteral("EMAIL"));
+    const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("The account's password."),
+                                      QStringLiteral("PASSWORD"));
+    parser.addOptions({dataDir, weekdays, sessions, account, password});
     parser.process(app);
     if (!parser.isSet(dataDir)) return fail(QStringLiteral("--data-dir is required"));
     bool countOk = false;
     const int sessionCount = parser.value(sessions).toInt(&countOk);
     if (!countOk || sessionCount < 0) return fail(QStringLiteral("--sessions takes a whole number"));
+    if (parser.isSet(account) != parser.isSet(password))
+        return fail(QStringLiteral("--account and --password go together"));
     std::vector<WeekDay> days;
     for (const QString &name : parser.value(weekdays).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QByteArray text = name.trimmed().toLatin1();
+        QByteArray text = name.trimmed().toLatin1();
+        if (text == "today") {
+            const std::string_view today = toString(WeekDayExtension::fromDate(QDate::currentDate()));
+            text = QByteArray(today.data(), qsizetype(today.size()));
+        }
         const auto day = tryFromString<WeekDay>(std::string_view(text.constData(), std::size_t(text.size())));
         if (!day) return fail(QStringLiteral("unknown weekday ") + name);
         days.push_back(*day);
@@ -111,13 +134,28 @@ int main(int argc, char **argv) {
         blockingWait(plans->saveCurrentWorkoutPlanToDatabase(), 60s);
         const auto plan = plans->workoutPlan();
         if (!plan) return fail(QStringLiteral("the generator made no plan"));
+        auto users = locator.get<UserService>();
+        const bool withAccount = parser.isSet(account);
+        if (withAccount) {
+            const auto user = blockingWait(
+                users->createUser(parser.value(account), QStringLiteral("Ada"), parser.value(password)), 60s);
+            if (!user) return fail(QStringLiteral("the sign-up with ") + parser.value(account) + QStringLiteral(" failed"));
+            blockingWait(plans->saveCurrentWorkoutPlanToDatabase(), 60s);
+            blockingWait(users->saveUserInDatabaseAsync(), 60s);
+        }
         const auto workout = plan->currentWorkout();
         if (sessionCount > 0 && workout) {
             addPastSessions(*locator.get<ExerciseLogService>(), *locator.get<ExerciseService>(), *workout,
-                            plan->planId.value_or(QString()), sessionCount);
+                            plan->planId.value_or(QString()), sessionCount, withAccount);
         }
-        std::printf("seeded %s: plan %s, %d past sessions\n", qPrintable(options.dataDir),
-                    qPrintable(plan->planId.value_or(QString())), sessionCount);
+        if (withAccount) {
+            // This device forgets the account: only the cloud copy remains.
+            blockingWait(users->signOutUser(), 60s);
+            blockingWait(users->deleteAllLocalData(), 60s);
+        }
+        std::printf("seeded %s: plan %s, %d past sessions%s\n", qPrintable(options.dataDir),
+                    qPrintable(plan->planId.value_or(QString())), sessionCount,
+                    parser.isSet(account) ? qPrintable(QStringLiteral(", account ") + parser.value(account)) : "");
         return 0;
     } catch (const std::exception &error) {
         return fail(QString::fromUtf8(error.what()));

@@ -399,6 +399,15 @@ std::vector<WeekDay> WeekDayExtension::returnOrderedWeek(WeekDay first) {
     return out;
 }
 
+WeekDay WeekDayExtension::fromDate(const QDate &date) {
+    return EnumTraits<WeekDay>::values[std::size_t(date.dayOfWeek() % 7)];
+}
+
+int WeekDayExtension::qtDayOfWeek(WeekDay day) {
+    const int index = int(enumIndex(day));
+    return index == 0 ? 7 : index;
+}
+
 QString MonthExtension::translatedNarrowString(Month month) {
     return entryAt(narrowMonthNames(returnCurrentBaseLocale()), enumIndex(month));
 }

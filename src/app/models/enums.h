@@ -124,6 +124,10 @@ QString translatedShortString(WeekDay day);
 QString translatedNarrowString(WeekDay day);
 // The seven days starting at `first`, wrapping after saturday.
 std::vector<WeekDay> returnOrderedWeek(WeekDay first);
+// The weekday of a date, and a weekday as Qt numbers it (Monday 1 ... Sunday
+// 7, as QDate::dayOfWeek answers), while WeekDay counts from Sunday 0.
+WeekDay fromDate(const QDate &date);
+int qtDayOfWeek(WeekDay day);
 }  // namespace WeekDayExtension
 
 namespace MonthExtension {

@@ -112,6 +112,18 @@ Item {
             enabled: frame.sheet
         }
 
+        // An opaque page covers the pages beneath it: a press on a part of it
+        // that takes none itself, or one that a handler only watches (a
+        // TapHandler's passive grab), ends here instead of reaching a control
+        // of the page below.
+        MouseArea {
+            objectName: "coveredPagesGuard"
+            anchors.fill: parent
+            enabled: page.opaque && !frame.sheet
+            visible: enabled
+            acceptedButtons: Qt.AllButtons
+        }
+
         Loader {
             id: pageLoader
             objectName: "pageLoader"

@@ -52,5 +52,11 @@ Rectangle {
             Behavior on opacity { NumberAnimation { duration: 200 } }
         }
     }
-    TapHandler { onTapped: root.tapped() }
+    // The tabs lie over the section's page view: a press on a tab is the
+    // tab's alone, or the page view would take it too and, on the release,
+    // settle back on the tab it showed.
+    TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: root.tapped()
+    }
 }

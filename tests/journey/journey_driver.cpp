@@ -1,0 +1,227 @@
+#include "journey/journey_driver.h"
+
+#include "app/app_config.h"
+#include "app/startup/startup.h"
+#include "core/blocking_wait.h"
+#include "platform/cloud/cloud_app.h"
+#include "platform/cloud/push_messaging.h"
+#include "platform/device/desktop_host.h"
+#include "platform/device/host_channel.h"
+#include "platform/device/shared_prefs.h"
+#include "support/screenshot_dir.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <chrono>
+
+#ifndef KORVELLA_SEED_PROGRAM
+#error "define KORVELLA_SEED_PROGRAM as the path of korvella-seed (tests/journey/CMakeLists.txt does)"
+#endif
+
+namespace korvella::test {
+
+struct JourneyDriver::Running {
+    explicit Running(const QString &dataDir)
+        : messaging(QDir(dataDir).filePath(QStringLiteral("messaging.sqlite"))), host(channels, &messaging) {}
+    HostChannels channels;
+    EmbeddedPushMessaging messaging;
+    DesktopHost host;
+    std::unique_ptr<Startup> startup;
+};
+
+namespace {
+
+double effectiveOpacity(const QQuickItem *item) {
+    double opacity = 1.0;
+    for (; item; item = item->parentItem()) opacity *= item->opacity();
+    return opacity;
+}
+
+bool shownIn(const QQuickItem *item, const QQuickWindow *window) {
+    if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) return false;
+    if (effectiveOpacity(item) < 0.01) return false;
+    const QRectF onScreen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return onScreen.intersects(QRectF(0, 0, window->width(), window->height()));
+}
+
+void collect(QQuickItem *from, const QString &name, const QQuickWindow *window, QList<QQuickItem *> &found) {
+    if (!from || !from->isVisible()) return;
+    if (from->objectName() == name && shownIn(from, window)) found.append(from);
+    for (QQuickItem *child : from->childItems()) collect(child, name, window, found);
+}
+
+}  // namespace
+
+JourneyDriver::JourneyDriver(QString dataDir, QString prefix) : dataDir_(std::move(dataDir)), prefix_(std::move(prefix)) {
+    QDir().mkpath(dataDir_);
+}
+
+JourneyDriver::~JourneyDriver() { stop(); }
+
+bool JourneyDriver::seed(const QStringList &arguments, QString *error) const {
+    QProcess seeder;
+    seeder.setProcessChannelMode(QProcess::MergedChannels);
+    seeder.start(QStringLiteral(KORVELLA_SEED_PROGRAM), QStringList{QStringLiteral("--data-dir"), dataDir_} + arguments);
+    const bool finished = seeder.waitForFinished(180000);
+    const QString output = QString::fromUtf8(seeder.readAll());
+    if (finished && seeder.exitStatus() == QProcess::NormalExit && seeder.exitCode() == 0) return true;
+    if (error) *error = QStringLiteral("korvella-seed failed (exit %1):\n").arg(seeder.exitCode()) + output.right(4000);
+    return false;
+}
+
+bool JourneyDriver::start() {
+    stop();
+    app_ = std::make_unique<Running>(dataDir_);
+    StartupOptions options;
+    options.dataDir = dataDir_;
+    options.channels = &app_->channels;
+    options.messaging = &app_->messaging;
+    app_->startup = std::make_unique<Startup>(options);
+    try {
+        blockingWait(app_->startup->bootstrap(), std::chrono::seconds(60));
+    } catch (const std::exception &) {
+        return false;
+    }
+    QQuickWindow *shown = window();
+    return shown && QTest::qWaitForWindowExposed(shown, 10000);
+}
+
+void JourneyDriver::stop() {
+    if (!app_) return;
+    app_->startup.reset();
+    app_.reset();
+    // What the app set up for the whole process goes with it, as it would
+    // with the process; the data folder stays for the next start.
+    EmbeddedCloudApp::resetForTests();
+    SharedPrefs::resetForTests();
+    AppConfig::instance().reset();
+    QCoreApplication::processEvents();
+}
+
+bool JourneyDriver::running() const { return app_ && app_->startup; }
+
+QQuickWindow *JourneyDriver::window() const { return running() ? app_->startup->window() : nullptr; }
+
+QQuickItem *JourneyDriver::visibleItem(const QString &name) const {
+    QQuickWindow *w = window();
+    if (!w) return nullptr;
+    QList<QQuickItem *> found;
+    collect(w->contentItem(), name, w, found);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QString JourneyDriver::textOf(const QString &name) const {
+    QQuickItem *item = visibleItem(name);
+    return item ? item->property("text").toString() : QString();
+}
+
+double JourneyDriver::opacityOf(const QString &name) const {
+    QQuickItem *item = visibleItem(name);
+    return item ? effectiveOpacity(item) : 0.0;
+}
+
+int JourneyDriver::countShown(const QString &name) const {
+    QQuickWindow *w = window();
+    if (!w) return 0;
+    QList<QQuickItem *> found;
+    collect(w->contentItem(), name, w, found);
+    return int(found.size());
+}
+
+bool JourneyDriver::waitUntil(const std::function<bool()> &condition, int ms) const {
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+bool JourneyDriver::waitShown(const QString &name, int ms) const {
+    return waitUntil([&] { return isShown(name); }, ms);
+}
+
+void JourneyDriver::clickAt(QPointF windowPos) {
+    QQuickWindow *w = window();
+    if (!w) return;
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, windowPos.toPoint());
+    QCoreApplication::processEvents();
+}
+
+bool JourneyDriver::click(const QString &name, int ms) {
+    if (!waitShown(name, ms)) return false;
+    // An item that is still sliding or fading in takes the press only once
+    // it stands still: wait until its place is the same over two frames.
+    QPointF centre;
+    waitUntil(
+        [&] {
+            QQuickItem *item = visibleItem(name);
+            if (!item) return false;
+            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            const bool still = now == centre && effectiveOpacity(item) > 0.99;
+            centre = now;
+            if (!still) QTest::qWait(50);
+            return still;
+        },
+        3000);
+    clickAt(centre);
+    return true;
+}
+
+void JourneyDriver::drag(QPointF from, QPointF to, int ms) {
+    QQuickWindow *w = window();
+    if (!w) return;
+    constexpr int kSteps = 12;
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    for (int i = 1; i <= kSteps; ++i) {
+        const QPointF at = from + (to - from) * (double(i) / kSteps);
+        QTest::mouseMove(w, at.toPoint(), ms / kSteps);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to.toPoint(), ms / kSteps);
+    QCoreApplication::processEvents();
+}
+
+void JourneyDriver::typeText(const QString &text) {
+    QQuickWindow *w = window();
+    if (!w) return;
+    // One press and release per character, as typing does (plain Latin-1
+    // text: what the journeys type).
+    for (const QChar c : text) QTest::keyClick(w, c.toLatin1());
+    QCoreApplication::processEvents();
+}
+
+void JourneyDriver::paste(const QString &text) {
+    QGuiApplication::clipboard()->setText(text);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
+void JourneyDriver::pressKey(int key, Qt::KeyboardModifiers modifiers) {
+    QQuickWindow *w = window();
+    if (!w) return;
+    QTest::keyClick(w, Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+}
+
+QString JourneyDriver::shot(const QString &what) {
+    const QString name = QStringLiteral("%1%2-%3.png").arg(prefix_).arg(++pictures_, 2, 10, QLatin1Char('0')).arg(what);
+    const QString path = QDir(screenshotDir()).filePath(name);
+    if (QQuickWindow *w = window()) w->grabWindow().save(path);
+    return path;
+}
+
+QString JourneyDriver::failure(const QString &step) {
+    const QString path = shot(QStringLiteral("FAILED-") + step);
+    return QStringLiteral("the step \"%1\" did not come about; the screen it stopped on: %2").arg(step, path);
+}
+
+}  // namespace korvella::test

@@ -1,0 +1,90 @@
+#pragma once
+
+// Drives the desktop app as a person does. The app starts in this process
+// the way korvella-desktop starts it (the same start-up, registry, root view
+// and router, the host's channels and push messaging, the tracking question
+// in the window) on a data folder of the test's, in a real window of
+// 390 x 844 drawn with the OpenGL scene graph. The driver then only presses,
+// releases and drags the mouse and types keys at the window, at the place of
+// the visible item it means (found by objectName), and waits for what the
+// screen shows. Every step leaves a numbered picture in the journey's
+// screenshot folder; a step that does not come about fails naming the step
+// and the picture of the screen it stopped on.
+
+#include <QPointF>
+#include <Qt>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace korvella::test {
+
+class JourneyDriver {
+public:
+    // `prefix` starts the picture names of this journey ("A" gives
+    // A01-landing.png, A02-..., in order).
+    JourneyDriver(QString dataDir, QString prefix);
+    ~JourneyDriver();
+    JourneyDriver(const JourneyDriver &) = delete;
+    JourneyDriver &operator=(const JourneyDriver &) = delete;
+
+    // Runs the seed program on the data folder with `arguments` (after
+    // --data-dir); false, with its output in `error`, when it fails.
+    bool seed(const QStringList &arguments, QString *error) const;
+
+    // Starts the app on the data folder and waits for its window; stop()
+    // closes it as quitting would, keeping the folder.
+    bool start();
+    void stop();
+    bool running() const;
+    QQuickWindow *window() const;
+
+    // The first item named `name` that a person can see: visible, not fully
+    // transparent, and within the window.
+    QQuickItem *visibleItem(const QString &name) const;
+    bool isShown(const QString &name) const { return visibleItem(name) != nullptr; }
+    // The shown text of a visible item ("text" property); empty when none.
+    QString textOf(const QString &name) const;
+    // The opacity a person sees of a visible item (its own times its
+    // parents'); 0 when none is shown.
+    double opacityOf(const QString &name) const;
+    // How many visible items carry `name`.
+    int countShown(const QString &name) const;
+
+    // Runs the event loop until `condition` holds or `ms` pass.
+    bool waitUntil(const std::function<bool()> &condition, int ms = 15000) const;
+    bool waitShown(const QString &name, int ms = 15000) const;
+
+    // Mouse and keys, at the window.
+    void clickAt(QPointF windowPos);
+    // Waits for `name` to be shown, then presses and releases at its centre;
+    // false when it was not shown in time.
+    bool click(const QString &name, int ms = 15000);
+    // Presses at `from`, moves to `to` in steps over about `ms`, releases.
+    void drag(QPointF from, QPointF to, int ms = 300);
+    void typeText(const QString &text);
+    // Puts `text` on the clipboard and pastes it with Ctrl+V.
+    void paste(const QString &text);
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // Saves the window as the journey's next picture, `<prefix><NN>-<what>.png`;
+    // returns its path.
+    QString shot(const QString &what);
+    // The failure text of a step that did not come about: the step, and the
+    // picture of the screen it stopped on (taken now).
+    QString failure(const QString &step);
+
+private:
+    struct Running;
+    QString dataDir_;
+    QString prefix_;
+    int pictures_ = 0;
+    std::unique_ptr<Running> app_;
+};
+
+}  // namespace korvella::test

@@ -1,0 +1,145 @@
+// The journeys a person takes through the desktop app, end to end, with the
+// mouse and the keyboard only (journey/journey_driver.h). Each step leaves a
+// picture in build/ci/screenshots/journey/, in order.
+
+#include "journey/journey_driver.h"
+#include "l10n/translations.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace korvella::test::journey_test {
+namespace {
+
+const QString kEmail = QStringLiteral("ada@example.com");
+const QString kPassword = QStringLiteral("correct horse 42");
+constexpr int kSeededSessions = 2;
+
+// A step that must come about; otherwise the test stops there, naming the
+// step and the picture of the screen it stopped on.
+#define JOURNEY_STEP(driver, condition, step) ASSERT_TRUE(condition) << (driver).failure(step).toStdString()
+
+// Empties the focused text field as a person would: select all, delete.
+void clearFocusedField(JourneyDriver &driver) {
+    driver.pressKey(Qt::Key_A, Qt::ControlModifier);
+    driver.pressKey(Qt::Key_Backspace);
+}
+
+}  // namespace
+
+// A returning user, whose account, plan and past sessions another device
+// left in the cloud store, opens the app on a new device: the landing page,
+// the sign-in sheet (refusing bad input on the way), home, the train hub with
+// the plan's history; and after a restart still signed in.
+TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("A"));
+    QString error;
+    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--sessions"),
+                             QString::number(kSeededSessions), QStringLiteral("--account"), kEmail,
+                             QStringLiteral("--password"), kPassword},
+                            &error))
+        << error.toStdString();
+    ASSERT_TRUE(driver.start()) << "the app did not start";
+
+    // The tracking question, when the device has not answered it yet (the
+    // seed program's own start answered it in this folder), comes over the
+    // landing page: "Ask App Not to Track".
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.isShown(QStringLiteral("permissionPromptDenyButton")) ||
+               driver.isShown(QStringLiteral("landingAlreadyHaveAnAccountArea"));
+    }),
+                 "first screen");
+    if (driver.isShown(QStringLiteral("permissionPromptDenyButton"))) {
+        driver.shot(QStringLiteral("tracking-question"));
+        ASSERT_TRUE(driver.click(QStringLiteral("permissionPromptDenyButton")));
+    }
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingAlreadyHaveAnAccountArea")), "landing page");
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("permissionPromptCard")); }),
+                 "tracking question closed");
+    driver.shot(QStringLiteral("landing"));
+    ASSERT_TRUE(driver.click(QStringLiteral("landingAlreadyHaveAnAccountArea")));
+
+    const QString email = QStringLiteral("authentication_screen_email_field");
+    const QString password = QStringLiteral("authentication_screen_password_field");
+    const QString login = QStringLiteral("authentication_screen_login_button");
+    JOURNEY_STEP(driver, driver.waitShown(login), "sign-in sheet");
+    driver.shot(QStringLiteral("sign-in"));
+
+    // Nothing typed: the button does nothing, the sheet stays.
+    ASSERT_TRUE(driver.click(login));
+    JOURNEY_STEP(driver, driver.isShown(login) && !driver.isShown(QStringLiteral("homePage")),
+                 "empty sign-in refused");
+
+    // A pasted 10,000-character address is refused with the field's
+    // message and kept as pasted.
+    ASSERT_TRUE(driver.click(email));
+    const QString longAddress = QString(10000, QLatin1Char('a'));
+    driver.paste(longAddress);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.textOf(email + QStringLiteral("Error")).isEmpty(); }),
+                 "long address refused");
+    EXPECT_EQ(driver.textOf(email).size(), longAddress.size());
+    driver.shot(QStringLiteral("long-address-refused"));
+    clearFocusedField(driver);
+
+    // The right address with a wrong password: the sheet says so and stays.
+    driver.typeText(kEmail);
+    ASSERT_TRUE(driver.click(password));
+    driver.typeText(QStringLiteral("not the password"));
+    ASSERT_TRUE(driver.click(login));
+    const QString refused = Translations().wrong_password();
+    JOURNEY_STEP(driver,
+                 driver.waitUntil([&] { return driver.textOf(QStringLiteral("progressOverlayText")) == refused; }),
+                 "wrong password refused");
+    driver.waitUntil([&] { return driver.opacityOf(QStringLiteral("progressOverlayCard")) > 0.99; }, 2000);
+    driver.shot(QStringLiteral("wrong-password"));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("progressOverlayText")); }),
+                 "wrong-password message gone");
+    EXPECT_EQ(driver.textOf(email), kEmail) << "what the user typed stays";
+
+    // The right password signs in and home opens.
+    ASSERT_TRUE(driver.click(password));
+    clearFocusedField(driver);
+    driver.typeText(kPassword);
+    driver.shot(QStringLiteral("credentials"));
+    ASSERT_TRUE(driver.click(login));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after login");
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(login); }), "sign-in sheet closed");
+    driver.shot(QStringLiteral("home"));
+
+    // The workout card opens the train hub; its history tab lists the
+    // sessions the other device stored.
+    ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("trainPage")), "train hub");
+    driver.shot(QStringLiteral("train-hub"));
+    ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("recentWorkoutCard"), 30000), "history lists a session");
+    driver.shot(QStringLiteral("history"));
+    // The list goes on below the window's edge: a drag upwards brings the
+    // other stored session into view.
+    const QPointF listMiddle(driver.window()->width() / 2.0, driver.window()->height() * 0.7);
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        if (driver.countShown(QStringLiteral("recentWorkoutCard")) >= kSeededSessions) return true;
+        driver.drag(listMiddle, listMiddle - QPointF(0, 250));
+        return driver.waitUntil([&] { return driver.countShown(QStringLiteral("recentWorkoutCard")) >= kSeededSessions; }, 1500);
+    }, 20000),
+                 "history lists every stored session");
+    EXPECT_FALSE(driver.textOf(QStringLiteral("cardWorkoutName")).isEmpty());
+    driver.shot(QStringLiteral("history-scrolled"));
+
+    // Closed and started again on the same folder: still signed in, no
+    // question asked again, home at once.
+    driver.stop();
+    ASSERT_TRUE(driver.start()) << "the app did not start again";
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after restart");
+    EXPECT_FALSE(driver.isShown(QStringLiteral("permissionPromptCard")));
+    EXPECT_FALSE(driver.isShown(QStringLiteral("landingPage")));
+    driver.shot(QStringLiteral("home-after-restart"));
+}
+
+}  // namespace korvella::test::journey_test
