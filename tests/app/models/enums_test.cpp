@@ -213,6 +213,20 @@ TEST(UnitSystems, DefaultUnitsOfEachSystem) {
     EXPECT_EQ(defaultEnergyUnit(UnitSystem::metric), UnitKilocalories::instance());
 }
 
+// Qt counts Monday 1 ... Sunday 7; WeekDay counts Sunday 0 ... Saturday 6.
+TEST(WeekDays, DatesAndQtDayNumbersMapBothWays) {
+    using W = WeekDay;
+    const struct { QDate date; W day; int qtDay; } cases[] = {
+        {QDate(2026, 12, 20), W::sunday, 7},   {QDate(2026, 12, 21), W::monday, 1},
+        {QDate(2026, 12, 19), W::saturday, 6}, {QDate(2024, 2, 29), W::thursday, 4},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(WeekDayExtension::fromDate(c.date), c.day) << c.date.toString().toStdString();
+        EXPECT_EQ(WeekDayExtension::qtDayOfWeek(c.day), c.qtDay) << c.date.toString().toStdString();
+        EXPECT_EQ(c.date.dayOfWeek(), c.qtDay);
+    }
+}
+
 TEST(WeekDays, OrderedWeekWraps) {
     using W = WeekDay;
     EXPECT_EQ(WeekDayExtension::returnOrderedWeek(W::saturday),

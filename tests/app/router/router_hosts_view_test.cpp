@@ -137,6 +137,28 @@ TEST_F(RouterHostsView, ATapAboveASheetClosesItATapOnItDoesNot) {
     EXPECT_EQ(host->rowCount(), 1);
 }
 
+// A page covered by an opaque one takes no press, not even through a handler
+// that only watches presses (a TapHandler takes a passive grab, which lets
+// the press go on to what lies beneath).
+TEST_F(RouterHostsView, APageCoveredByAnOpaqueOneTakesNoTaps) {
+    QFile home(dir.filePath(QStringLiteral("THome.qml")));
+    ASSERT_TRUE(home.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    home.write("import QtQuick\nRectangle { objectName: \"THomeContent\"; property int taps: 0\n"
+               " TapHandler { onTapped: parent.taps++ } }\n");
+    home.close();
+    ASSERT_TRUE(show());
+    runDetached(router->start());
+    ASSERT_TRUE(settled("THome"));
+    view->clickAt(QPointF(195, 400));
+    ASSERT_EQ(view->item("THomeContent")->property("taps").toInt(), 1) << "the page takes taps while on top";
+
+    push("TOtherSection");
+    ASSERT_TRUE(settled("TOtherSection"));
+    view->clickAt(QPointF(195, 400));
+    EXPECT_EQ(view->item("THomeContent")->property("taps").toInt(), 1);
+    EXPECT_EQ(router->top()->name(), "TOtherSection");
+}
+
 TEST_F(RouterHostsView, ASideMenuEntersFromTheLeftInARightToLeftLayout) {
     ASSERT_TRUE(show(true));
     runDetached(router->start());
