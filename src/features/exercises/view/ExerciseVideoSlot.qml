@@ -13,7 +13,7 @@ Rectangle {
     readonly property ExerciseScreenIcons icons: ExerciseScreenIcons {}
 
     radius: 16
-    color: Qt.rgba(0, 0, 0, 0.35)
+    color: Qt.rgba(1, 1, 1, 0.08)
     Accessible.name: root.exerciseId
 
     Text {

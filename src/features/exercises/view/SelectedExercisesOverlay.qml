@@ -12,6 +12,12 @@ Item {
 
     required property ExercisesPageCubit cubit
     readonly property ExerciseScreenIcons icons: ExerciseScreenIcons {}
+    // The slide runs only once the page has its size: the panel never
+    // travels in from where it sat before the first layout.
+    property bool laidOut: false
+
+    clip: true
+    onHeightChanged: if (root.height > 0) root.laidOut = true
 
     Rectangle {
         id: panel
@@ -25,6 +31,7 @@ Item {
         border.color: Qt.rgba(1, 1, 1, 0.12)
         y: root.cubit.overlayShown ? panel.restY : panel.restY + 3.5 * panel.height
         Behavior on y {
+            enabled: root.laidOut
             NumberAnimation {
                 duration: 400
                 easing.type: Easing.BezierSpline
