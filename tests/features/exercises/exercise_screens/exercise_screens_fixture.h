@@ -3,7 +3,8 @@
 // The exercise screens as the router shows them, headless: a stand-in for
 // the train hub (a section whose tabs are a stand-in Workout tab and the
 // exercises page, offering a real TrainCubit), the app's exercise and
-// workout route lists under it, the pages `registerExercisePages` builds
+// workout route lists under it and the equipment sheets under the root, as
+// the app declares them, the pages `registerExercisePages` builds
 // over the real catalogue service (fixture catalogues), the app-wide alert,
 // a recording plan service and analytics, and the navigation holder fed by
 // the router's observers. The whole root router is drawn by the router's
@@ -14,6 +15,7 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/workout_plan/workout_plan.h"
 #include "app/models/workout_plan/workout_super_set.h"
+#include "app/catalogue_record_texts.h"
 #include "app/navigation/navigation_cubit.h"
 #include "app/navigation/navigation_cubit_reports.h"
 #include "app/pages/exercise_pages.h"
@@ -94,6 +96,7 @@ protected:
         CatalogueTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         setAppIdGenerator(&ids);
+        setRecordTexts(&recordTexts);
         writeStandIn("StandInPage.qml", R"(
 import QtQuick
 Rectangle {
@@ -116,6 +119,7 @@ Rectangle {
         train.close();
         app.reset();
         setAppIdGenerator(nullptr);
+        setRecordTexts(nullptr);
         CatalogueTest::TearDown();
     }
 
@@ -161,6 +165,8 @@ Rectangle {
                  router::RouteMeta::none, router::ChildHost::tabs, "TestHubPage", nullptr, router::ArgsRule::none},
                 {"TestHubRoute", "WorkoutRoute", nullptr, router::RouteKind::standard, "workout-route", true, false,
                  router::RouteMeta::none, router::ChildHost::stack, "WorkoutPage", nullptr, router::ArgsRule::none},
+                {"root", nullptr, "equipmentProfileRoutes", router::RouteKind::standard, nullptr, false, false,
+                 router::RouteMeta::none, router::ChildHost::none, nullptr, nullptr, router::ArgsRule::none},
                 {"TestHubRoute", nullptr, "exerciseRoutes", router::RouteKind::standard, nullptr, false, false,
                  router::RouteMeta::none, router::ChildHost::none, nullptr, nullptr, router::ArgsRule::none},
                 {"WorkoutRoute", "WorkoutContentRoute", nullptr, router::RouteKind::iosStyle, nullptr, true, false,
@@ -290,6 +296,7 @@ Rectangle {
     }
 
     QTemporaryDir dir;
+    CatalogueRecordTexts recordTexts;
     SequentialIds ids{QStringLiteral("id-")};
     RecordingHaptics haptics;
     std::unique_ptr<AlertCubit> alert;

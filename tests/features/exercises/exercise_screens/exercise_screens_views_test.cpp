@@ -179,6 +179,85 @@ TEST_F(ExerciseScreens, ADumbbellShowsItsWeightsAndResetAllKeepsTheMuscleChips) 
     EXPECT_EQ(screen()->chips().size(), 1);
 }
 
+TEST_F(ExerciseScreens, ADumbbellRowOpensItsWeightsWhileItsCheckboxDropsIt) {
+    load("en");
+    start();
+    openTable(QStringLiteral("all"));
+    openFilter();
+    auto *list = qobject_cast<EquipmentListModel *>(
+        tableStack()->top()->page().properties.value(QStringLiteral("equipment")).value<QObject *>());
+    ASSERT_NE(list, nullptr);
+    list->toggle(QStringLiteral("dumbbell"));
+    // The dumbbell's row, second of the free weights: a tap opens its weights.
+    ASSERT_TRUE(settle([this] { return view().isVisible(QStringLiteral("equipmentRowArea_1")); }));
+    view().click(QStringLiteral("equipmentRowArea_1"));
+    EXPECT_TRUE(settle([this] {
+        return root->top() && root->top()->name() == QLatin1String("EquipmentWeightSelectionRoute");
+    }));
+    root->pop();
+    ASSERT_TRUE(settle([this] { return tableTopName() == QLatin1String("ExerciseTableFilterRoute"); }));
+    settle([] { return false; }, 400);
+    view().click(QStringLiteral("equipmentRowCheckboxArea_1"));
+    EXPECT_TRUE(table()->equipmentFilter().isEmpty());
+    EXPECT_NE(root->top()->name(), QStringLiteral("EquipmentWeightSelectionRoute"));
+}
+
+TEST_F(ExerciseScreens, OneGroupDeselectedOnTheGridListsEverything) {
+    load("en");
+    start();
+    openTable(QStringLiteral("hamstrings"));
+    EXPECT_EQ(rowIds(), (QStringList{"Seated_Leg_Curl", "Standing_Leg_Swings_(Forward_and_Backward)"}));
+    openFilter();
+    EXPECT_EQ(view().text(QStringLiteral("filterMuscleGroupsCount")), QStringLiteral("1 Selected"));
+    auto *filterScreen = propertyOf<ExerciseTableFilterScreen>(tableStack()->top(), "screen");
+    EXPECT_TRUE(filterScreen->grid()->isSelected(QStringLiteral("hamstrings")));
+    filterScreen->grid()->tap(QStringLiteral("hamstrings"));
+    EXPECT_TRUE(table()->muscleGroupFilter().isEmpty());
+    EXPECT_FALSE(filterScreen->grid()->isSelected(QStringLiteral("hamstrings")));
+    EXPECT_TRUE(settle([this] { return !view().isVisible(QStringLiteral("filterMuscleGroupsCount")); }));
+    EXPECT_TRUE(screen()->chips().isEmpty());
+    EXPECT_EQ(rowIds().size(), int(exercises->exerciseItemsArray().size()));
+}
+
+TEST_F(ExerciseScreens, TheSearchFieldFiltersAndItsClearIconEmptiesIt) {
+    load("en");
+    start();
+    openTable(QStringLiteral("all"));
+    const int all = int(exercises->exerciseItemsArray().size());
+    ASSERT_TRUE(settle([this] { return item(QStringLiteral("exerciseTableSearchInput")) != nullptr; }));
+    EXPECT_FALSE(view().isVisible(QStringLiteral("exerciseTableSearchClear")));
+    // Spaces only: the clear icon shows, nothing is filtered out.
+    view().type(QStringLiteral("exerciseTableSearchInput"), QStringLiteral("   "));
+    EXPECT_EQ(table()->searchQuery(), QStringLiteral("   "));
+    EXPECT_TRUE(view().isVisible(QStringLiteral("exerciseTableSearchClear")));
+    EXPECT_EQ(rowIds().size(), all);
+    view().click(QStringLiteral("exerciseTableSearchClearArea"));
+    EXPECT_EQ(table()->searchQuery(), QString());
+    EXPECT_EQ(view().property(QStringLiteral("exerciseTableSearchInput"), "text").toString(), QString());
+    EXPECT_FALSE(view().isVisible(QStringLiteral("exerciseTableSearchClear")));
+    view().type(QStringLiteral("exerciseTableSearchInput"), QStringLiteral("leg-curl"));
+    EXPECT_EQ(rowIds(), (QStringList{"Seated_Leg_Curl"}));
+    // Hyphens and underscores only: nothing matches, the empty state shows.
+    view().click(QStringLiteral("exerciseTableSearchClearArea"));
+    view().type(QStringLiteral("exerciseTableSearchInput"), QStringLiteral("-_ -"));
+    EXPECT_EQ(kinds(), (QStringList{"topGap", "search", "empty", "bottomGap"}));
+}
+
+TEST_F(ExerciseScreens, AnEquipmentChipDropsItsEntry) {
+    load("en");
+    start();
+    openTable(QStringLiteral("all"));
+    table()->toggleEquipment(QStringLiteral("bench"));
+    table()->toggleEquipment(QStringLiteral("barbell"));
+    ASSERT_EQ(screen()->chips().size(), 2);
+    EXPECT_EQ(screen()->chips().at(0).toMap().value("label").toString(), QStringLiteral("Bench"));
+    EXPECT_EQ(screen()->chips().at(1).toMap().value("label").toString(), QStringLiteral("Barbell"));
+    screen()->removeChip(0);
+    EXPECT_EQ(table()->equipmentFilter(), (QStringList{"barbell"}));
+    EXPECT_TRUE(rowIds().contains(QStringLiteral("Bench_Press")));
+    EXPECT_FALSE(rowIds().contains(QStringLiteral("Plank")));
+}
+
 TEST_F(ExerciseScreens, PicksShowThePanelWhichLeavesOnTheDetailPageAndComesBack) {
     load("en");
     start();
