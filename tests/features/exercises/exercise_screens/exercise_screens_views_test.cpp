@@ -131,6 +131,29 @@ TEST_F(ExerciseScreens, OpenedWithAllThenOneGroupChosenOnTheSheet) {
     for (const QString &id : rowIds())
         EXPECT_TRUE(id == "Bench_Press" || id == "Cable_Crossover" || id == "Close_Grip_Push_Up") << id.toStdString();
     view().screenshot(QStringLiteral("filter_sheet"));
+
+    // Dragged down to a quarter, the sheet closes; the filter stays.
+    auto *controller =
+        item(QStringLiteral("exerciseTableFilterSheet"))->property("controller").value<DraggableSheetController *>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_DOUBLE_EQ(controller->extent(), 0.85);
+    controller->dragBy(2000);
+    EXPECT_TRUE(settle([this] { return tableTopName() == QLatin1String("ExerciseTableContentRoute"); }));
+    EXPECT_EQ(table()->muscleGroupFilter(), (QStringList{"all", "chest"}));
+}
+
+TEST_F(ExerciseScreens, TheTablesHolderClosesWithItsRouteAndTheNextTableStartsAfresh) {
+    load("en");
+    start();
+    openTable(QStringLiteral("all"));
+    QPointer<ExerciseTableCubit> first = table();
+    first->setSearchQuery(QStringLiteral("curl"));
+    pageStack()->pop();
+    EXPECT_TRUE(settle([&] { return !first || first->isClosed(); }));
+    openTable(QStringLiteral("all"));
+    EXPECT_NE(table(), first.data());
+    EXPECT_EQ(table()->searchQuery(), QString());
+    EXPECT_EQ(rowIds().size(), int(exercises->exerciseItemsArray().size()));
 }
 
 TEST_F(ExerciseScreens, OpenedWithCustomTheChipListsEverythingOnceDeleted) {
