@@ -57,6 +57,8 @@ Item {
                     Layout.fillWidth: true
                     Text {
                         objectName: "selectedExercisesMode"
+                        // Mirrored with the layout.
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         text: root.cubit.modeLabel
                         textFormat: Text.PlainText
@@ -67,6 +69,8 @@ Item {
                     }
                     Text {
                         objectName: "selectedExercisesCount"
+                        // Mirrored with the layout.
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         text: root.cubit.countText
                         textFormat: Text.PlainText

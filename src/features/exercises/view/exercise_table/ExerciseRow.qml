@@ -54,6 +54,9 @@ Rectangle {
             spacing: 2
             Text {
                 objectName: "exerciseRowCustomMark"
+                Layout.fillWidth: true
+                // Mirrored with the layout.
+                horizontalAlignment: Text.AlignLeft
                 visible: root.isCustom
                 text: Translations.current.text("custom")
                 textFormat: Text.PlainText
@@ -63,6 +66,8 @@ Rectangle {
             }
             Text {
                 objectName: "exerciseRowName"
+                // Mirrored with the layout.
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: root.name
                 textFormat: Text.PlainText

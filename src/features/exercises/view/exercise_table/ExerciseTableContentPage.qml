@@ -28,6 +28,8 @@ Rectangle {
             Layout.rightMargin: 16
             Text {
                 objectName: "exerciseTableTitle"
+                // Mirrored with the layout.
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: Translations.current.text("exercises")
                 textFormat: Text.PlainText

@@ -62,6 +62,8 @@ Item {
                 width: parent.width
                 Text {
                     objectName: "filterMuscleGroupsHeading"
+                    // Mirrored with the layout.
+                    horizontalAlignment: Text.AlignLeft
                     Layout.leftMargin: 16
                     text: Translations.current.text("muscle_groups")
                     textFormat: Text.PlainText
@@ -94,6 +96,8 @@ Item {
                     spacing: 2
                     Text {
                         objectName: "filterEquipmentHeading"
+                        // Mirrored with the layout.
+                        horizontalAlignment: Text.AlignLeft
                         text: Translations.current.text("exercise_equipment")
                         textFormat: Text.PlainText
                         color: "white"
@@ -102,6 +106,8 @@ Item {
                     }
                     Text {
                         objectName: "filterEquipmentCount"
+                        // Mirrored with the layout.
+                        horizontalAlignment: Text.AlignLeft
                         visible: root.table.equipmentCountText !== ""
                         text: root.table.equipmentCountText
                         textFormat: Text.PlainText
