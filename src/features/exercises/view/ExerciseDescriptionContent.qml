@@ -96,10 +96,23 @@ Flickable {
             font.pixelSize: 18 * ScreenScale.fontFactor
         }
         Flow {
+            id: primaryFlow
             objectName: "descriptionPrimaryChips"
-            Layout.fillWidth: true
+            // As wide as its chips in one line, up to the column's width,
+            // centred.
+            readonly property real naturalWidth: {
+                let width = 0
+                for (let i = 0; i < primaryChips.count; ++i) {
+                    const chip = primaryChips.itemAt(i)
+                    if (chip) width += chip.width + (i > 0 ? primaryFlow.spacing : 0)
+                }
+                return width
+            }
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(column.width, primaryFlow.naturalWidth)
             spacing: 8
             Repeater {
+                id: primaryChips
                 model: root.description.primaryLabels
                 // qmllint disable unqualified
                 delegate: Rectangle {
@@ -133,10 +146,23 @@ Flickable {
             font.pixelSize: 18 * ScreenScale.fontFactor
         }
         Flow {
+            id: secondaryFlow
             objectName: "descriptionSecondaryChips"
-            Layout.fillWidth: true
+            // As wide as its chips in one line, up to the column's width,
+            // centred.
+            readonly property real naturalWidth: {
+                let width = 0
+                for (let i = 0; i < secondaryChips.count; ++i) {
+                    const chip = secondaryChips.itemAt(i)
+                    if (chip) width += chip.width + (i > 0 ? secondaryFlow.spacing : 0)
+                }
+                return width
+            }
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(column.width, secondaryFlow.naturalWidth)
             spacing: 8
             Repeater {
+                id: secondaryChips
                 model: root.description.secondaryLabels
                 // qmllint disable unqualified
                 delegate: Rectangle {

@@ -9,6 +9,7 @@
 
 #include "app/models/user/user_equipment.h"
 #include "features/equipment_profiles/cubit/equipment_list_model.h"
+#include "features/exercises/cubit/exercise_detail/exercise_description_model.h"
 #include "features/exercises/cubit/exercise_detail/exercise_detail_host.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_cubit.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_filter_screen.h"
@@ -433,6 +434,17 @@ TEST_F(ExerciseScreens, TheDescriptionSheetClosesAtAQuarter) {
     EXPECT_TRUE(view().isVisible(QStringLiteral("descriptionVideo")));
     settle([] { return false; }, 400);
     view().screenshot(QStringLiteral("description_sheet"));
+    // Further down: the two figures and the chips, primary (abs) and secondary (obliques).
+    QQuickItem *content = item(QStringLiteral("exerciseDescriptionContent"));
+    content->setProperty("contentY", content->property("contentHeight").toDouble() - content->height());
+    settle([] { return false; }, 200);
+    EXPECT_EQ(ViewHarness::findIn(item(QStringLiteral("descriptionPrimaryChips")), "descriptionPrimaryChip")
+                  ->property("color").value<QColor>(),
+              ExerciseDescriptionModel::primaryChipColor());
+    EXPECT_EQ(ViewHarness::findIn(item(QStringLiteral("descriptionSecondaryChips")), "descriptionSecondaryChip")
+                  ->property("color").value<QColor>(),
+              ExerciseDescriptionModel::secondaryChipColor());
+    view().screenshot(QStringLiteral("description_sheet_muscles"));
     auto *controller = item(QStringLiteral("exerciseDescriptionSheet"))->property("controller").value<DraggableSheetController *>();
     EXPECT_DOUBLE_EQ(controller->extent(), 0.7);
     controller->dragBy(2000);
