@@ -334,6 +334,27 @@ TEST_F(ExerciseScreens, InASupersetPickerDoneNeedsTwoPicksThenReturnsToTheWorkou
     EXPECT_EQ(workoutStack()->top()->name(), QStringLiteral("WorkoutContentRoute"));
 }
 
+TEST_F(ExerciseScreens, PicksForASupersetJoinItAndOpenTheSupersetEditor) {
+    load("en");
+    start(false);
+    auto params = std::make_shared<ExercisePageParams>();
+    params->mode = ExerciseMode::add_exercises;
+    params->isPicker = true;
+    params->workout = Workout::create(nullptr, nullptr);
+    params->targetSuperSet = WorkoutSuperSet::create(nullptr);
+    pushPicker(params);
+    EXPECT_EQ(view().text(QStringLiteral("exercisesHeading")), QStringLiteral("Add Exercises"));
+    openTable(QStringLiteral("all"));
+    screen()->rowButtonTapped(rowOf(QStringLiteral("Plank")));
+    tapDone();
+    EXPECT_TRUE(settle([this] {
+        return workoutStack()->top() && workoutStack()->top()->name() == QLatin1String("EditSuperSetExercisesRoute");
+    }));
+    EXPECT_EQ(plans.calls, (QStringList{"superset:Plank"}));
+    // The table was closed first; the picks are cleared.
+    EXPECT_TRUE(page() == nullptr || page()->selectedIds().isEmpty());
+}
+
 TEST_F(ExerciseScreens, DoneInTheTabWithoutAWorkoutKeepsThePicksAndShowsTheError) {
     load("en");
     start();
