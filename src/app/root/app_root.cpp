@@ -193,7 +193,11 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                                .users = d->users.get(),
                                                .equipmentProfiles = d->equipmentProfiles.get(),
                                                .exercises = d->exerciseCatalogue.get(),
-                                               .alert = d->alertCubit.get()});
+                                               .alert = d->alertCubit.get(),
+                                               .navigation = d->navigationCubit.get(),
+                                               .plans = d->workoutPlans.get(),
+                                               .analytics = d->analytics.get(),
+                                               .app = d->appCubit.get()});
     d->shareSheet = std::make_unique<DesktopShareSheet>();
     d->shareHelper = std::make_unique<ShareHelper>(*d->shareSheet);
     PersonalRecordBarController::Services recordBar;

@@ -43,6 +43,24 @@ Item {
         when: page.pageHostsTabs && !!pageLoader.item
     }
 
+    // A page that draws its nested router itself, under layers of its own,
+    // says so with the property "hostsStack": it is handed the router's stack
+    // as its `stack` and the view that shows it as `stackView`, and the host
+    // draws no stack of its own over it.
+    readonly property bool pageHostsStack: !!page.pageProperties && page.pageProperties.hostsStack === true
+    Binding {
+        target: pageLoader.item
+        property: "stackView"
+        value: Qt.resolvedUrl("RouterStackHost.qml")
+        when: page.pageHostsStack && !!pageLoader.item
+    }
+    Binding {
+        target: pageLoader.item
+        property: "stack"
+        value: page.childStack
+        when: page.pageHostsStack && !!pageLoader.item
+    }
+
     // Set before the first frame, so a page without a transition never
     // shows a frame off its place.
     property real progress: page.transitionStyle === "none" ? 1 : 0
@@ -140,7 +158,7 @@ Item {
             onNestedChanged: nestedStack.load()
             Component.onCompleted: nestedStack.load()
             function load() {
-                if (nestedStack.nested)
+                if (nestedStack.nested && !page.pageHostsStack)
                     nestedStack.setSource(Qt.resolvedUrl("RouterStackHost.qml"), {host: nestedStack.nested})
                 else
                     nestedStack.source = ""

@@ -31,11 +31,26 @@ ListView {
         width: tab.ListView.view.width
         height: tab.ListView.view.height
 
+        // A tab page that draws its nested router itself ("hostsStack", as
+        // on a routed page) is handed it as `stack` with its view as `stackView`.
+        readonly property bool pageHostsStack: !!tab.pageProperties && tab.pageProperties.hostsStack === true
         Loader {
             id: tabPage
             objectName: "tabPageLoader"
             anchors.fill: parent
             Component.onCompleted: tabPage.setSource(tab.source, tab.pageProperties)
+        }
+        Binding {
+            target: tabPage.item
+            property: "stackView"
+            value: Qt.resolvedUrl("RouterStackHost.qml")
+            when: tab.pageHostsStack && !!tabPage.item
+        }
+        Binding {
+            target: tabPage.item
+            property: "stack"
+            value: tab.childStack
+            when: tab.pageHostsStack && !!tabPage.item
         }
         Loader {
             id: tabStack
@@ -45,7 +60,7 @@ ListView {
             onNestedChanged: tabStack.load()
             Component.onCompleted: tabStack.load()
             function load() {
-                if (tabStack.nested)
+                if (tabStack.nested && !tab.pageHostsStack)
                     tabStack.setSource(Qt.resolvedUrl("RouterStackHost.qml"), {host: tabStack.nested})
                 else
                     tabStack.source = ""

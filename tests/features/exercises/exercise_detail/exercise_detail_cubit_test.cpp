@@ -3,6 +3,7 @@
 // the video shows, the muscle groups in the exercise's order, the debug line.
 
 #include "features/exercises/cubit/exercise_detail/exercise_detail_cubit.h"
+#include "features/exercises/cubit/exercise_detail/exercise_detail_host.h"
 
 #include "app/models/workout_plan/exercise_item.h"
 #include "app/models/workout_plan/exercise_service_protocol.h"
@@ -10,6 +11,8 @@
 #include "core/korvella_logger.h"
 
 #include <gtest/gtest.h>
+
+#include <QPointer>
 
 #include <map>
 
@@ -77,6 +80,31 @@ TEST(ExerciseDetailCubit, ShowsGroupsInOrderAndLogsItsName) {
     ExerciseDetailCubit custom(item("c1", "Mine", "custom_exercise", {"biceps"}));
     EXPECT_FALSE(custom.showsVideo());
     EXPECT_TRUE(custom.secondaryGroups().isEmpty());
+}
+
+// Every rebuild looks the exercise up again and makes a new holder; the one
+// before is closed. The sheet's content never shows the video.
+TEST(ExerciseDetailHost, EachRebuildMakesAFreshHolderFromTheCatalogue) {
+    Catalogue catalogue;
+    const auto given = item("Bench_Press", "Bench Press", "barbell", {"chest"});
+    ExerciseDetailHost host(given, catalogue);
+    QPointer<ExerciseDetailCubit> first = host.detail();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name(), QStringLiteral("Bench Press"));
+    EXPECT_TRUE(first->showsVideo());
+    EXPECT_FALSE(host.description()->showsVideo());
+    catalogue.entries["Bench_Press"] = item("Bench_Press", "Bankdrücken", "barbell", {"chest"});
+    host.rebuild();
+    EXPECT_NE(host.detail(), first.data());
+    EXPECT_TRUE(!first || first->isClosed());
+    EXPECT_EQ(host.detail()->name(), QStringLiteral("Bankdrücken"));
+    EXPECT_EQ(host.description()->name(), QStringLiteral("Bankdrücken"));
+    EXPECT_EQ(host.builds(), 2);
+
+    const auto custom = item("c1", "Mine", "custom_exercise", {"biceps"});
+    ExerciseDetailHost customHost(custom, catalogue);
+    EXPECT_FALSE(customHost.detail()->showsVideo());
+    EXPECT_EQ(customHost.detail()->name(), QStringLiteral("Mine"));
 }
 
 }  // namespace exercise_detail_cubit_test

@@ -115,6 +115,9 @@ const std::vector<SplitCategory> &ExerciseTableCubit::allMuscleGroupsFor(const L
 }
 
 void ExerciseTableCubit::setSearchQuery(const QString &text) {
+    // The field's controller holds what was typed, so that clearing it later
+    // empties the field.
+    if (searchController_ && searchController_->text() != text) searchController_->setText(text);
     emit(state().copyWith({.searchQuery = text}));
     updateFilteredExercises();
 }

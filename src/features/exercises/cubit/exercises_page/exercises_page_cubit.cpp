@@ -13,6 +13,8 @@
 #include "utilities/services/analytics/analytics_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
+#include <QVariantMap>
+
 #include <algorithm>
 
 namespace korvella {
@@ -206,6 +208,19 @@ QStringList ExercisesPageCubit::selectedIdsOf(const ExercisesPageState &s) {
     QStringList ids;
     for (const auto &e : s.selectedExercises) ids << e->id;
     return ids;
+}
+
+QVariantList ExercisesPageCubit::selectedChipsOf(const ExercisesPageState &s) {
+    QVariantList chips;
+    for (const auto &e : s.selectedExercises) {
+        QStringList muscles;
+        for (const SplitCategory g : e->returnSplitCategoriesFromPrimaryMuscles())
+            if (g != SplitCategory::custom) muscles << storedName(g);
+        chips.append(QVariantMap{{QStringLiteral("id"), e->id},
+                                 {QStringLiteral("name"), e->name},
+                                 {QStringLiteral("muscles"), muscles}});
+    }
+    return chips;
 }
 
 QString ExercisesPageCubit::countTextOf(const ExercisesPageState &s) {

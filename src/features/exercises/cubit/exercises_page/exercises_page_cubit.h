@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace korvella {
@@ -30,6 +31,11 @@ class ExercisesPageCubit : public Cubit<ExercisesPageState> {
     KORVELLA_STATE_PROPERTY(int, selectedCount, int(s.selectedExercises.size()))
     // The picked exercises' ids, in picking order.
     KORVELLA_STATE_PROPERTY(QStringList, selectedIds, selectedIdsOf(s))
+    // The panel's chips in picking order: {"id", "name", "muscles" (the
+    // primary groups without `custom`, as SplitCategory names)}.
+    KORVELLA_STATE_PROPERTY(QVariantList, selectedChips, selectedChipsOf(s))
+    // Room above the content for the train hub's tab bar; less in a picker.
+    KORVELLA_STATE_PROPERTY(int, topInset, s.params && s.params->isPicker ? 60 : 130)
     // "1 Selected", "N Selected" (N formatted).
     KORVELLA_STATE_PROPERTY(QString, countText, countTextOf(s))
     // The mode's label ("Add Exercises", "Add Super Set", "Swap Exercise").
@@ -91,6 +97,7 @@ public:
     bool hasTargetWorkout() const;
 
     static QStringList selectedIdsOf(const ExercisesPageState &s);
+    static QVariantList selectedChipsOf(const ExercisesPageState &s);
     static QString countTextOf(const ExercisesPageState &s);
     static QString modeLabelOf(const ExercisesPageState &s);
     static bool hasSwapCard(const ExercisesPageState &s);
