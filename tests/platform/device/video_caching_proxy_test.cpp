@@ -8,6 +8,7 @@
 
 #include <qcoro/qcoronetworkreply.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -123,6 +124,17 @@ Answer get(const QUrl &url, const QByteArray &range = {}) {
         co_return Answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
                          reply->rawHeader("Content-Range")};
     });
+}
+
+// get(), then waits for the proxy to have stored the file: the proxy stores a
+// body once its host's answer has ended, which on a busy machine can come a
+// turn after the client has read the last byte.
+Answer getStored(VideoCachingProxy &proxy, const QUrl &remote) {
+    Answer answer = get(proxy.localUrl(remote));
+    QDeadlineTimer deadline(5000);
+    while (!proxy.store().contains(remote) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return answer;
 }
 
 // An answer as it came off the wire.
@@ -422,9 +434,9 @@ TEST_F(VideoCachingProxyTest, ClearingEmptiesTheStoreAndTheSizeIsMeasured) {
 TEST_F(VideoCachingProxyTest, TruncatedFilesAreRemovedByTheCheckAndNeverServed) {
     {
         auto proxy = makeProxy();
-        get(proxy->localUrl(host.url(seg0)));
-        get(proxy->localUrl(host.url(seg1)));
-        get(proxy->localUrl(host.url(seg2)));
+        getStored(*proxy, host.url(seg0));
+        getStored(*proxy, host.url(seg1));
+        getStored(*proxy, host.url(seg2));
     }
     auto truncate = [&](const QString &path) {
         QFile file(dir.filePath(QStringLiteral("video_cache/") + VideoCacheStore::keyFor(host.url(path))));
@@ -450,11 +462,11 @@ TEST_F(VideoCachingProxyTest, TruncatedFilesAreRemovedByTheCheckAndNeverServed) 
 
 TEST_F(VideoCachingProxyTest, SmallBudgetsEvictTheLeastRecentlyUsed) {
     auto proxy = makeProxy(VideoCacheLimits{1500, 2500});  // one body in memory, two on disk
-    get(proxy->localUrl(host.url(seg0)));
-    get(proxy->localUrl(host.url(seg1)));
+    getStored(*proxy, host.url(seg0));
+    getStored(*proxy, host.url(seg1));
     EXPECT_LE(proxy->store().memoryUsage(), 1500);
     get(proxy->localUrl(host.url(seg0)));  // seg0 is now the more recent
-    get(proxy->localUrl(host.url(seg2)));
+    getStored(*proxy, host.url(seg2));
     EXPECT_TRUE(proxy->store().contains(host.url(seg0)));
     EXPECT_FALSE(proxy->store().contains(host.url(seg1)));
     EXPECT_TRUE(proxy->store().contains(host.url(seg2)));
