@@ -180,15 +180,16 @@ int main(int argc, char **argv) {
         // The frame is taken once the page has ended its entrance: when the
         // window has drawn no new frame for a quarter of a second. A page that
         // animates for as long as it is shown (the landing page's circle)
-        // never goes quiet: its frame is taken 1.5 s after the page stood in
-        // place, when every entrance has ended.
+        // never goes quiet: its frame is taken 3 s after the page stood in
+        // place, when every entrance has ended (the landing page's texts come
+        // in within 2.8 s, the sign-in sheet within 2.5 s).
         QTimer quiet;
         quiet.setSingleShot(true);
         quiet.setInterval(250);
         QObject::connect(&quiet, &QTimer::timeout, window, save);
         QTimer settleLimit;
         settleLimit.setSingleShot(true);
-        settleLimit.setInterval(1500);
+        settleLimit.setInterval(3000);
         QObject::connect(&settleLimit, &QTimer::timeout, window, save);
         auto saveSettledFrame = [&] {
             QObject::connect(window, &QQuickWindow::frameSwapped, &quiet, [&quiet] { quiet.start(); });

@@ -161,15 +161,19 @@ void JourneyDriver::clickAt(QPointF windowPos) {
 bool JourneyDriver::click(const QString &name, int ms) {
     if (!waitShown(name, ms)) return false;
     // An item that is still sliding or fading in takes the press only once
-    // it stands still: wait until its place is the same over two frames.
+    // it stands still: wait until its place and its opacity are the same
+    // over two looks 50 ms apart.
     QPointF centre;
+    double opacity = -1;
     waitUntil(
         [&] {
             QQuickItem *item = visibleItem(name);
             if (!item) return false;
             const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            const bool still = now == centre && effectiveOpacity(item) > 0.99;
+            const double seen = effectiveOpacity(item);
+            const bool still = now == centre && seen == opacity;
             centre = now;
+            opacity = seen;
             if (!still) QTest::qWait(50);
             return still;
         },

@@ -102,9 +102,22 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
                  "wrong-password message gone");
     EXPECT_EQ(driver.textOf(email), kEmail) << "what the user typed stays";
 
-    // The right password signs in and home opens.
+    // A tap above the sheet closes it and the landing page's texts come back;
+    // "Already have an account?" opens it again.
+    driver.clickAt(QPointF(driver.window()->width() / 2.0, 40));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(login); }), "sign-in sheet closed by a tap");
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.opacityOf(QStringLiteral("landingAlreadyHaveAnAccountArea")) > 0.3;  // 0.4 at rest
+    }),
+                 "landing texts back");
+    driver.shot(QStringLiteral("landing-again"));
+    ASSERT_TRUE(driver.click(QStringLiteral("landingAlreadyHaveAnAccountArea")));
+    JOURNEY_STEP(driver, driver.waitShown(login), "sign-in sheet again");
+
+    // The right address and password sign in and home opens.
+    ASSERT_TRUE(driver.click(email));
+    driver.typeText(kEmail);
     ASSERT_TRUE(driver.click(password));
-    clearFocusedField(driver);
     driver.typeText(kPassword);
     driver.shot(QStringLiteral("credentials"));
     ASSERT_TRUE(driver.click(login));

@@ -9,6 +9,17 @@ import Korvella
 // the controller whether to close. Every rule is the controller's.
 Item {
     id: root
+
+    // A provider's mark before its button's text.
+    component BrandMark: Text {
+        property iconGlyph mark
+        text: mark.glyph
+        font.family: mark.family
+        font.weight: mark.weight
+        font.pixelSize: mark.size * ScreenScale.fontFactor
+        color: "white"
+        textFormat: Text.PlainText
+    }
     objectName: "authenticationPage"
 
     required property AuthenticationPageController controller
@@ -173,6 +184,10 @@ Item {
                         width: parent.width
                         color: "black"
                         title: Translations.current.text("sign_in_with_apple")
+                        // The mark's component reads the page's root, which this qmllint cannot follow into it.
+                        // qmllint disable unqualified
+                        leading: Component { BrandMark { objectName: "authenticationAppleMark"; mark: root.controller.appleMark } }
+                        // qmllint enable unqualified
                         onClicked: root.cubit.onSignInWithAppleRequested()
                     }
 
@@ -182,6 +197,9 @@ Item {
                         width: parent.width
                         color: "black"
                         title: Translations.current.text("continue_with_google")
+                        // qmllint disable unqualified
+                        leading: Component { BrandMark { objectName: "authenticationGoogleMark"; mark: root.controller.googleMark } }
+                        // qmllint enable unqualified
                         disabled: !root.controller.providerButtonsEnabled
                         onClicked: root.cubit.onSignInWithGoogleRequested()
                     }

@@ -7,6 +7,7 @@
 // deletion of a guest's data).
 
 #include "authentication/cubit/authentication_cubit.h"
+#include "utilities/components/icons/icon_fonts.h"
 
 #include <QObject>
 #include <QPointer>
@@ -82,6 +83,9 @@ class AuthenticationPageController : public QObject {
     Q_PROPERTY(double initialExtent READ initialExtent CONSTANT)
     Q_PROPERTY(double minExtent READ minExtent CONSTANT)
     Q_PROPERTY(bool showsDeleteButton READ showsDeleteButton CONSTANT)
+    // The marks before the texts of the Apple and the Google button.
+    Q_PROPERTY(korvella::IconGlyph appleMark READ appleMark CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph googleMark READ googleMark CONSTANT)
     // False once the holder is closed (the Google button).
     Q_PROPERTY(bool providerButtonsEnabled READ providerButtonsEnabled NOTIFY providerButtonsEnabledChanged)
 public:
@@ -94,6 +98,9 @@ public:
                                  std::optional<QString> localUserId, AuthenticationPageActions actions,
                                  QObject *parent = nullptr);
     ~AuthenticationPageController() override;
+
+    static IconGlyph appleMark() { return IconFonts::icon(IconStyle::brands, icons::apple, 22); }
+    static IconGlyph googleMark() { return IconFonts::icon(IconStyle::brands, icons::google, 20); }
 
     // --- The sheet's rules ---
     static SheetLayout layoutFor(bool localIdStored, bool preventDismiss);

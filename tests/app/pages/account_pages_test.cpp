@@ -15,6 +15,7 @@
 #include "authentication/view/authentication_page_controller.h"
 #include "authentication/view/forgot_password_controller.h"
 #include "features/assistant/cubit/coach_presence_protocol.h"
+#include "utilities/components/icons/icon_fonts.h"
 #include "support/null_analytics.h"
 #include "support/null_workout_plan_service.h"
 #include "support/recording_health_kit.h"
@@ -27,6 +28,8 @@
 
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QFont>
+#include <QFontDatabase>
 #include <QQuickItem>
 
 namespace korvella::test::account_pages_test {
@@ -72,6 +75,8 @@ Item {
 class AccountPages : public AccountsTest {
 protected:
     void SetUp() override {
+        // As the app does at start-up: the sheet draws the providers' marks with the brands font.
+        IconFonts::ensureLoaded();
         AccountsTest::SetUp();
         if (HasFatalFailure()) return;
         registerAccountPages(pages, AccountPageServices{
@@ -238,6 +243,18 @@ TEST_F(AccountPages, TheSignInSheetShowsErrorsAfterAnEditAFailureAsAToastAndLogs
         EXPECT_EQ(QQmlProperty::read(item, QStringLiteral("Accessible.name"), qmlContext(item)).toString(),
                   QString::fromLatin1(key));
     }
+    // The providers' marks stand before their texts, drawn with the brands
+    // font the app embeds.
+    for (const auto &[mark, codePoint] : {std::pair{"authenticationAppleMark", U'\uF179'},
+                                          std::pair{"authenticationGoogleMark", U'\uF1A0'}}) {
+        ASSERT_TRUE(v.isVisible(QString::fromLatin1(mark))) << mark;
+        EXPECT_EQ(v.text(QString::fromLatin1(mark)), QString::fromUcs4(&codePoint, 1)) << mark;
+        EXPECT_EQ(v.property(QString::fromLatin1(mark), "font").value<QFont>().family(),
+                  QStringLiteral("Font Awesome 6 Brands"))
+            << mark;
+    }
+    ASSERT_TRUE(IconFonts::ensureLoaded());
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Font Awesome 6 Brands")));
     EXPECT_FALSE(v.isVisible(QStringLiteral("authenticationDeleteDataButton")));
     EXPECT_FALSE(v.isVisible(QStringLiteral("authentication_screen_email_fieldError")));
     EXPECT_EQ(v.property(QStringLiteral("authentication_screen_login_button"), "title").toString(),

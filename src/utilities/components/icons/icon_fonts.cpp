@@ -11,7 +11,7 @@ bool IconFonts::ensureLoaded() {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return false;
     static const bool loaded = [] {
         bool ok = true;
-        for (const QString &path : {solidFontPath, regularFontPath, materialFontPath}) {
+        for (const QString &path : {solidFontPath, regularFontPath, brandsFontPath, materialFontPath}) {
             if (QFontDatabase::addApplicationFont(path) < 0) {
                 KorvellaLogger::log(QStringLiteral("[IconFonts] cannot load ") + path, EKorvellaLoggerLevels::error);
                 ok = false;
@@ -33,6 +33,10 @@ IconGlyph IconFonts::icon(IconStyle style, char32_t codePoint, int size) {
         break;
     case IconStyle::regular:
         made.family = fontAwesomeFamily;
+        made.weight = 400;
+        break;
+    case IconStyle::brands:
+        made.family = fontAwesomeBrandsFamily;
         made.weight = 400;
         break;
     case IconStyle::material:

@@ -8,7 +8,7 @@
 
 namespace korvella {
 
-enum class IconStyle { solid, regular, material };
+enum class IconStyle { solid, regular, brands, material };
 
 // One glyph of an icon font at a size, as a view draws it: a Text with
 // `font.family: icon.family`, `font.weight: icon.weight`,
@@ -32,10 +32,12 @@ public:
 class IconFonts {
 public:
     static inline const QString fontAwesomeFamily = QStringLiteral("Font Awesome 6 Free");
+    static inline const QString fontAwesomeBrandsFamily = QStringLiteral("Font Awesome 6 Brands");
     static inline const QString materialFamily = QStringLiteral("Material Icons");
     // Resource paths of the embedded fonts.
     static inline const QString solidFontPath = QStringLiteral(":/korvella/fonts/fa-solid-900.ttf");
     static inline const QString regularFontPath = QStringLiteral(":/korvella/fonts/fa-regular-400.ttf");
+    static inline const QString brandsFontPath = QStringLiteral(":/korvella/fonts/fa-brands-400.ttf");
     static inline const QString materialFontPath = QStringLiteral(":/korvella/fonts/MaterialIcons-Regular.ttf");
 
     // Registers the embedded fonts with the application once; false when one
@@ -61,6 +63,8 @@ inline constexpr char32_t comment = 0xF075;      // solid
 inline constexpr char32_t settings = 0xE8B8;     // material
 inline constexpr char32_t supportAgent = 0xF0E2; // material
 inline constexpr char32_t restaurant = 0xE56C;   // material
+inline constexpr char32_t apple = 0xF179;        // brands
+inline constexpr char32_t google = 0xF1A0;       // brands
 }  // namespace icons
 
 }  // namespace korvella
