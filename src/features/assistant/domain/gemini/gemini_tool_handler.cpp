@@ -166,7 +166,13 @@ QCoro::Task<Json> GeminiToolHandler::handle(ModelFunctionCall call) {
                                 QString::fromUtf8(ServiceUnavailable(inputCapability(input)).what()));
         }
     }
+    if (row->runWorkout) co_return takeWorkoutResult(co_await row->runWorkout(*this, std::move(arguments)));
     co_return co_await row->run(*this, std::move(arguments));
+}
+
+Json GeminiToolHandler::takeWorkoutResult(WorkoutToolResult result) {
+    if (result.workout) currentWorkout_ = std::move(result.workout);
+    return std::move(result.result);
 }
 
 std::shared_ptr<UserEquipmentProfile> GeminiToolHandler::activeEquipmentProfile() const {

@@ -7,6 +7,7 @@
 // refuses the tools that write the user's cloud memory without a user.
 
 #include "core/json.h"
+#include "features/assistant/domain/tools/tool_result.h"
 #include "platform/ai/model_content.h"
 
 #include <qcoro/qcorotask.h>
@@ -85,6 +86,9 @@ public:
         // The tool's pure argument step (throws ToolArgumentError).
         std::function<void(ToolArguments &)> readArguments;
         std::function<QCoro::Task<Json>(GeminiToolHandler &, Json)> run;
+        // The workout tools instead: their result, whose workout becomes
+        // the current one.
+        std::function<QCoro::Task<WorkoutToolResult>(GeminiToolHandler &, Json)> runWorkout = {};
     };
 
     GeminiToolHandler(Services services, std::optional<QString> userId, std::shared_ptr<Workout> currentWorkout,
@@ -100,6 +104,9 @@ public:
     void setCurrentWorkout(std::shared_ptr<Workout> workout) { currentWorkout_ = std::move(workout); }
     const std::optional<Json> &userMemory() const { return userMemory_; }
     const Services &services() const { return services_; }
+    // A workout tool's result map; its workout, when present, becomes the
+    // current workout (an absent one leaves it as it is).
+    Json takeWorkoutResult(WorkoutToolResult result);
     // The user id the tools are given ("" when there is none; the tools
     // that need one are refused before).
     QString userIdText() const { return userId_.value_or(QString()); }

@@ -99,6 +99,15 @@ UserMemoryTool::Arguments UserMemoryTool::readArguments(ToolArguments &arguments
     }
     if (out.action == QLatin1String("update_section") && isListSection(out.section)) {
         out.refusal = QStringLiteral("Section ") + out.section + QStringLiteral(" holds a list; use add_entry.");
+        return out;
+    }
+    if (out.section == QLatin1String("mood_entries")) {
+        // A mood entry holds its scores as a check-in stores them: whole
+        // numbers from 1 to 5.
+        ToolArguments scores(out.data, "log_mood_check_in");
+        for (const char *key : {"energy", "mood", "sleep_quality"}) {
+            if (auto score = scores.wholeNumber(key)) out.data[key] = *score;
+        }
     }
     return out;
 }
@@ -133,13 +142,6 @@ QCoro::Task<Json> UserMemoryTool::execute(Json arguments, DocumentDatabase &fire
             args.data["updated_at"] = isoLocalDateTime(now).toStdString();
             memory[section] = std::move(args.data);
         } else {
-            if (args.section == QLatin1String("mood_entries")) {
-                // A mood entry holds its scores as a check-in stores them.
-                ToolArguments scores(args.data, "log_mood_check_in");
-                for (const char *key : {"energy", "mood", "sleep_quality"}) {
-                    if (auto score = scores.wholeNumber(key)) args.data[key] = *score;
-                }
-            }
             const auto date = args.data.find("date");
             if (date == args.data.end() || date->is_null()) {
                 args.data["date"] = isoDate(now.toLocalTime().date()).toStdString();

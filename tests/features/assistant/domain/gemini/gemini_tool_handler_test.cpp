@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace korvella {
@@ -154,6 +158,18 @@ TEST_F(GeminiToolHandlerTest, RefusalsAndUnknownNames) {
     EXPECT_EQ(awaitTask(h.handle(callOf("edit_workout"))), errorOf("Unknown tool: edit_workout"));
 }
 
+TEST_F(GeminiToolHandlerTest, WorkoutResultsReplaceTheCurrentWorkout) {
+    const auto first = workoutWithProfile(std::nullopt);
+    GeminiToolHandler h = handler(QStringLiteral("u1"), first);
+    const auto built = workoutWithProfile(QStringLiteral("gym"));
+    EXPECT_EQ(h.takeWorkoutResult({Json{{"status", "success"}}, built}), (Json{{"status", "success"}}));
+    EXPECT_EQ(h.currentWorkout(), built);
+    EXPECT_EQ(h.takeWorkoutResult({errorOf("Failed to create workout: x"), nullptr}),
+              errorOf("Failed to create workout: x"));
+    EXPECT_EQ(h.currentWorkout(), built);  // a failure keeps the workout
+    EXPECT_EQ(GeminiToolHandlerProbe::activeEquipmentProfile(h)->id, QStringLiteral("gym"));
+}
+
 TEST_F(GeminiToolHandlerTest, ArgumentsTooLargeAreRefusedBeforeTheTool) {
     Json deep = "x";
     for (int i = 0; i < 9; ++i) deep = Json{{"k", deep}};
@@ -241,6 +257,50 @@ TEST_F(GeminiToolHandlerTest, ActiveEquipmentProfileOrder) {
     withoutProfiles.equipmentProfiles = [] { return static_cast<UserEquipmentProfileServiceProtocol *>(nullptr); };
     GeminiToolHandler bare(withoutProfiles, QStringLiteral("u1"), nullptr, std::nullopt);
     EXPECT_EQ(GeminiToolHandlerProbe::activeEquipmentProfile(bare), nullptr);
+}
+
+}  // namespace gemini_tool_handler_test
+
+namespace gemini_tool_handler_test {
+
+// Every declared tool, in the declarations' order.
+const char *const kDeclaredTools[] = {
+    "log_food", "scan_food", "get_nutrition_history", "get_calorie_summary", "update_calorie_goal",
+    "create_workout", "modify_workout", "edit_workout", "query_workouts", "query_exercise_history",
+    "suggest_exercises", "get_todays_plan", "log_weight", "get_muscle_balance", "get_recovery_status",
+    "get_health_data", "get_weekly_summary", "get_progress_trends", "get_achievements", "compare_performance",
+    "save_trainer_notes", "substitute_exercise", "calculate_progressive_overload", "detect_plateau",
+    "recalculate_nutrition", "generate_daily_briefing", "reschedule_workout", "update_user_memory",
+    "log_mood_check_in", "detect_profile_changes", "confirm_profile_change", "manage_injury",
+    "adjust_plan_for_injury", "analyze_diet_patterns", "analyze_progress_photos", "analyze_photo_visually",
+    "log_measurement", "assess_body_composition", "analyze_body_measurements", "analyze_weight_trends",
+    "check_diet_compliance", "get_eating_window_status",
+};
+
+// The README names the tools without a row: exactly the declared ones the
+// table lacks.
+TEST(GeminiToolTable, ReadmeListsTheToolsWithoutARow) {
+    QFile readme(QStringLiteral(KORVELLA_TEST_DATA "/../../../README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype start = text.indexOf(QStringLiteral("Not yet (they answer"));
+    ASSERT_GE(start, 0);
+    const QString paragraph = text.mid(start, text.indexOf(QStringLiteral("\n\n"), start) - start);
+    QStringList listed;
+    static const QRegularExpression name(QStringLiteral("`([a-z_]+)`"));
+    for (auto it = name.globalMatch(paragraph); it.hasNext();) listed << it.next().captured(1);
+    QStringList missing;
+    for (const char *tool : kDeclaredTools) {
+        if (!GeminiToolHandler::toolRow(tool)) missing << QString::fromLatin1(tool);
+    }
+    listed.sort();
+    missing.sort();
+    EXPECT_EQ(listed, missing);
+    for (const auto &row : GeminiToolHandler::toolTable()) {
+        EXPECT_TRUE(std::any_of(std::begin(kDeclaredTools), std::end(kDeclaredTools),
+                                [&](const char *t) { return row.name == t; }))
+            << row.name;
+    }
 }
 
 }  // namespace gemini_tool_handler_test
