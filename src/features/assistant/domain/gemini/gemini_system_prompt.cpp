@@ -19,6 +19,7 @@
 #include "core/real_text.h"
 #include "features/assistant/domain/tools/exercise_tool_constraints.h"
 #include "features/assistant/domain/tools/session_muscles.h"
+#include "features/assistant/domain/tools/tool_result.h"
 #include "utilities/services/body/body_tracking_service_protocol.h"
 #include "utilities/services/gamification/gamification_service_protocol.h"
 #include "utilities/services/nutrition/nutrition_service_protocol.h"
@@ -152,7 +153,7 @@ QString joinedMemoryList(const Json &list) {
 
 // Runs one guarded section: a failure ends it where it stands.
 template <typename Write>
-void guarded(const char *section, Write write) {
+void writeGuarded(const char *section, Write write) {
     try {
         write();
     } catch (...) {
@@ -339,7 +340,7 @@ void writeDietIntelligence(const PromptContext &c) {
 }
 
 void writeAdherence(const PromptContext &c) {
-    if (!c.in.nutritionService) throw std::runtime_error("the nutrition service is not available in this build");
+    if (!c.in.nutritionService) throw ServiceUnavailable(QStringLiteral("the nutrition service"));
     const auto logs =
         c.in.nutritionService->returnNutritionDayLogsBetween(c.now, c.now.addMSecs(-7 * kDayMs));
     if (logs.empty()) return;
@@ -410,7 +411,7 @@ void writeWeightTrend(const PromptContext &c) {
 
 void writeBody(const PromptContext &c) {
     BodyTrackingServiceProtocol *body = c.in.bodyTracking ? c.in.bodyTracking() : nullptr;
-    if (!body) throw std::runtime_error("the body tracking service is not available in this build");
+    if (!body) throw ServiceUnavailable(QStringLiteral("the body tracking service"));
     if (!body->isDataLoaded()) return;
     if (!body->measurements().empty()) {
         c.out.header(kMeasurementsHeader);
@@ -477,7 +478,7 @@ void writeBody(const PromptContext &c) {
 
 void writeEquipmentProfiles(const PromptContext &c) {
     UserEquipmentProfileServiceProtocol *service = c.in.equipmentProfiles ? c.in.equipmentProfiles() : nullptr;
-    if (!service) throw std::runtime_error("the equipment profile service is not available in this build");
+    if (!service) throw ServiceUnavailable(QStringLiteral("the equipment profile service"));
     const auto profiles = service->equipmentProfiles();
     if (profiles.empty()) return;
     c.out.header(kEquipmentHeader);
@@ -488,7 +489,7 @@ void writeEquipmentProfiles(const PromptContext &c) {
 }
 
 void writeActivePlan(const PromptContext &c) {
-    if (!c.in.workoutPlanService) throw std::runtime_error("the workout plan service is not available in this build");
+    if (!c.in.workoutPlanService) throw ServiceUnavailable(QStringLiteral("the workout plan service"));
     const std::shared_ptr<WorkoutPlan> plan = c.in.workoutPlanService->workoutPlan();
     if (!plan) return;
     c.out.header(kPlanHeader);
@@ -496,7 +497,7 @@ void writeActivePlan(const PromptContext &c) {
                                                                                    : QStringLiteral("Unnamed")));
     c.out.line(QStringLiteral("Plan type: ") + enumName(plan->planType));
     c.out.line(QStringLiteral("Active equipment profile ID: ") + oneLine(plan->equipmentProfileId));
-    guarded("active equipment profile", [&] {
+    writeGuarded("active equipment profile", [&] {
         UserEquipmentProfileServiceProtocol *service = c.in.equipmentProfiles ? c.in.equipmentProfiles() : nullptr;
         if (!service) return;
         const auto profile = service->returnEquipmentProfile(plan->equipmentProfileId);
@@ -526,7 +527,7 @@ void writeActivePlan(const PromptContext &c) {
 }
 
 void writeRecentActivity(const PromptContext &c) {
-    if (!c.in.exerciseLogService) throw std::runtime_error("the exercise log service is not available in this build");
+    if (!c.in.exerciseLogService) throw ServiceUnavailable(QStringLiteral("the exercise log service"));
     const ExerciseLogServiceProtocol &logs = *c.in.exerciseLogService;
     const auto held = logs.workoutSessions();  // a snapshot of the list
     const qint64 nowMs = c.now.toMSecsSinceEpoch();
@@ -603,7 +604,7 @@ void writeRecentActivity(const PromptContext &c) {
 
 void writeStatus(const PromptContext &c) {
     c.out.header(kStatusHeader);
-    guarded("streak", [&] {
+    writeGuarded("streak", [&] {
         if (!c.in.gamificationService) return;
         const auto korvella = c.in.gamificationService->currentKorvella();
         if (!korvella) throw std::runtime_error("no streak record");
@@ -612,7 +613,7 @@ void writeStatus(const PromptContext &c) {
         c.out.line(QStringLiteral("Rank: ") + enumName(rank));
         c.out.line(QStringLiteral("Total XP: ") + QString::number(korvella->totalXp));
     });
-    guarded("today's calories", [&] {
+    writeGuarded("today's calories", [&] {
         if (!c.in.nutritionService) return;
         const QDateTime local = c.now.toLocalTime();
         const QDateTime start(local.date(), QTime(0, 0), local.timeSpec());
@@ -637,7 +638,7 @@ void writeMemory(PromptText &out, const std::optional<Json> &memory) {
     if (!memory || !memory->is_object() || memory->empty()) return;
     const Json &m = *memory;
     out.header(kMemoryHeader);
-    guarded("structured memory", [&] {
+    writeGuarded("structured memory", [&] {
         if (const auto found = m.find("goals"); found != m.end() && found->is_object()) {
             const Json &goals = *found;
             const Json primary = goals.value("primary", Json(""));
@@ -840,14 +841,14 @@ QString GeminiSystemPrompt::build(const GeminiSystemPromptInputs &in) {
     // 6-8: nutrition.
     if (c.plan) writeNutritionTargets(c);
     if (in.dietRules) writeDietIntelligence(c);
-    if (c.plan) guarded("nutrition adherence", [&] { writeAdherence(c); });
+    if (c.plan) writeGuarded("nutrition adherence", [&] { writeAdherence(c); });
 
     // 9-13: body, equipment, plan, recent training.
-    guarded("weight trend", [&] { writeWeightTrend(c); });
-    guarded("body tracking", [&] { writeBody(c); });
-    guarded("equipment profiles", [&] { writeEquipmentProfiles(c); });
-    guarded("active plan", [&] { writeActivePlan(c); });
-    guarded("recent activity", [&] { writeRecentActivity(c); });
+    writeGuarded("weight trend", [&] { writeWeightTrend(c); });
+    writeGuarded("body tracking", [&] { writeBody(c); });
+    writeGuarded("equipment profiles", [&] { writeEquipmentProfiles(c); });
+    writeGuarded("active plan", [&] { writeActivePlan(c); });
+    writeGuarded("recent activity", [&] { writeRecentActivity(c); });
 
     // 14-15.
     writeStatus(c);

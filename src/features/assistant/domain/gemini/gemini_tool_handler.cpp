@@ -19,7 +19,7 @@ namespace korvella {
 
 namespace {
 
-using Input = GeminiToolHandler::ToolInput;
+using HandlerInput = GeminiToolHandler::ToolInput;
 
 struct UserRefusal {
     std::string_view name;
@@ -37,20 +37,20 @@ constexpr std::array<UserRefusal, 6> kRefusedWithoutUser = {{
 
 std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
     std::vector<GeminiToolHandler::ToolRow> rows;
-    rows.push_back({"save_trainer_notes", "SaveTrainerNotesTool.execute", {Input::arguments, Input::firestore, Input::userId},
+    rows.push_back({"save_trainer_notes", "SaveTrainerNotesTool.execute", {HandlerInput::arguments, HandlerInput::firestore, HandlerInput::userId},
                     "Failed to save trainer notes: ",
                     [](ToolArguments &args) { SaveTrainerNotesTool::readArguments(args); },
                     [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
                         return SaveTrainerNotesTool::execute(std::move(arguments), *handler.services().firestore,
                                                              handler.userIdText());
                     }});
-    rows.push_back({"update_user_memory", "UserMemoryTool.execute", {Input::arguments, Input::firestore, Input::userId},
+    rows.push_back({"update_user_memory", "UserMemoryTool.execute", {HandlerInput::arguments, HandlerInput::firestore, HandlerInput::userId},
                     "Failed to update memory: ", [](ToolArguments &args) { UserMemoryTool::readArguments(args); },
                     [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
                         return UserMemoryTool::execute(std::move(arguments), *handler.services().firestore,
                                                        handler.userIdText());
                     }});
-    rows.push_back({"log_mood_check_in", "MoodCheckInTool.execute", {Input::arguments, Input::firestore, Input::userId},
+    rows.push_back({"log_mood_check_in", "MoodCheckInTool.execute", {HandlerInput::arguments, HandlerInput::firestore, HandlerInput::userId},
                     "Failed to log mood check-in: ", [](ToolArguments &args) { MoodCheckInTool::readArguments(args); },
                     [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
                         return MoodCheckInTool::execute(std::move(arguments), *handler.services().firestore,

@@ -82,7 +82,7 @@ public:
 class HeldBody : public BodyTrackingServiceProtocol {
 public:
     const std::vector<MeasurementEntry> &measurements() const override {
-        if (failing) throw std::runtime_error("measurements changed while read");
+        if (failAfterReads >= 0 && ++reads > failAfterReads) throw std::runtime_error("measurements changed while read");
         return measurementList;
     }
     const std::vector<ProgressPhoto> &photos() const override { return photoList; }
@@ -104,7 +104,8 @@ public:
     std::vector<ProgressPhoto> photoList;
     BodyTrackingPreferences prefs = BodyTrackingPreferences::empty();
     bool loaded = true;
-    bool failing = false;
+    int failAfterReads = -1;  // reads of the measurements that succeed; -1: all
+    mutable int reads = 0;
 };
 
 class HeldProfiles : public UserEquipmentProfileServiceProtocol {

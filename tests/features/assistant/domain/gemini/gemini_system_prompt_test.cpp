@@ -278,16 +278,17 @@ TEST_F(CoachPrompt, UnfilteredNeedsTheAgeConfirmation) {
 
 TEST_F(CoachPrompt, AFailingSectionIsCutAndTheRestGoesOn) {
     body.loaded = true;
-    body.failing = true;
+    body.measure(BodyMeasurementType::waist, 70, berlin(2024, 3, 20, 8));
+    body.photo(PhotoPose::front, berlin(2024, 3, 30, 20));
+    body.failAfterReads = 1;  // the list changes after its header is written
     profile(QStringLiteral("home"), QStringLiteral("Home"), {QStringLiteral("dumbbell")});
     profiles.failing = true;  // the plan's profile line alone is left out
     plans.plan = WorkoutPlan::create(&exercises, &users);
     plans.plan->equipmentProfileId = QStringLiteral("home");
     const QString prompt = build();
-    EXPECT_FALSE(prompt.contains(QStringLiteral("== BODY MEASUREMENTS ==")));
-    EXPECT_TRUE(prompt.contains(QStringLiteral("\n== EQUIPMENT PROFILES ==\n- \"Home\": dumbbell\n")));
-    EXPECT_TRUE(prompt.contains(QStringLiteral("\nActive equipment profile ID: home\nToday's scheduled workout")) ||
-                prompt.contains(QStringLiteral("\nActive equipment profile ID: home\n\n")));
+    EXPECT_TRUE(prompt.contains(QStringLiteral("\n== BODY MEASUREMENTS ==\n\n== EQUIPMENT PROFILES ==\n- \"Home\": dumbbell\n")));
+    EXPECT_FALSE(prompt.contains(QStringLiteral("== PROGRESS PHOTOS ==")));
+    EXPECT_TRUE(prompt.contains(QStringLiteral("\nActive equipment profile ID: home\n\n== CURRENT STATUS ==\n")));
     EXPECT_FALSE(prompt.contains(QStringLiteral("Active equipment profile: ")));
     EXPECT_TRUE(prompt.contains(QStringLiteral("\n== BEHAVIOR RULES ==\n")));
 }
