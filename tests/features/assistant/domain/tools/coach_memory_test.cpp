@@ -3,6 +3,7 @@
 #include "features/assistant/domain/tools/save_trainer_notes_tool.h"
 #include "features/assistant/domain/tools/user_memory_tool.h"
 #include "features/assistant/domain/tools/coach_memory_fixture.h"
+#include "platform/cloud/sqlite_connection.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,33 @@ TEST_F(CoachMemoryTest, FailedReadRefusesEveryWrite) {
     // The loaders give none instead of failing.
     EXPECT_EQ(awaitTask(SaveTrainerNotesTool::loadNotes(db(), uid)), std::nullopt);
     EXPECT_EQ(awaitTask(UserMemoryTool::loadMemory(db(), uid)), std::nullopt);
+}
+
+TEST_F(CoachMemoryTest, DamagedStoredDocumentsAreFailedReads) {
+    store(QStringLiteral("trainer_notes"), {{"notes", "Old."}});
+    store(QStringLiteral("user_memory"), {{"goals", {{"primary", "run"}}}});
+    faulty.reset();
+    embedded.reset();
+    const QString file = dir.filePath(QStringLiteral("documents.sqlite"));
+    const QString damaged = QStringLiteral("{\"notes\": ");
+    SqliteConnection(file).exec(QStringLiteral("UPDATE documents SET data = ?"), {damaged});
+    embedded = std::make_unique<EmbeddedDocumentDatabase>(file, identity, &time);
+    faulty = std::make_unique<FaultyDocumentDatabase>(*embedded);
+    const QString uid = QStringLiteral("u1");
+    for (const Json &result :
+         {awaitTask(SaveTrainerNotesTool::execute({{"notes", "New."}}, db(), uid)),
+          awaitTask(UserMemoryTool::execute({{"action", "add_entry"}, {"section", "insights"}, {"data", {{"a", 1}}}},
+                                            db(), uid)),
+          awaitTask(MoodCheckInTool::execute({{"energy", 4}}, db(), uid))}) {
+        EXPECT_EQ(result["status"], "error");
+        EXPECT_NE(result["message"].get<std::string>().find("Unreadable document"), std::string::npos) << result.dump();
+    }
+    EXPECT_EQ(awaitTask(SaveTrainerNotesTool::loadNotes(db(), uid)), std::nullopt);
+    EXPECT_EQ(awaitTask(UserMemoryTool::loadMemory(db(), uid)), std::nullopt);
+    // Nothing was written over either document.
+    const auto rows = SqliteConnection(file).select(QStringLiteral("SELECT data FROM documents"));
+    ASSERT_EQ(rows.size(), 2);
+    for (const auto &row : rows) EXPECT_EQ(row[0].toString(), damaged);
 }
 
 TEST_F(CoachMemoryTest, LoadersTellMissingFromStored) {
