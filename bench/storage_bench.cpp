@@ -20,7 +20,7 @@
 // (log_tracked_values_bytes).
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
-#include "allocation_count.h"
+#include "support/allocation_count.h"
 #include "history_seed.h"
 #include "core/json_parse.h"
 #include "core/json_write.h"

@@ -3,8 +3,11 @@
 // Stands in for the nutrition service until the app has one. Nothing writes
 // nutrition day logs before that service exists, so there is nothing to
 // upload or delete: the two account steps say so in the log and do nothing.
+// It has no day logs to read either: a read fails as a capability this build
+// lacks, so no reader mistakes it for a user who logged nothing.
 
 #include "core/korvella_logger.h"
+#include "features/assistant/domain/tools/tool_result.h"
 #include "utilities/services/nutrition/nutrition_service_protocol.h"
 
 namespace korvella::di {
@@ -16,6 +19,10 @@ public:
     QCoro::Task<void> deleteAllNutritionDayLogs() override {
         skipped(QStringLiteral("deleteAllNutritionDayLogs"));
         co_return;
+    }
+    std::vector<std::shared_ptr<NutritionDayLogItem>> returnNutritionDayLogsBetween(const QDateTime &,
+                                                                                    const QDateTime &) const override {
+        throw ServiceUnavailable(QStringLiteral("the nutrition service"));
     }
 
 private:

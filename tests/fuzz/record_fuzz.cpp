@@ -63,6 +63,10 @@
 #include "support/await_task.h"
 #include "utilities/services/database/local_document_store.h"
 
+#include "features/assistant/domain/gemini/gemini_system_prompt.h"
+#include "features/assistant/domain/gemini/gemini_tool_handler.h"
+#include "features/assistant/domain/tools/tool_arguments.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -783,6 +787,48 @@ void functionResultBody(std::string_view input) {
     }
 }
 
+// A stored coach memory document (the JSON text) as the loader copies it and
+// the system prompt writes it, the text itself standing in for the trainer
+// notes: no line may begin with "==" unless it is one of the prompt's own
+// headers, whatever the stored texts hold.
+void userMemory(std::string_view text) {
+    std::optional<Json> stored = parseJson(text);
+    std::optional<Json> memory;
+    if (stored && stored->is_object()) memory = *stored;  // the loader's modifiable copy
+    const QString notes = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const QString written = GeminiSystemPrompt::memorySections(notes, memory);
+    const QStringList &headers = GeminiSystemPrompt::sectionHeaders();
+    for (const QString &line : written.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("==")) && !headers.contains(line)) {
+            fail("user_memory", "a line of its own: " + line.toStdString());
+        }
+    }
+    if (!written.isEmpty() && !written.endsWith(QLatin1Char('\n'))) fail("user_memory", "an unended line");
+}
+
+// The byte after the selector picks a row of the coach's tool table, the
+// rest is the argument map: that row's argument step gives values inside its
+// limits or a ToolArgumentError, never another exception.
+void toolArguments(std::string_view input) {
+    if (input.empty()) return;
+    const auto table = GeminiToolHandler::toolTable();
+    const GeminiToolHandler::ToolRow &row = table[static_cast<unsigned char>(input[0]) % table.size()];
+    const std::optional<Json> arguments = parseJson(input.substr(1));
+    if (!arguments || !arguments->is_object() || argumentsTooLarge(*arguments)) return;  // the handler refuses these
+    ToolArguments reader(*arguments, row.name);
+    try {
+        row.readArguments(reader);
+    } catch (const ToolArgumentError &) {
+        return;
+    }
+    for (const ToolArguments::Read &read : reader.reads()) {
+        if (!ToolArguments::withinLimits(*read.row, read.value)) {
+            fail("tool_arguments", std::string(row.name) + "." + std::string(read.row->argument) + " outside its limits: " +
+                                       read.value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        }
+    }
+}
+
 using JsonTarget = void (*)(const Json &);
 using TextTarget = void (*)(std::string_view);
 
@@ -826,6 +872,8 @@ const Target kTargets[] = {
     {'3', "model_response", nullptr, modelResponse},
     {'4', "model_stream", nullptr, modelStream},
     {'5', "function_result", nullptr, functionResultBody},
+    {'6', "user_memory", nullptr, userMemory},
+    {'7', "tool_arguments", nullptr, toolArguments},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

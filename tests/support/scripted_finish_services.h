@@ -55,6 +55,10 @@ public:
         if (answer == FakeAnswer::error) throw std::runtime_error("gamification fake: scripted failure");
         co_return copied(result);
     }
+    std::shared_ptr<UserKorvella> currentKorvella() const override {
+        throw std::runtime_error("gamification fake: no streak record");
+    }
+    UserRank currentRank() const override { throw std::runtime_error("gamification fake: no streak record"); }
 
     FakeAnswer answer = FakeAnswer::result;
     GamificationResult result;

@@ -1,7 +1,8 @@
 #pragma once
 
-// What finishing a workout asks of the gamification service: the experience
-// points of one finished workout, and what they changed.
+// What finishing a workout and the coach ask of the gamification service: the
+// experience points of one finished workout, what they changed, and the
+// current user's streak record and rank.
 
 #include "app/models/domain_enums.h"
 
@@ -15,6 +16,7 @@
 
 namespace korvella {
 
+class UserKorvella;
 class Workout;
 class WorkoutSessionItem;
 
@@ -61,6 +63,11 @@ public:
     // caller; points already added in memory stay.
     virtual QCoro::Task<GamificationResult> processWorkoutCompletion(std::shared_ptr<Workout> workout,
                                                                      std::shared_ptr<WorkoutSessionItem> session) = 0;
+    // The current user's streak record, from the user service it holds;
+    // throws while the user is not loaded.
+    virtual std::shared_ptr<UserKorvella> currentKorvella() const = 0;
+    // The rank of that record.
+    virtual UserRank currentRank() const = 0;
 };
 
 }  // namespace korvella

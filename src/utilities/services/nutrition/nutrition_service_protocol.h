@@ -2,10 +2,18 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QDateTime>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
 namespace korvella {
 
-// The nutrition service as sign-out resets it and sign-in moves or deletes
-// its day logs.
+class NutritionDayLogItem;
+
+// The nutrition service as sign-out resets it, sign-in moves or deletes its
+// day logs, and the coach reads them.
 class NutritionServiceProtocol {
 public:
     virtual ~NutritionServiceProtocol() = default;
@@ -16,6 +24,13 @@ public:
     virtual void saveAllNutritionDayLogsToDatabase() = 0;
     // Deletes every nutrition day log of the current user.
     virtual QCoro::Task<void> deleteAllNutritionDayLogs() = 0;
+    // The stored day logs, in the service's order, dated neither before
+    // `earlier` nor after `later`. A service that holds no day logs (the
+    // default) fails: an empty list would claim the user logged nothing.
+    virtual std::vector<std::shared_ptr<NutritionDayLogItem>> returnNutritionDayLogsBetween(
+        const QDateTime &later, const QDateTime &earlier) const {
+        throw std::runtime_error("the nutrition service is not available in this build");
+    }
 };
 
 }  // namespace korvella

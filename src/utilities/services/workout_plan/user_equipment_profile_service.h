@@ -50,6 +50,7 @@ public:
     // The user's own profiles: sorted by last update at each merge, later
     // additions appended.
     const EquipmentProfileList &userEquipmentProfiles() const { return userEquipmentProfiles_; }
+    EquipmentProfileList equipmentProfiles() const override { return userEquipmentProfiles_; }
     bool hasLoadedLocalEquipmentProfiles() const { return hasLoadedLocalEquipmentProfiles_; }
     bool hasLoadedServerEquipmentProfiles() const { return hasLoadedServerEquipmentProfiles_; }
     UserEquipmentService &userEquipmentService() { return userEquipmentService_; }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace korvella {
 
@@ -21,6 +22,9 @@ public:
     virtual std::shared_ptr<UserEquipmentProfile> returnEquipmentProfile(const QString &profileId) = 0;
     // Inserts or replaces the profile among the user's, saves them and notifies.
     virtual void saveEquipmentProfile(std::shared_ptr<UserEquipmentProfile> profile) = 0;
+    // The user's own profiles, in the service's order. A service without
+    // stored profiles (the default) has none.
+    virtual std::vector<std::shared_ptr<UserEquipmentProfile>> equipmentProfiles() const { return {}; }
 };
 
 }  // namespace korvella

@@ -1,0 +1,200 @@
+#include "features/assistant/domain/gemini/gemini_tool_handler.h"
+
+#include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_plan.h"
+#include "core/korvella_logger.h"
+#include "features/assistant/domain/tools/mood_check_in_tool.h"
+#include "features/assistant/domain/tools/save_trainer_notes_tool.h"
+#include "features/assistant/domain/tools/tool_arguments.h"
+#include "features/assistant/domain/tools/tool_result.h"
+#include "features/assistant/domain/tools/user_memory_tool.h"
+#include "platform/cloud/document_database.h"
+#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+
+#include <array>
+#include <cmath>
+
+namespace korvella {
+
+namespace {
+
+using HandlerInput = GeminiToolHandler::ToolInput;
+
+struct UserRefusal {
+    std::string_view name;
+    const char *message;
+};
+
+constexpr std::array<UserRefusal, 6> kRefusedWithoutUser = {{
+    {"save_trainer_notes", "Trainer notes require user authentication."},
+    {"update_user_memory", "User memory requires authentication."},
+    {"log_mood_check_in", "Mood check-in requires authentication."},
+    {"detect_profile_changes", "Profile change detection requires authentication."},
+    {"confirm_profile_change", "Profile change confirmation requires authentication."},
+    {"manage_injury", "Injury management requires authentication."},
+}};
+
+std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
+    std::vector<GeminiToolHandler::ToolRow> rows;
+    rows.push_back({"save_trainer_notes", "SaveTrainerNotesTool.execute", {HandlerInput::arguments, HandlerInput::firestore, HandlerInput::userId},
+                    "Failed to save trainer notes: ",
+                    [](ToolArguments &args) { SaveTrainerNotesTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return SaveTrainerNotesTool::execute(std::move(arguments), *handler.services().firestore,
+                                                             handler.userIdText());
+                    }});
+    rows.push_back({"update_user_memory", "UserMemoryTool.execute", {HandlerInput::arguments, HandlerInput::firestore, HandlerInput::userId},
+                    "Failed to update memory: ", [](ToolArguments &args) { UserMemoryTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return UserMemoryTool::execute(std::move(arguments), *handler.services().firestore,
+                                                       handler.userIdText());
+                    }});
+    rows.push_back({"log_mood_check_in", "MoodCheckInTool.execute", {HandlerInput::arguments, HandlerInput::firestore, HandlerInput::userId},
+                    "Failed to log mood check-in: ", [](ToolArguments &args) { MoodCheckInTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return MoodCheckInTool::execute(std::move(arguments), *handler.services().firestore,
+                                                        handler.userIdText());
+                    }});
+    return rows;
+}
+
+}  // namespace
+
+GeminiToolHandler::GeminiToolHandler(Services services, std::optional<QString> userId,
+                                     std::shared_ptr<Workout> currentWorkout, std::optional<Json> userMemory)
+    : services_(std::move(services)),
+      userId_(std::move(userId)),
+      currentWorkout_(std::move(currentWorkout)),
+      userMemory_(std::move(userMemory)) {}
+
+std::span<const GeminiToolHandler::ToolRow> GeminiToolHandler::toolTable() {
+    static const std::vector<ToolRow> table = makeToolTable();
+    return table;
+}
+
+const GeminiToolHandler::ToolRow *GeminiToolHandler::toolRow(std::string_view name) {
+    for (const ToolRow &row : toolTable()) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+std::optional<QString> GeminiToolHandler::refusalWithoutUser(std::string_view name) {
+    for (const UserRefusal &refusal : kRefusedWithoutUser) {
+        if (refusal.name == name) return QString::fromUtf8(refusal.message);
+    }
+    return std::nullopt;
+}
+
+Json GeminiToolHandler::workoutArguments(const Json &arguments) {
+    if (arguments.is_object()) {
+        const auto workout = arguments.find("workout");
+        if (workout != arguments.end() && !workout->is_null()) {
+            if (!workout->is_object()) {
+                throw ToolArgumentError(ToolArgumentError::Reason::wrongKind, "workout",
+                                        QStringLiteral("workout must be an object."));
+            }
+            return *workout;
+        }
+    }
+    return arguments.is_object() ? arguments : Json::object();
+}
+
+std::optional<int> GeminiToolHandler::targetDuration(const Json &arguments) {
+    ToolArguments reader(arguments, "create_workout");
+    const Json &raw = reader.raw("workout_duration_minutes");
+    if (raw.is_null()) return std::nullopt;
+    if (!raw.is_number() || (raw.is_number_float() && std::trunc(raw.get<double>()) != raw.get<double>())) {
+        throw ToolArgumentError(ToolArgumentError::Reason::wrongKind, "workout_duration_minutes",
+                                QStringLiteral("workout_duration_minutes must be a whole number."));
+    }
+    return int(*reader.wholeNumber("workout_duration_minutes"));
+}
+
+QString GeminiToolHandler::inputCapability(ToolInput input) {
+    switch (input) {
+    case ToolInput::nutritionService: return QStringLiteral("the nutrition service");
+    case ToolInput::exerciseLogService: return QStringLiteral("the exercise log service");
+    case ToolInput::exerciseService: return QStringLiteral("the exercise service");
+    case ToolInput::userService: return QStringLiteral("the user service");
+    case ToolInput::workoutPlanService: return QStringLiteral("the workout plan service");
+    case ToolInput::planGenerator: return QStringLiteral("the workout generator");
+    case ToolInput::gamificationService: return QStringLiteral("the gamification service");
+    case ToolInput::healthService: return QStringLiteral("the health service");
+    case ToolInput::bodyTrackingService: return QStringLiteral("the body tracking service");
+    case ToolInput::firestore: return QStringLiteral("the cloud document database");
+    default: return QStringLiteral("a needed service");
+    }
+}
+
+bool GeminiToolHandler::hasInput(ToolInput input) const {
+    switch (input) {
+    case ToolInput::nutritionService: return services_.nutrition != nullptr;
+    case ToolInput::exerciseLogService: return services_.exerciseLogs != nullptr;
+    case ToolInput::exerciseService: return services_.exercises != nullptr;
+    case ToolInput::userService: return services_.users != nullptr;
+    case ToolInput::workoutPlanService: return services_.plans != nullptr;
+    case ToolInput::planGenerator: return services_.planGenerator != nullptr;
+    case ToolInput::gamificationService: return services_.gamification != nullptr;
+    case ToolInput::healthService: return services_.health != nullptr;
+    case ToolInput::bodyTrackingService: return services_.bodyTracking && services_.bodyTracking() != nullptr;
+    case ToolInput::firestore: return services_.firestore != nullptr;
+    default: return true;
+    }
+}
+
+QCoro::Task<Json> GeminiToolHandler::handle(ModelFunctionCall call) {
+    // The tool's own copy: what it changes in the map stays with it.
+    Json arguments = call.args.is_object() ? call.args : Json::object();
+    const std::string name = call.name.toStdString();
+    if (argumentsTooLarge(arguments)) co_return toolError(QStringLiteral("Arguments too large."));
+    if (auto refusal = refusalWithoutUser(name); refusal && !hasUser()) co_return toolError(*refusal);
+    if (name == "edit_workout" && !currentWorkout_) {
+        co_return toolError(QStringLiteral("No active workout to edit. Create or start a workout first."));
+    }
+    // The workout tools' own argument rules hold before their tool is looked
+    // up: a "workout" that is not a map, or a duration that is not a whole
+    // number, fails the call.
+    if (name == "create_workout" || name == "modify_workout") (void)workoutArguments(arguments);
+    if (name == "create_workout") (void)targetDuration(arguments);
+    const ToolRow *row = toolRow(name);
+    if (!row) co_return toolError(QStringLiteral("Unknown tool: ") + call.name);
+    for (ToolInput input : row->inputs) {
+        if (!hasInput(input)) {
+            co_return toolError(QString::fromUtf8(row->failurePrefix.data(), qsizetype(row->failurePrefix.size())) +
+                                QString::fromUtf8(ServiceUnavailable(inputCapability(input)).what()));
+        }
+    }
+    if (row->runWorkout) co_return takeWorkoutResult(co_await row->runWorkout(*this, std::move(arguments)));
+    co_return co_await row->run(*this, std::move(arguments));
+}
+
+Json GeminiToolHandler::takeWorkoutResult(WorkoutToolResult result) {
+    if (result.workout) currentWorkout_ = std::move(result.workout);
+    return std::move(result.result);
+}
+
+std::shared_ptr<UserEquipmentProfile> GeminiToolHandler::activeEquipmentProfile() const {
+    try {
+        QString profileId;
+        if (currentWorkout_ && currentWorkout_->equipmentProfileId && !currentWorkout_->equipmentProfileId->isEmpty()) {
+            profileId = *currentWorkout_->equipmentProfileId;
+        } else if (services_.plans) {
+            if (auto plan = services_.plans->workoutPlan(); plan && !plan->equipmentProfileId.isEmpty()) {
+                profileId = plan->equipmentProfileId;
+            }
+        }
+        if (profileId.isEmpty()) profileId = QStringLiteral("all_equipment");
+        UserEquipmentProfileServiceProtocol *profiles =
+            services_.equipmentProfiles ? services_.equipmentProfiles() : nullptr;
+        if (!profiles) return nullptr;
+        return profiles->returnEquipmentProfile(profileId);
+    } catch (...) {
+        KorvellaLogger::log(QStringLiteral("GeminiToolHandler.activeEquipmentProfile: ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
+        return nullptr;
+    }
+}
+
+}  // namespace korvella

@@ -1,0 +1,50 @@
+#include "features/assistant/domain/tools/tool_argument_limits.h"
+
+#include <array>
+
+namespace korvella {
+
+namespace {
+
+using LimitKind = ToolArgumentKind;
+using LimitRule = ToolArgumentRule;
+
+constexpr std::array<std::string_view, 2> kMemoryActions = {"update_section", "add_entry"};
+
+constexpr std::array<ToolArgumentLimit, 10> kLimits = {{
+    // create_workout: the target duration shapes the workout only.
+    {.tool = "create_workout", .argument = "workout_duration_minutes", .kind = LimitKind::wholeNumber,
+     .rule = LimitRule::clamp, .low = 5, .high = 240, .unit = "minutes"},
+    // save_trainer_notes: a note is kept to the document's own bound.
+    {.tool = "save_trainer_notes", .argument = "notes", .kind = LimitKind::text, .rule = LimitRule::cut, .maxLength = 3000},
+    // update_user_memory.
+    {.tool = "update_user_memory", .argument = "action", .kind = LimitKind::text, .maxLength = kMaxNameUnits,
+     .choices = kMemoryActions},
+    {.tool = "update_user_memory", .argument = "section", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    // The section's data: a map, or a JSON object as text (alone or as the
+    // map's "content"); what it decodes to is bounded as a map.
+    {.tool = "update_user_memory", .argument = "data", .kind = LimitKind::map, .maxLength = 4000, .maxDepth = 4,
+     .maxItems = 50, .maxTextUnits = 500},
+    {.tool = "update_user_memory", .argument = "content", .kind = LimitKind::text, .maxLength = 4000},
+    // log_mood_check_in: self-reported scores on a 1 to 5 scale.
+    {.tool = "log_mood_check_in", .argument = "energy", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp, .low = 1,
+     .high = 5},
+    {.tool = "log_mood_check_in", .argument = "mood", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp, .low = 1,
+     .high = 5},
+    {.tool = "log_mood_check_in", .argument = "sleep_quality", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = 1, .high = 5},
+    {.tool = "log_mood_check_in", .argument = "notes", .kind = LimitKind::text, .maxLength = 500},
+}};
+
+}  // namespace
+
+std::span<const ToolArgumentLimit> toolArgumentLimits() { return kLimits; }
+
+const ToolArgumentLimit *toolArgumentLimit(std::string_view tool, std::string_view argument) {
+    for (const ToolArgumentLimit &row : kLimits) {
+        if (row.tool == tool && row.argument == argument) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace korvella

@@ -1,0 +1,158 @@
+#pragma once
+
+// Fakes of the services the coach's system prompt reads, holding what each
+// test or benchmark puts in them.
+
+#include "app/models/body/body_tracking_records.h"
+#include "app/models/gamification/user_korvella.h"
+#include "app/models/nutrition/food_log_item.h"
+#include "app/models/nutrition/meal_log_item.h"
+#include "app/models/user/korvella_user.h"
+#include "app/models/user/user_body_metrics.h"
+#include "app/models/user/user_equipment.h"
+#include "app/models/workout_plan/exercise_set/measurement_unit.h"
+#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "app/models/workout_plan/fake_workout_services.h"
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_exercise.h"
+#include "app/models/workout_plan/workout_plan.h"
+#include "app/models/workout_plan/workout_plan_week.h"
+#include "features/assistant/domain/gemini/gemini_system_prompt.h"
+#include "support/null_workout_plan_service.h"
+#include "utilities/services/body/body_tracking_service_protocol.h"
+#include "utilities/services/gamification/gamification_service_protocol.h"
+#include "utilities/services/nutrition/nutrition_service_protocol.h"
+#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+
+#include <QTimeZone>
+
+#include <stdexcept>
+
+namespace korvella::test {
+
+inline QDateTime berlin(int year, int month, int day, int hour, int minute = 0) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone("Europe/Berlin")).toLocalTime();
+}
+
+class StreakGamification : public GamificationServiceProtocol {
+public:
+    explicit StreakGamification(FakeUserService &users) : users_(users) {}
+    QCoro::Task<GamificationResult> processWorkoutCompletion(std::shared_ptr<Workout>,
+                                                             std::shared_ptr<WorkoutSessionItem>) override {
+        throw std::logic_error("not used by the prompt");
+    }
+    std::shared_ptr<UserKorvella> currentKorvella() const override {
+        if (!users_.user) throw std::runtime_error("user not loaded");
+        return users_.user->korvella;
+    }
+    UserRank currentRank() const override { return currentKorvella()->currentRank(); }
+
+private:
+    FakeUserService &users_;
+};
+
+class DayLogs : public NutritionServiceProtocol {
+public:
+    void reset() override {}
+    void saveAllNutritionDayLogsToDatabase() override {}
+    QCoro::Task<void> deleteAllNutritionDayLogs() override { co_return; }
+    std::vector<std::shared_ptr<NutritionDayLogItem>> returnNutritionDayLogsBetween(
+        const QDateTime &later, const QDateTime &earlier) const override {
+        std::vector<std::shared_ptr<NutritionDayLogItem>> out;
+        for (const auto &log : logs) {
+            const qint64 ms = log->dateCreated.toMSecsSinceEpoch();
+            if (ms >= earlier.toMSecsSinceEpoch() && ms <= later.toMSecsSinceEpoch()) out.push_back(log);
+        }
+        return out;
+    }
+    // A day log of one breakfast entry.
+    void add(const QDateTime &date, double calories, double protein) {
+        auto log = std::make_shared<NutritionDayLogItem>();
+        auto food = std::make_shared<LoggedCalories>();
+        food->calories = calories;
+        food->protein = protein;
+        log->breakfast->foodLogs.push_back(food);
+        log->dateCreated = StoredDateTime(date);
+        logs.push_back(log);
+    }
+    std::vector<std::shared_ptr<NutritionDayLogItem>> logs;
+};
+
+class HeldBody : public BodyTrackingServiceProtocol {
+public:
+    const std::vector<MeasurementEntry> &measurements() const override {
+        if (failAfterReads >= 0 && ++reads > failAfterReads) throw std::runtime_error("measurements changed while read");
+        return measurementList;
+    }
+    const std::vector<ProgressPhoto> &photos() const override { return photoList; }
+    const BodyTrackingPreferences &preferences() const override { return prefs; }
+    bool isDataLoaded() const override { return loaded; }
+    QCoro::Task<void> addMeasurement(MeasurementEntry entry) override {
+        measurementList.insert(measurementList.begin(), std::move(entry));
+        co_return;
+    }
+    void measure(BodyMeasurementType type, double value, const QDateTime &date, UnitSystem system = UnitSystem::metric) {
+        MeasurementEntry entry = MeasurementEntry::create(type, system, value);
+        entry.dateAdded = date;
+        measurementList.push_back(entry);
+    }
+    void photo(PhotoPose pose, const QDateTime &date) {
+        photoList.push_back(ProgressPhoto::create(date, QStringLiteral("/photos/p.jpg"), pose));
+    }
+    std::vector<MeasurementEntry> measurementList;
+    std::vector<ProgressPhoto> photoList;
+    BodyTrackingPreferences prefs = BodyTrackingPreferences::empty();
+    bool loaded = true;
+    int failAfterReads = -1;  // reads of the measurements that succeed; -1: all
+    mutable int reads = 0;
+};
+
+class HeldProfiles : public UserEquipmentProfileServiceProtocol {
+public:
+    void reset() override {}
+    std::shared_ptr<UserEquipmentProfile> returnEquipmentProfile(const QString &id) override {
+        if (failing) throw std::runtime_error("profiles not loaded");
+        for (const auto &p : profiles) {
+            if (p->id == id) return p;
+        }
+        return nullptr;
+    }
+    void saveEquipmentProfile(std::shared_ptr<UserEquipmentProfile>) override {}
+    std::vector<std::shared_ptr<UserEquipmentProfile>> equipmentProfiles() const override { return profiles; }
+    std::vector<std::shared_ptr<UserEquipmentProfile>> profiles;
+    bool failing = false;
+};
+
+class HeldHistory : public FakeExerciseLogService {
+public:
+    void session(const QString &name, const QDateTime &start, const QString &muscles, int seconds) {
+        auto s = std::make_shared<WorkoutSessionItem>();
+        s->workoutName = name;
+        s->startTime = start;
+        s->targetMuscles = muscles;
+        s->workoutDuration = seconds;
+        workoutSessions_->push_back(s);
+    }
+    void log(const QString &id, const QString &name, const QString &equipment, QStringList muscles,
+             std::optional<QDateTime> stamp) {
+        auto e = WorkoutExercise::create(nullptr);
+        e->exerciseId = id;
+        e->exerciseName = name;
+        e->exerciseEquipment = equipment;
+        e->exercisePrimaryMuscles = std::move(muscles);
+        auto l = std::make_shared<AdvancedExerciseLogItem>(nullptr);
+        l->workoutItem = e;
+        l->timeStamp.reset();
+        if (stamp) l->timeStamp = StoredDateTime(*stamp);
+        advancedExerciseLogs_->push_back(l);
+    }
+};
+
+class PlanHeld : public NullWorkoutPlanService {
+public:
+    std::shared_ptr<WorkoutPlan> workoutPlan() const override { return plan; }
+    std::shared_ptr<WorkoutPlan> plan;
+};
+
+}  // namespace korvella::test
