@@ -415,6 +415,18 @@ TEST_F(Checker, SpellingPassesAWordAnyDictionaryOfTheLanguageKnows) {
     EXPECT_TRUE(r.output.contains(u"spelling pt_PT    1 unknown word(s): Registros\n")) << r.output.toStdString();
 }
 
+// The Hindi dictionary does not count the vowel signs as word characters; the
+// spelling report reads whole Devanagari words all the same.
+TEST_F(Checker, SpellingReadsWholeDevanagariWords) {
+    if (!QFile::exists(u"/usr/share/hunspell/hi_IN.dic"_s)) GTEST_SKIP() << "hunspell-hi is not installed";
+    write(u"schema.json"_s, kSchema);
+    write(u"app_en.json"_s, kEnglish);
+    write(u"variants.json"_s, kVariants);
+    write(u"app_hi.json"_s, R"({"cancel": "मैं आपकी मदद करूँगा", "hours": "{1} वर्कआउट"})");
+    const GeneratorRun r = run({u"--check"_s, u"--spelling"_s});
+    EXPECT_TRUE(r.output.contains(u"spelling hi       1 unknown word(s): वर्कआउट\n")) << r.output.toStdString();
+}
+
 // Nesting far past the interpreter's own recursion limit, in a locale file
 // and in the schema: one line each, never a traceback.
 TEST_F(Checker, RejectsDeeplyNestedDataInOneLine) {

@@ -16,6 +16,7 @@ import os
 import re
 import shutil
 import subprocess
+import tempfile
 import unicodedata
 
 FAMILIES = ("romance", "germanic_nordic", "central_eastern_european",
@@ -71,6 +72,19 @@ DICTIONARIES = {
     "en_CA": "en_CA", "es_MX": "es_MX", "fr_CA": "fr_CA",
 }
 DICTIONARY_DIRS = ("/usr/share/hunspell", "/usr/share/myspell/dicts")
+# Dictionaries whose affix file does not count the combining vowel signs of their
+# script as word characters: hunspell would cut every word at its first sign.
+EXTRA_WORDCHARS = {
+    "hi": "".join(chr(c) for c in range(0x0900, 0x0980) if unicodedata.category(chr(c)) in ("Mn", "Mc")),
+}
+# Turkish capitals lower by Turkish rules: I is the capital of ı, İ that of i.
+TURKISH_LOWER = str.maketrans({"I": "ı", "İ": "i"})
+CAPITALS_WORD = re.compile(r"\b[^\W\d_a-zçğıöşü]{2,}\b")
+
+
+def lower_turkish_capitals(text):
+    """A Turkish text with each word set in capitals lowered by Turkish rules."""
+    return CAPITALS_WORD.sub(lambda m: m.group(0).translate(TURKISH_LOWER).lower(), text)
 
 
 # ---------------------------------------------------------------- text views
@@ -407,17 +421,29 @@ def spelling(locale, own, keys):
         return "spelling %-8s dictionary %s is not installed%s" % (
             locale, ", ".join(missing or names), "" if shutil.which("hunspell") else " (nor is hunspell)")
     words = []
+    language = locale.split("_")[0]
     for key in keys:
         if key.name in own:
             for _, pieces in forms_of(key, own[key.name]):
                 # Read decomposed letters as the words they spell.
-                words.append(unicodedata.normalize("NFC", literal(pieces)))
+                text = unicodedata.normalize("NFC", literal(pieces))
+                words.append(lower_turkish_capitals(text) if language == "tr" else text)
     unknown = None
-    for path in paths:
-        run = subprocess.run(["hunspell", "-d", path, "-l"], input="\n".join(words),
-                             capture_output=True, text=True, check=False)
-        found = set(run.stdout.split())
-        unknown = found if unknown is None else unknown & found
+    extra = EXTRA_WORDCHARS.get(language)
+    with tempfile.TemporaryDirectory() as folder:
+        for name, path in zip(names, paths):
+            if extra:
+                # A copy of the dictionary whose affix file adds the missing word characters.
+                with open(path + ".aff", encoding="utf-8") as f:
+                    affixes = f.read()
+                with open(os.path.join(folder, name + ".aff"), "w", encoding="utf-8") as f:
+                    f.write(affixes.rstrip("\n") + "\nWORDCHARS " + extra + "\n")
+                os.symlink(path + ".dic", os.path.join(folder, name + ".dic"))
+                path = os.path.join(folder, name)
+            run = subprocess.run(["hunspell", "-d", path, "-l"], input="\n".join(words),
+                                 capture_output=True, text=True, check=False)
+            found = set(run.stdout.split())
+            unknown = found if unknown is None else unknown & found
     unknown = sorted(unknown)
     return "spelling %-8s %d unknown word(s)%s%s" % (
         locale, len(unknown), ": " if unknown else "", " ".join(unknown[:40]) + (" ..." if len(unknown) > 40 else ""))
