@@ -66,7 +66,7 @@ SCRIPTS = {
 DICTIONARIES = {
     "ca": "ca_ES", "cs": "cs_CZ", "da": "da_DK", "de": ("de_DE", "de_AT", "de_CH"), "el": "el_GR", "en": "en_US",
     "es": "es_ES", "fr": "fr_FR", "he": "he_IL", "hi": "hi_IN", "hr": "hr_HR", "hu": "hu_HU",
-    "id": "id_ID", "it": "it_IT", "nl": "nl_NL", "no": "nb_NO", "pl": "pl_PL",
+    "id": "id_ID", "it": "it_IT", "ko": "ko_KR", "nl": "nl_NL", "no": "nb_NO", "pl": "pl_PL",
     "pt": ("pt_PT", "pt_BR"), "pt_BR": "pt_BR", "pt_PT": "pt_PT", "ro": "ro_RO", "ru": "ru_RU", "sk": "sk_SK", "sv": "sv_SE", "th": "th_TH",
     "tr": "tr_TR", "uk": "uk_UA", "vi": "vi_VN", "ar": "ar", "en_GB": "en_GB", "en_AU": "en_AU",
     "en_CA": "en_CA", "es_MX": "es_MX", "fr_CA": "fr_CA",

@@ -12,6 +12,9 @@ ApplicationWindow {
     visible: true
     color: "#16163A"
     title: window.root.frame.title
+    // The face of the app's language: Japanese, Korean and Chinese draw their
+    // Han characters in their own shapes.
+    font.family: FontFace.family
 
     AppFrame {
         objectName: "appFrame"
