@@ -427,6 +427,20 @@ TEST_F(Checker, SpellingReadsWholeDevanagariWords) {
     EXPECT_TRUE(r.output.contains(u"spelling hi       1 unknown word(s): वर्कआउट\n")) << r.output.toStdString();
 }
 
+// Thai writes no blank between words: the report splits a run with ICU's word
+// break before hunspell reads it, so a run of known words passes and only the
+// unknown word is named (read whole, the run would be one unknown word).
+TEST_F(Checker, SpellingSplitsThaiIntoWords) {
+    write(u"schema.json"_s, kSchema);
+    write(u"app_en.json"_s, kEnglish);
+    write(u"variants.json"_s, "{}");
+    write(u"pending.json"_s, kAllPending);
+    write(u"app_th.json"_s, R"({"cancel": "ยกเลิกการออกกำลังกาย xyzqw"})");
+    const GeneratorRun r = run({u"--check"_s, u"--spelling"_s});
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(u"spelling th       1 unknown word(s): xyzqw\n")) << r.output.toStdString();
+}
+
 // Nesting far past the interpreter's own recursion limit, in a locale file
 // and in the schema: one line each, never a traceback.
 TEST_F(Checker, RejectsDeeplyNestedDataInOneLine) {

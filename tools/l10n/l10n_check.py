@@ -18,6 +18,8 @@ import shutil
 import subprocess
 import tempfile
 import unicodedata
+import ctypes
+import ctypes.util
 
 FAMILIES = ("romance", "germanic_nordic", "central_eastern_european",
             "middle_eastern_south_southeast_asian", "east_asian")
@@ -410,6 +412,58 @@ def dictionary_for(locale):
         paths.append(found[0] if found else None)
     return names, paths
 
+# Languages written without blanks between words: their runs are split into words
+# with ICU's dictionary-based word break before hunspell reads them.
+UNSPACED = {"th": "th"}
+
+
+def _icu_word_break():
+    """ICU's ubrk functions from the common library (their names carry ICU's version), or None."""
+    path = ctypes.util.find_library("icuuc")
+    if not path:
+        return None
+    try:
+        lib = ctypes.CDLL(path)
+    except OSError:
+        return None
+    for suffix in [""] + ["_%d" % v for v in range(99, 49, -1)]:
+        if hasattr(lib, "ubrk_open" + suffix):
+            fns = {n: getattr(lib, n + suffix) for n in ("ubrk_open", "ubrk_first", "ubrk_next", "ubrk_close")}
+            fns["ubrk_open"].restype = ctypes.c_void_p
+            fns["ubrk_open"].argtypes = [ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p,
+                                         ctypes.c_int32, ctypes.POINTER(ctypes.c_int)]
+            for n in ("ubrk_first", "ubrk_next"):
+                fns[n].restype = ctypes.c_int32
+                fns[n].argtypes = [ctypes.c_void_p]
+            fns["ubrk_close"].argtypes = [ctypes.c_void_p]
+            return fns
+    return None
+
+
+def split_words(text, locale_code):
+    """The words of text by ICU's word break for the locale (UBRK_WORD), or None without ICU."""
+    icu = _icu_word_break()
+    if icu is None:
+        return None
+    units = text.encode("utf-16-le")
+    count = len(units) // 2
+    buffer = ctypes.create_string_buffer(units, len(units) + 2)
+    status = ctypes.c_int(0)
+    it = icu["ubrk_open"](1, locale_code.encode(), buffer, count, ctypes.byref(status))
+    if status.value > 0 or not it:
+        return None
+    words, start = [], icu["ubrk_first"](it)
+    while True:
+        end = icu["ubrk_next"](it)
+        if end < 0:
+            break
+        word = units[2 * start:2 * end].decode("utf-16-le")
+        if word.strip():
+            words.append(word)
+        start = end
+    icu["ubrk_close"](it)
+    return words
+
 
 def spelling(locale, own, keys):
     """A report line: the words hunspell does not know in the locale's own texts."""
@@ -428,6 +482,12 @@ def spelling(locale, own, keys):
                 # Read decomposed letters as the words they spell.
                 text = unicodedata.normalize("NFC", literal(pieces))
                 words.append(lower_turkish_capitals(text) if language == "tr" else text)
+    unspaced = UNSPACED.get(locale.split("_")[0])
+    if unspaced:
+        split = split_words("\n".join(words), unspaced)
+        if split is None:
+            return "spelling %-8s ICU's word break is not available to split the words" % locale
+        words = split
     unknown = None
     extra = EXTRA_WORDCHARS.get(language)
     with tempfile.TemporaryDirectory() as folder:
