@@ -5,12 +5,15 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
+#include "l10n/translations.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QString>
 
+#include <initializer_list>
 #include <ostream>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -68,6 +71,24 @@ inline void expectDurationMarkers(const AppLocalizations &l) {
             EXPECT_GE(at, from) << l.localeName().toStdString() << ": " << text.toStdString();
             from = at;
         }
+    }
+}
+
+// The twelve rank names of a catalogue: twelve in the set when no two ranks
+// read alike on the rank-up screen.
+inline std::set<QString> rankNames(const AppLocalizations &l) {
+    return {l.rankRookie(), l.rankGrinder(), l.rankWarrior(), l.rankVeteran(),  l.rankElite(),   l.rankPro(),
+            l.rankLegend(), l.rankMythic(),  l.rankImmortal(), l.rankCracked(), l.rankGoated(), l.rankGoat()};
+}
+
+// Each locale finds the catalogue of the name given, which answers in its own
+// language, not from English.
+inline void expectLookups(std::initializer_list<std::pair<AppLocale, const char16_t *>> cases) {
+    const AppLocalizationsEn en;
+    for (const auto &[locale, name] : cases) {
+        const AppLocalizations catalogue = lookupAppLocalizations(locale);
+        EXPECT_EQ(catalogue.localeName(), QStringView(name)) << locale.toString().toStdString();
+        EXPECT_NE(catalogue.cancel(), en.cancel()) << locale.toString().toStdString();
     }
 }
 

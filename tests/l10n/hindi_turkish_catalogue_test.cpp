@@ -29,6 +29,8 @@ using namespace Qt::StringLiterals;
 using catalogue_text_cases::exact;
 using catalogue_text_cases::expectCase;
 using catalogue_text_cases::expectDurationMarkers;
+using catalogue_text_cases::expectLookups;
+using catalogue_text_cases::rankNames;
 using catalogue_text_cases::holds;
 using catalogue_text_cases::TextCase;
 
@@ -247,18 +249,11 @@ INSTANTIATE_TEST_SUITE_P(Table, TurkishTexts, ::testing::ValuesIn(kTurkish),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(HindiTurkishLookup, AnyCountryGivesTheLanguage) {
-    const std::pair<AppLocale, const char16_t *> cases[] = {
+    expectLookups({
         {{u"hi"_s, {}, {}}, u"hi"},      {{u"hi"_s, {}, u"IN"_s}, u"hi"}, {{u"hi"_s, {}, u"US"_s}, u"hi"},
         {{u"hi"_s, u"Deva"_s, u"IN"_s}, u"hi"}, {{u"tr"_s, {}, {}}, u"tr"}, {{u"tr"_s, {}, u"TR"_s}, u"tr"},
         {{u"tr"_s, {}, u"CY"_s}, u"tr"}, {{u"tr"_s, {}, u"DE"_s}, u"tr"},
-    };
-    const AppLocalizationsEn en;
-    for (const auto &[locale, name] : cases) {
-        const AppLocalizations catalogue = lookupAppLocalizations(locale);
-        EXPECT_EQ(catalogue.localeName(), QStringView(name)) << locale.toString().toStdString();
-        // The catalogue answers in its own language, not from English.
-        EXPECT_NE(catalogue.cancel(), en.cancel()) << locale.toString().toStdString();
-    }
+    });
 }
 
 // The twelve rank names are twelve different words in each language, so no
@@ -266,13 +261,8 @@ TEST(HindiTurkishLookup, AnyCountryGivesTheLanguage) {
 TEST(HindiTurkishRanks, TwelveDistinctNames) {
     const AppLocalizationsHi hi;
     const AppLocalizationsTr tr;
-    for (const AppLocalizations *l : {static_cast<const AppLocalizations *>(&hi), static_cast<const AppLocalizations *>(&tr)}) {
-        const std::set<QString> names = {
-            l->rankRookie(), l->rankGrinder(), l->rankWarrior(), l->rankVeteran(), l->rankElite(),    l->rankPro(),
-            l->rankLegend(), l->rankMythic(),  l->rankImmortal(), l->rankCracked(), l->rankGoated(), l->rankGoat(),
-        };
-        EXPECT_EQ(names.size(), 12u) << l->localeName().toStdString();
-    }
+    EXPECT_EQ(rankNames(hi).size(), 12u);
+    EXPECT_EQ(rankNames(tr).size(), 12u);
 }
 
 // Texts set in capitals stay in capitals under the Turkish rules, so no small

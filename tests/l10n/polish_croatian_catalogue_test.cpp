@@ -28,6 +28,8 @@ using namespace Qt::StringLiterals;
 using catalogue_text_cases::exact;
 using catalogue_text_cases::expectCase;
 using catalogue_text_cases::expectDurationMarkers;
+using catalogue_text_cases::expectLookups;
+using catalogue_text_cases::rankNames;
 using catalogue_text_cases::holds;
 using catalogue_text_cases::TextCase;
 
@@ -265,20 +267,18 @@ INSTANTIATE_TEST_SUITE_P(Table, CroatianTexts, ::testing::ValuesIn(kCroatian),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PolishCroatianLookup, AnyCountryGivesTheLanguage) {
-    const std::pair<AppLocale, const char16_t *> cases[] = {
+    const std::initializer_list<std::pair<AppLocale, const char16_t *>> cases = {
         {{u"pl"_s, {}, {}}, u"pl"},       {{u"pl"_s, {}, u"PL"_s}, u"pl"}, {{u"pl"_s, {}, u"DE"_s}, u"pl"},
         {{u"pl"_s, {}, u"US"_s}, u"pl"},  {{u"pl"_s, u"Latn"_s, u"PL"_s}, u"pl"},
         {{u"hr"_s, {}, {}}, u"hr"},       {{u"hr"_s, {}, u"HR"_s}, u"hr"}, {{u"hr"_s, {}, u"BA"_s}, u"hr"},
         {{u"hr"_s, u"Latn"_s, u"RS"_s}, u"hr"},
     };
+    expectLookups(cases);
+    // Plural forms follow the catalogue's language whatever the country.
     const AppLocalizationsEn en;
     for (const auto &[locale, name] : cases) {
-        const AppLocalizations catalogue = lookupAppLocalizations(locale);
-        EXPECT_EQ(catalogue.localeName(), QStringView(name)) << locale.toString().toStdString();
-        // The catalogue answers in its own language, not from English.
-        EXPECT_NE(catalogue.cancel(), en.cancel()) << locale.toString().toStdString();
-        // Plural forms follow the catalogue's language whatever the country.
-        EXPECT_NE(catalogue.dayCount(21, u"21"_s), en.dayCount(21, u"21"_s)) << locale.toString().toStdString();
+        EXPECT_NE(lookupAppLocalizations(locale).dayCount(21, u"21"_s), en.dayCount(21, u"21"_s))
+            << locale.toString().toStdString();
     }
 }
 
@@ -287,13 +287,8 @@ TEST(PolishCroatianLookup, AnyCountryGivesTheLanguage) {
 TEST(PolishCroatianRanks, TwelveDistinctNames) {
     const AppLocalizationsPl pl;
     const AppLocalizationsHr hr;
-    for (const AppLocalizations *l : {static_cast<const AppLocalizations *>(&pl), static_cast<const AppLocalizations *>(&hr)}) {
-        const std::set<QString> names = {
-            l->rankRookie(), l->rankGrinder(), l->rankWarrior(), l->rankVeteran(), l->rankElite(),    l->rankPro(),
-            l->rankLegend(), l->rankMythic(),  l->rankImmortal(), l->rankCracked(), l->rankGoated(), l->rankGoat(),
-        };
-        EXPECT_EQ(names.size(), 12u) << l->localeName().toStdString();
-    }
+    EXPECT_EQ(rankNames(pl).size(), 12u);
+    EXPECT_EQ(rankNames(hr).size(), 12u);
 }
 
 // The watch builds its templates by passing marker texts as the duration

@@ -27,6 +27,8 @@ using namespace Qt::StringLiterals;
 using catalogue_text_cases::exact;
 using catalogue_text_cases::expectCase;
 using catalogue_text_cases::expectDurationMarkers;
+using catalogue_text_cases::expectLookups;
+using catalogue_text_cases::rankNames;
 using catalogue_text_cases::holds;
 using catalogue_text_cases::TextCase;
 
@@ -299,19 +301,12 @@ INSTANTIATE_TEST_SUITE_P(Table, UkrainianTexts, ::testing::ValuesIn(kUkrainian),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RussianUkrainianLookup, AnyCountryGivesTheLanguage) {
-    const std::pair<AppLocale, const char16_t *> cases[] = {
+    expectLookups({
         {{u"ru"_s, {}, {}}, u"ru"},       {{u"ru"_s, {}, u"RU"_s}, u"ru"}, {{u"ru"_s, {}, u"UA"_s}, u"ru"},
         {{u"ru"_s, {}, u"KZ"_s}, u"ru"},  {{u"ru"_s, u"Cyrl"_s, u"BY"_s}, u"ru"},
         {{u"uk"_s, {}, {}}, u"uk"},       {{u"uk"_s, {}, u"UA"_s}, u"uk"}, {{u"uk"_s, {}, u"RU"_s}, u"uk"},
         {{u"uk"_s, u"Cyrl"_s, u"UA"_s}, u"uk"},
-    };
-    const AppLocalizationsEn en;
-    for (const auto &[locale, name] : cases) {
-        const AppLocalizations catalogue = lookupAppLocalizations(locale);
-        EXPECT_EQ(catalogue.localeName(), QStringView(name)) << locale.toString().toStdString();
-        // The catalogue answers in its own language, not from English.
-        EXPECT_NE(catalogue.cancel(), en.cancel()) << locale.toString().toStdString();
-    }
+    });
 }
 
 // The twelve rank names are twelve different words in each language, so no
@@ -319,13 +314,8 @@ TEST(RussianUkrainianLookup, AnyCountryGivesTheLanguage) {
 TEST(RussianUkrainianRanks, TwelveDistinctNames) {
     const AppLocalizationsRu ru;
     const AppLocalizationsUk uk;
-    for (const AppLocalizations *l : {static_cast<const AppLocalizations *>(&ru), static_cast<const AppLocalizations *>(&uk)}) {
-        const std::set<QString> names = {
-            l->rankRookie(), l->rankGrinder(), l->rankWarrior(), l->rankVeteran(), l->rankElite(),    l->rankPro(),
-            l->rankLegend(), l->rankMythic(),  l->rankImmortal(), l->rankCracked(), l->rankGoated(), l->rankGoat(),
-        };
-        EXPECT_EQ(names.size(), 12u) << l->localeName().toStdString();
-    }
+    EXPECT_EQ(rankNames(ru).size(), 12u);
+    EXPECT_EQ(rankNames(uk).size(), 12u);
 }
 
 // The watch builds its templates by passing marker texts as the duration
