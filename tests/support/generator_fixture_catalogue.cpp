@@ -62,7 +62,12 @@ Json generatorFixtureCatalogueJson() {
     return c;
 }
 
-GeneratorFixtureCatalogue::GeneratorFixtureCatalogue(UserServiceProtocol &users, VirtualTime &time) : users_(users) {
+GeneratorFixtureCatalogue::GeneratorFixtureCatalogue(UserServiceProtocol &users, VirtualTime &time)
+    : GeneratorFixtureCatalogue(users, time, generatorFixtureCatalogueJson(), QStringLiteral("fixture-profile")) {}
+
+GeneratorFixtureCatalogue::GeneratorFixtureCatalogue(UserServiceProtocol &users, VirtualTime &time,
+                                                     const Json &catalogue, QString profileId)
+    : users_(users), profileId_(std::move(profileId)) {
     EXPECT_TRUE(dir_.isValid());
     SharedPrefs::resetForTests();
     SharedPrefs::setStoreFile(dir_.filePath(QStringLiteral("prefs.ini")));
@@ -80,10 +85,10 @@ GeneratorFixtureCatalogue::GeneratorFixtureCatalogue(UserServiceProtocol &users,
     options.baseApiUrl = [] { return QStringLiteral("http://127.0.0.1:9"); };
     data_ = std::make_unique<DataService>(*documents_, *realtime_, *local_, *identity_, *prefs_, options);
     assets_ = std::make_shared<FakeAssetSource>();
-    assets_->assets[QStringLiteral("en")] = gzipJson(generatorFixtureCatalogueJson());
+    assets_->assets[QStringLiteral("en")] = gzipJson(catalogue);
     exercises_ = std::make_unique<ExerciseService>(*data_, users, assets_);
     awaitTask(exercises_->loadExerciseData(QStringLiteral("en")));
-    EXPECT_EQ(exercises_->exerciseItemsArray().size(), generatorFixtureCatalogueJson().size());
+    EXPECT_EQ(exercises_->exerciseItemsArray().size(), catalogue.size());
 }
 
 GeneratorFixtureCatalogue::~GeneratorFixtureCatalogue() {
@@ -106,7 +111,7 @@ ExerciseItemList GeneratorFixtureCatalogue::entries(std::initializer_list<const 
 
 std::shared_ptr<UserEquipmentProfile> GeneratorFixtureCatalogue::profile(const QStringList &equipment,
                                                                          bool bodyweightOnly) {
-    auto profile = std::make_shared<UserEquipmentProfile>(users_, Json(), QStringLiteral("fixture-profile"));
+    auto profile = std::make_shared<UserEquipmentProfile>(users_, Json(), profileId_);
     for (const QString &piece : equipment) {
         profile->availableEquipment->push_back(UserEquipment::create(Json{{"equipment_id", piece.toStdString()}}));
     }

@@ -46,7 +46,11 @@ public:
     // Loads the English fixture catalogue into a new exercise service that
     // follows `users` (its unit system decides the tracked units).
     GeneratorFixtureCatalogue(UserServiceProtocol &users, VirtualTime &time);
-    ~GeneratorFixtureCatalogue();
+    // The same stores and service over another catalogue; the profiles made
+    // by profile() carry `profileId`.
+    GeneratorFixtureCatalogue(UserServiceProtocol &users, VirtualTime &time, const Json &catalogue,
+                              QString profileId);
+    virtual ~GeneratorFixtureCatalogue();
     GeneratorFixtureCatalogue(const GeneratorFixtureCatalogue &) = delete;
     GeneratorFixtureCatalogue &operator=(const GeneratorFixtureCatalogue &) = delete;
 
@@ -75,6 +79,7 @@ private:
     std::shared_ptr<FakeAssetSource> assets_;
     std::unique_ptr<ExerciseService> exercises_;
     UserServiceProtocol &users_;
+    QString profileId_;
 };
 
 }  // namespace korvella::test
