@@ -98,6 +98,13 @@ Json ModelContent::toJson() const {
     return json;
 }
 
+ModelSchema::ModelSchema() = default;
+ModelSchema::ModelSchema(const ModelSchema &) = default;
+ModelSchema::ModelSchema(ModelSchema &&) noexcept = default;
+ModelSchema &ModelSchema::operator=(const ModelSchema &) = default;
+ModelSchema &ModelSchema::operator=(ModelSchema &&) noexcept = default;
+ModelSchema::~ModelSchema() = default;
+
 ModelSchema ModelSchema::string(QString description) { return typedSchema(Type::string, std::move(description)); }
 ModelSchema ModelSchema::number(QString description) { return typedSchema(Type::number, std::move(description)); }
 ModelSchema ModelSchema::integer(QString description) { return typedSchema(Type::integer, std::move(description)); }

@@ -57,6 +57,15 @@ struct ModelSchema {
     std::vector<std::pair<QString, ModelSchema>> properties; // objects, in order
     QStringList required;                                    // objects
 
+    // Defined where the type is complete: `properties` holds pairs of it,
+    // which some compilers will not lay out inside the class itself.
+    ModelSchema();
+    ModelSchema(const ModelSchema &);
+    ModelSchema(ModelSchema &&) noexcept;
+    ModelSchema &operator=(const ModelSchema &);
+    ModelSchema &operator=(ModelSchema &&) noexcept;
+    ~ModelSchema();
+
     static ModelSchema string(QString description = {});
     static ModelSchema enumString(QStringList values, QString description = {});
     static ModelSchema number(QString description = {});
