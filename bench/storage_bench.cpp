@@ -20,7 +20,9 @@
 // new calls) and bytes of encoding one log to text and parsing it back, the
 // heap bytes one loaded log record holds, and of these, what its sets hold
 // (log_sets_bytes) and the tracked values among them
-// (log_tracked_values_bytes).
+// (log_tracked_values_bytes). The object sizes of a set and of a logged
+// exercise (set_object_bytes, exercise_object_bytes): a log of four sets
+// holds five such objects, each in a block of its own.
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "support/allocation_count.h"
@@ -28,6 +30,7 @@
 #include "core/json_parse.h"
 #include "core/json_write.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
+#include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/shared_record_texts.h"
 #include "support/app_registry.h"
 #include "support/await_task.h"
@@ -418,6 +421,8 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     state.counters["log_record_bytes"] = perLog.recordBytes;
     state.counters["log_sets_bytes"] = perLog.setBytes;
     state.counters["log_tracked_values_bytes"] = perLog.trackedValueBytes;
+    state.counters["set_object_bytes"] = double(sizeof(ExerciseStandardSet));
+    state.counters["exercise_object_bytes"] = double(sizeof(WorkoutExercise));
 }
 
 // `--sessions=N` (taken out before Google Benchmark reads the rest) or
