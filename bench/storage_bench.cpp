@@ -13,11 +13,16 @@
 // holds) and the peak. Per loaded log, a session's share included: the heap
 // bytes that each load leaves held (*_held_bytes_per_log: the records, and
 // what SQLite's page cache grew by, at most 2 MB a file), and the operator
-// new calls and bytes of the local load. Per log: the allocations (operator
+// new calls and bytes of the local load. The app's history service, which
+// loads the history on its own as at start-up, is left to finish before
+// those loads; what it holds once it has merged both copies is
+// app_held_bytes_per_log and app_held_mib. Per log: the allocations (operator
 // new calls) and bytes of encoding one log to text and parsing it back, the
 // heap bytes one loaded log record holds, and of these, what its sets hold
 // (log_sets_bytes) and the tracked values among them
-// (log_tracked_values_bytes).
+// (log_tracked_values_bytes). The object sizes of a set and of a logged
+// exercise (set_object_bytes, exercise_object_bytes): a log of four sets
+// holds five such objects, each in a block of its own.
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "support/allocation_count.h"
@@ -25,12 +30,14 @@
 #include "core/json_parse.h"
 #include "core/json_write.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
+#include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/shared_record_texts.h"
 #include "support/app_registry.h"
 #include "support/await_task.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/database/data_service.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -123,7 +130,33 @@ struct GatewayFigures {
     double cloudHeldPerLog = 0;
     double localAllocsPerLog = 0;
     double localAllocBytesPerLog = 0;
+    // What the app's own history service holds once it has loaded and
+    // merged both copies, as after a start-up: heap bytes per log and the
+    // growth of the resident memory.
+    double appHeldPerLog = 0;
+    double appHeldMib = 0;
 };
+
+// Runs the event loop until the history service has merged the local and
+// the cloud logs and sessions, then a little longer for the writes they
+// start; two minutes at most.
+void waitForHistory(const ExerciseLogService &logs) {
+    const auto loaded = [&] {
+        return logs.workoutSessionsLoadedLocally() && logs.advancedExerciseLogsLoadedLocally() &&
+               logs.workoutSessionsLoadedFromDatabase() && logs.advancedExerciseLogsLoadedFromDatabase();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    while (!loaded()) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::minutes(2)) {
+            throw std::runtime_error("the history service did not load the history");
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    const auto settled = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - settled < std::chrono::milliseconds(500)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
 
 // Times a whole operation: its task starts running as soon as it is made.
 template <typename MakeTask>
@@ -163,6 +196,21 @@ GatewayFigures throughGateway(const Records &records) {
     // The account's session is restored from the folder.
     korvella::test::AppRegistry reopened(dir.path());
     DataService &cold = *reopened.get<DataService>();
+    // The registry's history service loads the history itself, as the app
+    // does at start-up. It is left to finish first: its copy is measured on
+    // its own, and the loads below neither race it nor count what it holds.
+    {
+        const std::size_t heapBeforeApp = heapInUse();
+        const double rssBeforeApp = rssMiB();
+        const auto logs = reopened.get<ExerciseLogService>();
+        waitForHistory(*logs);
+        if (logs->advancedExerciseLogs()->size() != records.logs.size() ||
+            logs->workoutSessions()->size() < records.sessions.size()) {
+            throw std::runtime_error("the history service lost records");
+        }
+        f.appHeldPerLog = double(heapInUse() - heapBeforeApp) / double(records.logs.size());
+        f.appHeldMib = rssMiB() - rssBeforeApp;
+    }
     f.rssBeforeLoad = rssMiB();
     const std::size_t heapBefore = heapInUse(), callsBefore = newCalls, bytesBefore = newBytes;
     const auto localSessions = timed(f.loadLocal, f.loadLocalCpu, [&] { return cold.loadWorkoutSessionsLocally(); });
@@ -362,6 +410,8 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     state.counters["peak_rss_mib"] = peakRssMiB();
     state.counters["local_held_bytes_per_log"] = g.localHeldPerLog;
     state.counters["cloud_held_bytes_per_log"] = g.cloudHeldPerLog;
+    state.counters["app_held_bytes_per_log"] = g.appHeldPerLog;
+    state.counters["app_held_mib"] = g.appHeldMib;
     state.counters["local_load_allocs_per_log"] = g.localAllocsPerLog;
     state.counters["local_load_bytes_per_log"] = g.localAllocBytesPerLog;
     state.counters["log_encode_allocs"] = perLog.encodeAllocs;
@@ -371,6 +421,8 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     state.counters["log_record_bytes"] = perLog.recordBytes;
     state.counters["log_sets_bytes"] = perLog.setBytes;
     state.counters["log_tracked_values_bytes"] = perLog.trackedValueBytes;
+    state.counters["set_object_bytes"] = double(sizeof(ExerciseStandardSet));
+    state.counters["exercise_object_bytes"] = double(sizeof(WorkoutExercise));
 }
 
 // `--sessions=N` (taken out before Google Benchmark reads the rest) or
