@@ -27,6 +27,9 @@ void SseEventSplitter::feed(std::string_view bytes, std::vector<SseEvent> &out) 
         }
         const std::string_view piece = bytes.substr(start, end - start);
         if (pending_.empty()) {
+            // The same cap as a line held across reads: its whole length with
+            // the event's data so far.
+            if (qsizetype(piece.size() + event_.data.size()) > maxEventBytes_) eventTooLarge(maxEventBytes_);
             line(piece, out);
         } else {
             if (qsizetype(pending_.size() + piece.size() + event_.data.size()) > maxEventBytes_) eventTooLarge(maxEventBytes_);

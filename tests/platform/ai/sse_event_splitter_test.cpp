@@ -89,6 +89,21 @@ TEST(SseEventSplitter, AnEventOverItsCapIsRefusedWhereverItIsCut) {
             << "cut at " << cut;
         EXPECT_TRUE(events.empty());
     }
+    // A line over the cap is refused whether it comes in one read or in
+    // several, also a line that holds no data (it is held in full until its
+    // end).
+    const std::string longField = "data: 12345\n" + std::string(200, 'x') + "\n\ndata: {}\n\n";
+    for (std::size_t cut : {longField.size(), std::size_t(20), std::size_t(100)}) {
+        SseEventSplitter splitter(100);
+        std::vector<SseEvent> events;
+        EXPECT_THROW(
+            {
+                splitter.feed(std::string_view(longField).substr(0, cut), events);
+                splitter.feed(std::string_view(longField).substr(cut), events);
+            },
+            ModelResponseTooLargeError)
+            << "cut at " << cut;
+    }
     // Many small data lines add up to the same event.
     std::string lines;
     for (int i = 0; i < 30; ++i) lines += "data: 0123456789\n";
