@@ -7,7 +7,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -57,13 +56,6 @@ TEST(Catalogue, RegionalCataloguesOverrideOnlyTheirKeys) {
     EXPECT_EQ(us.hours(2), u"2h");
 }
 
-// The catalogue data folder, beside the generator in the source tree.
-QDir catalogueDataDir() {
-    QDir dir = QFileInfo(QStringLiteral(KORVELLA_L10N_GENERATOR)).dir();
-    dir.cd(u"../../src/l10n/data"_s);
-    return dir;
-}
-
 QJsonObject readJsonObject(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -74,7 +66,7 @@ QJsonObject readJsonObject(const QString &path) {
 // the keys compared below answers them as English does (a base language) or as
 // its base language does (a variant), under its own locale name.
 TEST(Catalogue, LanguageWithoutDataAnswersFromEnglishUnderItsOwnName) {
-    const QDir data = catalogueDataDir();
+    const QDir data(QStringLiteral(KORVELLA_L10N_DATA_DIR));
     ASSERT_TRUE(data.exists(u"pending.json"_s)) << data.path().toStdString();
     const QJsonArray pending = readJsonObject(data.filePath(u"pending.json"_s)).value(u"locales"_s).toArray();
     const AppLocalizationsEn en;
