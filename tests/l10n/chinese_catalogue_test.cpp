@@ -86,6 +86,10 @@ const TextCase kChinese[] = {
     exact("PrimingGeneral", [](L l) { return l.priming_q_general_1(); }, u"我怀念对自己充满自信的感觉。"_s),
     exact("GoalWithAnyValue", [](L l) { return l.goalWithValue(72.5); }, u"目标：72.5"_s),
     exact("XpSummaryBullet", [](L l) { return l.cardXpSummary(1200, 80); }, u"1200 XP 总计  •  80 本周"_s),
+    // The verb word stands between the measurements and the given 正在增长.
+    exact("RecompositionWithVerb",
+          [](L l) { return l.insightBodyRecompositionDesc(u"臂围和胸围"_s, l.areVerb()); },
+          u"您的腰围正在缩小，而您的 臂围和胸围 都 正在增长。 进展很大！"_s),
     exact("Symbol", [](L l) { return l.centimetersSymbol(); }, u"厘米"_s),
     exact("Amount", [](L l) { return l.takeout_30_40(); }, u"$30–$40"_s),
     // Written texts, by their pieces.
