@@ -1,8 +1,15 @@
 // The catalogue's accessors: plain texts, messages, regional overrides.
 #include "l10n/app_localizations.h"
+#include "l10n/translations.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 
 #include <limits>
 
@@ -49,13 +56,40 @@ TEST(Catalogue, RegionalCataloguesOverrideOnlyTheirKeys) {
     EXPECT_EQ(us.hours(2), u"2h");
 }
 
+QJsonObject readJsonObject(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// Every locale still on the pending list whose class has no text of its own for
+// the keys compared below answers them as English does (a base language) or as
+// its base language does (a variant), under its own locale name.
 TEST(Catalogue, LanguageWithoutDataAnswersFromEnglishUnderItsOwnName) {
-    const AppLocalizationsZh zh;
-    const AppLocalizationsZhHant zhHant;
-    EXPECT_EQ(zh.localeName(), u"zh");
-    EXPECT_EQ(zhHant.localeName(), u"zh_Hant");
-    EXPECT_EQ(zh.cancel(), u"Cancel");
-    EXPECT_EQ(zhHant.hoursMinutesSeconds(u"1"_s, u"2"_s, u"3"_s), u"1h 2m 3s");
+    const QDir data(QStringLiteral(KORVELLA_L10N_DATA_DIR));
+    ASSERT_TRUE(data.exists(u"pending.json"_s)) << data.path().toStdString();
+    const QJsonArray pending = readJsonObject(data.filePath(u"pending.json"_s)).value(u"locales"_s).toArray();
+    const AppLocalizationsEn en;
+    int checked = 0;
+    for (const QJsonValue &entry : pending) {
+        const QString name = entry.toString();
+        SCOPED_TRACE(name.toStdString());
+        const QJsonObject own = readJsonObject(data.filePath(u"app_%1.json"_s.arg(name)));
+        if (own.contains(u"cancel"_s) || own.contains(u"hoursMinutesSeconds"_s)) continue;
+        const AppLocale locale = AppLocale::fromName(name);
+        const AppLocalizations catalogue = lookupAppLocalizations(locale);
+        // A variant answers from its base language: English when the base is
+        // pending too, the base's own texts once it has them.
+        const bool variant = name.contains(u'_');
+        const AppLocalizations fallback =
+            variant ? lookupAppLocalizations(AppLocale{locale.languageCode, {}, {}}) : AppLocalizations(en);
+        EXPECT_EQ(catalogue.localeName(), name);
+        EXPECT_EQ(catalogue.cancel(), fallback.cancel());
+        EXPECT_EQ(catalogue.hoursMinutesSeconds(u"1"_s, u"2"_s, u"3"_s),
+                  fallback.hoursMinutesSeconds(u"1"_s, u"2"_s, u"3"_s));
+        ++checked;
+    }
+    if (checked == 0) GTEST_SKIP() << "no pending locale answers from English or its base language: nothing is pending";
 }
 
 struct MessageCase {

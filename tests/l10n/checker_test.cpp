@@ -334,6 +334,13 @@ const LintCase kLint[] = {
     {"ExceptionNoLongerNeeded", "app_fr.json", R"({"cancel": "Annuler"})", "lint/fr.json",
      R"({"same_as_english": {"cancel": "once English"}})",
      "lint/fr.json: same_as_english: the exception for 'cancel' is no longer needed"},
+    {"ReviewedTransliterationCharacter", "app_zh.json", R"({"cancel": "取消"})", "lint/zh.json",
+     R"({"transliteration": {"了": ["cancel"]}})", ""},
+    {"ReviewedTransliterationUnknownKey", "app_zh.json", R"({"cancel": "取消"})", "lint/zh.json",
+     R"({"transliteration": {"了": ["cancle"]}})", "lint/zh.json: transliteration: unknown key 'cancle'"},
+    {"ReviewedTransliterationOneCharacterEach", "app_zh.json", R"({"cancel": "取消"})", "lint/zh.json",
+     R"({"transliteration": {"了解": ["cancel"]}})",
+     "lint/zh.json: transliteration must map one character to a list of keys"},
     {"LintFileOfAnUnknownLocale", "app_fr.json", R"({"cancel": "Annuler"})", "lint/fr_BE.json", "{}",
      "lint/fr_BE.json: 'fr_BE' is not a catalogue locale"},
     {"GapsOffThePendingList", "app_fr.json", R"({"cancel": "Annuler"})", "pending.json", R"({"locales": ["de"]})",
@@ -395,6 +402,14 @@ TEST_F(Checker, HoldsTheReadmeToThePendingList) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.output.contains(u"README.md: the 'Not yet translated' line names fr, pending.json fr, fr_CA"))
         << r.output.toStdString();
+    // "none" names an empty list, and only that.
+    write(u"README.md"_s, "## Not done yet\n\n- Not yet translated: none. Every locale has its data.\n");
+    r = run(args);
+    EXPECT_TRUE(r.output.contains(u"README.md: the 'Not yet translated' line names none, pending.json fr, fr_CA"))
+        << r.output.toStdString();
+    write(u"pending.json"_s, R"({"locales": []})");
+    r = run(args);
+    EXPECT_FALSE(r.output.contains(u"README.md:")) << r.output.toStdString();
 }
 
 // The spelling report reads a language written for several countries against

@@ -9,7 +9,10 @@ Further input (beside the data that gen_l10n.py reads):
   data/key_sets.json     {family: {"locales": [base languages], "sets": {name: [keys]}}}:
                          the keys each family's sets hold, for the report.
   lint/<locale>.json     exceptions to the lints, one object per check: key -> reason;
-                         "forbidden_characters": a text of characters the locale must not use.
+                         "forbidden_characters": a text of characters the locale must not use;
+                         "transliteration": character -> [keys], the reviewed characters that
+                         ICU's script transforms map although the key's text needs them (the
+                         Chinese script test applies them).
 """
 
 import os
@@ -274,6 +277,17 @@ def read_lint_file(path, locale, by_name, problems):
             else:
                 forbidden = entries
             continue
+        if check == "transliteration":
+            if not isinstance(entries, dict) or not all(
+                    isinstance(c, str) and len(c) == 1 and isinstance(ks, list) and ks
+                    and all(isinstance(k, str) for k in ks) for c, ks in entries.items()):
+                problems.append("%s: transliteration must map one character to a list of keys" % name)
+                continue
+            for c, ks in entries.items():
+                for key in ks:
+                    if key not in by_name:
+                        problems.append("%s: transliteration: unknown key '%s'" % (name, key))
+            continue
         if check not in EXCEPTION_CHECKS:
             problems.append("%s: unknown check '%s' (exceptions exist for %s)"
                             % (name, check, ", ".join(EXCEPTION_CHECKS)))
@@ -393,7 +407,8 @@ def readme_pending(path, problems):
     if not found:
         problems.append("%s: no line '- Not yet translated: <locales>.'" % os.path.basename(path))
         return None
-    return [n for n in re.split(r"[,\s]+", found.group(1).replace("and ", " ")) if n]
+    names = [n for n in re.split(r"[,\s]+", found.group(1).replace("and ", " ")) if n]
+    return [] if names == ["none"] else names
 
 
 # ---------------------------------------------------------------- spelling
