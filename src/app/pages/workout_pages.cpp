@@ -8,10 +8,24 @@
 #include "app/state/app_cubit.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/exercises/domain/exercise_page_params.h"
+#include "app/pages/developer_routes.h"
 #include "app/pages/page_route_actions.h"
+#include "features/exercises/domain/format_step_strings.h"
+#include "features/set_entry/cubit/exercise_history_card_cubit.h"
 #include "features/set_entry/cubit/notes_editor.h"
+#include "features/set_entry/cubit/set_card_stack_cubit.h"
+#include "features/set_entry/cubit/set_card_stack_navigator_protocol.h"
+#include "features/set_entry/cubit/set_entry_navigator_protocol.h"
+#include "features/set_entry/cubit/set_entry_page_cubit.h"
+#include "features/workout/cubit/workout_list_cubit.h"
+#include "utilities/services/video/video_cache_service.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
+#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 #include "features/set_entry/cubit/set_summary_tables.h"
 #include "app/models/workout_plan/exercise_item.h"
+#include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_plan.h"
+#include "core/korvella_logger.h"
 #include "app/router/stack_router.h"
 #include "core/async.h"
 #include "di/service_locator.h"
@@ -39,6 +53,8 @@ using router::PageContent;
 using router::RouteData;
 
 namespace {
+
+constexpr const char *kSetEntryViews = "qrc:/qt/qml/Korvella/features/set_entry/view/";
 
 // The holder is closed when the route goes, while the services are still
 // there; the object itself goes once the view has let go of it.
@@ -124,7 +140,6 @@ const Record &workoutRecordOf(const RouteData &data) {
     return *record;
 }
 
-constexpr const char *kSetEntryViews = "qrc:/qt/qml/Korvella/features/set_entry/view/";
 
 PageContent sheetPage(const char *file, const char *property, QObject *holder, std::shared_ptr<const void> keepAlive) {
     PageContent page;
@@ -132,6 +147,157 @@ PageContent sheetPage(const char *file, const char *property, QObject *holder, s
     page.properties.insert(QLatin1String(property), QVariant::fromValue(holder));
     page.keepAlive = std::move(keepAlive);
     return page;
+}
+
+// Opens what the set entry page and its cards lead to, on the router that
+// shows the page: a push lands in the deepest stack that declares the route,
+// so the set sheets go onto the page's own inner stack.
+class RouterSetEntryNavigator : public SetEntryNavigatorProtocol, public SetCardStackNavigatorProtocol {
+public:
+    explicit RouterSetEntryNavigator(const RouteData &data)
+        : router_(qobject_cast<router::StackRouter *>(data.router)), closePage_(popOwnRouteAction(data)) {}
+
+    void pushExerciseDescription(std::shared_ptr<const ExerciseItem> entry) override {
+        if (entry) show(router::makeRoute(router::ExerciseDescriptionRouteArgs{.exerciseItem = std::move(entry)}));
+    }
+    void pushAddSetOptions(AddSetOptions o) override {
+        show(router::makeRoute(router::AddSetOptionsRouteArgs{.onAddWarmupSetPressed = std::move(o.onAddWarmupSetPressed),
+                                                              .onAddWorkingSetPressed = std::move(o.onAddWorkingSetPressed),
+                                                              .onAddDropSetPressed = std::move(o.onAddDropSetPressed),
+                                                              .onAddNotesPressed = std::move(o.onAddNotesPressed),
+                                                              .currentSet = std::move(o.currentSet)}));
+    }
+    QCoro::Task<void> pushExerciseNotes(std::shared_ptr<WorkoutExercise> exercise) override {
+        QPointer<router::StackRouter> target = router_;
+        if (!target || !exercise) co_return;
+        router::RouteValue route = router::makeRoute(router::ExerciseNotesRouteArgs{.workoutItem = std::move(exercise)});
+        auto pushed = target->push(std::move(route));
+        co_await std::move(pushed);
+    }
+    void pushEditSetOptions(ExerciseStandardSetPtr set, std::function<void()> onDeletePressed,
+                            std::function<void()> onDuplicatePressed) override {
+        if (!set) return;
+        show(router::makeRoute(router::EditSetOptionsRouteArgs{.set = std::move(set),
+                                                               .onDeletePressed = std::move(onDeletePressed),
+                                                               .onDuplicatePressed = std::move(onDuplicatePressed)}));
+    }
+    void pushWorkoutItemOptions(ItemOptions o) override {
+        if (!o.workoutItem) return;
+        show(router::makeRoute(router::WorkoutItemOptionsRouteArgs{.workoutItem = std::move(o.workoutItem),
+                                                                   .onShuffle = std::move(o.onShuffle),
+                                                                   .onSwap = std::move(o.onSwap),
+                                                                   .onDelete = std::move(o.onDelete),
+                                                                   .workoutViewMode = o.workoutViewMode,
+                                                                   .workoutSessionItem = std::move(o.workoutSessionItem)}));
+    }
+    // The page's item went: the page itself closes, once it is on top again.
+    void popTopRoute() override { closePage_(QVariant()); }
+
+private:
+    void show(router::RouteValue route) {
+        if (!router_) return;
+        const QString name = route.name;
+        runDetached(
+            [target = router_, route = std::move(route)]() -> QCoro::Task<void> {
+                if (!target) co_return;
+                router::RouteValue value = route;
+                auto pushed = target->push(std::move(value));
+                co_await std::move(pushed);
+            },
+            QStringLiteral("set entry push ") + name);
+    }
+
+    QPointer<router::StackRouter> router_;
+    std::function<void(QVariant)> closePage_;
+};
+
+// What one set entry page is made of: its holder, the card stack's and the
+// history card's, and the navigator they open sheets with.
+class SetEntryPageObjects {
+public:
+    std::unique_ptr<RouterSetEntryNavigator> navigator;
+    SetEntryPageCubit *page = nullptr;
+    SetCardStackCubit *stack = nullptr;
+    ExerciseHistoryCardCubit *history = nullptr;
+
+    ~SetEntryPageObjects() {
+        for (CubitBase *holder : {static_cast<CubitBase *>(history), static_cast<CubitBase *>(stack),
+                                  static_cast<CubitBase *>(page)}) {
+            if (!holder) continue;
+            holder->close();
+            holder->deleteLater();
+        }
+    }
+};
+
+constexpr const char *kSetEntryPageProvidedKey = "setEntryPageCubit";
+constexpr const char *kSetCardStackProvidedKey = "setCardStack";
+constexpr const char *kExerciseHistoryProvidedKey = "exerciseHistoryCard";
+
+ExerciseVideoQueue *videoQueue() {
+    auto &locator = di::ServiceLocator::instance();
+    return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
+}
+
+PageContent setEntryPage(const RouteData &data, const WorkoutPageServices &s) {
+    const auto &record = workoutRecordOf<router::SetEntryRouteArgs>(data);
+    const WorkoutViewMode mode = record.workoutViewMode.get();
+    const bool summary = mode == WorkoutViewMode::workout_summary || mode == WorkoutViewMode::edit_workout_summary;
+    auto objects = std::make_shared<SetEntryPageObjects>();
+    objects->navigator = std::make_unique<RouterSetEntryNavigator>(data);
+
+    SetEntryPageCubit::Services services;
+    services.alert = &s.alert;
+    services.exerciseLogService = &s.logs;
+    services.keyboard = &s.keyboard;
+    services.workoutPlanService = &s.plans;
+    if (!summary) {
+        services.workoutPage =
+            qobject_cast<WorkoutPageCubit *>(router::providedObject(data.router, QLatin1String(kWorkoutPageProvidedKey)));
+    }
+    services.saveSession = [session = &s.session] { session->saveAndUpdate(); };
+    services.isSessionActive = [session = &s.session] { return session->active() != nullptr; };
+    QPointer<WorkoutListCubit> list(record.workoutListCubit.get());
+    services.refreshWorkoutList = [list] {
+        if (list && !list->isClosed()) list->refresh();
+    };
+    services.closePage = [close = popOwnRouteAction(data)] { close(QVariant()); };
+    services.videoCache = videoQueue();
+    services.navigator = objects->navigator.get();
+    objects->page = new SetEntryPageCubit(std::move(services), record.workoutItem.get(), record.workoutSessionItem, mode);
+
+    SetCardStackCubit::Services stack;
+    stack.fields.keyboard = &s.keyboard;
+    stack.fields.app = &s.app;
+    stack.fields.unitSystem = s.app.state().unitSystem;
+    stack.isSessionActive = [session = &s.session] { return session->active() != nullptr; };
+    stack.cardNavigator = objects->navigator.get();
+    stack.navigator = objects->navigator.get();
+    stack.formatSteps = [](const QStringList &steps) { return formatStepStrings(steps); };
+    objects->stack = new SetCardStackCubit(std::move(stack), *objects->page);
+    objects->history = new ExerciseHistoryCardCubit(*objects->page, s.logs);
+
+    PageContent page;
+    page.source = QUrl(QLatin1String(kSetEntryViews) + QStringLiteral("SetEntryPage.qml"));
+    page.properties.insert(QLatin1String(kSetEntryPageProvidedKey), QVariant::fromValue(objects->page));
+    page.properties.insert(QLatin1String(kSetCardStackProvidedKey), QVariant::fromValue(objects->stack));
+    page.properties.insert(QLatin1String(kExerciseHistoryProvidedKey), QVariant::fromValue(objects->history));
+    page.keepAlive = objects;
+    return page;
+}
+
+PageContent setEntryContentPage(const RouteData &data) {
+    auto *page = qobject_cast<SetEntryPageCubit *>(router::providedObject(data.router, QLatin1String(kSetEntryPageProvidedKey)));
+    auto *stack = qobject_cast<SetCardStackCubit *>(router::providedObject(data.router, QLatin1String(kSetCardStackProvidedKey)));
+    QObject *history = router::providedObject(data.router, QLatin1String(kExerciseHistoryProvidedKey));
+    if (!page || !stack)
+        throw router::MissingParameterError("The set entry content page is shown only inside the set entry page");
+    PageContent content;
+    content.source = QUrl(QLatin1String(kSetEntryViews) + QStringLiteral("SetEntryContentPage.qml"));
+    content.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(page));
+    content.properties.insert(QStringLiteral("stackCubit"), QVariant::fromValue(stack));
+    content.properties.insert(QStringLiteral("historyCard"), QVariant::fromValue(history));
+    return content;
 }
 
 UserEquipmentProfileServiceProtocol *equipmentProfiles(const WorkoutPageServices &s) {
@@ -222,6 +388,8 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              return page;
          }},
         {"ExerciseNotesRoute", [](const RouteData &data, const WorkoutPageServices &) { return exerciseNotesPage(data); }},
+        {"SetEntryRoute", [](const RouteData &data, const WorkoutPageServices &s) { return setEntryPage(data, s); }},
+        {"SetEntryContentRoute", [](const RouteData &data, const WorkoutPageServices &) { return setEntryContentPage(data); }},
         {"WorkoutItemOptionsRoute",
          [](const RouteData &data, const WorkoutPageServices &s) {
              const auto &record = workoutRecordOf<router::WorkoutItemOptionsRouteArgs>(data);
@@ -274,6 +442,53 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
     return entries;
 }
 
+// For the developer flag: the set entry page of the current workout's first
+// item, over the train hub's Workout tab, as the workout list opens it.
+// A plain coroutine with its arguments by value: the opener that starts it
+// may be gone while it waits.
+QCoro::Task<void> openSetEntryForDevelopers(WorkoutPlanServiceProtocol *plans, QPointer<router::StackRouter> root) {
+        const auto plan = plans->workoutPlan();
+        const auto workout = plan ? plan->currentWorkout() : nullptr;
+        if (!root || !workout || workout->workoutItems().empty()) {
+            KorvellaLogger::log(QStringLiteral("SetEntryRoute: the current plan has no workout with an item to open"),
+                                EKorvellaLoggerLevels::warning);
+            co_return;
+        }
+        runDetached(
+            [root]() -> QCoro::Task<void> {
+                if (!root) co_return;
+                router::RouteValue hub{QStringLiteral("TrainRoute"), nullptr, {}};
+                auto pushed = root->push(std::move(hub));
+                co_await std::move(pushed);
+            },
+            QStringLiteral("developer route TrainRoute"));
+        router::StackRouter *tab = nullptr;
+        for (int i = 0; i < 200 && !tab; ++i) {
+            co_await sleepFor(std::chrono::milliseconds(25));
+            if (!root) co_return;
+            const router::ActiveRoute *top = root->top();
+            if (top && top->name() == QLatin1String("TrainRoute") && top->childTabs() && top->childTabs()->count() > 1)
+                tab = top->childTabs()->tab(1)->childStack();
+        }
+        if (!tab) co_return;
+        router::RouteValue route = router::makeRoute(router::SetEntryRouteArgs{
+            .workoutViewMode = WorkoutViewMode::inactive,
+            .workoutItem = workout->workoutItems().front(),
+            .workoutListCubit = static_cast<WorkoutListCubit *>(nullptr)});
+        runDetached(
+            [target = QPointer<router::StackRouter>(tab), route = std::move(route)]() -> QCoro::Task<void> {
+                if (!target) co_return;
+                router::RouteValue value = route;
+                auto pushed = target->push(std::move(value));
+                co_await std::move(pushed);
+            },
+            QStringLiteral("developer route SetEntryRoute"));
+}
+
+DeveloperRouteOpener setEntryDeveloperRoute(WorkoutPlanServiceProtocol *plans) {
+    return [plans](QPointer<router::StackRouter> root) { return openSetEntryForDevelopers(plans, std::move(root)); };
+}
+
 }  // namespace
 
 PageContent exerciseNotesPage(const RouteData &data) {
@@ -296,6 +511,7 @@ QStringList workoutPageRoutes() {
 }
 
 void registerWorkoutPages(router::PageRegistry &pages, const WorkoutPageServices &services) {
+    registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&services.plans));
     for (const TrainPageEntry &entry : trainPageEntries()) {
         pages.registerPage(QLatin1String(entry.route),
                            [build = entry.build, services](const RouteData &data) { return build(data, services); });
@@ -303,6 +519,7 @@ void registerWorkoutPages(router::PageRegistry &pages, const WorkoutPageServices
 }
 
 void unregisterWorkoutPages(router::PageRegistry &pages) {
+    unregisterDeveloperRoute(QStringLiteral("SetEntryRoute"));
     for (const TrainPageEntry &entry : trainPageEntries()) pages.unregisterPage(QLatin1String(entry.route));
 }
 
