@@ -11,7 +11,19 @@
 #include "app/pages/developer_routes.h"
 #include "app/pages/page_route_actions.h"
 #include "features/exercises/domain/format_step_strings.h"
+#include "app/models/user/user_equipment.h"
+#include "app/router/route_args_exercises.h"
+#include "app/router/router_sheet_presenter.h"
+#include "features/assistant/cubit/workout_edit_coach_protocol.h"
 #include "features/set_entry/cubit/exercise_history_card_cubit.h"
+#include "features/workout/cubit/workout_edit/duration_sheets.h"
+#include "features/workout/cubit/workout_edit/workout_edit_cubit.h"
+#include "features/workout/cubit/workout_edit/workout_edit_navigator_protocol.h"
+#include "features/workout/cubit/workout_header/workout_header_navigator_protocol.h"
+#include "features/workout/cubit/workout_header/workout_list_header_cubit.h"
+#include "features/workout/cubit/workout_header/workout_summary_header_navigator_protocol.h"
+#include "utilities/components/value_pickers.h"
+#include "l10n/translations.h"
 #include "features/set_entry/cubit/notes_editor.h"
 #include "features/set_entry/cubit/set_card_stack_cubit.h"
 #include "features/set_entry/cubit/set_card_stack_navigator_protocol.h"
@@ -300,6 +312,163 @@ PageContent setEntryContentPage(const RouteData &data) {
     return content;
 }
 
+UserEquipmentProfileServiceProtocol *equipmentProfiles(const WorkoutPageServices &s);
+
+// The value a pushed route closed with; none when the router is gone.
+QCoro::Task<QVariant> pushForResult(QPointer<router::StackRouter> target, router::RouteValue route) {
+    if (!target) co_return QVariant();
+    auto pushed = target->push(std::move(route));
+    co_return co_await std::move(pushed);
+}
+
+// The sheets the workout edit sheet opens above itself, on its router.
+class RouterWorkoutEditNavigator : public WorkoutEditNavigatorProtocol {
+public:
+    explicit RouterWorkoutEditNavigator(const RouteData &data)
+        : router_(qobject_cast<router::StackRouter *>(data.router)) {}
+
+    QCoro::Task<std::optional<std::vector<SplitCategory>>> pickMuscles(std::vector<SplitCategory> preSelected) override {
+        router::RouteValue route = router::makeRoute(router::MuscleSelectorRouteArgs{
+            .preSelectedMuscles = std::move(preSelected), .requiredNumberOfMuscles = -1});
+        const QVariant result = co_await pushForResult(router_, std::move(route));
+        if (!result.isValid() || !result.canConvert<QStringList>()) co_return std::nullopt;
+        std::vector<SplitCategory> out;
+        for (const QString &name : result.toStringList()) {
+            const auto category = tryFromString<SplitCategory>(name.toStdString());
+            if (!category) co_return std::nullopt;
+            out.push_back(*category);
+        }
+        co_return out;
+    }
+    void pushEquipmentProfiles(std::shared_ptr<UserEquipmentProfile> current, std::shared_ptr<Workout> workout,
+                               std::shared_ptr<WorkoutPlan> plan,
+                               std::function<void(std::shared_ptr<UserEquipmentProfile>)> onApply) override {
+        router::RouteValue route = router::makeRoute(router::EquipmentProfilesRouteArgs{
+            .targetWorkout = std::move(workout),
+            .targetWorkoutPlan = std::move(plan),
+            .selectionMode = false,
+            .currentEquipmentProfile = std::move(current),
+            .onApplyPressed = router::UncomparedCallback<void(std::shared_ptr<UserEquipmentProfile>)>(std::move(onApply))});
+        runDetached(pushForResult(router_, std::move(route)));
+    }
+    QCoro::Task<std::optional<int>> pickDuration() override {
+        router::RouteValue route = router::makeRoute(router::WorkoutDurationSelectionRouteArgs{});
+        const QVariant result = co_await pushForResult(router_, std::move(route));
+        if (!result.isValid() || result.metaType().id() != QMetaType::Int) co_return std::nullopt;
+        co_return result.toInt();
+    }
+
+private:
+    QPointer<router::StackRouter> router_;
+};
+
+// The coach as the AI text box reads it: the stand-in is never busy.
+class EditSheetObjects {
+public:
+    std::unique_ptr<RouterWorkoutEditNavigator> navigator;
+    WorkoutEditCubit *cubit = nullptr;
+    ~EditSheetObjects() {
+        if (!cubit) return;
+        cubit->close();
+        cubit->deleteLater();
+    }
+};
+
+PageContent workoutEditPage(const RouteData &data, const WorkoutPageServices &s) {
+    const auto &record = workoutRecordOf<router::WorkoutEditRouteArgs>(data);
+    auto objects = std::make_shared<EditSheetObjects>();
+    objects->navigator = std::make_unique<RouterWorkoutEditNavigator>(data);
+    WorkoutEditCubit::Services services;
+    services.coach = s.coach;
+    services.profiles = equipmentProfiles(s);
+    services.plans = &s.plans;
+    services.navigator = objects->navigator.get();
+    services.closeSheet = [close = popOwnRouteAction(data)] { close(QVariant()); };
+    objects->cubit = new WorkoutEditCubit(std::move(services), record.workout.get());
+    PageContent page;
+    page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_edit/WorkoutEditPage.qml"));
+    page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(objects->cubit));
+    page.keepAlive = objects;
+    return page;
+}
+
+PageContent durationSelectionPage(const RouteData &data) {
+    auto *selection = new WorkoutDurationSelection(popOwnRouteAction(data));
+    PageContent page;
+    page.source =
+        QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_edit/WorkoutDurationSelectionPage.qml"));
+    page.properties.insert(QStringLiteral("selection"), QVariant::fromValue(selection));
+    page.keepAlive = std::shared_ptr<const void>(selection, [](WorkoutDurationSelection *o) { o->deleteLater(); });
+    return page;
+}
+
+PageContent durationPickerPage(const RouteData &data) {
+    const auto &record = workoutRecordOf<router::DurationPickerRouteArgs>(data);
+    const auto initial = std::chrono::duration_cast<std::chrono::seconds>(record.initialDuration.get());
+    auto *picker = new DurationPickerModel(
+        initial,
+        [callback = record.onDurationChanged](std::chrono::seconds picked) {
+            callback(std::chrono::duration_cast<std::chrono::microseconds>(picked));
+        },
+        [close = popOwnRouteAction(data)] { close(QVariant()); });
+    PageContent page;
+    page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_edit/DurationPickerPage.qml"));
+    page.properties.insert(QStringLiteral("picker"), QVariant::fromValue(picker));
+    page.keepAlive = std::shared_ptr<const void>(picker, [](DurationPickerModel *o) { o->deleteLater(); });
+    return page;
+}
+
+// Where the workout header leads, through the app's navigation and the
+// Workout tab's holder (which asks for the name and saves the copy).
+class RouterWorkoutHeaderNavigator : public QObject, public WorkoutHeaderNavigatorProtocol {
+public:
+    RouterWorkoutHeaderNavigator(NavigationCubit &navigation, WorkoutPageCubit *workoutPage, QObject *parent)
+        : QObject(parent), navigation_(navigation), workoutPage_(workoutPage) {}
+    void openPlanSettings() override { navigation_.navigateTo(router::RouteValue{QStringLiteral("WorkoutPlanSettingsRoute"), nullptr, {}}); }
+    void openPlanSchedule() override { navigation_.navigateTo(router::RouteValue{QStringLiteral("WorkoutPlanScheduleRoute"), nullptr, {}}); }
+    void openWorkoutBank() override { navigation_.navigateTo(router::RouteValue{QStringLiteral("WorkoutBankRoute"), nullptr, {}}); }
+    QCoro::Task<bool> saveCurrentWorkoutToBank() override {
+        QPointer<WorkoutPageCubit> page = workoutPage_;
+        if (!page) co_return false;
+        co_return co_await page->saveCurrentWorkoutToBank();
+    }
+
+private:
+    NavigationCubit &navigation_;
+    QPointer<WorkoutPageCubit> workoutPage_;
+};
+
+// The summary header's pickers: the date and time sheets over the app, the
+// duration picker route on the page's router.
+class RouterSummaryHeaderNavigator : public QObject, public WorkoutSummaryHeaderNavigatorProtocol {
+public:
+    RouterSummaryHeaderNavigator(const RouteData &data, QObject *parent)
+        : QObject(parent), router_(qobject_cast<router::StackRouter *>(data.router)) {}
+    QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override {
+        if (!router_) co_return std::nullopt;
+        auto sheets = std::make_shared<router::RouterSheetPresenter>(router_->root());
+        co_return co_await showTheDatePicker(sheets, initial, Translations().date(), first, last);
+    }
+    QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override {
+        if (!router_) co_return std::nullopt;
+        auto sheets = std::make_shared<router::RouterSheetPresenter>(router_->root());
+        co_return co_await showTimeOfDayPicker(sheets, initial, Translations().start_time());
+    }
+    QCoro::Task<void> pushDurationPicker(std::chrono::seconds initial,
+                                         std::function<void(std::chrono::seconds)> onChanged) override {
+        router::RouteValue route = router::makeRoute(router::DurationPickerRouteArgs{
+            .initialDuration = std::chrono::duration_cast<std::chrono::microseconds>(initial),
+            .onDurationChanged = router::UncomparedCallback<void(std::chrono::microseconds)>(
+                [onChanged](std::chrono::microseconds picked) {
+                    onChanged(std::chrono::duration_cast<std::chrono::seconds>(picked));
+                })});
+        co_await pushForResult(router_, std::move(route));
+    }
+
+private:
+    QPointer<router::StackRouter> router_;
+};
+
 UserEquipmentProfileServiceProtocol *equipmentProfiles(const WorkoutPageServices &s) {
     if (s.profiles) return s.profiles;
     try {
@@ -389,6 +558,10 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
          }},
         {"ExerciseNotesRoute", [](const RouteData &data, const WorkoutPageServices &) { return exerciseNotesPage(data); }},
         {"SetEntryRoute", [](const RouteData &data, const WorkoutPageServices &s) { return setEntryPage(data, s); }},
+        {"WorkoutEditRoute", [](const RouteData &data, const WorkoutPageServices &s) { return workoutEditPage(data, s); }},
+        {"WorkoutDurationSelectionRoute",
+         [](const RouteData &data, const WorkoutPageServices &) { return durationSelectionPage(data); }},
+        {"DurationPickerRoute", [](const RouteData &data, const WorkoutPageServices &) { return durationPickerPage(data); }},
         {"SetEntryContentRoute", [](const RouteData &data, const WorkoutPageServices &) { return setEntryContentPage(data); }},
         {"WorkoutItemOptionsRoute",
          [](const RouteData &data, const WorkoutPageServices &s) {
@@ -502,6 +675,23 @@ PageContent exerciseNotesPage(const RouteData &data) {
     page.properties.insert(QStringLiteral("editor"), QVariant::fromValue(editor));
     page.keepAlive = std::shared_ptr<const void>(editor, [](ExerciseNotesEditor *e) { e->deleteLater(); });
     return page;
+}
+
+WorkoutListHeaderCubit *makeWorkoutListHeader(const RouteData &data, const WorkoutPageServices &s, QObject *parent) {
+    auto *workoutPage =
+        qobject_cast<WorkoutPageCubit *>(router::providedObject(data.router, QLatin1String(kWorkoutPageProvidedKey)));
+    WorkoutListHeaderCubit::Services services;
+    auto *header = new WorkoutListHeaderCubit(services, parent);
+    auto *settingsNavigator = new RouterWorkoutHeaderNavigator(s.navigation, workoutPage, header);
+    auto *summaryNavigator = new RouterSummaryHeaderNavigator(data, header);
+    WorkoutListHeaderCubit::Services wired;
+    wired.settings.plans = &s.plans;
+    wired.settings.navigator = settingsNavigator;
+    wired.summary.dataAnalysis = s.dataAnalysis;
+    wired.summary.exerciseLogService = &s.logs;
+    wired.summary.navigator = summaryNavigator;
+    header->setServices(std::move(wired));
+    return header;
 }
 
 QStringList workoutPageRoutes() {

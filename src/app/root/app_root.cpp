@@ -212,7 +212,8 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                              .navigation = *d->navigationCubit,
                                              .keyboard = *d->workoutKeyboardCubit,
                                              .session = *d->workoutSessionCubit,
-                                             .celebration = d->celebration.get()});
+                                             .celebration = d->celebration.get(),
+                                             .coach = dynamic_cast<WorkoutEditCoachProtocol *>(d->coach.get())});
 
     registerHomePages(router::PageRegistry::instance(),
                       HomePageServices{.navigation = *d->navigationCubit,

@@ -1,5 +1,4 @@
 import QtQuick
-import Korvella
 
 // A one-shot shimmer: a light band sweeps once across the item it lies over
 // (fill the item with it), then `finished` is signalled. It takes no touches
