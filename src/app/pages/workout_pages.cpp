@@ -1,6 +1,8 @@
 #include "app/pages/workout_pages.h"
 
+#include "app/app_config.h"
 #include "app/navigation/navigation_cubit.h"
+#include "platform/device/video_player_controller.h"
 #include "app/router/route.h"
 #include "app/router/route_args.h"
 #include "app/router/route_args_exercises.h"
@@ -251,6 +253,11 @@ ExerciseVideoQueue *videoQueue() {
     return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
 }
 
+ExerciseVideoSourceProtocol *videoSource() {
+    auto &locator = di::ServiceLocator::instance();
+    return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
+}
+
 PageContent setEntryPage(const RouteData &data, const WorkoutPageServices &s) {
     const auto &record = workoutRecordOf<router::SetEntryRouteArgs>(data);
     const WorkoutViewMode mode = record.workoutViewMode.get();
@@ -286,6 +293,13 @@ PageContent setEntryPage(const RouteData &data, const WorkoutPageServices &s) {
     stack.cardNavigator = objects->navigator.get();
     stack.navigator = objects->navigator.get();
     stack.formatSteps = [](const QStringList &steps) { return formatStepStrings(steps); };
+    stack.video.videos = videoSource();
+    stack.video.makeController = [](QUrl address) {
+        videoPlaybackSupport();  // names what is missing, once per run
+        return makeDesktopVideoPlayerController(std::move(address));
+    };
+    stack.video.urlLauncher = s.urlLauncher;
+    stack.video.searchHost = AppConfig::instance().settings().videoSearchUrl;
     objects->stack = new SetCardStackCubit(std::move(stack), *objects->page);
     objects->history = new ExerciseHistoryCardCubit(*objects->page, s.logs);
 

@@ -22,6 +22,7 @@ class WorkoutListHeaderCubit;
 class UserEquipmentProfileServiceProtocol;
 class DataAnalysisServiceProtocol;
 class UserServiceProtocol;
+class UrlLauncherProtocol;
 
 namespace router {
 class PageRegistry;
@@ -47,6 +48,8 @@ struct WorkoutPageServices {
     // The calorie estimate of the session summary header; null until the
     // insights service is registered: the box then shows no value.
     const DataAnalysisServiceProtocol *dataAnalysis = nullptr;
+    // Opens the exercise video's web search; null: the search opens nothing.
+    UrlLauncherProtocol *urlLauncher = nullptr;
 };
 
 QStringList workoutPageRoutes();

@@ -213,7 +213,8 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                              .keyboard = *d->workoutKeyboardCubit,
                                              .session = *d->workoutSessionCubit,
                                              .celebration = d->celebration.get(),
-                                             .coach = dynamic_cast<WorkoutEditCoachProtocol *>(d->coach.get())});
+                                             .coach = dynamic_cast<WorkoutEditCoachProtocol *>(d->coach.get()),
+                                             .urlLauncher = &d->urlLauncher});
 
     registerHomePages(router::PageRegistry::instance(),
                       HomePageServices{.navigation = *d->navigationCubit,

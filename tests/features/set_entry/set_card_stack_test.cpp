@@ -321,8 +321,18 @@ TEST_F(CardStack, TheMediaAreaShowsInstructionsForACustomExerciseAndTheCatalogue
     pageCubit->nextExercise();
     EXPECT_EQ(stackCubit->mediaKind(), QStringLiteral("video"));
     EXPECT_FALSE(stackCubit->showCustomLabel());
-    ASSERT_TRUE(view->waitUntil([&] { return item("exerciseVideo") != nullptr; }));
-    EXPECT_EQ(item("exerciseVideo")->property("exerciseId").toString(), QStringLiteral("curl"));
+    ASSERT_TRUE(view->waitUntil([&] { return item("exerciseVideoPlayer") != nullptr; }));
+    auto *player = item("exerciseVideoPlayer")->property("player").value<ExerciseVideoPlayerCubit *>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->exerciseId(), QStringLiteral("curl"));
+    // Without a video service every stage fails at once: the error view.
+    ASSERT_TRUE(view->waitUntil([&] { return player->view() == QStringLiteral("error"); }, 1000));
+    ASSERT_TRUE(view->waitUntil([&] { return view->isVisible(QStringLiteral("exerciseVideoError")); }));
+    ASSERT_TRUE(view->waitUntil([&] {
+        QQuickItem *shown = item("exerciseVideoPlayer");
+        return shown && shown->mapToScene(QPointF(0, 0)).y() > 0 && item("setEntryTitleRow")->opacity() == 1.0;
+    }));
+    view->screenshot(QStringLiteral("exercise_video_error"));
     EXPECT_EQ(view->text(QStringLiteral("setEntryExerciseName")), QStringLiteral("Curl"));
 }
 

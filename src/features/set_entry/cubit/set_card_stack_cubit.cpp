@@ -118,6 +118,19 @@ void SetCardStackCubit::CardDeleter::operator()(SetCardCubit *card) const {
     card->deleteLater();
 }
 
+void SetCardStackCubit::CardDeleterBase::operator()(CubitBase *holder) const {
+    if (!holder) return;
+    holder->close();
+    holder->deleteLater();
+}
+
+ExerciseVideoPlayerCubit *SetCardStackCubit::videoPlayerFor(const QString &videoId) {
+    if (isClosed()) return nullptr;
+    video_.reset(new ExerciseVideoPlayerCubit(services_.video, videoId));
+    QJSEngine::setObjectOwnership(video_.get(), QJSEngine::CppOwnership);
+    return video_.get();
+}
+
 SetCardStackCubit::SetCardStackCubit(Services services, SetEntryPageCubit &page, QObject *parent)
     : Cubit<SetCardStackState>(SetCardStackState{}, parent), services_(std::move(services)), page_(page) {
     services_.fields.setEntryPage = &page_;
@@ -131,6 +144,7 @@ SetCardStackCubit::~SetCardStackCubit() { close(); }
 void SetCardStackCubit::onClose() {
     disconnect(pageSubscription_);
     cards_.clear();
+    video_.reset();
 }
 
 QString SetCardStackCubit::mediaName(SetEntryMedia media) {

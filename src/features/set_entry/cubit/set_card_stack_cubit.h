@@ -8,6 +8,7 @@
 
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
 #include "core/cubit.h"
+#include "features/set_entry/cubit/exercise_video_player_cubit.h"
 #include "features/set_entry/cubit/set_entry_page_state.h"
 #include "features/set_entry/cubit/set_field_cubit.h"
 #include "utilities/components/icons/icon_fonts.h"
@@ -145,6 +146,8 @@ public:
         SetEntryNavigatorProtocol *navigator = nullptr;          // may be null: the notes open nothing
         // The instruction steps as one numbered text.
         std::function<QString(const QStringList &)> formatSteps;
+        // What the exercise videos are played with; empty: every stage fails.
+        ExerciseVideoPlayerCubit::Services video;
     };
 
     SetCardStackCubit(Services services, SetEntryPageCubit &page, QObject *parent = nullptr);
@@ -165,6 +168,9 @@ public:
 
     // The card of the set at `index` of the page's sets; null past the end.
     Q_INVOKABLE korvella::SetCardCubit *cardAt(int index);
+    // A new player for the video `videoId`; the former one goes.
+    Q_INVOKABLE korvella::ExerciseVideoPlayerCubit *videoPlayerFor(const QString &videoId);
+    ExerciseVideoPlayerCubit *videoPlayer() const { return video_.get(); }
     // The card area's greatest height for a screen of `screenHeight`.
     Q_INVOKABLE double cardAreaHeight(double screenHeight) const;
     // A marker's icon for its content kind (empty for "number" and "logged").
@@ -209,8 +215,12 @@ private:
     struct CardDeleter {
         void operator()(SetCardCubit *card) const;
     };
+    struct CardDeleterBase {
+        void operator()(CubitBase *holder) const;
+    };
     std::map<const ExerciseStandardSet *, std::unique_ptr<SetCardCubit, CardDeleter>> cards_;
     std::vector<ExerciseStandardSetPtr> cardSets_;
+    std::unique_ptr<ExerciseVideoPlayerCubit, CardDeleterBase> video_;
     int cardsRevision_ = 0;
     int cardsMade_ = 0;
     int lastIndex_ = -1;

@@ -90,13 +90,8 @@ Item {
                         height: width
                         // A new id makes a new player.
                         onVideoIdChanged: { videoLoader.active = false; videoLoader.active = true }
-                        sourceComponent: Rectangle {
-                            objectName: "exerciseVideo"
-                            property string exerciseId: videoLoader.videoId
-                            radius: 20
-                            color: "#2A2D47"
-                            border.width: 1
-                            border.color: Qt.rgba(1, 1, 1, 0.2)
+                        sourceComponent: ExerciseVideoPlayer {
+                            player: root.stack.videoPlayerFor(videoLoader.videoId)
                         }
                     }
                 }
