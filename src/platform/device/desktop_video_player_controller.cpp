@@ -65,7 +65,9 @@ public:
     void setVideoSink(QVideoSink *sink) override {
         sink_ = sink;
         player_.setVideoSink(sink);
-        if (sink) connect(sink, &QVideoSink::videoSizeChanged, this, &VideoPlayerController::changed);
+        // Queued: the sink reports a new size while it holds its own lock,
+        // which reading its size again would wait for.
+        if (sink) connect(sink, &QVideoSink::videoSizeChanged, this, &VideoPlayerController::changed, Qt::QueuedConnection);
     }
     QCoro::Task<void> dispose() override {
         disconnect(&player_, nullptr, this, nullptr);
@@ -100,8 +102,8 @@ const VideoPlaybackSupport &videoPlaybackSupport() {
         const bool h264 = decoders.contains(QMediaFormat::VideoCodec::H264);
         if (!h264) {
             s.missing = QStringLiteral(
-                "Exercise videos cannot play: Qt Multimedia has no H.264 decoder here (GStreamer's avdec_h264, from "
-                "gstreamer1.0-libav); scripts/setup installs it");
+                "Exercise videos cannot play: Qt Multimedia has no H.264 decoder here (GStreamer's openh264dec, from "
+                "gstreamer1.0-plugins-bad); scripts/setup installs it");
         }
         s.available = h264;
         if (!s.available) KorvellaLogger::log(s.missing, EKorvellaLoggerLevels::warning);
