@@ -17,6 +17,8 @@
 #include "core/async.h"
 #include "features/set_entry/cubit/set_card_cubit.h"
 #include "features/set_entry/cubit/set_card_stack_cubit.h"
+#include "features/workout/cubit/workout_edit/duration_sheets.h"
+#include "features/workout/cubit/workout_edit/workout_edit_cubit.h"
 #include "features/set_entry/set_entry_fixture.h"
 #include "support/view_harness.h"
 #include "utilities/components/icons/icon_fonts.h"
@@ -418,6 +420,47 @@ TEST_F(CardStack, RightToLeft) {
     openRoute(e, WorkoutViewMode::active_workout, true);
     ASSERT_TRUE(view->waitUntil([&] { return item("setEntryTitleRow")->opacity() == 1.0; }));
     view->screenshot(QStringLiteral("set_entry_page_rtl"));
+}
+
+TEST_F(CardStack, TheEditAndDurationSheetsAreRegisteredForTheirRoutes) {
+    auto e = exerciseWith(QStringLiteral("bench"), 2);
+    auto w = workoutWith({e});
+    plans->setWorkoutPlans({planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{0, {w}}})});
+    plans->loadCurrentWorkoutPlan(QStringLiteral("p1"));
+    StackRouter *stack = workoutStack();
+    ASSERT_TRUE(stack);
+    const auto push = [stack](router::RouteValue route, QVariant *result) {
+        runDetached(
+            [target = QPointer<StackRouter>(stack), route = std::move(route), result]() -> QCoro::Task<void> {
+                if (!target) co_return;
+                router::RouteValue value = route;
+                const QVariant r = co_await target->push(std::move(value));
+                if (result) *result = r;
+            },
+            QStringLiteral("test push"));
+    };
+    const auto topIs = [stack](const char *name) { return stack->top() && stack->top()->name() == QLatin1String(name); };
+
+    // The edit sheet: its holder, with the app's coach stand-in absent here,
+    // has every coach control off.
+    push(router::makeRoute(router::WorkoutEditRouteArgs{.workout = w}), nullptr);
+    ASSERT_TRUE(settle([&] { return topIs("WorkoutEditRoute"); }));
+    EXPECT_FALSE(stack->top()->page().placeholder);
+    auto *edit = qobject_cast<WorkoutEditCubit *>(stack->top()->page().properties.value("cubit").value<QObject *>());
+    ASSERT_TRUE(edit);
+    EXPECT_FALSE(edit->durationEnabled());
+    stack->pop();
+
+    // The duration selection closes with the chosen minutes.
+    QVariant minutes;
+    push(router::makeRoute(router::WorkoutDurationSelectionRouteArgs{}), &minutes);
+    ASSERT_TRUE(settle([&] { return topIs("WorkoutDurationSelectionRoute"); }));
+    auto *selection = qobject_cast<WorkoutDurationSelection *>(
+        stack->top()->page().properties.value("selection").value<QObject *>());
+    ASSERT_TRUE(selection);
+    selection->select(3);
+    ASSERT_TRUE(settle([&] { return minutes.isValid(); }));
+    EXPECT_EQ(minutes, QVariant(45));
 }
 
 // --- The holder's computed values ---
