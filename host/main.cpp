@@ -1,5 +1,6 @@
 // The desktop host: starts the library in a phone-sized window.
 
+#include "app/pages/developer_routes.h"
 #include "app/root/app_root.h"
 #include "app/router/route.h"
 #include "app/router/route_table.h"
@@ -204,12 +205,20 @@ int main(int argc, char **argv) {
         routeShown.setInterval(50);
         if (routeName) {
             QObject::connect(&routeShown, &QTimer::timeout, window, [&] {
-                const korvella::router::ActiveRoute *top = pages->router()->top();
-                if (!top || top->name() != *routeName || !pages->pageInPlace()) return;
+                if (!pages->router() || !korvella::isRouteOnScreen(*pages->router(), *routeName) ||
+                    !pages->pageInPlace())
+                    return;
                 routeShown.stop();
                 if (screenshot) saveSettledFrame();
             });
             whenPageInPlace([&] {
+                // A nested route, or one whose record comes from the data,
+                // has an opener of its own.
+                if (korvella::DeveloperRouteOpener open = korvella::developerRouteOpener(*routeName)) {
+                    korvella::runDetached(open(QPointer<korvella::router::StackRouter>(pages->router())));
+                    routeShown.start();
+                    return;
+                }
                 korvella::runDetached(
                     [router = QPointer<korvella::router::StackRouter>(pages->router()),
                      name = *routeName]() -> QCoro::Task<void> {

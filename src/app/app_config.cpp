@@ -97,6 +97,8 @@ AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
                               QStringLiteral("web_site_url"), source);
     s.videoHostUrl = checkedUrl(readText(json, "video_host_url", QStringLiteral("settings"), source),
                                 QStringLiteral("video_host_url"), source);
+    s.videoSearchUrl = checkedUrl(readText(json, "video_search_url", QStringLiteral("settings"), source),
+                                  QStringLiteral("video_search_url"), source);
     const Json &device = section(json, "device", source);
     if (const QString id = readText(device, "bundle_id", QStringLiteral("device"), source); !id.isEmpty()) s.bundleId = id;
     if (const QString v = readText(device, "system_version", QStringLiteral("device"), source); !v.isEmpty()) {
@@ -153,6 +155,9 @@ void AppSettings::applyEnvironment() {
     apply("KORVELLA_WEB_SITE_URL", webSiteUrl);
     apply("KORVELLA_VIDEO_HOST_URL", videoHostUrl);
     videoHostUrl = checkedUrl(videoHostUrl, QStringLiteral("KORVELLA_VIDEO_HOST_URL"), QStringLiteral("environment"));
+    apply("KORVELLA_VIDEO_SEARCH_URL", videoSearchUrl);
+    videoSearchUrl =
+        checkedUrl(videoSearchUrl, QStringLiteral("KORVELLA_VIDEO_SEARCH_URL"), QStringLiteral("environment"));
     const QString environment = QStringLiteral("environment");
     apply("KORVELLA_AI_ENDPOINT", ai.endpoint);
     ai.endpoint = checkedServiceUrl(ai.endpoint, QStringLiteral("KORVELLA_AI_ENDPOINT"), environment);

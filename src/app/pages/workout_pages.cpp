@@ -1,6 +1,8 @@
 #include "app/pages/workout_pages.h"
 
+#include "app/app_config.h"
 #include "app/navigation/navigation_cubit.h"
+#include "platform/device/video_player_controller.h"
 #include "app/router/route.h"
 #include "app/router/route_args.h"
 #include "app/router/route_args_exercises.h"
@@ -8,10 +10,36 @@
 #include "app/state/app_cubit.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/exercises/domain/exercise_page_params.h"
+#include "app/pages/developer_routes.h"
 #include "app/pages/page_route_actions.h"
+#include "features/exercises/domain/format_step_strings.h"
+#include "app/models/user/user_equipment.h"
+#include "app/router/route_args_exercises.h"
+#include "app/router/router_sheet_presenter.h"
+#include "features/assistant/cubit/workout_edit_coach_protocol.h"
+#include "features/set_entry/cubit/exercise_history_card_cubit.h"
+#include "features/workout/cubit/workout_edit/duration_sheets.h"
+#include "features/workout/cubit/workout_edit/workout_edit_cubit.h"
+#include "features/workout/cubit/workout_edit/workout_edit_navigator_protocol.h"
+#include "features/workout/cubit/workout_header/workout_header_navigator_protocol.h"
+#include "features/workout/cubit/workout_header/workout_list_header_cubit.h"
+#include "features/workout/cubit/workout_header/workout_summary_header_navigator_protocol.h"
+#include "utilities/components/value_pickers.h"
+#include "l10n/translations.h"
 #include "features/set_entry/cubit/notes_editor.h"
+#include "features/set_entry/cubit/set_card_stack_cubit.h"
+#include "features/set_entry/cubit/set_card_stack_navigator_protocol.h"
+#include "features/set_entry/cubit/set_entry_navigator_protocol.h"
+#include "features/set_entry/cubit/set_entry_page_cubit.h"
+#include "features/workout/cubit/workout_list_cubit.h"
+#include "utilities/services/video/video_cache_service.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
+#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 #include "features/set_entry/cubit/set_summary_tables.h"
 #include "app/models/workout_plan/exercise_item.h"
+#include "app/models/workout_plan/workout.h"
+#include "app/models/workout_plan/workout_plan.h"
+#include "core/korvella_logger.h"
 #include "app/router/stack_router.h"
 #include "core/async.h"
 #include "di/service_locator.h"
@@ -39,6 +67,8 @@ using router::PageContent;
 using router::RouteData;
 
 namespace {
+
+constexpr const char *kSetEntryViews = "qrc:/qt/qml/Korvella/features/set_entry/view/";
 
 // The holder is closed when the route goes, while the services are still
 // there; the object itself goes once the view has let go of it.
@@ -124,7 +154,6 @@ const Record &workoutRecordOf(const RouteData &data) {
     return *record;
 }
 
-constexpr const char *kSetEntryViews = "qrc:/qt/qml/Korvella/features/set_entry/view/";
 
 PageContent sheetPage(const char *file, const char *property, QObject *holder, std::shared_ptr<const void> keepAlive) {
     PageContent page;
@@ -133,6 +162,326 @@ PageContent sheetPage(const char *file, const char *property, QObject *holder, s
     page.keepAlive = std::move(keepAlive);
     return page;
 }
+
+// Opens what the set entry page and its cards lead to, on the router that
+// shows the page: a push lands in the deepest stack that declares the route,
+// so the set sheets go onto the page's own inner stack.
+class RouterSetEntryNavigator : public SetEntryNavigatorProtocol, public SetCardStackNavigatorProtocol {
+public:
+    explicit RouterSetEntryNavigator(const RouteData &data)
+        : router_(qobject_cast<router::StackRouter *>(data.router)), closePage_(popOwnRouteAction(data)) {}
+
+    void pushExerciseDescription(std::shared_ptr<const ExerciseItem> entry) override {
+        if (entry) show(router::makeRoute(router::ExerciseDescriptionRouteArgs{.exerciseItem = std::move(entry)}));
+    }
+    void pushAddSetOptions(AddSetOptions o) override {
+        show(router::makeRoute(router::AddSetOptionsRouteArgs{.onAddWarmupSetPressed = std::move(o.onAddWarmupSetPressed),
+                                                              .onAddWorkingSetPressed = std::move(o.onAddWorkingSetPressed),
+                                                              .onAddDropSetPressed = std::move(o.onAddDropSetPressed),
+                                                              .onAddNotesPressed = std::move(o.onAddNotesPressed),
+                                                              .currentSet = std::move(o.currentSet)}));
+    }
+    QCoro::Task<void> pushExerciseNotes(std::shared_ptr<WorkoutExercise> exercise) override {
+        QPointer<router::StackRouter> target = router_;
+        if (!target || !exercise) co_return;
+        router::RouteValue route = router::makeRoute(router::ExerciseNotesRouteArgs{.workoutItem = std::move(exercise)});
+        auto pushed = target->push(std::move(route));
+        co_await std::move(pushed);
+    }
+    void pushEditSetOptions(ExerciseStandardSetPtr set, std::function<void()> onDeletePressed,
+                            std::function<void()> onDuplicatePressed) override {
+        if (!set) return;
+        show(router::makeRoute(router::EditSetOptionsRouteArgs{.set = std::move(set),
+                                                               .onDeletePressed = std::move(onDeletePressed),
+                                                               .onDuplicatePressed = std::move(onDuplicatePressed)}));
+    }
+    void pushWorkoutItemOptions(ItemOptions o) override {
+        if (!o.workoutItem) return;
+        show(router::makeRoute(router::WorkoutItemOptionsRouteArgs{.workoutItem = std::move(o.workoutItem),
+                                                                   .onShuffle = std::move(o.onShuffle),
+                                                                   .onSwap = std::move(o.onSwap),
+                                                                   .onDelete = std::move(o.onDelete),
+                                                                   .workoutViewMode = o.workoutViewMode,
+                                                                   .workoutSessionItem = std::move(o.workoutSessionItem)}));
+    }
+    // The page's item went: the page itself closes, once it is on top again.
+    void popTopRoute() override { closePage_(QVariant()); }
+
+private:
+    void show(router::RouteValue route) {
+        if (!router_) return;
+        const QString name = route.name;
+        runDetached(
+            [target = router_, route = std::move(route)]() -> QCoro::Task<void> {
+                if (!target) co_return;
+                router::RouteValue value = route;
+                auto pushed = target->push(std::move(value));
+                co_await std::move(pushed);
+            },
+            QStringLiteral("set entry push ") + name);
+    }
+
+    QPointer<router::StackRouter> router_;
+    std::function<void(QVariant)> closePage_;
+};
+
+// What one set entry page is made of: its holder, the card stack's and the
+// history card's, and the navigator they open sheets with.
+class SetEntryPageObjects {
+public:
+    std::unique_ptr<RouterSetEntryNavigator> navigator;
+    SetEntryPageCubit *page = nullptr;
+    SetCardStackCubit *stack = nullptr;
+    ExerciseHistoryCardCubit *history = nullptr;
+
+    ~SetEntryPageObjects() {
+        for (CubitBase *holder : {static_cast<CubitBase *>(history), static_cast<CubitBase *>(stack),
+                                  static_cast<CubitBase *>(page)}) {
+            if (!holder) continue;
+            holder->close();
+            holder->deleteLater();
+        }
+    }
+};
+
+constexpr const char *kSetEntryPageProvidedKey = "setEntryPageCubit";
+constexpr const char *kSetCardStackProvidedKey = "setCardStack";
+constexpr const char *kExerciseHistoryProvidedKey = "exerciseHistoryCard";
+
+ExerciseVideoQueue *videoQueue() {
+    auto &locator = di::ServiceLocator::instance();
+    return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
+}
+
+ExerciseVideoSourceProtocol *videoSource() {
+    auto &locator = di::ServiceLocator::instance();
+    return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
+}
+
+PageContent setEntryPage(const RouteData &data, const WorkoutPageServices &s) {
+    const auto &record = workoutRecordOf<router::SetEntryRouteArgs>(data);
+    const WorkoutViewMode mode = record.workoutViewMode.get();
+    const bool summary = mode == WorkoutViewMode::workout_summary || mode == WorkoutViewMode::edit_workout_summary;
+    auto objects = std::make_shared<SetEntryPageObjects>();
+    objects->navigator = std::make_unique<RouterSetEntryNavigator>(data);
+
+    SetEntryPageCubit::Services services;
+    services.alert = &s.alert;
+    services.exerciseLogService = &s.logs;
+    services.keyboard = &s.keyboard;
+    services.workoutPlanService = &s.plans;
+    if (!summary) {
+        services.workoutPage =
+            qobject_cast<WorkoutPageCubit *>(router::providedObject(data.router, QLatin1String(kWorkoutPageProvidedKey)));
+    }
+    services.saveSession = [session = &s.session] { session->saveAndUpdate(); };
+    services.isSessionActive = [session = &s.session] { return session->active() != nullptr; };
+    QPointer<WorkoutListCubit> list(record.workoutListCubit.get());
+    services.refreshWorkoutList = [list] {
+        if (list && !list->isClosed()) list->refresh();
+    };
+    services.closePage = [close = popOwnRouteAction(data)] { close(QVariant()); };
+    services.videoCache = videoQueue();
+    services.navigator = objects->navigator.get();
+    objects->page = new SetEntryPageCubit(std::move(services), record.workoutItem.get(), record.workoutSessionItem, mode);
+
+    SetCardStackCubit::Services stack;
+    stack.fields.keyboard = &s.keyboard;
+    stack.fields.app = &s.app;
+    stack.fields.unitSystem = s.app.state().unitSystem;
+    stack.isSessionActive = [session = &s.session] { return session->active() != nullptr; };
+    stack.cardNavigator = objects->navigator.get();
+    stack.navigator = objects->navigator.get();
+    stack.formatSteps = [](const QStringList &steps) { return formatStepStrings(steps); };
+    stack.video.videos = videoSource();
+    stack.video.makeController = [](QUrl address) {
+        videoPlaybackSupport();  // names what is missing, once per run
+        return makeDesktopVideoPlayerController(std::move(address));
+    };
+    stack.video.urlLauncher = s.urlLauncher;
+    stack.video.searchHost = AppConfig::instance().settings().videoSearchUrl;
+    objects->stack = new SetCardStackCubit(std::move(stack), *objects->page);
+    objects->history = new ExerciseHistoryCardCubit(*objects->page, s.logs);
+
+    PageContent page;
+    page.source = QUrl(QLatin1String(kSetEntryViews) + QStringLiteral("SetEntryPage.qml"));
+    page.properties.insert(QLatin1String(kSetEntryPageProvidedKey), QVariant::fromValue(objects->page));
+    page.properties.insert(QLatin1String(kSetCardStackProvidedKey), QVariant::fromValue(objects->stack));
+    page.properties.insert(QLatin1String(kExerciseHistoryProvidedKey), QVariant::fromValue(objects->history));
+    page.keepAlive = objects;
+    return page;
+}
+
+PageContent setEntryContentPage(const RouteData &data) {
+    auto *page = qobject_cast<SetEntryPageCubit *>(router::providedObject(data.router, QLatin1String(kSetEntryPageProvidedKey)));
+    auto *stack = qobject_cast<SetCardStackCubit *>(router::providedObject(data.router, QLatin1String(kSetCardStackProvidedKey)));
+    QObject *history = router::providedObject(data.router, QLatin1String(kExerciseHistoryProvidedKey));
+    if (!page || !stack)
+        throw router::MissingParameterError("The set entry content page is shown only inside the set entry page");
+    PageContent content;
+    content.source = QUrl(QLatin1String(kSetEntryViews) + QStringLiteral("SetEntryContentPage.qml"));
+    content.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(page));
+    content.properties.insert(QStringLiteral("stackCubit"), QVariant::fromValue(stack));
+    content.properties.insert(QStringLiteral("historyCard"), QVariant::fromValue(history));
+    return content;
+}
+
+UserEquipmentProfileServiceProtocol *equipmentProfiles(const WorkoutPageServices &s);
+
+// The value a pushed route closed with; none when the router is gone.
+QCoro::Task<QVariant> pushForResult(QPointer<router::StackRouter> target, router::RouteValue route) {
+    if (!target) co_return QVariant();
+    auto pushed = target->push(std::move(route));
+    co_return co_await std::move(pushed);
+}
+
+// The sheets the workout edit sheet opens above itself, on its router.
+class RouterWorkoutEditNavigator : public WorkoutEditNavigatorProtocol {
+public:
+    explicit RouterWorkoutEditNavigator(const RouteData &data)
+        : router_(qobject_cast<router::StackRouter *>(data.router)) {}
+
+    QCoro::Task<std::optional<std::vector<SplitCategory>>> pickMuscles(std::vector<SplitCategory> preSelected) override {
+        router::RouteValue route = router::makeRoute(router::MuscleSelectorRouteArgs{
+            .preSelectedMuscles = std::move(preSelected), .requiredNumberOfMuscles = -1});
+        const QVariant result = co_await pushForResult(router_, std::move(route));
+        if (!result.isValid() || !result.canConvert<QStringList>()) co_return std::nullopt;
+        std::vector<SplitCategory> out;
+        for (const QString &name : result.toStringList()) {
+            const auto category = tryFromString<SplitCategory>(name.toStdString());
+            if (!category) co_return std::nullopt;
+            out.push_back(*category);
+        }
+        co_return out;
+    }
+    void pushEquipmentProfiles(std::shared_ptr<UserEquipmentProfile> current, std::shared_ptr<Workout> workout,
+                               std::shared_ptr<WorkoutPlan> plan,
+                               std::function<void(std::shared_ptr<UserEquipmentProfile>)> onApply) override {
+        router::RouteValue route = router::makeRoute(router::EquipmentProfilesRouteArgs{
+            .targetWorkout = std::move(workout),
+            .targetWorkoutPlan = std::move(plan),
+            .selectionMode = false,
+            .currentEquipmentProfile = std::move(current),
+            .onApplyPressed = router::UncomparedCallback<void(std::shared_ptr<UserEquipmentProfile>)>(std::move(onApply))});
+        runDetached(pushForResult(router_, std::move(route)));
+    }
+    QCoro::Task<std::optional<int>> pickDuration() override {
+        router::RouteValue route = router::makeRoute(router::WorkoutDurationSelectionRouteArgs{});
+        const QVariant result = co_await pushForResult(router_, std::move(route));
+        if (!result.isValid() || result.metaType().id() != QMetaType::Int) co_return std::nullopt;
+        co_return result.toInt();
+    }
+
+private:
+    QPointer<router::StackRouter> router_;
+};
+
+// The coach as the AI text box reads it: the stand-in is never busy.
+class EditSheetObjects {
+public:
+    std::unique_ptr<RouterWorkoutEditNavigator> navigator;
+    WorkoutEditCubit *cubit = nullptr;
+    ~EditSheetObjects() {
+        if (!cubit) return;
+        cubit->close();
+        cubit->deleteLater();
+    }
+};
+
+PageContent workoutEditPage(const RouteData &data, const WorkoutPageServices &s) {
+    const auto &record = workoutRecordOf<router::WorkoutEditRouteArgs>(data);
+    auto objects = std::make_shared<EditSheetObjects>();
+    objects->navigator = std::make_unique<RouterWorkoutEditNavigator>(data);
+    WorkoutEditCubit::Services services;
+    services.coach = s.coach;
+    services.profiles = equipmentProfiles(s);
+    services.plans = &s.plans;
+    services.navigator = objects->navigator.get();
+    services.closeSheet = [close = popOwnRouteAction(data)] { close(QVariant()); };
+    objects->cubit = new WorkoutEditCubit(std::move(services), record.workout.get());
+    PageContent page;
+    page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_edit/WorkoutEditPage.qml"));
+    page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(objects->cubit));
+    page.keepAlive = objects;
+    return page;
+}
+
+PageContent durationSelectionPage(const RouteData &data) {
+    auto *selection = new WorkoutDurationSelection(popOwnRouteAction(data));
+    PageContent page;
+    page.source =
+        QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_edit/WorkoutDurationSelectionPage.qml"));
+    page.properties.insert(QStringLiteral("selection"), QVariant::fromValue(selection));
+    page.keepAlive = std::shared_ptr<const void>(selection, [](WorkoutDurationSelection *o) { o->deleteLater(); });
+    return page;
+}
+
+PageContent durationPickerPage(const RouteData &data) {
+    const auto &record = workoutRecordOf<router::DurationPickerRouteArgs>(data);
+    const auto initial = std::chrono::duration_cast<std::chrono::seconds>(record.initialDuration.get());
+    auto *picker = new DurationPickerModel(
+        initial,
+        [callback = record.onDurationChanged](std::chrono::seconds picked) {
+            callback(std::chrono::duration_cast<std::chrono::microseconds>(picked));
+        },
+        [close = popOwnRouteAction(data)] { close(QVariant()); });
+    PageContent page;
+    page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_edit/DurationPickerPage.qml"));
+    page.properties.insert(QStringLiteral("picker"), QVariant::fromValue(picker));
+    page.keepAlive = std::shared_ptr<const void>(picker, [](DurationPickerModel *o) { o->deleteLater(); });
+    return page;
+}
+
+// Where the workout header leads, through the app's navigation and the
+// Workout tab's holder (which asks for the name and saves the copy).
+class RouterWorkoutHeaderNavigator : public QObject, public WorkoutHeaderNavigatorProtocol {
+public:
+    RouterWorkoutHeaderNavigator(NavigationCubit &navigation, WorkoutPageCubit *workoutPage, QObject *parent)
+        : QObject(parent), navigation_(navigation), workoutPage_(workoutPage) {}
+    void openPlanSettings() override { navigation_.navigateTo(router::RouteValue{QStringLiteral("WorkoutPlanSettingsRoute"), nullptr, {}}); }
+    void openPlanSchedule() override { navigation_.navigateTo(router::RouteValue{QStringLiteral("WorkoutPlanScheduleRoute"), nullptr, {}}); }
+    void openWorkoutBank() override { navigation_.navigateTo(router::RouteValue{QStringLiteral("WorkoutBankRoute"), nullptr, {}}); }
+    QCoro::Task<bool> saveCurrentWorkoutToBank() override {
+        QPointer<WorkoutPageCubit> page = workoutPage_;
+        if (!page) co_return false;
+        co_return co_await page->saveCurrentWorkoutToBank();
+    }
+
+private:
+    NavigationCubit &navigation_;
+    QPointer<WorkoutPageCubit> workoutPage_;
+};
+
+// The summary header's pickers: the date and time sheets over the app, the
+// duration picker route on the page's router.
+class RouterSummaryHeaderNavigator : public QObject, public WorkoutSummaryHeaderNavigatorProtocol {
+public:
+    RouterSummaryHeaderNavigator(const RouteData &data, QObject *parent)
+        : QObject(parent), router_(qobject_cast<router::StackRouter *>(data.router)) {}
+    QCoro::Task<std::optional<QDate>> pickDate(QDate initial, QDate first, QDate last) override {
+        if (!router_) co_return std::nullopt;
+        auto sheets = std::make_shared<router::RouterSheetPresenter>(router_->root());
+        co_return co_await showTheDatePicker(sheets, initial, Translations().date(), first, last);
+    }
+    QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override {
+        if (!router_) co_return std::nullopt;
+        auto sheets = std::make_shared<router::RouterSheetPresenter>(router_->root());
+        co_return co_await showTimeOfDayPicker(sheets, initial, Translations().start_time());
+    }
+    QCoro::Task<void> pushDurationPicker(std::chrono::seconds initial,
+                                         std::function<void(std::chrono::seconds)> onChanged) override {
+        router::RouteValue route = router::makeRoute(router::DurationPickerRouteArgs{
+            .initialDuration = std::chrono::duration_cast<std::chrono::microseconds>(initial),
+            .onDurationChanged = router::UncomparedCallback<void(std::chrono::microseconds)>(
+                [onChanged](std::chrono::microseconds picked) {
+                    onChanged(std::chrono::duration_cast<std::chrono::seconds>(picked));
+                })});
+        co_await pushForResult(router_, std::move(route));
+    }
+
+private:
+    QPointer<router::StackRouter> router_;
+};
 
 UserEquipmentProfileServiceProtocol *equipmentProfiles(const WorkoutPageServices &s) {
     if (s.profiles) return s.profiles;
@@ -222,6 +571,12 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              return page;
          }},
         {"ExerciseNotesRoute", [](const RouteData &data, const WorkoutPageServices &) { return exerciseNotesPage(data); }},
+        {"SetEntryRoute", [](const RouteData &data, const WorkoutPageServices &s) { return setEntryPage(data, s); }},
+        {"WorkoutEditRoute", [](const RouteData &data, const WorkoutPageServices &s) { return workoutEditPage(data, s); }},
+        {"WorkoutDurationSelectionRoute",
+         [](const RouteData &data, const WorkoutPageServices &) { return durationSelectionPage(data); }},
+        {"DurationPickerRoute", [](const RouteData &data, const WorkoutPageServices &) { return durationPickerPage(data); }},
+        {"SetEntryContentRoute", [](const RouteData &data, const WorkoutPageServices &) { return setEntryContentPage(data); }},
         {"WorkoutItemOptionsRoute",
          [](const RouteData &data, const WorkoutPageServices &s) {
              const auto &record = workoutRecordOf<router::WorkoutItemOptionsRouteArgs>(data);
@@ -274,6 +629,53 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
     return entries;
 }
 
+// For the developer flag: the set entry page of the current workout's first
+// item, over the train hub's Workout tab, as the workout list opens it.
+// A plain coroutine with its arguments by value: the opener that starts it
+// may be gone while it waits.
+QCoro::Task<void> openSetEntryForDevelopers(WorkoutPlanServiceProtocol *plans, QPointer<router::StackRouter> root) {
+        const auto plan = plans->workoutPlan();
+        const auto workout = plan ? plan->currentWorkout() : nullptr;
+        if (!root || !workout || workout->workoutItems().empty()) {
+            KorvellaLogger::log(QStringLiteral("SetEntryRoute: the current plan has no workout with an item to open"),
+                                EKorvellaLoggerLevels::warning);
+            co_return;
+        }
+        runDetached(
+            [root]() -> QCoro::Task<void> {
+                if (!root) co_return;
+                router::RouteValue hub{QStringLiteral("TrainRoute"), nullptr, {}};
+                auto pushed = root->push(std::move(hub));
+                co_await std::move(pushed);
+            },
+            QStringLiteral("developer route TrainRoute"));
+        router::StackRouter *tab = nullptr;
+        for (int i = 0; i < 200 && !tab; ++i) {
+            co_await sleepFor(std::chrono::milliseconds(25));
+            if (!root) co_return;
+            const router::ActiveRoute *top = root->top();
+            if (top && top->name() == QLatin1String("TrainRoute") && top->childTabs() && top->childTabs()->count() > 1)
+                tab = top->childTabs()->tab(1)->childStack();
+        }
+        if (!tab) co_return;
+        router::RouteValue route = router::makeRoute(router::SetEntryRouteArgs{
+            .workoutViewMode = WorkoutViewMode::inactive,
+            .workoutItem = workout->workoutItems().front(),
+            .workoutListCubit = static_cast<WorkoutListCubit *>(nullptr)});
+        runDetached(
+            [target = QPointer<router::StackRouter>(tab), route = std::move(route)]() -> QCoro::Task<void> {
+                if (!target) co_return;
+                router::RouteValue value = route;
+                auto pushed = target->push(std::move(value));
+                co_await std::move(pushed);
+            },
+            QStringLiteral("developer route SetEntryRoute"));
+}
+
+DeveloperRouteOpener setEntryDeveloperRoute(WorkoutPlanServiceProtocol *plans) {
+    return [plans](QPointer<router::StackRouter> root) { return openSetEntryForDevelopers(plans, std::move(root)); };
+}
+
 }  // namespace
 
 PageContent exerciseNotesPage(const RouteData &data) {
@@ -289,6 +691,23 @@ PageContent exerciseNotesPage(const RouteData &data) {
     return page;
 }
 
+WorkoutListHeaderCubit *makeWorkoutListHeader(const RouteData &data, const WorkoutPageServices &s, QObject *parent) {
+    auto *workoutPage =
+        qobject_cast<WorkoutPageCubit *>(router::providedObject(data.router, QLatin1String(kWorkoutPageProvidedKey)));
+    WorkoutListHeaderCubit::Services services;
+    auto *header = new WorkoutListHeaderCubit(services, parent);
+    auto *settingsNavigator = new RouterWorkoutHeaderNavigator(s.navigation, workoutPage, header);
+    auto *summaryNavigator = new RouterSummaryHeaderNavigator(data, header);
+    WorkoutListHeaderCubit::Services wired;
+    wired.settings.plans = &s.plans;
+    wired.settings.navigator = settingsNavigator;
+    wired.summary.dataAnalysis = s.dataAnalysis;
+    wired.summary.exerciseLogService = &s.logs;
+    wired.summary.navigator = summaryNavigator;
+    header->setServices(std::move(wired));
+    return header;
+}
+
 QStringList workoutPageRoutes() {
     QStringList names;
     for (const TrainPageEntry &entry : trainPageEntries()) names.append(QLatin1String(entry.route));
@@ -296,6 +715,7 @@ QStringList workoutPageRoutes() {
 }
 
 void registerWorkoutPages(router::PageRegistry &pages, const WorkoutPageServices &services) {
+    registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&services.plans));
     for (const TrainPageEntry &entry : trainPageEntries()) {
         pages.registerPage(QLatin1String(entry.route),
                            [build = entry.build, services](const RouteData &data) { return build(data, services); });
@@ -303,6 +723,7 @@ void registerWorkoutPages(router::PageRegistry &pages, const WorkoutPageServices
 }
 
 void unregisterWorkoutPages(router::PageRegistry &pages) {
+    unregisterDeveloperRoute(QStringLiteral("SetEntryRoute"));
     for (const TrainPageEntry &entry : trainPageEntries()) pages.unregisterPage(QLatin1String(entry.route));
 }
 

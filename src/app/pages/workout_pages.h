@@ -17,6 +17,12 @@ class UserEquipmentProfileServiceProtocol;
 class WorkoutKeyboardCubit;
 class WorkoutPlanServiceProtocol;
 class WorkoutSessionCubit;
+class WorkoutEditCoachProtocol;
+class WorkoutListHeaderCubit;
+class UserEquipmentProfileServiceProtocol;
+class DataAnalysisServiceProtocol;
+class UserServiceProtocol;
+class UrlLauncherProtocol;
 
 namespace router {
 class PageRegistry;
@@ -36,6 +42,14 @@ struct WorkoutPageServices {
     PersonalRecordCelebrationProtocol *celebration = nullptr;
     // The equipment profiles a shuffle draws from; the registry's when null.
     UserEquipmentProfileServiceProtocol *profiles = nullptr;
+    // The app-wide coach as workout editing reaches it (the app's stand-in
+    // until the coach is built); null: every coach control is disabled.
+    WorkoutEditCoachProtocol *coach = nullptr;
+    // The calorie estimate of the session summary header; null until the
+    // insights service is registered: the box then shows no value.
+    const DataAnalysisServiceProtocol *dataAnalysis = nullptr;
+    // Opens the exercise video's web search; null: the search opens nothing.
+    UrlLauncherProtocol *urlLauncher = nullptr;
 };
 
 QStringList workoutPageRoutes();
@@ -46,6 +60,11 @@ void unregisterWorkoutPages(router::PageRegistry &pages);
 // The notes sheet of the exercise in the route's record (registered above
 // for ExerciseNotesRoute); Done or a drag-close pops the route.
 router::PageContent exerciseNotesPage(const router::RouteData &data);
+
+// The header above the workout list that the page of `data` shows, with its
+// navigators bound to that page's router; owned by `parent`.
+WorkoutListHeaderCubit *makeWorkoutListHeader(const router::RouteData &data, const WorkoutPageServices &services,
+                                              QObject *parent);
 
 // The key under which the Workout tab's page offers its WorkoutPageCubit.
 inline constexpr const char *kWorkoutPageProvidedKey = "cubit";

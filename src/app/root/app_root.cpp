@@ -216,7 +216,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                              .navigation = *d->navigationCubit,
                                              .keyboard = *d->workoutKeyboardCubit,
                                              .session = *d->workoutSessionCubit,
-                                             .celebration = d->celebration.get()});
+                                             .celebration = d->celebration.get(),
+                                             .coach = dynamic_cast<WorkoutEditCoachProtocol *>(d->coach.get()),
+                                             .urlLauncher = &d->urlLauncher});
 
     registerHomePages(router::PageRegistry::instance(),
                       HomePageServices{.navigation = *d->navigationCubit,

@@ -25,14 +25,14 @@ Item {
     readonly property CardSwiperStack stack: stack
 
     signal activityStarted(int index, int targetIndex, string kind)
-    signal activityEnded(int previousIndex, int targetIndex, string kind)
+    signal activityEnded(int previousIndex, int targetIndex, string kind, point start, point end)
     signal allSwiped()
     signal dragged()
 
     CardSwiperStack {
         id: stack
         onActivityStarted: (index, target, kind) => root.activityStarted(index, target, kind)
-        onActivityEnded: (previous, target, kind) => root.activityEnded(previous, target, kind)
+        onActivityEnded: (previous, target, kind, start, end) => root.activityEnded(previous, target, kind, start, end)
         onAllSwiped: root.allSwiped()
         onDragged: root.dragged()
     }

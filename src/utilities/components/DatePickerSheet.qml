@@ -18,8 +18,10 @@ Item {
     property int startDay: 0
     property int startMonth: 0
     property int startYear: 0
+    // With a confirm button: the picked date counts only when it is pressed.
+    property bool confirmable: false
 
-    implicitHeight: holder.implicitHeight
+    implicitHeight: holder.implicitHeight + (root.confirmable ? 60 : 0)
 
     Connections {
         target: root.picker
@@ -30,13 +32,14 @@ Item {
     }
 
     DismissibleSheet {
+        id: sheet
         anchors.fill: parent
         navigator: root.navigator
 
         PickerHolder {
             id: holder
             width: root.width
-            height: root.height
+            height: root.height - (root.confirmable ? 60 : 0)
             title: root.title
 
             Row {
@@ -72,6 +75,20 @@ Item {
                     startIndex: root.startYear
                     onTurned: index => { if (root.picker) root.picker.selectYear(index) }
                 }
+            }
+        }
+        ActionButton {
+            objectName: "datePickerConfirm"
+            visible: root.confirmable
+            x: 30
+            y: holder.height + 8
+            width: root.width - 60
+            height: 44
+            title: Translations.current.text("confirm")
+            onClicked: {
+                if (root.picker)
+                    root.picker.confirm()
+                sheet.dismissal.close()
             }
         }
     }

@@ -11,24 +11,41 @@ namespace korvella {
 
 DatePickerModel::DatePickerModel(QDate initialDate, QDate today, QObject *parent)
     : QObject(parent),
-      latestYear_(std::max(kFirstYear, (today.isValid() ? today.year() : QDate::currentDate().year()) - kYoungestAge)),
+      firstDate_(kFirstYear, 1, 1),
+      lastDate_(std::max(kFirstYear, (today.isValid() ? today.year() : QDate::currentDate().year()) - kYoungestAge), 12,
+                31),
+      latestYear_(lastDate_.year()),
       result_(initialDate) {
+    fillWheels(initialDate);
+}
+
+DatePickerModel::DatePickerModel(QDate initialDate, QDate firstDate, QDate lastDate, QObject *parent)
+    : QObject(parent),
+      firstDate_(firstDate.isValid() ? firstDate : QDate(kFirstYear, 1, 1)),
+      lastDate_(lastDate.isValid() && lastDate >= firstDate_ ? lastDate : firstDate_),
+      latestYear_(lastDate_.year()),
+      result_(initialDate) {
+    fillWheels(initialDate);
+    if (result_.isValid()) result_ = std::clamp(result_, firstDate_, lastDate_);
+}
+
+void DatePickerModel::fillWheels(QDate initialDate) {
     const NumberFormatter integer = integerNumberFormatter();
     for (int d = 1; d <= 31; ++d) dayItems_ << integer.format(static_cast<long long>(d));
     const AppLocale &app = currentAppLocale();
     const QLocale locale(app.countryCode.isEmpty() ? app.languageCode : app.languageCode + QLatin1Char('_') + app.countryCode);
     for (int m = 1; m <= 12; ++m) monthItems_ << locale.standaloneMonthName(m, QLocale::LongFormat);
     // Years are written as digits with no grouping, as the formatter does.
-    for (int y = kFirstYear; y <= latestYear_; ++y) yearItems_ << integer.format(static_cast<long long>(y));
+    for (int y = firstDate_.year(); y <= latestYear_; ++y) yearItems_ << integer.format(static_cast<long long>(y));
     shown_ = initialDate.isValid() ? onWheels(initialDate.year(), initialDate.month(), initialDate.day())
                                    : QDate(latestYear_, 1, 1);
 }
 
 QDate DatePickerModel::onWheels(int year, int month, int day) const {
-    const int y = std::clamp(year, int(kFirstYear), latestYear_);
+    const int y = std::clamp(year, firstDate_.year(), latestYear_);
     const int m = std::clamp(month, 1, 12);
     const int last = QDate(y, m, 1).daysInMonth();
-    return QDate(y, m, std::clamp(day, 1, last));
+    return std::clamp(QDate(y, m, std::clamp(day, 1, last)), firstDate_, lastDate_);
 }
 
 void DatePickerModel::show(QDate date, int requestedDay) {
@@ -51,7 +68,7 @@ void DatePickerModel::selectMonth(int index) {
 }
 
 void DatePickerModel::selectYear(int index) {
-    show(onWheels(kFirstYear + index, shown_.month(), shown_.day()), shown_.day());
+    show(onWheels(firstDate_.year() + index, shown_.month(), shown_.day()), shown_.day());
 }
 
 }  // namespace korvella

@@ -1,11 +1,14 @@
 #pragma once
 
-// The wheels of the birth-date picker and the date they give: a day wheel
-// (1 to 31), a month wheel (the app locale's month names) and a year wheel
-// from 1900 to the latest year (the current year minus 13). The wheels start
-// at the date handed in, or at the nearest date they offer. A day the month
-// does not have is lowered to the month's last day. Until a wheel moves the
-// result is the date handed in; after that it is the date shown.
+// The wheels of a date picker and the date they give: a day wheel (1 to
+// 31), a month wheel (the app locale's month names) and a year wheel. The
+// birth-date picker's years run from 1900 to the latest year (the current
+// year minus 13); a picker given first and last dates offers their years and
+// keeps the shown date between them. The wheels start at the date handed in,
+// or at the nearest date they offer. A day the month does not have is
+// lowered to the month's last day. Until a wheel moves the result is the
+// date handed in; after that it is the date shown. A picker with a confirm
+// button records whether it was pressed.
 
 #include <QDate>
 #include <QObject>
@@ -29,13 +32,15 @@ public:
     static constexpr int kYoungestAge = 13;
 
     DatePickerModel(QDate initialDate, QDate today, QObject *parent = nullptr);
+    // Dates from `firstDate` to `lastDate` (both included).
+    DatePickerModel(QDate initialDate, QDate firstDate, QDate lastDate, QObject *parent = nullptr);
 
     QStringList dayItems() const { return dayItems_; }
     QStringList monthItems() const { return monthItems_; }
     QStringList yearItems() const { return yearItems_; }
     int dayIndex() const { return shown_.day() - 1; }
     int monthIndex() const { return shown_.month() - 1; }
-    int yearIndex() const { return shown_.year() - kFirstYear; }
+    int yearIndex() const { return shown_.year() - firstDate_.year(); }
     int latestYear() const { return latestYear_; }
     QDate shownDate() const { return shown_; }
 
@@ -45,6 +50,9 @@ public:
     Q_INVOKABLE void selectYear(int index);
 
     QDate result() const { return result_; }
+    // The confirm button: the shown date is the answer.
+    Q_INVOKABLE void confirm() { confirmed_ = true; }
+    bool confirmed() const { return confirmed_; }
 
 Q_SIGNALS:
     void dayIndexChanged();
@@ -56,8 +64,12 @@ private:
     // its wheel, the day to the month's last.
     QDate onWheels(int year, int month, int day) const;
     void show(QDate date, int requestedDay);
+    void fillWheels(QDate initialDate);
 
+    QDate firstDate_;
+    QDate lastDate_;
     int latestYear_;
+    bool confirmed_ = false;
     QStringList dayItems_;
     QStringList monthItems_;
     QStringList yearItems_;

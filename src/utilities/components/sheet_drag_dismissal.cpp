@@ -63,4 +63,8 @@ void SheetDragDismissal::settleTo(double target) {
     Q_EMIT settleTargetChanged();
 }
 
+void SheetDragDismissal::close() {
+    if (navigator_) QMetaObject::invokeMethod(navigator_, "pop");
+}
+
 }  // namespace korvella

@@ -45,6 +45,8 @@ public:
     // over its last move, `msSinceLastMove` before the lift.
     Q_INVOKABLE void release(double velocity, double msSinceLastMove = 0);
     Q_INVOKABLE void settleFinished();
+    // Closes the sheet through its navigator (a button's close).
+    Q_INVOKABLE void close();
 
 Q_SIGNALS:
     void offsetChanged();

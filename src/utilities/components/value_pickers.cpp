@@ -3,6 +3,7 @@
 #include "l10n/translations.h"
 #include "utilities/components/date_picker_model.h"
 #include "utilities/components/height_picker_model.h"
+#include "utilities/components/time_of_day_picker_model.h"
 #include "utilities/components/weight_picker_model.h"
 
 #include <QQmlEngine>
@@ -44,6 +45,33 @@ QCoro::Task<QDate> showTheDatePicker(ModalSheetPresenterPtr context, QDate initi
                                  {QStringLiteral("startMonth"), model->monthIndex()},
                                  {QStringLiteral("startYear"), model->yearIndex()}};
     co_await context->showModalSheet(sheetUrl("DatePickerSheet.qml"), properties);
+    co_return model->result();
+}
+
+QCoro::Task<std::optional<QDate>> showTheDatePicker(ModalSheetPresenterPtr context, QDate initialDate, QString title,
+                                                    QDate firstDate, QDate lastDate) {
+    ModelHold hold(new DatePickerModel(initialDate, firstDate, lastDate));
+    DatePickerModel *model = hold.model;
+    const QVariantMap properties{{QStringLiteral("picker"), QVariant::fromValue<QObject *>(model)},
+                                 {QStringLiteral("title"), title},
+                                 {QStringLiteral("confirmable"), true},
+                                 {QStringLiteral("dayItems"), model->dayItems()},
+                                 {QStringLiteral("monthItems"), model->monthItems()},
+                                 {QStringLiteral("yearItems"), model->yearItems()},
+                                 {QStringLiteral("startDay"), model->dayIndex()},
+                                 {QStringLiteral("startMonth"), model->monthIndex()},
+                                 {QStringLiteral("startYear"), model->yearIndex()}};
+    co_await context->showModalSheet(sheetUrl("DatePickerSheet.qml"), properties);
+    if (!model->confirmed()) co_return std::nullopt;
+    co_return model->shownDate();
+}
+
+QCoro::Task<std::optional<QTime>> showTimeOfDayPicker(ModalSheetPresenterPtr context, QTime initialTime, QString title) {
+    ModelHold hold(new TimeOfDayPickerModel(initialTime));
+    TimeOfDayPickerModel *model = hold.model;
+    const QVariantMap properties{{QStringLiteral("picker"), QVariant::fromValue<QObject *>(model)},
+                                 {QStringLiteral("title"), title}};
+    co_await context->showModalSheet(sheetUrl("TimeOfDayPickerSheet.qml"), properties);
     co_return model->result();
 }
 

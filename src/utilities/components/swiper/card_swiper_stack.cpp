@@ -29,7 +29,8 @@ CardSwiperStack::~CardSwiperStack() {
         running_.reset();
         ended.complete(true);
     }
-    if (controller_) controller_->detach();
+    // Only from this stack: a stack made later may hold the controller now.
+    if (controller_ && controller_->stack_ == this) controller_->detach();
 }
 
 void CardSwiperStack::componentComplete() {
@@ -91,7 +92,7 @@ void CardSwiperStack::setBackgroundScale(double scale) { auto s = settings_; s.s
 
 void CardSwiperStack::setController(CardSwiperController *controller) {
     if (controller == controller_) return;
-    if (controller_) controller_->detach();
+    if (controller_ && controller_->stack_ == this) controller_->detach();
     controller_ = controller;
     Q_EMIT controllerChanged();
     if (controller) attachAfterFrame();
@@ -221,7 +222,8 @@ void CardSwiperStack::finishRunning(bool cancelled) {
     const bool driven = done.activity.kind == SwiperActivity::Kind::DrivenActivity;
     if (!cancelled && !driven) p.setOffsetSilently(QPointF(0, 0));
     const bool swipe = done.activity.kind == SwiperActivity::Kind::Swipe;
-    Q_EMIT activityEnded(done.previousIndex, done.targetIndex, swiperActivityName(done.activity.kind));
+    Q_EMIT activityEnded(done.previousIndex, done.targetIndex, swiperActivityName(done.activity.kind), done.activity.start,
+                         done.activity.end);
     if (swipe && done.targetIndex == numberOfCards_) Q_EMIT allSwiped();
     if (!(swipe && done.targetIndex > numberOfCards_)) {
         p.notify();   // listeners of the position learn the new index; the stack rebuilds

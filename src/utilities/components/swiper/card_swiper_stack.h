@@ -142,9 +142,10 @@ Q_SIGNALS:
     void pivotYChanged();
     void dragProgressChanged();
     // An animation of the top card started / ended; kind is swipe,
-    // cancelSwipe, unswipe or driven.
+    // cancelSwipe, unswipe or driven. An end also gives the offsets the
+    // card was animated from and to, from which its side can be read.
     void activityStarted(int index, int targetIndex, const QString &kind);
-    void activityEnded(int previousIndex, int targetIndex, const QString &kind);
+    void activityEnded(int previousIndex, int targetIndex, const QString &kind, QPointF start, QPointF end);
     // A swipe moved past the last card.
     void allSwiped();
     // After every drag movement.

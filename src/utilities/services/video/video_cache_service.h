@@ -5,6 +5,7 @@
 #include "platform/device/connectivity.h"
 #include "utilities/services/user/video_caching_switch.h"
 #include "utilities/services/video/exercise_video_queue.h"
+#include "utilities/services/video/exercise_video_source_protocol.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -47,7 +48,10 @@ struct VideoCacheServiceOptions {
 // queue. Also answers whether a stream's manifest exists, gives the proxy's
 // local address of a video, and offers the controls of the video cache
 // settings. Lives as long as the app.
-class VideoCacheService : public QObject, public VideoCachingSwitch, public ExerciseVideoQueue {
+class VideoCacheService : public QObject,
+                          public VideoCachingSwitch,
+                          public ExerciseVideoQueue,
+                          public ExerciseVideoSourceProtocol {
     Q_OBJECT
 public:
     using Options = VideoCacheServiceOptions;
@@ -68,11 +72,11 @@ public:
 
     QString getRemoteVideoUrl(const QString &videoKey, const QString &quality) const;
     QString resolveVideoExerciseId(const QString &exerciseKey);
-    QString getResolvedRemoteVideoUrl(const QString &exerciseKey, const QString &quality = QStringLiteral("720p"));
-    QString getCachedVideoUrl(const QString &exerciseKey);
+    QString getResolvedRemoteVideoUrl(const QString &exerciseKey, const QString &quality = QStringLiteral("720p")) override;
+    QString getCachedVideoUrl(const QString &exerciseKey) override;
     // True when the manifest exists, false when the host says it does not
     // (403, 404), none when that is unknown.
-    QCoro::Task<std::optional<bool>> isRemoteVideoManifestAvailable(QString address);
+    QCoro::Task<std::optional<bool>> isRemoteVideoManifestAvailable(QString address) override;
 
     bool isProcessing() const;
     bool isPaused() const { return paused_; }

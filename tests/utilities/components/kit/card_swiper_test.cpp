@@ -311,6 +311,30 @@ TEST(CardSwiper, ControllerJumpsAndNotifiesAttachedOrNot) {
     EXPECT_THROW(korvella::blockingWait(controller.unswipe()), std::logic_error);
 }
 
+TEST(CardSwiper, AStackThatGoesLeavesTheControllerWithItsSuccessor) {
+    // A page rebuilt around one controller: the new stack takes it, and the
+    // old one going (or letting go) must not take it from the new one.
+    CardSwiperController controller;
+    ManualFrames frames;
+    VirtualTime time;
+    auto old = std::make_unique<CardSwiperStack>();
+    old->setTiming(time, frames);
+    old->setController(&controller);
+    frames.drawFrame();
+    ASSERT_TRUE(controller.isAttached());
+    CardSwiperStack successor;
+    successor.setTiming(time, frames);
+    successor.setNumberOfCards(4);
+    successor.setController(&controller);
+    frames.drawFrame();
+    controller.setCardIndex(2);
+    ASSERT_EQ(successor.topIndex(), 2);
+    old.reset();
+    EXPECT_TRUE(controller.isAttached());
+    controller.setCardIndex(3);
+    EXPECT_EQ(successor.topIndex(), 3);
+}
+
 TEST(CardSwiperView, FollowsSimulatedDrags) {
     korvella::test::ViewHarness view;
     ASSERT_TRUE(view.loadSource(R"(

@@ -1,0 +1,47 @@
+#pragma once
+
+// What workout editing hands to the app-wide coach: regenerating a workout
+// for a duration, an equipment profile or target muscles, and a free
+// instruction about the workout. Whether the coach can take a control's
+// request now is asked per mode: the free instruction opens the coach in
+// workoutModification, the regenerations run it in workoutCreation.
+
+#include "app/models/domain_enums.h"
+#include "features/assistant/cubit/assistant_status.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace korvella {
+
+class UserEquipmentProfile;
+class Workout;
+
+// The data of a workout-modification conversation.
+struct WorkoutModificationRequest {
+    QString instructions;  // the text, or the recorded audio file's path
+    bool isAudio = false;
+    std::shared_ptr<Workout> workout;
+};
+
+class WorkoutEditCoachProtocol {
+public:
+    virtual ~WorkoutEditCoachProtocol() = default;
+
+    // Whether the coach can open (or run) a conversation of `mode` now.
+    virtual bool canOpen(AssistantMode mode) const = 0;
+    virtual QCoro::Task<void> adjustWorkoutDuration(int minutes, std::shared_ptr<Workout> workout) = 0;
+    virtual QCoro::Task<void> adjustTargetEquipmentProfile(bool forWholePlan,
+                                                           std::shared_ptr<UserEquipmentProfile> profile,
+                                                           std::shared_ptr<Workout> workout) = 0;
+    virtual QCoro::Task<void> adjustTargetMusclesInWorkout(std::vector<SplitCategory> muscles,
+                                                           std::shared_ptr<Workout> workout) = 0;
+    // Opens the coach in `mode` with the request (workoutModification).
+    virtual void toggle(AssistantMode mode, WorkoutModificationRequest request) = 0;
+};
+
+}  // namespace korvella
