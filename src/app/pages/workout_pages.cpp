@@ -24,6 +24,12 @@
 #include "features/workout/cubit/workout_session/workout_session_rest_timer.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
+#include "features/workout/cubit/workout_list_navigator_protocol.h"
+#include "features/workout/cubit/workout_page_cubit/workout_content_cubit.h"
+#include "features/set_entry/cubit/notes_display_content.h"
+#include "features/set_entry/cubit/set_summary_table_model.h"
+#include "features/workout_history/cubit/workout_summary_cubit.h"
+#include "app/pages/workout_history_pages.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -39,6 +45,8 @@ using router::PageContent;
 using router::RouteData;
 
 namespace {
+
+constexpr const char *kSetEntryViews = "qrc:/qt/qml/Korvella/features/set_entry/view/";
 
 // The holder is closed when the route goes, while the services are still
 // there; the object itself goes once the view has let go of it.
@@ -112,6 +120,142 @@ private:
     std::function<void(QVariant)> close_;
 };
 
+// Pushes a route on `router` without waiting for its page to close.
+void pushDetached(const QPointer<router::StackRouter> &router, router::RouteValue route) {
+    if (!router) return;
+    const QString name = route.name;
+    runDetached(
+        [target = router, route = std::move(route)]() -> QCoro::Task<void> {
+            if (!target) co_return;
+            router::RouteValue value = route;
+            auto pushed = target->push(std::move(value));
+            co_await std::move(pushed);
+        },
+        QStringLiteral("workout push ") + name);
+}
+
+// Where the workout list and the Workout tab's buttons lead, on the router
+// that shows the list.
+class RouterWorkoutListNavigator : public WorkoutListNavigatorProtocol {
+public:
+    RouterWorkoutListNavigator(const RouteData &data, router::PageRegistry *pages)
+        : router_(qobject_cast<router::StackRouter *>(data.router)), pages_(pages) {}
+
+    void pushSetEntry(std::shared_ptr<WorkoutItem> item, WorkoutListCubit *list,
+                      std::shared_ptr<WorkoutSessionItem> session, WorkoutViewMode mode) override {
+        if (!item || !list) return;
+        pushDetached(router_, router::makeRoute(router::SetEntryRouteArgs{.workoutViewMode = mode,
+                                                                          .workoutItem = std::move(item),
+                                                                          .workoutSessionItem = std::move(session),
+                                                                          .workoutListCubit = list}));
+    }
+    void pushItemOptions(ItemOptionsRequest r) override {
+        if (!r.workoutItem) return;
+        auto shuffle = r.onShuffle ? r.onShuffle : [](std::shared_ptr<WorkoutExercise>) {};
+        auto swap = r.onSwap ? r.onSwap : [] {};
+        auto remove = r.onDelete ? r.onDelete : [] {};
+        pushDetached(router_, router::makeRoute(router::WorkoutItemOptionsRouteArgs{
+                                  .parentSuperSet = std::move(r.parentSuperSet),
+                                  .workoutItem = std::move(r.workoutItem),
+                                  .onShuffle = std::move(shuffle),
+                                  .onSwap = std::move(swap),
+                                  .onDelete = std::move(remove),
+                                  .workoutViewMode = r.workoutViewMode,
+                                  .workoutSessionItem = std::move(r.workoutSessionItem)}));
+    }
+    void pushAddExercises(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutSessionItem> session) override {
+        pushDetached(router_, router::makeRoute(router::AddExercisesOptionsRouteArgs{
+                                  .workout = std::move(workout), .workoutSessionItem = std::move(session)}));
+    }
+    void pushPicker(PickerRequest r) override {
+        auto params = std::make_shared<ExercisePageParams>();
+        params->mode = r.swap ? ExerciseMode::swap_exercise : ExerciseMode::add_exercises;
+        params->showSwapPreview = r.swap;
+        params->workout = std::move(r.workout);
+        params->isSessionWorkout = r.isPastWorkout;
+        params->workoutSessionItem = std::move(r.workoutSessionItem);
+        params->targetSuperSet = std::move(r.targetSuperSet);
+        params->exerciseToSwap = std::move(r.exerciseToSwap);
+        params->isPicker = true;
+        pushDetached(router_, router::makeRoute(router::ExercisesRouteArgs{.params = std::move(params)}));
+    }
+    void pushWorkoutPlans() override { pushDetached(router_, {QStringLiteral("WorkoutPlansRoute"), nullptr, {}}); }
+    void pushAddWorkout() override { pushDetached(router_, {QStringLiteral("AddWorkoutOptionsRoute"), nullptr, {}}); }
+    void pushWorkoutBank() override { pushDetached(router_, {QStringLiteral("WorkoutBankRoute"), nullptr, {}}); }
+    void pushWorkoutEdit(std::shared_ptr<Workout> workout) override {
+        if (workout) pushDetached(router_, router::makeRoute(router::WorkoutEditRouteArgs{.workout = std::move(workout)}));
+    }
+    bool canOpen(const QString &routeName) const override { return pages_ && pages_->has(routeName); }
+
+private:
+    QPointer<router::StackRouter> router_;
+    router::PageRegistry *pages_;
+};
+
+// The rows' set tables (from `tables`, the Workout tab's when offered) and
+// notes previews.
+WorkoutRowParts rowParts(SetSummaryTables *tables) {
+    WorkoutRowParts parts;
+    if (tables) {
+        QPointer<SetSummaryTables> guarded(tables);
+        parts.setTable = [guarded](std::shared_ptr<WorkoutExercise> exercise, std::shared_ptr<WorkoutSuperSet> superSet,
+                                   WorkoutViewMode mode, QObject *owner) -> QObject * {
+            return guarded ? guarded->make(std::move(exercise), std::move(superSet), mode, owner) : nullptr;
+        };
+        parts.setTableView = QUrl(QLatin1String(kSetEntryViews) + QLatin1String("SetSummaryTable.qml"));
+    }
+    parts.notes = [](std::shared_ptr<WorkoutExercise> exercise, QObject *owner) -> QObject * {
+        return new NotesDisplayContent(std::move(exercise), NotesDisplayContent::workoutListOptions(), {}, owner);
+    };
+    parts.notesView = QUrl(QLatin1String(kSetEntryViews) + QLatin1String("NotesDisplay.qml"));
+    return parts;
+}
+
+// The Workout tab's content, or a past session's summary under the summary
+// page (the route's setting tells them apart).
+PageContent workoutContentPage(const RouteData &data, const WorkoutPageServices &s) {
+    auto navigator = std::make_shared<RouterWorkoutListNavigator>(data, s.pages);
+    const bool summary = data.declaration.meta.contains(QStringLiteral("workout_view_mode"));
+    WorkoutContentCubit::Sources sources{.store = s.plans, .navigator = navigator.get()};
+    WorkoutContentCubit *cubit = nullptr;
+    QObject *provided = router::providedObject(data.router, QLatin1String(summary ? kWorkoutSummaryProvidedKey
+                                                                                   : kWorkoutPageProvidedKey));
+    if (summary) {
+        auto *holder = qobject_cast<WorkoutSummaryCubit *>(provided);
+        if (!holder)
+            throw router::MissingParameterError("The workout summary's content lacks the summary's holder");
+        // The summary's check marks log nothing; its tables follow the app's units.
+        auto *tables = new SetSummaryTables(nullptr, s.app.state().unitSystem);
+        sources.parts = rowParts(tables);
+        const auto &st = holder->state();
+        cubit = WorkoutContentCubit::forSummary(st.workout, st.workoutSessionItem, st.isEditMode, std::move(sources));
+        tables->setParent(cubit);
+        s.app.listen(tables, [tables](const AppState &state) { tables->setUnitSystem(state.unitSystem); });
+        holder->listen(cubit, [cubit](const WorkoutSummaryState &state) {
+            cubit->setSummary(state.workout, state.workoutSessionItem, state.isEditMode);
+        });
+    } else {
+        auto *page = qobject_cast<WorkoutPageCubit *>(provided);
+        if (!page) throw router::MissingParameterError("The Workout tab's content lacks the tab's holder");
+        sources.workoutPage = page;
+        sources.session = &s.session;
+        sources.train = qobject_cast<TrainCubit *>(router::providedObject(data.router, QStringLiteral("trainCubit")));
+        sources.parts = rowParts(qobject_cast<SetSummaryTables *>(
+            router::providedObject(data.router, QLatin1String(kSetSummaryTablesProvidedKey))));
+        cubit = WorkoutContentCubit::forWorkoutTab(WorkoutViewMode::inactive, std::move(sources));
+    }
+    PageContent page;
+    page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutContentPage.qml"));
+    page.properties.insert(QStringLiteral("content"), QVariant::fromValue(cubit));
+    if (!summary) page.properties.insert(QStringLiteral("topInset"), 130.0);
+    // The navigator outlives the holder and its lists.
+    page.keepAlive = std::shared_ptr<const void>(cubit, [navigator](WorkoutContentCubit *c) {
+        c->close();
+        c->deleteLater();
+    });
+    return page;
+}
+
 // Pops the sheet's own route while it is still on top.
 std::function<void()> closerOf(const RouteData &data) {
     return [close = popOwnRouteAction(data)] { close(QVariant()); };
@@ -124,7 +268,6 @@ const Record &workoutRecordOf(const RouteData &data) {
     return *record;
 }
 
-constexpr const char *kSetEntryViews = "qrc:/qt/qml/Korvella/features/set_entry/view/";
 
 PageContent sheetPage(const char *file, const char *property, QObject *holder, std::shared_ptr<const void> keepAlive) {
     PageContent page;
@@ -221,6 +364,14 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              page.keepAlive = keepUntilRouteGone(cubit);
              return page;
          }},
+        {"WorkoutContentRoute", workoutContentPage},
+        {"WorkoutItemCompletedRoute",
+         [](const RouteData &, const WorkoutPageServices &) {
+             PageContent page;
+             page.source = QUrl(
+                 QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutItemCompletedPage.qml"));
+             return page;
+         }},
         {"ExerciseNotesRoute", [](const RouteData &data, const WorkoutPageServices &) { return exerciseNotesPage(data); }},
         {"WorkoutItemOptionsRoute",
          [](const RouteData &data, const WorkoutPageServices &s) {
@@ -295,7 +446,9 @@ QStringList workoutPageRoutes() {
     return names;
 }
 
-void registerWorkoutPages(router::PageRegistry &pages, const WorkoutPageServices &services) {
+void registerWorkoutPages(router::PageRegistry &pages, const WorkoutPageServices &given) {
+    WorkoutPageServices services = given;
+    services.pages = &pages;
     for (const TrainPageEntry &entry : trainPageEntries()) {
         pages.registerPage(QLatin1String(entry.route),
                            [build = entry.build, services](const RouteData &data) { return build(data, services); });

@@ -36,6 +36,9 @@ struct WorkoutPageServices {
     PersonalRecordCelebrationProtocol *celebration = nullptr;
     // The equipment profiles a shuffle draws from; the registry's when null.
     UserEquipmentProfileServiceProtocol *profiles = nullptr;
+    // The registry the pages are registered with (set by registerWorkoutPages):
+    // a control leading to a route without a page is shown disabled.
+    router::PageRegistry *pages = nullptr;
 };
 
 QStringList workoutPageRoutes();

@@ -1,0 +1,34 @@
+#pragma once
+
+// The icons of the workout list and the Workout tab, as glyphs of the app's
+// icon fonts.
+
+#include "utilities/components/icons/icon_fonts.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace korvella {
+
+class WorkoutListIcons : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(korvella::IconGlyph plus READ plus CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph options READ options CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph dragHandle READ dragHandle CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph dumbbell READ dumbbell CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph bank READ bank CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph edit READ edit CONSTANT)
+
+public:
+    using QObject::QObject;
+    static IconGlyph solid(char32_t codePoint, int size) { return IconFonts::icon(IconStyle::solid, codePoint, size); }
+    IconGlyph plus() const { return solid(0x2B, 18); }
+    IconGlyph options() const { return solid(0xF142, 20); }
+    IconGlyph dragHandle() const { return solid(0xF7A4, 20); }
+    IconGlyph dumbbell() const { return solid(0xF44B, 48); }
+    IconGlyph bank() const { return solid(0xF5FD, 20); }
+    IconGlyph edit() const { return solid(0xF304, 20); }
+};
+
+}  // namespace korvella
