@@ -30,6 +30,12 @@
 #include "features/set_entry/cubit/set_summary_table_model.h"
 #include "features/workout_history/cubit/workout_summary_cubit.h"
 #include "app/pages/workout_history_pages.h"
+#include "app/models/user/user_service_protocol.h"
+#include "utilities/services/user/user_service.h"
+#include "features/workout/cubit/scheduled_workout/add_workout_options_cubit.h"
+#include "features/workout/cubit/scheduled_workout/choose_workout_day_options.h"
+#include "features/workout/cubit/scheduled_workout/workout_options_cubit.h"
+#include "platform/apple/haptics.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -256,6 +262,44 @@ PageContent workoutContentPage(const RouteData &data, const WorkoutPageServices 
     return page;
 }
 
+UserServiceProtocol *usersOf(const WorkoutPageServices &s) {
+    if (s.users) return s.users;
+    try {
+        return di::ServiceLocator::instance().get<UserService>().get();
+    } catch (const std::exception &) {
+        return nullptr;  // not registered: the week starts on Monday
+    }
+}
+
+// Opens the weekday chooser on `router`; the chosen day, or none.
+QCoro::Task<std::optional<WeekDay>> chooseDayOn(QPointer<router::StackRouter> router) {
+    if (!router) co_return std::nullopt;
+    const QVariant result = co_await router->push({QStringLiteral("ChooseWorkoutDayOptionsRoute"), nullptr, {}});
+    if (result.metaType() != QMetaType::fromType<WeekDay>()) co_return std::nullopt;
+    co_return result.value<WeekDay>();
+}
+
+std::function<QCoro::Task<std::optional<WeekDay>>()> dayChooser(const RouteData &data) {
+    QPointer<router::StackRouter> router = qobject_cast<router::StackRouter *>(data.router);
+    return [router] { return chooseDayOn(router); };
+}
+
+// Whether the route of `data` is still the top of its router.
+std::function<bool()> shownCheck(const RouteData &data) {
+    QPointer<router::StackRouter> stack = qobject_cast<router::StackRouter *>(data.router);
+    const QString own = data.declaration.name();
+    return [stack, own] { return stack && stack->top() && stack->top()->name() == own; };
+}
+
+PageContent scheduledSheet(const char *file, const char *property, QObject *holder) {
+    PageContent page;
+    page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/scheduled_workout/") +
+                       QLatin1String(file));
+    page.properties.insert(QLatin1String(property), QVariant::fromValue(holder));
+    page.keepAlive = std::shared_ptr<const void>(holder, [](QObject *o) { o->deleteLater(); });
+    return page;
+}
+
 // Pops the sheet's own route while it is still on top.
 std::function<void()> closerOf(const RouteData &data) {
     return [close = popOwnRouteAction(data)] { close(QVariant()); };
@@ -371,6 +415,36 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              page.source = QUrl(
                  QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutItemCompletedPage.qml"));
              return page;
+         }},
+        {"ChooseWorkoutDayOptionsRoute",
+         [](const RouteData &data, const WorkoutPageServices &s) {
+             const UserServiceProtocol *users = usersOf(s);
+             std::function<void(QVariant)> pop = popOwnRouteAction(data);
+             auto *chooser = new ChooseWorkoutDayOptions(users ? users->firstDayOfWeek() : WeekDay::monday,
+                                                         [pop](WeekDay day) { pop(QVariant::fromValue(day)); });
+             return scheduledSheet("ChooseWorkoutDayOptionsPage.qml", "chooser", chooser);
+         }},
+        {"AddWorkoutOptionsRoute",
+         [](const RouteData &data, const WorkoutPageServices &s) {
+             AddWorkoutOptionsCubit::Services services;
+             services.plans = &s.plans;
+             services.haptics = s.haptics ? s.haptics : &appHaptics();
+             services.chooseDay = dayChooser(data);
+             services.closeSheet = closerOf(data);
+             services.isShown = shownCheck(data);
+             return scheduledSheet("AddWorkoutOptionsPage.qml", "cubit", new AddWorkoutOptionsCubit(std::move(services)));
+         }},
+        {"WorkoutOptionsRoute",
+         [](const RouteData &data, const WorkoutPageServices &s) {
+             const auto &r = workoutRecordOf<router::WorkoutOptionsRouteArgs>(data);
+             WorkoutOptionsCubit::Actions actions;
+             actions.rename = [callback = r.renameAction](QString name) { callback(std::move(name)); };
+             actions.changeDay = [callback = r.changeDayAction](WeekDay day) { callback(day); };
+             actions.duplicate = [callback = r.duplicateAction] { callback(); };
+             actions.remove = [callback = r.deleteAction] { callback(); };
+             WorkoutOptionsCubit::Navigation navigation{.chooseDay = dayChooser(data), .closeSheet = closerOf(data)};
+             auto *cubit = new WorkoutOptionsCubit(s.alert, r.workout.get(), std::move(actions), std::move(navigation));
+             return scheduledSheet("WorkoutOptionsPage.qml", "cubit", cubit);
          }},
         {"ExerciseNotesRoute", [](const RouteData &data, const WorkoutPageServices &) { return exerciseNotesPage(data); }},
         {"WorkoutItemOptionsRoute",

@@ -19,6 +19,12 @@ class WorkoutListIcons : public QObject {
     Q_PROPERTY(korvella::IconGlyph dumbbell READ dumbbell CONSTANT)
     Q_PROPERTY(korvella::IconGlyph bank READ bank CONSTANT)
     Q_PROPERTY(korvella::IconGlyph edit READ edit CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph arrowRight READ arrowRight CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph info READ info CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph calendar READ calendar CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph copy READ copy CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph trash READ trash CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph add READ add CONSTANT)
 
 public:
     using QObject::QObject;
@@ -29,6 +35,12 @@ public:
     IconGlyph dumbbell() const { return solid(0xF44B, 48); }
     IconGlyph bank() const { return solid(0xF5FD, 20); }
     IconGlyph edit() const { return solid(0xF304, 20); }
+    IconGlyph arrowRight() const { return solid(0xF061, 16); }
+    IconGlyph info() const { return solid(0xF05A, 16); }
+    IconGlyph calendar() const { return solid(0xF133, 16); }
+    IconGlyph copy() const { return solid(0xF0C5, 16); }
+    IconGlyph trash() const { return solid(0xF1F8, 16); }
+    IconGlyph add() const { return solid(0x2B, 16); }
 };
 
 }  // namespace korvella
