@@ -24,6 +24,7 @@
 #include "features/workout/cubit/workout_session/workout_session_rest_timer.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
+#include "features/workout/cubit/add_exercises_options.h"
 #include "features/workout/cubit/workout_list_navigator_protocol.h"
 #include "features/workout/cubit/workout_page_cubit/workout_content_cubit.h"
 #include "features/set_entry/cubit/notes_display_content.h"
@@ -174,8 +175,13 @@ public:
                                   .workout = std::move(workout), .workoutSessionItem = std::move(session)}));
     }
     void pushPicker(PickerRequest r) override {
+        pushDetached(router_, pickerRoute(std::move(r)));
+    }
+    static router::RouteValue pickerRoute(PickerRequest r) {
         auto params = std::make_shared<ExercisePageParams>();
-        params->mode = r.swap ? ExerciseMode::swap_exercise : ExerciseMode::add_exercises;
+        params->mode = r.swap          ? ExerciseMode::swap_exercise
+                       : r.newSuperSet ? ExerciseMode::add_superset
+                                       : ExerciseMode::add_exercises;
         params->showSwapPreview = r.swap;
         params->workout = std::move(r.workout);
         params->isSessionWorkout = r.isPastWorkout;
@@ -183,7 +189,7 @@ public:
         params->targetSuperSet = std::move(r.targetSuperSet);
         params->exerciseToSwap = std::move(r.exerciseToSwap);
         params->isPicker = true;
-        pushDetached(router_, router::makeRoute(router::ExercisesRouteArgs{.params = std::move(params)}));
+        return router::makeRoute(router::ExercisesRouteArgs{.params = std::move(params)});
     }
     void pushWorkoutPlans() override { pushDetached(router_, {QStringLiteral("WorkoutPlansRoute"), nullptr, {}}); }
     void pushAddWorkout() override { pushDetached(router_, {QStringLiteral("AddWorkoutOptionsRoute"), nullptr, {}}); }
@@ -282,6 +288,12 @@ QCoro::Task<std::optional<WeekDay>> chooseDayOn(QPointer<router::StackRouter> ro
 std::function<QCoro::Task<std::optional<WeekDay>>()> dayChooser(const RouteData &data) {
     QPointer<router::StackRouter> router = qobject_cast<router::StackRouter *>(data.router);
     return [router] { return chooseDayOn(router); };
+}
+
+// Opens the exercise picker on `router` and completes when it has closed.
+QCoro::Task<void> openPickerOn(QPointer<router::StackRouter> router, WorkoutListNavigatorProtocol::PickerRequest r) {
+    if (!router) co_return;
+    co_await router->push(RouterWorkoutListNavigator::pickerRoute(std::move(r)));
 }
 
 // Whether the route of `data` is still the top of its router.
@@ -414,6 +426,29 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              PageContent page;
              page.source = QUrl(
                  QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutItemCompletedPage.qml"));
+             return page;
+         }},
+        {"AddExercisesOptionsRoute",
+         [](const RouteData &data, const WorkoutPageServices &) {
+             AddExercisesOptions::Args args;
+             if (const auto *r = router::argsAs<router::AddExercisesOptionsRouteArgs>(data.args)) {
+                 args.workout = r->workout;
+                 args.targetSuperSet = r->targetSuperSet;
+                 args.workoutSessionItem = r->workoutSessionItem;
+             }
+             QPointer<router::StackRouter> stack = qobject_cast<router::StackRouter *>(data.router);
+             AddExercisesOptions::Services services;
+             services.openPicker = [stack](WorkoutListNavigatorProtocol::PickerRequest request) {
+                 return openPickerOn(stack, std::move(request));
+             };
+             services.closeSheet = closerOf(data);
+             services.isShown = shownCheck(data);
+             auto *options = new AddExercisesOptions(std::move(services), std::move(args));
+             PageContent page;
+             page.source = QUrl(QStringLiteral(
+                 "qrc:/qt/qml/Korvella/features/workout/view/workout_list/AddExercisesOptionsPage.qml"));
+             page.properties.insert(QStringLiteral("options"), QVariant::fromValue(options));
+             page.keepAlive = std::shared_ptr<const void>(options, [](AddExercisesOptions *o) { o->deleteLater(); });
              return page;
          }},
         {"ChooseWorkoutDayOptionsRoute",

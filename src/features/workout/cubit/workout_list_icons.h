@@ -25,6 +25,7 @@ class WorkoutListIcons : public QObject {
     Q_PROPERTY(korvella::IconGlyph copy READ copy CONSTANT)
     Q_PROPERTY(korvella::IconGlyph trash READ trash CONSTANT)
     Q_PROPERTY(korvella::IconGlyph add READ add CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph link READ link CONSTANT)
 
 public:
     using QObject::QObject;
@@ -41,6 +42,7 @@ public:
     IconGlyph copy() const { return solid(0xF0C5, 16); }
     IconGlyph trash() const { return solid(0xF1F8, 16); }
     IconGlyph add() const { return solid(0x2B, 16); }
+    IconGlyph link() const { return solid(0xF0C1, 16); }
 };
 
 }  // namespace korvella

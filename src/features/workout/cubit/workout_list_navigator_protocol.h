@@ -34,6 +34,7 @@ public:
     // The exercise picker, to add exercises to a superset or to swap one.
     struct PickerRequest {
         bool swap = false;
+        bool newSuperSet = false;   // the chosen exercises become one new superset
         bool isPastWorkout = false;
         std::shared_ptr<Workout> workout;
         std::shared_ptr<WorkoutSessionItem> workoutSessionItem;
