@@ -25,6 +25,7 @@
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 #include "features/workout/cubit/add_exercises_options.h"
+#include "features/workout/cubit/edit_super_set_exercises_cubit.h"
 #include "features/workout/cubit/workout_list_navigator_protocol.h"
 #include "features/workout/cubit/workout_page_cubit/workout_content_cubit.h"
 #include "features/set_entry/cubit/notes_display_content.h"
@@ -290,6 +291,27 @@ std::function<QCoro::Task<std::optional<WeekDay>>()> dayChooser(const RouteData 
     return [router] { return chooseDayOn(router); };
 }
 
+// Closes the route of `data` itself: at once when it is on top, else as soon
+// as the routes above it are gone; never another route.
+std::function<void()> ownRouteCloser(const RouteData &data) {
+    QPointer<router::StackRouter> stack = qobject_cast<router::StackRouter *>(data.router);
+    const QString own = data.declaration.name();
+    return [stack, own] {
+        if (!stack) return;
+        const auto onTop = [stack, own] { return stack && stack->top() && stack->top()->name() == own; };
+        if (onTop()) {
+            stack->pop();
+            return;
+        }
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(stack, &router::StackRouter::changed, stack, [stack, own, onTop, connection] {
+            if (!onTop()) return;
+            QObject::disconnect(*connection);
+            stack->pop();
+        });
+    };
+}
+
 // Opens the exercise picker on `router` and completes when it has closed.
 QCoro::Task<void> openPickerOn(QPointer<router::StackRouter> router, WorkoutListNavigatorProtocol::PickerRequest r) {
     if (!router) co_return;
@@ -426,6 +448,32 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              PageContent page;
              page.source = QUrl(
                  QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutItemCompletedPage.qml"));
+             return page;
+         }},
+        {"EditSuperSetExercisesRoute",
+         [](const RouteData &data, const WorkoutPageServices &s) {
+             const auto &r = workoutRecordOf<router::EditSuperSetExercisesRouteArgs>(data);
+             auto navigator = std::make_shared<RouterWorkoutListNavigator>(data, s.pages);
+             auto *offered = qobject_cast<SetSummaryTables *>(
+                 router::providedObject(data.router, QLatin1String(kSetSummaryTablesProvidedKey)));
+             // Without the Workout tab's tables (a past session's superset) the
+             // editor's tables log nothing: its mode shows no check marks.
+             auto *own = offered ? nullptr : new SetSummaryTables(nullptr, s.app.state().unitSystem);
+             EditSuperSetExercisesCubit::Services services{.store = s.plans,
+                                                           .navigator = navigator.get(),
+                                                           .parts = rowParts(offered ? offered : own),
+                                                           .closeSheet = ownRouteCloser(data)};
+             auto *cubit = new EditSuperSetExercisesCubit(r.workoutSuperSet.get(), r.workoutSessionItem,
+                                                          std::move(services));
+             if (own) own->setParent(cubit);
+             PageContent page;
+             page.source = QUrl(QStringLiteral(
+                 "qrc:/qt/qml/Korvella/features/workout/view/workout_list/EditSuperSetExercisesPage.qml"));
+             page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(cubit));
+             page.keepAlive = std::shared_ptr<const void>(cubit, [navigator](EditSuperSetExercisesCubit *c) {
+                 c->close();
+                 c->deleteLater();
+             });
              return page;
          }},
         {"AddExercisesOptionsRoute",

@@ -4,23 +4,28 @@ import Korvella
 // A workout's items (or a superset's members) as a reorderable list of
 // cards, virtualised, with a header above the first card and the plus button
 // with its blank area below the last. Every row follows the hub's swipe by
-// its own offset; a card let go elsewhere is reordered through the holder.
+// its own offset; a card let go elsewhere asks for the reorder.
 ListView {
     id: root
     objectName: "exerciseListView"
-    required property WorkoutListCubit cubit
+    required property WorkoutListItemsModel rows
+    required property WorkoutListScrollModel scroll
+    property int footerBlankHeight: 400
+    property bool longPressLifts: false
     property Component headerView: null
+    signal reorderRequested(int oldIndex, int newIndex)
+    signal addRequested()
 
-    model: root.cubit.items
+    model: root.rows
     boundsBehavior: Flickable.DragOverBounds
     cacheBuffer: 0
     readonly property WorkoutListIcons icons: WorkoutListIcons {}
 
-    onContentHeightChanged: root.cubit.scroll.setMaxExtent(Math.max(0, root.contentHeight - root.height))
-    Component.onCompleted: root.cubit.scroll.attach(Math.max(0, root.contentHeight - root.height))
-    Component.onDestruction: root.cubit.scroll.detach()
+    onContentHeightChanged: root.scroll.setMaxExtent(Math.max(0, root.contentHeight - root.height))
+    Component.onCompleted: root.scroll.attach(Math.max(0, root.contentHeight - root.height))
+    Component.onDestruction: root.scroll.detach()
     Connections {
-        target: root.cubit.scroll
+        target: root.scroll
         function onScrollRequested(offset: real, durationMs: int) {
             scrollAnimation.to = offset + root.originY;
             scrollAnimation.duration = durationMs;
@@ -63,13 +68,13 @@ ListView {
             active: wrapper.content !== null
             sourceComponent: WorkoutItemRow {
                 row: wrapper.content as WorkoutItemRowContent
-                longPressLifts: root.cubit.showReorderHandles
+                longPressLifts: root.longPressLifts
                 onDropped: function (centerY) {
                     const point = rowLoader.mapToItem(root.contentItem, 0, centerY);
                     let target = root.indexAt(root.width / 2, point.y);
                     if (target < 0) target = point.y < wrapper.y ? 0 : root.count - 1;
                     if (target === wrapper.index) return;
-                    root.cubit.reorder(wrapper.index, target > wrapper.index ? target + 1 : target);
+                    root.reorderRequested(wrapper.index, target > wrapper.index ? target + 1 : target);
                 }
             }
         }
@@ -95,13 +100,13 @@ ListView {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: root.cubit.addExercises()
+                onClicked: root.addRequested()
             }
         }
         Item {
             objectName: "listBlankArea"
             width: 1
-            height: root.cubit.footerBlankHeight * ScreenScale.heightFactor
+            height: root.footerBlankHeight * ScreenScale.heightFactor
         }
     }
 }

@@ -20,7 +20,12 @@ Item {
     ExerciseListView {
         anchors.fill: parent
         visible: root.cubit.hasWorkout
-        cubit: root.cubit
+        rows: root.cubit.items
+        scroll: root.cubit.scroll
+        footerBlankHeight: root.cubit.footerBlankHeight
+        longPressLifts: root.cubit.showReorderHandles
+        onReorderRequested: function (oldIndex, newIndex) { root.cubit.reorder(oldIndex, newIndex) }
+        onAddRequested: root.cubit.addExercises()
         // The header reads this file's ids, which this qmllint cannot follow into a component.
         // qmllint disable unqualified
         headerView: Item {
