@@ -10,6 +10,7 @@
 #include "features/workout/cubit/workout_session/session_fixture.h"
 #include "features/workout/workout_list/recording_list_navigator.h"
 #include "support/notify_checker.h"
+#include "support/view_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -285,5 +286,58 @@ TEST_F(ListRows, TheEmptyStateKnowsWhetherAPlanIsFollowedAndWhichButtonsLeadSome
     EXPECT_TRUE(list->emptyStateHasPlan());
     EXPECT_FALSE(list->hasWorkout());
 }
+
+struct DirectionCase {
+    const char *name;
+    bool rightToLeft;
+};
+void PrintTo(const DirectionCase &c, std::ostream *os) { *os << c.name; }
+class ListDirections : public ListRows, public ::testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(ListDirections, TheWorkoutTabWithASuperSetFollowsTheTextDirection) {
+    auto superSet = WorkoutSuperSet::create(&catalogue);
+    superSet->workoutItemType = WorkoutItemType::superset;
+    superSet->exercises = {exercise(QStringLiteral("curl"), {{12, 10, std::nullopt, false}}),
+                           exercise(QStringLiteral("dip"), {{0, 10, std::nullopt, false}})};
+    auto w = workoutOf({exercise(QStringLiteral("bench"), {{50, 8, std::nullopt, false}}), superSet});
+    w->workoutId = QStringLiteral("w");
+    follow(planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{1, {w}}}));
+    makeList(WorkoutViewMode::inactive, w);
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Rectangle {
+    required property WorkoutListCubit cubit
+    required property bool rtl
+    width: 390; height: 844
+    color: "#2D2D68"
+    LayoutMirroring.enabled: rtl
+    LayoutMirroring.childrenInherit: true
+    WorkoutListView { anchors.fill: parent; cubit: parent.cubit }
+}
+)", {{"cubit", QVariant::fromValue(list.get())}, {"rtl", GetParam().rightToLeft}}));
+    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("superSetTitle")) != nullptr; }));
+    QQuickItem *title = view.item(QStringLiteral("superSetTitle"));
+    QQuickItem *options = view.item(QStringLiteral("workoutItemOptions"));
+    QQuickItem *name = view.item(QStringLiteral("exerciseName"));
+    QQuickItem *box = view.item(QStringLiteral("exerciseMuscleBox"));
+    ASSERT_TRUE(title && options && name && box);
+    const double optionsX = options->mapToScene({0, 0}).x();
+    const double nameX = name->mapToScene({0, 0}).x();
+    const double boxX = box->mapToScene({0, 0}).x();
+    // The texts start next to the tile.
+    const int start = GetParam().rightToLeft ? int(Qt::AlignRight) : int(Qt::AlignLeft);
+    EXPECT_EQ(name->property("effectiveHorizontalAlignment").toInt(), start);
+    EXPECT_EQ(title->property("effectiveHorizontalAlignment").toInt(), start);
+    // The options sit at the end of the line, the muscle tile at its start.
+    EXPECT_EQ(optionsX < nameX, GetParam().rightToLeft);
+    EXPECT_EQ(boxX > nameX, GetParam().rightToLeft);
+    EXPECT_EQ(view.item(QStringLiteral("superSetTitle"))->property("text").toString(), QStringLiteral("Super Set"));
+    view.screenshot(QStringLiteral("workout_list_superset_") + QLatin1String(GetParam().name));
+}
+INSTANTIATE_TEST_SUITE_P(Table, ListDirections,
+                         ::testing::Values(DirectionCase{"LeftToRight", false}, DirectionCase{"RightToLeft", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace korvella::test::workout_list_rows_test

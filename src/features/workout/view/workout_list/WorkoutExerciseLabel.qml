@@ -32,6 +32,8 @@ Row {
             width: parent.width
             text: root.exercise.name
             textFormat: Text.PlainText
+            // Set, so that a right-to-left layout mirrors it.
+            horizontalAlignment: Text.AlignLeft
             font.bold: true
             font.pixelSize: 17 * ScreenScale.fontFactor
             maximumLineCount: 2
@@ -44,6 +46,7 @@ Row {
             width: parent.width
             text: root.exercise.recommendation
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             font.weight: Font.Medium
             font.pixelSize: 14 * ScreenScale.fontFactor
             maximumLineCount: 2

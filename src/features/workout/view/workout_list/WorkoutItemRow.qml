@@ -73,7 +73,9 @@ Item {
 
         Column {
             id: content
-            x: 15 * ScreenScale.widthFactor
+            // The start margin, and room for the icons at the end.
+            x: content.LayoutMirroring.enabled ? card.width - content.width - 15 * ScreenScale.widthFactor
+                                               : 15 * ScreenScale.widthFactor
             y: 10 * ScreenScale.heightFactor
             width: card.width - 30 * ScreenScale.widthFactor - 24 * ScreenScale.widthFactor
             Loader {

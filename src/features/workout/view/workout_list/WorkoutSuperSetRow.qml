@@ -12,6 +12,9 @@ Column {
 
     Text {
         objectName: "superSetTitle"
+        width: root.width
+        // Set, so that a right-to-left layout mirrors it.
+        horizontalAlignment: Text.AlignLeft
         text: Translations.current.text("super_set")
         textFormat: Text.PlainText
         font.bold: true
