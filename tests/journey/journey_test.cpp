@@ -130,6 +130,15 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("trainPage")), "train hub");
     driver.shot(QStringLiteral("train-hub"));
+    // The hub opens on the Workout tab: "start_workout" starts the session,
+    // and the chrome's stop button ends it unsaved while no set is logged.
+    ASSERT_TRUE(driver.click(QStringLiteral("startWorkoutButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "session started");
+    driver.shot(QStringLiteral("workout-started"));
+    ASSERT_TRUE(driver.click(QStringLiteral("stopWorkoutSessionButton")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("stopWorkoutSessionButton")); }),
+                 "session stopped");
+    driver.shot(QStringLiteral("workout-stopped"));
     ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("recentWorkoutCard"), 30000), "history lists a session");
     driver.shot(QStringLiteral("history"));

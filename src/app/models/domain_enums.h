@@ -15,6 +15,7 @@
 #include "core/json.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -22,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace korvella {
 
@@ -483,6 +485,15 @@ template <DomainEnum E>
 QString storedName(E value) {
     const auto name = toString(value);
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+// The stored names of several values, in their order.
+template <DomainEnum E>
+QStringList storedNames(const std::vector<E> &values) {
+    QStringList names;
+    names.reserve(qsizetype(values.size()));
+    for (const E value : values) names << storedName(value);
+    return names;
 }
 
 template <DomainEnum E>

@@ -52,6 +52,20 @@
 #include "features/workout/cubit/workout_session/workout_session_rest_timer.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
+#include "features/workout/cubit/add_exercises_options.h"
+#include "features/workout/cubit/edit_super_set_exercises_cubit.h"
+#include "features/workout/cubit/workout_list_navigator_protocol.h"
+#include "features/workout/cubit/workout_page_cubit/workout_content_cubit.h"
+#include "features/set_entry/cubit/notes_display_content.h"
+#include "features/set_entry/cubit/set_summary_table_model.h"
+#include "features/workout_history/cubit/workout_summary_cubit.h"
+#include "app/pages/workout_history_pages.h"
+#include "app/models/user/user_service_protocol.h"
+#include "utilities/services/user/user_service.h"
+#include "features/workout/cubit/scheduled_workout/add_workout_options_cubit.h"
+#include "features/workout/cubit/scheduled_workout/choose_workout_day_options.h"
+#include "features/workout/cubit/scheduled_workout/workout_options_cubit.h"
+#include "platform/apple/haptics.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -141,6 +155,212 @@ private:
     QPointer<router::StackRouter> router_;
     std::function<void(QVariant)> close_;
 };
+
+// Pushes a route on `router` without waiting for its page to close.
+void pushDetached(const QPointer<router::StackRouter> &router, router::RouteValue route) {
+    if (!router) return;
+    const QString name = route.name;
+    runDetached(
+        [target = router, route = std::move(route)]() -> QCoro::Task<void> {
+            if (!target) co_return;
+            router::RouteValue value = route;
+            auto pushed = target->push(std::move(value));
+            co_await std::move(pushed);
+        },
+        QStringLiteral("workout push ") + name);
+}
+
+// Where the workout list and the Workout tab's buttons lead, on the router
+// that shows the list.
+class RouterWorkoutListNavigator : public WorkoutListNavigatorProtocol {
+public:
+    RouterWorkoutListNavigator(const RouteData &data, router::PageRegistry *pages)
+        : router_(qobject_cast<router::StackRouter *>(data.router)), pages_(pages) {}
+
+    void pushSetEntry(std::shared_ptr<WorkoutItem> item, WorkoutListCubit *list,
+                      std::shared_ptr<WorkoutSessionItem> session, WorkoutViewMode mode) override {
+        if (!item || !list) return;
+        pushDetached(router_, router::makeRoute(router::SetEntryRouteArgs{.workoutViewMode = mode,
+                                                                          .workoutItem = std::move(item),
+                                                                          .workoutSessionItem = std::move(session),
+                                                                          .workoutListCubit = list}));
+    }
+    void pushItemOptions(ItemOptionsRequest r) override {
+        if (!r.workoutItem) return;
+        auto shuffle = r.onShuffle ? r.onShuffle : [](std::shared_ptr<WorkoutExercise>) {};
+        auto swap = r.onSwap ? r.onSwap : [] {};
+        auto remove = r.onDelete ? r.onDelete : [] {};
+        pushDetached(router_, router::makeRoute(router::WorkoutItemOptionsRouteArgs{
+                                  .parentSuperSet = std::move(r.parentSuperSet),
+                                  .workoutItem = std::move(r.workoutItem),
+                                  .onShuffle = std::move(shuffle),
+                                  .onSwap = std::move(swap),
+                                  .onDelete = std::move(remove),
+                                  .workoutViewMode = r.workoutViewMode,
+                                  .workoutSessionItem = std::move(r.workoutSessionItem)}));
+    }
+    void pushAddExercises(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutSessionItem> session) override {
+        pushDetached(router_, router::makeRoute(router::AddExercisesOptionsRouteArgs{
+                                  .workout = std::move(workout), .workoutSessionItem = std::move(session)}));
+    }
+    void pushPicker(PickerRequest r) override {
+        pushDetached(router_, pickerRoute(std::move(r)));
+    }
+    static router::RouteValue pickerRoute(PickerRequest r) {
+        auto params = std::make_shared<ExercisePageParams>();
+        params->mode = r.swap          ? ExerciseMode::swap_exercise
+                       : r.newSuperSet ? ExerciseMode::add_superset
+                                       : ExerciseMode::add_exercises;
+        params->showSwapPreview = r.swap;
+        params->workout = std::move(r.workout);
+        params->isSessionWorkout = r.isPastWorkout;
+        params->workoutSessionItem = std::move(r.workoutSessionItem);
+        params->targetSuperSet = std::move(r.targetSuperSet);
+        params->exerciseToSwap = std::move(r.exerciseToSwap);
+        params->isPicker = true;
+        return router::makeRoute(router::ExercisesRouteArgs{.params = std::move(params)});
+    }
+    void pushWorkoutPlans() override { pushDetached(router_, {QStringLiteral("WorkoutPlansRoute"), nullptr, {}}); }
+    void pushAddWorkout() override { pushDetached(router_, {QStringLiteral("AddWorkoutOptionsRoute"), nullptr, {}}); }
+    void pushWorkoutBank() override { pushDetached(router_, {QStringLiteral("WorkoutBankRoute"), nullptr, {}}); }
+    void pushWorkoutEdit(std::shared_ptr<Workout> workout) override {
+        if (workout) pushDetached(router_, router::makeRoute(router::WorkoutEditRouteArgs{.workout = std::move(workout)}));
+    }
+    bool canOpen(const QString &routeName) const override { return pages_ && pages_->has(routeName); }
+
+private:
+    QPointer<router::StackRouter> router_;
+    router::PageRegistry *pages_;
+};
+
+// The rows' set tables (from `tables`, the Workout tab's when offered) and
+// notes previews.
+WorkoutRowParts rowParts(SetSummaryTables *tables) {
+    WorkoutRowParts parts;
+    if (tables) {
+        QPointer<SetSummaryTables> guarded(tables);
+        parts.setTable = [guarded](std::shared_ptr<WorkoutExercise> exercise, std::shared_ptr<WorkoutSuperSet> superSet,
+                                   WorkoutViewMode mode, QObject *owner) -> QObject * {
+            return guarded ? guarded->make(std::move(exercise), std::move(superSet), mode, owner) : nullptr;
+        };
+        parts.setTableView = QUrl(QLatin1String(kSetEntryViews) + QLatin1String("SetSummaryTable.qml"));
+    }
+    parts.notes = [](std::shared_ptr<WorkoutExercise> exercise, QObject *owner) -> QObject * {
+        return new NotesDisplayContent(std::move(exercise), NotesDisplayContent::workoutListOptions(), {}, owner);
+    };
+    parts.notesView = QUrl(QLatin1String(kSetEntryViews) + QLatin1String("NotesDisplay.qml"));
+    return parts;
+}
+
+// The Workout tab's content, or a past session's summary under the summary
+// page (the route's setting tells them apart).
+PageContent workoutContentPage(const RouteData &data, const WorkoutPageServices &s) {
+    auto navigator = std::make_shared<RouterWorkoutListNavigator>(data, s.pages);
+    const bool summary = data.declaration.meta.contains(QStringLiteral("workout_view_mode"));
+    WorkoutContentCubit::Sources sources{.store = s.plans, .navigator = navigator.get()};
+    WorkoutContentCubit *cubit = nullptr;
+    QObject *provided = router::providedObject(data.router, QLatin1String(summary ? kWorkoutSummaryProvidedKey
+                                                                                   : kWorkoutPageProvidedKey));
+    if (summary) {
+        auto *holder = qobject_cast<WorkoutSummaryCubit *>(provided);
+        if (!holder)
+            throw router::MissingParameterError("The workout summary's content lacks the summary's holder");
+        // The summary's check marks log nothing; its tables follow the app's units.
+        auto *tables = new SetSummaryTables(nullptr, s.app.state().unitSystem);
+        sources.parts = rowParts(tables);
+        const auto &st = holder->state();
+        cubit = WorkoutContentCubit::forSummary(st.workout, st.workoutSessionItem, st.isEditMode, std::move(sources));
+        tables->setParent(cubit);
+        s.app.listen(tables, [tables](const AppState &state) { tables->setUnitSystem(state.unitSystem); });
+        holder->listen(cubit, [cubit](const WorkoutSummaryState &state) {
+            cubit->setSummary(state.workout, state.workoutSessionItem, state.isEditMode);
+        });
+    } else {
+        auto *page = qobject_cast<WorkoutPageCubit *>(provided);
+        if (!page) throw router::MissingParameterError("The Workout tab's content lacks the tab's holder");
+        sources.workoutPage = page;
+        sources.session = &s.session;
+        sources.train = qobject_cast<TrainCubit *>(router::providedObject(data.router, QStringLiteral("trainCubit")));
+        sources.parts = rowParts(qobject_cast<SetSummaryTables *>(
+            router::providedObject(data.router, QLatin1String(kSetSummaryTablesProvidedKey))));
+        cubit = WorkoutContentCubit::forWorkoutTab(WorkoutViewMode::inactive, std::move(sources));
+    }
+    PageContent page;
+    page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutContentPage.qml"));
+    page.properties.insert(QStringLiteral("content"), QVariant::fromValue(cubit));
+    if (!summary) page.properties.insert(QStringLiteral("topInset"), 130.0);
+    // The navigator outlives the holder and its lists.
+    page.keepAlive = std::shared_ptr<const void>(cubit, [navigator](WorkoutContentCubit *c) {
+        c->close();
+        c->deleteLater();
+    });
+    return page;
+}
+
+UserServiceProtocol *usersOf(const WorkoutPageServices &s) {
+    if (s.users) return s.users;
+    try {
+        return di::ServiceLocator::instance().get<UserService>().get();
+    } catch (const std::exception &) {
+        return nullptr;  // not registered: the week starts on Monday
+    }
+}
+
+// Opens the weekday chooser on `router`; the chosen day, or none.
+QCoro::Task<std::optional<WeekDay>> chooseDayOn(QPointer<router::StackRouter> router) {
+    if (!router) co_return std::nullopt;
+    const QVariant result = co_await router->push({QStringLiteral("ChooseWorkoutDayOptionsRoute"), nullptr, {}});
+    if (result.metaType() != QMetaType::fromType<WeekDay>()) co_return std::nullopt;
+    co_return result.value<WeekDay>();
+}
+
+std::function<QCoro::Task<std::optional<WeekDay>>()> dayChooser(const RouteData &data) {
+    QPointer<router::StackRouter> router = qobject_cast<router::StackRouter *>(data.router);
+    return [router] { return chooseDayOn(router); };
+}
+
+// Closes the route of `data` itself: at once when it is on top, else as soon
+// as the routes above it are gone; never another route.
+std::function<void()> ownRouteCloser(const RouteData &data) {
+    QPointer<router::StackRouter> stack = qobject_cast<router::StackRouter *>(data.router);
+    const QString own = data.declaration.name();
+    return [stack, own] {
+        if (!stack) return;
+        const auto onTop = [stack, own] { return stack && stack->top() && stack->top()->name() == own; };
+        if (onTop()) {
+            stack->pop();
+            return;
+        }
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(stack, &router::StackRouter::changed, stack, [stack, own, onTop, connection] {
+            if (!onTop()) return;
+            QObject::disconnect(*connection);
+            stack->pop();
+        });
+    };
+}
+
+// Opens the exercise picker on `router` and completes when it has closed.
+QCoro::Task<void> openPickerOn(QPointer<router::StackRouter> router, WorkoutListNavigatorProtocol::PickerRequest r) {
+    if (!router) co_return;
+    co_await router->push(RouterWorkoutListNavigator::pickerRoute(std::move(r)));
+}
+
+// Whether the route of `data` is still the top of its router.
+std::function<bool()> shownCheck(const RouteData &data) {
+    QPointer<router::StackRouter> stack = qobject_cast<router::StackRouter *>(data.router);
+    const QString own = data.declaration.name();
+    return [stack, own] { return stack && stack->top() && stack->top()->name() == own; };
+}
+
+PageContent scheduledSheet(const char *file, const char *property, QObject *holder) {
+    PageContent page;
+    page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/scheduled_workout/") +
+                       QLatin1String(file));
+    page.properties.insert(QLatin1String(property), QVariant::fromValue(holder));
+    page.keepAlive = std::shared_ptr<const void>(holder, [](QObject *o) { o->deleteLater(); });
+    return page;
+}
 
 // Pops the sheet's own route while it is still on top.
 std::function<void()> closerOf(const RouteData &data) {
@@ -570,6 +790,93 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              page.keepAlive = keepUntilRouteGone(cubit);
              return page;
          }},
+        {"WorkoutContentRoute", workoutContentPage},
+        {"WorkoutItemCompletedRoute",
+         [](const RouteData &, const WorkoutPageServices &) {
+             PageContent page;
+             page.source = QUrl(
+                 QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutItemCompletedPage.qml"));
+             return page;
+         }},
+        {"EditSuperSetExercisesRoute",
+         [](const RouteData &data, const WorkoutPageServices &s) {
+             const auto &r = workoutRecordOf<router::EditSuperSetExercisesRouteArgs>(data);
+             auto navigator = std::make_shared<RouterWorkoutListNavigator>(data, s.pages);
+             auto *offered = qobject_cast<SetSummaryTables *>(
+                 router::providedObject(data.router, QLatin1String(kSetSummaryTablesProvidedKey)));
+             // Without the Workout tab's tables (a past session's superset) the
+             // editor's tables log nothing: its mode shows no check marks.
+             auto *own = offered ? nullptr : new SetSummaryTables(nullptr, s.app.state().unitSystem);
+             EditSuperSetExercisesCubit::Services services{.store = s.plans,
+                                                           .navigator = navigator.get(),
+                                                           .parts = rowParts(offered ? offered : own),
+                                                           .closeSheet = ownRouteCloser(data)};
+             auto *cubit = new EditSuperSetExercisesCubit(r.workoutSuperSet.get(), r.workoutSessionItem,
+                                                          std::move(services));
+             if (own) own->setParent(cubit);
+             PageContent page;
+             page.source = QUrl(QStringLiteral(
+                 "qrc:/qt/qml/Korvella/features/workout/view/workout_list/EditSuperSetExercisesPage.qml"));
+             page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(cubit));
+             page.keepAlive = std::shared_ptr<const void>(cubit, [navigator](EditSuperSetExercisesCubit *c) {
+                 c->close();
+                 c->deleteLater();
+             });
+             return page;
+         }},
+        {"AddExercisesOptionsRoute",
+         [](const RouteData &data, const WorkoutPageServices &) {
+             AddExercisesOptions::Args args;
+             if (const auto *r = router::argsAs<router::AddExercisesOptionsRouteArgs>(data.args)) {
+                 args.workout = r->workout;
+                 args.targetSuperSet = r->targetSuperSet;
+                 args.workoutSessionItem = r->workoutSessionItem;
+             }
+             QPointer<router::StackRouter> stack = qobject_cast<router::StackRouter *>(data.router);
+             AddExercisesOptions::Services services;
+             services.openPicker = [stack](WorkoutListNavigatorProtocol::PickerRequest request) {
+                 return openPickerOn(stack, std::move(request));
+             };
+             services.closeSheet = closerOf(data);
+             services.isShown = shownCheck(data);
+             auto *options = new AddExercisesOptions(std::move(services), std::move(args));
+             PageContent page;
+             page.source = QUrl(QStringLiteral(
+                 "qrc:/qt/qml/Korvella/features/workout/view/workout_list/AddExercisesOptionsPage.qml"));
+             page.properties.insert(QStringLiteral("options"), QVariant::fromValue(options));
+             page.keepAlive = std::shared_ptr<const void>(options, [](AddExercisesOptions *o) { o->deleteLater(); });
+             return page;
+         }},
+        {"ChooseWorkoutDayOptionsRoute",
+         [](const RouteData &data, const WorkoutPageServices &s) {
+             const UserServiceProtocol *users = usersOf(s);
+             std::function<void(QVariant)> pop = popOwnRouteAction(data);
+             auto *chooser = new ChooseWorkoutDayOptions(users ? users->firstDayOfWeek() : WeekDay::monday,
+                                                         [pop](WeekDay day) { pop(QVariant::fromValue(day)); });
+             return scheduledSheet("ChooseWorkoutDayOptionsPage.qml", "chooser", chooser);
+         }},
+        {"AddWorkoutOptionsRoute",
+         [](const RouteData &data, const WorkoutPageServices &s) {
+             AddWorkoutOptionsCubit::Services services;
+             services.plans = &s.plans;
+             services.haptics = s.haptics ? s.haptics : &appHaptics();
+             services.chooseDay = dayChooser(data);
+             services.closeSheet = closerOf(data);
+             services.isShown = shownCheck(data);
+             return scheduledSheet("AddWorkoutOptionsPage.qml", "cubit", new AddWorkoutOptionsCubit(std::move(services)));
+         }},
+        {"WorkoutOptionsRoute",
+         [](const RouteData &data, const WorkoutPageServices &s) {
+             const auto &r = workoutRecordOf<router::WorkoutOptionsRouteArgs>(data);
+             WorkoutOptionsCubit::Actions actions;
+             actions.rename = [callback = r.renameAction](QString name) { callback(std::move(name)); };
+             actions.changeDay = [callback = r.changeDayAction](WeekDay day) { callback(day); };
+             actions.duplicate = [callback = r.duplicateAction] { callback(); };
+             actions.remove = [callback = r.deleteAction] { callback(); };
+             WorkoutOptionsCubit::Navigation navigation{.chooseDay = dayChooser(data), .closeSheet = closerOf(data)};
+             auto *cubit = new WorkoutOptionsCubit(s.alert, r.workout.get(), std::move(actions), std::move(navigation));
+             return scheduledSheet("WorkoutOptionsPage.qml", "cubit", cubit);
+         }},
         {"ExerciseNotesRoute", [](const RouteData &data, const WorkoutPageServices &) { return exerciseNotesPage(data); }},
         {"SetEntryRoute", [](const RouteData &data, const WorkoutPageServices &s) { return setEntryPage(data, s); }},
         {"WorkoutEditRoute", [](const RouteData &data, const WorkoutPageServices &s) { return workoutEditPage(data, s); }},
@@ -714,7 +1021,9 @@ QStringList workoutPageRoutes() {
     return names;
 }
 
-void registerWorkoutPages(router::PageRegistry &pages, const WorkoutPageServices &services) {
+void registerWorkoutPages(router::PageRegistry &pages, const WorkoutPageServices &given) {
+    WorkoutPageServices services = given;
+    services.pages = &pages;
     registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&services.plans));
     for (const TrainPageEntry &entry : trainPageEntries()) {
         pages.registerPage(QLatin1String(entry.route),

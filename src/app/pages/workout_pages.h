@@ -13,7 +13,9 @@ class AppCubit;
 class ExerciseLogService;
 class NavigationCubit;
 class PersonalRecordCelebrationProtocol;
+class Haptics;
 class UserEquipmentProfileServiceProtocol;
+class UserServiceProtocol;
 class WorkoutKeyboardCubit;
 class WorkoutPlanServiceProtocol;
 class WorkoutSessionCubit;
@@ -50,6 +52,13 @@ struct WorkoutPageServices {
     const DataAnalysisServiceProtocol *dataAnalysis = nullptr;
     // Opens the exercise video's web search; null: the search opens nothing.
     UrlLauncherProtocol *urlLauncher = nullptr;
+    // The registry the pages are registered with (set by registerWorkoutPages):
+    // a control leading to a route without a page is shown disabled.
+    router::PageRegistry *pages = nullptr;
+    // The user's first day of the week for the weekday chooser; the
+    // registry's when null (Monday without one).
+    UserServiceProtocol *users = nullptr;
+    Haptics *haptics = nullptr;   // appHaptics() when null
 };
 
 QStringList workoutPageRoutes();

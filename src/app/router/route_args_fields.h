@@ -292,6 +292,7 @@ struct CallbackText<R(A...)> {
         if constexpr (std::is_void_v<X>) return QStringLiteral("void");
         else if constexpr (std::is_enum_v<X>) return QLatin1String(EnumTraits<X>::typeName.data(), qsizetype(EnumTraits<X>::typeName.size()));
         else if constexpr (std::is_same_v<X, int>) return QStringLiteral("int");
+        else if constexpr (std::is_same_v<X, QString>) return QStringLiteral("String");
         else if constexpr (std::is_same_v<X, std::chrono::microseconds>) return QStringLiteral("Duration");
         else if constexpr (requires { typename X::element_type; }) return QLatin1String(TypeName<std::remove_const_t<typename X::element_type>>::value);
         else if constexpr (requires { typename X::value_type; }) return QStringLiteral("Task<") + name<typename X::value_type>() + QLatin1Char('>');

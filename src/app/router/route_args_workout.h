@@ -2,6 +2,7 @@
 
 // Arguments records of the workout, plan, history and set entry routes.
 
+#include "app/models/enums.h"
 #include "app/router/route_args.h"
 
 #include <QtCore/QDateTime>
@@ -150,8 +151,8 @@ struct WorkoutOptionsRouteArgs {
     RouteKey key{};
     Required<std::shared_ptr<Workout>> workout;
     bool isSavedWorkout = false;
-    RouteCallback<void()> renameAction;
-    RouteCallback<void()> changeDayAction;
+    RouteCallback<void(QString)> renameAction;   // with the new name
+    RouteCallback<void(WeekDay)> changeDayAction;   // with the chosen day
     RouteCallback<void()> duplicateAction;
     RouteCallback<void()> deleteAction;
 };

@@ -8,6 +8,8 @@ QtObject {
     property string title: ""
     // Empty: no subtitle line.
     property string subtitle: ""
+    // A choice whose service is not there yet: drawn dimmed, takes no press.
+    property bool disabled: false
 
     signal pressed()
 }

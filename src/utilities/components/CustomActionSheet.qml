@@ -96,6 +96,7 @@ Flickable {
                         color: ColorShades.lighten("#1E213E", 0.3)
                         border.width: 1
                         border.color: ColorShades.lighten("#1E213E", 0.35)
+                        opacity: row.modelData.disabled ? 0.5 : 1
 
                         ColumnLayout {
                             id: texts
@@ -149,6 +150,7 @@ Flickable {
                         MouseArea {
                             objectName: "actionSheetOptionArea_" + row.index
                             anchors.fill: parent
+                            enabled: !row.modelData.disabled
                             onClicked: row.modelData.pressed()
                         }
                     }

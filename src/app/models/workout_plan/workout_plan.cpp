@@ -178,9 +178,12 @@ void WorkoutPlan::goToNextWorkout() {
     notifyListeners();
 }
 
-void WorkoutPlan::moveWorkout(int from, int workoutIndex, int to) {
-    if (schedule.empty()) throw PlanPositionError("WorkoutPlan: no week to move a workout in");
-    const auto &week = schedule.front();
+void WorkoutPlan::moveWorkout(int from, int workoutIndex, int to) { moveWorkout(from, workoutIndex, to, 0); }
+
+void WorkoutPlan::moveWorkout(int from, int workoutIndex, int to, int weekIndex) {
+    if (weekIndex < 0 || weekIndex >= int(schedule.size()))
+        throw PlanPositionError("WorkoutPlan: no week " + std::to_string(weekIndex) + " to move a workout in");
+    const auto &week = schedule[std::size_t(weekIndex)];
     const auto source = week->returnWorkoutPlanDay(from);
     if (!source) throw PlanPositionError("WorkoutPlan: slot " + std::to_string(from) + " holds no day");
     auto &sourceList = source->mutableWorkouts();
@@ -188,24 +191,45 @@ void WorkoutPlan::moveWorkout(int from, int workoutIndex, int to) {
         throw PlanPositionError("WorkoutPlan: no workout " + std::to_string(workoutIndex) + " in slot " +
                                 std::to_string(from));
     }
-    if (from == to) return;  // already there
     if (to < 0 || to > 6) throw PlanPositionError("WorkoutPlan: no slot " + std::to_string(to));
     const WorkoutPtr moved = sourceList[std::size_t(workoutIndex)];
-    auto destination = week->returnWorkoutPlanDay(to);
-    if (!destination) destination = createEmptyWorkoutPlanDay();
-    std::vector<WorkoutPtr> list = destination->workouts();
-    list.push_back(moved);
-    destination->setWorkouts(std::move(list));
-    sourceList.erase(sourceList.begin() + workoutIndex);
-    week->setWorkoutPlanDay(from, source);
-    week->setWorkoutPlanDay(to, destination);
-    if (settings.currentWeekDayIndex == from && settings.currentWorkoutIndex == workoutIndex) {
-        settings.currentWeekDayIndex = to;
-        const auto &placed = destination->workouts();
-        auto it = std::find_if(placed.begin(), placed.end(),
-                               [&](const WorkoutPtr &w) { return w->workoutId == moved->workoutId; });
-        settings.currentWorkoutIndex = it == placed.end() ? 0 : int(it - placed.begin());
+    // The selection is kept by identity: the selected workout may shift
+    // within its day when another one leaves it.
+    const bool inShownWeek = weekIndex == settings.currentWeekIndex;
+    WorkoutPtr selected;
+    if (inShownWeek) {
+        const auto selectedDay = week->returnWorkoutPlanDay(settings.currentWeekDayIndex);
+        if (selectedDay) {
+            const auto &list = selectedDay->workouts();
+            const int at = settings.currentWorkoutIndex;
+            if (at >= 0 && at < int(list.size())) selected = list[std::size_t(at)];
+        }
     }
+    const bool movingSelected = selected == moved && settings.currentWeekDayIndex == from;
+    WorkoutPlanDayPtr destination;
+    if (from == to) {
+        // The same day: the workout goes to the end of it.
+        sourceList.erase(sourceList.begin() + workoutIndex);
+        sourceList.push_back(moved);
+        destination = source;
+        week->setWorkoutPlanDay(from, source);
+    } else {
+        destination = week->returnWorkoutPlanDay(to);
+        if (!destination) destination = createEmptyWorkoutPlanDay();
+        std::vector<WorkoutPtr> list = destination->workouts();
+        list.push_back(moved);
+        destination->setWorkouts(std::move(list));
+        sourceList.erase(sourceList.begin() + workoutIndex);
+        week->setWorkoutPlanDay(from, source);
+        week->setWorkoutPlanDay(to, destination);
+    }
+    if (!inShownWeek || !selected) return;
+    if (movingSelected) settings.currentWeekDayIndex = to;
+    const auto day = week->returnWorkoutPlanDay(settings.currentWeekDayIndex);
+    if (!day) return;
+    const auto &placed = day->workouts();
+    auto it = std::find(placed.begin(), placed.end(), selected);
+    if (it != placed.end()) settings.currentWorkoutIndex = int(it - placed.begin());
 }
 
 WorkoutPlanDayPtr WorkoutPlan::createEmptyWorkoutPlanDay() const {

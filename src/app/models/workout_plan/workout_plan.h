@@ -69,7 +69,12 @@ public:
     void setWorkout(const WorkoutPtr &workout, const QString &workoutId);
     void correctTheIndexes();
     void goToNextWorkout();
+    // Moves a workout of week 0 (see below).
     void moveWorkout(int fromWeekDayIndex, int workoutIndex, int toWeekDayIndex);
+    // Moves workout `workoutIndex` of slot `from` of week `weekIndex` to the
+    // end of slot `to` (the same slot: to its end). The selected workout stays
+    // selected. Throws PlanPositionError for a missing week, day or workout.
+    void moveWorkout(int fromWeekDayIndex, int workoutIndex, int toWeekDayIndex, int weekIndex);
     WorkoutPlanDayPtr createEmptyWorkoutPlanDay() const;
     int returnAverageWorkoutTime() const;
 

@@ -5,9 +5,12 @@
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/clock.h"
 #include "features/train/cubit/train_page_protocol.h"
+#include "features/workout/cubit/workout_list_navigator_protocol.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +41,7 @@ WorkoutListCubit::WorkoutListCubit(WorkoutViewMode mode, std::shared_ptr<Workout
                                                .isTemporaryWorkout = isTemporaryWorkout},
                               parent),
       sources_(sources) {
+    items_.setContentMaker([this](const std::shared_ptr<WorkoutItem> &item, QObject *owner) { return makeRow(item, owner); });
     items_.sync(itemsOf(state().workout), state().forceLoadCount);
     if (sources_.train) {
         subscriptions_.push_back(sources_.train->listenToTrainPage(this, [this](double page) {
@@ -70,6 +74,58 @@ void WorkoutListCubit::stateChanged(const WorkoutListState &before, const Workou
     if (before.workout != after.workout || before.forceLoadCount != after.forceLoadCount) {
         items_.sync(itemsOf(after.workout), after.forceLoadCount);
     }
+    if (before.workoutViewMode != after.workoutViewMode) items_.rebuildContents();
+    items_.setTrainPage(after.trainPage);
+}
+
+QString WorkoutListCubit::keyOf(const WorkoutListState &s) {
+    return s.workout ? s.workout->workoutId.value_or(QString()) : QString();
+}
+
+QObject *WorkoutListCubit::makeRow(const std::shared_ptr<WorkoutItem> &item, QObject *owner) {
+    WorkoutItemRowContent::Context context;
+    context.mode = state().workoutViewMode;
+    context.listMode = sources_.listMode;
+    context.parentSuperSet = sources_.targetSuperSet;
+    context.session = state().workoutSessionItem;
+    context.list = this;
+    context.navigator = sources_.navigator;
+    context.refresh = [self = QPointer<WorkoutListCubit>(this)] {
+        if (self) self->refresh();
+    };
+    context.parts = sources_.parts;
+    return new WorkoutItemRowContent(item, context, owner);
+}
+
+void WorkoutListCubit::addExercises() {
+    if (isClosed() || !sources_.navigator) return;
+    const auto &s = state();
+    if (!sources_.targetSuperSet) {
+        sources_.navigator->pushAddExercises(s.workout, s.workoutSessionItem);
+        return;
+    }
+    WorkoutListNavigatorProtocol::PickerRequest request;
+    request.isPastWorkout = s.workout && s.workout->isPastWorkout;
+    request.workout = s.workout;
+    request.workoutSessionItem = s.workoutSessionItem;
+    request.targetSuperSet = sources_.targetSuperSet;
+    sources_.navigator->pushPicker(std::move(request));
+}
+
+bool WorkoutListCubit::canOpenWorkoutPlans() const {
+    return sources_.navigator && sources_.navigator->canOpen(QStringLiteral("WorkoutPlansRoute"));
+}
+
+bool WorkoutListCubit::canAddWorkout() const {
+    return sources_.navigator && sources_.navigator->canOpen(QStringLiteral("AddWorkoutOptionsRoute"));
+}
+
+void WorkoutListCubit::openWorkoutPlans() {
+    if (!isClosed() && canOpenWorkoutPlans()) sources_.navigator->pushWorkoutPlans();
+}
+
+void WorkoutListCubit::addWorkout() {
+    if (!isClosed() && canAddWorkout()) sources_.navigator->pushAddWorkout();
 }
 
 // A mode switch does not re-read the workout: the next refresh does.

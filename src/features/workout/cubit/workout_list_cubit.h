@@ -10,6 +10,8 @@
 #include "core/cubit.h"
 #include "features/workout/cubit/workout_list_items_model.h"
 #include "features/workout/cubit/workout_list_scroll_model.h"
+#include "features/workout/cubit/workout_item_row_content.h"
+#include "features/workout/cubit/workout_list_row_parts.h"
 #include "features/workout/cubit/workout_list_state.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -23,7 +25,10 @@ class ScheduledTask;
 class Scheduler;
 class TrainPageProtocol;
 class WorkoutPageCubit;
+class WorkoutItem;
+class WorkoutListNavigatorProtocol;
 class WorkoutPlanServiceProtocol;
+class WorkoutSuperSet;
 class WorkoutSessionCubit;
 
 class WorkoutListCubit : public Cubit<WorkoutListState> {
@@ -35,6 +40,18 @@ class WorkoutListCubit : public Cubit<WorkoutListState> {
     KORVELLA_STATE_PROPERTY(bool, isTemporaryWorkout, s.isTemporaryWorkout)
     KORVELLA_STATE_PROPERTY(int, forceLoadCount, s.forceLoadCount)
     KORVELLA_STATE_PROPERTY(bool, showReorderHandles, reorderHandlesIn(s.workoutViewMode))
+    // The header and the empty state follow a swipe between the hub's tabs.
+    KORVELLA_STATE_PROPERTY(double, headerOffset, (1.0 - s.trainPage) * 200)
+    KORVELLA_STATE_PROPERTY(double, emptyStateOffset, (1.0 - s.trainPage) * 200)
+    // The Workout tab's header clears the hub's bar; a summary's does not.
+    KORVELLA_STATE_PROPERTY(bool, headerClearsTopBar, s.workoutSessionItem == nullptr)
+    // The blank area under the plus button, in scaled units.
+    KORVELLA_STATE_PROPERTY(int, footerBlankHeight, s.workoutViewMode == WorkoutViewMode::inactive ? 180 : 400)
+    KORVELLA_STATE_PROPERTY(bool, emptyStateHasPlan, s.workoutPlan != nullptr)
+    KORVELLA_STATE_PROPERTY(bool, showsDragHandles, WorkoutItemRowContent::dragHandleShownIn(s.workoutViewMode))
+    KORVELLA_STATE_PROPERTY(QString, workoutKey, keyOf(s))
+    Q_PROPERTY(bool canOpenWorkoutPlans READ canOpenWorkoutPlans CONSTANT)
+    Q_PROPERTY(bool canAddWorkout READ canAddWorkout CONSTANT)
     Q_PROPERTY(korvella::WorkoutListItemsModel *items READ items CONSTANT)
     Q_PROPERTY(korvella::WorkoutListScrollModel *scroll READ scroll CONSTANT)
 
@@ -49,6 +66,12 @@ public:
         WorkoutPageCubit *workoutPage = nullptr;  // may be null
         WorkoutSessionCubit *session = nullptr;   // may be null
         Scheduler *scheduler = nullptr;           // appScheduler() when null
+        // Where rows, footer and empty state lead; null: nowhere.
+        WorkoutListNavigatorProtocol *navigator = nullptr;
+        WorkoutRowParts parts{};                  // the rows' set tables and notes
+        // The superset whose members the list shows (the superset editor).
+        std::shared_ptr<WorkoutSuperSet> targetSuperSet{};
+        ExerciseListViewMode listMode = ExerciseListViewMode::workout;
     };
 
     // The initial state takes the values as given; the store is not read.
@@ -63,6 +86,14 @@ public:
     Q_INVOKABLE void reorder(int oldIndex, int newIndex);
     Q_INVOKABLE void scrollToTop();
     Q_INVOKABLE void scrollToBottom();
+    // The footer's plus button: the add-exercises sheet, or the picker for
+    // the target superset.
+    Q_INVOKABLE void addExercises();
+    // The empty state's buttons.
+    Q_INVOKABLE void openWorkoutPlans();
+    Q_INVOKABLE void addWorkout();
+    bool canOpenWorkoutPlans() const;
+    bool canAddWorkout() const;
     static bool reorderHandlesIn(WorkoutViewMode mode) {
         return mode == WorkoutViewMode::edit_mode || mode == WorkoutViewMode::edit_workout_summary;
     }
@@ -76,6 +107,8 @@ protected:
 
 private:
     void onSessionState();
+    QObject *makeRow(const std::shared_ptr<WorkoutItem> &item, QObject *owner);
+    static QString keyOf(const WorkoutListState &s);
     Scheduler &scheduler() const;
 
     Sources sources_;

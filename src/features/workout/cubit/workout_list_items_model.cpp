@@ -17,12 +17,15 @@ QVariant WorkoutListItemsModel::data(const QModelIndex &index, int role) const {
     case ItemIdRole: return row.itemId;
     case OrderRole: return row.order;
     case IsSuperSetRole: return row.isSuperSet;
+    case OffsetRole: return rowOffsetAt(trainPage_, index.row());
+    case ContentRole: return QVariant::fromValue(contentAt(index.row()));
     default: return {};
     }
 }
 
 QHash<int, QByteArray> WorkoutListItemsModel::roleNames() const {
-    return {{RowKeyRole, "rowKey"}, {ItemIdRole, "itemId"}, {OrderRole, "order"}, {IsSuperSetRole, "isSuperSet"}};
+    return {{RowKeyRole, "rowKey"}, {ItemIdRole, "itemId"}, {OrderRole, "order"}, {IsSuperSetRole, "isSuperSet"},
+            {OffsetRole, "offset"},   {ContentRole, "content"}};
 }
 
 void WorkoutListItemsModel::sync(const std::vector<std::shared_ptr<WorkoutItem>> &items, int forceLoadCount) {
@@ -39,6 +42,7 @@ void WorkoutListItemsModel::sync(const std::vector<std::shared_ptr<WorkoutItem>>
     for (int i = int(rows_.size()) - 1; i >= 0; --i) {
         if (kept.contains(rows_[std::size_t(i)].itemId)) continue;
         beginRemoveRows({}, i, i);
+        dropContent(rows_[std::size_t(i)]);
         rows_.erase(rows_.begin() + i);
         endRemoveRows();
     }
@@ -64,12 +68,51 @@ void WorkoutListItemsModel::sync(const std::vector<std::shared_ptr<WorkoutItem>>
         }
         Row &row = rows_[std::size_t(target)];
         QList<int> roles;
-        if (row.rowKey != wanted.rowKey) roles << RowKeyRole;
+        if (row.rowKey != wanted.rowKey) roles << RowKeyRole << ContentRole;
         if (row.order != wanted.order) roles << OrderRole;
         if (row.isSuperSet != wanted.isSuperSet) roles << IsSuperSetRole;
+        // A rebuilt row gets a new content; an unchanged one keeps its own.
+        QObject *kept = row.content;
+        const bool rebuilt = row.rowKey != wanted.rowKey || row.item != wanted.item;
+        if (rebuilt) dropContent(row);
         row = wanted;
+        row.content = rebuilt ? nullptr : kept;
+        if (rebuilt && !roles.contains(ContentRole)) roles << ContentRole;
         if (!roles.isEmpty()) Q_EMIT dataChanged(index(target), index(target), roles);
     }
+    // Inserted, removed and moved rows change which rows follow the page.
+    const int moving = std::min(int(rows_.size()), 4);
+    if (moving > 0 && trainPage_ != 1.0) Q_EMIT dataChanged(index(0), index(moving - 1), {OffsetRole});
+}
+
+void WorkoutListItemsModel::dropContent(Row &row) const {
+    if (row.content) row.content->deleteLater();
+    row.content = nullptr;
+}
+
+QObject *WorkoutListItemsModel::contentAt(int index) const {
+    if (index < 0 || index >= int(rows_.size()) || !maker_) return nullptr;
+    auto &row = const_cast<Row &>(rows_[std::size_t(index)]);
+    if (!row.content) row.content = maker_(row.item, const_cast<WorkoutListItemsModel *>(this));
+    return row.content;
+}
+
+void WorkoutListItemsModel::setContentMaker(ContentMaker maker) {
+    maker_ = std::move(maker);
+    rebuildContents();
+}
+
+void WorkoutListItemsModel::rebuildContents() {
+    for (Row &row : rows_) dropContent(row);
+    if (!rows_.empty()) Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1), {ContentRole});
+}
+
+void WorkoutListItemsModel::setTrainPage(double trainPage) {
+    if (trainPage_ == trainPage) return;
+    trainPage_ = trainPage;
+    // Only the first rows follow the page.
+    const int moving = std::min(int(rows_.size()), 4);
+    if (moving > 0) Q_EMIT dataChanged(index(0), index(moving - 1), {OffsetRole});
 }
 
 }  // namespace korvella

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,7 +25,7 @@ class WorkoutListItemsModel : public QAbstractListModel {
     QML_UNCREATABLE("owned by WorkoutListCubit")
 
 public:
-    enum Role { RowKeyRole = Qt::UserRole + 1, ItemIdRole, OrderRole, IsSuperSetRole };
+    enum Role { RowKeyRole = Qt::UserRole + 1, ItemIdRole, OrderRole, IsSuperSetRole, OffsetRole, ContentRole };
     Q_ENUM(Role)
 
     struct Row {
@@ -32,7 +34,14 @@ public:
         int order = 0;
         bool isSuperSet = false;
         std::shared_ptr<WorkoutItem> item;
+        QObject *content = nullptr;   // made by the content maker, owned here
     };
+    // Makes what a row's card shows; called again for a rebuilt row.
+    using ContentMaker = std::function<QObject *(const std::shared_ptr<WorkoutItem> &, QObject *owner)>;
+
+    // The sideways shift of row `index` while the train hub's page is at
+    // `trainPage`: the first four rows follow a swipe by less and less.
+    static double rowOffsetAt(double trainPage, int index) { return (1.0 - trainPage) * std::max(0, 150 - 40 * index); }
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -44,8 +53,20 @@ public:
     void sync(const std::vector<std::shared_ptr<WorkoutItem>> &items, int forceLoadCount);
     const std::vector<Row> &rows() const { return rows_; }
 
+    void setContentMaker(ContentMaker maker);
+    // Every row's content made anew (the list's mode changed).
+    void rebuildContents();
+    void setTrainPage(double trainPage);
+    double trainPage() const { return trainPage_; }
+    // The content of row `row`, made on first use.
+    QObject *contentAt(int row) const;
+
 private:
+    void dropContent(Row &row) const;
+
     std::vector<Row> rows_;
+    ContentMaker maker_;
+    double trainPage_ = 1.0;
 };
 
 }  // namespace korvella

@@ -157,6 +157,39 @@ TEST_F(PlanTest, MovingTheCurrentWorkoutFollowsIt) {
     EXPECT_THROW(p->moveWorkout(2, 0, 4), PlanPositionError);
 }
 
+TEST_F(PlanTest, MovingToTheSameDayPutsTheWorkoutLastAndKeepsTheSelection) {
+    auto p = plan({{2, {"07:00", "12:00", "18:00"}}}, 2, 0);
+    const auto ids = [&] {
+        QStringList out;
+        for (const auto &w : p->returnWorkoutList(2)) out << w->workoutId.value_or(QString());
+        return out;
+    };
+    p->moveWorkout(2, 0, 2);
+    EXPECT_EQ(ids(), QStringList({"tuesday@12:00", "tuesday@18:00", "tuesday@07:00"}));
+    EXPECT_EQ(currentId(*p), QStringLiteral("tuesday@07:00"));
+    EXPECT_EQ(p->settings.currentWorkoutIndex, 2);
+    // Another workout of the selected day moving keeps the selected one selected.
+    p->moveWorkout(2, 0, 2);
+    EXPECT_EQ(ids(), QStringList({"tuesday@18:00", "tuesday@07:00", "tuesday@12:00"}));
+    EXPECT_EQ(currentId(*p), QStringLiteral("tuesday@07:00"));
+    EXPECT_THROW(p->moveWorkout(2, 3, 2), PlanPositionError);
+}
+
+TEST_F(PlanTest, MovingInAGivenWeekLeavesTheOtherWeeksAlone) {
+    Json map{{"schedule", Json::array({weekMap({{1, {"07:00"}}}, 0), weekMap({{1, {"08:00"}}, {3, {"09:00"}}}, 1)})},
+             {"settings", Json{{"current_week_index", 1}, {"current_week_day_index", 1}, {"current_workout_index", 0}}}};
+    auto p = WorkoutPlan::create(&catalogue, &users, map, QStringLiteral("plan-1"));
+    p->moveWorkout(1, 0, 3, 1);
+    EXPECT_EQ(p->schedule[1]->returnWorkoutPlanDay(3)->workouts().size(), 2u);
+    EXPECT_EQ(p->settings.currentWeekDayIndex, 3);
+    EXPECT_EQ(p->settings.currentWorkoutIndex, 0);   // a day keeps its workouts in time order
+    EXPECT_EQ(currentId(*p), QStringLiteral("monday@08:00"));
+    ASSERT_TRUE(p->schedule[0]->returnWorkoutPlanDay(1));
+    EXPECT_EQ(p->schedule[0]->returnWorkoutPlanDay(1)->workouts().size(), 1u);
+    EXPECT_FALSE(p->schedule[0]->returnWorkoutPlanDay(3));
+    EXPECT_THROW(p->moveWorkout(1, 0, 3, 2), PlanPositionError);
+}
+
 TEST_F(PlanTest, ReplacingAWorkoutByIdentifier) {
     auto p = plan({{1, {"07:00"}}, {4, {"09:00", "19:00"}}}, 1, 0);
     auto replacement = Workout::create(&catalogue, &users, Json::parse(R"({"workout_id":"new","reminder_time":"6:00 AM"})"));

@@ -8,16 +8,6 @@ namespace korvella {
 
 namespace exercise_description {
 
-namespace {
-
-QStringList namesOf(const std::vector<SplitCategory> &groups) {
-    QStringList names;
-    for (const SplitCategory g : groups) names << storedName(g);
-    return names;
-}
-
-}  // namespace
-
 std::shared_ptr<const ExerciseItem> forDetail(std::shared_ptr<const ExerciseItem> given,
                                               const ExerciseServiceProtocol &catalogue) {
     if (!given) return given;
@@ -36,11 +26,11 @@ bool showsVideo(bool showVideo, const ExerciseItem *exercise) {
 }
 
 QStringList primaryGroups(const ExerciseItem *exercise) {
-    return exercise ? namesOf(exercise->returnSplitCategoriesFromPrimaryMuscles()) : QStringList();
+    return exercise ? storedNames(exercise->returnSplitCategoriesFromPrimaryMuscles()) : QStringList();
 }
 
 QStringList secondaryGroups(const ExerciseItem *exercise) {
-    return exercise ? namesOf(exercise->returnSplitCategoriesFromSecondaryMuscles()) : QStringList();
+    return exercise ? storedNames(exercise->returnSplitCategoriesFromSecondaryMuscles()) : QStringList();
 }
 
 }  // namespace exercise_description

@@ -16,12 +16,6 @@ constexpr char32_t kTune = 0xE429;      // material tune
 constexpr char32_t kMenu = 0xE5D2;      // material menu
 constexpr char32_t kBookmark = 0xE867;  // material bookmark_border
 
-QStringList namesOf(const std::vector<SplitCategory> &categories) {
-    QStringList names;
-    for (SplitCategory c : categories) names << QString::fromUtf8(toString(c).data(), qsizetype(toString(c).size()));
-    return names;
-}
-
 }  // namespace
 
 WorkoutSettingsCardCubit::WorkoutSettingsCardCubit(Services services, std::shared_ptr<Workout> workout,
@@ -70,11 +64,11 @@ QString WorkoutSettingsCardCubit::targetMuscleTextOf(const WorkoutSettingsCardSt
 }
 
 QStringList WorkoutSettingsCardCubit::primaryOf(const WorkoutSettingsCardState &s) {
-    return s.workout ? namesOf(s.workout->returnSplitCategoriesFromPrimaryMuscles()) : QStringList();
+    return s.workout ? storedNames(s.workout->returnSplitCategoriesFromPrimaryMuscles()) : QStringList();
 }
 
 QStringList WorkoutSettingsCardCubit::secondaryOf(const WorkoutSettingsCardState &s) {
-    return s.workout ? namesOf(s.workout->returnSplitCategoriesFromSecondaryMuscles()) : QStringList();
+    return s.workout ? storedNames(s.workout->returnSplitCategoriesFromSecondaryMuscles()) : QStringList();
 }
 
 QString WorkoutSettingsCardCubit::muscleViewKeyOf(const WorkoutSettingsCardState &s) {

@@ -1,0 +1,142 @@
+#pragma once
+
+// What one card of a workout list shows, decided from its item and the
+// list's mode: an exercise (its label, notes preview and set table) or a
+// superset (its title and one block per member), the options button, the
+// drag handle and the gap below. A new content is made whenever the row is
+// rebuilt (every refresh, every mode switch), so its values are constant.
+
+#include "app/models/domain_enums.h"
+#include "features/workout/cubit/workout_list_row_parts.h"
+#include "features/workout/cubit/workout_list_state.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace korvella {
+
+class WorkoutExercise;
+class WorkoutItem;
+class WorkoutListCubit;
+class WorkoutListNavigatorProtocol;
+class WorkoutSessionItem;
+class WorkoutSuperSet;
+
+// One exercise block: the label's texts and icon, and what follows it.
+class WorkoutExerciseRowContent : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by a workout list row")
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString recommendation READ recommendation CONSTANT)
+    Q_PROPERTY(bool completed READ completed CONSTANT)
+    Q_PROPERTY(QStringList primaryMuscles READ primaryMuscles CONSTANT)
+    Q_PROPERTY(QStringList secondaryMuscles READ secondaryMuscles CONSTANT)
+    Q_PROPERTY(bool showsDetails READ showsDetails CONSTANT)
+    Q_PROPERTY(bool showsNotes READ showsNotes CONSTANT)
+    Q_PROPERTY(QObject *notes READ notes CONSTANT)
+    Q_PROPERTY(QUrl notesView READ notesView CONSTANT)
+    Q_PROPERTY(QObject *setTable READ setTable CONSTANT)
+    Q_PROPERTY(QUrl setTableView READ setTableView CONSTANT)
+
+public:
+    WorkoutExerciseRowContent(std::shared_ptr<WorkoutExercise> exercise, std::shared_ptr<WorkoutSuperSet> parent,
+                              WorkoutViewMode mode, const WorkoutRowParts &parts, QObject *owner);
+
+    // Mode rules, shared with the tests.
+    static bool detailsShownIn(WorkoutViewMode mode) { return mode != WorkoutViewMode::display; }
+    static bool notesShownIn(WorkoutViewMode mode, const QString &notes) {
+        return detailsShownIn(mode) && mode != WorkoutViewMode::inactive && !notes.isEmpty();
+    }
+
+    QString name() const { return name_; }
+    QString recommendation() const { return recommendation_; }
+    bool completed() const { return completed_; }
+    QStringList primaryMuscles() const { return primary_; }
+    QStringList secondaryMuscles() const { return secondary_; }
+    bool showsDetails() const { return showsDetails_; }
+    bool showsNotes() const { return showsNotes_; }
+    QObject *notes() const { return notes_; }
+    QUrl notesView() const { return notesView_; }
+    QObject *setTable() const { return setTable_; }
+    QUrl setTableView() const { return setTableView_; }
+
+private:
+    QString name_;
+    QString recommendation_;
+    bool completed_ = false;
+    QStringList primary_;
+    QStringList secondary_;
+    bool showsDetails_ = false;
+    bool showsNotes_ = false;
+    QObject *notes_ = nullptr;
+    QUrl notesView_;
+    QObject *setTable_ = nullptr;
+    QUrl setTableView_;
+};
+
+class WorkoutItemRowContent : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by a workout list")
+    Q_PROPERTY(bool isSuperSet READ isSuperSet CONSTANT)
+    Q_PROPERTY(bool superSetCompleted READ superSetCompleted CONSTANT)
+    Q_PROPERTY(QVariantList exercises READ exerciseList CONSTANT)
+    Q_PROPERTY(bool showsOptions READ showsOptions CONSTANT)
+    Q_PROPERTY(bool showsDragHandle READ showsDragHandle CONSTANT)
+    Q_PROPERTY(bool showsBottomGap READ showsBottomGap CONSTANT)
+    Q_PROPERTY(bool highlightAsNew READ highlightAsNew CONSTANT)
+    Q_PROPERTY(bool highlightAsSwapped READ highlightAsSwapped CONSTANT)
+
+public:
+    struct Context {
+        WorkoutViewMode mode = WorkoutViewMode::inactive;
+        ExerciseListViewMode listMode = ExerciseListViewMode::workout;
+        std::shared_ptr<WorkoutSuperSet> parentSuperSet;   // the list's target superset
+        std::shared_ptr<WorkoutSessionItem> session;
+        WorkoutListCubit *list = nullptr;                   // handed to set entry
+        WorkoutListNavigatorProtocol *navigator = nullptr;
+        std::function<void()> refresh;                      // after a shuffle, swap or delete
+        WorkoutRowParts parts;
+    };
+
+    WorkoutItemRowContent(std::shared_ptr<WorkoutItem> item, const Context &context, QObject *parent = nullptr);
+
+    static bool optionsShownIn(WorkoutViewMode mode) { return mode != WorkoutViewMode::display; }
+    static bool dragHandleShownIn(WorkoutViewMode mode) {
+        return mode != WorkoutViewMode::display && mode != WorkoutViewMode::workout_summary;
+    }
+
+    bool isSuperSet() const { return superSet_ != nullptr; }
+    bool superSetCompleted() const { return superSetCompleted_; }
+    QList<QObject *> exercises() const { return exercises_; }
+    QVariantList exerciseList() const {
+        QVariantList list;
+        for (QObject *e : exercises_) list << QVariant::fromValue(e);
+        return list;
+    }
+    bool showsOptions() const { return optionsShownIn(context_.mode); }
+    bool showsDragHandle() const { return dragHandleShownIn(context_.mode); }
+    bool showsBottomGap() const { return context_.mode != WorkoutViewMode::display; }
+    bool highlightAsNew() const;
+    bool highlightAsSwapped() const;
+
+    // A tap on the card: set entry in a workout's list, nothing in a superset's.
+    Q_INVOKABLE void tap();
+    Q_INVOKABLE void openOptions();
+
+private:
+    std::shared_ptr<WorkoutItem> item_;
+    std::shared_ptr<WorkoutSuperSet> superSet_;
+    Context context_;
+    bool superSetCompleted_ = false;
+    QList<QObject *> exercises_;
+};
+
+}  // namespace korvella

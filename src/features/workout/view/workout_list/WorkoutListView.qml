@@ -1,0 +1,39 @@
+import QtQuick
+import Korvella
+
+// A workout as a list of cards under its header, or the empty state when
+// there is no workout. The header follows the hub's swipe; on the Workout tab
+// it clears the hub's bar.
+Item {
+    id: root
+    objectName: "workoutListView"
+    required property WorkoutListCubit cubit
+    // The space above the content that the screen's top edge takes.
+    property real topInset: 0
+
+    EmptyWorkoutState {
+        anchors.fill: parent
+        visible: !root.cubit.hasWorkout
+        cubit: root.cubit
+        topInset: root.topInset
+    }
+    ExerciseListView {
+        anchors.fill: parent
+        visible: root.cubit.hasWorkout
+        rows: root.cubit.items
+        scroll: root.cubit.scroll
+        footerBlankHeight: root.cubit.footerBlankHeight
+        longPressLifts: root.cubit.showReorderHandles
+        onReorderRequested: function (oldIndex, newIndex) { root.cubit.reorder(oldIndex, newIndex) }
+        onAddRequested: root.cubit.addExercises()
+        // The header reads this file's ids, which this qmllint cannot follow into a component.
+        // qmllint disable unqualified
+        headerView: Item {
+            objectName: "workoutListHeader"
+            x: root.cubit.headerOffset
+            width: root.width
+            height: root.cubit.headerClearsTopBar ? root.topInset + 127 : 0
+        }
+        // qmllint enable unqualified
+    }
+}

@@ -1,0 +1,186 @@
+// The scheduled-workout sheets: the weekday chooser's order from the user's
+// first day, the options sheet's rename (blanks taken as typed, an empty or
+// cancelled name renames nothing), its delete only when confirmed, and the
+// add-workout sheet's custom workout on a chosen day over the real store.
+
+#include "app/models/workout_plan/workout_plan_week.h"
+#include "features/alert/cubit/alert_protocol.h"
+#include "features/workout/cubit/scheduled_workout/add_workout_options_cubit.h"
+#include "features/workout/cubit/scheduled_workout/choose_workout_day_options.h"
+#include "features/workout/cubit/scheduled_workout/workout_options_cubit.h"
+#include "features/workout/cubit/workout_session/session_fixture.h"
+#include "platform/apple/haptics.h"
+#include "support/await_task.h"
+#include "support/event_loop.h"
+
+#include <gtest/gtest.h>
+
+namespace korvella::test::scheduled_workout_sheets_test {
+namespace {
+
+// Answers every question with the scripted answer and records the titles.
+class ScriptedAlert : public AlertProtocol {
+public:
+    void showAlert(const QString &title, const std::optional<QString> &) override { titles << title; }
+    QCoro::Task<bool> showAlertWithConfirmation(std::vector<AlertButton>, const QString &title,
+                                                const std::optional<QString> &) override {
+        titles << title;
+        co_return confirm;
+    }
+    QCoro::Task<std::optional<QString>> showAlertWithTextField(std::vector<AlertButton>,
+                                                               const std::optional<QString> &initialText,
+                                                               const QString &title, AlertTextFieldOptions) override {
+        titles << title;
+        prefilled = initialText;
+        co_return std::optional<QString>(text);   // a copy: the answer stays for the next question
+    }
+    bool confirm = false;
+    std::optional<QString> text;
+    std::optional<QString> prefilled;
+    QStringList titles;
+};
+
+struct WeekCase {
+    const char *name;
+    WeekDay first;
+    std::vector<WeekDay> order;
+};
+void PrintTo(const WeekCase &c, std::ostream *os) { *os << c.name; }
+using W = WeekDay;
+const WeekCase kWeeks[] = {
+    {"MondayFirst", W::monday, {W::monday, W::tuesday, W::wednesday, W::thursday, W::friday, W::saturday, W::sunday}},
+    {"SundayFirst", W::sunday, {W::sunday, W::monday, W::tuesday, W::wednesday, W::thursday, W::friday, W::saturday}},
+    {"SaturdayFirst", W::saturday, {W::saturday, W::sunday, W::monday, W::tuesday, W::wednesday, W::thursday, W::friday}},
+};
+class Chooser : public ::testing::TestWithParam<WeekCase> {};
+
+struct RenameCase {
+    const char *name;
+    std::optional<QString> answer;
+    bool renamed;
+};
+void PrintTo(const RenameCase &c, std::ostream *os) { *os << c.name; }
+const RenameCase kRenames[] = {
+    {"Typed", QStringLiteral("Leg Day"), true},
+    {"BlanksAsTyped", QStringLiteral("   "), true},
+    {"Empty", QString(), false},
+    {"Cancelled", std::nullopt, false},
+};
+class Rename : public ::testing::TestWithParam<RenameCase> {};
+
+class AddWorkout : public SessionTest {
+protected:
+    void follow(const std::shared_ptr<WorkoutPlan> &plan) {
+        plans->setWorkoutPlans({plan});
+        plans->loadCurrentWorkoutPlan(*plan->planId);
+    }
+    std::unique_ptr<AddWorkoutOptionsCubit> make(std::optional<WeekDay> answer, bool shown = true) {
+        AddWorkoutOptionsCubit::Services s;
+        s.plans = plans.get();
+        s.haptics = &haptics;
+        s.chooseDay = [this, answer]() -> QCoro::Task<std::optional<WeekDay>> {
+            ++asked;
+            co_return answer;
+        };
+        s.closeSheet = [this] { ++closes; };
+        s.isShown = [shown] { return shown; };
+        return std::make_unique<AddWorkoutOptionsCubit>(std::move(s));
+    }
+    RecordingHaptics haptics;
+    int asked = 0;
+    int closes = 0;
+};
+
+}  // namespace
+
+TEST_P(Chooser, ListsSevenDaysFromTheUsersFirstDay) {
+    const auto &c = GetParam();
+    std::optional<WeekDay> chosen;
+    ChooseWorkoutDayOptions chooser(c.first, [&](WeekDay day) { chosen = day; });
+    EXPECT_EQ(chooser.days(), c.order);
+    EXPECT_EQ(chooser.dayNames().size(), 7);
+    EXPECT_EQ(chooser.dayNames().front(), WeekDayExtension::translatedString(c.first));
+    chooser.choose(6);
+    EXPECT_EQ(chosen, c.order.back());
+    chosen.reset();
+    chooser.choose(7);
+    EXPECT_FALSE(chosen);
+}
+INSTANTIATE_TEST_SUITE_P(Table, Chooser, ::testing::ValuesIn(kWeeks),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_P(Rename, TakesTheNameAsTypedAndNothingForNoName) {
+    const auto &c = GetParam();
+    ScriptedAlert alert;
+    alert.text = c.answer;
+    auto workout = std::make_shared<Workout>(nullptr, nullptr);
+    workout->name = QStringLiteral("Push");
+    QStringList names;
+    int closes = 0;
+    WorkoutOptionsCubit cubit(alert, workout, {.rename = [&](QString name) { names << name; }},
+                              {.closeSheet = [&] { ++closes; }});
+    EXPECT_EQ(awaitTask(cubit.renameWorkout()), c.renamed);
+    EXPECT_EQ(alert.prefilled, QStringLiteral("Push"));
+    EXPECT_EQ(names, c.renamed ? QStringList{*c.answer} : QStringList{});
+    cubit.chooseRename();
+    drainEventLoop();
+    EXPECT_EQ(closes, c.renamed ? 1 : 0);   // no name leaves the sheet open
+}
+INSTANTIATE_TEST_SUITE_P(Table, Rename, ::testing::ValuesIn(kRenames),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WorkoutOptions, DeletesOnlyWhenConfirmedAndChangesDayOnlyWithAChoice) {
+    ScriptedAlert alert;
+    int deletes = 0, closes = 0;
+    std::vector<WeekDay> days;
+    std::optional<WeekDay> answer;
+    WorkoutOptionsCubit cubit(alert, nullptr,
+                              {.changeDay = [&](WeekDay d) { days.push_back(d); }, .remove = [&] { ++deletes; }},
+                              {.chooseDay = [&]() -> QCoro::Task<std::optional<WeekDay>> { co_return answer; },
+                               .closeSheet = [&] { ++closes; }});
+    cubit.chooseDelete();
+    drainEventLoop();
+    EXPECT_EQ(deletes, 0);
+    EXPECT_EQ(closes, 1);   // the sheet closes at once; the question stays
+    alert.confirm = true;
+    cubit.chooseDelete();
+    drainEventLoop();
+    EXPECT_EQ(deletes, 1);
+    cubit.chooseChangeDay();
+    drainEventLoop();
+    EXPECT_TRUE(days.empty());
+    EXPECT_EQ(closes, 2);
+    answer = WeekDay::friday;
+    cubit.chooseChangeDay();
+    drainEventLoop();
+    EXPECT_EQ(days, std::vector<WeekDay>{WeekDay::friday});
+    EXPECT_EQ(closes, 3);
+}
+
+TEST_F(AddWorkout, ACustomWorkoutOnAnEmptyDayCreatesThatDay) {
+    follow(planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{1, {workoutNamed(QStringLiteral("Mon"))}}}));
+    generator.empty = [this] { return workoutNamed(QStringLiteral("Custom Workout")); };
+    auto cubit = make(WeekDay::thursday);
+    ASSERT_FALSE(plans->workoutPlan()->schedule.front()->returnWorkoutPlanDay(4));
+    awaitTask(cubit->customWorkoutFlow());
+    const auto day = plans->workoutPlan()->schedule.front()->returnWorkoutPlanDay(4);
+    ASSERT_TRUE(day);
+    ASSERT_EQ(day->workouts().size(), 1u);
+    EXPECT_TRUE(day->workouts().front()->highlightAsNew);
+    EXPECT_EQ(plans->workoutPlan()->settings.currentWeekDayIndex, 4);
+    EXPECT_EQ(haptics.impacts(), QList<HapticImpact>{HapticImpact::Medium});
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(cubit->canCreateAutomaticWorkout());
+}
+
+TEST_F(AddWorkout, NoChoiceOrAClosedSheetCreatesNothingAndNoPlanChangesNothing) {
+    follow(planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {}));
+    awaitTask(make(std::nullopt)->customWorkoutFlow());
+    awaitTask(make(WeekDay::monday, false)->customWorkoutFlow());
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(plans->workoutPlan()->schedule.front()->returnWorkoutPlanDay(1));
+    EXPECT_TRUE(haptics.impacts().isEmpty());
+    EXPECT_EQ(closes, 0);
+}
+
+}  // namespace korvella::test::scheduled_workout_sheets_test
