@@ -11,10 +11,28 @@ using LimitRule = ToolArgumentRule;
 
 constexpr std::array<std::string_view, 2> kMemoryActions = {"update_section", "add_entry"};
 
-constexpr std::array<ToolArgumentLimit, 10> kLimits = {{
+constexpr std::array<ToolArgumentLimit, 20> kLimits = {{
     // create_workout: the target duration shapes the workout only.
     {.tool = "create_workout", .argument = "workout_duration_minutes", .kind = LimitKind::wholeNumber,
-     .rule = LimitRule::clamp, .low = 5, .high = 240, .unit = "minutes"},
+     .rule = LimitRule::clamp, .low = 1, .high = 600, .unit = "minutes"},
+    // create_workout and modify_workout: each exercise's numbers shape the
+    // workout (a timed exercise's reps are seconds, bounded where it is read).
+    {.tool = "create_workout", .argument = "sets", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp, .low = 1,
+     .high = 20},
+    {.tool = "create_workout", .argument = "reps", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp, .low = 1,
+     .high = 100},
+    {.tool = "create_workout", .argument = "rest_seconds", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = 0, .high = 600, .unit = "seconds"},
+    {.tool = "create_workout", .argument = "name", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "create_workout", .argument = "exercise_name", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "modify_workout", .argument = "sets", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp, .low = 1,
+     .high = 20},
+    {.tool = "modify_workout", .argument = "reps", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp, .low = 1,
+     .high = 100},
+    {.tool = "modify_workout", .argument = "rest_seconds", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = 0, .high = 600, .unit = "seconds"},
+    {.tool = "modify_workout", .argument = "name", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "modify_workout", .argument = "exercise_name", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
     // save_trainer_notes: a note is kept to the document's own bound.
     {.tool = "save_trainer_notes", .argument = "notes", .kind = LimitKind::text, .rule = LimitRule::cut, .maxLength = 3000},
     // update_user_memory.
