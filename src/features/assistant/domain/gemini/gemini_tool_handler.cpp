@@ -4,6 +4,7 @@
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/tools/create_workout_tool.h"
+#include "features/assistant/domain/tools/food_logging_tools.h"
 #include "features/assistant/domain/tools/mood_check_in_tool.h"
 #include "features/assistant/domain/tools/save_trainer_notes_tool.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
@@ -38,6 +39,18 @@ constexpr std::array<UserRefusal, 6> kRefusedWithoutUser = {{
 
 std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
     std::vector<GeminiToolHandler::ToolRow> rows;
+    rows.push_back({"log_food", "LogFoodTool.execute", {HandlerInput::arguments, HandlerInput::nutritionService, HandlerInput::userService},
+                    "Failed to log food: ", [](ToolArguments &args) { (void)LogFoodTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return LogFoodTool::execute(std::move(arguments), handler.services().nutrition,
+                                                    handler.services().users);
+                    }});
+    rows.push_back({"scan_food", "ScanFoodTool.execute", {HandlerInput::arguments, HandlerInput::nutritionService, HandlerInput::userService},
+                    "Failed to scan food: ", [](ToolArguments &args) { (void)ScanFoodTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return ScanFoodTool::execute(std::move(arguments), handler.services().nutrition,
+                                                     handler.services().users);
+                    }});
     rows.push_back({"create_workout", "CreateWorkoutTool.execute",
                     {HandlerInput::arguments, HandlerInput::equipmentProfile, HandlerInput::exerciseLogService,
                      HandlerInput::exerciseService, HandlerInput::gamificationService, HandlerInput::planGenerator},

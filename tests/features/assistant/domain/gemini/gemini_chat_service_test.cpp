@@ -82,7 +82,7 @@ TEST(GeminiToolDefinitions, EveryReadBuildsAFreshList) {
 // whose row is still to come.
 TEST(GeminiToolDefinitions, HandlerRowsAreTheDeclaredNamesLessThoseToCome) {
     const QStringList toCome = {
-        "log_food", "scan_food", "get_nutrition_history", "get_calorie_summary", "update_calorie_goal",
+        "get_nutrition_history", "get_calorie_summary", "update_calorie_goal",
         "edit_workout", "query_workouts", "query_exercise_history",
         "suggest_exercises", "get_todays_plan", "log_weight", "get_muscle_balance", "get_recovery_status",
         "get_health_data", "get_weekly_summary", "get_progress_trends", "get_achievements", "compare_performance",
