@@ -605,6 +605,12 @@ QString richCardFactoryFor(const QString &toolName) {
     return {};
 }
 
+QStringList richCardToolNames() {
+    QStringList names;
+    for (const CardRow &row : kCardRows) names << QString::fromLatin1(row.tool);
+    return names;
+}
+
 std::vector<std::shared_ptr<ScannedFood>> foodsOfToolResult(const Json &result) {
     std::vector<std::shared_ptr<ScannedFood>> foods;
     const Json *list = listOrNull(result, "foods");

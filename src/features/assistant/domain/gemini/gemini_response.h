@@ -8,6 +8,7 @@
 #include "features/assistant/domain/gemini/rich_card_factory_protocol.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -87,6 +88,8 @@ public:
 // The card factory for a tool name, as the chat service chooses it; empty
 // for a tool without a card.
 QString richCardFactoryFor(const QString &toolName);
+// The tool names that have a card row, in the order they are tested.
+QStringList richCardToolNames();
 
 // The foods of a log_food or scan_food result as records; throws
 // GeminiResponseShapeError for a result of another shape.
