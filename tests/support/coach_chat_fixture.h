@@ -107,6 +107,7 @@ protected:
         s.plans = &plans;
         s.gamification = &gamification;
         s.equipmentProfiles = [this]() -> UserEquipmentProfileServiceProtocol * { return &profiles; };
+        if (moreServices) moreServices(s);
         return s;
     }
     // Builds and initialises the service (English).
@@ -157,6 +158,8 @@ protected:
     PlanHeld plans;
     HeldProfiles profiles;
     RecordingCardFactory cards;
+    // Adds what a test needs beyond the fakes above (exercises, a generator).
+    std::function<void(GeminiToolHandler::Services &)> moreServices;
     std::unique_ptr<ScriptedModelServer> server;
     std::unique_ptr<GenerativeModelClient> client;
     std::unique_ptr<GeminiChatService> service;

@@ -4,6 +4,10 @@
 #include "features/assistant/domain/gemini/gemini_tool_definitions.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
 #include "support/coach_chat_fixture.h"
+#include "support/coach_fixture_catalogue.h"
+#include "support/scripted_random_source.h"
+#include "utilities/services/workout_plan/generator_fixture.h"
+#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -577,6 +581,46 @@ TEST_F(GeminiChatServiceTest, ALeftOverWorkoutOutcomeDoesNotOutliveItsSend) {
     const ChatSendOutcome out = send(QStringLiteral("Why protein?"));
     ASSERT_TRUE(out.finished) << out.errorText().toStdString();
     EXPECT_TRUE(std::dynamic_pointer_cast<const GeminiTextResponse>(out.response));
+}
+
+// One round: a workout is built, then food is logged. Both run in order, the
+// handler's workout is the new one, and the answer is the food's.
+TEST_F(GeminiChatServiceTest, AWorkoutThenFoodInOneRoundAnswersWithTheFood) {
+    SequentialIds ids{QStringLiteral("gen-")};
+    ScriptedRandom random;
+    UnaskedEquipmentProfiles unasked;
+    CoachFixtureCatalogue catalogue{users, time};
+    WorkoutPlanGeneratorService::Options options;
+    options.clock = &time;
+    options.ids = &ids;
+    options.random = &random;
+    options.appVersion = kTestAppVersion;
+    WorkoutPlanGeneratorService generator(history, catalogue.service(), unasked, users, options);
+    moreServices = [&](GeminiToolHandler::Services &s) {
+        s.exercises = &catalogue.service();
+        s.planGenerator = &generator;
+    };
+    script(steps({
+        streamStep({ev(modelReply(
+            call("create_workout", R"({"workout": {"name": "Core", "explanation": "", "exercises": [{"exercise_name": "Crunch"}]}})", "c1") +
+            "," + call("log_food", R"({"meal_type": "lunch", "food_items": [{"name": "Rice", "calories": 200}]})", "c2")))}),
+        wholeStep(modelReply(R"({"text": "Workout ready and lunch logged."})"),
+                  R"({"functionResponses": [{"name": "create_workout", "id": "c1"}, {"name": "log_food", "id": "c2"}]})"),
+    }));
+    start();
+    const ChatSendOutcome out = send(QStringLiteral("Make me a core workout, I had rice"));
+    ASSERT_TRUE(out.finished) << out.errorText().toStdString();
+    EXPECT_EQ(service->toolRuns(), (std::vector<GeminiToolRun>{{"create_workout", true}, {"log_food", true}}));
+    ASSERT_TRUE(service->toolHandler()->currentWorkout());
+    EXPECT_EQ(service->currentWorkout, service->toolHandler()->currentWorkout());
+    EXPECT_EQ(service->currentWorkout->name, QStringLiteral("Core"));
+    auto food = std::dynamic_pointer_cast<const GeminiNutritionResponse>(out.response);
+    ASSERT_TRUE(food);
+    EXPECT_EQ(food->mealType(), QStringLiteral("lunch"));
+    // The model got the food result without its foods, with the card note.
+    const Json round = bodies()[1]["contents"].back()["parts"];
+    EXPECT_FALSE(round[1]["functionResponse"]["response"].contains("foods"));
+    EXPECT_TRUE(round[1]["functionResponse"]["response"].contains("note"));
 }
 
 }  // namespace gemini_chat_service_test
