@@ -22,6 +22,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -342,15 +343,7 @@ std::shared_ptr<GeminiChatStream> GeminiChatService::sendStreamingWithTracking(Q
     return stream;
 }
 
-QCoro::Task<Json> GeminiChatService::executeOne(ModelFunctionCall call) {
-    trace(QStringLiteral("Gemini tool call: ") + call.name + QLatin1Char('(') + dumpJson(call.args) + QLatin1Char(')'));
-    Json result;
-    std::exception_ptr failure;
-    try {
-        result = co_await toolHandler_->handle(call);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+Json GeminiChatService::recordToolRun(const ModelFunctionCall &call, Json result, std::exception_ptr failure) {
     if (failure) {
         const QString text = errorText(failure);
         trace(QStringLiteral("Tool handler error for ") + call.name + QStringLiteral(": ") + text);
@@ -365,7 +358,7 @@ QCoro::Task<Json> GeminiChatService::executeOne(ModelFunctionCall call) {
     toolRuns_.push_back({call.name, !failed});
     syncWorkoutFromToolHandler();
     trace(QStringLiteral("Tool result for ") + call.name + QStringLiteral(": ") + dumpJson(result));
-    co_return ModelPart::functionResponse(call.name, buildGeminiToolResponse(call.name, result), call.id);
+    return ModelPart::functionResponse(call.name, buildGeminiToolResponse(call.name, result), call.id);
 }
 
 void GeminiChatService::syncWorkoutFromToolHandler() {
@@ -416,9 +409,9 @@ GuardedTask GeminiChatService::runSend(std::shared_ptr<GeminiChatStream> out, Mo
             });
             QObject::connect(raw, &ModelStream::failed, waiter.get(), [waiter](std::exception_ptr e) { waiter->finish(e); });
             QObject::connect(raw, &ModelStream::finished, waiter.get(), [waiter] { waiter->finish(); });
-            out->onCancel_ = [raw, waiter] {
-                raw->cancel();
-                waiter->finish();
+            out->onCancel_ = [guard = QPointer<ModelStream>(raw), weak = std::weak_ptr(waiter)] {
+                if (guard) guard->cancel();
+                if (auto w = weak.lock()) w->finish();
             };
             stream->start();
             if (!waiter->done) co_await qCoro(waiter.get(), &detail::GeminiStreamWaiter::finishedWaiting);
@@ -443,8 +436,16 @@ GuardedTask GeminiChatService::runSend(std::shared_ptr<GeminiChatStream> out, Mo
             std::vector<Json> responses;
             for (const ModelFunctionCall &call : pending) {
                 if (out->isCancelled()) co_return;
-                Json response = co_await executeOne(call);
-                responses.push_back(std::move(response));
+                trace(QStringLiteral("Gemini tool call: ") + call.name + QLatin1Char('(') + dumpJson(call.args) +
+                      QLatin1Char(')'));
+                Json result;
+                std::exception_ptr toolFailure;
+                try {
+                    result = co_await toolHandler_->handle(call);
+                } catch (...) {
+                    toolFailure = std::current_exception();
+                }
+                responses.push_back(recordToolRun(call, std::move(result), toolFailure));
             }
             if (out->isCancelled()) co_return;
             ModelContent batch = GeminiFunctionResponseBatch::build(std::move(responses));

@@ -194,7 +194,9 @@ private:
     friend struct GeminiChatServiceProbe;  // tests
 
     GuardedTask runSend(std::shared_ptr<GeminiChatStream> out, ModelContent userContent);
-    QCoro::Task<Json> executeOne(ModelFunctionCall call);
+    // Keeps a tool's result as the last one, syncs the workout and gives
+    // the function response the model receives.
+    Json recordToolRun(const ModelFunctionCall &call, Json result, std::exception_ptr failure);
     void syncWorkoutFromToolHandler();
     static Json buildGeminiToolResponse(const QString &name, const Json &result);
     GeminiResponsePtr buildTypedResponseFromText(const QString &text);
