@@ -24,6 +24,11 @@ public:
                                                                                     const QDateTime &) const override {
         throw ServiceUnavailable(QStringLiteral("the nutrition service"));
     }
+    std::shared_ptr<NutritionDayLogItem> nutritionDayLogForDate(const QDateTime &) override {
+        throw ServiceUnavailable(QStringLiteral("the nutrition service"));
+    }
+    // Nothing is stored, so nothing is reported as saved.
+    bool saveNutritionDayLog(std::shared_ptr<NutritionDayLogItem>) override { return false; }
 
 private:
     static void skipped(const QString &operation) {

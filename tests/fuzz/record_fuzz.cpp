@@ -66,6 +66,8 @@
 #include "features/assistant/domain/gemini/gemini_system_prompt.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
+#include "features/assistant/domain/gemini/gemini_chat_service.h"
+#include "features/assistant/domain/gemini/gemini_response.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -829,6 +831,35 @@ void toolArguments(std::string_view input) {
     }
 }
 
+// A stored conversation's tool name and result: the byte after the selector
+// picks a tool name of the card table, the rest is the result map. The card
+// and the food step read it; only their documented shape error may end it.
+class RecordingCards : public RichCardFactoryProtocol {
+public:
+    RichCardDataPtr build(const QString &, const Json &) override {
+        ++calls;
+        return nullptr;
+    }
+    int calls = 0;
+};
+
+void typedResponse(std::string_view input) {
+    if (input.empty()) return;
+    const QStringList names = richCardToolNames();
+    const QString tool = names[static_cast<unsigned char>(input[0]) % names.size()];
+    const std::optional<Json> result = parseJson(input.substr(1));
+    if (!result) return;
+    RecordingCards cards;
+    try {
+        (void)GeminiChatService::rebuildRichCardData(&cards, tool, *result);
+    } catch (const GeminiResponseShapeError &) {
+    }
+    try {
+        (void)foodsOfToolResult(*result);
+    } catch (const GeminiResponseShapeError &) {
+    }
+}
+
 using JsonTarget = void (*)(const Json &);
 using TextTarget = void (*)(std::string_view);
 
@@ -874,6 +905,7 @@ const Target kTargets[] = {
     {'5', "function_result", nullptr, functionResultBody},
     {'6', "user_memory", nullptr, userMemory},
     {'7', "tool_arguments", nullptr, toolArguments},
+    {'8', "typed_response", nullptr, typedResponse},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

@@ -62,6 +62,15 @@ public:
         throw NotScripted("generateProgressedWorkoutItems");
     }
     std::shared_ptr<Workout> createEmptyWorkout() override { throw NotScripted("createEmptyWorkout"); }
+    std::shared_ptr<Workout> createWorkoutFromAssistantData(const Json &, QDateTime, ProfilePtr) override {
+        throw NotScripted("createWorkoutFromAssistantData");
+    }
+    std::shared_ptr<WorkoutSuperSet> createWorkoutSuperSetFromAssistantData(const Json &, int) override {
+        throw NotScripted("createWorkoutSuperSetFromAssistantData");
+    }
+    std::shared_ptr<WorkoutExercise> createWorkoutExerciseFromAssistantData(const Json &, int) override {
+        throw NotScripted("createWorkoutExerciseFromAssistantData");
+    }
 };
 
 }  // namespace korvella::test

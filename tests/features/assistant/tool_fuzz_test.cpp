@@ -10,6 +10,7 @@
 // KORVELLA_COACH_FUZZ_ROUNDS runs longer (calls per row).
 
 #include "core/json_parse.h"
+#include "features/assistant/domain/gemini/gemini_tool_definitions.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
 #include "features/assistant/domain/tools/coach_memory_fixture.h"
 #include "features/assistant/domain/tools/mood_check_in_tool.h"
@@ -79,12 +80,23 @@ const std::vector<Json> &hostilePool() {
     return pool;
 }
 
-// The parameter names of a tool: its rows in the limits table, and the keys
-// the tool reads inside them.
+void collectNames(const ModelSchema &schema, QList<std::string> &names) {
+    for (const auto &[name, property] : schema.properties) {
+        if (!names.contains(name.toStdString())) names << name.toStdString();
+        collectNames(property, names);
+    }
+    if (schema.items) collectNames(*schema.items, names);
+}
+
+// The parameter names of a tool: every name its declaration holds, nested
+// ones included, and its rows in the limits table.
 QList<std::string> parameterNames(std::string_view tool) {
     QList<std::string> names;
+    for (const ModelFunctionDeclaration &declaration : GeminiToolDefinitions::allTools()) {
+        if (declaration.name.toStdString() == tool && declaration.parameters) collectNames(*declaration.parameters, names);
+    }
     for (const ToolArgumentLimit &row : toolArgumentLimits()) {
-        if (row.tool == tool) names << std::string(row.argument);
+        if (row.tool == tool && !names.contains(std::string(row.argument))) names << std::string(row.argument);
     }
     return names;
 }
@@ -157,7 +169,15 @@ TEST_F(CoachToolFuzz, HostileArgumentsStayWithinTheLimits) {
                                          std::move(arguments), QString()};
             const long long before = bench::liveBytes.load();
             bench::resetPeak();
-            const Json result = awaitTask(handler.handle(call));
+            Json result;
+            try {
+                result = awaitTask(handler.handle(call));
+            } catch (const ToolArgumentError &error) {
+                // The workout tools' own argument rules, checked before the
+                // tool: the chat service answers the model with the error.
+                ASSERT_TRUE(row.name == "create_workout" || row.name == "modify_workout") << row.name << ": " << error.what();
+                result = toolError(QString::fromUtf8(error.what()));
+            }
             const long long peak = bench::peakBytes.load() - before;
             worstPeak = std::max(worstPeak, peak);
             ASSERT_TRUE(result.is_object()) << row.name;

@@ -31,6 +31,15 @@ public:
         const QDateTime &later, const QDateTime &earlier) const {
         throw std::runtime_error("the nutrition service is not available in this build");
     }
+    // The stored day log of the date's day, else a new empty day log dated
+    // `date` that is not stored yet. Fails without a service (the default).
+    virtual std::shared_ptr<NutritionDayLogItem> nutritionDayLogForDate(const QDateTime &date) {
+        throw std::runtime_error("the nutrition service is not available in this build");
+    }
+    // Stores the day log (in memory and locally; in the cloud for a signed-in
+    // user, not awaited) and notifies. True only when the local write
+    // succeeded; a service that cannot store (the default) answers false.
+    virtual bool saveNutritionDayLog(std::shared_ptr<NutritionDayLogItem> dayLog) { return false; }
 };
 
 }  // namespace korvella

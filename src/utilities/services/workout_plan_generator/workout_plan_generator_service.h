@@ -288,18 +288,18 @@ public:
     };
     std::shared_ptr<Workout> createWorkoutFromAssistantData(const Json &workoutData, QDateTime workoutReminderTime,
                                                             std::shared_ptr<UserEquipmentProfile> equipmentProfile =
-                                                                nullptr);
+                                                                nullptr) override;
     // A superset of the entry's "exercises" (anything but a list is no
     // members; each member must be a map), aligned by createWorkoutSuperSet,
     // at the workout order.
-    SuperSetPtr createWorkoutSuperSetFromAssistantData(const Json &supersetEntry, int workoutOrder);
+    SuperSetPtr createWorkoutSuperSetFromAssistantData(const Json &supersetEntry, int workoutOrder) override;
     // An exercise of the entry's "id" with the sets of its "sets" and the
     // instructions of its "instructions" (none when absent), prefilled from
     // the user's history. An id that is neither a catalogue key nor a custom
     // exercise's becomes a custom exercise item made from the entry's
     // "name", "main_equipment", "primary_target_muscle",
     // "secondary_target_muscles" and "counter_type", which is not saved.
-    ExercisePtr createWorkoutExerciseFromAssistantData(const Json &exerciseEntry, int workoutOrder);
+    ExercisePtr createWorkoutExerciseFromAssistantData(const Json &exerciseEntry, int workoutOrder) override;
     // The entries (a JSON list; anything else counts as empty) the profile
     // allows, in order, as a JSON list: entries that are not maps are
     // dropped; a superset keeps the allowed members of its "exercises" and

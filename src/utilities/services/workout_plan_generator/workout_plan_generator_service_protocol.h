@@ -96,6 +96,22 @@ public:
     // "custom_workout" text, reminder on at 07:00 today, a new id and no
     // equipment profile id.
     virtual std::shared_ptr<Workout> createEmptyWorkout() = 0;
+
+    // What the coach's workout tools build from: a workout of the coach's
+    // workout map ("name", "explanation", "exercises", optional
+    // "target_duration_minutes" as a whole number) at the reminder time,
+    // filtered for the profile when one is given. A value of the wrong kind
+    // throws RecordReadError naming its key; no entry left throws the
+    // generator's no-compatible-exercises error.
+    virtual std::shared_ptr<Workout> createWorkoutFromAssistantData(const Json &workoutData,
+                                                                    QDateTime workoutReminderTime,
+                                                                    ProfilePtr equipmentProfile = nullptr) = 0;
+    // A superset of one entry of such a map, at the workout order.
+    virtual std::shared_ptr<WorkoutSuperSet> createWorkoutSuperSetFromAssistantData(const Json &supersetEntry,
+                                                                                    int workoutOrder) = 0;
+    // An exercise of one entry of such a map, at the workout order.
+    virtual std::shared_ptr<WorkoutExercise> createWorkoutExerciseFromAssistantData(const Json &exerciseEntry,
+                                                                                    int workoutOrder) = 0;
 };
 
 }  // namespace korvella

@@ -3,6 +3,8 @@
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/korvella_logger.h"
+#include "features/assistant/domain/tools/create_workout_tool.h"
+#include "features/assistant/domain/tools/food_logging_tools.h"
 #include "features/assistant/domain/tools/mood_check_in_tool.h"
 #include "features/assistant/domain/tools/save_trainer_notes_tool.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
@@ -37,6 +39,47 @@ constexpr std::array<UserRefusal, 6> kRefusedWithoutUser = {{
 
 std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
     std::vector<GeminiToolHandler::ToolRow> rows;
+    rows.push_back({"log_food", "LogFoodTool.execute", {HandlerInput::arguments, HandlerInput::nutritionService, HandlerInput::userService},
+                    "Failed to log food: ", [](ToolArguments &args) { (void)LogFoodTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return LogFoodTool::execute(std::move(arguments), handler.services().nutrition,
+                                                    handler.services().users);
+                    }});
+    rows.push_back({"scan_food", "ScanFoodTool.execute", {HandlerInput::arguments, HandlerInput::nutritionService, HandlerInput::userService},
+                    "Failed to scan food: ", [](ToolArguments &args) { (void)ScanFoodTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return ScanFoodTool::execute(std::move(arguments), handler.services().nutrition,
+                                                     handler.services().users);
+                    }});
+    rows.push_back({"create_workout", "CreateWorkoutTool.execute",
+                    {HandlerInput::arguments, HandlerInput::equipmentProfile, HandlerInput::exerciseLogService,
+                     HandlerInput::exerciseService, HandlerInput::gamificationService, HandlerInput::planGenerator},
+                    "Failed to create workout: ",
+                    [](ToolArguments &args) {
+                        CreateWorkoutTool::readArguments(args, GeminiToolHandler::workoutArguments(args.arguments()));
+                    },
+                    {},
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<WorkoutToolResult> {
+                        const auto &s = handler.services();
+                        return CreateWorkoutTool::execute(GeminiToolHandler::workoutArguments(arguments),
+                                                          handler.activeEquipmentProfile(), s.exerciseLogs, s.exercises,
+                                                          s.gamification, s.planGenerator,
+                                                          GeminiToolHandler::requestedDuration(arguments));
+                    }});
+    rows.push_back({"modify_workout", "ModifyWorkoutTool.execute",
+                    {HandlerInput::arguments, HandlerInput::equipmentProfile, HandlerInput::exerciseLogService,
+                     HandlerInput::exerciseService, HandlerInput::currentWorkout, HandlerInput::planGenerator},
+                    "Failed to modify workout: ",
+                    [](ToolArguments &args) {
+                        CreateWorkoutTool::readArguments(args, GeminiToolHandler::workoutArguments(args.arguments()));
+                    },
+                    {},
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<WorkoutToolResult> {
+                        const auto &s = handler.services();
+                        return ModifyWorkoutTool::execute(GeminiToolHandler::workoutArguments(arguments),
+                                                          handler.activeEquipmentProfile(), s.exerciseLogs, s.exercises,
+                                                          handler.currentWorkout(), s.planGenerator);
+                    }});
     rows.push_back({"save_trainer_notes", "SaveTrainerNotesTool.execute", {HandlerInput::arguments, HandlerInput::firestore, HandlerInput::userId},
                     "Failed to save trainer notes: ",
                     [](ToolArguments &args) { SaveTrainerNotesTool::readArguments(args); },
@@ -110,6 +153,14 @@ std::optional<int> GeminiToolHandler::targetDuration(const Json &arguments) {
                                 QStringLiteral("workout_duration_minutes must be a whole number."));
     }
     return int(*reader.wholeNumber("workout_duration_minutes"));
+}
+
+std::optional<double> GeminiToolHandler::requestedDuration(const Json &arguments) {
+    if (!arguments.is_object() || !arguments.contains("workout_duration_minutes")) return std::nullopt;
+    const Json &raw = arguments["workout_duration_minutes"];
+    if (raw.is_null()) return std::nullopt;
+    (void)targetDuration(arguments);  // the same kind rules
+    return raw.get<double>();
 }
 
 QString GeminiToolHandler::inputCapability(ToolInput input) {

@@ -127,16 +127,20 @@ public:
     // a value that is not a whole number throws ToolArgumentError; clamped
     // by its row of the limits.
     static std::optional<int> targetDuration(const Json &arguments);
+    // The duration as received (checked to be a whole number); none when
+    // absent or null.
+    static std::optional<double> requestedDuration(const Json &arguments);
+
+    // The profile of the current workout, else of the active plan, else
+    // "all_equipment", from the equipment profile service; null when the
+    // lookup fails or the service is not in this build.
+    std::shared_ptr<UserEquipmentProfile> activeEquipmentProfile() const;
 
 private:
     friend struct GeminiToolHandlerProbe;  // tests
 
     bool hasUser() const { return userId_ && !userId_->isEmpty(); }
     bool hasInput(ToolInput input) const;
-    // The profile of the current workout, else of the active plan, else
-    // "all_equipment", from the equipment profile service; null when the
-    // lookup fails or the service is not in this build.
-    std::shared_ptr<UserEquipmentProfile> activeEquipmentProfile() const;
 
     Services services_;
     std::optional<QString> userId_;

@@ -1,6 +1,7 @@
 #include "features/assistant/domain/tools/tool_argument_limits.h"
 
 #include <array>
+#include <limits>
 
 namespace korvella {
 
@@ -9,12 +10,59 @@ namespace {
 using LimitKind = ToolArgumentKind;
 using LimitRule = ToolArgumentRule;
 
+// Food estimates below 0 are read and then normalised to 0 by the record.
+constexpr double kNoLowerBound = -std::numeric_limits<double>::max();
+
 constexpr std::array<std::string_view, 2> kMemoryActions = {"update_section", "add_entry"};
 
-constexpr std::array<ToolArgumentLimit, 10> kLimits = {{
+constexpr std::array<ToolArgumentLimit, 36> kLimits = {{
+    // log_food and scan_food: at most 50 foods; each food's own bounds are
+    // checked by the tools, naming the item.
+    {.tool = "log_food", .argument = "food_items", .kind = LimitKind::list, .maxLength = 50},
+    {.tool = "log_food", .argument = "meal_type", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "log_food", .argument = "name", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "log_food", .argument = "quantity_string", .kind = LimitKind::text, .maxLength = 100},
+    {.tool = "log_food", .argument = "calories", .kind = LimitKind::number, .rule = LimitRule::refuse,
+     .low = kNoLowerBound, .high = 10000, .unit = "kcal"},
+    {.tool = "log_food", .argument = "protein", .kind = LimitKind::number, .rule = LimitRule::refuse,
+     .low = kNoLowerBound, .high = 1000, .unit = "g"},
+    {.tool = "log_food", .argument = "carbs", .kind = LimitKind::number, .rule = LimitRule::refuse,
+     .low = kNoLowerBound, .high = 1000, .unit = "g"},
+    {.tool = "log_food", .argument = "fats", .kind = LimitKind::number, .rule = LimitRule::refuse,
+     .low = kNoLowerBound, .high = 1000, .unit = "g"},
+    {.tool = "scan_food", .argument = "food_items", .kind = LimitKind::list, .maxLength = 50},
+    {.tool = "scan_food", .argument = "name", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "scan_food", .argument = "quantity_string", .kind = LimitKind::text, .maxLength = 100},
+    {.tool = "scan_food", .argument = "quantity", .kind = LimitKind::text, .maxLength = 100},
+    {.tool = "scan_food", .argument = "calories", .kind = LimitKind::number, .rule = LimitRule::refuse,
+     .low = kNoLowerBound, .high = 10000, .unit = "kcal"},
+    {.tool = "scan_food", .argument = "protein", .kind = LimitKind::number, .rule = LimitRule::refuse,
+     .low = kNoLowerBound, .high = 1000, .unit = "g"},
+    {.tool = "scan_food", .argument = "carbs", .kind = LimitKind::number, .rule = LimitRule::refuse,
+     .low = kNoLowerBound, .high = 1000, .unit = "g"},
+    {.tool = "scan_food", .argument = "fats", .kind = LimitKind::number, .rule = LimitRule::refuse,
+     .low = kNoLowerBound, .high = 1000, .unit = "g"},
     // create_workout: the target duration shapes the workout only.
     {.tool = "create_workout", .argument = "workout_duration_minutes", .kind = LimitKind::wholeNumber,
-     .rule = LimitRule::clamp, .low = 5, .high = 240, .unit = "minutes"},
+     .rule = LimitRule::clamp, .low = 1, .high = 600, .unit = "minutes"},
+    // create_workout and modify_workout: each exercise's numbers shape the
+    // workout (a timed exercise's reps are seconds, bounded where it is read).
+    {.tool = "create_workout", .argument = "sets", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp, .low = 1,
+     .high = 20},
+    {.tool = "create_workout", .argument = "reps", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp, .low = 1,
+     .high = 100},
+    {.tool = "create_workout", .argument = "rest_seconds", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = 0, .high = 600, .unit = "seconds"},
+    {.tool = "create_workout", .argument = "name", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "create_workout", .argument = "exercise_name", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "modify_workout", .argument = "sets", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp, .low = 1,
+     .high = 20},
+    {.tool = "modify_workout", .argument = "reps", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp, .low = 1,
+     .high = 100},
+    {.tool = "modify_workout", .argument = "rest_seconds", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = 0, .high = 600, .unit = "seconds"},
+    {.tool = "modify_workout", .argument = "name", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "modify_workout", .argument = "exercise_name", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
     // save_trainer_notes: a note is kept to the document's own bound.
     {.tool = "save_trainer_notes", .argument = "notes", .kind = LimitKind::text, .rule = LimitRule::cut, .maxLength = 3000},
     // update_user_memory.

@@ -75,6 +75,8 @@ public:
     const ToolArgumentLimit &row(std::string_view name) const;
 
     const std::string &tool() const { return tool_; }
+    // The whole map being read.
+    const Json &arguments() const { return arguments_; }
 
     // What was handed out, in order: every value a tool took from here.
     struct Read {

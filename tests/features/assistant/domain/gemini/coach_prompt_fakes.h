@@ -66,6 +66,22 @@ public:
         }
         return out;
     }
+    // The held day log of the date's day, else a new one (not held until saved).
+    std::shared_ptr<NutritionDayLogItem> nutritionDayLogForDate(const QDateTime &date) override {
+        ++dayLogReads;
+        for (const auto &log : logs) {
+            if (log->dateCreated.dateTime().toLocalTime().date() == date.toLocalTime().date()) return log;
+        }
+        auto log = std::make_shared<NutritionDayLogItem>();
+        log->dateCreated = StoredDateTime(date);
+        return log;
+    }
+    bool saveNutritionDayLog(std::shared_ptr<NutritionDayLogItem> log) override {
+        ++saves;
+        if (!saveSucceeds) return false;
+        if (std::find(logs.begin(), logs.end(), log) == logs.end()) logs.push_back(log);
+        return true;
+    }
     // A day log of one breakfast entry.
     void add(const QDateTime &date, double calories, double protein) {
         auto log = std::make_shared<NutritionDayLogItem>();
@@ -77,6 +93,9 @@ public:
         logs.push_back(log);
     }
     std::vector<std::shared_ptr<NutritionDayLogItem>> logs;
+    bool saveSucceeds = true;
+    int saves = 0;
+    int dayLogReads = 0;
 };
 
 class HeldBody : public BodyTrackingServiceProtocol {

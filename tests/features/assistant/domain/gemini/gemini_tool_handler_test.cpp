@@ -201,7 +201,8 @@ TEST_F(GeminiToolHandlerTest, WorkoutArgumentRules) {
     EXPECT_THROW(awaitTask(h.handle(callOf("modify_workout", {{"workout", 3}}))), ToolArgumentError);
     EXPECT_THROW(awaitTask(h.handle(callOf("create_workout", {{"workout_duration_minutes", 30.5}}))),
                  ToolArgumentError);
-    EXPECT_EQ(awaitTask(h.handle(callOf("create_workout", inside))), errorOf("Unknown tool: create_workout"));
+    EXPECT_EQ(awaitTask(h.handle(callOf("create_workout", inside))),
+              errorOf("Failed to create workout: the exercise log service is not available in this build"));
 }
 
 struct DurationCase {
@@ -219,8 +220,8 @@ const DurationCase kDurations[] = {
     {"Fraction", 30.5, std::nullopt, true},
     {"Text", "30", std::nullopt, true},
     {"Flag", true, std::nullopt, true},
-    {"ClampedUp", 1, 5},
-    {"ClampedDown", 1e308, 240},
+    {"ClampedUp", -3, 1},
+    {"ClampedDown", 1e308, 600},
     {"Infinity", std::numeric_limits<double>::infinity(), std::nullopt, true},
 };
 
