@@ -1,0 +1,214 @@
+#include "features/assistant/domain/tools/coach_tools_fixture.h"
+
+#include "di/no_nutrition_service.h"
+
+namespace training_analytics_tools_test {
+
+using namespace korvella;
+using namespace korvella::test;
+
+class TrainingAnalytics : public CoachToolsTest {
+protected:
+    void session(const QDateTime &start, const char *muscles, int seconds = 3600, Json sets = Json::object()) {
+        history.session(QStringLiteral("w"), start, QString::fromUtf8(muscles), seconds);
+        history.workoutSessions()->back()->completedSets = std::move(sets);
+    }
+    static Json groupsOf(const Json &result) {
+        Json out = Json::object();
+        for (const Json &entry : result["muscle_distribution"]) out[entry["muscle_group"].get<std::string>()] = entry["sessions"];
+        return out;
+    }
+    static std::vector<std::string> groupOrder(const Json &result) {
+        std::vector<std::string> out;
+        for (const Json &entry : result["muscle_distribution"]) out.push_back(entry["muscle_group"].get<std::string>());
+        return out;
+    }
+};
+
+TEST_F(TrainingAnalytics, MuscleBalanceWithoutSessionsListsTheSixGroupsInTheirOrder) {
+    session(time.now().addDays(-15), "Chest");  // outside the 14 days
+    const Json result = call("get_muscle_balance");
+    EXPECT_EQ(result["status"], "success");
+    EXPECT_EQ(result["period_days"], 14);
+    EXPECT_EQ(result["total_sessions"], 0);
+    EXPECT_EQ(groupOrder(result), (std::vector<std::string>{"chest", "back", "shoulders", "legs", "arms", "core"}));
+    EXPECT_EQ(result["most_trained"], "chest");
+    EXPECT_EQ(result["least_trained"], "core");
+    EXPECT_EQ(result["raw_frequency"], Json::object());
+}
+
+struct BalanceCase {
+    const char *name;
+    const char *muscles;
+    Json raw;
+    Json groups;
+    const char *most;
+};
+void PrintTo(const BalanceCase &c, std::ostream *os) { *os << c.name; }
+
+const BalanceCase kBalanceCases[] = {
+    {"English", "Chest, Triceps", Json{{"chest", 1}, {"triceps", 1}},
+     Json{{"chest", 1}, {"back", 0}, {"shoulders", 0}, {"legs", 0}, {"arms", 0}, {"core", 0}}, "chest"},
+    {"TwoBackNames", "Lower back, Middle back", Json{{"lower back", 1}, {"middle back", 1}},
+     Json{{"back", 2}, {"chest", 0}, {"shoulders", 0}, {"legs", 0}, {"arms", 0}, {"core", 0}}, "back"},
+    // Sessions saved in another language count by category.
+    {"German", "Brust, Trizeps", Json{{"chest", 1}, {"triceps", 1}},
+     Json{{"chest", 1}, {"back", 0}, {"shoulders", 0}, {"legs", 0}, {"arms", 0}, {"core", 0}}, "chest"},
+    {"ArabicComma", "Chest\xD8\x8C Back", Json{{"chest", 1}, {"back", 1}},
+     Json{{"chest", 1}, {"back", 1}, {"shoulders", 0}, {"legs", 0}, {"arms", 0}, {"core", 0}}, "chest"},
+};
+
+class MuscleBalanceTable : public TrainingAnalytics, public ::testing::WithParamInterface<BalanceCase> {};
+
+TEST_P(MuscleBalanceTable, CountsGroupsByTheirWord) {
+    session(time.now().addDays(-13), GetParam().muscles);
+    const Json result = call("get_muscle_balance");
+    EXPECT_EQ(result["total_sessions"], 1);
+    EXPECT_EQ(result["raw_frequency"], GetParam().raw);
+    EXPECT_EQ(groupsOf(result), GetParam().groups);
+    EXPECT_EQ(groupOrder(result).front(), GetParam().most);
+    EXPECT_EQ(result["most_trained"], GetParam().most);
+    EXPECT_EQ(result["least_trained"], "core");
+}
+INSTANTIATE_TEST_SUITE_P(Table, MuscleBalanceTable, ::testing::ValuesIn(kBalanceCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TrainingAnalytics, MuscleBalanceCountsANameListedTwiceTwice) {
+    session(hoursAgo(5), "Chest, Chest");
+    session(hoursAgo(30), "Quads, Abs, Core");
+    const Json result = call("get_muscle_balance");
+    EXPECT_EQ(result["raw_frequency"], (Json{{"chest", 2}, {"quads", 1}, {"abs", 1}, {"core", 1}}));
+    EXPECT_EQ(groupOrder(result), (std::vector<std::string>{"chest", "core", "back", "shoulders", "legs", "arms"}));
+}
+
+struct RecoveryCase {
+    double hours;
+    long long whole;
+    const char *status;
+};
+
+TEST_F(TrainingAnalytics, RecoveryStatusByHoursSinceTheLatestSession) {
+    const RecoveryCase cases[] = {
+        {23 + 59 / 60.0, 23, "fatigued"}, {24, 24, "recovering"}, {71, 71, "almost_recovered"}, {72, 72, "recovered"}};
+    for (const RecoveryCase &c : cases) {
+        history.workoutSessions()->clear();
+        session(hoursAgo(c.hours + 24), "Chest");  // the earlier session of the same muscle
+        session(hoursAgo(c.hours), "Chest");
+        const Json result = call("get_recovery_status");
+        ASSERT_EQ(result["muscle_recovery"].size(), 1u) << c.hours;
+        EXPECT_EQ(result["muscle_recovery"][0],
+                  (Json{{"muscle_group", "chest"}, {"hours_since_last_trained", c.whole}, {"status", c.status}}))
+            << c.hours;
+    }
+}
+
+TEST_F(TrainingAnalytics, RecoveryStatusCountsTheWindowsAndSortsByHours) {
+    session(hoursAgo(100), "Legs");
+    session(hoursAgo(80), "");
+    session(hoursAgo(10), "Chest, Brust, Trizeps", 89);
+    EXPECT_EQ(call("get_recovery_status")["ready_to_train"], true);
+    session(hoursAgo(2), "Back", 29 * 60 + 29);
+    session(hoursAgo(200), "Arms");  // outside the seven days
+    const Json result = call("get_recovery_status");
+    EXPECT_EQ(result["sessions_last_3_days"], 2);
+    EXPECT_EQ(result["sessions_last_7_days"], 4);
+    EXPECT_EQ(result["total_recent_minutes"], 1 + 29);
+    EXPECT_EQ(result["ready_to_train"], false);
+    std::vector<std::string> order;
+    for (const Json &m : result["muscle_recovery"]) order.push_back(m["muscle_group"].get<std::string>());
+    EXPECT_EQ(order, (std::vector<std::string>{"back", "chest", "triceps", "legs"}));
+}
+
+TEST_F(TrainingAnalytics, WeeklySummaryStartsOnSunday) {
+    users.user->korvella->currentStreak = 4;
+    users.user->korvella->totalXp = 300;
+    users.user->korvella->weeklyXp = 120;
+    // Sunday 10:00, the day summer time starts.
+    time.setNow(berlin(2024, 3, 31, 10, 0));
+    session(berlin(2024, 3, 30, 23, 30), "Chest");  // Saturday: last week
+    session(berlin(2024, 3, 31, 0, 0), "Chest", 89, Json{{"s1", 1}, {"s2", 1}});
+    session(berlin(2024, 3, 31, 9, 0), "Back", 29);
+    nutrition.add(berlin(2024, 3, 31, 8, 0), 2001.4, 100.4);
+    nutrition.add(berlin(2024, 3, 31, 9, 0), 1500.6, 50.5);
+    auto water = std::make_shared<NutritionDayLogItem>();  // water only: no day with logs
+    water->dateCreated = StoredDateTime(berlin(2024, 3, 31, 9, 30));
+    nutrition.logs.push_back(water);
+    const Json result = call("get_weekly_summary");
+    EXPECT_EQ(result, (Json{{"status", "success"},
+                            {"workout_count", 2},
+                            {"total_workout_minutes", 1},
+                            {"total_sets", 2},
+                            {"days_nutrition_logged", 2},
+                            {"avg_daily_calories", 1751},
+                            {"avg_daily_protein", 75}, // (100 + 51) / 2, cut
+                            {"current_streak", 4},
+                            {"total_xp", 300},
+                            {"weekly_xp", 120},
+                            {"rank", "grinder"}}));
+    // On Saturday the week reaches back to the Sunday before.
+    time.setNow(berlin(2024, 4, 6, 22, 0));
+    EXPECT_EQ(call("get_weekly_summary")["workout_count"], 2);
+    time.setNow(berlin(2024, 4, 7, 0, 30));
+    EXPECT_EQ(call("get_weekly_summary")["workout_count"], 0);
+}
+
+TEST_F(TrainingAnalytics, ComparePerformanceSetsMondayWeeksSideBySide) {
+    // Tuesday 2024-04-02: this week from Monday 00:00; last week from 7 x 24
+    // hours before, which is Sunday 23:00 in winter time.
+    session(berlin(2024, 3, 24, 22, 30), "Chest");  // before last week
+    session(berlin(2024, 3, 24, 23, 30), "Chest", 600, Json{{"a", 1}});
+    session(berlin(2024, 3, 27, 18, 0), "Back", 1200);
+    session(berlin(2024, 4, 1, 0, 0), "Legs", 1800);  // at this week's start: both weeks
+    nutrition.add(berlin(2024, 3, 26, 12, 0), 2000, 100);
+    nutrition.add(berlin(2024, 4, 1, 12, 0), 2500, 100);
+    const Json result = call("compare_performance");
+    EXPECT_EQ(result["this_week"], (Json{{"workouts", 1}, {"total_minutes", 30}, {"total_sets", 0}, {"avg_daily_calories", 2500}}));
+    EXPECT_EQ(result["last_week"], (Json{{"workouts", 3}, {"total_minutes", 60}, {"total_sets", 1}, {"avg_daily_calories", 2000}}));
+    EXPECT_EQ(result["changes"],
+              (Json{{"workouts_diff", -2}, {"minutes_diff", -30}, {"sets_diff", -1}, {"avg_calories_diff", 500}}));
+}
+
+TEST_F(TrainingAnalytics, AStreakNotLoadedIsAFailure) {
+    users.user.reset();
+    EXPECT_EQ(call("get_weekly_summary"),
+              (Json{{"status", "error"}, {"message", "Failed to get weekly summary: user not loaded"}}));
+}
+
+// A tool whose service this build lacks names it, never answering as if the
+// user had no data.
+struct AbsentCase {
+    const char *tool;
+    const char *missing;  // "gamification", "nutrition" (null pointer) or "stand-in" (the app's stand-in)
+    const char *message;
+};
+void PrintTo(const AbsentCase &c, std::ostream *os) { *os << c.tool << " " << c.missing; }
+
+const AbsentCase kAbsentCases[] = {
+    {"get_weekly_summary", "gamification",
+     "Failed to get weekly summary: the gamification service is not available in this build"},
+    {"get_weekly_summary", "nutrition", "Failed to get weekly summary: the nutrition service is not available in this build"},
+    {"get_weekly_summary", "stand-in", "Failed to get weekly summary: the nutrition service is not available in this build"},
+    {"compare_performance", "nutrition",
+     "Failed to compare performance: the nutrition service is not available in this build"},
+    {"compare_performance", "stand-in",
+     "Failed to compare performance: the nutrition service is not available in this build"},
+    {"get_muscle_balance", "exercise logs", "Failed to get muscle balance: the exercise log service is not available in this build"},
+};
+
+class AbsentServices : public TrainingAnalytics, public ::testing::WithParamInterface<AbsentCase> {};
+
+TEST_P(AbsentServices, AnswerTheMissingCapability) {
+    const AbsentCase &c = GetParam();
+    di::NoNutritionService standIn;
+    GeminiToolHandler::Services s = services();
+    const std::string missing = c.missing;
+    if (missing == "gamification") s.gamification = nullptr;
+    if (missing == "nutrition") s.nutrition = nullptr;
+    if (missing == "stand-in") s.nutrition = &standIn;
+    if (missing == "exercise logs") s.exerciseLogs = nullptr;
+    session(hoursAgo(1), "Chest");
+    EXPECT_EQ(callWith(s, c.tool), (Json{{"status", "error"}, {"message", c.message}}));
+}
+INSTANTIATE_TEST_SUITE_P(Table, AbsentServices, ::testing::ValuesIn(kAbsentCases));
+
+}  // namespace training_analytics_tools_test
