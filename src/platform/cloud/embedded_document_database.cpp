@@ -1,5 +1,6 @@
 #include "platform/cloud/embedded_document_database.h"
 
+#include "core/clock.h"
 #include "core/json_parse.h"
 #include "core/json_write.h"
 #include "core/korvella_logger.h"

@@ -3,6 +3,7 @@
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/korvella_logger.h"
+#include "features/assistant/domain/tools/measurement_tools.h"
 #include "features/assistant/domain/tools/mood_check_in_tool.h"
 #include "features/assistant/domain/tools/save_trainer_notes_tool.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
@@ -107,6 +108,28 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                         const auto &s = handler.services();
                         return AnalyzeWeightTrendsTool::execute(std::move(arguments), *s.users,
                                                                 s.bodyTracking ? s.bodyTracking() : nullptr);
+                    }});
+    // Measurements and body composition.
+    rows.push_back({"log_measurement", "LogMeasurementTool.execute",
+                    {HandlerInput::arguments, HandlerInput::bodyTrackingService, HandlerInput::userService},
+                    "Failed to log measurement: ", [](ToolArguments &args) { LogMeasurementTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return LogMeasurementTool::execute(std::move(arguments), *s.bodyTracking(), *s.users);
+                    }});
+    rows.push_back({"analyze_body_measurements", "AnalyzeBodyMeasurementsTool.execute",
+                    {HandlerInput::arguments, HandlerInput::bodyTrackingService, HandlerInput::userService},
+                    "Failed to analyze body measurements: ",
+                    [](ToolArguments &args) { AnalyzeBodyMeasurementsTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return AnalyzeBodyMeasurementsTool::execute(std::move(arguments), *s.bodyTracking(), *s.users);
+                    }});
+    rows.push_back({"assess_body_composition", "AssessBodyCompositionTool.execute",
+                    {HandlerInput::bodyTrackingService, HandlerInput::userService}, "Failed to assess body composition: ",
+                    noArguments, [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return AssessBodyCompositionTool::execute(*s.bodyTracking(), *s.users);
                     }});
     return rows;
 }

@@ -11,7 +11,7 @@ using LimitRule = ToolArgumentRule;
 
 constexpr std::array<std::string_view, 2> kMemoryActions = {"update_section", "add_entry"};
 
-constexpr std::array<ToolArgumentLimit, 13> kLimits = {{
+constexpr std::array<ToolArgumentLimit, 18> kLimits = {{
     // create_workout: the target duration shapes the workout only.
     {.tool = "create_workout", .argument = "workout_duration_minutes", .kind = LimitKind::wholeNumber,
      .rule = LimitRule::clamp, .low = 5, .high = 240, .unit = "minutes"},
@@ -42,6 +42,20 @@ constexpr std::array<ToolArgumentLimit, 13> kLimits = {{
     // analyze_weight_trends: the analysis type is echoed, so it is kept short.
     {.tool = "analyze_weight_trends", .argument = "analysis_type", .kind = LimitKind::text, .rule = LimitRule::cut,
      .maxLength = kMaxNameUnits},
+    // log_measurement: a fact about the user. This is the range of a length
+    // in centimetres; inches (2 to 120) and body fat (2 to 75 %) have the
+    // tool's own rows.
+    {.tool = "log_measurement", .argument = "measurement_type", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "log_measurement", .argument = "value", .kind = LimitKind::number, .rule = LimitRule::refuse, .low = 5,
+     .high = 300, .unit = "cm"},
+    {.tool = "log_measurement", .argument = "unit", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    // analyze_body_measurements: both are echoed, so they are kept short.
+    {.tool = "analyze_body_measurements", .argument = "focus", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "analyze_body_measurements", .argument = "measurement_type", .kind = LimitKind::text,
+     .rule = LimitRule::cut, .maxLength = kMaxNameUnits},
 }};
 
 }  // namespace
