@@ -5,6 +5,7 @@
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/tools/measurement_tools.h"
 #include "features/assistant/domain/tools/mood_check_in_tool.h"
+#include "features/assistant/domain/tools/progress_tools.h"
 #include "features/assistant/domain/tools/save_trainer_notes_tool.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
@@ -86,6 +87,13 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                     noArguments, [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
                         const auto &s = handler.services();
                         return ComparePerformanceTool::execute(*s.exerciseLogs, *s.nutrition);
+                    }});
+    rows.push_back({"get_achievements", "GetAchievementsTool.execute",
+                    {HandlerInput::exerciseLogService, HandlerInput::gamificationService, HandlerInput::userService},
+                    "Failed to get achievements: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return GetAchievementsTool::execute(*s.exerciseLogs, *s.gamification, *s.users);
                     }});
     // Weight.
     rows.push_back({"log_weight", "LogWeightTool.execute", {HandlerInput::arguments, HandlerInput::userService},

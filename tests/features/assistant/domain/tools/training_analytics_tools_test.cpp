@@ -1,5 +1,6 @@
 #include "features/assistant/domain/tools/coach_tools_fixture.h"
 
+#include "app/models/workout_plan/workout_super_set.h"
 #include "di/no_nutrition_service.h"
 
 namespace training_analytics_tools_test {
@@ -212,3 +213,79 @@ TEST_P(AbsentServices, AnswerTheMissingCapability) {
 INSTANTIATE_TEST_SUITE_P(Table, AbsentServices, ::testing::ValuesIn(kAbsentCases));
 
 }  // namespace training_analytics_tools_test
+
+namespace achievements_test {
+
+using namespace korvella;
+using namespace korvella::test;
+
+class Achievements : public CoachToolsTest {
+protected:
+    void logExercise(const char *id) {
+        history.log(QString::fromUtf8(id), QString::fromUtf8(id), QStringLiteral("barbell"), {}, time.now());
+    }
+    void logSuperSet(std::initializer_list<const char *> ids) {
+        auto superSet = WorkoutSuperSet::create(nullptr);
+        for (const char *id : ids) {
+            auto e = WorkoutExercise::create(nullptr);
+            e->exerciseId = QString::fromUtf8(id);
+            superSet->exercises.push_back(e);
+        }
+        auto log = std::make_shared<AdvancedExerciseLogItem>(nullptr);
+        log->workoutItem = superSet;
+        history.advancedExerciseLogs()->push_back(log);
+    }
+};
+
+TEST_F(Achievements, RankAndProgressFromTheRecord) {
+    auto &record = *users.user->korvella;
+    record.totalXp = 300;
+    record.weeklyXp = 40;
+    record.currentStreak = 2;
+    record.longestStreak = 5;
+    record.unlockedBadgeIds = {QStringLiteral("first_workout"), QStringLiteral("early_bird")};
+    EXPECT_EQ(call("get_achievements"), (Json{{"status", "success"},
+                                              {"total_xp", 300},
+                                              {"weekly_xp", 40},
+                                              {"rank", "grinder"},
+                                              {"rank_progress", 0.098},
+                                              {"xp_to_next_rank", 451},
+                                              {"current_streak", 2},
+                                              {"longest_streak", 5},
+                                              {"total_workouts", 0},
+                                              {"unlocked_badges", Json::array({"first_workout", "early_bird"})},
+                                              {"badge_count", 2},
+                                              {"unique_exercises", 0}}));
+    record.totalXp = 70000;
+    const Json top = call("get_achievements");
+    EXPECT_EQ(top["rank"], "goat");
+    EXPECT_EQ(top["rank_progress"], 1);
+    EXPECT_EQ(top["xp_to_next_rank"], 0);
+}
+
+TEST_F(Achievements, CountsTakeTheLargerOfRecordAndHistory) {
+    auto &record = *users.user->korvella;
+    record.totalWorkouts = 3;
+    for (int i = 0; i < 10; ++i) history.session(QStringLiteral("w"), time.now().addDays(-i), QString(), 60);
+    for (int i = 0; i < 12; ++i) record.completedExerciseIds.push_back(QStringLiteral("done-%1").arg(i));
+    for (const char *id : {"a", "b", "c", "a"}) logExercise(id);
+    logSuperSet({"d", "e", "a"});
+    Json result = call("get_achievements");
+    EXPECT_EQ(result["total_workouts"], 10);
+    EXPECT_EQ(result["unique_exercises"], 12);
+    record.totalWorkouts = 11;
+    record.completedExerciseIds.resize(2);
+    result = call("get_achievements");
+    EXPECT_EQ(result["total_workouts"], 11);
+    EXPECT_EQ(result["unique_exercises"], 5);  // a, b, c and the superset's d and e
+}
+
+TEST_F(Achievements, WithoutGamificationItNamesTheService) {
+    GeminiToolHandler::Services s = services();
+    s.gamification = nullptr;
+    EXPECT_EQ(callWith(s, "get_achievements"),
+              (Json{{"status", "error"},
+                    {"message", "Failed to get achievements: the gamification service is not available in this build"}}));
+}
+
+}  // namespace achievements_test
