@@ -88,6 +88,16 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                         const auto &s = handler.services();
                         return ComparePerformanceTool::execute(*s.exerciseLogs, *s.nutrition);
                     }});
+    rows.push_back({"get_progress_trends", "GetProgressTrendsTool.execute",
+                    {HandlerInput::arguments, HandlerInput::exerciseLogService, HandlerInput::exerciseService,
+                     HandlerInput::userService},
+                    "Failed to get progress trends: ",
+                    [](ToolArguments &args) { GetProgressTrendsTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return GetProgressTrendsTool::execute(std::move(arguments), *s.exerciseLogs, *s.exercises,
+                                                              *s.users);
+                    }});
     rows.push_back({"get_achievements", "GetAchievementsTool.execute",
                     {HandlerInput::exerciseLogService, HandlerInput::gamificationService, HandlerInput::userService},
                     "Failed to get achievements: ", noArguments,

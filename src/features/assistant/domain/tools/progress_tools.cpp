@@ -6,15 +6,90 @@
 #include "app/models/workout_plan/exercise_log_service_protocol.h"
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/workout_plan/workout_super_set.h"
+#include "app/models/user/user_body_metrics.h"
+#include "core/clock.h"
+#include "core/fixed_text.h"
+#include "features/assistant/domain/tools/exercise_name_resolver.h"
+#include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/gamification/gamification_service_protocol.h"
 
 #include <QSet>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace korvella {
+
+GetProgressTrendsTool::Arguments GetProgressTrendsTool::readArguments(ToolArguments &arguments) {
+    Arguments out;
+    if (auto days = arguments.wholeNumber("period_days")) out.periodDays = *days;
+    out.exerciseName = arguments.text("exercise_name");
+    return out;
+}
+
+QString GetProgressTrendsTool::weekKey(const QDateTime &time) {
+    const QDateTime local = time.toLocalTime();
+    const int year = local.date().year();
+    const QDateTime newYear(QDate(year, 1, 1), QTime(0, 0), QTimeZone::systemTimeZone());
+    const qint64 days = newYear.secsTo(local) / (24 * 60 * 60);
+    return QString::number(year) + QStringLiteral("-W") + QString::number(days / 7 + 1);
+}
+
+QCoro::Task<Json> GetProgressTrendsTool::execute(Json arguments, ExerciseLogServiceProtocol &exerciseLogs,
+                                                 const ExerciseService &exercises, UserServiceProtocol &users) {
+    try {
+        ToolArguments reader(arguments, "get_progress_trends");
+        const Arguments args = readArguments(reader);
+        const auto user = users.currentUser();
+        if (!user || !user->bodyMetrics) throw std::runtime_error("the user is not loaded");
+        const QDateTime now = appClock().now().toLocalTime();
+        const QDateTime start = now.addSecs(-args.periodDays * 24 * 60 * 60);
+
+        const auto sessions = exerciseLogs.returnWorkoutSessionsBetween(now, start);
+        Json weekly = Json::object();
+        for (const auto &session : sessions) {
+            const std::string key = weekKey(*session->startTime).toStdString();
+            weekly[key] = (weekly.contains(key) ? weekly[key].get<long long>() : 0) + 1;
+        }
+        Json weights = Json::array();
+        for (const auto &entry : user->bodyMetrics->weightHistory) {
+            if (!entry) continue;
+            const QDateTime date = entry->dateAdded.dateTime();
+            if (!(date > start)) continue;
+            Json item{{"date", isoLocalDateTime(date).toStdString()}, {"value", nullptr}, {"unit", nullptr}};
+            if (entry->measurement) {
+                item["value"] = entry->measurement->value;
+                item["unit"] = entry->measurement->unit().symbol().toStdString();
+            }
+            weights.push_back(std::move(item));
+        }
+
+        Json result = toolSuccess();
+        result["period_days"] = args.periodDays;
+        result["total_sessions"] = sessions.size();
+        result["weekly_frequency"] = std::move(weekly);
+        result["weight_entries"] = std::move(weights);
+        if (args.exerciseName && !args.exerciseName->isEmpty()) {
+            if (const auto found = ExerciseNameResolver::resolve(exercises, *args.exerciseName, &exerciseLogs)) {
+                const auto *history = dynamic_cast<const ExerciseLogService *>(&exerciseLogs);
+                if (!history) throw ServiceUnavailable(QStringLiteral("the exercise history"));
+                Json trend = Json::array();
+                for (const auto &[date, value] : history->findTimeSeriedLogsForExercise(
+                         found->exerciseId, {}, true, SetFieldType::weight, user->unitSystem())) {
+                    if (date > start) trend.push_back(Json{{"date", isoLocalDateTime(date).toStdString()}, {"value", value}});
+                }
+                result["strength_trend"] = std::move(trend);
+                result["exercise_name"] = found->exerciseName.toStdString();
+            }
+        }
+        co_return result;
+    } catch (...) {
+        co_return toolFailure(QStringLiteral("Failed to get progress trends: "), std::current_exception());
+    }
+}
 
 QCoro::Task<Json> GetAchievementsTool::execute(ExerciseLogServiceProtocol &exerciseLogs,
                                                GamificationServiceProtocol &gamification, UserServiceProtocol &users) {

@@ -1,18 +1,44 @@
 #pragma once
 
-// get_achievements: the user's experience points, rank, streaks, badges and
-// workout and exercise counts. Reads only and never throws: a failure is an
-// error result.
+// get_progress_trends: workouts per week, weight entries and one exercise's
+// heaviest weights over a period; get_achievements: the user's experience
+// points, rank, streaks, badges and workout and exercise counts. They read
+// only and never throw: a failure is an error result.
 
 #include "core/json.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
 namespace korvella {
 
 class ExerciseLogServiceProtocol;
+class ExerciseService;
 class GamificationServiceProtocol;
+class ToolArguments;
 class UserServiceProtocol;
+
+class GetProgressTrendsTool {
+public:
+    GetProgressTrendsTool() = delete;
+
+    struct Arguments {
+        long long periodDays = 30;  // within +-36,500
+        std::optional<QString> exerciseName;
+    };
+    static Arguments readArguments(ToolArguments &arguments);
+
+    static QCoro::Task<Json> execute(Json arguments, ExerciseLogServiceProtocol &exerciseLogs,
+                                     const ExerciseService &exercises, UserServiceProtocol &users);
+
+    // "2025-W2": the year, and the whole days since its 1 January 00:00
+    // divided by 7, plus 1.
+    static QString weekKey(const QDateTime &time);
+};
 
 class GetAchievementsTool {
 public:

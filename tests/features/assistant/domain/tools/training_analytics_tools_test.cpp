@@ -1,6 +1,10 @@
 #include "features/assistant/domain/tools/coach_tools_fixture.h"
 
 #include "app/models/workout_plan/workout_super_set.h"
+#include "core/fixed_text.h"
+#include "features/assistant/domain/tools/progress_tools.h"
+#include "support/coach_fixture_catalogue.h"
+#include "support/fake_record_texts.h"
 #include "di/no_nutrition_service.h"
 
 namespace training_analytics_tools_test {
@@ -289,3 +293,76 @@ TEST_F(Achievements, WithoutGamificationItNamesTheService) {
 }
 
 }  // namespace achievements_test
+
+namespace progress_trends_test {
+
+using namespace korvella;
+using namespace korvella::test;
+
+class ProgressTrends : public CoachToolsTest {
+protected:
+    FakeRecordTexts texts;  // "kg" for the kilogram symbol
+    Json trends(Json args = Json::object()) {
+        CoachFixtureCatalogue catalogue(users, time);
+        GeminiToolHandler::Services s = services();
+        s.exercises = &catalogue.service();
+        return callWith(s, "get_progress_trends", std::move(args));
+    }
+    void weighIn(double kg, const QDateTime &date) {
+        auto entry = TrackedValue::fromValueAndUnit(kg, UnitKilograms::instance());
+        entry->dateAdded = StoredDateTime(date);
+        users.user->bodyMetrics->weightHistory.push_back(entry);
+    }
+};
+
+TEST_F(ProgressTrends, WeekKeysCountFromTheFirstOfJanuary) {
+    EXPECT_EQ(GetProgressTrendsTool::weekKey(berlin(2025, 1, 10, 12)), "2025-W2");
+    EXPECT_EQ(GetProgressTrendsTool::weekKey(berlin(2023, 12, 31, 12)), "2023-W53");
+    time.setNow(berlin(2025, 1, 9, 12));
+    history.session(QStringLiteral("a"), berlin(2024, 12, 31, 20), QString(), 60);
+    history.session(QStringLiteral("b"), berlin(2025, 1, 1, 0), QString(), 60);
+    history.session(QStringLiteral("c"), berlin(2025, 1, 8, 9), QString(), 60);
+    history.session(QStringLiteral("d"), berlin(2025, 1, 7, 23, 59), QString(), 60);
+    const Json result = trends(Json{{"period_days", 10.9}});
+    EXPECT_EQ(result["period_days"], 10);
+    EXPECT_EQ(result["total_sessions"], 4);
+    EXPECT_EQ(result["weekly_frequency"], (Json{{"2024-W53", 1}, {"2025-W1", 2}, {"2025-W2", 1}}));
+}
+
+TEST_F(ProgressTrends, DefaultPeriodAndWeightEntries) {
+    history.session(QStringLiteral("in"), time.now().addDays(-29), QString(), 60);
+    history.session(QStringLiteral("out"), time.now().addSecs(-30 * 86400 - 1), QString(), 60);
+    const QDateTime start = time.now().addSecs(-30 * 86400);
+    weighIn(80, start);  // exactly at the start: left out
+    weighIn(79.5, start.addSecs(1));
+    weighIn(79, time.now().addDays(1));  // tomorrow: listed
+    auto bare = std::make_shared<TrackedValue>();
+    bare->measurement.reset();
+    bare->dateAdded = StoredDateTime(time.now());
+    users.user->bodyMetrics->weightHistory.push_back(bare);
+    const Json result = trends();
+    EXPECT_EQ(result["period_days"], 30);
+    EXPECT_EQ(result["total_sessions"], 1);
+    EXPECT_EQ(result["weight_entries"],
+              Json::array({Json{{"date", isoLocalDateTime(start.addSecs(1)).toStdString()}, {"value", 79.5}, {"unit", "kg"}},
+                           Json{{"date", "2024-04-03T09:30:00.000"}, {"value", 79}, {"unit", "kg"}},
+                           Json{{"date", "2024-04-02T09:30:00.000"}, {"value", nullptr}, {"unit", nullptr}}}));
+    EXPECT_FALSE(result.contains("strength_trend"));
+    EXPECT_FALSE(result.contains("exercise_name"));
+}
+
+TEST_F(ProgressTrends, AnUnknownExerciseAddsNoSeries) {
+    const Json result = trends(Json{{"exercise_name", "Underwater Basket Weaving"}});
+    EXPECT_EQ(result["status"], "success");
+    EXPECT_FALSE(result.contains("strength_trend"));
+    EXPECT_FALSE(result.contains("exercise_name"));
+}
+
+TEST_F(ProgressTrends, PeriodIsClampedAndMustBeANumber) {
+    EXPECT_EQ(trends(Json{{"period_days", 1e300}})["period_days"], 36500);
+    const Json text = trends(Json{{"period_days", "30"}});
+    EXPECT_EQ(text["status"], "error");
+    EXPECT_EQ(text["message"].get<std::string>().rfind("Failed to get progress trends: ", 0), 0u) << text.dump();
+}
+
+}  // namespace progress_trends_test
