@@ -105,6 +105,11 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                         const auto &s = handler.services();
                         return GetAchievementsTool::execute(*s.exerciseLogs, *s.gamification, *s.users);
                     }});
+    rows.push_back({"get_health_data", "GetHealthDataTool.execute", {HandlerInput::arguments, HandlerInput::healthService},
+                    "Failed to get health data: ", [](ToolArguments &args) { GetHealthDataTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return GetHealthDataTool::execute(std::move(arguments), *handler.services().health);
+                    }});
     // Weight.
     rows.push_back({"log_weight", "LogWeightTool.execute", {HandlerInput::arguments, HandlerInput::userService},
                     "Failed to log weight: ", [](ToolArguments &args) { LogWeightTool::readArguments(args); },

@@ -14,6 +14,7 @@
 #include "features/assistant/domain/tools/tool_result.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/gamification/gamification_service_protocol.h"
+#include "utilities/services/health_kit/health_kit_service_protocol.h"
 
 #include <QSet>
 #include <QTimeZone>
@@ -132,6 +133,69 @@ QCoro::Task<Json> GetAchievementsTool::execute(ExerciseLogServiceProtocol &exerc
         co_return result;
     } catch (...) {
         co_return toolFailure(QStringLiteral("Failed to get achievements: "), std::current_exception());
+    }
+}
+
+GetHealthDataTool::Arguments GetHealthDataTool::readArguments(ToolArguments &arguments) {
+    Arguments out;
+    if (auto type = arguments.text("data_type")) out.dataType = *type;
+    return out;
+}
+
+QCoro::Task<Json> GetHealthDataTool::execute(Json arguments, HealthKitServiceProtocol &health) {
+    try {
+        ToolArguments reader(arguments, "get_health_data");
+        const Arguments args = readArguments(reader);
+        if (!health.accessWasGranted()) {
+            co_return toolError(QStringLiteral("Apple Health is not connected. Please enable it in Settings."));
+        }
+        const QDateTime now = appClock().now().toLocalTime();
+        const QDateTime todayStart(now.date(), QTime(0, 0), QTimeZone::systemTimeZone());
+        const auto isoText = [](const QDateTime &date) { return isoLocalDateTime(date).toStdString(); };
+        Json result = toolSuccess();
+        result["data_type"] = args.dataType.toStdString();
+        if (args.dataType == QLatin1String("steps")) {
+            const std::vector<DailyActivity> days = co_await health.getStepsAndCaloriesForLast7Days();
+            const int today = co_await health.getStepsCount(todayStart, now);
+            Json list = Json::array();
+            for (const DailyActivity &day : days) {
+                list.push_back(Json{{"date", isoText(day.date)},
+                                    {"steps", day.steps},
+                                    {"calories", day.calories},
+                                    {"dayName", day.dayName.toStdString()}});
+            }
+            result["today_steps"] = today;
+            result["last_7_days"] = std::move(list);
+            co_return result;
+        }
+        if (args.dataType == QLatin1String("heart_rate")) {
+            const std::optional<int> resting = co_await health.getRestingHeartRate(todayStart, now);
+            const std::optional<double> variability = co_await health.getHeartRateVariability(todayStart, now);
+            result["resting_heart_rate"] = resting ? Json(*resting) : Json(nullptr);
+            result["heart_rate_variability"] = variability ? Json(*variability) : Json(nullptr);
+            co_return result;
+        }
+        if (args.dataType == QLatin1String("sleep")) {
+            const SleepSummary sleep = co_await health.getSleepDataForLast7Days();
+            const auto dayMap = [&](const SleepDay &day) {
+                const Json sleepMap = day.sleep.toJson();
+                Json map = Json{{"date", isoText(day.date)}};
+                for (auto it = sleepMap.begin(); it != sleepMap.end(); ++it) map[it.key()] = it.value();
+                return map;
+            };
+            Json weekly = Json::array();
+            for (const SleepDay &day : sleep.weeklyData) weekly.push_back(dayMap(day));
+            Json summary = Json::object();
+            summary["weeklyData"] = std::move(weekly);
+            summary["average"] = sleep.average.toJson();
+            summary["lastNight"] = sleep.weeklyData.empty() ? Json(nullptr) : dayMap(sleep.weeklyData.back());
+            result["last_7_days"] = std::move(summary);
+            co_return result;
+        }
+        co_return toolError(QStringLiteral("Unknown data type: ") + args.dataType +
+                            QStringLiteral(". Supported types: steps, heart_rate, sleep."));
+    } catch (...) {
+        co_return toolFailure(QStringLiteral("Failed to get health data: "), std::current_exception());
     }
 }
 

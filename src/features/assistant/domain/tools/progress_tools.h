@@ -3,7 +3,8 @@
 // get_progress_trends: workouts per week, weight entries and one exercise's
 // heaviest weights over a period; get_achievements: the user's experience
 // points, rank, streaks, badges and workout and exercise counts. They read
-// only and never throw: a failure is an error result.
+// only and never throw: a failure is an error result. get_health_data reads
+// steps, heart rate or sleep from the health store.
 
 #include "core/json.h"
 
@@ -19,6 +20,7 @@ namespace korvella {
 class ExerciseLogServiceProtocol;
 class ExerciseService;
 class GamificationServiceProtocol;
+class HealthKitServiceProtocol;
 class ToolArguments;
 class UserServiceProtocol;
 
@@ -45,6 +47,20 @@ public:
     GetAchievementsTool() = delete;
     static QCoro::Task<Json> execute(ExerciseLogServiceProtocol &exerciseLogs, GamificationServiceProtocol &gamification,
                                      UserServiceProtocol &users);
+};
+
+class GetHealthDataTool {
+public:
+    GetHealthDataTool() = delete;
+
+    struct Arguments {
+        QString dataType = QStringLiteral("steps");
+    };
+    static Arguments readArguments(ToolArguments &arguments);
+
+    // Reads nothing from the health store unless access was granted; the
+    // reads are awaited one after another.
+    static QCoro::Task<Json> execute(Json arguments, HealthKitServiceProtocol &health);
 };
 
 }  // namespace korvella

@@ -11,7 +11,7 @@ using LimitRule = ToolArgumentRule;
 
 constexpr std::array<std::string_view, 2> kMemoryActions = {"update_section", "add_entry"};
 
-constexpr std::array<ToolArgumentLimit, 20> kLimits = {{
+constexpr std::array<ToolArgumentLimit, 21> kLimits = {{
     // create_workout: the target duration shapes the workout only.
     {.tool = "create_workout", .argument = "workout_duration_minutes", .kind = LimitKind::wholeNumber,
      .rule = LimitRule::clamp, .low = 5, .high = 240, .unit = "minutes"},
@@ -38,6 +38,9 @@ constexpr std::array<ToolArgumentLimit, 20> kLimits = {{
     {.tool = "get_progress_trends", .argument = "period_days", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
      .low = -kMaxWindowDays, .high = kMaxWindowDays, .unit = "days"},
     {.tool = "get_progress_trends", .argument = "exercise_name", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    // get_health_data: echoed in its refusal, so kept short.
+    {.tool = "get_health_data", .argument = "data_type", .kind = LimitKind::text, .rule = LimitRule::cut,
      .maxLength = kMaxNameUnits},
     // log_weight: a fact about the user. This is the range in kilograms; a
     // weight in pounds is held to 44 to 880 lb by the tool's own row.

@@ -5,6 +5,7 @@
 #include "features/assistant/domain/tools/progress_tools.h"
 #include "support/coach_fixture_catalogue.h"
 #include "support/fake_record_texts.h"
+#include "utilities/services/workout_plan/fake_health_kit.h"
 #include "di/no_nutrition_service.h"
 
 namespace training_analytics_tools_test {
@@ -366,3 +367,103 @@ TEST_F(ProgressTrends, PeriodIsClampedAndMustBeANumber) {
 }
 
 }  // namespace progress_trends_test
+
+namespace health_data_test {
+
+using namespace korvella;
+using namespace korvella::test;
+
+// The health store's answers, recording each read in order.
+class ScriptedHealth : public FakeHealthKit {
+public:
+    bool accessWasGranted() const override { return granted; }
+    QCoro::Task<int> getStepsCount(QDateTime start, QDateTime end) override {
+        reads.push_back("steps " + isoLocalDateTime(start).toStdString() + " " + isoLocalDateTime(end).toStdString());
+        co_return 4321;
+    }
+    QCoro::Task<std::optional<int>> getRestingHeartRate(QDateTime start, QDateTime) override {
+        reads.push_back("resting " + isoLocalDateTime(start).toStdString());
+        co_return resting;
+    }
+    QCoro::Task<std::optional<double>> getHeartRateVariability(QDateTime start, QDateTime) override {
+        reads.push_back("variability " + isoLocalDateTime(start).toStdString());
+        co_return 42.5;
+    }
+    QCoro::Task<std::vector<DailyActivity>> getStepsAndCaloriesForLast7Days() override {
+        reads.push_back("week of steps");
+        std::vector<DailyActivity> days;
+        for (int i = 6; i >= 0; --i) {
+            const QDate day = QDate(2024, 4, 2).addDays(-i);
+            days.push_back({QDateTime(day, QTime(0, 0)), 1000 * (7 - i), 100 + i, day.toString(QStringLiteral("ddd"))});
+        }
+        co_return days;
+    }
+    QCoro::Task<SleepSummary> getSleepDataForLast7Days() override {
+        reads.push_back("week of sleep");
+        SleepSummary summary;
+        summary.weeklyData.push_back({QDateTime(QDate(2024, 4, 2), QTime(0, 0)), SleepDuration::fromMinutes(450)});
+        summary.average = SleepDuration::fromMinutes(450);
+        co_return summary;
+    }
+    bool granted = true;
+    std::optional<int> resting;
+    std::vector<std::string> reads;
+};
+
+class HealthData : public CoachToolsTest {
+protected:
+    Json health(Json args = Json::object()) {
+        GeminiToolHandler::Services s = services();
+        s.health = &store;
+        return callWith(s, "get_health_data", std::move(args));
+    }
+    ScriptedHealth store;
+};
+
+TEST_F(HealthData, NotConnectedReadsNothingForAnyType) {
+    store.granted = false;
+    for (const char *type : {"steps", "heart_rate", "sleep", "calories"}) {
+        EXPECT_EQ(health(Json{{"data_type", type}}),
+                  (Json{{"status", "error"}, {"message", "Apple Health is not connected. Please enable it in Settings."}}))
+            << type;
+    }
+    EXPECT_TRUE(store.reads.empty());
+}
+
+TEST_F(HealthData, ConnectedAnswersEachType) {
+    EXPECT_EQ(health(Json{{"data_type", "calories"}}),
+              (Json{{"status", "error"},
+                    {"message", "Unknown data type: calories. Supported types: steps, heart_rate, sleep."}}));
+    const Json steps = health();
+    EXPECT_EQ(steps["data_type"], "steps");
+    EXPECT_EQ(steps["today_steps"], 4321);
+    ASSERT_EQ(steps["last_7_days"].size(), 7u);
+    EXPECT_EQ(steps["last_7_days"][6],
+              (Json{{"date", "2024-04-02T00:00:00.000"}, {"steps", 7000}, {"calories", 100}, {"dayName", "Tue"}}));
+    EXPECT_EQ(steps["last_7_days"][0]["date"], "2024-03-27T00:00:00.000");
+
+    const Json heart = health(Json{{"data_type", "heart_rate"}});
+    EXPECT_EQ(heart, (Json{{"status", "success"},
+                           {"data_type", "heart_rate"},
+                           {"resting_heart_rate", nullptr},
+                           {"heart_rate_variability", 42.5}}));
+    const Json sleep = health(Json{{"data_type", "sleep"}});
+    const Json night{{"date", "2024-04-02T00:00:00.000"}, {"totalMinutes", 450}, {"hours", 7}, {"minutes", 30}};
+    EXPECT_EQ(sleep["last_7_days"],
+              (Json{{"weeklyData", Json::array({night})},
+                    {"average", Json{{"totalMinutes", 450}, {"hours", 7}, {"minutes", 30}}},
+                    {"lastNight", night}}));
+    // One read after another, today from local midnight.
+    EXPECT_EQ(store.reads, (std::vector<std::string>{"week of steps", "steps 2024-04-02T00:00:00.000 2024-04-02T09:30:00.000",
+                                                     "resting 2024-04-02T00:00:00.000",
+                                                     "variability 2024-04-02T00:00:00.000", "week of sleep"}));
+}
+
+TEST_F(HealthData, DataTypeMustBeText) {
+    const Json result = health(Json{{"data_type", 7}});
+    EXPECT_EQ(result["status"], "error");
+    EXPECT_EQ(result["message"].get<std::string>().rfind("Failed to get health data: ", 0), 0u);
+    EXPECT_TRUE(store.reads.empty());
+}
+
+}  // namespace health_data_test
