@@ -31,13 +31,30 @@ GetProgressTrendsTool::Arguments GetProgressTrendsTool::readArguments(ToolArgume
     return out;
 }
 
-QString GetProgressTrendsTool::weekKey(const QDateTime &time) {
-    const QDateTime local = time.toLocalTime();
-    const int year = local.date().year();
-    const QDateTime newYear(QDate(year, 1, 1), QTime(0, 0), QTimeZone::systemTimeZone());
-    const qint64 days = newYear.secsTo(local) / (24 * 60 * 60);
-    return QString::number(year) + QStringLiteral("-W") + QString::number(days / 7 + 1);
-}
+namespace {
+
+// Week keys of one call: 1 January 00:00 is looked up once per year met.
+class WeekKeys {
+public:
+    QString of(const QDateTime &time) {
+        const QDateTime local = time.toLocalTime();
+        const int year = local.date().year();
+        if (year != year_) {
+            year_ = year;
+            newYear_ = QDateTime(QDate(year, 1, 1), QTime(0, 0), QTimeZone::systemTimeZone());
+        }
+        const qint64 days = newYear_.secsTo(local) / (24 * 60 * 60);
+        return QString::number(year) + QStringLiteral("-W") + QString::number(days / 7 + 1);
+    }
+
+private:
+    int year_ = 0;
+    QDateTime newYear_;
+};
+
+}  // namespace
+
+QString GetProgressTrendsTool::weekKey(const QDateTime &time) { return WeekKeys().of(time); }
 
 QCoro::Task<Json> GetProgressTrendsTool::execute(Json arguments, ExerciseLogServiceProtocol &exerciseLogs,
                                                  const ExerciseService &exercises, UserServiceProtocol &users) {
@@ -51,8 +68,9 @@ QCoro::Task<Json> GetProgressTrendsTool::execute(Json arguments, ExerciseLogServ
 
         const auto sessions = exerciseLogs.returnWorkoutSessionsBetween(now, start);
         Json weekly = Json::object();
+        WeekKeys keys;
         for (const auto &session : sessions) {
-            const std::string key = weekKey(*session->startTime).toStdString();
+            const std::string key = keys.of(*session->startTime).toStdString();
             weekly[key] = (weekly.contains(key) ? weekly[key].get<long long>() : 0) + 1;
         }
         Json weights = Json::array();
