@@ -5,6 +5,7 @@
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/tools/measurement_tools.h"
 #include "features/assistant/domain/tools/mood_check_in_tool.h"
+#include "features/assistant/domain/tools/progress_photo_tools.h"
 #include "features/assistant/domain/tools/progress_tools.h"
 #include "features/assistant/domain/tools/save_trainer_notes_tool.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
@@ -153,6 +154,12 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                     noArguments, [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
                         const auto &s = handler.services();
                         return AssessBodyCompositionTool::execute(*s.bodyTracking(), *s.users);
+                    }});
+    // Progress photos; the declared "focus" is not read: every call answers the full statistics.
+    rows.push_back({"analyze_progress_photos", "AnalyzeProgressPhotosTool.execute", {HandlerInput::bodyTrackingService},
+                    "Failed to analyze progress photos: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        return AnalyzeProgressPhotosTool::execute(*handler.services().bodyTracking());
                     }});
     return rows;
 }

@@ -279,3 +279,51 @@ TEST_F(Measurements, WithoutBodyTrackingEachToolNamesIt) {
 }
 
 }  // namespace measurement_tools_test
+
+namespace progress_photos_test {
+
+using namespace korvella;
+using namespace korvella::test;
+using measurement_tools_test::errorOf;
+
+class ProgressPhotos : public CoachToolsTest {
+protected:
+    // Newest first, as the service holds them.
+    void photo(PhotoPose pose, double daysAgo, std::optional<QString> notes = std::nullopt) {
+        body.photo(pose, time.now().addSecs(qint64(-daysAgo * 86400)));
+        body.photoList.back().notes = std::move(notes);
+        std::stable_sort(body.photoList.begin(), body.photoList.end(),
+                         [](const auto &a, const auto &b) { return a.dateTaken > b.dateTaken; });
+    }
+};
+
+TEST_F(ProgressPhotos, StatisticsPerPose) {
+    EXPECT_EQ(call("analyze_progress_photos")["has_photos"], false);
+    photo(PhotoPose::front, 20, QString());  // an empty note counts
+    photo(PhotoPose::side, 15);
+    photo(PhotoPose::front, 10, QStringLiteral("leaner"));
+    photo(PhotoPose::front, 0.5);
+    EXPECT_EQ(call("analyze_progress_photos", Json{{"focus", "anything"}}),
+              (Json{{"status", "success"},
+                    {"has_photos", true},
+                    {"total_photos", 4},
+                    {"day_span", 19},
+                    {"photos_last_30_days", 4},
+                    {"photos_with_notes", 2},
+                    {"oldest_photo_date", "2024-03-13"},
+                    {"newest_photo_date", "2024-04-01"},
+                    {"pose_breakdown", Json{{"front", 3}, {"side", 1}}},
+                    {"pose_latest_dates", Json{{"front", "2024-04-01"}, {"side", "2024-03-18"}}},
+                    {"pose_oldest_dates", Json{{"front", "2024-03-13"}, {"side", "2024-03-18"}}},
+                    {"has_comparison_potential", true},
+                    {"tip", "For AI visual analysis, call analyze_photo_visually with the desired pose and mode."}}));
+    body.photoList.clear();
+    photo(PhotoPose::front, 13);
+    photo(PhotoPose::front, 0);
+    EXPECT_EQ(call("analyze_progress_photos")["has_comparison_potential"], false);
+    withBody = false;
+    EXPECT_EQ(call("analyze_progress_photos"),
+              errorOf("Failed to analyze progress photos: the body tracking service is not available in this build"));
+}
+
+}  // namespace progress_photos_test
