@@ -3,7 +3,8 @@
 // with 5,000 sessions, 50,000 exercise logs, 2,000 day logs, 1,000
 // measurements and 200 photos; the recent-exercise walk and the name
 // lookup's history pass over the same logs; and one log_mood_check_in call
-// through the tool handler on the embedded document store.
+// through the tool handler on the embedded document store; and the
+// recovery, achievement and progress tools through the handler.
 
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/fake_workout_services.h"
@@ -106,6 +107,12 @@ struct World {
         GeminiToolHandler::Services services;
         services.firestore = documents.get();
         handler = std::make_unique<GeminiToolHandler>(services, QStringLiteral("u1"), nullptr, std::nullopt);
+        GeminiToolHandler::Services reads;
+        reads.exerciseLogs = &history;
+        reads.gamification = &gamification;
+        reads.users = &users;
+        reads.exercises = exercises.get();
+        readHandler = std::make_unique<GeminiToolHandler>(reads, QStringLiteral("u1"), nullptr, std::nullopt);
     }
     ~World() { setAppClock(nullptr); }
 
@@ -127,6 +134,8 @@ struct World {
     std::unique_ptr<DataService> data;
     std::unique_ptr<ExerciseService> exercises;
     std::unique_ptr<GeminiToolHandler> handler;
+    // The read-only data tools over the same history.
+    std::unique_ptr<GeminiToolHandler> readHandler;
 };
 
 std::unique_ptr<World> &world() {
@@ -176,6 +185,30 @@ void BM_MoodCheckInThroughTheHandler(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_MoodCheckInThroughTheHandler)->Unit(benchmark::kMillisecond);
+
+// One data tool call through the handler, on the UI thread.
+void runDataTool(benchmark::State &state, const char *tool, Json arguments) {
+    World &w = *world();
+    for (auto _ : state) {
+        const Json result =
+            awaitTask(w.readHandler->handle(ModelFunctionCall{QString::fromUtf8(tool), arguments, QString()}));
+        if (result["status"] != "success") state.SkipWithError(result.dump().c_str());
+    }
+}
+
+// 5,000 sessions: the 3- and 7-day windows scan them all.
+void BM_RecoveryStatusThroughTheHandler(benchmark::State &state) { runDataTool(state, "get_recovery_status", Json::object()); }
+BENCHMARK(BM_RecoveryStatusThroughTheHandler)->Unit(benchmark::kMillisecond);
+
+// 50,001 exercise logs for the distinct exercises.
+void BM_AchievementsThroughTheHandler(benchmark::State &state) { runDataTool(state, "get_achievements", Json::object()); }
+BENCHMARK(BM_AchievementsThroughTheHandler)->Unit(benchmark::kMillisecond);
+
+// The sessions of a year and the 400 weigh-ins.
+void BM_ProgressTrendsThroughTheHandler(benchmark::State &state) {
+    runDataTool(state, "get_progress_trends", Json{{"period_days", 365}});
+}
+BENCHMARK(BM_ProgressTrendsThroughTheHandler)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

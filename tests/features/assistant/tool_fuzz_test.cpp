@@ -153,8 +153,9 @@ TEST_F(CoachToolFuzz, HostileArgumentsStayWithinTheLimits) {
     GeminiToolHandler handler(services, QStringLiteral("u1"), nullptr, std::nullopt);
     long long worstPeak = 0;
     for (const auto &row : GeminiToolHandler::toolTable()) {
-        const QList<std::string> names = parameterNames(row.name);
-        ASSERT_FALSE(names.isEmpty()) << row.name;
+        QList<std::string> names = parameterNames(row.name);
+        // A tool without arguments meets stray keys only.
+        if (names.isEmpty()) names << strayKeys[1];
         for (std::uint64_t round = 0; round < rounds; ++round) {
             Json arguments = Json::object();
             const std::size_t count = 1 + pick(names.size() + 2);

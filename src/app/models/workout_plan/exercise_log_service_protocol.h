@@ -43,6 +43,17 @@ public:
     const std::shared_ptr<LogList> &advancedExerciseLogs() const { return advancedExerciseLogs_; }
     const std::shared_ptr<SessionList> &workoutSessions() const { return workoutSessions_; }
 
+    // Held sessions starting neither before `start` nor after `end`, in list order.
+    SessionList returnWorkoutSessionsBetween(const QDateTime &end, const QDateTime &start) const {
+        SessionList between;
+        for (const auto &session : *workoutSessions_) {
+            if (!session->startTime) continue;
+            const QDateTime &t = *session->startTime;
+            if (t >= start && t <= end) between.push_back(session);
+        }
+        return between;
+    }
+
     // Which loads have been merged; true until the next reset().
     bool advancedExerciseLogsLoadedFromDatabase() const { return advancedExerciseLogsLoadedFromDatabase_; }
     bool advancedExerciseLogsLoadedLocally() const { return advancedExerciseLogsLoadedLocally_; }

@@ -799,17 +799,4 @@ QCoro::Task<bool> ExerciseLogService::deleteAdvancedExerciseLogFromDatabase(QStr
     co_return co_await deleteLogsFromStores(std::move(one));
 }
 
-// --- Reading ---
-
-ExerciseLogServiceProtocol::SessionList ExerciseLogService::returnWorkoutSessionsBetween(const QDateTime &end,
-                                                                                         const QDateTime &start) const {
-    SessionList between;
-    for (const auto &session : *workoutSessions_) {
-        if (!session->startTime) continue;
-        const QDateTime &t = *session->startTime;
-        if (t >= start && t <= end) between.push_back(session);
-    }
-    return between;
-}
-
 }  // namespace korvella

@@ -137,8 +137,6 @@ public:
     // A load of the sessions is running and none has been merged yet: the
     // list is not yet the user's history (screens show their loading state).
     bool workoutSessionsLoading() const;
-    // Held sessions starting neither before `start` nor after `end`, in list order.
-    SessionList returnWorkoutSessionsBetween(const QDateTime &end, const QDateTime &start) const;
 
     // --- Prefill and exercise history (exercise_log_history.cpp) ---
     // Fills each exercise (and superset member) with the values last logged

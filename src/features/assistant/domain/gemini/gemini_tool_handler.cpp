@@ -5,12 +5,18 @@
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/tools/create_workout_tool.h"
 #include "features/assistant/domain/tools/food_logging_tools.h"
+#include "features/assistant/domain/tools/measurement_tools.h"
 #include "features/assistant/domain/tools/mood_check_in_tool.h"
+#include "features/assistant/domain/tools/progress_photo_tools.h"
+#include "features/assistant/domain/tools/progress_tools.h"
 #include "features/assistant/domain/tools/save_trainer_notes_tool.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
+#include "features/assistant/domain/tools/training_analytics_tools.h"
 #include "features/assistant/domain/tools/user_memory_tool.h"
+#include "features/assistant/domain/tools/weight_tools.h"
 #include "platform/cloud/document_database.h"
+#include "utilities/services/user/user_service.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
@@ -36,6 +42,8 @@ constexpr std::array<UserRefusal, 6> kRefusedWithoutUser = {{
     {"confirm_profile_change", "Profile change confirmation requires authentication."},
     {"manage_injury", "Injury management requires authentication."},
 }};
+
+QCoro::Task<Json> toolReady(Json result) { co_return result; }
 
 std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
     std::vector<GeminiToolHandler::ToolRow> rows;
@@ -98,6 +106,103 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                     [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
                         return MoodCheckInTool::execute(std::move(arguments), *handler.services().firestore,
                                                         handler.userIdText());
+                    }});
+    // Training analytics: no arguments.
+    const auto noArguments = [](ToolArguments &) {};
+    rows.push_back({"get_muscle_balance", "GetMuscleBalanceTool.execute", {HandlerInput::exerciseLogService},
+                    "Failed to get muscle balance: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        return GetMuscleBalanceTool::execute(*handler.services().exerciseLogs);
+                    }});
+    rows.push_back({"get_recovery_status", "GetRecoveryStatusTool.execute", {HandlerInput::exerciseLogService},
+                    "Failed to get recovery status: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        return GetRecoveryStatusTool::execute(*handler.services().exerciseLogs);
+                    }});
+    rows.push_back({"get_weekly_summary", "GetWeeklySummaryTool.execute",
+                    {HandlerInput::exerciseLogService, HandlerInput::gamificationService, HandlerInput::nutritionService},
+                    "Failed to get weekly summary: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return GetWeeklySummaryTool::execute(*s.exerciseLogs, *s.gamification, *s.nutrition);
+                    }});
+    rows.push_back({"compare_performance", "ComparePerformanceTool.execute",
+                    {HandlerInput::exerciseLogService, HandlerInput::nutritionService}, "Failed to compare performance: ",
+                    noArguments, [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return ComparePerformanceTool::execute(*s.exerciseLogs, *s.nutrition);
+                    }});
+    rows.push_back({"get_progress_trends", "GetProgressTrendsTool.execute",
+                    {HandlerInput::arguments, HandlerInput::exerciseLogService, HandlerInput::exerciseService,
+                     HandlerInput::userService},
+                    "Failed to get progress trends: ",
+                    [](ToolArguments &args) { GetProgressTrendsTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return GetProgressTrendsTool::execute(std::move(arguments), *s.exerciseLogs, *s.exercises,
+                                                              *s.users);
+                    }});
+    rows.push_back({"get_achievements", "GetAchievementsTool.execute",
+                    {HandlerInput::exerciseLogService, HandlerInput::gamificationService, HandlerInput::userService},
+                    "Failed to get achievements: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return GetAchievementsTool::execute(*s.exerciseLogs, *s.gamification, *s.users);
+                    }});
+    rows.push_back({"get_health_data", "GetHealthDataTool.execute", {HandlerInput::arguments, HandlerInput::healthService},
+                    "Failed to get health data: ", [](ToolArguments &args) { GetHealthDataTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return GetHealthDataTool::execute(std::move(arguments), *handler.services().health);
+                    }});
+    // Weight.
+    rows.push_back({"log_weight", "LogWeightTool.execute", {HandlerInput::arguments, HandlerInput::userService},
+                    "Failed to log weight: ", [](ToolArguments &args) { LogWeightTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        // Logging needs the user service that stores the user.
+                        auto *users = dynamic_cast<UserService *>(handler.services().users);
+                        if (!users) {
+                            return toolReady(toolError(QStringLiteral("Failed to log weight: ") +
+                                                       QString::fromUtf8(ServiceUnavailable(
+                                                           GeminiToolHandler::inputCapability(HandlerInput::userService))
+                                                                             .what())));
+                        }
+                        return LogWeightTool::execute(std::move(arguments), *users);
+                    }});
+    rows.push_back({"analyze_weight_trends", "AnalyzeWeightTrendsTool.execute",
+                    {HandlerInput::arguments, HandlerInput::userService}, "Failed to analyze weight trends: ",
+                    [](ToolArguments &args) { AnalyzeWeightTrendsTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return AnalyzeWeightTrendsTool::execute(std::move(arguments), *s.users,
+                                                                s.bodyTracking ? s.bodyTracking() : nullptr);
+                    }});
+    // Measurements and body composition.
+    rows.push_back({"log_measurement", "LogMeasurementTool.execute",
+                    {HandlerInput::arguments, HandlerInput::bodyTrackingService, HandlerInput::userService},
+                    "Failed to log measurement: ", [](ToolArguments &args) { LogMeasurementTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return LogMeasurementTool::execute(std::move(arguments), *s.bodyTracking(), *s.users);
+                    }});
+    rows.push_back({"analyze_body_measurements", "AnalyzeBodyMeasurementsTool.execute",
+                    {HandlerInput::arguments, HandlerInput::bodyTrackingService, HandlerInput::userService},
+                    "Failed to analyze body measurements: ",
+                    [](ToolArguments &args) { AnalyzeBodyMeasurementsTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return AnalyzeBodyMeasurementsTool::execute(std::move(arguments), *s.bodyTracking(), *s.users);
+                    }});
+    rows.push_back({"assess_body_composition", "AssessBodyCompositionTool.execute",
+                    {HandlerInput::bodyTrackingService, HandlerInput::userService}, "Failed to assess body composition: ",
+                    noArguments, [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return AssessBodyCompositionTool::execute(*s.bodyTracking(), *s.users);
+                    }});
+    // Progress photos; the declared "focus" is not read: every call answers the full statistics.
+    rows.push_back({"analyze_progress_photos", "AnalyzeProgressPhotosTool.execute", {HandlerInput::bodyTrackingService},
+                    "Failed to analyze progress photos: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        return AnalyzeProgressPhotosTool::execute(*handler.services().bodyTracking());
                     }});
     return rows;
 }

@@ -15,7 +15,7 @@ constexpr double kNoLowerBound = -std::numeric_limits<double>::max();
 
 constexpr std::array<std::string_view, 2> kMemoryActions = {"update_section", "add_entry"};
 
-constexpr std::array<ToolArgumentLimit, 36> kLimits = {{
+constexpr std::array<ToolArgumentLimit, 47> kLimits = {{
     // log_food and scan_food: at most 50 foods; each food's own bounds are
     // checked by the tools, naming the item.
     {.tool = "log_food", .argument = "food_items", .kind = LimitKind::list, .maxLength = 50},
@@ -82,6 +82,36 @@ constexpr std::array<ToolArgumentLimit, 36> kLimits = {{
     {.tool = "log_mood_check_in", .argument = "sleep_quality", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
      .low = 1, .high = 5},
     {.tool = "log_mood_check_in", .argument = "notes", .kind = LimitKind::text, .maxLength = 500},
+    // get_progress_trends: the period only shapes a window.
+    {.tool = "get_progress_trends", .argument = "period_days", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = -kMaxWindowDays, .high = kMaxWindowDays, .unit = "days"},
+    {.tool = "get_progress_trends", .argument = "exercise_name", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    // get_health_data: echoed in its refusal, so kept short.
+    {.tool = "get_health_data", .argument = "data_type", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    // log_weight: a fact about the user. This is the range in kilograms; a
+    // weight in pounds is held to 44 to 880 lb by the tool's own row.
+    {.tool = "log_weight", .argument = "weight", .kind = LimitKind::number, .rule = LimitRule::refuse, .low = 20,
+     .high = 400, .unit = "kg"},
+    {.tool = "log_weight", .argument = "unit", .kind = LimitKind::text, .rule = LimitRule::cut, .maxLength = kMaxNameUnits},
+    // analyze_weight_trends: the analysis type is echoed, so it is kept short.
+    {.tool = "analyze_weight_trends", .argument = "analysis_type", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    // log_measurement: a fact about the user. This is the range of a length
+    // in centimetres; inches (2 to 120) and body fat (2 to 75 %) have the
+    // tool's own rows.
+    {.tool = "log_measurement", .argument = "measurement_type", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "log_measurement", .argument = "value", .kind = LimitKind::number, .rule = LimitRule::refuse, .low = 5,
+     .high = 300, .unit = "cm"},
+    {.tool = "log_measurement", .argument = "unit", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    // analyze_body_measurements: both are echoed, so they are kept short.
+    {.tool = "analyze_body_measurements", .argument = "focus", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "analyze_body_measurements", .argument = "measurement_type", .kind = LimitKind::text,
+     .rule = LimitRule::cut, .maxLength = kMaxNameUnits},
 }};
 
 }  // namespace

@@ -88,13 +88,11 @@ TEST(GeminiToolDefinitions, HandlerRowsAreTheDeclaredNamesLessThoseToCome) {
     const QStringList toCome = {
         "get_nutrition_history", "get_calorie_summary", "update_calorie_goal",
         "edit_workout", "query_workouts", "query_exercise_history",
-        "suggest_exercises", "get_todays_plan", "log_weight", "get_muscle_balance", "get_recovery_status",
-        "get_health_data", "get_weekly_summary", "get_progress_trends", "get_achievements", "compare_performance",
+        "suggest_exercises", "get_todays_plan",
         "substitute_exercise", "calculate_progressive_overload", "detect_plateau", "recalculate_nutrition",
         "generate_daily_briefing", "reschedule_workout", "detect_profile_changes", "confirm_profile_change",
-        "manage_injury", "adjust_plan_for_injury", "analyze_diet_patterns", "analyze_progress_photos",
-        "analyze_photo_visually", "log_measurement", "assess_body_composition", "analyze_body_measurements",
-        "analyze_weight_trends", "check_diet_compliance", "get_eating_window_status"};
+        "manage_injury", "adjust_plan_for_injury", "analyze_diet_patterns",
+        "analyze_photo_visually", "check_diet_compliance", "get_eating_window_status"};
     QStringList expected;
     for (const QString &name : GeminiToolDefinitions::names()) {
         if (!toCome.contains(name)) expected << name;
