@@ -132,8 +132,11 @@ GuardedTask WorkoutSummaryHeaderCubit::editDuration() {
     WorkoutSummaryHeaderNavigatorProtocol *navigator = services_.navigator;
     if (!navigator || !session_) co_return;
     auto latest = std::make_shared<std::optional<std::chrono::seconds>>();
-    co_await navigator->pushDurationPicker(std::chrono::seconds(state().durationSeconds),
-                                           [latest](std::chrono::seconds picked) { *latest = picked; });
+    // The callback and the picker's task are named locals: GCC 12 destroys a
+    // temporary made inside a co_await expression too early.
+    const auto onPicked = [latest](std::chrono::seconds picked) { *latest = picked; };
+    auto picking = navigator->pushDurationPicker(std::chrono::seconds(state().durationSeconds), onPicked);
+    co_await std::move(picking);
     if (!*latest) co_return;
     session_->workoutDuration = int(latest->value().count());
     refresh();
