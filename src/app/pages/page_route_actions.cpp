@@ -2,6 +2,7 @@
 
 #include "app/router/route.h"
 #include "app/router/stack_router.h"
+#include "core/async.h"
 
 #include <QPointer>
 
@@ -15,6 +16,19 @@ std::function<void(QVariant)> popOwnRouteAction(const router::RouteData &data) {
         const router::ActiveRoute *top = stack->top();
         if (top && top->name() == ownRoute) stack->pop(std::move(result));
     };
+}
+
+void pushWithoutWaiting(router::StackRouter *router, router::RouteValue route, const QString &what) {
+    if (!router) return;
+    const QString name = what + route.name;
+    runDetached(
+        [target = QPointer<router::StackRouter>(router), route = std::move(route)]() -> QCoro::Task<void> {
+            if (!target) co_return;
+            router::RouteValue value = route;
+            auto pushed = target->push(std::move(value));
+            co_await std::move(pushed);
+        },
+        name);
 }
 
 }  // namespace korvella

@@ -139,18 +139,7 @@ public:
 
 private:
     // Pushes without waiting for the page to close.
-    void show(router::RouteValue route) {
-        if (!router_) return;
-        const QString name = route.name;
-        runDetached(
-            [target = router_, route = std::move(route)]() -> QCoro::Task<void> {
-                if (!target) co_return;
-                router::RouteValue value = route;
-                auto pushed = target->push(std::move(value));
-                co_await std::move(pushed);
-            },
-            QStringLiteral("workout push ") + name);
-    }
+    void show(router::RouteValue route) { pushWithoutWaiting(router_, std::move(route), QStringLiteral("workout push ")); }
 
     QPointer<router::StackRouter> router_;
     std::function<void(QVariant)> close_;
@@ -428,18 +417,7 @@ public:
     void popTopRoute() override { closePage_(QVariant()); }
 
 private:
-    void show(router::RouteValue route) {
-        if (!router_) return;
-        const QString name = route.name;
-        runDetached(
-            [target = router_, route = std::move(route)]() -> QCoro::Task<void> {
-                if (!target) co_return;
-                router::RouteValue value = route;
-                auto pushed = target->push(std::move(value));
-                co_await std::move(pushed);
-            },
-            QStringLiteral("set entry push ") + name);
-    }
+    void show(router::RouteValue route) { pushWithoutWaiting(router_, std::move(route), QStringLiteral("set entry push ")); }
 
     QPointer<router::StackRouter> router_;
     std::function<void(QVariant)> closePage_;

@@ -59,7 +59,7 @@ Item {
                             horizontalAlignment: TextInput.AlignHCenter
                             verticalAlignment: TextInput.AlignVCenter
                             color: "white"
-                            font.pixelSize: 36
+                            font.pixelSize: 36 * ScreenScale.fontFactor
                             inputMethodHints: Qt.ImhDigitsOnly
                             maximumLength: 2
                             text: root.picker ? root.picker.hourText : ""
@@ -70,7 +70,7 @@ Item {
                         text: ":"
                         textFormat: Text.PlainText
                         color: "white"
-                        font.pixelSize: 36
+                        font.pixelSize: 36 * ScreenScale.fontFactor
                     }
                     Rectangle {
                         Layout.preferredWidth: 90
@@ -83,7 +83,7 @@ Item {
                             horizontalAlignment: TextInput.AlignHCenter
                             verticalAlignment: TextInput.AlignVCenter
                             color: "white"
-                            font.pixelSize: 36
+                            font.pixelSize: 36 * ScreenScale.fontFactor
                             inputMethodHints: Qt.ImhDigitsOnly
                             maximumLength: 2
                             text: root.picker ? root.picker.minuteText : ""

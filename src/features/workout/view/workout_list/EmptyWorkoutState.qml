@@ -39,7 +39,7 @@ Flickable {
                     text: root.icons.dumbbell.glyph
                     font.family: root.icons.dumbbell.family
                     font.weight: root.icons.dumbbell.weight
-                    font.pixelSize: 48
+                    font.pixelSize: 48 * ScreenScale.fontFactor
                     color: Qt.rgba(1, 1, 1, 0.3)
                 }
                 Item { width: 1; height: 20 }

@@ -95,7 +95,7 @@ ListView {
                 text: root.icons.plus.glyph
                 font.family: root.icons.plus.family
                 font.weight: root.icons.plus.weight
-                font.pixelSize: 18
+                font.pixelSize: 18 * ScreenScale.fontFactor
                 color: "white"
             }
             MouseArea {
