@@ -114,8 +114,17 @@ QQuickWindow *JourneyDriver::window() const { return running() ? app_->startup->
 QQuickItem *JourneyDriver::visibleItem(const QString &name) const {
     QQuickWindow *w = window();
     if (!w) return nullptr;
+    // "outer/inner": the first `inner` inside the first visible `outer`.
+    QQuickItem *from = w->contentItem();
+    const QStringList path = name.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i + 1 < path.size(); ++i) {
+        QList<QQuickItem *> outer;
+        collect(from, path[i], w, outer);
+        if (outer.isEmpty()) return nullptr;
+        from = outer.first();
+    }
     QList<QQuickItem *> found;
-    collect(w->contentItem(), name, w, found);
+    collect(from, path.last(), w, found);
     return found.isEmpty() ? nullptr : found.first();
 }
 
@@ -219,7 +228,21 @@ void JourneyDriver::pressKey(int key, Qt::KeyboardModifiers modifiers) {
 QString JourneyDriver::shot(const QString &what) {
     const QString name = QStringLiteral("%1%2-%3.png").arg(prefix_).arg(++pictures_, 2, 10, QLatin1Char('0')).arg(what);
     const QString path = QDir(screenshotDir()).filePath(name);
-    if (QQuickWindow *w = window()) w->grabWindow().save(path);
+    QQuickWindow *w = window();
+    if (!w) return path;
+    // The picture of a screen at rest: two grabs 100 ms apart that are the
+    // same (a transition still running changes them), or the last one after
+    // two seconds of a screen that keeps moving.
+    QImage picture = w->grabWindow();
+    QDeadlineTimer deadline(2000);
+    while (!deadline.hasExpired()) {
+        QTest::qWait(100);
+        QImage next = w->grabWindow();
+        const bool same = next == picture;
+        picture = std::move(next);
+        if (same) break;
+    }
+    picture.save(path);
     return path;
 }
 

@@ -45,7 +45,9 @@ public:
     QQuickWindow *window() const;
 
     // The first item named `name` that a person can see: visible, not fully
-    // transparent, and within the window.
+    // transparent, and within the window. "outer/inner" names the first
+    // `inner` inside the first such `outer` (a field of the top card, not of
+    // a card behind it).
     QQuickItem *visibleItem(const QString &name) const;
     bool isShown(const QString &name) const { return visibleItem(name) != nullptr; }
     // The shown text of a visible item ("text" property); empty when none.
@@ -72,7 +74,8 @@ public:
     void paste(const QString &text);
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-    // Saves the window as the journey's next picture, `<prefix><NN>-<what>.png`;
+    // Saves the window, once it stands still, as the journey's next picture,
+    // `<prefix><NN>-<what>.png`;
     // returns its path.
     QString shot(const QString &what);
     // The failure text of a step that did not come about: the step, and the

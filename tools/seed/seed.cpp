@@ -44,7 +44,8 @@ int fail(const QString &message) {
     return 1;
 }
 
-// Past sessions of `workout`, each with one log per item, every set logged.
+// Past sessions of `workout`, each with one log per item, every set logged
+// with the values it prescribes.
 // Signed in, each is uploaded to the cloud store too.
 void addPastSessions(ExerciseLogService &logs, ExerciseServiceProtocol &catalogue, const Workout &workout,
                      const QString &planId, int count, bool upload) {
@@ -62,8 +63,15 @@ void addPastSessions(ExerciseLogService &logs, ExerciseServiceProtocol &catalogu
         ExerciseLogServiceProtocol::LogList sessionLogs;
         for (const auto &item : workout.workoutItems()) {
             auto copy = item->copyObject();
+            // Each set logged as prescribed: its logged values are the
+            // template's (a set marked logged without them reads as a set of
+            // nothing, and the next session would start from zeros).
+            for (const auto &set : copy->returnSequentialSets()) {
+                set->setUpForTracking();
+                set->setLogged = true;
+                for (const auto &drop : set->dropSets) drop->setLogged = true;
+            }
             copy->setTimestampForAllSets(start);
-            for (const auto &set : copy->returnSequentialSets()) set->setLogged = true;
             auto log = std::make_shared<AdvancedExerciseLogItem>(&catalogue);
             log->id = QUuid::createUuid().toString(QUuid::WithoutBraces);
             log->workoutItem = copy;

@@ -109,22 +109,35 @@ Item {
         }
     }
 
+    // Above the cards, so a drag anywhere on the top card takes it. A tap
+    // (a press that never moved past the drag distance) is handed on to the
+    // mouse areas of the card beneath: its fields and buttons.
     MouseArea {
         id: dragArea
         objectName: "dragArea"
         anchors.fill: parent
         enabled: stack.hasTopCard
+        propagateComposedEvents: true
         property point last
+        property point pressedAt
+        property bool dragged: false
         onPressed: (mouse) => {
             last = Qt.point(mouse.x, mouse.y)
+            pressedAt = last
+            dragged = false
             const local = topCard.mapFromItem(dragArea, mouse.x, mouse.y)
             stack.dragStart(local.x, local.y)
         }
         onPositionChanged: (mouse) => {
+            if (Math.abs(mouse.x - pressedAt.x) > Qt.styleHints.startDragDistance
+                    || Math.abs(mouse.y - pressedAt.y) > Qt.styleHints.startDragDistance)
+                dragged = true
             stack.dragUpdate(mouse.x - last.x, mouse.y - last.y)
             last = Qt.point(mouse.x, mouse.y)
         }
         onReleased: stack.dragEnd()
         onCanceled: stack.dragEnd()
+        onClicked: (mouse) => { mouse.accepted = dragged }
+        onPressAndHold: (mouse) => { mouse.accepted = dragged }
     }
 }

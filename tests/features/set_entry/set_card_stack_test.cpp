@@ -278,6 +278,32 @@ TEST_F(CardStack, TheLastCardOfTheLastItemLeavesNothingUntilAMarkerIsTapped) {
     EXPECT_EQ(pageCubit->currentSetIndex(), 0);
 }
 
+// The stack's drag area lies over the cards: a tap must still reach the top
+// card's field (and bring up the keyboard), while a drag that starts on the
+// field moves the card and opens nothing.
+TEST_F(CardStack, ATapReachesTheTopCardsFieldAndADragDoesNot) {
+    auto e = exerciseWith(QStringLiteral("bench"), 2);
+    auto w = workoutWith({e});
+    runSession(w);
+    openRoute(e);
+    ASSERT_TRUE(view->waitUntil([&] { return item("setEntryTitleRow")->opacity() == 1.0; }));
+    QQuickItem *top = item("topCard");
+    ASSERT_TRUE(top);
+    QQuickItem *field = ViewHarness::findIn(top, QStringLiteral("setFieldTapArea"));
+    ASSERT_TRUE(field);
+    const QPoint centre = field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint();
+
+    QTest::mousePress(view->window(), Qt::LeftButton, {}, centre);
+    for (int dx = 7; dx <= 35; dx += 7) QTest::mouseMove(view->window(), centre + QPoint(dx, 0));
+    EXPECT_GT(swiper()->offsetX(), 20) << "the card follows the drag";
+    QTest::mouseRelease(view->window(), Qt::LeftButton, {}, centre + QPoint(35, 0));
+    ASSERT_TRUE(settle([&] { return std::abs(swiper()->offsetX()) < 0.5; })) << "a short drag springs back";
+    EXPECT_FALSE(keyboard->state().isOpen);
+
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(view->waitUntil([&] { return keyboard->state().isOpen; }));
+}
+
 TEST_F(CardStack, TheKeyboardLiftsTheCardsAndHidesTheRest) {
     auto e = exerciseWith(QStringLiteral("bench"), 2);
     auto w = workoutWith({e});

@@ -66,7 +66,14 @@ Item {
                     font.weight: root.card ? root.card.moreIcon.weight : 400
                     font.pixelSize: root.card ? root.card.moreIcon.size : 20
                     color: "white"
-                    TapHandler { onTapped: if (root.card) root.card.openOptions() }
+                    // A mouse area, not a tap handler: the card stack hands
+                    // its taps on to the mouse areas of the top card.
+                    MouseArea {
+                        objectName: "setCardMoreTapArea"
+                        anchors.fill: parent
+                        anchors.margins: -8
+                        onClicked: if (root.card) root.card.openOptions()
+                    }
                 }
             }
 
