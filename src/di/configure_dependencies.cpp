@@ -401,6 +401,7 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     // 21. WorkoutPlanGeneratorService: follows the user service from here on.
     WorkoutPlanGeneratorServiceOptions generatorOptions;
     generatorOptions.appVersion = config.version();
+    generatorOptions.random = context.generatorRandom;
     auto generator = keep(std::make_unique<WorkoutPlanGeneratorService>(*exerciseLogs, *exercises, *equipmentProfiles,
                                                                         *users, std::move(generatorOptions)));
     locator.registerSingleton<WorkoutPlanGeneratorService>(generator);

@@ -23,6 +23,7 @@ class OverlayNavigatorKeyProtocol;
 class ProviderSignInPrompt;
 class SoundPlayer;
 class PushMessagingProtocol;
+class RandomSource;
 class VideoCachingProxyProtocol;
 struct HostChannels;
 
@@ -60,6 +61,9 @@ struct DependencyContext {
     std::function<QCoro::Task<bool>()> askTracking;
     // Where the Live Activity program reads; empty: its usual place.
     QString appGroupsDir;
+    // The plan generator's random picks; none: fresh entropy for each pick.
+    // A seeded source makes the same plans again (the seed program).
+    RandomSource *generatorRandom = nullptr;
     // Told the name of each service as its construction ends (tests).
     std::function<void(const QString &service)> constructed;
     // Registers overrides (ServiceLocator::registerOverride) before the

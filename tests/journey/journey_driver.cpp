@@ -123,9 +123,16 @@ QQuickItem *JourneyDriver::visibleItem(const QString &name) const {
         if (outer.isEmpty()) return nullptr;
         from = outer.first();
     }
+    // "name#2": the third of them.
+    QString last = path.last();
+    qsizetype index = 0;
+    if (const qsizetype hash = last.lastIndexOf(QLatin1Char('#')); hash > 0) {
+        index = last.mid(hash + 1).toInt();
+        last.truncate(hash);
+    }
     QList<QQuickItem *> found;
-    collect(from, path.last(), w, found);
-    return found.isEmpty() ? nullptr : found.first();
+    collect(from, last, w, found);
+    return index < found.size() ? found[index] : nullptr;
 }
 
 QString JourneyDriver::textOf(const QString &name) const {
@@ -167,26 +174,33 @@ void JourneyDriver::clickAt(QPointF windowPos) {
     QCoreApplication::processEvents();
 }
 
-bool JourneyDriver::click(const QString &name, int ms) {
+bool JourneyDriver::waitStill(const QString &name, QPointF *centre, int ms) {
     if (!waitShown(name, ms)) return false;
-    // An item that is still sliding or fading in takes the press only once
-    // it stands still: wait until its place and its opacity are the same
-    // over two looks 50 ms apart.
-    QPointF centre;
+    // An item that is still sliding or fading in stands still once its
+    // place and its opacity are the same over two looks 50 ms apart.
+    QPointF at;
     double opacity = -1;
-    waitUntil(
+    const bool still = waitUntil(
         [&] {
             QQuickItem *item = visibleItem(name);
             if (!item) return false;
             const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
             const double seen = effectiveOpacity(item);
-            const bool still = now == centre && seen == opacity;
-            centre = now;
+            const bool same = now == at && seen == opacity;
+            at = now;
             opacity = seen;
-            if (!still) QTest::qWait(50);
-            return still;
+            if (!same) QTest::qWait(50);
+            return same;
         },
         3000);
+    if (centre) *centre = at;
+    return still;
+}
+
+bool JourneyDriver::click(const QString &name, int ms) {
+    QPointF centre;
+    if (!waitShown(name, ms)) return false;
+    waitStill(name, &centre, ms);
     clickAt(centre);
     return true;
 }

@@ -47,7 +47,7 @@ public:
     // The first item named `name` that a person can see: visible, not fully
     // transparent, and within the window. "outer/inner" names the first
     // `inner` inside the first such `outer` (a field of the top card, not of
-    // a card behind it).
+    // a card behind it); "name#1" the second shown item of that name.
     QQuickItem *visibleItem(const QString &name) const;
     bool isShown(const QString &name) const { return visibleItem(name) != nullptr; }
     // The shown text of a visible item ("text" property); empty when none.
@@ -64,8 +64,12 @@ public:
 
     // Mouse and keys, at the window.
     void clickAt(QPointF windowPos);
-    // Waits for `name` to be shown, then presses and releases at its centre;
-    // false when it was not shown in time.
+    // Waits for `name` to be shown and to stand still (no longer sliding or
+    // fading in); its centre in the window goes to `centre`. False when it
+    // was not shown in time or kept moving for 3 s.
+    bool waitStill(const QString &name, QPointF *centre = nullptr, int ms = 15000);
+    // Waits for `name` to be shown and still, then presses and releases at
+    // its centre; false when it was not shown in time.
     bool click(const QString &name, int ms = 15000);
     // Presses at `from`, moves to `to` in steps over about `ms`, releases.
     void drag(QPointF from, QPointF to, int ms = 300);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace korvella::test::journey_test {
 namespace {
 
@@ -29,6 +31,40 @@ void clearFocusedField(JourneyDriver &driver) {
     driver.pressKey(Qt::Key_Backspace);
 }
 
+// The whole seconds a rest-time text shows ("28s", "1:05"); -1 for none.
+int secondsIn(const QString &text) {
+    const QStringList parts = QString(text).remove(QLatin1Char('s')).trimmed().split(QLatin1Char(':'));
+    int seconds = 0;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int value = part.toInt(&ok);
+        if (!ok) return -1;
+        seconds = seconds * 60 + value;
+    }
+    return seconds;
+}
+
+// Presses the workout keyboard's keys that show `keys`, one after another,
+// each once it is in view (the keyboard slides up from the bottom); false
+// when one of them does not come.
+bool typeOnPad(JourneyDriver &driver, const QString &keys) {
+    for (const QChar key : keys) {
+        QString name;
+        driver.waitUntil(
+            [&] {
+                for (int i = 0; i < 12 && name.isEmpty(); ++i) {
+                    const QString candidate = QStringLiteral("padKey%1").arg(i);
+                    QQuickItem *item = driver.visibleItem(candidate);
+                    if (item && item->property("label").toString() == QString(key)) name = candidate;
+                }
+                return !name.isEmpty();
+            },
+            3000);
+        if (name.isEmpty() || !driver.click(name)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // A returning user, whose account, plan and past sessions another device
@@ -42,7 +78,7 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     QString error;
     ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--sessions"),
                              QString::number(kSeededSessions), QStringLiteral("--account"), kEmail,
-                             QStringLiteral("--password"), kPassword},
+                             QStringLiteral("--password"), kPassword, QStringLiteral("--random-seed"), QStringLiteral("1")},
                             &error))
         << error.toStdString();
     ASSERT_TRUE(driver.start()) << "the app did not start";
@@ -137,30 +173,86 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     ASSERT_TRUE(driver.click(QStringLiteral("startWorkoutButton")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "session started");
     driver.shot(QStringLiteral("workout-started"));
-    // The first exercise opens its set entry page; a tap on the first value
-    // brings up the workout keyboard.
+    // The first exercise (the seeded plan's weighted lunge) opens its set
+    // entry page. Three sets: weight and repetitions typed on the workout
+    // keyboard, the set logged with its check button, and the rest timer
+    // that follows shortened once by 15 s and skipped.
     ASSERT_TRUE(driver.click(QStringLiteral("workoutItemTapArea")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("setEntryPage")), "set entry page");
     driver.shot(QStringLiteral("set-entry"));
-    ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("numberKeys")), "workout keyboard");
-    driver.shot(QStringLiteral("keyboard"));
-    return;
+    for (int set = 1; set <= 3; ++set) {
+        const QString step = QStringLiteral("set %1: ").arg(set);
+        ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea")));
+        JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("numberKeys")), step + "workout keyboard");
+        JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("4%1").arg(set)), step + "weight typed");
+        ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea#1")));
+        JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("10")), step + "repetitions typed");
+        driver.shot(QStringLiteral("set-%1-typed").arg(set));
+        ASSERT_TRUE(driver.click(QStringLiteral("topCard/logSetTapArea")));
+        JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("restCard")), step + "rest timer");
+        driver.shot(QStringLiteral("set-%1-rest").arg(set));
+        // A new record slides its bar in over the top of the screen; an
+        // upward swipe sends it away.
+        QPointF barMiddle;
+        if (driver.waitShown(QStringLiteral("personalRecordCard"), 2000) &&
+            driver.waitStill(QStringLiteral("personalRecordCard"), &barMiddle)) {
+            driver.drag(barMiddle, barMiddle - QPointF(0, 250));
+            JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("personalRecordCard")); }),
+                         step + "record bar swiped away");
+        }
+        if (set == 1) {
+            const int before = secondsIn(driver.textOf(QStringLiteral("restTimeLeft")));
+            ASSERT_TRUE(driver.click(QStringLiteral("restMinusButton")));
+            JOURNEY_STEP(driver, driver.waitUntil([&] {
+                const int now = secondsIn(driver.textOf(QStringLiteral("restTimeLeft")));
+                return now >= 0 && now <= before - 14;
+            }),
+                         step + "rest shortened by 15 s");
+            driver.shot(QStringLiteral("rest-shortened"));
+        }
+        ASSERT_TRUE(driver.click(QStringLiteral("restSkipButton")));
+        JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("restCard")); }),
+                     step + "rest skipped");
+        driver.shot(QStringLiteral("set-%1-rest-skipped").arg(set));
+    }
+    driver.shot(QStringLiteral("three-sets-logged"));
+
+    // Back on the workout page, the chrome's stop button (cyan now that
+    // sets are logged) asks to finish; "finish" ends the workout.
+    ASSERT_TRUE(driver.click(QStringLiteral("defaultLeftButton")));
     ASSERT_TRUE(driver.click(QStringLiteral("stopWorkoutSessionButton")));
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("stopWorkoutSessionButton")); }),
-                 "session stopped");
-    driver.shot(QStringLiteral("workout-stopped"));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("completeWorkoutConfirmationPage")), "finish confirmation");
+    driver.shot(QStringLiteral("finish-confirmation"));
+    ASSERT_TRUE(driver.click(QStringLiteral("finishButton")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return !driver.isShown(QStringLiteral("completeWorkoutConfirmationPage")) &&
+               !driver.isShown(QStringLiteral("stopWorkoutSessionButton"));
+    }, 30000),
+                 "workout finished");
+    driver.shot(QStringLiteral("workout-finished"));
+
+    // The history tab lists the new session first (the lunge and its sets)
+    // above the two the other device stored; the list goes on below the
+    // window's edge, and drags upwards bring them into view.
     ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("recentWorkoutCard"), 30000), "history lists a session");
     driver.shot(QStringLiteral("history"));
-    // The list goes on below the window's edge: a drag upwards brings the
-    // other stored session into view.
     const QPointF listMiddle(driver.window()->width() / 2.0, driver.window()->height() * 0.7);
-    JOURNEY_STEP(driver, driver.waitUntil([&] {
-        if (driver.countShown(QStringLiteral("recentWorkoutCard")) >= kSeededSessions) return true;
-        driver.drag(listMiddle, listMiddle - QPointF(0, 250));
-        return driver.waitUntil([&] { return driver.countShown(QStringLiteral("recentWorkoutCard")) >= kSeededSessions; }, 1500);
-    }, 20000),
+    const auto scrollUntil = [&](const std::function<bool()> &seen) {
+        return driver.waitUntil([&] {
+            if (seen()) return true;
+            driver.drag(listMiddle, listMiddle - QPointF(0, 200));
+            return driver.waitUntil(seen, 1500);
+        }, 20000);
+    };
+    JOURNEY_STEP(driver, scrollUntil([&] {
+        return driver.textOf(QStringLiteral("recentWorkoutCard/cardExerciseLine")).contains(QStringLiteral("Lunge"));
+    }),
+                 "the new session first");
+    driver.shot(QStringLiteral("history-new-session"));
+    JOURNEY_STEP(driver, scrollUntil([&] {
+        return driver.countShown(QStringLiteral("recentWorkoutCard")) >= kSeededSessions + 1;
+    }),
                  "history lists every stored session");
     EXPECT_FALSE(driver.textOf(QStringLiteral("cardWorkoutName")).isEmpty());
     driver.shot(QStringLiteral("history-scrolled"));

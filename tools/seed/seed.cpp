@@ -20,6 +20,7 @@
 #include "app/models/workout_plan/workout_plan.h"
 #include "app/startup/startup.h"
 #include "core/blocking_wait.h"
+#include "core/random_source.h"
 #include "di/service_locator.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
@@ -33,6 +34,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -104,7 +106,11 @@ int main(int argc, char **argv) {
                                      QStringLiteral("EMAIL"));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("The account's password."),
                                       QStringLiteral("PASSWORD"));
-    parser.addOptions({dataDir, weekdays, sessions, account, password});
+    const QCommandLineOption randomSeed(
+        QStringLiteral("random-seed"),
+        QStringLiteral("Seeds the plan generator's picks: the same seed makes the same plan (default: a new plan each run)."),
+        QStringLiteral("N"));
+    parser.addOptions({dataDir, weekdays, sessions, account, password, randomSeed});
     parser.process(app);
     if (!parser.isSet(dataDir)) return fail(QStringLiteral("--data-dir is required"));
     bool countOk = false;
@@ -128,6 +134,14 @@ int main(int argc, char **argv) {
     try {
         StartupOptions options;
         options.dataDir = parser.value(dataDir);
+        std::optional<SeededRandom> seeded;
+        if (parser.isSet(randomSeed)) {
+            bool seedOk = false;
+            const qulonglong seed = parser.value(randomSeed).toULongLong(&seedOk);
+            if (!seedOk) return fail(QStringLiteral("--random-seed takes a whole number"));
+            seeded.emplace(seed);
+            options.generatorRandom = &*seeded;
+        }
         options.askTracking = []() -> QCoro::Task<bool> { co_return false; };
         Startup startup(options);
         blockingWait(startup.bootstrap(), 120s);

@@ -133,6 +133,7 @@ QCoro::Task<void> Startup::bootstrap() {
                                                     return self->askTrackingInWindow();
                                                 },
         .appGroupsDir = d->options.appGroupsDir,
+        .generatorRandom = d->options.generatorRandom,
         .constructed = d->options.constructed,
         .overrides = d->options.overrides,
     });

@@ -27,6 +27,7 @@ class GuardedTask;
 class FrameScheduler;
 class LocalCrashReporter;
 class PushMessagingProtocol;
+class RandomSource;
 struct HostChannels;
 struct PushMessage;
 
@@ -58,6 +59,8 @@ struct StartupOptions {
     std::function<QCoro::Task<bool>()> askTracking;
     // Where the Live Activity program reads; empty: its usual place.
     QString appGroupsDir;
+    // The plan generator's random picks; none: fresh entropy for each pick.
+    RandomSource *generatorRandom = nullptr;
     // Told each service the registry has constructed (tests).
     std::function<void(const QString &service)> constructed;
     // Registers fakes in place of the registry's own rows before it runs

@@ -151,6 +151,7 @@ Rectangle {
                 model: root.card.exerciseLines
                 Label {
                     required property string modelData
+                    objectName: "cardExerciseLine"
                     width: parent.width
                     text: modelData
                     textFormat: Text.PlainText
