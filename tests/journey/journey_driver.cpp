@@ -114,25 +114,22 @@ QQuickWindow *JourneyDriver::window() const { return running() ? app_->startup->
 QQuickItem *JourneyDriver::visibleItem(const QString &name) const {
     QQuickWindow *w = window();
     if (!w) return nullptr;
-    // "outer/inner": the first `inner` inside the first visible `outer`.
+    // "outer/inner": the first `inner` inside the first visible `outer`;
+    // "name#2" in any place: the third of them.
     QQuickItem *from = w->contentItem();
-    const QStringList path = name.split(QLatin1Char('/'));
-    for (qsizetype i = 0; i + 1 < path.size(); ++i) {
-        QList<QQuickItem *> outer;
-        collect(from, path[i], w, outer);
-        if (outer.isEmpty()) return nullptr;
-        from = outer.first();
+    for (const QString &part : name.split(QLatin1Char('/'))) {
+        QString wanted = part;
+        qsizetype index = 0;
+        if (const qsizetype hash = wanted.lastIndexOf(QLatin1Char('#')); hash > 0) {
+            index = wanted.mid(hash + 1).toInt();
+            wanted.truncate(hash);
+        }
+        QList<QQuickItem *> found;
+        collect(from, wanted, w, found);
+        if (index >= found.size()) return nullptr;
+        from = found[index];
     }
-    // "name#2": the third of them.
-    QString last = path.last();
-    qsizetype index = 0;
-    if (const qsizetype hash = last.lastIndexOf(QLatin1Char('#')); hash > 0) {
-        index = last.mid(hash + 1).toInt();
-        last.truncate(hash);
-    }
-    QList<QQuickItem *> found;
-    collect(from, last, w, found);
-    return index < found.size() ? found[index] : nullptr;
+    return from;
 }
 
 QString JourneyDriver::textOf(const QString &name) const {

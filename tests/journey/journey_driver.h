@@ -82,6 +82,10 @@ public:
     // `<prefix><NN>-<what>.png`;
     // returns its path.
     QString shot(const QString &what);
+    // How many pictures this journey has taken; a journey that goes on in
+    // another process hands its count on, so the numbers follow.
+    int picturesTaken() const { return pictures_; }
+    void setPicturesTaken(int count) { pictures_ = count; }
     // The failure text of a step that did not come about: the step, and the
     // picture of the screen it stopped on (taken now).
     QString failure(const QString &step);

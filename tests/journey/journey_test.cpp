@@ -7,11 +7,16 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace korvella::test::journey_test {
@@ -63,6 +68,62 @@ bool typeOnPad(JourneyDriver &driver, const QString &keys) {
         if (name.isEmpty() || !driver.click(name)) return false;
     }
     return true;
+}
+
+// On the set entry page: logs the top card's set as set `set` of the
+// journey, with 40 + `set` kg and 10 repetitions typed on the workout
+// keyboard and the check button; then the rest timer that follows comes up,
+// is shortened by 15 s when `shortenRest`, and is skipped. A record bar that
+// slides in is swiped away.
+void logSet(JourneyDriver &driver, int set, bool shortenRest) {
+    const QString step = QStringLiteral("set %1: ").arg(set);
+    ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("numberKeys")), step + "workout keyboard");
+    JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("4%1").arg(set)), step + "weight typed");
+    ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea#1")));
+    JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("10")), step + "repetitions typed");
+    driver.shot(QStringLiteral("set-%1-typed").arg(set));
+    ASSERT_TRUE(driver.click(QStringLiteral("topCard/logSetTapArea")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("restCard")), step + "rest timer");
+    driver.shot(QStringLiteral("set-%1-rest").arg(set));
+    QPointF barMiddle;
+    if (driver.waitShown(QStringLiteral("personalRecordCard"), 2000) &&
+        driver.waitStill(QStringLiteral("personalRecordCard"), &barMiddle)) {
+        driver.drag(barMiddle, barMiddle - QPointF(0, 250));
+        JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("personalRecordCard")); }),
+                     step + "record bar swiped away");
+    }
+    if (shortenRest) {
+        const int before = secondsIn(driver.textOf(QStringLiteral("restTimeLeft")));
+        ASSERT_TRUE(driver.click(QStringLiteral("restMinusButton")));
+        JOURNEY_STEP(driver, driver.waitUntil([&] {
+            const int now = secondsIn(driver.textOf(QStringLiteral("restTimeLeft")));
+            return now >= 0 && now <= before - 14;
+        }),
+                     step + "rest shortened by 15 s");
+        driver.shot(QStringLiteral("rest-shortened"));
+    }
+    ASSERT_TRUE(driver.click(QStringLiteral("restSkipButton")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("restCard")); }),
+                 step + "rest skipped");
+    driver.shot(QStringLiteral("set-%1-rest-skipped").arg(set));
+}
+
+// On the workout page of a workout with logged sets: the chrome's stop
+// button asks to finish, and the sheet's finish button ends the workout.
+void finishWorkout(JourneyDriver &driver) {
+    ASSERT_TRUE(driver.click(QStringLiteral("stopWorkoutSessionButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("completeWorkoutConfirmationPage")), "finish confirmation");
+    QPointF centre;
+    JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("finishButton"), &centre), "finish button");
+    driver.shot(QStringLiteral("finish-confirmation"));
+    driver.clickAt(centre);
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return !driver.isShown(QStringLiteral("completeWorkoutConfirmationPage")) &&
+               !driver.isShown(QStringLiteral("stopWorkoutSessionButton"));
+    }, 30000),
+                 "workout finished");
+    driver.shot(QStringLiteral("workout-finished"));
 }
 
 }  // namespace
@@ -174,62 +235,17 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "session started");
     driver.shot(QStringLiteral("workout-started"));
     // The first exercise (the seeded plan's weighted lunge) opens its set
-    // entry page. Three sets: weight and repetitions typed on the workout
-    // keyboard, the set logged with its check button, and the rest timer
-    // that follows shortened once by 15 s and skipped.
+    // entry page; three sets are logged, the first rest shortened.
     ASSERT_TRUE(driver.click(QStringLiteral("workoutItemTapArea")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("setEntryPage")), "set entry page");
     driver.shot(QStringLiteral("set-entry"));
-    for (int set = 1; set <= 3; ++set) {
-        const QString step = QStringLiteral("set %1: ").arg(set);
-        ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea")));
-        JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("numberKeys")), step + "workout keyboard");
-        JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("4%1").arg(set)), step + "weight typed");
-        ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea#1")));
-        JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("10")), step + "repetitions typed");
-        driver.shot(QStringLiteral("set-%1-typed").arg(set));
-        ASSERT_TRUE(driver.click(QStringLiteral("topCard/logSetTapArea")));
-        JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("restCard")), step + "rest timer");
-        driver.shot(QStringLiteral("set-%1-rest").arg(set));
-        // A new record slides its bar in over the top of the screen; an
-        // upward swipe sends it away.
-        QPointF barMiddle;
-        if (driver.waitShown(QStringLiteral("personalRecordCard"), 2000) &&
-            driver.waitStill(QStringLiteral("personalRecordCard"), &barMiddle)) {
-            driver.drag(barMiddle, barMiddle - QPointF(0, 250));
-            JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("personalRecordCard")); }),
-                         step + "record bar swiped away");
-        }
-        if (set == 1) {
-            const int before = secondsIn(driver.textOf(QStringLiteral("restTimeLeft")));
-            ASSERT_TRUE(driver.click(QStringLiteral("restMinusButton")));
-            JOURNEY_STEP(driver, driver.waitUntil([&] {
-                const int now = secondsIn(driver.textOf(QStringLiteral("restTimeLeft")));
-                return now >= 0 && now <= before - 14;
-            }),
-                         step + "rest shortened by 15 s");
-            driver.shot(QStringLiteral("rest-shortened"));
-        }
-        ASSERT_TRUE(driver.click(QStringLiteral("restSkipButton")));
-        JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("restCard")); }),
-                     step + "rest skipped");
-        driver.shot(QStringLiteral("set-%1-rest-skipped").arg(set));
-    }
+    for (int set = 1; set <= 3; ++set) ASSERT_NO_FATAL_FAILURE(logSet(driver, set, /*shortenRest=*/set == 1));
     driver.shot(QStringLiteral("three-sets-logged"));
 
     // Back on the workout page, the chrome's stop button (cyan now that
     // sets are logged) asks to finish; "finish" ends the workout.
     ASSERT_TRUE(driver.click(QStringLiteral("defaultLeftButton")));
-    ASSERT_TRUE(driver.click(QStringLiteral("stopWorkoutSessionButton")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("completeWorkoutConfirmationPage")), "finish confirmation");
-    driver.shot(QStringLiteral("finish-confirmation"));
-    ASSERT_TRUE(driver.click(QStringLiteral("finishButton")));
-    JOURNEY_STEP(driver, driver.waitUntil([&] {
-        return !driver.isShown(QStringLiteral("completeWorkoutConfirmationPage")) &&
-               !driver.isShown(QStringLiteral("stopWorkoutSessionButton"));
-    }, 30000),
-                 "workout finished");
-    driver.shot(QStringLiteral("workout-finished"));
+    ASSERT_NO_FATAL_FAILURE(finishWorkout(driver));
 
     // The history tab lists the new session first (the lunge and its sets)
     // above the two the other device stored; the list goes on below the
@@ -265,6 +281,102 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     EXPECT_FALSE(driver.isShown(QStringLiteral("permissionPromptCard")));
     EXPECT_FALSE(driver.isShown(QStringLiteral("landingPage")));
     driver.shot(QStringLiteral("home-after-restart"));
+}
+
+namespace {
+
+constexpr char kChildDataVariable[] = "KORVELLA_JOURNEY_DATA";
+constexpr char kLoggedLine[] = "JOURNEY-B-LOGGED";
+
+// From home to the first exercise's set entry page of a started workout.
+void startTodaysWorkout(JourneyDriver &driver) {
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
+    ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("startWorkoutButton")), "today's workout");
+    ASSERT_TRUE(driver.click(QStringLiteral("startWorkoutButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "session started");
+    ASSERT_TRUE(driver.click(QStringLiteral("workoutItemTapArea")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("setEntryPage")), "set entry page");
+    driver.shot(QStringLiteral("set-entry"));
+}
+
+}  // namespace
+
+// The first half of journey B, run by journey B in a child process (never
+// on its own): the app on the folder the parent names, a workout started,
+// two sets logged; then it says so on its output and waits to be killed.
+TEST(Journeys, DISABLED_BChildLogsTwoSetsThenWaitsToBeKilled) {
+    const QString dataDir = qEnvironmentVariable(kChildDataVariable);
+    if (dataDir.isEmpty()) GTEST_SKIP() << "run by journey B";
+    JourneyDriver driver(dataDir, QStringLiteral("B"));
+    ASSERT_TRUE(driver.start()) << "the app did not start";
+    ASSERT_NO_FATAL_FAILURE(startTodaysWorkout(driver));
+    for (int set = 1; set <= 2; ++set) ASSERT_NO_FATAL_FAILURE(logSet(driver, set, /*shortenRest=*/false));
+    const QString clock = driver.textOf(QStringLiteral("workoutPillText"));
+    driver.shot(QStringLiteral("two-sets-logged"));
+    std::printf("\n%s %d %d\n", kLoggedLine, driver.picturesTaken(), secondsIn(clock));
+    std::fflush(stdout);
+    driver.waitUntil([] { return false; }, 300000);
+}
+
+// Journey B, a kill in the middle: the app in a child process logs two sets
+// and is killed with SIGKILL; the app started again on the same folder shows
+// the running workout with both sets and its clock counting from the start.
+TEST(Journeys, BAKillInTheMiddleLosesNoLoggedSet) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString dataDir = dir.filePath(QStringLiteral("data"));
+    JourneyDriver driver(dataDir, QStringLiteral("B"));
+    QString error;
+    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--random-seed"),
+                             QStringLiteral("1")},
+                            &error))
+        << error.toStdString();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildDataVariable), dataDir);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=Journeys.DISABLED_BChildLogsTwoSetsThenWaitsToBeKilled")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray output;
+    QList<QByteArray> logged;
+    QDeadlineTimer deadline(180000);
+    while (logged.isEmpty() && child.state() == QProcess::Running && !deadline.hasExpired()) {
+        child.waitForReadyRead(200);
+        output += child.readAll();
+        const qsizetype at = output.indexOf(kLoggedLine);
+        if (at >= 0 && output.indexOf('\n', at) > at) logged = output.mid(at, output.indexOf('\n', at) - at).split(' ');
+    }
+    ASSERT_EQ(logged.size(), 3) << "the child did not log its two sets:\n" << output.right(6000).toStdString();
+    child.kill();  // SIGKILL
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    driver.setPicturesTaken(logged[1].toInt());
+    const int clockBefore = logged[2].toInt();
+
+    // Started again: the workout runs on, its clock counting from its start.
+    ASSERT_TRUE(driver.start()) << "the app did not start after the kill";
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after the kill");
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return secondsIn(driver.textOf(QStringLiteral("workoutPillText"))) >= clockBefore;
+    }),
+                 "the workout's clock runs on");
+    driver.shot(QStringLiteral("after-kill"));
+    ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "the workout runs");
+    const auto rowShows = [&](int row, const QString &weight) {
+        return driver.waitUntil([&] {
+            return driver.textOf(QStringLiteral("workoutItemCard/setSummaryRow%1/setSummaryValueText").arg(row))
+                .contains(weight);
+        });
+    };
+    JOURNEY_STEP(driver, rowShows(0, QStringLiteral("41")) && rowShows(1, QStringLiteral("42")),
+                 "both logged sets kept");
+    driver.shot(QStringLiteral("sets-kept"));
 }
 
 }  // namespace korvella::test::journey_test
