@@ -77,6 +77,10 @@ bool typeOnPad(JourneyDriver &driver, const QString &keys) {
 // slides in is swiped away.
 void logSet(JourneyDriver &driver, int set, bool shortenRest) {
     const QString step = QStringLiteral("set %1: ").arg(set);
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.textOf(QStringLiteral("topCard/setCardTitle")) == QStringLiteral("Set %1").arg(set);
+    }),
+                 step + "its card on top");
     ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("numberKeys")), step + "workout keyboard");
     JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("4%1").arg(set)), step + "weight typed");

@@ -21,7 +21,9 @@ Item {
             width: sheet.width
             leftPadding: 20
             rightPadding: 20
-            bottomPadding: 30
+            // Room below the finish button for the navigation bar, which
+            // stays over the sheet (its pill would cover the button).
+            bottomPadding: 100
             spacing: 12
 
             Text {
