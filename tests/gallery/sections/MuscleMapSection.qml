@@ -25,7 +25,7 @@ Item {
         width: parent.width
         spacing: 8
 
-        Caption { x: 16; text: "Front, back and cardio; chest and lats primary, abs secondary" }
+        Caption { x: 16; text: "Primary chest, lats, hamstrings; secondary abs, calves" }
         Row {
             x: 16
             spacing: 8

@@ -150,6 +150,69 @@ Row {
     view.window()->grabWindow();
 }
 
+// The cards' figure: dark blue base unless the card gives one, white 1.2
+// strokes at zoom 1.0, and the card's groups, frequencies and opacity passed on.
+TEST(MuscleMapViews, CardFigureKeepsItsFixedLookAndPassesTheCardsValues) {
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Row {
+    MuscleContainer { objectName: "plain"; width: 100; height: 200 }
+    MuscleContainer {
+        objectName: "workout"; width: 100; height: 200; perspective: "back"; verticalShift: 10
+        muscleColor: "#FF3F3F7A"; primaryCategories: ["glutes", "triceps"]; secondaryCategories: ["lats"]
+        highlightOpacity: 0.4
+    }
+    MuscleContainer {
+        objectName: "heat"; width: 100; height: 200
+        normalizedMuscleFrequencies: [["abs", 0.5]]; primaryCategories: ["chest"]
+        highlightedPrimaryMuscleColor: "#FFF44336"
+    }
+}
+)"));
+    auto fillOf = [&](const char *container, const char *painter) {
+        auto layers = layersOf(view.item(QString::fromLatin1(container)));
+        MuscleLayer *l = layers[QString::fromLatin1(painter)];
+        return l ? l->fillColor().rgba() : 0u;
+    };
+    view.waitUntil([&] {
+        return layersOf(view.item(QStringLiteral("plain"))).size() == 11 &&
+               layersOf(view.item(QStringLiteral("workout"))).size() == 12 &&
+               layersOf(view.item(QStringLiteral("heat"))).size() == 11;
+    });
+    struct Case {
+        const char *container, *painter;
+        QRgb fill;
+    };
+    const Case cases[] = {
+        {"plain", "FrontChestMusclePainter", 0xFF2D2D68},
+        {"plain", "FrontOtherMusclePainter", 0xFF2D2D68},
+        {"workout", "BackGlutesMusclePainter", 0x66FF9800},
+        {"workout", "BackLatsMusclePainter", 0x66FFEB3B},
+        {"workout", "BackCalvesMusclePainter", 0x663F3F7A},
+        {"workout", "BackOtherMusclePainter", 0xFF3F3F7A},
+        {"heat", "FrontAbsMusclePainter", 0x80F44336},
+        {"heat", "FrontChestMusclePainter", 0xFF2D2D68},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(fillOf(c.container, c.painter), c.fill) << c.container << " " << c.painter;
+    }
+    for (const char *name : {"plain", "workout", "heat"}) {
+        QQuickItem *container = view.item(QString::fromLatin1(name));
+        for (MuscleLayer *l : allLayers(container)) {
+            EXPECT_EQ(l->strokeColor().rgba(), 0xFFFFFFFFu) << name;
+            EXPECT_DOUBLE_EQ(l->strokeWidth(), 1.2) << name;
+        }
+        auto *zoom = container->findChild<QObject *>(QStringLiteral("muscleViewZoom"));
+        ASSERT_NE(zoom, nullptr);
+        EXPECT_DOUBLE_EQ(zoom->property("xScale").toDouble(), 1.0) << name;
+    }
+    auto *shift = view.item(QStringLiteral("workout"))->findChild<QObject *>(QStringLiteral("muscleViewShift"));
+    ASSERT_NE(shift, nullptr);
+    EXPECT_DOUBLE_EQ(shift->property("y").toDouble(), 10);
+}
+
 // Pictures for a person: the three figures at 500 px in the default look,
 // with a selection and in the description's style; an icon for every group
 // that moves the icon's view.
