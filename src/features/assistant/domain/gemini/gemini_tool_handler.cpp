@@ -4,9 +4,14 @@
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/tools/create_workout_tool.h"
+#include "features/assistant/domain/tools/daily_briefing_tool.h"
+#include "features/assistant/domain/tools/diet_analysis_tools.h"
+#include "features/assistant/domain/tools/diet_compliance_tools.h"
 #include "features/assistant/domain/tools/food_logging_tools.h"
 #include "features/assistant/domain/tools/measurement_tools.h"
 #include "features/assistant/domain/tools/mood_check_in_tool.h"
+#include "features/assistant/domain/tools/nutrition_plan_tool.h"
+#include "features/assistant/domain/tools/nutrition_summary_tools.h"
 #include "features/assistant/domain/tools/progress_photo_tools.h"
 #include "features/assistant/domain/tools/progress_tools.h"
 #include "features/assistant/domain/tools/save_trainer_notes_tool.h"
@@ -203,6 +208,78 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                     "Failed to analyze progress photos: ", noArguments,
                     [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
                         return AnalyzeProgressPhotosTool::execute(*handler.services().bodyTracking());
+                    }});
+    // Nutrition summaries, the nutrition plan, diet analysis and compliance,
+    // the eating window and the daily briefing. The two tools that store the
+    // user need the service that stores it.
+    const auto storingUsers = [](GeminiToolHandler &handler) {
+        return dynamic_cast<UserService *>(handler.services().users);
+    };
+    const auto withoutStoringUsers = [](const char *failurePrefix) {
+        return toolReady(toolError(
+            QString::fromUtf8(failurePrefix) +
+            QString::fromUtf8(
+                ServiceUnavailable(GeminiToolHandler::inputCapability(HandlerInput::userService)).what())));
+    };
+    rows.push_back({"get_nutrition_history", "GetNutritionHistoryTool.execute",
+                    {HandlerInput::arguments, HandlerInput::nutritionService}, "Failed to get nutrition history: ",
+                    [](ToolArguments &args) { GetNutritionHistoryTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return GetNutritionHistoryTool::execute(std::move(arguments), *handler.services().nutrition);
+                    }});
+    rows.push_back({"get_calorie_summary", "GetCalorieSummaryTool.execute", {HandlerInput::nutritionService},
+                    "Failed to get calorie summary: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        return GetCalorieSummaryTool::execute(*handler.services().nutrition);
+                    }});
+    rows.push_back({"update_calorie_goal", "UpdateCalorieGoalTool.execute",
+                    {HandlerInput::arguments, HandlerInput::userService}, "Failed to update calorie goal: ",
+                    [](ToolArguments &args) { UpdateCalorieGoalTool::readArguments(args); },
+                    [storingUsers, withoutStoringUsers](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        UserService *users = storingUsers(handler);
+                        if (!users) return withoutStoringUsers("Failed to update calorie goal: ");
+                        return UpdateCalorieGoalTool::execute(std::move(arguments), *users);
+                    }});
+    rows.push_back({"recalculate_nutrition", "RecalculateNutritionTool.execute",
+                    {HandlerInput::arguments, HandlerInput::userService}, "Failed to recalculate nutrition: ",
+                    [](ToolArguments &args) { RecalculateNutritionTool::readArguments(args); },
+                    [storingUsers, withoutStoringUsers](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        UserService *users = storingUsers(handler);
+                        if (!users) return withoutStoringUsers("Failed to recalculate nutrition: ");
+                        return RecalculateNutritionTool::execute(std::move(arguments), *users);
+                    }});
+    rows.push_back({"analyze_diet_patterns", "AnalyzeDietPatternsTool.execute",
+                    {HandlerInput::arguments, HandlerInput::nutritionService, HandlerInput::userService},
+                    "Failed to analyze diet patterns: ",
+                    [](ToolArguments &args) { AnalyzeDietPatternsTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return AnalyzeDietPatternsTool::execute(std::move(arguments), *s.nutrition, *s.users);
+                    }});
+    rows.push_back({"check_diet_compliance", "CheckDietComplianceTool.execute",
+                    {HandlerInput::arguments, HandlerInput::nutritionService, HandlerInput::userService},
+                    "Failed to check diet compliance: ",
+                    [](ToolArguments &args) { CheckDietComplianceTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return CheckDietComplianceTool::execute(std::move(arguments), *s.nutrition, *s.users);
+                    }});
+    rows.push_back({"get_eating_window_status", "GetEatingWindowStatusTool.execute",
+                    {HandlerInput::userService, HandlerInput::workoutPlanService}, "Failed to get eating window status: ",
+                    noArguments, [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return GetEatingWindowStatusTool::execute(*s.users, *s.plans);
+                    }});
+    // The briefing's steps on nutrition, the streak and body tracking are
+    // left out when this build lacks their service.
+    rows.push_back({"generate_daily_briefing", "DailyBriefingTool.execute",
+                    {HandlerInput::exerciseLogService, HandlerInput::userService, HandlerInput::workoutPlanService},
+                    "Failed to generate daily briefing: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return DailyBriefingTool::execute(*s.exerciseLogs, s.gamification, s.nutrition,
+                                                          handler.userMemory(), *s.users, *s.plans,
+                                                          s.bodyTracking ? s.bodyTracking() : nullptr);
                     }});
     return rows;
 }
