@@ -12,6 +12,7 @@
 #include "features/assistant/domain/tools/mood_check_in_tool.h"
 #include "features/assistant/domain/tools/nutrition_plan_tool.h"
 #include "features/assistant/domain/tools/nutrition_summary_tools.h"
+#include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
 #include "features/assistant/domain/tools/progress_photo_tools.h"
 #include "features/assistant/domain/tools/progress_tools.h"
 #include "features/assistant/domain/tools/save_trainer_notes_tool.h"
@@ -281,6 +282,17 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                                                           handler.userMemory(), *s.users, *s.plans,
                                                           s.bodyTracking ? s.bodyTracking() : nullptr);
                     }});
+    // The visual photo analysis: a second model call on the photo files.
+    rows.push_back({"analyze_photo_visually", "AnalyzePhotoVisuallyTool.execute",
+                    {HandlerInput::arguments, HandlerInput::bodyTrackingService, HandlerInput::userService,
+                     HandlerInput::photoAnalysis, HandlerInput::documentsFolder},
+                    "Failed to analyze photo: ",
+                    [](ToolArguments &args) { AnalyzePhotoVisuallyTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return AnalyzePhotoVisuallyTool::execute(std::move(arguments), *s.bodyTracking(), *s.users,
+                                                                 *s.photoAnalysis, *s.documents);
+                    }});
     return rows;
 }
 
@@ -357,6 +369,8 @@ QString GeminiToolHandler::inputCapability(ToolInput input) {
     case ToolInput::healthService: return QStringLiteral("the health service");
     case ToolInput::bodyTrackingService: return QStringLiteral("the body tracking service");
     case ToolInput::firestore: return QStringLiteral("the cloud document database");
+    case ToolInput::photoAnalysis: return QStringLiteral("the photo analysis service");
+    case ToolInput::documentsFolder: return QStringLiteral("the documents folder");
     default: return QStringLiteral("a needed service");
     }
 }
@@ -373,6 +387,8 @@ bool GeminiToolHandler::hasInput(ToolInput input) const {
     case ToolInput::healthService: return services_.health != nullptr;
     case ToolInput::bodyTrackingService: return services_.bodyTracking && services_.bodyTracking() != nullptr;
     case ToolInput::firestore: return services_.firestore != nullptr;
+    case ToolInput::photoAnalysis: return services_.photoAnalysis != nullptr;
+    case ToolInput::documentsFolder: return services_.documents != nullptr;
     default: return true;
     }
 }

@@ -15,7 +15,7 @@ constexpr double kNoLowerBound = -std::numeric_limits<double>::max();
 
 constexpr std::array<std::string_view, 2> kMemoryActions = {"update_section", "add_entry"};
 
-constexpr std::array<ToolArgumentLimit, 61> kLimits = {{
+constexpr std::array<ToolArgumentLimit, 64> kLimits = {{
     // log_food and scan_food: at most 50 foods; each food's own bounds are
     // checked by the tools, naming the item.
     {.tool = "log_food", .argument = "food_items", .kind = LimitKind::list, .maxLength = 50},
@@ -141,6 +141,13 @@ constexpr std::array<ToolArgumentLimit, 61> kLimits = {{
      .low = 7, .high = 30, .unit = "days"},
     {.tool = "check_diet_compliance", .argument = "days_back", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
      .low = 1, .high = 30, .unit = "days"},
+    // analyze_photo_visually: the pose is echoed in its refusals, so all are kept short.
+    {.tool = "analyze_photo_visually", .argument = "mode", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "analyze_photo_visually", .argument = "pose", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "analyze_photo_visually", .argument = "photo_selection", .kind = LimitKind::text,
+     .rule = LimitRule::cut, .maxLength = kMaxNameUnits},
 }};
 
 }  // namespace

@@ -90,8 +90,7 @@ TEST(GeminiToolDefinitions, HandlerRowsAreTheDeclaredNamesLessThoseToCome) {
         "suggest_exercises", "get_todays_plan",
         "substitute_exercise", "calculate_progressive_overload", "detect_plateau",
         "reschedule_workout", "detect_profile_changes", "confirm_profile_change",
-        "manage_injury", "adjust_plan_for_injury",
-        "analyze_photo_visually"};
+        "manage_injury", "adjust_plan_for_injury"};
     QStringList expected;
     for (const QString &name : GeminiToolDefinitions::names()) {
         if (!toCome.contains(name)) expected << name;
