@@ -1,5 +1,8 @@
 #include "platform/device/documents_folder.h"
 
+#include "features/body/domain/photo_analysis_service_protocol.h"
+#include "support/app_registry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -157,6 +160,19 @@ TEST(DocumentsFolderPrepare, MakesThePrivateFolder) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     // Without a photo folder nothing passes.
     EXPECT_FALSE(documents->progressPhotoFile(expected + QStringLiteral("/progress_photos/") + kPhotoName));
+}
+
+// The app's registry makes the folder in its data folder, and the photo
+// analysis beside it.
+TEST(DocumentsFolderRegistry, LivesInTheDataFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    korvella::test::AppRegistry registry(dir.path());
+    const auto documents = registry.get<DocumentsFolder>();
+    ASSERT_TRUE(documents);
+    EXPECT_EQ(documents->path(), dir.filePath(QStringLiteral("documents")));
+    EXPECT_TRUE(QFileInfo(documents->path()).isDir());
+    EXPECT_TRUE(registry.get<PhotoAnalysisServiceProtocol>());
 }
 
 }  // namespace documents_folder_test
