@@ -10,6 +10,8 @@
 #include "support/scripted_model_server.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -285,6 +287,35 @@ TEST_P(RefusedPhotoFile, IsAMissingFileAndReachesNoModel) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, RefusedPhotoFile, ::testing::ValuesIn(kRefused),
                          [](const auto &info) { return std::string(info.param.name); });
+
+QCoro::Task<void> analyzeInto(GeminiToolHandler &handler, std::shared_ptr<std::optional<Json>> out) {
+    // A named call: GCC 12 miscompiles a braced temporary inside co_await.
+    ModelFunctionCall call{QStringLiteral("analyze_photo_visually"), Json::object(), QString()};
+    call.args["mode"] = "compare";
+    *out = co_await handler.handle(std::move(call));
+}
+
+TEST_F(PhotoVisual, ASecondModelCallThatTimesOut) {
+    script(Json::parse(R"([{"match": {"method": "POST", "path": "models/gemini-3.5-flash:generateContent"},
+                             "reply": {"events": [], "end": "stall"}}])"));
+    photo(PhotoPose::front, 9);
+    photo(PhotoPose::front, 1);
+    GeminiToolHandler::Services s = services();
+    s.photoAnalysis = analysis.get();
+    s.documents = documents.get();
+    GeminiToolHandler handler(s, QStringLiteral("u1"), nullptr, std::nullopt);
+    auto out = std::make_shared<std::optional<Json>>();
+    QCoro::Task<void> running = analyzeInto(handler, out);
+    QElapsedTimer timer;
+    timer.start();
+    while (server->requests().empty() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(server->requests().size(), 1u);
+    time.advance(std::chrono::seconds(60));
+    while (!*out && timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(*out);
+    EXPECT_EQ(**out, errorOf("Failed to analyze photo: Photo comparison timed out after 60s"));
+}
 
 TEST_F(PhotoVisual, ModelFailuresAndMissingServices) {
     photo(PhotoPose::front, 1);
