@@ -7,6 +7,8 @@
 #include "core/korvella_logger.h"
 #include "di/no_briefing_coach.h"
 #include "di/no_nutrition_service.h"
+#include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
+#include "features/body/domain/photo_analysis_service.h"
 #include "platform/ai/not_configured_model_client.h"
 #include "platform/ai/rest_model_client.h"
 #include "platform/apple/app_group_suite.h"
@@ -33,6 +35,7 @@
 #include "platform/device/desktop_sound_player.h"
 #include "platform/device/desktop_platform_info.h"
 #include "platform/device/desktop_wake_lock.h"
+#include "platform/device/documents_folder.h"
 #include "platform/device/host_channel.h"
 #include "platform/device/shared_prefs.h"
 #include "platform/device/video_caching_proxy.h"
@@ -190,6 +193,8 @@ void registerStartupLayers(ServiceLocator &locator, const DependencyContext &con
         return proxy;
     });
     locator.registerAlias<VideoCachingProxyProtocol, VideoCachingProxy>();
+    // The documents folder, "<data dir>/documents" (0700), made at its first lookup.
+    locator.registerLazySingleton<DocumentsFolder>([dir] { return DocumentsFolder::prepare(dir); });
     // What the app configuration reads of the system, for the bundle and
     // system version the configuration names.
     locator.registerLazySingleton<PlatformInfoProtocol>([constructed]() -> std::shared_ptr<PlatformInfoProtocol> {
@@ -492,6 +497,18 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         KorvellaLogger::log(QStringLiteral("AI model client: configured"), EKorvellaLoggerLevels::info);
         return keep(std::make_unique<RestModelClient>(std::move(options)));
     }, constructed);
+    // The progress photo analysis through the model client: the model is the
+    // remote settings' choice, asked anew at every call. Made at its first lookup.
+    locator.registerLazySingleton<PhotoAnalysisServiceProtocol>([&locator] {
+        auto client = locator.get<GenerativeModelClient>();
+        auto remoteValues = locator.get<RemoteValuesService>();
+        auto service = std::make_shared<PhotoAnalysisService>(
+            *client, [remoteValues] { return AnalyzePhotoVisuallyTool::analysisModelName(remoteValues); },
+            appScheduler());
+        // The service holds the client by reference: the client lives as long.
+        return std::shared_ptr<PhotoAnalysisServiceProtocol>(
+            service.get(), [service, client](PhotoAnalysisServiceProtocol *) mutable { service.reset(); });
+    });
     provide<CloudFunctions>(locator, "CloudFunctions", [&]() -> std::shared_ptr<CloudFunctions> {
         if (settings.functionsUrl.isEmpty()) return std::make_shared<NotConfiguredCloudFunctions>();
         auto appCheckToken = [&locator]() -> QCoro::Task<std::optional<QString>> {

@@ -3,8 +3,9 @@
 // Stands in for the nutrition service until the app has one. Nothing writes
 // nutrition day logs before that service exists, so there is nothing to
 // upload or delete: the two account steps say so in the log and do nothing.
-// It has no day logs to read either: a read fails as a capability this build
-// lacks, so no reader mistakes it for a user who logged nothing.
+// It has no day logs to read or save either: a read or a save fails as a
+// capability this build lacks, so no reader mistakes it for a user who logged
+// nothing.
 
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/tools/tool_result.h"
@@ -27,8 +28,10 @@ public:
     std::shared_ptr<NutritionDayLogItem> nutritionDayLogForDate(const QDateTime &) override {
         throw ServiceUnavailable(QStringLiteral("the nutrition service"));
     }
-    // Nothing is stored, so nothing is reported as saved.
-    bool saveNutritionDayLog(std::shared_ptr<NutritionDayLogItem>) override { return false; }
+    // Nothing can be stored: a save fails as the reads do.
+    bool saveNutritionDayLog(std::shared_ptr<NutritionDayLogItem>) override {
+        throw ServiceUnavailable(QStringLiteral("the nutrition service"));
+    }
 
 private:
     static void skipped(const QString &operation) {

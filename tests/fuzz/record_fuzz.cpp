@@ -65,6 +65,7 @@
 
 #include "features/assistant/domain/gemini/gemini_system_prompt.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
+#include "features/assistant/domain/tools/daily_briefing_tool.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/gemini/gemini_chat_service.h"
 #include "features/assistant/domain/gemini/gemini_response.h"
@@ -806,6 +807,21 @@ void userMemory(std::string_view text) {
         }
     }
     if (!written.isEmpty() && !written.endsWith(QLatin1Char('\n'))) fail("user_memory", "an unended line");
+    // The daily briefing's memory step reads the same map: it answers none
+    // or a map of its own keys, whatever the map holds.
+    if (memory) {
+        const QDateTime now(QDate(2024, 4, 2), QTime(9, 30));
+        const std::optional<Json> highlights = DailyBriefingTool::memoryHighlights(*memory, now);
+        if (highlights) {
+            if (!highlights->is_object() || highlights->empty()) fail("user_memory", "briefing highlights not a map");
+            for (const auto &[key, value] : highlights->items()) {
+                if (key != "active_injuries" && key != "stale_injuries" && key != "last_mood" &&
+                    key != "recent_milestones") {
+                    fail("user_memory", "briefing highlight " + key);
+                }
+            }
+        }
+    }
 }
 
 // The byte after the selector picks a row of the coach's tool table, the

@@ -4,9 +4,15 @@
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/tools/create_workout_tool.h"
+#include "features/assistant/domain/tools/daily_briefing_tool.h"
+#include "features/assistant/domain/tools/diet_analysis_tools.h"
+#include "features/assistant/domain/tools/diet_compliance_tools.h"
 #include "features/assistant/domain/tools/food_logging_tools.h"
 #include "features/assistant/domain/tools/measurement_tools.h"
 #include "features/assistant/domain/tools/mood_check_in_tool.h"
+#include "features/assistant/domain/tools/nutrition_plan_tool.h"
+#include "features/assistant/domain/tools/nutrition_summary_tools.h"
+#include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
 #include "features/assistant/domain/tools/progress_photo_tools.h"
 #include "features/assistant/domain/tools/progress_tools.h"
 #include "features/assistant/domain/tools/save_trainer_notes_tool.h"
@@ -204,6 +210,89 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                     [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
                         return AnalyzeProgressPhotosTool::execute(*handler.services().bodyTracking());
                     }});
+    // Nutrition summaries, the nutrition plan, diet analysis and compliance,
+    // the eating window and the daily briefing. The two tools that store the
+    // user need the service that stores it.
+    const auto storingUsers = [](GeminiToolHandler &handler) {
+        return dynamic_cast<UserService *>(handler.services().users);
+    };
+    const auto withoutStoringUsers = [](const char *failurePrefix) {
+        return toolReady(toolError(
+            QString::fromUtf8(failurePrefix) +
+            QString::fromUtf8(
+                ServiceUnavailable(GeminiToolHandler::inputCapability(HandlerInput::userService)).what())));
+    };
+    rows.push_back({"get_nutrition_history", "GetNutritionHistoryTool.execute",
+                    {HandlerInput::arguments, HandlerInput::nutritionService}, "Failed to get nutrition history: ",
+                    [](ToolArguments &args) { GetNutritionHistoryTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return GetNutritionHistoryTool::execute(std::move(arguments), *handler.services().nutrition);
+                    }});
+    rows.push_back({"get_calorie_summary", "GetCalorieSummaryTool.execute", {HandlerInput::nutritionService},
+                    "Failed to get calorie summary: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        return GetCalorieSummaryTool::execute(*handler.services().nutrition);
+                    }});
+    rows.push_back({"update_calorie_goal", "UpdateCalorieGoalTool.execute",
+                    {HandlerInput::arguments, HandlerInput::userService}, "Failed to update calorie goal: ",
+                    [](ToolArguments &args) { UpdateCalorieGoalTool::readArguments(args); },
+                    [storingUsers, withoutStoringUsers](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        UserService *users = storingUsers(handler);
+                        if (!users) return withoutStoringUsers("Failed to update calorie goal: ");
+                        return UpdateCalorieGoalTool::execute(std::move(arguments), *users);
+                    }});
+    rows.push_back({"recalculate_nutrition", "RecalculateNutritionTool.execute",
+                    {HandlerInput::arguments, HandlerInput::userService}, "Failed to recalculate nutrition: ",
+                    [](ToolArguments &args) { RecalculateNutritionTool::readArguments(args); },
+                    [storingUsers, withoutStoringUsers](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        UserService *users = storingUsers(handler);
+                        if (!users) return withoutStoringUsers("Failed to recalculate nutrition: ");
+                        return RecalculateNutritionTool::execute(std::move(arguments), *users);
+                    }});
+    rows.push_back({"analyze_diet_patterns", "AnalyzeDietPatternsTool.execute",
+                    {HandlerInput::arguments, HandlerInput::nutritionService, HandlerInput::userService},
+                    "Failed to analyze diet patterns: ",
+                    [](ToolArguments &args) { AnalyzeDietPatternsTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return AnalyzeDietPatternsTool::execute(std::move(arguments), *s.nutrition, *s.users);
+                    }});
+    rows.push_back({"check_diet_compliance", "CheckDietComplianceTool.execute",
+                    {HandlerInput::arguments, HandlerInput::nutritionService, HandlerInput::userService},
+                    "Failed to check diet compliance: ",
+                    [](ToolArguments &args) { CheckDietComplianceTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return CheckDietComplianceTool::execute(std::move(arguments), *s.nutrition, *s.users);
+                    }});
+    rows.push_back({"get_eating_window_status", "GetEatingWindowStatusTool.execute",
+                    {HandlerInput::userService, HandlerInput::workoutPlanService}, "Failed to get eating window status: ",
+                    noArguments, [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return GetEatingWindowStatusTool::execute(*s.users, *s.plans);
+                    }});
+    // The briefing's steps on nutrition, the streak and body tracking are
+    // left out when this build lacks their service.
+    rows.push_back({"generate_daily_briefing", "DailyBriefingTool.execute",
+                    {HandlerInput::exerciseLogService, HandlerInput::userService, HandlerInput::workoutPlanService},
+                    "Failed to generate daily briefing: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return DailyBriefingTool::execute(*s.exerciseLogs, s.gamification, s.nutrition,
+                                                          handler.userMemory(), *s.users, *s.plans,
+                                                          s.bodyTracking ? s.bodyTracking() : nullptr);
+                    }});
+    // The visual photo analysis: a second model call on the photo files.
+    rows.push_back({"analyze_photo_visually", "AnalyzePhotoVisuallyTool.execute",
+                    {HandlerInput::arguments, HandlerInput::bodyTrackingService, HandlerInput::userService,
+                     HandlerInput::photoAnalysis, HandlerInput::documentsFolder},
+                    "Failed to analyze photo: ",
+                    [](ToolArguments &args) { AnalyzePhotoVisuallyTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return AnalyzePhotoVisuallyTool::execute(std::move(arguments), *s.bodyTracking(), *s.users,
+                                                                 *s.photoAnalysis, *s.documents);
+                    }});
     return rows;
 }
 
@@ -280,6 +369,8 @@ QString GeminiToolHandler::inputCapability(ToolInput input) {
     case ToolInput::healthService: return QStringLiteral("the health service");
     case ToolInput::bodyTrackingService: return QStringLiteral("the body tracking service");
     case ToolInput::firestore: return QStringLiteral("the cloud document database");
+    case ToolInput::photoAnalysis: return QStringLiteral("the photo analysis service");
+    case ToolInput::documentsFolder: return QStringLiteral("the documents folder");
     default: return QStringLiteral("a needed service");
     }
 }
@@ -296,6 +387,8 @@ bool GeminiToolHandler::hasInput(ToolInput input) const {
     case ToolInput::healthService: return services_.health != nullptr;
     case ToolInput::bodyTrackingService: return services_.bodyTracking && services_.bodyTracking() != nullptr;
     case ToolInput::firestore: return services_.firestore != nullptr;
+    case ToolInput::photoAnalysis: return services_.photoAnalysis != nullptr;
+    case ToolInput::documentsFolder: return services_.documents != nullptr;
     default: return true;
     }
 }

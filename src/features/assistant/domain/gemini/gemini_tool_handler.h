@@ -25,11 +25,13 @@ namespace korvella {
 
 class BodyTrackingServiceProtocol;
 class DocumentDatabase;
+class DocumentsFolder;
 class ExerciseLogServiceProtocol;
 class ExerciseService;
 class GamificationServiceProtocol;
 class HealthKitServiceProtocol;
 class NutritionServiceProtocol;
+class PhotoAnalysisServiceProtocol;
 class ToolArguments;
 class UserEquipmentProfile;
 class UserEquipmentProfileServiceProtocol;
@@ -58,6 +60,8 @@ public:
         equipmentProfile,
         unitSystem,
         userMemory,
+        photoAnalysis,
+        documentsFolder,
     };
 
     // The services the handler holds; a null one is not in this build. Body
@@ -74,6 +78,8 @@ public:
         DocumentDatabase *firestore = nullptr;
         std::function<BodyTrackingServiceProtocol *()> bodyTracking;
         std::function<UserEquipmentProfileServiceProtocol *()> equipmentProfiles;
+        PhotoAnalysisServiceProtocol *photoAnalysis = nullptr;
+        const DocumentsFolder *documents = nullptr;
     };
 
     // One row of the dispatch table.

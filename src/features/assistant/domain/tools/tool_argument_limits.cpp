@@ -15,7 +15,7 @@ constexpr double kNoLowerBound = -std::numeric_limits<double>::max();
 
 constexpr std::array<std::string_view, 2> kMemoryActions = {"update_section", "add_entry"};
 
-constexpr std::array<ToolArgumentLimit, 47> kLimits = {{
+constexpr std::array<ToolArgumentLimit, 64> kLimits = {{
     // log_food and scan_food: at most 50 foods; each food's own bounds are
     // checked by the tools, naming the item.
     {.tool = "log_food", .argument = "food_items", .kind = LimitKind::list, .maxLength = 50},
@@ -111,6 +111,42 @@ constexpr std::array<ToolArgumentLimit, 47> kLimits = {{
     {.tool = "analyze_body_measurements", .argument = "focus", .kind = LimitKind::text, .rule = LimitRule::cut,
      .maxLength = kMaxNameUnits},
     {.tool = "analyze_body_measurements", .argument = "measurement_type", .kind = LimitKind::text,
+     .rule = LimitRule::cut, .maxLength = kMaxNameUnits},
+    // Nutrition: the periods only shape windows; the calorie goal, the
+    // eating window and the calorie cycling amounts are facts about the user.
+    {.tool = "get_nutrition_history", .argument = "days_back", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = -kMaxWindowDays, .high = kMaxWindowDays, .unit = "days"},
+    {.tool = "update_calorie_goal", .argument = "new_calorie_goal", .kind = LimitKind::number, .rule = LimitRule::refuse,
+     .low = 800, .high = 8000, .unit = "kcal"},
+    {.tool = "recalculate_nutrition", .argument = "adjustment", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "recalculate_nutrition", .argument = "reason", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxFreeTextUnits},
+    {.tool = "recalculate_nutrition", .argument = "new_diet_type", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "recalculate_nutrition", .argument = "start_hour", .kind = LimitKind::wholeNumber, .rule = LimitRule::refuse,
+     .low = 0, .high = 23},
+    {.tool = "recalculate_nutrition", .argument = "start_minute", .kind = LimitKind::wholeNumber,
+     .rule = LimitRule::refuse, .low = 0, .high = 59},
+    {.tool = "recalculate_nutrition", .argument = "end_hour", .kind = LimitKind::wholeNumber, .rule = LimitRule::refuse,
+     .low = 0, .high = 23},
+    {.tool = "recalculate_nutrition", .argument = "end_minute", .kind = LimitKind::wholeNumber, .rule = LimitRule::refuse,
+     .low = 0, .high = 59},
+    {.tool = "recalculate_nutrition", .argument = "enabled", .kind = LimitKind::flag},
+    {.tool = "recalculate_nutrition", .argument = "surplus", .kind = LimitKind::number, .rule = LimitRule::refuse,
+     .low = 0, .high = 2000, .unit = "kcal"},
+    {.tool = "recalculate_nutrition", .argument = "deficit", .kind = LimitKind::number, .rule = LimitRule::refuse,
+     .low = 0, .high = 2000, .unit = "kcal"},
+    {.tool = "analyze_diet_patterns", .argument = "days_back", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = 7, .high = 30, .unit = "days"},
+    {.tool = "check_diet_compliance", .argument = "days_back", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = 1, .high = 30, .unit = "days"},
+    // analyze_photo_visually: the pose is echoed in its refusals, so all are kept short.
+    {.tool = "analyze_photo_visually", .argument = "mode", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "analyze_photo_visually", .argument = "pose", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "analyze_photo_visually", .argument = "photo_selection", .kind = LimitKind::text,
      .rule = LimitRule::cut, .maxLength = kMaxNameUnits},
 }};
 
