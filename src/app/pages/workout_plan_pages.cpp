@@ -170,7 +170,9 @@ PageContent workoutBankOptionsPage(const RouteData &data, const WorkoutPageServi
     services.isSessionActive = [session = &s.session] { return session->active() != nullptr; };
     services.unitSystem = [app = &s.app] { return app->state().unitSystem; };
     services.chooseDay = [stack] { return chooseDayOn(stack); };
-    services.showTrain = [navigation = &s.navigation] {
+    // The Train tab, with the bank's sheets closed on the router that shows them.
+    services.showTrain = [navigation = &s.navigation, stack] {
+        if (stack) stack->popUntilRoot();
         navigation->navigateTo(router::RouteValue{QStringLiteral("TrainRoute"), nullptr, {}});
     };
     services.showSchedule = [navigation = &s.navigation] {

@@ -81,6 +81,7 @@ TEST_F(Plans, WithOnlyTheActivePlanItsCellShowsAloneAndDeletingItGoesHome) {
     QAbstractItemModelTester tester(cubit->plans());
     EXPECT_EQ(names(*cubit->plans()), QStringList{QStringLiteral("Only")});
     EXPECT_TRUE(cell(*cubit->plans(), 0, "isActive").toBool());
+    EXPECT_EQ(cell(*cubit->plans(), 0, "cardColor").value<QColor>(), QColor(0x00, 0x7A, 0xFF));
     cubit->tapPlan(cubit->plans()->keys().front());   // the active cell does nothing
     drainEventLoop();
     EXPECT_TRUE(alert.titles.isEmpty());

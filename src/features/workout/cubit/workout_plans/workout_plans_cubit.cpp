@@ -12,6 +12,7 @@
 #include "platform/apple/haptics.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
+#include <QColor>
 #include <QPointer>
 
 #include <algorithm>
@@ -33,7 +34,8 @@ WorkoutPlansCubit::WorkoutPlansCubit(Services services, QObject *parent)
       services_(std::move(services)),
       rows_({QByteArrayLiteral("isActive"), QByteArrayLiteral("name"), QByteArrayLiteral("levelIndex"),
              QByteArrayLiteral("difficulty"), QByteArrayLiteral("type"), QByteArrayLiteral("goal"),
-             QByteArrayLiteral("schedule"), QByteArrayLiteral("dateCreated"), QByteArrayLiteral("shimmers")}) {
+             QByteArrayLiteral("schedule"), QByteArrayLiteral("dateCreated"), QByteArrayLiteral("shimmers"),
+             QByteArrayLiteral("cardColor")}) {
     if (services_.plans)
         listener_ = services_.plans->addListener([this](const std::optional<QString> &) { workoutPlanListener(); });
     workoutPlanListener();
@@ -102,7 +104,9 @@ void WorkoutPlansCubit::showRows() {
                          {QStringLiteral("goal"), GoalTypeExtension::translatedString(p.goal)},
                          {QStringLiteral("schedule"), l.days_per_week_count(count, formattedInt(count))},
                          {QStringLiteral("dateCreated"), timeAgoFormat(p.dateCreated.dateTime())},
-                         {QStringLiteral("shimmers"), !active && p.highlightAsNew}}};
+                         {QStringLiteral("shimmers"), !active && p.highlightAsNew},
+                         // The accent blue for the active plan, the card colour for the others.
+                         {QStringLiteral("cardColor"), active ? QColor(0x00, 0x7A, 0xFF) : QColor(0x1E, 0x21, 0x3E)}}};
     };
     if (state().workoutPlan) rows.push_back(rowOf(*state().workoutPlan, true));
     for (const auto &p : state().workoutPlans) rows.push_back(rowOf(*p, false));

@@ -50,7 +50,7 @@ class WorkoutPlansCubit : public Cubit<WorkoutPlansState> {
     QML_ELEMENT
     QML_UNCREATABLE("made by the plans list's builder")
     // Rows: rowKey, isActive, name, levelIndex (0-2), difficulty, type, goal,
-    // schedule, dateCreated, shimmers.
+    // schedule, dateCreated, shimmers, cardColor.
     Q_PROPERTY(korvella::KeyedRowsModel *plans READ plans CONSTANT)
     KORVELLA_STATE_PROPERTY(bool, isEmpty, s.workoutPlans.empty() && !s.workoutPlan)
     KORVELLA_STATE_PROPERTY(bool, canCreatePlan, coachCanCreate())

@@ -18,6 +18,7 @@ Item {
     required property string schedule
     required property string dateCreated
     required property bool shimmers
+    required property color cardColor
     readonly property WorkoutBankIcons icons: WorkoutBankIcons {}
 
     signal tapped()
@@ -32,7 +33,7 @@ Item {
         width: root.width
         height: column.implicitHeight + 30 * ScreenScale.heightFactor
         radius: 20
-        color: root.isActive ? AppTheme.primary : "#1E213E"
+        color: root.cardColor
 
         MouseArea {
             objectName: "workoutPlanCellTap"
