@@ -13,6 +13,7 @@
 #include "features/workout/plans/scripted_alert.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "l10n/translations.h"
+#include "l10n/app_locale.h"
 #include "platform/apple/haptics.h"
 #include "support/await_task.h"
 #include "support/event_loop.h"
@@ -136,6 +137,23 @@ TEST_F(Bank, TheSevenWorkoutsFollowTheTableAndTheFullBodyListGoesOnWithItsRepeat
     ASSERT_EQ(generator.automaticSplits.size(), 1u);
     EXPECT_EQ(generator.automaticSplits.front().size(), 14u);
     EXPECT_EQ(generator.automaticSplits.front(), SplitCategoryExtension::fullBodyMuscles());
+}
+
+TEST_F(Bank, TheNamesFollowTheLanguageAtEachCall) {
+    follow(planWithToday());
+    generator.workout = [this] { return workoutNamed(QStringLiteral("Generated")); };
+    auto cubit = instants();
+    QAbstractItemModelTester tester(cubit->workouts());
+    struct English {
+        ~English() { setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en_US")))); }
+    } restore;
+    setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("de"))));
+    EXPECT_EQ(InstantWorkoutsCubit::getInstantWorkouts()[2].name, QStringLiteral("Beintraining"));
+    EXPECT_EQ(cubit->workouts()->data(cubit->workouts()->index(2), InstantWorkoutListModel::NameRole).toString(),
+              QStringLiteral("Beintraining"));
+    generate(*cubit, 2);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front()->name, QStringLiteral("Beintraining"));
 }
 
 TEST_F(Bank, TheLoadingLookStartsAfterTheGenerationAndLastsTwoSeconds) {

@@ -14,6 +14,7 @@
 #include "platform/apple/haptics.h"
 #include "support/await_task.h"
 #include "support/event_loop.h"
+#include "support/notify_checker.h"
 #include "utilities/services/notifications/fake_notification_service.h"
 #include "utilities/services/workout_plan/workout_plan_fixture.h"
 
@@ -333,6 +334,35 @@ TEST_F(Settings, ADayWithoutAReminderShowsSevenAndAChangeReschedulesWithoutANoti
     EXPECT_EQ(notificationsFake.calls.count(QStringLiteral("setReminderNotifications")), 1);
     EXPECT_EQ(planNotifications, before);
     EXPECT_EQ(haptics.impacts(), QList<HapticImpact>{HapticImpact::Medium});
+}
+
+TEST_F(Settings, ItsPropertiesSignalExactlyWhenTheirValuesChange) {
+    auto plan = current(WorkoutPlanType::periodized);
+    auto cubit = settings();
+    NotifyChecker checker(cubit.get());
+    cubit->toggleProgressionEnabled(false);
+    EXPECT_EQ(checker.mismatches(), QStringList{});
+    cubit->updateWorkoutPlanName(QStringLiteral("Renamed"));
+    EXPECT_EQ(checker.mismatches(), QStringList{});
+    plan->planType = WorkoutPlanType::dynamic;
+    *plan->settings.workoutDays = {WeekDay::monday};
+    plans->notifyListeners();
+    EXPECT_EQ(checker.mismatches(), QStringList{});
+    EXPECT_TRUE(cubit->isDynamic());
+    EXPECT_EQ(cubit->workoutDays()->count(), 1);
+}
+
+TEST_F(Plans, TheListsPropertiesSignalExactlyWhenTheirValuesChange) {
+    hold({dated(QStringLiteral("p1"), QStringLiteral("Only"), 1)}, QStringLiteral("p1"));
+    auto cubit = list();
+    NotifyChecker checker(cubit.get());
+    alert.text = QStringLiteral("Renamed");
+    awaitTask(cubit->renameWorkoutPlan(plans->workoutPlan()));
+    EXPECT_EQ(checker.mismatches(), QStringList{});
+    alert.confirm = true;
+    awaitTask(cubit->deleteWorkoutPlan(plans->workoutPlan()));
+    EXPECT_EQ(checker.mismatches(), QStringList{});
+    EXPECT_TRUE(cubit->isEmpty());
 }
 
 TEST_F(Settings, TheMuscleOrderCountsAsAChangeAndTheSameListDoesNot) {

@@ -9,6 +9,7 @@
 #include "features/workout/cubit/workout_share/workout_share_cubit.h"
 #include "platform/apple/haptics.h"
 #include "support/event_loop.h"
+#include "support/notify_checker.h"
 #include "support/null_analytics.h"
 #include "support/virtual_time.h"
 #include "utilities/components/progress_overlay_protocol.h"
@@ -135,9 +136,11 @@ TEST(WorkoutShareCubit, StartsOnColourZeroAndATapOnTheChosenSwatchStillGivesTheH
     EXPECT_TRUE(cubit.swatches()[0].toMap().value(QStringLiteral("selected")).toBool());
     EXPECT_EQ(cubit.cardColor(), WorkoutShareCubit::cardColors()[0]);
     QSignalSpy index(&cubit, &WorkoutShareCubit::selectedColorIndexChanged);
+    NotifyChecker checker(&cubit);
     cubit.selectCardColor(0);
     EXPECT_EQ(index.count(), 0);
     cubit.selectCardColor(4);
+    EXPECT_EQ(checker.mismatches(), QStringList{});
     cubit.selectCardColor(6);   // out of range: nothing
     EXPECT_EQ(index.count(), 1);
     EXPECT_EQ(cubit.cardColor(), QColor(0x4C, 0xAF, 0x50));

@@ -26,8 +26,25 @@ QLocale settingsLocale() {
 }
 }  // namespace
 
+WorkoutPlanSettingsState WorkoutPlanSettingsState::of(std::shared_ptr<WorkoutPlan> plan,
+                                                      std::vector<SplitCategory> muscles) {
+    WorkoutPlanSettingsState s;
+    s.dynamicTargetMuscles = std::move(muscles);
+    if (plan) {
+        s.name = plan->displayName();
+        s.planType = plan->planType;
+        s.progressionEnabled = plan->settings.progressionEnabled;
+        s.workoutDayCount = plan->settings.workoutDays ? int(plan->settings.workoutDays->size()) : 0;
+        s.equipmentProfileId = plan->equipmentProfileId;
+        s.experienceLevel = plan->experienceLevel;
+        s.goal = plan->goal;
+    }
+    s.workoutPlan = std::move(plan);
+    return s;
+}
+
 WorkoutPlanSettingsCubit::WorkoutPlanSettingsCubit(Services services, QObject *parent)
-    : Cubit(WorkoutPlanSettingsState{services.plans ? services.plans->workoutPlan() : nullptr, {}, 0}, parent),
+    : Cubit(WorkoutPlanSettingsState::of(services.plans ? services.plans->workoutPlan() : nullptr, {}), parent),
       services_(std::move(services)),
       days_({QByteArrayLiteral("dayName"), QByteArrayLiteral("reminderText")}),
       muscles_({QByteArrayLiteral("label")}) {
@@ -49,36 +66,25 @@ bool WorkoutPlanSettingsCubit::canAdjustPlan() const {
     return services_.coach && services_.coach->canOpen(AssistantMode::workoutCreation);
 }
 
-WorkoutPlanType WorkoutPlanSettingsCubit::typeIn(const WorkoutPlanSettingsState &s) {
-    return s.workoutPlan ? s.workoutPlan->planType : WorkoutPlanType::fixed;
-}
-
-QString WorkoutPlanSettingsCubit::nameIn(const WorkoutPlanSettingsState &s) {
-    return s.workoutPlan ? s.workoutPlan->displayName() : QString();
-}
-
-bool WorkoutPlanSettingsCubit::progressionIn(const WorkoutPlanSettingsState &s) {
-    return !s.workoutPlan || s.workoutPlan->settings.progressionEnabled;
-}
-
 QString WorkoutPlanSettingsCubit::cycleTextIn(const WorkoutPlanSettingsState &s) {
-    const qint64 n = s.workoutPlan && s.workoutPlan->settings.workoutDays
-                         ? qint64(s.workoutPlan->settings.workoutDays->size())
-                         : 0;
+    const qint64 n = s.workoutDayCount;
     return Translations().days_per_week_count(n, formattedInt(n));
 }
 
-QString WorkoutPlanSettingsCubit::profileNameIn(const WorkoutPlanSettingsState &) const {
-    const auto profile = currentEquipmentProfile();
+QString WorkoutPlanSettingsCubit::profileNameIn(const WorkoutPlanSettingsState &s) const {
+    if (!services_.profiles) return QString();
+    const QString id = s.workoutPlan && !s.equipmentProfileId.isEmpty() ? s.equipmentProfileId
+                                                                         : QStringLiteral("all_equipment");
+    const auto profile = services_.profiles->returnEquipmentProfile(id);
     return profile ? profile->name : QString();
 }
 
 QString WorkoutPlanSettingsCubit::difficultyIn(const WorkoutPlanSettingsState &s) {
-    return s.workoutPlan ? ExeperienceLevelExtension::translatedString(s.workoutPlan->experienceLevel) : QString();
+    return s.workoutPlan ? ExeperienceLevelExtension::translatedString(s.experienceLevel) : QString();
 }
 
 QString WorkoutPlanSettingsCubit::goalIn(const WorkoutPlanSettingsState &s) {
-    return s.workoutPlan ? GoalTypeExtension::translatedString(s.workoutPlan->goal) : QString();
+    return s.workoutPlan ? GoalTypeExtension::translatedString(s.goal) : QString();
 }
 
 std::shared_ptr<UserEquipmentProfile> WorkoutPlanSettingsCubit::currentEquipmentProfile() const {
@@ -93,16 +99,21 @@ void WorkoutPlanSettingsCubit::workoutPlanServiceListener() {
     if (isClosed() || !services_.plans) return;
     const auto plan = services_.plans->workoutPlan();
     // Without a current plan the state keeps the plan it holds.
-    // The revision is raised too: the same plan may have changed in place.
     if (!plan || plan->planType != WorkoutPlanType::dynamic) {
-        emit(state().copyWith({.workoutPlan = plan ? plan : state().workoutPlan, .revision = state().revision + 1}));
+        emit(WorkoutPlanSettingsState::of(plan ? plan : state().workoutPlan, state().dynamicTargetMuscles));
     } else {
         auto ordered = services_.logs
                            ? services_.logs->returnOrderedListOfSplitCategoriesInRecentLogs(plan->settings.targetMuscles)
                            : plan->settings.targetMuscles;
-        emit(state().copyWith(
-            {.workoutPlan = plan, .dynamicTargetMuscles = std::move(ordered), .revision = state().revision + 1}));
+        emit(WorkoutPlanSettingsState::of(plan, std::move(ordered)));
     }
+    // The same plan may have changed in place (its days, their reminders).
+    showRows();
+}
+
+void WorkoutPlanSettingsCubit::reread() {
+    emit(WorkoutPlanSettingsState::of(state().workoutPlan, state().dynamicTargetMuscles));
+    showRows();
 }
 
 void WorkoutPlanSettingsCubit::stateChanged(const WorkoutPlanSettingsState &, const WorkoutPlanSettingsState &) {
@@ -140,7 +151,7 @@ void WorkoutPlanSettingsCubit::updateWorkoutPlanName(const QString &text) {
     plan->name = name;
     services_.plans->notifyListeners();
     runDetached(services_.plans->saveCurrentWorkoutPlanToDatabase());
-    emit(state().copyWith({.workoutPlan = services_.plans->workoutPlan(), .revision = state().revision + 1}));
+    emit(WorkoutPlanSettingsState::of(services_.plans->workoutPlan(), state().dynamicTargetMuscles));
 }
 
 void WorkoutPlanSettingsCubit::toggleProgressionEnabled(bool enabled) {
@@ -149,7 +160,7 @@ void WorkoutPlanSettingsCubit::toggleProgressionEnabled(bool enabled) {
     if (const auto plan = services_.plans->workoutPlan()) plan->settings.progressionEnabled = enabled;
     services_.plans->notifyListeners();
     runDetached(services_.plans->saveCurrentWorkoutPlanToDatabase());
-    emit(state().copyWith({.workoutPlan = services_.plans->workoutPlan(), .revision = state().revision + 1}));
+    emit(WorkoutPlanSettingsState::of(services_.plans->workoutPlan(), state().dynamicTargetMuscles));
 }
 
 void WorkoutPlanSettingsCubit::updateWorkoutPlanGoal(GoalType goal) {
@@ -203,7 +214,7 @@ QCoro::Task<void> WorkoutPlanSettingsCubit::changeReminderFlow(WeekDay day) {
     // Saved and rescheduled at once; the store's listeners are not told.
     if (services_.notifications) runDetached(services_.notifications->setReminderNotifications());
     if (services_.plans) runDetached(services_.plans->saveCurrentWorkoutPlanToDatabase());
-    emit(state().copyWith({.revision = state().revision + 1}));
+    reread();
 }
 
 void WorkoutPlanSettingsCubit::editTargetMuscles() {

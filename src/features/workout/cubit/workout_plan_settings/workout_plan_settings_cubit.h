@@ -38,18 +38,18 @@ class WorkoutPlanServiceProtocol;
 struct WorkoutPlanSettingsState {
     std::shared_ptr<WorkoutPlan> workoutPlan;  // by identity
     std::vector<SplitCategory> dynamicTargetMuscles;
-    // Raised after a change made on the plan in place that the store does
-    // not announce (a reminder time).
-    int revision = 0;
-    struct Changes {
-        std::optional<std::shared_ptr<WorkoutPlan>> workoutPlan{};
-        std::optional<std::vector<SplitCategory>> dynamicTargetMuscles{};
-        std::optional<int> revision{};
-    };
-    WorkoutPlanSettingsState copyWith(Changes c) const {
-        return {c.workoutPlan.value_or(workoutPlan), c.dynamicTargetMuscles.value_or(dynamicTargetMuscles),
-                c.revision.value_or(revision)};
-    }
+    // What the sheet shows of the plan, read when the state is made: the
+    // plan is changed in place, so the previous state keeps what was shown.
+    QString name;
+    WorkoutPlanType planType = WorkoutPlanType::fixed;
+    bool progressionEnabled = true;
+    int workoutDayCount = 0;
+    QString equipmentProfileId;
+    ExperienceLevel experienceLevel = ExperienceLevel::beginner;
+    GoalType goal = GoalType::total_bodybuilding;
+
+    // The state for `plan` as it is now (none: the fields' defaults).
+    static WorkoutPlanSettingsState of(std::shared_ptr<WorkoutPlan> plan, std::vector<SplitCategory> muscles);
     bool operator==(const WorkoutPlanSettingsState &) const = default;
 };
 
@@ -62,10 +62,10 @@ class WorkoutPlanSettingsCubit : public Cubit<WorkoutPlanSettingsState> {
     // Chips of the target muscles: rowKey (the category), label.
     Q_PROPERTY(korvella::KeyedRowsModel *targetMuscles READ targetMuscles CONSTANT)
     KORVELLA_STATE_PROPERTY(bool, hasPlan, s.workoutPlan != nullptr)
-    KORVELLA_STATE_PROPERTY(bool, isDynamic, typeIn(s) == WorkoutPlanType::dynamic)
-    KORVELLA_STATE_PROPERTY(bool, isPeriodized, typeIn(s) == WorkoutPlanType::periodized)
-    KORVELLA_STATE_PROPERTY(QString, initialName, nameIn(s))
-    KORVELLA_STATE_PROPERTY(bool, progressionEnabled, progressionIn(s))
+    KORVELLA_STATE_PROPERTY(bool, isDynamic, s.workoutPlan && s.planType == WorkoutPlanType::dynamic)
+    KORVELLA_STATE_PROPERTY(bool, isPeriodized, s.workoutPlan && s.planType == WorkoutPlanType::periodized)
+    KORVELLA_STATE_PROPERTY(QString, initialName, s.name)
+    KORVELLA_STATE_PROPERTY(bool, progressionEnabled, s.progressionEnabled)
     KORVELLA_STATE_PROPERTY(QString, workoutCycleText, cycleTextIn(s))
     KORVELLA_STATE_PROPERTY(QString, equipmentProfileName, profileNameIn(s))
     KORVELLA_STATE_PROPERTY(QString, difficultyText, difficultyIn(s))
@@ -132,14 +132,13 @@ protected:
     void stateChanged(const WorkoutPlanSettingsState &before, const WorkoutPlanSettingsState &after) override;
 
 private:
-    static WorkoutPlanType typeIn(const WorkoutPlanSettingsState &s);
-    static QString nameIn(const WorkoutPlanSettingsState &s);
-    static bool progressionIn(const WorkoutPlanSettingsState &s);
     static QString cycleTextIn(const WorkoutPlanSettingsState &s);
     QString profileNameIn(const WorkoutPlanSettingsState &s) const;
     static QString difficultyIn(const WorkoutPlanSettingsState &s);
     static QString goalIn(const WorkoutPlanSettingsState &s);
     void workoutPlanServiceListener();
+    // The state read again from its plan (changed in place).
+    void reread();
     void showRows();
     Haptics &haptics() const;
     template <typename F>

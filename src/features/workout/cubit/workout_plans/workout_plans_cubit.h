@@ -53,7 +53,8 @@ class WorkoutPlansCubit : public Cubit<WorkoutPlansState> {
     // schedule, dateCreated, shimmers, cardColor.
     Q_PROPERTY(korvella::KeyedRowsModel *plans READ plans CONSTANT)
     KORVELLA_STATE_PROPERTY(bool, isEmpty, s.workoutPlans.empty() && !s.workoutPlan)
-    KORVELLA_STATE_PROPERTY(bool, canCreatePlan, coachCanCreate())
+    // Whether the coach can open guided plan creation, asked when the list opens.
+    Q_PROPERTY(bool canCreatePlan READ canCreatePlan CONSTANT)
     KORVELLA_STATE_PROPERTY(int, refreshCount, s.refreshCount)
 
 public:
@@ -75,6 +76,7 @@ public:
     ~WorkoutPlansCubit() override;
 
     KeyedRowsModel *plans() { return &rows_; }
+    bool canCreatePlan() const { return coachCanCreate(); }
 
     // The days a cell counts: a dynamic plan's workout days; otherwise the
     // weekdays of the first week holding a workout (none without a week).
