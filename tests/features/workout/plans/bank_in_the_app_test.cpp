@@ -8,6 +8,8 @@
 #include "app/models/workout_plan/workout_plan.h"
 #include "app/root/app_root.h"
 #include "app/router/route.h"
+#include "app/router/route_args_workout.h"
+#include "utilities/services/analytics/kv_analytics_event.h"
 #include "app/router/router_hosts.h"
 #include "app/router/stack_router.h"
 #include "app/startup/startup_fixture.h"
@@ -110,6 +112,48 @@ TEST_F(BankInTheApp, AnInstantWorkoutBecomesTheTemporaryWorkoutTheTabShows) {
     ASSERT_NE(content, nullptr);
     ASSERT_TRUE(waitFor([&] { return content->list() && content->list()->state().workout == temporary; }));
     shoot("temporary_workout_in_the_app.png");
+}
+
+TEST_F(BankInTheApp, ThePlanSheetsThePlansListAndTheSharePageOpenThroughTheirRoutes) {
+    start();
+    ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
+    shutDown();
+    start();
+    ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+    const auto pushOn = [](router::StackRouter *stack, router::RouteValue route) {
+        runDetached([stack = QPointer<router::StackRouter>(stack), route]() -> QCoro::Task<void> {
+            router::RouteValue value = route;
+            if (stack) co_await stack->push(std::move(value));
+        });
+    };
+    pushOn(rootRouter(), {QStringLiteral("TrainRoute"), nullptr, {}});
+    ASSERT_TRUE(waitFor([&] { return stackTop() == QLatin1String("WorkoutContentRoute"); }));
+
+    pushOn(rootRouter(), {QStringLiteral("WorkoutPlanSettingsRoute"), nullptr, {}});
+    ASSERT_TRUE(waitFor([&] { return rootItem(QStringLiteral("workoutPlanNameField")) != nullptr; }));
+    auto plans = di::ServiceLocator::instance().get<WorkoutPlanServiceProtocol>();
+    EXPECT_EQ(rootItem(QStringLiteral("workoutPlanNameField"))->property("text").toString(),
+              plans->workoutPlan()->displayName());
+    // The stand-in coach takes no regeneration: its controls are disabled.
+    EXPECT_FALSE(rootItem(QStringLiteral("goalButton"))->isEnabled());
+    shoot("plan_settings_in_the_app.png");
+    rootRouter()->pop();
+
+    pushOn(rootRouter(), {QStringLiteral("WorkoutPlansRoute"), nullptr, {}});
+    ASSERT_TRUE(waitFor([&] { return rootItem(QStringLiteral("activeWorkoutPlanLabel")) != nullptr; }));
+    EXPECT_FALSE(rootItem(QStringLiteral("createWorkoutPlanButton"))->property("enabledButton").toBool());
+    shoot("plans_list_in_the_app.png");
+    rootRouter()->pop();
+
+    ASSERT_TRUE(waitFor([&] { return rootRouter()->top()->name() == QLatin1String("TrainRoute"); }));
+    pushOn(workoutStack(), router::makeRoute(router::WorkoutShareRouteArgs{
+                               .workout = plans->workoutPlan()->currentWorkout(),
+                               .analyticsEvent = KVAnalyticsEvent::share_saved_workout_card}));
+    ASSERT_TRUE(waitFor([&] { return rootItem(QStringLiteral("chartHolderArea")) != nullptr; }));
+    EXPECT_TRUE(rootItem(QStringLiteral("shareCardLogo"))->isVisible());   // the page shows the logo
+    EXPECT_EQ(rootItem(QStringLiteral("shareCardTitle"))->property("text").toString(),
+              plans->workoutPlan()->currentWorkout()->name.value_or(QString()));
+    shoot("share_page_in_the_app.png");
 }
 
 }  // namespace korvella::test::bank_in_the_app_test
