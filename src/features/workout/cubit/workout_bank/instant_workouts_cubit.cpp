@@ -71,7 +71,7 @@ std::vector<InstantWorkout> InstantWorkoutsCubit::getInstantWorkouts() {
 
 void InstantWorkoutsCubit::generate(int index) {
     // One generation at a time: a second tap while one runs is ignored.
-    if (state().generating || index < 0 || index >= 7) return;
+    if (state().generating || index < 0 || index >= model_.rowCount()) return;
     emit(state().copyWith({.generating = true}));
     runGuarded(this, QStringLiteral("InstantWorkoutsCubit.generate"), &InstantWorkoutsCubit::generationFlow, index);
 }
