@@ -3,31 +3,34 @@ import QtQuick.Layouts
 import Korvella
 
 // The bank's instant workouts: the description box, then one card per
-// workout; a card's tap generates that workout.
+// workout (seven, so all are built); a card's tap generates that workout.
 Item {
     id: root
     objectName: "instantWorkoutsPage"
     required property InstantWorkoutsCubit cubit
     readonly property WorkoutBankIcons icons: WorkoutBankIcons {}
 
-    // The delegates read the page's ids, which qmllint cannot follow into them.
-    // qmllint disable unqualified
-    ListView {
-        id: list
+    Flickable {
+        id: scroll
         objectName: "instantWorkoutsList"
         anchors.fill: parent
         clip: true
-        model: root.cubit.workouts
-        spacing: 10 * ScreenScale.heightFactor
-        header: Item {
-            width: list.width
-            height: description.height + 40 * ScreenScale.heightFactor
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            width: scroll.width
+            spacing: 0
+
+            Item { Layout.preferredHeight: 20 * ScreenScale.heightFactor }
             Rectangle {
-                id: description
-                y: 20 * ScreenScale.heightFactor
-                x: 20 * ScreenScale.widthFactor
-                width: parent.width - 40 * ScreenScale.widthFactor
-                height: descriptionText.implicitHeight + 30 * ScreenScale.heightFactor
+                objectName: "instantWorkoutsDescriptionBox"
+                Layout.fillWidth: true
+                Layout.leftMargin: 20 * ScreenScale.widthFactor
+                Layout.rightMargin: 20 * ScreenScale.widthFactor
+                Layout.preferredHeight: descriptionText.implicitHeight + 30 * ScreenScale.heightFactor
                 radius: 20
                 color: "#2D2D68"
                 Text {
@@ -43,66 +46,78 @@ Item {
                     font.pixelSize: AppTheme.bodyMediumSize * ScreenScale.fontFactor
                 }
             }
-        }
-        footer: Item { height: 150 * ScreenScale.heightFactor; width: list.width }
-        delegate: Item {
-            id: cell
-            objectName: "instantWorkoutCard"
-            required property int index
-            required property string name
-            required property string description
-            width: list.width
-            height: tile.height
-            Rectangle {
-                id: tile
-                x: 20 * ScreenScale.widthFactor
-                width: cell.width - 40 * ScreenScale.widthFactor
-                height: texts.implicitHeight + 30 * ScreenScale.heightFactor
-                radius: 20
-                color: "#2D2D68"
-                MouseArea {
-                    objectName: "instantWorkoutTap"
-                    anchors.fill: parent
-                    onClicked: root.cubit.generate(cell.index)
-                }
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.margins: 15 * ScreenScale.widthFactor
-                    spacing: 10 * ScreenScale.widthFactor
-                    ColumnLayout {
-                        id: texts
+            Item { Layout.preferredHeight: 20 * ScreenScale.heightFactor }
+
+            // The cards read the page's ids, which qmllint cannot follow into them.
+            // qmllint disable unqualified
+            Repeater {
+                model: root.cubit.workouts
+                delegate: ColumnLayout {
+                    id: cell
+                    objectName: "instantWorkoutCard"
+                    required property int index
+                    required property string name
+                    required property string description
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Rectangle {
                         Layout.fillWidth: true
-                        spacing: 4
+                        Layout.leftMargin: 20 * ScreenScale.widthFactor
+                        Layout.rightMargin: 20 * ScreenScale.widthFactor
+                        Layout.preferredHeight: row.height + 30 * ScreenScale.heightFactor
+                        radius: 20
+                        color: "#2D2D68"
+                        MouseArea {
+                            objectName: "instantWorkoutTap"
+                            anchors.fill: parent
+                            onClicked: root.cubit.generate(cell.index)
+                        }
+                        Column {
+                            id: row
+                            anchors.left: parent.left
+                            anchors.right: bolt.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.leftMargin: 15 * ScreenScale.widthFactor
+                            anchors.rightMargin: 10 * ScreenScale.widthFactor
+                            spacing: 4
+                            Text {
+                                objectName: "instantWorkoutName"
+                                width: parent.width
+                                horizontalAlignment: Text.AlignLeft
+                                text: cell.name
+                                textFormat: Text.PlainText
+                                wrapMode: Text.WordWrap
+                                color: "white"
+                                font.bold: true
+                                font.pixelSize: AppTheme.titleSmallSize * ScreenScale.fontFactor
+                            }
+                            Text {
+                                objectName: "instantWorkoutDescription"
+                                width: parent.width
+                                horizontalAlignment: Text.AlignLeft
+                                text: cell.description
+                                textFormat: Text.PlainText
+                                wrapMode: Text.WordWrap
+                                color: Qt.rgba(1, 1, 1, 0.54)
+                                font.pixelSize: AppTheme.labelLargeSize * ScreenScale.fontFactor
+                            }
+                        }
                         Text {
-                            objectName: "instantWorkoutName"
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignLeft
-                            text: cell.name
-                            textFormat: Text.PlainText
+                            id: bolt
+                            anchors.right: parent.right
+                            anchors.rightMargin: 15 * ScreenScale.widthFactor
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.icons.bolt.glyph
+                            font.family: root.icons.bolt.family
+                            font.weight: root.icons.bolt.weight
+                            font.pixelSize: root.icons.bolt.size * ScreenScale.fontFactor
                             color: "white"
-                            font.bold: true
-                            font.pixelSize: AppTheme.titleSmallSize * ScreenScale.fontFactor
-                        }
-                        Text {
-                            objectName: "instantWorkoutDescription"
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignLeft
-                            text: cell.description
-                            textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
-                            color: Qt.rgba(1, 1, 1, 0.54)
-                            font.pixelSize: AppTheme.labelLargeSize * ScreenScale.fontFactor
                         }
                     }
-                    Text {
-                        text: root.icons.bolt.glyph
-                        font.family: root.icons.bolt.family
-                        font.weight: root.icons.bolt.weight
-                        font.pixelSize: root.icons.bolt.size * ScreenScale.fontFactor
-                        color: "white"
-                    }
+                    Item { Layout.preferredHeight: 10 * ScreenScale.heightFactor }
                 }
             }
+            Item { Layout.preferredHeight: 150 * ScreenScale.heightFactor }
         }
     }
 }

@@ -49,7 +49,7 @@ Item {
                 id: card
                 x: 20 * ScreenScale.widthFactor
                 width: cell.width - 40 * ScreenScale.widthFactor
-                height: content.implicitHeight + 30 * ScreenScale.heightFactor
+                height: content.height + 30 * ScreenScale.heightFactor
                 radius: 20
                 color: "#2D2D68"
 
@@ -58,7 +58,7 @@ Item {
                     anchors.fill: parent
                     onClicked: root.cubit.openWorkout(cell.rowKey)
                 }
-                ColumnLayout {
+                Column {
                     id: content
                     anchors.left: parent.left
                     anchors.right: parent.right
@@ -66,7 +66,7 @@ Item {
                     anchors.margins: 15 * ScreenScale.widthFactor
                     spacing: 0
                     RowLayout {
-                        Layout.fillWidth: true
+                        width: parent.width
                         Text {
                             objectName: "savedWorkoutName"
                             Layout.fillWidth: true
@@ -95,7 +95,7 @@ Item {
                     }
                     Text {
                         objectName: "savedWorkoutMuscles"
-                        Layout.fillWidth: true
+                        width: parent.width
                         horizontalAlignment: Text.AlignLeft
                         text: cell.muscles
                         textFormat: Text.PlainText
@@ -103,15 +103,15 @@ Item {
                         color: Qt.rgba(1, 1, 1, 0.54)
                         font.pixelSize: AppTheme.labelLargeSize * ScreenScale.fontFactor
                     }
-                    Item { Layout.preferredHeight: 10 * ScreenScale.heightFactor }
+                    Item { width: 1; height: 10 * ScreenScale.heightFactor }
                     MiniWorkoutListView {
-                        Layout.fillWidth: true
+                        width: parent.width
                         boxes: cell.boxes
                         palette: root.cubit.listPalette
                     }
                     Text {
                         objectName: "savedWorkoutLastUpdated"
-                        Layout.fillWidth: true
+                        width: parent.width
                         horizontalAlignment: Text.AlignRight
                         text: cell.lastUpdated
                         textFormat: Text.PlainText
