@@ -60,6 +60,7 @@
 #include "features/set_entry/cubit/set_summary_table_model.h"
 #include "features/workout_history/cubit/workout_summary_cubit.h"
 #include "app/pages/workout_history_pages.h"
+#include "app/pages/workout_plan_pages.h"
 #include "app/models/user/user_service_protocol.h"
 #include "utilities/services/user/user_service.h"
 #include "features/workout/cubit/scheduled_workout/add_workout_options_cubit.h"
@@ -996,6 +997,7 @@ WorkoutListHeaderCubit *makeWorkoutListHeader(const RouteData &data, const Worko
 QStringList workoutPageRoutes() {
     QStringList names;
     for (const TrainPageEntry &entry : trainPageEntries()) names.append(QLatin1String(entry.route));
+    names << workoutPlanPageRoutes();
     return names;
 }
 
@@ -1007,11 +1009,13 @@ void registerWorkoutPages(router::PageRegistry &pages, const WorkoutPageServices
         pages.registerPage(QLatin1String(entry.route),
                            [build = entry.build, services](const RouteData &data) { return build(data, services); });
     }
+    registerWorkoutPlanPages(pages, services);
 }
 
 void unregisterWorkoutPages(router::PageRegistry &pages) {
     unregisterDeveloperRoute(QStringLiteral("SetEntryRoute"));
     for (const TrainPageEntry &entry : trainPageEntries()) pages.unregisterPage(QLatin1String(entry.route));
+    unregisterWorkoutPlanPages(pages);
 }
 
 }  // namespace korvella

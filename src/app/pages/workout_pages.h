@@ -25,6 +25,11 @@ class UserEquipmentProfileServiceProtocol;
 class DataAnalysisServiceProtocol;
 class UserServiceProtocol;
 class UrlLauncherProtocol;
+class WorkoutPlanGeneratorServiceProtocol;
+class ShareHelper;
+class AnalyticsServiceProtocol;
+class ProgressOverlayProtocol;
+class NotificationServiceProtocol;
 
 namespace router {
 class PageRegistry;
@@ -59,6 +64,15 @@ struct WorkoutPageServices {
     // registry's when null (Monday without one).
     UserServiceProtocol *users = nullptr;
     Haptics *haptics = nullptr;   // appHaptics() when null
+    // The bank's and the plans' pages (workout_plan_pages.*): the generator of
+    // the instant workouts (the registry's when null), the share card's sheet,
+    // analytics and progress overlay (no share when the sheet is null), and
+    // the plan reminders' scheduler (the registry's when null).
+    WorkoutPlanGeneratorServiceProtocol *generator = nullptr;
+    ShareHelper *share = nullptr;
+    AnalyticsServiceProtocol *analytics = nullptr;
+    ProgressOverlayProtocol *progress = nullptr;
+    NotificationServiceProtocol *notifications = nullptr;
 };
 
 QStringList workoutPageRoutes();

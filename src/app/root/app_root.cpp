@@ -218,7 +218,12 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                              .session = *d->workoutSessionCubit,
                                              .celebration = d->celebration.get(),
                                              .coach = dynamic_cast<WorkoutEditCoachProtocol *>(d->coach.get()),
-                                             .urlLauncher = &d->urlLauncher});
+                                             .urlLauncher = &d->urlLauncher,
+                                             .generator = d->generator.get(),
+                                             .share = d->shareHelper.get(),
+                                             .analytics = d->analytics.get(),
+                                             .progress = ProgressOverlayController::of(engine),
+                                             .notifications = d->notifications.get()});
 
     registerHomePages(router::PageRegistry::instance(),
                       HomePageServices{.navigation = *d->navigationCubit,

@@ -7,6 +7,7 @@
 // workoutModification, the regenerations run it in workoutCreation.
 
 #include "app/models/domain_enums.h"
+#include "core/korvella_logger.h"
 #include "features/assistant/cubit/assistant_status.h"
 
 #include <qcoro/qcorotask.h>
@@ -20,6 +21,7 @@ namespace korvella {
 
 class UserEquipmentProfile;
 class Workout;
+class WorkoutPlan;
 
 // The data of a workout-modification conversation.
 struct WorkoutModificationRequest {
@@ -40,8 +42,36 @@ public:
                                                            std::shared_ptr<Workout> workout) = 0;
     virtual QCoro::Task<void> adjustTargetMusclesInWorkout(std::vector<SplitCategory> muscles,
                                                            std::shared_ptr<Workout> workout) = 0;
-    // Opens the coach in `mode` with the request (workoutModification).
+    // Opens the coach in `mode` with the request (workoutModification), or
+    // with none (guidedWorkoutPlan from the plans list).
     virtual void toggle(AssistantMode mode, WorkoutModificationRequest request) = 0;
+
+    // The plan settings' regenerations, run in workoutCreation. A coach that
+    // does not take them logs the request and changes nothing.
+    virtual QCoro::Task<void> adjustWorkoutPlanGoal(GoalType goal, std::shared_ptr<WorkoutPlan> plan) {
+        notTaken("adjustWorkoutPlanGoal", goal, plan);
+        co_return;
+    }
+    virtual QCoro::Task<void> adjustWorkoutPlanDifficulty(ExperienceLevel level, std::shared_ptr<WorkoutPlan> plan) {
+        notTaken("adjustWorkoutPlanDifficulty", level, plan);
+        co_return;
+    }
+    virtual QCoro::Task<void> adjustDynamicWorkoutPlanTargetMuscles(std::vector<SplitCategory> muscles,
+                                                                    std::shared_ptr<WorkoutPlan> plan) {
+        notTaken("adjustDynamicWorkoutPlanTargetMuscles", muscles, plan);
+        co_return;
+    }
+    // The coach's loading look over the app, and closing the coach again.
+    virtual void showLoading() { notTaken("showLoading"); }
+    virtual void deactivate() { notTaken("deactivate"); }
+
+private:
+    template <typename... Ignored>
+    static void notTaken(const char *request, const Ignored &...) {
+        KorvellaLogger::log(QStringLiteral("The coach does not take ") + QLatin1String(request) +
+                                QStringLiteral(" yet: it changes nothing"),
+                            EKorvellaLoggerLevels::warning);
+    }
 };
 
 }  // namespace korvella

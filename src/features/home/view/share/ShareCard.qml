@@ -1,0 +1,7 @@
+import QtQuick
+import Korvella
+
+// A shareable card: the share frame (ChartHolder) with these values.
+ChartHolder {
+    objectName: "shareCard"
+}
