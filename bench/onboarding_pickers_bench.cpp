@@ -139,7 +139,7 @@ void BM_ImperialWheelFling(benchmark::State &state) {
     int frames = 0;
     bool leftwards = true;
     for (auto _ : state) {
-        const double dx = leftwards ? -250 : 250;
+        const double dx = leftwards ? -150 : 150;
         leftwards = !leftwards;
         QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint(), 16);
         for (int i = 1; i <= 60; ++i) {

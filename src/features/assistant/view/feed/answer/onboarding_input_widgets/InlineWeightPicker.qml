@@ -77,14 +77,16 @@ Item {
 
             Item {
                 id: wheelArea
-                property real wheelHeight: 0
+                // The wheel made for the current key.
+            property Item wheel: null
                 width: column.innerWidth
-                height: wheelArea.wheelHeight
+                height: wheelArea.wheel ? wheelArea.wheel.implicitHeight : 0
                 clip: true
                 Repeater {
                     // One wheel per key: a unit switch or a preset makes a new one.
                     model: [root.model.wheelKey]
-                    onItemAdded: (index, item) => { wheelArea.wheelHeight = item.implicitHeight }
+                    onItemAdded: (index, item) => { wheelArea.wheel = item }
+                    onItemRemoved: (index, item) => { if (wheelArea.wheel === item) wheelArea.wheel = null }
                     delegate: AnimatedWeightPicker {
                         id: picker
                         required property string modelData

@@ -33,9 +33,10 @@ Item {
         Item {
             id: wheelArea
             objectName: "weightWheelArea"
-            property real wheelHeight: 0
+            // The wheel made for the current key.
+            property Item wheel: null
             width: parent.width
-            height: wheelArea.wheelHeight
+            height: wheelArea.wheel ? wheelArea.wheel.implicitHeight : 0
             opacity: 0
             NumberAnimation {
                 id: fadeIn
@@ -54,7 +55,8 @@ Item {
                 // One wheel per key and import: a unit switch or a health
                 // import makes a new one at the weight held.
                 model: [root.model.wheelKey + "#" + root.model.wheelGeneration]
-                onItemAdded: (index, item) => { wheelArea.wheelHeight = item.implicitHeight }
+                onItemAdded: (index, item) => { wheelArea.wheel = item }
+                onItemRemoved: (index, item) => { if (wheelArea.wheel === item) wheelArea.wheel = null }
                 delegate: AnimatedWeightPicker {
                     id: picker
                     required property string modelData

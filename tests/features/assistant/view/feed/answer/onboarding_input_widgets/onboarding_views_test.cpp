@@ -142,6 +142,8 @@ TEST(OnboardingViews, WeightRulerReportsADragAndSwitchesUnits) {
     EXPECT_TRUE(h.isVisible(QStringLiteral("swipeHint")));
     EXPECT_FALSE(h.isVisible(QStringLiteral("healthSyncButton")));
     ASSERT_TRUE(h.waitForProperty(QStringLiteral("weightWheelArea"), "opacity", 1.0, 3000));
+    EXPECT_EQ(h.text(QStringLiteral("selectedValue")), QStringLiteral("80"));
+    EXPECT_GT(h.item(QStringLiteral("weightWheelArea"))->height(), 150);
     h.screenshot(QStringLiteral("weight_ruler_target"));
 
     dragRuler(h, h.item(QStringLiteral("ruler")), 150);
