@@ -26,7 +26,7 @@ Item {
     Rectangle {
         id: card
         width: root.width
-        height: column.implicitHeight + 2 * column.padding
+        height: column.implicitHeight
         radius: 20 * ScreenScale.widthFactor
         color: "#1C1C1E"
 

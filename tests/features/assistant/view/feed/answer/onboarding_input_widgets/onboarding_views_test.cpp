@@ -45,7 +45,7 @@ const QString kFolder = QStringLiteral("features/assistant/view/feed/answer/onbo
 TrackedValuePtr kg(double v) { return TrackedValue::fromValueAndUnit(v, defaultMassUnit(UnitSystem::metric)); }
 
 // A dark chat-coloured frame the width of the phone around the view.
-bool host(ViewHarness &h, const QString &view, QObject *model) {
+bool host(ViewHarness &h, const QString &view, QObject *model, bool rightToLeft = false) {
     const QByteArray qml = QStringLiteral(R"(
 import QtQuick
 import Korvella
@@ -54,13 +54,15 @@ Rectangle {
     required property var model
     width: 390; height: 760
     color: "black"
+    LayoutMirroring.enabled: %2
+    LayoutMirroring.childrenInherit: true
     %1 {
         objectName: "answerView"
         x: 20; y: 20
         width: frame.width - 40
         model: frame.model
     }
-})").arg(view).toUtf8();
+})").arg(view, rightToLeft ? QStringLiteral("true") : QStringLiteral("false")).toUtf8();
     return h.loadSource(qml, {{QStringLiteral("model"), QVariant::fromValue(model)}});
 }
 
@@ -109,6 +111,20 @@ TEST(OnboardingViews, WeightPickerAnsweredByADrag) {
     EXPECT_NEAR(answers[0], 60, 1e-9);
     EXPECT_FALSE(h.isVisible(QStringLiteral("confirmButton")));
     EXPECT_FALSE(h.isVisible(QStringLiteral("presetRow")));
+}
+
+TEST(OnboardingViews, WeightPickerRightToLeftRunsTheWheelTheOtherWay) {
+    korvella::test::FakeRecordTexts texts;
+    InlineWeightPickerModel model({.initialWeight = 80, .targetMode = true, .currentWeight = 80, .gain = true});
+    ViewHarness h;
+    ASSERT_TRUE(host(h, QStringLiteral("InlineWeightPicker"), &model, true));
+    EXPECT_TRUE(h.property(QStringLiteral("weightWheel"), "rightToLeft").toBool());
+    EXPECT_EQ(h.text(QStringLiteral("selectedValue")), QStringLiteral("83"));
+    // The chips read from the right: the first offset is the rightmost.
+    EXPECT_GT(h.item(QStringLiteral("presetChip0"))->mapToScene(QPointF(0, 0)).x(),
+              h.item(QStringLiteral("presetChip3"))->mapToScene(QPointF(0, 0)).x());
+    ASSERT_TRUE(h.waitForProperty(QStringLiteral("presetRow"), "opacity", 1.0));
+    h.screenshot(QStringLiteral("inline_weight_picker_rtl"));
 }
 
 TEST(OnboardingViews, WeightPickerHintAndDimmedConfirm) {
@@ -170,6 +186,7 @@ TEST(OnboardingViews, PacePickerChipsAndConfirm) {
     h.click(QStringLiteral("paceChip0"));
     EXPECT_EQ(h.text(QStringLiteral("weeklyRate")), QStringLiteral("0.2 kg per week"));
     EXPECT_EQ(h.text(QStringLiteral("targetPillText")), QStringLiteral("70 kg by 24 Jan 2026"));
+    ASSERT_TRUE(h.waitForProperty(QStringLiteral("paceChip0"), "color", QColor(0x00, 0x7A, 0xFF)));
     h.screenshot(QStringLiteral("inline_weight_pace_picker"));
     h.click(QStringLiteral("confirmButton"));
     ASSERT_EQ(answers.size(), 1u);
@@ -205,10 +222,11 @@ TEST(OnboardingViews, DobPickerTurnsAndConfirms) {
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("InlineDobPicker"), &model));
     EXPECT_EQ(h.text(QStringLiteral("ageText")), QStringLiteral("25 years old"));
+    h.screenshot(QStringLiteral("inline_dob_picker"));
+    // The wheels report their turns through their current row.
     h.item(QStringLiteral("dobMonthWheel"))->setProperty("currentIndex", 11);
     h.item(QStringLiteral("dobDayWheel"))->setProperty("currentIndex", 19);
     ASSERT_TRUE(h.waitUntil([&] { return h.text(QStringLiteral("ageText")) == QStringLiteral("24 years old"); }));
-    h.screenshot(QStringLiteral("inline_dob_picker"));
     h.click(QStringLiteral("confirmButton"));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].date(), QDate(2000, 12, 20));
