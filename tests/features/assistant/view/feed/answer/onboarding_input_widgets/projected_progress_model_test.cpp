@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace projected_progress_model_test {
@@ -155,6 +156,11 @@ TEST(ProjectedProgress, MissingWeightsUseTheFallbacks) {
     View v({});
     EXPECT_DOUBLE_EQ(v.model.current(), 75);
     EXPECT_DOUBLE_EQ(v.model.target(), 40);
+    View nan({.currentWeight = kg(std::nan("")), .targetWeight = kg(INFINITY)});
+    EXPECT_DOUBLE_EQ(nan.model.current(), 75);
+    EXPECT_DOUBLE_EQ(nan.model.target(), 40);
+    EXPECT_EQ(nan.data().front(), QPointF(0, 75));
+    EXPECT_EQ(nan.data().back(), QPointF(2, 40));
 }
 
 }  // namespace projected_progress_model_test

@@ -81,6 +81,8 @@ const BoundsCase kBounds[] = {
     {"DefaultsInKilograms", {.initialWeight = kg(70)}, 30, 170, 70, 70},
     {"DefaultsInPounds", {.initialWeight = kg(70), .unitSystem = UnitSystem::imperial}, 66.1, 374.8, 154.3, 154.3},
     {"NoInitialWeight", {.initialWeight = nullptr}, 30, 170, 70, 70},
+    {"NotANumberInitialWeight", {.initialWeight = kg(std::nan(""))}, 30, 170, 70, 70},
+    {"InfiniteBoundCountsAsNone", {.initialWeight = kg(70), .upperBound = kg(INFINITY)}, 30, 170, 70, 70},
     {"LossBoundedAbove", {.initialWeight = kg(80), .upperBound = kg(80), .targetMode = true}, 30, 80, 80, 80},
     {"GainBoundedBelow", {.initialWeight = kg(80), .lowerBound = kg(80), .targetMode = true}, 80, 170, 80, 80},
     // Crossed bounds: the open side moves 30 kg past the given one.
