@@ -20,6 +20,7 @@ Rectangle {
         "PaintedViewsSection.qml",
         "SwiperSection.qml",
         "WeightWheelSection.qml",
+        "ChartsSection.qml",
         "SheetsSection.qml",
         "PickersSection.qml",
         "AiTextBoxSection.qml",

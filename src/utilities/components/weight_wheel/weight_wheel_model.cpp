@@ -110,6 +110,7 @@ QHash<int, QByteArray> WeightWheelModel::roleNames() const {
 void WeightWheelModel::rebuild() {
     const int oldInitial = initialIndex_;
     const int oldSelected = selected_;
+    const double oldValue = ticks_.empty() ? qQNaN() : selectedValue();
     const int oldCount = count();
     const QString oldDifference = differenceText();
     beginResetModel();
@@ -127,7 +128,11 @@ void WeightWheelModel::rebuild() {
     ++generation_;
     if (oldCount != count()) Q_EMIT countChanged();
     if (oldInitial != initialIndex_) Q_EMIT initialIndexChanged();
-    if (oldSelected != selected_) Q_EMIT selectedIndexChanged();
+    // The selected value can change under an unchanged index (the first
+    // build, or new bounds), and the value shown follows this signal.
+    const double newValue = ticks_.empty() ? qQNaN() : selectedValue();
+    const bool sameValue = newValue == oldValue || (std::isnan(newValue) && std::isnan(oldValue));
+    if (oldSelected != selected_ || !sameValue) Q_EMIT selectedIndexChanged();
     if (oldDifference != differenceText()) Q_EMIT differenceTextChanged();
     Q_EMIT generationChanged();
 }

@@ -1,4 +1,4 @@
-// The gallery sections of the card stack and the weight wheel load headless,
+// The gallery sections of the card stack, the weight wheel and the line chart load headless,
 // at the gallery's width, without a single QML warning.
 
 #include "utilities/components/swiper/card_swiper_stack.h"
@@ -29,6 +29,7 @@ void PrintTo(const SectionCase &c, std::ostream *os) { *os << c.name; }
 const SectionCase kSections[] = {
     {"Swiper", "SwiperSection.qml", "gallerySwiper"},
     {"WeightWheel", "WeightWheelSection.qml", "galleryWeightPicker"},
+    {"Charts", "ChartsSection.qml", "galleryLineChart"},
 };
 class GallerySection : public ::testing::TestWithParam<SectionCase> {};
 

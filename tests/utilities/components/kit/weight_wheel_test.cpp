@@ -211,6 +211,21 @@ TEST(WeightWheel, RebuildsOnlyWhenRangeOrInitialChange) {
     EXPECT_EQ(w.model.referenceIndex(), reference) << "the reference tick is fixed at creation";
 }
 
+TEST(WeightWheel, FirstBuildAtTheLargestTickSignalsItsValue) {
+    // Largest first: the start is row 0, the row selected before the build,
+    // yet the value shown changes from none to 80.
+    WeightWheelModel model;
+    model.classBegin();
+    model.setMinValue(30);
+    model.setMaxValue(80);
+    model.setInitialValue(80);
+    QSignalSpy selected(&model, &WeightWheelModel::selectedIndexChanged);
+    model.componentComplete();
+    EXPECT_EQ(model.selectedIndex(), 0);
+    EXPECT_EQ(model.selectedValueText(), QStringLiteral("80"));
+    EXPECT_EQ(selected.count(), 1);
+}
+
 TEST(WeightWheelView, ShowsTheSelectionAndFollowsTheRuler) {
     korvella::test::ViewHarness view;
     ASSERT_TRUE(view.loadSource(R"(

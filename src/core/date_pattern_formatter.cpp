@@ -1,0 +1,30 @@
+#include "core/date_pattern_formatter.h"
+
+#include "core/locale_helpers.h"
+
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace korvella {
+
+QString formatDateWithPattern(const QDateTime &dateTime, const QString &pattern, const QString &locale) {
+    if (!dateTime.isValid() || pattern.isEmpty()) return {};
+    const QString localeText = locale.isEmpty() ? returnCurrentLocale() : locale;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString icuPattern(reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()));
+    icu::SimpleDateFormat format(icuPattern, icu::Locale(localeText.toLatin1().constData()), status);
+    if (U_FAILURE(status)) return {};
+    // The wall-clock fields of the date as it was given: a fixed offset of
+    // its own, whatever ICU's default zone is.
+    const int offsetMs = dateTime.offsetFromUtc() * 1000;
+    format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
+    icu::UnicodeString out;
+    format.format(UDate(double(dateTime.toMSecsSinceEpoch()) + offsetMs), out);
+    return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
+}
+
+}  // namespace korvella
