@@ -431,6 +431,8 @@ public:
     SetEntryPageCubit *page = nullptr;
     SetCardStackCubit *stack = nullptr;
     ExerciseHistoryCardCubit *history = nullptr;
+    // The history card's set tables, in the app's unit system.
+    SetSummaryTables *historyTables = nullptr;
 
     ~SetEntryPageObjects() {
         for (CubitBase *holder : {static_cast<CubitBase *>(history), static_cast<CubitBase *>(stack),
@@ -439,6 +441,7 @@ public:
             holder->close();
             holder->deleteLater();
         }
+        if (historyTables) historyTables->deleteLater();
     }
 };
 
@@ -499,7 +502,17 @@ PageContent setEntryPage(const RouteData &data, const WorkoutPageServices &s) {
     stack.video.urlLauncher = s.urlLauncher;
     stack.video.searchHost = AppConfig::instance().settings().videoSearchUrl;
     objects->stack = new SetCardStackCubit(std::move(stack), *objects->page);
-    objects->history = new ExerciseHistoryCardCubit(*objects->page, s.logs);
+    objects->historyTables = new SetSummaryTables(nullptr, s.app.state().unitSystem);
+    s.app.listen(objects->historyTables, [tables = objects->historyTables](const AppState &state) {
+        tables->setUnitSystem(state.unitSystem);
+    });
+    ExerciseHistoryCardCubit::Parts history;
+    history.tables = objects->historyTables;
+    // A past occurrence's notes open in the sheet; nothing is saved after it.
+    history.openNotes = [navigator = objects->navigator.get()](std::shared_ptr<WorkoutExercise> exercise) {
+        runDetached(navigator->pushExerciseNotes(std::move(exercise)));
+    };
+    objects->history = new ExerciseHistoryCardCubit(*objects->page, s.logs, std::move(history));
 
     PageContent page;
     page.source = QUrl(QLatin1String(kSetEntryViews) + QStringLiteral("SetEntryPage.qml"));
