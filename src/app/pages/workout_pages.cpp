@@ -11,6 +11,7 @@
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/exercises/domain/exercise_page_params.h"
 #include "app/pages/developer_routes.h"
+#include "app/pages/exercise_video_players.h"
 #include "app/pages/page_route_actions.h"
 #include "features/exercises/domain/format_step_strings.h"
 #include "app/models/user/user_equipment.h"
@@ -454,11 +455,6 @@ ExerciseVideoQueue *videoQueue() {
     return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
 }
 
-ExerciseVideoSourceProtocol *videoSource() {
-    auto &locator = di::ServiceLocator::instance();
-    return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
-}
-
 PageContent setEntryPage(const RouteData &data, const WorkoutPageServices &s) {
     const auto &record = workoutRecordOf<router::SetEntryRouteArgs>(data);
     const WorkoutViewMode mode = record.workoutViewMode.get();
@@ -494,13 +490,7 @@ PageContent setEntryPage(const RouteData &data, const WorkoutPageServices &s) {
     stack.cardNavigator = objects->navigator.get();
     stack.navigator = objects->navigator.get();
     stack.formatSteps = [](const QStringList &steps) { return formatStepStrings(steps); };
-    stack.video.videos = videoSource();
-    stack.video.makeController = [](QUrl address) {
-        videoPlaybackSupport();  // names what is missing, once per run
-        return makeDesktopVideoPlayerController(std::move(address));
-    };
-    stack.video.urlLauncher = s.urlLauncher;
-    stack.video.searchHost = AppConfig::instance().settings().videoSearchUrl;
+    stack.video = exerciseVideoPlayerServices(s.urlLauncher);
     objects->stack = new SetCardStackCubit(std::move(stack), *objects->page);
     objects->historyTables = new SetSummaryTables(nullptr, s.app.state().unitSystem);
     s.app.listen(objects->historyTables, [tables = objects->historyTables](const AppState &state) {

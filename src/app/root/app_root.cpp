@@ -197,7 +197,8 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                                .navigation = d->navigationCubit.get(),
                                                .plans = d->workoutPlans.get(),
                                                .analytics = d->analytics.get(),
-                                               .app = d->appCubit.get()});
+                                               .app = d->appCubit.get(),
+                                               .urlLauncher = &d->urlLauncher});
     d->shareSheet = std::make_unique<DesktopShareSheet>();
     d->shareHelper = std::make_unique<ShareHelper>(*d->shareSheet);
     PersonalRecordBarController::Services recordBar;
