@@ -12,6 +12,10 @@
 #include "utilities/components/icons/icon_fonts.h"
 #include "utilities/services/workout_plan/workout_plan_fixture.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 namespace korvella::test::workout_header_views_test {
@@ -119,6 +123,42 @@ Rectangle {
     EXPECT_EQ(view.text(QStringLiteral("workoutEditTitle")), QStringLiteral("Edit workout with Korvella AI"));
     ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("muscleChips"))->childItems().size() > 1; }));
     view.screenshot(QStringLiteral("workout_edit_sheet"));
+}
+
+// The card's icon buttons draw their glyphs from the icon fonts, not the
+// missing-glyph box of a fallback font.
+TEST_F(HeaderViews, TheSettingsCardsIconsAreInTheirFonts) {
+    auto w = workoutNamed(QStringLiteral("Leg Day"), {QStringLiteral("bench")});
+    auto plan = planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{0, {w}}});
+    plans->setWorkoutPlans({plan});
+    plans->loadCurrentWorkoutPlan(QStringLiteral("p1"));
+    WorkoutListHeaderCubit::Services s;
+    s.settings.plans = plans.get();
+    WorkoutListHeaderCubit header(s);
+    header.show({.mode = WorkoutViewMode::inactive, .workout = w, .plan = plans->workoutPlan()});
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Rectangle {
+    width: 390; height: 400
+    color: "#2D2D68"
+    property WorkoutListHeaderCubit header
+    WorkoutListHeader { y: 40; width: parent.width; header: parent.header }
+}
+)", {{"header", QVariant::fromValue(&header)}}));
+    for (const char *button : {"planButton", "bookmarkButton"}) {
+        SCOPED_TRACE(button);
+        QQuickItem *icon = ViewHarness::findIn(view.item(QLatin1String(button)), QStringLiteral("buttonIcon"));
+        ASSERT_TRUE(icon);
+        const QFont font = icon->property("font").value<QFont>();
+        const QString glyph = icon->property("text").toString();
+        ASSERT_FALSE(glyph.isEmpty());
+        // The font the text resolves to is the icon font, and it has the glyph.
+        EXPECT_EQ(QFontInfo(font).family(), font.family());
+        EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(glyph.toUcs4().front()));
+    }
+    view.screenshot(QStringLiteral("workout_settings_card"));
 }
 
 }  // namespace
