@@ -67,7 +67,14 @@
 #include "features/workout/cubit/scheduled_workout/choose_workout_day_options.h"
 #include "features/workout/cubit/scheduled_workout/workout_options_cubit.h"
 #include "platform/apple/haptics.h"
+#include "platform/device/audio_recorder.h"
+#include "core/clock.h"
+#include "core/id_generator.h"
+#include "utilities/ai_text_box/ai_text_box_cubit.h"
+#include "utilities/ai_text_box/coach_busy_protocol.h"
+#include "utilities/components/progress_overlay_protocol.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -577,17 +584,96 @@ private:
     QPointer<router::StackRouter> router_;
 };
 
-// The coach as the AI text box reads it: the stand-in is never busy.
+// The coach's busy state while the app hands out none: never handling a request.
+class IdleCoach : public CoachBusyProtocol {
+public:
+    bool isWorking() const override { return false; }
+};
+
+// The recorder while the app hands out none: no permission, nothing recorded.
+// The text box is then made without voice input, so nothing asks it.
+class NoAudioRecorder : public AudioRecorder {
+public:
+    QCoro::Task<bool> hasPermission() override { co_return false; }
+    QCoro::Task<void> start(QString, AudioRecordingSettings) override {
+        throw AudioRecorderError("No audio recorder");
+        co_return;
+    }
+    QCoro::Task<std::optional<QString>> stop() override { co_return std::nullopt; }
+    bool isRecording() const override { return false; }
+    bool isPaused() const override { return false; }
+};
+
 class EditSheetObjects {
 public:
     std::unique_ptr<RouterWorkoutEditNavigator> navigator;
+    std::unique_ptr<IdleCoach> idleCoach;
+    std::unique_ptr<NoAudioRecorder> noRecorder;
+    std::unique_ptr<QtFrameScheduler> frames;
     WorkoutEditCubit *cubit = nullptr;
+    AiTextBoxCubit *textBox = nullptr;
     ~EditSheetObjects() {
+        // The box first: its closing may still stop a recording.
+        if (textBox) {
+            textBox->close();
+            textBox->deleteLater();
+        }
         if (!cubit) return;
         cubit->close();
         cubit->deleteLater();
     }
 };
+
+// The sheet's free-instruction box: typed text or a recording goes to the
+// edit holder; its busy mark follows the coach's. It is shown disabled
+// while the coach cannot take an instruction (the holder says so).
+AiTextBoxCubit *makeEditTextBox(EditSheetObjects &objects, const WorkoutPageServices &s) {
+    CoachBusyProtocol *coach = s.coachBusy;
+    if (!coach) {
+        objects.idleCoach = std::make_unique<IdleCoach>();
+        coach = objects.idleCoach.get();
+    }
+    AudioRecorder *recorder = s.recorder;
+    if (!recorder) {
+        objects.noRecorder = std::make_unique<NoAudioRecorder>();
+        recorder = objects.noRecorder.get();
+    }
+    objects.frames = std::make_unique<QtFrameScheduler>();
+    AiTextBoxServices services{
+        .showAlert = [alert = &s.alert](const QString &title, const std::optional<QString> &message) {
+            alert->showAlert(title, message);
+        },
+        .coach = *coach,
+        .recorder = *recorder,
+        .showLoading = [progress = s.progress](const QString &text) {
+            if (progress) progress->show(ProgressOverlayStyle::loading, text);
+        },
+        .dismissLoading = [progress = s.progress] {
+            if (progress) progress->dismiss();
+        },
+        .haptics = s.haptics ? *s.haptics : appHaptics(),
+        .scheduler = appScheduler(),
+        .frames = *objects.frames,
+        .ids = appIdGenerator(),
+        .recordingFolder = {},
+    };
+    AiTextBoxInputs inputs;
+    inputs.exampleHints = objects.cubit->exampleHints();
+    inputs.allowVoiceInput = s.recorder != nullptr;
+    inputs.autofocus = false;
+    QPointer<WorkoutEditCubit> edit(objects.cubit);
+    auto submit = [edit](QString text) {
+        if (edit && !edit->isClosed()) edit->submitInstructions(text, false);
+    };
+    auto submitAudio = [edit](QString path) {
+        if (edit && !edit->isClosed() && edit->instructionsEnabled()) {
+            edit->submitInstructions(path, true);
+            return;
+        }
+        QFile::remove(path);  // nobody takes the recording
+    };
+    return new AiTextBoxCubit(std::move(services), std::move(inputs), std::move(submit), std::move(submitAudio));
+}
 
 PageContent workoutEditPage(const RouteData &data, const WorkoutPageServices &s) {
     const auto &record = workoutRecordOf<router::WorkoutEditRouteArgs>(data);
@@ -600,9 +686,11 @@ PageContent workoutEditPage(const RouteData &data, const WorkoutPageServices &s)
     services.navigator = objects->navigator.get();
     services.closeSheet = [close = popOwnRouteAction(data)] { close(QVariant()); };
     objects->cubit = new WorkoutEditCubit(std::move(services), record.workout.get());
+    objects->textBox = makeEditTextBox(*objects, s);
     PageContent page;
     page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_edit/WorkoutEditPage.qml"));
     page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(objects->cubit));
+    page.properties.insert(QStringLiteral("textBox"), QVariant::fromValue(objects->textBox));
     page.keepAlive = objects;
     return page;
 }

@@ -25,6 +25,9 @@ class UserEquipmentProfileServiceProtocol;
 class DataAnalysisServiceProtocol;
 class UserServiceProtocol;
 class UrlLauncherProtocol;
+class AudioRecorder;
+class CoachBusyProtocol;
+class ProgressOverlayProtocol;
 
 namespace router {
 class PageRegistry;
@@ -52,6 +55,13 @@ struct WorkoutPageServices {
     const DataAnalysisServiceProtocol *dataAnalysis = nullptr;
     // Opens the exercise video's web search; null: the search opens nothing.
     UrlLauncherProtocol *urlLauncher = nullptr;
+    // The edit sheet's AI text box: the coach's busy state (null: a coach
+    // that is never busy) and the app's voice recorder (null: the box takes
+    // typed instructions only).
+    CoachBusyProtocol *coachBusy = nullptr;
+    AudioRecorder *recorder = nullptr;
+    // The frame's progress overlay, shown while a recording starts; may be null.
+    ProgressOverlayProtocol *progress = nullptr;
     // The registry the pages are registered with (set by registerWorkoutPages):
     // a control leading to a route without a page is shown disabled.
     router::PageRegistry *pages = nullptr;

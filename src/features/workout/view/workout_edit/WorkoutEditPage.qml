@@ -48,15 +48,24 @@ Item {
                         font.pixelSize: AppTheme.titleMediumSize * ScreenScale.fontFactor
                     }
                     Item { Layout.preferredHeight: 12 }
+                    // Loaded by address: this version cannot make a bound
+                    // inline component from a Loader.
                     Loader {
+                        id: textBoxLoader
                         objectName: "workoutEditTextBox"
                         Layout.fillWidth: true
                         Layout.leftMargin: 15
                         Layout.rightMargin: 15
-                        active: root.textBox !== null
+                        readonly property AiTextBoxCubit holder: root.textBox
                         enabled: root.cubit.instructionsEnabled
                         opacity: enabled ? 1 : 0.4
-                        sourceComponent: AITextBox { holder: root.textBox }
+                        function show() {
+                            if (textBoxLoader.holder === null) textBoxLoader.source = ""
+                            else textBoxLoader.setSource("qrc:/qt/qml/Korvella/utilities/ai_text_box/AITextBox.qml",
+                                                         {"holder": textBoxLoader.holder})
+                        }
+                        onHolderChanged: textBoxLoader.show()
+                        Component.onCompleted: textBoxLoader.show()
                     }
                     Item { Layout.preferredHeight: 20 }
                     SettingButton {

@@ -9,6 +9,7 @@
 #include "features/workout/cubit/workout_header/workout_list_header_cubit.h"
 #include "features/workout/cubit/workout_header/workout_summary_header_navigator_protocol.h"
 #include "support/view_harness.h"
+#include "utilities/ai_text_box/ai_text_box_fixture.h"
 #include "utilities/components/icons/icon_fonts.h"
 #include "utilities/services/workout_plan/workout_plan_fixture.h"
 
@@ -101,6 +102,9 @@ TEST_F(HeaderViews, TheSettingsCardAndTheEditSheetWithTheCoachStandIn) {
     header.show({.mode = WorkoutViewMode::inactive, .workout = w, .plan = plans->workoutPlan(), .isTemporaryWorkout = true});
     NoCoach coach;
     WorkoutEditCubit edit({&coach, &profiles, plans.get(), nullptr, {}}, w);
+    AiTextBoxInputs inputs;
+    inputs.exampleHints = edit.exampleHints();
+    Box box(inputs);
     ViewHarness view;
     ASSERT_TRUE(view.loadSource(R"(
 import QtQuick
@@ -110,10 +114,16 @@ Rectangle {
     color: "#2D2D68"
     property WorkoutListHeaderCubit header
     property WorkoutEditCubit edit
+    property AiTextBoxCubit box
     WorkoutListHeader { y: 40; width: parent.width; header: parent.header }
-    WorkoutEditPage { anchors.fill: parent; cubit: parent.edit }
+    WorkoutEditPage { anchors.fill: parent; cubit: parent.edit; textBox: parent.box }
 }
-)", {{"header", QVariant::fromValue(&header)}, {"edit", QVariant::fromValue(&edit)}}));
+)", {{"header", QVariant::fromValue(&header)}, {"edit", QVariant::fromValue(&edit)},
+     {"box", QVariant::fromValue(box.cubit.get())}}));
+    // The instruction box shows, disabled while the coach cannot open.
+    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("aiTextBoxBackground")) != nullptr; }));
+    EXPECT_TRUE(view.isVisible(QStringLiteral("workoutEditTextBox")));
+    EXPECT_FALSE(view.isEnabled(QStringLiteral("workoutEditTextBox")));
     ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("temporaryTag")) != nullptr; }));
     EXPECT_TRUE(view.isVisible(QStringLiteral("temporaryTag")));
     EXPECT_EQ(view.text(QStringLiteral("settingsCardWorkoutName")), QStringLiteral("Push Day"));
