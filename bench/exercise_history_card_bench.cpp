@@ -79,7 +79,7 @@ struct World {
     std::unique_ptr<ExerciseHistoryCardCubit> card() {
         ExerciseHistoryCardCubit::Parts parts;
         parts.tables = &tables;
-        parts.openNotes = [](std::shared_ptr<WorkoutExercise>) {};
+        parts.openNotes = [](std::shared_ptr<WorkoutExercise>) -> QCoro::Task<void> { co_return; };
         auto made = std::make_unique<ExerciseHistoryCardCubit>(*page, *logs, std::move(parts));
         if (made->entryCount() != kOccurrences) throw std::runtime_error("the card did not list every occurrence");
         return made;

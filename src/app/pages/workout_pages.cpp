@@ -505,9 +505,9 @@ PageContent setEntryPage(const RouteData &data, const WorkoutPageServices &s) {
     });
     ExerciseHistoryCardCubit::Parts history;
     history.tables = objects->historyTables;
-    // A past occurrence's notes open in the sheet; nothing is saved after it.
+    // A past occurrence's notes open in the sheet on the page's router.
     history.openNotes = [navigator = objects->navigator.get()](std::shared_ptr<WorkoutExercise> exercise) {
-        runDetached(navigator->pushExerciseNotes(std::move(exercise)));
+        return navigator->pushExerciseNotes(std::move(exercise));
     };
     objects->history = new ExerciseHistoryCardCubit(*objects->page, s.logs, std::move(history));
 

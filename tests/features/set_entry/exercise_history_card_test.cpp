@@ -8,12 +8,15 @@
 #include "features/set_entry/cubit/notes_display_content.h"
 #include "features/set_entry/cubit/set_summary_table_model.h"
 #include "features/set_entry/cubit/set_summary_tables.h"
+#include "support/await_task.h"
+#include "support/event_loop.h"
 #include "support/notify_checker.h"
 #include "support/scripted_random_source.h"
 #include "support/view_harness.h"
 #include "utilities/components/icons/icon_fonts.h"
 
 #include <QAbstractItemModelTester>
+#include <map>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -43,7 +46,12 @@ protected:
     std::unique_ptr<ExerciseHistoryCardCubit> cardWithParts() {
         ExerciseHistoryCardCubit::Parts parts;
         parts.tables = &tables;
-        parts.openNotes = [this](std::shared_ptr<WorkoutExercise> e) { openedNotes.push_back(std::move(e)); };
+        // The sheet: the user types `typed` (when set) and closes it.
+        parts.openNotes = [this](std::shared_ptr<WorkoutExercise> e) -> QCoro::Task<void> {
+            if (typed) e->trackedNotes = *typed;
+            openedNotes.push_back(std::move(e));
+            co_return;
+        };
         return std::make_unique<ExerciseHistoryCardCubit>(*page, *store, std::move(parts));
     }
     // Every item named `name` at or below `from`.
@@ -60,6 +68,7 @@ protected:
 
     SetSummaryTables tables{nullptr, UnitSystem::metric};
     std::vector<std::shared_ptr<WorkoutExercise>> openedNotes;
+    std::optional<QString> typed;
 
     std::unique_ptr<ExerciseHistoryCardCubit> card(RandomSource *random = nullptr) {
         ExerciseHistoryCardCubit::Parts parts;
@@ -209,6 +218,42 @@ TEST_F(HistoryCard, ARowsTableAndNotesAreMadeForItsViewAndGoWithIt) {
     EXPECT_EQ(bare->tableFor(0, &owner2), nullptr);
     ASSERT_TRUE(bare->notesFor(0, &owner2));
     EXPECT_FALSE(bare->notesFor(0, &owner2)->tappable());
+}
+
+// Notes typed in the sheet on a past occurrence stay with its stored log,
+// for an exercise alone and for a superset's member.
+TEST_F(HistoryCard, NotesEditedOnAPastOccurrenceAreStoredWithItsLog) {
+    auto alone = exerciseWith(QStringLiteral("bench"), 2, 2);
+    alone->trackedNotes = QStringLiteral("old");
+    auto member = exerciseWith(QStringLiteral("bench"), 1, 1);
+    member->trackedNotes = QStringLiteral("in the superset");
+    auto other = exerciseWith(QStringLiteral("row"), 1, 1);
+    store->setAdvancedExerciseLogs({logged(QStringLiteral("a"), alone, 3), logged(QStringLiteral("ss"), superSetOf({member, other}), 1)});
+    openPage(exerciseWith(QStringLiteral("bench"), 1));
+    auto history = cardWithParts();
+    ASSERT_EQ(history->entryCount(), 2);
+    QObject owner;
+    const auto storedNotes = [this] {
+        std::map<QString, QStringList> notes;
+        auto logs = awaitTask(service->loadAdvancedExerciseLogsLocally(&catalogue));
+        for (const auto &log : logs) {
+            if (auto e = std::dynamic_pointer_cast<WorkoutExercise>(log->workoutItem)) notes[log->id.value_or(QString())] << e->trackedNotes;
+            if (auto ss = std::dynamic_pointer_cast<WorkoutSuperSet>(log->workoutItem))
+                for (const auto &m : ss->exercises) notes[log->id.value_or(QString())] << m->trackedNotes;
+        }
+        return notes;
+    };
+
+    typed = QStringLiteral("slower on the way down");
+    history->notesFor(0, &owner)->tap();
+    ASSERT_TRUE(settleEventLoop([&] { return storedNotes()[QStringLiteral("a")] == QStringList{*typed}; }));
+
+    typed = QStringLiteral("superset went well");
+    history->notesFor(1, &owner)->tap();
+    ASSERT_TRUE(settleEventLoop([&] {
+        return storedNotes()[QStringLiteral("ss")] == (QStringList{QStringLiteral("superset went well"), QString()});
+    }));
+    EXPECT_EQ(storedNotes()[QStringLiteral("a")], QStringList{QStringLiteral("slower on the way down")});
 }
 
 class HistoryCardView : public HistoryCard, public ::testing::WithParamInterface<bool> {};

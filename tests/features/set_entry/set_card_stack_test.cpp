@@ -416,6 +416,43 @@ TEST_F(CardStack, AnItemWithoutSetsShowsNoSets) {
     EXPECT_FALSE(effectivelyVisible("setCardSwiper"));
 }
 
+TEST_F(CardStack, TheHistoryViewShowsPastSessionsWhoseNotesOpenTheSheet) {
+    auto past = exerciseWith(QStringLiteral("bench"), 3, 3);
+    past->trackedNotes = QStringLiteral("pause at the bottom");
+    auto log = logOf(QStringLiteral("old"), past, berlinTime(2024, 4, 1, 18), QStringLiteral("s0"));
+    store->setAdvancedExerciseLogs({log});
+    auto e = exerciseWith(QStringLiteral("bench"), 3);
+    auto w = workoutWith({e});
+    runSession(w);
+    openRoute(e);
+    pageCubit->toggleHistoryView();
+    EXPECT_EQ(stackCubit->mediaKind(), QStringLiteral("history"));
+    ASSERT_TRUE(view->waitUntil([&] {
+        QQuickItem *row = item("exerciseHistoryRow");
+        return row && ViewHarness::findIn(row, QStringLiteral("setSummaryRow2")) && item("exerciseHistoryCard")->isVisible() &&
+               item("setEntryMediaLoader")->opacity() == 1.0 && item("setEntryTitleRow")->opacity() == 1.0;
+    }));
+    settle([] { return false; }, 500);  // the card has slid in
+    view->screenshot(QStringLiteral("set_entry_page_history"));
+
+    QQuickItem *notes = ViewHarness::findIn(item("exerciseHistoryRow"), QStringLiteral("notesDisplay"));
+    ASSERT_TRUE(notes);
+    view->clickAt(notes->mapToScene(QPointF(notes->width() / 2, notes->height() / 2)));
+    const auto notesOnTop = [&] {
+        return innerTop() == QLatin1String("ExerciseNotesRoute") ||
+               (workoutStack()->top() && workoutStack()->top()->name() == QLatin1String("ExerciseNotesRoute"));
+    };
+    ASSERT_TRUE(settle(notesOnTop));
+
+    // The close button brings the exercise's media back.
+    StackRouter *sheetStack = innerTop() == QLatin1String("ExerciseNotesRoute") ? inner() : workoutStack();
+    sheetStack->pop();
+    ASSERT_TRUE(settle([&] { return !notesOnTop(); }));
+    view->click(QStringLiteral("exerciseHistoryClose"));
+    EXPECT_FALSE(pageCubit->historyViewToggled());
+    EXPECT_NE(stackCubit->mediaKind(), QStringLiteral("history"));
+}
+
 TEST_F(CardStack, RightToLeft) {
     auto e = exerciseWith(QStringLiteral("bench"), 3, 1, 1);
     auto w = workoutWith({e});

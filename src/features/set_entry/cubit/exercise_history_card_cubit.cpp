@@ -1,7 +1,10 @@
 #include "features/set_entry/cubit/exercise_history_card_cubit.h"
 
 #include "app/models/workout_plan/exercise_item.h"
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/workout_exercise.h"
+#include "app/models/workout_plan/workout_super_set.h"
+#include "core/korvella_logger.h"
 #include "core/random_source.h"
 #include "core/relative_time.h"
 #include "features/set_entry/cubit/notes_display_content.h"
@@ -55,7 +58,7 @@ std::shared_ptr<WorkoutExercise> ExerciseHistoryListModel::exerciseAt(int row) c
 
 // --- Holder ---
 
-ExerciseHistoryCardCubit::ExerciseHistoryCardCubit(SetEntryPageCubit &page, const ExerciseLogService &logs, Parts parts,
+ExerciseHistoryCardCubit::ExerciseHistoryCardCubit(SetEntryPageCubit &page, ExerciseLogService &logs, Parts parts,
                                                    QObject *parent)
     : Cubit<ExerciseHistoryCardState>(ExerciseHistoryCardState{.currentExercise = page.state().currentExercise}, parent),
       page_(page),
@@ -88,6 +91,7 @@ void ExerciseHistoryCardCubit::fetchExerciseLogs() {
     // The catalogue id; an exercise whose entry is missing asks with its own.
     const auto entry = exercise->exerciseItem();
     const QString id = entry ? entry->id : exercise->exerciseId;
+    fetchedId_ = id;
     auto entries = std::make_shared<const ExerciseHistoryEntries>(logs_.getTimeSeriedLogsForExercise(id));
     emit(ExerciseHistoryCardState{.currentExercise = exercise, .exerciseLogs = std::move(entries)});
 }
@@ -124,9 +128,46 @@ NotesDisplayContent *ExerciseHistoryCardCubit::notesFor(int row, QObject *owner)
     if (isClosed() || !exercise || exercise->trackedNotes.isEmpty() || !owner) return nullptr;
     auto options = NotesDisplayContent::exerciseHistoryOptions();
     options.isTappable = options.isTappable && bool(parts_.openNotes);
-    auto *notes = new NotesDisplayContent(std::move(exercise), options, parts_.openNotes, owner);
+    QPointer<ExerciseHistoryCardCubit> self(this);
+    auto open = [self](std::shared_ptr<WorkoutExercise> e) {
+        if (self && !self->isClosed() && e)
+            runGuarded(self.data(), QStringLiteral("ExerciseHistoryCardCubit.editNotes"),
+                       &ExerciseHistoryCardCubit::editNotes, std::move(e));
+    };
+    auto *notes = new NotesDisplayContent(std::move(exercise), options, std::move(open), owner);
     QJSEngine::setObjectOwnership(notes, QJSEngine::CppOwnership);
     return notes;
+}
+
+GuardedTask ExerciseHistoryCardCubit::editNotes(std::shared_ptr<WorkoutExercise> exercise) {
+    const QString before = exercise->trackedNotes;
+    QCoro::Task<void> sheet = parts_.openNotes(exercise);
+    co_await std::move(sheet);
+    // The sheet writes into the past occurrence as the user types; its log
+    // keeps what was typed.
+    if (exercise->trackedNotes == before) co_return;
+    std::shared_ptr<AdvancedExerciseLogItem> log = logOf(*exercise);
+    if (!log) co_return;
+    try {
+        std::vector<std::shared_ptr<AdvancedExerciseLogItem>> changed{log};
+        QCoro::Task<void> saving = logs_.saveAdvancedExerciseLogs(std::move(changed));
+        co_await std::move(saving);
+    } catch (const std::exception &e) {
+        KorvellaLogger::log(QStringLiteral("[ExerciseHistoryCardCubit] editNotes: ") + QString::fromUtf8(e.what()),
+                            EKorvellaLoggerLevels::error);
+    }
+}
+
+std::shared_ptr<AdvancedExerciseLogItem> ExerciseHistoryCardCubit::logOf(const WorkoutExercise &exercise) const {
+    for (const auto &log : logs_.getExerciseLogsForExercise(fetchedId_)) {
+        if (!log) continue;
+        if (log->workoutItem.get() == &exercise) return log;
+        if (auto superSet = std::dynamic_pointer_cast<WorkoutSuperSet>(log->workoutItem)) {
+            for (const auto &member : superSet->exercises)
+                if (member.get() == &exercise) return log;
+        }
+    }
+    return nullptr;
 }
 
 IconGlyph ExerciseHistoryCardCubit::historyIcon() const { return IconFonts::icon(IconStyle::material, kHistoryGlyph, 15); }

@@ -8,6 +8,7 @@
 // reloads when it changes.
 
 #include "app/models/workout_plan/workout_exercise.h"
+#include "core/async.h"
 #include "core/cubit.h"
 #include "features/set_entry/cubit/notes_display_content.h"
 #include "features/set_entry/cubit/set_entry_page_state.h"
@@ -25,6 +26,7 @@
 
 namespace korvella {
 
+class AdvancedExerciseLogItem;
 class ExerciseLogService;
 class RandomSource;
 class SetEntryPageCubit;
@@ -69,9 +71,9 @@ struct ExerciseHistoryCardParts {
     // Makes the rows' set tables (in the app's unit system); null: the
     // rows show no table.
     SetSummaryTables *tables = nullptr;
-    // Opens the notes sheet on a past occurrence; empty: the previews
-    // are not tappable.
-    std::function<void(std::shared_ptr<WorkoutExercise>)> openNotes;
+    // Opens the notes sheet on a past occurrence and finishes when it has
+    // closed; empty: the previews are not tappable.
+    std::function<QCoro::Task<void>(std::shared_ptr<WorkoutExercise>)> openNotes;
     RandomSource *random = nullptr;  // the placeholder widths; a seeded source when null
 };
 
@@ -91,7 +93,9 @@ public:
 
     using Parts = ExerciseHistoryCardParts;
 
-    ExerciseHistoryCardCubit(SetEntryPageCubit &page, const ExerciseLogService &logs, Parts parts = {},
+    // A past occurrence's notes edited in the sheet are stored with its log
+    // in `logs` once the sheet has closed.
+    ExerciseHistoryCardCubit(SetEntryPageCubit &page, ExerciseLogService &logs, Parts parts = {},
                              QObject *parent = nullptr);
     ~ExerciseHistoryCardCubit() override;
 
@@ -108,7 +112,8 @@ public:
     // without tables.
     Q_INVOKABLE korvella::SetSummaryTableModel *tableFor(int row, QObject *owner);
     // The notes preview of the occurrence in `row`, deleted with `owner`;
-    // null when that occurrence has no notes.
+    // null when that occurrence has no notes. A tap opens the notes sheet on
+    // the occurrence; changed notes are stored with its log.
     Q_INVOKABLE korvella::NotesDisplayContent *notesFor(int row, QObject *owner);
 
     IconGlyph historyIcon() const;
@@ -119,8 +124,13 @@ protected:
     void stateChanged(const ExerciseHistoryCardState &before, const ExerciseHistoryCardState &after) override;
 
 private:
+    GuardedTask editNotes(std::shared_ptr<WorkoutExercise> exercise);
+    // The stored log that holds `exercise` (alone or in a superset).
+    std::shared_ptr<AdvancedExerciseLogItem> logOf(const WorkoutExercise &exercise) const;
+
     SetEntryPageCubit &page_;
-    const ExerciseLogService &logs_;
+    ExerciseLogService &logs_;
+    QString fetchedId_;  // the id the shown list was asked for
     Parts parts_;
     RandomSource *random_;
     std::unique_ptr<RandomSource> ownRandom_;
