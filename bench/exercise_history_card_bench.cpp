@@ -6,10 +6,10 @@
 // - RowModel: what the list asks of its model for every row (the relative
 //   time, the notes) plus the set tables and notes previews of one screen of
 //   rows (8), per pass.
-// - Scroll: the card drawn offscreen, scrolled a screen further per
-//   iteration to the end of the list and back to the top. Reported: the frame
-//   time and how many rows the list has built at most (it builds only those
-//   in view).
+// - Scroll: the card drawn offscreen, scrolled further per iteration (a
+//   whole screen, or 40 px as a finger drags) to the end of the list and
+//   back to the top. Reported: the frame time and how many rows the list
+//   has built at most (it builds only those in view).
 
 #include "app/models/gamification/user_korvella.h"
 #include "app/models/user/korvella_user.h"
@@ -143,6 +143,7 @@ QQuickItem *named(QQuickItem *from, const QString &name) {
 }
 
 void BM_Scroll(benchmark::State &state) {
+    const double step = double(state.range(0));  // 0: a screen
     World w;
     auto card = w.card();
     QQmlEngine engine;
@@ -170,7 +171,7 @@ void BM_Scroll(benchmark::State &state) {
         frame.start();
         const double end = std::max(0.0, list->property("contentHeight").toDouble() - list->height());
         const double y = list->property("contentY").toDouble();
-        list->setProperty("contentY", y >= end ? 0.0 : std::min(end, y + list->height()));
+        list->setProperty("contentY", y >= end ? 0.0 : std::min(end, y + (step > 0 ? step : list->height())));
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         window.grabWindow();
         frameMs += double(frame.nsecsElapsed()) / 1e6;
@@ -186,7 +187,7 @@ void BM_Scroll(benchmark::State &state) {
 
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RowModel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Scroll)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_Scroll)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(40)->Iterations(120);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
