@@ -324,6 +324,34 @@ TEST_P(HistoryCardView, ShowsPlaceholdersWhenNeverLoggedAndRowsWithTablesOtherwi
     EXPECT_FALSE(page->historyViewToggled());
 }
 
+TEST_F(HistoryCard, AThousandOccurrencesScrollWithoutBuildingEveryRow) {
+    std::vector<AdvancedExerciseLogItemPtr> logs;
+    for (int i = 0; i < 1000; ++i) {
+        logs.push_back(logOf(QStringLiteral("l%1").arg(i), exerciseWith(QStringLiteral("bench"), 2, 2),
+                             berlinTime(2024, 4, 1, 18).addDays(-i), QStringLiteral("s%1").arg(i)));
+    }
+    store->setAdvancedExerciseLogs(logs);
+    openPage(exerciseWith(QStringLiteral("bench"), 1));
+    auto history = cardWithParts();
+    ASSERT_EQ(history->entryCount(), 1000);
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(kCardView, {{"card", QVariant::fromValue(history.get())}}));
+    auto *rootItem = qobject_cast<QQuickItem *>(view.root());
+    const auto built = [&] { return allNamed(rootItem, QStringLiteral("exerciseHistoryRow")).size(); };
+    ASSERT_TRUE(view.waitUntil([&] { return built() > 0; }));
+    EXPECT_LT(built(), 20u);
+    QQuickItem *list = view.item(QStringLiteral("exerciseHistoryRows"));
+    list->setProperty("contentY", 1e9);
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    ASSERT_TRUE(view.waitUntil([&] { return list->property("atYEnd").toBool(); }));
+    EXPECT_LT(built(), 20u);
+    // The oldest occurrence is on screen.
+    bool oldestShown = false;
+    for (QQuickItem *row : allNamed(rootItem, QStringLiteral("exerciseHistoryRow")))
+        oldestShown = oldestShown || row->property("rowIndex").toInt() == 999;
+    EXPECT_TRUE(oldestShown);
+}
+
 INSTANTIATE_TEST_SUITE_P(Directions, HistoryCardView, ::testing::Values(false, true),
                          [](const auto &info) { return std::string(info.param ? "RightToLeft" : "LeftToRight"); });
 
