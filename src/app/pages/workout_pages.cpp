@@ -1,8 +1,6 @@
 #include "app/pages/workout_pages.h"
 
-#include "app/app_config.h"
 #include "app/navigation/navigation_cubit.h"
-#include "platform/device/video_player_controller.h"
 #include "app/router/route.h"
 #include "app/router/route_args.h"
 #include "app/router/route_args_exercises.h"
