@@ -79,14 +79,25 @@ Item {
                         opacity: enabled ? 1 : 0.4
                         onClicked: root.cubit.openMuscleSelector()
                     }
+                    // Centred: as wide as its chips in one line, up to the
+                    // column's width less the margins, wrapping beyond.
                     Flow {
+                        id: chipFlow
                         objectName: "muscleChips"
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 15
-                        Layout.rightMargin: 15
+                        readonly property real naturalWidth: {
+                            let width = 0
+                            for (let i = 0; i < chipRepeater.count; ++i) {
+                                const item = chipRepeater.itemAt(i)
+                                if (item) width += item.width + (i > 0 ? chipFlow.spacing : 0)
+                            }
+                            return width
+                        }
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.preferredWidth: Math.min(column.width - 30, chipFlow.naturalWidth)
                         Layout.topMargin: 8
                         spacing: 8
                         Repeater {
+                            id: chipRepeater
                             model: root.cubit.muscleChips
                             delegate: Rectangle {
                                 id: chip

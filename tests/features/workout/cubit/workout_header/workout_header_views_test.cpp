@@ -132,6 +132,13 @@ Rectangle {
     EXPECT_FALSE(view.isEnabled(QStringLiteral("durationButton")));
     EXPECT_EQ(view.text(QStringLiteral("workoutEditTitle")), QStringLiteral("Edit workout with Korvella AI"));
     ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("muscleChips"))->childItems().size() > 1; }));
+    // The one chip is centred under its button.
+    QQuickItem *chip = nullptr;
+    for (QQuickItem *child : view.item(QStringLiteral("muscleChips"))->childItems())
+        if (child->inherits("QQuickRectangle")) chip = child;
+    ASSERT_TRUE(chip);
+    ASSERT_TRUE(view.waitUntil([&] { return chip->width() > 0; }));
+    EXPECT_NEAR(chip->mapToScene(QPointF(chip->width() / 2, 0)).x(), 390 / 2.0, 1.0);
     view.screenshot(QStringLiteral("workout_edit_sheet"));
 }
 
