@@ -480,6 +480,25 @@ TEST_F(ExerciseScreens, TheDescriptionSheetClosesAtAQuarter) {
     EXPECT_TRUE(settle([this] { return workoutStack()->top()->name() == QLatin1String("WorkoutContentRoute"); }));
 }
 
+TEST_F(ExerciseScreens, TheDescriptionSheetOfACustomExerciseShowsNoVideo) {
+    load("en");
+    addCustom("custom-1", "Band Pull", "shoulders");
+    start(false);
+    std::shared_ptr<const ExerciseItem> custom = exercises->customExerciseItemsArray().back();
+    ASSERT_TRUE(custom);
+    runDetached([stack = QPointer<router::StackRouter>(workoutStack()), custom]() -> QCoro::Task<void> {
+        auto pushed = stack->push(router::makeRoute(router::ExerciseDescriptionRouteArgs{.exerciseItem = custom}));
+        co_await std::move(pushed);
+    });
+    ASSERT_TRUE(settle([this] {
+        return workoutStack()->top()->name() == QLatin1String("ExerciseDescriptionRoute") &&
+               item(QStringLiteral("descriptionInstructions")) != nullptr;
+    }));
+    settle([] { return false; }, 200);
+    EXPECT_FALSE(view().isVisible(QStringLiteral("descriptionVideo")));
+    EXPECT_EQ(videoPlayerIn("descriptionVideo"), nullptr);
+}
+
 TEST_F(ExerciseScreens, TheTableRightToLeft) {
     load("en");
     rightToLeft = true;
