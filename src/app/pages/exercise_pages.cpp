@@ -2,6 +2,7 @@
 
 #include "app/models/user/korvella_user.h"
 #include "app/models/user/user_service_protocol.h"
+#include "app/pages/exercise_video_players.h"
 #include "app/pages/page_route_actions.h"
 #include "app/router/route.h"
 #include "app/router/route_args.h"
@@ -583,7 +584,8 @@ PageContent buildExerciseDetailPage(const RouteData &data, const ExercisePageSer
     const auto &record = recordOf<router::ExerciseDetailRouteArgs>(data);
     auto &exercises = need(s.exercises, data);
     auto objects = std::make_unique<DetailObjects>(exercises);
-    auto *host = new ExerciseDetailHost(record.exerciseItem.get(), exercises, objects.get());
+    ExerciseVideoSource *videos = makeExerciseVideoSource(s.urlLauncher, objects.get());
+    auto *host = new ExerciseDetailHost(record.exerciseItem.get(), exercises, videos, objects.get());
     objects->follow(host);
     if (s.app) s.app->listen(host, [host](const AppState &) { host->rebuild(); });
     PageContent page = screenPage("exercise_detail/ExerciseDetailPage.qml",
@@ -596,6 +598,7 @@ PageContent buildExerciseDescriptionPage(const RouteData &data, const ExercisePa
     const auto &record = recordOf<router::ExerciseDescriptionRouteArgs>(data);
     const auto shown = exercise_description::forDescription(record.exerciseItem.get(), need(s.exercises, data));
     auto *description = new ExerciseDescriptionModel(shown, true);
+    description->setVideos(makeExerciseVideoSource(s.urlLauncher, description));
     description->setCloseAction([close = popOwnRouteAction(data)] { close(QVariant()); });
     PageContent page = screenPage(
         "ExerciseDescriptionPage.qml",

@@ -22,6 +22,7 @@ class NavigationCubit;
 class WorkoutPlanServiceProtocol;
 class Haptics;
 class UserEquipmentProfileService;
+class UrlLauncherProtocol;
 class UserServiceProtocol;
 
 namespace router {
@@ -44,6 +45,8 @@ struct ExercisePageServices {
     WorkoutPlanServiceProtocol *plans = nullptr;
     AnalyticsServiceProtocol *analytics = nullptr;
     AppCubit *app = nullptr;
+    // Opens the exercise video's web search; null: the search opens nothing.
+    UrlLauncherProtocol *urlLauncher = nullptr;
 };
 
 // What the exercises page offers its nested routes (router::providedObject):

@@ -1,8 +1,6 @@
 #include "app/pages/workout_pages.h"
 
-#include "app/app_config.h"
 #include "app/navigation/navigation_cubit.h"
-#include "platform/device/video_player_controller.h"
 #include "app/router/route.h"
 #include "app/router/route_args.h"
 #include "app/router/route_args_exercises.h"
@@ -11,6 +9,7 @@
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/exercises/domain/exercise_page_params.h"
 #include "app/pages/developer_routes.h"
+#include "app/pages/exercise_video_players.h"
 #include "app/pages/page_route_actions.h"
 #include "features/exercises/domain/format_step_strings.h"
 #include "app/models/user/user_equipment.h"
@@ -67,7 +66,14 @@
 #include "features/workout/cubit/scheduled_workout/choose_workout_day_options.h"
 #include "features/workout/cubit/scheduled_workout/workout_options_cubit.h"
 #include "platform/apple/haptics.h"
+#include "platform/device/audio_recorder.h"
+#include "core/clock.h"
+#include "core/id_generator.h"
+#include "utilities/ai_text_box/ai_text_box_cubit.h"
+#include "utilities/ai_text_box/coach_busy_protocol.h"
+#include "utilities/components/progress_overlay_protocol.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -432,6 +438,8 @@ public:
     SetEntryPageCubit *page = nullptr;
     SetCardStackCubit *stack = nullptr;
     ExerciseHistoryCardCubit *history = nullptr;
+    // The history card's set tables, in the app's unit system.
+    SetSummaryTables *historyTables = nullptr;
 
     ~SetEntryPageObjects() {
         for (CubitBase *holder : {static_cast<CubitBase *>(history), static_cast<CubitBase *>(stack),
@@ -440,6 +448,7 @@ public:
             holder->close();
             holder->deleteLater();
         }
+        if (historyTables) historyTables->deleteLater();
     }
 };
 
@@ -448,11 +457,6 @@ constexpr const char *kSetCardStackProvidedKey = "setCardStack";
 constexpr const char *kExerciseHistoryProvidedKey = "exerciseHistoryCard";
 
 ExerciseVideoQueue *videoQueue() {
-    auto &locator = di::ServiceLocator::instance();
-    return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
-}
-
-ExerciseVideoSourceProtocol *videoSource() {
     auto &locator = di::ServiceLocator::instance();
     return locator.isRegistered<VideoCacheService>() ? locator.get<VideoCacheService>().get() : nullptr;
 }
@@ -492,15 +496,19 @@ PageContent setEntryPage(const RouteData &data, const WorkoutPageServices &s) {
     stack.cardNavigator = objects->navigator.get();
     stack.navigator = objects->navigator.get();
     stack.formatSteps = [](const QStringList &steps) { return formatStepStrings(steps); };
-    stack.video.videos = videoSource();
-    stack.video.makeController = [](QUrl address) {
-        videoPlaybackSupport();  // names what is missing, once per run
-        return makeDesktopVideoPlayerController(std::move(address));
-    };
-    stack.video.urlLauncher = s.urlLauncher;
-    stack.video.searchHost = AppConfig::instance().settings().videoSearchUrl;
+    stack.video = exerciseVideoPlayerServices(s.urlLauncher);
     objects->stack = new SetCardStackCubit(std::move(stack), *objects->page);
-    objects->history = new ExerciseHistoryCardCubit(*objects->page, s.logs);
+    objects->historyTables = new SetSummaryTables(nullptr, s.app.state().unitSystem);
+    s.app.listen(objects->historyTables, [tables = objects->historyTables](const AppState &state) {
+        tables->setUnitSystem(state.unitSystem);
+    });
+    ExerciseHistoryCardCubit::Parts history;
+    history.tables = objects->historyTables;
+    // A past occurrence's notes open in the sheet on the page's router.
+    history.openNotes = [navigator = objects->navigator.get()](std::shared_ptr<WorkoutExercise> exercise) {
+        return navigator->pushExerciseNotes(std::move(exercise));
+    };
+    objects->history = new ExerciseHistoryCardCubit(*objects->page, s.logs, std::move(history));
 
     PageContent page;
     page.source = QUrl(QLatin1String(kSetEntryViews) + QStringLiteral("SetEntryPage.qml"));
@@ -575,17 +583,96 @@ private:
     QPointer<router::StackRouter> router_;
 };
 
-// The coach as the AI text box reads it: the stand-in is never busy.
+// The coach's busy state while the app hands out none: never handling a request.
+class IdleCoach : public CoachBusyProtocol {
+public:
+    bool isWorking() const override { return false; }
+};
+
+// The recorder while the app hands out none: no permission, nothing recorded.
+// The text box is then made without voice input, so nothing asks it.
+class NoAudioRecorder : public AudioRecorder {
+public:
+    QCoro::Task<bool> hasPermission() override { co_return false; }
+    QCoro::Task<void> start(QString, AudioRecordingSettings) override {
+        throw AudioRecorderError("No audio recorder");
+        co_return;
+    }
+    QCoro::Task<std::optional<QString>> stop() override { co_return std::nullopt; }
+    bool isRecording() const override { return false; }
+    bool isPaused() const override { return false; }
+};
+
 class EditSheetObjects {
 public:
     std::unique_ptr<RouterWorkoutEditNavigator> navigator;
+    std::unique_ptr<IdleCoach> idleCoach;
+    std::unique_ptr<NoAudioRecorder> noRecorder;
+    std::unique_ptr<QtFrameScheduler> frames;
     WorkoutEditCubit *cubit = nullptr;
+    AiTextBoxCubit *textBox = nullptr;
     ~EditSheetObjects() {
+        // The box first: its closing may still stop a recording.
+        if (textBox) {
+            textBox->close();
+            textBox->deleteLater();
+        }
         if (!cubit) return;
         cubit->close();
         cubit->deleteLater();
     }
 };
+
+// The sheet's free-instruction box: typed text or a recording goes to the
+// edit holder; its busy mark follows the coach's. It is shown disabled
+// while the coach cannot take an instruction (the holder says so).
+AiTextBoxCubit *makeEditTextBox(EditSheetObjects &objects, const WorkoutPageServices &s) {
+    CoachBusyProtocol *coach = s.coachBusy;
+    if (!coach) {
+        objects.idleCoach = std::make_unique<IdleCoach>();
+        coach = objects.idleCoach.get();
+    }
+    AudioRecorder *recorder = s.recorder;
+    if (!recorder) {
+        objects.noRecorder = std::make_unique<NoAudioRecorder>();
+        recorder = objects.noRecorder.get();
+    }
+    objects.frames = std::make_unique<QtFrameScheduler>();
+    AiTextBoxServices services{
+        .showAlert = [alert = &s.alert](const QString &title, const std::optional<QString> &message) {
+            alert->showAlert(title, message);
+        },
+        .coach = *coach,
+        .recorder = *recorder,
+        .showLoading = [progress = s.progress](const QString &text) {
+            if (progress) progress->show(ProgressOverlayStyle::loading, text);
+        },
+        .dismissLoading = [progress = s.progress] {
+            if (progress) progress->dismiss();
+        },
+        .haptics = s.haptics ? *s.haptics : appHaptics(),
+        .scheduler = appScheduler(),
+        .frames = *objects.frames,
+        .ids = appIdGenerator(),
+        .recordingFolder = {},
+    };
+    AiTextBoxInputs inputs;
+    inputs.exampleHints = objects.cubit->exampleHints();
+    inputs.allowVoiceInput = s.recorder != nullptr;
+    inputs.autofocus = false;
+    QPointer<WorkoutEditCubit> edit(objects.cubit);
+    auto submit = [edit](QString text) {
+        if (edit && !edit->isClosed()) edit->submitInstructions(text, false);
+    };
+    auto submitAudio = [edit](QString path) {
+        if (edit && !edit->isClosed() && edit->instructionsEnabled()) {
+            edit->submitInstructions(path, true);
+            return;
+        }
+        QFile::remove(path);  // nobody takes the recording
+    };
+    return new AiTextBoxCubit(std::move(services), std::move(inputs), std::move(submit), std::move(submitAudio));
+}
 
 PageContent workoutEditPage(const RouteData &data, const WorkoutPageServices &s) {
     const auto &record = workoutRecordOf<router::WorkoutEditRouteArgs>(data);
@@ -598,9 +685,11 @@ PageContent workoutEditPage(const RouteData &data, const WorkoutPageServices &s)
     services.navigator = objects->navigator.get();
     services.closeSheet = [close = popOwnRouteAction(data)] { close(QVariant()); };
     objects->cubit = new WorkoutEditCubit(std::move(services), record.workout.get());
+    objects->textBox = makeEditTextBox(*objects, s);
     PageContent page;
     page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_edit/WorkoutEditPage.qml"));
     page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(objects->cubit));
+    page.properties.insert(QStringLiteral("textBox"), QVariant::fromValue(objects->textBox));
     page.keepAlive = objects;
     return page;
 }

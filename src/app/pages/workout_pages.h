@@ -25,6 +25,8 @@ class UserEquipmentProfileServiceProtocol;
 class DataAnalysisServiceProtocol;
 class UserServiceProtocol;
 class UrlLauncherProtocol;
+class AudioRecorder;
+class CoachBusyProtocol;
 class WorkoutPlanGeneratorServiceProtocol;
 class ShareHelper;
 class AnalyticsServiceProtocol;
@@ -57,6 +59,14 @@ struct WorkoutPageServices {
     const DataAnalysisServiceProtocol *dataAnalysis = nullptr;
     // Opens the exercise video's web search; null: the search opens nothing.
     UrlLauncherProtocol *urlLauncher = nullptr;
+    // The edit sheet's AI text box: the coach's busy state (null: a coach
+    // that is never busy) and the app's voice recorder (null: the box takes
+    // typed instructions only).
+    CoachBusyProtocol *coachBusy = nullptr;
+    AudioRecorder *recorder = nullptr;
+    // The frame's progress overlay, shown while a recording starts and by the
+    // bank's and the plans' pages; may be null.
+    ProgressOverlayProtocol *progress = nullptr;
     // The registry the pages are registered with (set by registerWorkoutPages):
     // a control leading to a route without a page is shown disabled.
     router::PageRegistry *pages = nullptr;
@@ -65,13 +75,12 @@ struct WorkoutPageServices {
     UserServiceProtocol *users = nullptr;
     Haptics *haptics = nullptr;   // appHaptics() when null
     // The bank's and the plans' pages (workout_plan_pages.*): the generator of
-    // the instant workouts (the registry's when null), the share card's sheet,
-    // analytics and progress overlay (no share when the sheet is null), and
-    // the plan reminders' scheduler (the registry's when null).
+    // the instant workouts (the registry's when null), the share card's sheet
+    // and analytics (no share when the sheet is null), and the plan
+    // reminders' scheduler (the registry's when null).
     WorkoutPlanGeneratorServiceProtocol *generator = nullptr;
     ShareHelper *share = nullptr;
     AnalyticsServiceProtocol *analytics = nullptr;
-    ProgressOverlayProtocol *progress = nullptr;
     NotificationServiceProtocol *notifications = nullptr;
 };
 

@@ -32,6 +32,8 @@
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "features/assistant/cubit/no_coach.h"
 #include "features/workout/cubit/personal_record_celebration.h"
+#include "platform/device/desktop_audio_recorder.h"
+#include "platform/device/microphone_permission.h"
 #include "platform/device/share_sheet.h"
 #include "utilities/services/share/share_helper.h"
 #include "l10n/translations.h"
@@ -58,6 +60,7 @@
 #include "utilities/services/workout_plan_generator/workout_plan_generator_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -88,6 +91,10 @@ struct AppRoot::Private {
     // is built.
     std::shared_ptr<CoachPresenceProtocol> coach = std::make_shared<NoCoach>();
     DesktopUrlLauncher urlLauncher;
+    // The voice recorder of the AI text boxes, asking once for the
+    // microphone; none without a data folder to keep the answer in.
+    std::unique_ptr<MicrophonePermission> microphone;
+    std::unique_ptr<DesktopAudioRecorder> recorder;
     // The running workout: the holder with its device layers and services.
     std::shared_ptr<DataService> data;
     std::shared_ptr<CrashReporterProtocol> crashReporter;
@@ -125,6 +132,12 @@ struct AppRoot::Private {
 AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnvironment environment, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>()) {
     d->engine = &engine;
+    if (!environment.dataDir.isEmpty()) {
+        d->microphone = std::make_unique<MicrophonePermission>(
+            QDir(environment.dataDir).filePath(QLatin1String(kMicrophonePermissionFileName)),
+            [] { return askMicrophonePermissionWithDialog(); });
+        d->recorder = std::make_unique<DesktopAudioRecorder>(*d->microphone);
+    }
     d->users = locator.get<UserService>();
     d->prefs = locator.get<SharedPrefs>();
     d->analytics = locator.get<AnalyticsService>();
@@ -197,7 +210,8 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                                .navigation = d->navigationCubit.get(),
                                                .plans = d->workoutPlans.get(),
                                                .analytics = d->analytics.get(),
-                                               .app = d->appCubit.get()});
+                                               .app = d->appCubit.get(),
+                                               .urlLauncher = &d->urlLauncher});
     d->shareSheet = std::make_unique<DesktopShareSheet>();
     d->shareHelper = std::make_unique<ShareHelper>(*d->shareSheet);
     PersonalRecordBarController::Services recordBar;
@@ -219,10 +233,11 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                              .celebration = d->celebration.get(),
                                              .coach = dynamic_cast<WorkoutEditCoachProtocol *>(d->coach.get()),
                                              .urlLauncher = &d->urlLauncher,
+                                             .recorder = d->recorder.get(),
+                                             .progress = ProgressOverlayController::of(engine),
                                              .generator = d->generator.get(),
                                              .share = d->shareHelper.get(),
                                              .analytics = d->analytics.get(),
-                                             .progress = ProgressOverlayController::of(engine),
                                              .notifications = d->notifications.get()});
 
     registerHomePages(router::PageRegistry::instance(),

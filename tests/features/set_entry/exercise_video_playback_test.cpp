@@ -5,6 +5,7 @@
 // When this machine cannot play it the test fails, naming what is missing.
 
 #include "features/set_entry/cubit/exercise_video_player_cubit.h"
+#include "features/set_entry/hls_fixture.h"
 
 #include "platform/device/video_caching_proxy.h"
 #include "platform/device/video_player_controller.h"
@@ -32,54 +33,9 @@
 namespace korvella::test::exercise_video_playback_test {
 namespace {
 
-QString fixtureRoot() { return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("data/hls")); }
-
-// The video host: the fixture's files by path; the paths in `missing` answer 404.
-class FixtureHost {
-public:
-    FixtureHost() {
-        server.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-            const QString path = request.url().path();
-            QFile file(fixtureRoot() + path);
-            if (missing.count(path) || path.contains(QStringLiteral("..")) || !file.open(QIODevice::ReadOnly)) {
-                responder.write(QHttpServerResponder::StatusCode::NotFound);
-                return;
-            }
-            const QByteArray type = path.endsWith(QStringLiteral(".m3u8")) ? "application/vnd.apple.mpegurl" : "video/mp2t";
-            responder.write(file.readAll(), type);
-        });
-        port = server.listen(QHostAddress::LocalHost);
-    }
-    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
-    QHttpServer server;
-    quint16 port = 0;
-    std::set<QString> missing;
-};
-
-// The video service over the proxy, as the app's resolves its addresses.
-class ProxySource : public ExerciseVideoSourceProtocol {
-public:
-    ProxySource(VideoCachingProxy &proxy, QString origin) : proxy_(proxy), origin_(std::move(origin)) {}
-    QString getResolvedRemoteVideoUrl(const QString &id, const QString &quality) override {
-        return origin_ + QLatin1Char('/') + id + QStringLiteral("/out_") + quality + QStringLiteral("/index.m3u8");
-    }
-    QString getCachedVideoUrl(const QString &id) override {
-        return proxy_.localUrl(QUrl(getResolvedRemoteVideoUrl(id, QStringLiteral("720p")))).toString();
-    }
-    QCoro::Task<std::optional<bool>> isRemoteVideoManifestAvailable(QString address) override {
-        QNetworkRequest request{QUrl(address)};
-        std::unique_ptr<QNetworkReply> reply(network_.get(request));
-        co_await qCoro(reply.get()).waitForFinished();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status == 404 || status == 403) co_return false;
-        co_return status == 200 ? std::optional<bool>(true) : std::nullopt;
-    }
-
-private:
-    VideoCachingProxy &proxy_;
-    QString origin_;
-    QNetworkAccessManager network_;
-};
+using hls_fixture::FixtureHost;
+using hls_fixture::ProxySource;
+using hls_fixture::fixtureRoot;
 
 // The desktop controller, with what the holder asked of it on record.
 class Recorded : public VideoPlayerController {

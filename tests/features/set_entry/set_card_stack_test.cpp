@@ -20,6 +20,9 @@
 #include "features/workout/cubit/workout_edit/duration_sheets.h"
 #include "features/workout/cubit/workout_edit/workout_edit_cubit.h"
 #include "features/set_entry/set_entry_fixture.h"
+#include "features/assistant/cubit/workout_edit_coach_protocol.h"
+#include "utilities/ai_text_box/ai_text_box_cubit.h"
+#include "utilities/ai_text_box/coach_busy_protocol.h"
 #include "support/view_harness.h"
 #include "utilities/components/icons/icon_fonts.h"
 
@@ -439,6 +442,43 @@ TEST_F(CardStack, AnItemWithoutSetsShowsNoSets) {
     EXPECT_FALSE(effectivelyVisible("setCardSwiper"));
 }
 
+TEST_F(CardStack, TheHistoryViewShowsPastSessionsWhoseNotesOpenTheSheet) {
+    auto past = exerciseWith(QStringLiteral("bench"), 3, 3);
+    past->trackedNotes = QStringLiteral("pause at the bottom");
+    auto log = logOf(QStringLiteral("old"), past, berlinTime(2024, 4, 1, 18), QStringLiteral("s0"));
+    store->setAdvancedExerciseLogs({log});
+    auto e = exerciseWith(QStringLiteral("bench"), 3);
+    auto w = workoutWith({e});
+    runSession(w);
+    openRoute(e);
+    pageCubit->toggleHistoryView();
+    EXPECT_EQ(stackCubit->mediaKind(), QStringLiteral("history"));
+    ASSERT_TRUE(view->waitUntil([&] {
+        QQuickItem *row = item("exerciseHistoryRow");
+        return row && ViewHarness::findIn(row, QStringLiteral("setSummaryRow2")) && item("exerciseHistoryCard")->isVisible() &&
+               item("setEntryMediaLoader")->opacity() == 1.0 && item("setEntryTitleRow")->opacity() == 1.0;
+    }));
+    settle([] { return false; }, 500);  // the card has slid in
+    view->screenshot(QStringLiteral("set_entry_page_history"));
+
+    QQuickItem *notes = ViewHarness::findIn(item("exerciseHistoryRow"), QStringLiteral("notesDisplay"));
+    ASSERT_TRUE(notes);
+    view->clickAt(notes->mapToScene(QPointF(notes->width() / 2, notes->height() / 2)));
+    const auto notesOnTop = [&] {
+        return innerTop() == QLatin1String("ExerciseNotesRoute") ||
+               (workoutStack()->top() && workoutStack()->top()->name() == QLatin1String("ExerciseNotesRoute"));
+    };
+    ASSERT_TRUE(settle(notesOnTop));
+
+    // The close button brings the exercise's media back.
+    StackRouter *sheetStack = innerTop() == QLatin1String("ExerciseNotesRoute") ? inner() : workoutStack();
+    sheetStack->pop();
+    ASSERT_TRUE(settle([&] { return !notesOnTop(); }));
+    view->click(QStringLiteral("exerciseHistoryClose"));
+    EXPECT_FALSE(pageCubit->historyViewToggled());
+    EXPECT_NE(stackCubit->mediaKind(), QStringLiteral("history"));
+}
+
 TEST_F(CardStack, RightToLeft) {
     auto e = exerciseWith(QStringLiteral("bench"), 3, 1, 1);
     auto w = workoutWith({e});
@@ -487,6 +527,97 @@ TEST_F(CardStack, TheEditAndDurationSheetsAreRegisteredForTheirRoutes) {
     selection->select(3);
     ASSERT_TRUE(settle([&] { return minutes.isValid(); }));
     EXPECT_EQ(minutes, QVariant(45));
+}
+
+// A coach that takes every request and records the free instructions.
+class ReadyCoach : public WorkoutEditCoachProtocol {
+public:
+    bool canOpen(AssistantMode) const override { return open; }
+    QCoro::Task<void> adjustWorkoutDuration(int, std::shared_ptr<Workout>) override { co_return; }
+    QCoro::Task<void> adjustTargetEquipmentProfile(bool, std::shared_ptr<UserEquipmentProfile>,
+                                                   std::shared_ptr<Workout>) override {
+        co_return;
+    }
+    QCoro::Task<void> adjustTargetMusclesInWorkout(std::vector<SplitCategory>, std::shared_ptr<Workout>) override {
+        co_return;
+    }
+    void toggle(AssistantMode mode, WorkoutModificationRequest request) override {
+        modes.push_back(mode);
+        requests.push_back(std::move(request));
+    }
+    bool open = true;
+    std::vector<AssistantMode> modes;
+    std::vector<WorkoutModificationRequest> requests;
+};
+
+class BusyFlag : public CoachBusyProtocol {
+public:
+    bool isWorking() const override { return working; }
+    void set(bool busy) {
+        working = busy;
+        Q_EMIT coachStateChanged();
+    }
+    bool working = false;
+};
+
+TEST_F(CardStack, TheEditSheetsTextBoxSendsToTheCoachAndFollowsItsBusyState) {
+    auto e = exerciseWith(QStringLiteral("bench"), 2);
+    auto w = workoutWith({e});
+    ReadyCoach coach;
+    BusyFlag busy;
+    unregisterWorkoutPages(pages);
+    WorkoutPageServices services{*plans, *store, alert, *app, *navigation, *keyboard, *cubit};
+    services.coach = &coach;
+    services.coachBusy = &busy;
+    registerWorkoutPages(pages, services);
+    StackRouter *stack = workoutStack();
+    ASSERT_TRUE(stack);
+    runDetached(
+        [target = QPointer<StackRouter>(stack), w]() -> QCoro::Task<void> {
+            if (!target) co_return;
+            router::RouteValue route = router::makeRoute(router::WorkoutEditRouteArgs{.workout = w});
+            co_await target->push(std::move(route));
+        },
+        QStringLiteral("test push WorkoutEditRoute"));
+    ASSERT_TRUE(settle([&] { return stack->top() && stack->top()->name() == QLatin1String("WorkoutEditRoute"); }));
+    const auto &props = stack->top()->page().properties;
+    auto *edit = qobject_cast<WorkoutEditCubit *>(props.value("cubit").value<QObject *>());
+    auto *box = qobject_cast<AiTextBoxCubit *>(props.value("textBox").value<QObject *>());
+    ASSERT_TRUE(edit && box);
+    EXPECT_TRUE(edit->instructionsEnabled());
+    // The four example instructions; no recorder here, so no microphone.
+    EXPECT_EQ(box->exampleHints(), edit->exampleHints());
+    EXPECT_EQ(box->exampleHints().size(), 4);
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_NE(box->rightSlot(), QStringLiteral("microphone"));
+
+    busy.set(true);
+    EXPECT_TRUE(box->isWorking());
+    busy.set(false);
+    EXPECT_FALSE(box->isWorking());
+
+    box->setText(QStringLiteral("Make this workout longer"));
+    box->submit(box->text());
+    ASSERT_EQ(coach.requests.size(), 1u);
+    EXPECT_EQ(coach.modes[0], AssistantMode::workoutModification);
+    EXPECT_EQ(coach.requests[0].instructions, QStringLiteral("Make this workout longer"));
+    EXPECT_FALSE(coach.requests[0].isAudio);
+    EXPECT_EQ(coach.requests[0].workout, w);
+
+    // A coach that cannot open: the holder refuses what the box sends.
+    coach.open = false;
+    edit->refresh();
+    EXPECT_FALSE(edit->instructionsEnabled());
+    box->submit(QStringLiteral("Add a superset"));
+    EXPECT_EQ(coach.requests.size(), 1u);
+
+    // The box goes with the sheet.
+    QPointer<AiTextBoxCubit> gone(box);
+    stack->pop();
+    ASSERT_TRUE(settle([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !gone;
+    }));
 }
 
 // --- The holder's computed values ---

@@ -39,6 +39,7 @@ Flickable {
             Layout.fillWidth: true
             Layout.preferredHeight: 220 * ScreenScale.heightFactor
             exerciseId: root.description.exerciseId
+            videos: root.description.videos
         }
         Text {
             objectName: "descriptionInstructions"

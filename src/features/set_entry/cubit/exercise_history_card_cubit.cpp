@@ -1,15 +1,27 @@
 #include "features/set_entry/cubit/exercise_history_card_cubit.h"
 
 #include "app/models/workout_plan/exercise_item.h"
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/workout_exercise.h"
+#include "app/models/workout_plan/workout_super_set.h"
+#include "core/korvella_logger.h"
 #include "core/random_source.h"
 #include "core/relative_time.h"
+#include "features/set_entry/cubit/notes_display_content.h"
 #include "features/set_entry/cubit/set_entry_page_cubit.h"
+#include "features/set_entry/cubit/set_summary_table_model.h"
+#include "features/set_entry/cubit/set_summary_tables.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 
+#include <QJSEngine>
 #include <QVariantMap>
 
 namespace korvella {
+
+namespace {
+constexpr char32_t kHistoryGlyph = 0xE889;  // material "history"
+constexpr char32_t kCancelGlyph = 0xE5C9;   // material "cancel": a circled cross
+}  // namespace
 
 // --- Rows ---
 
@@ -46,12 +58,13 @@ std::shared_ptr<WorkoutExercise> ExerciseHistoryListModel::exerciseAt(int row) c
 
 // --- Holder ---
 
-ExerciseHistoryCardCubit::ExerciseHistoryCardCubit(SetEntryPageCubit &page, const ExerciseLogService &logs,
-                                                   RandomSource *random, QObject *parent)
+ExerciseHistoryCardCubit::ExerciseHistoryCardCubit(SetEntryPageCubit &page, ExerciseLogService &logs, Parts parts,
+                                                   QObject *parent)
     : Cubit<ExerciseHistoryCardState>(ExerciseHistoryCardState{.currentExercise = page.state().currentExercise}, parent),
       page_(page),
       logs_(logs),
-      random_(random) {
+      parts_(std::move(parts)),
+      random_(parts_.random) {
     if (!random_) {
         ownRandom_ = std::make_unique<SeededRandom>();
         random_ = ownRandom_.get();
@@ -78,6 +91,7 @@ void ExerciseHistoryCardCubit::fetchExerciseLogs() {
     // The catalogue id; an exercise whose entry is missing asks with its own.
     const auto entry = exercise->exerciseItem();
     const QString id = entry ? entry->id : exercise->exerciseId;
+    fetchedId_ = id;
     auto entries = std::make_shared<const ExerciseHistoryEntries>(logs_.getTimeSeriedLogsForExercise(id));
     emit(ExerciseHistoryCardState{.currentExercise = exercise, .exerciseLogs = std::move(entries)});
 }
@@ -88,11 +102,75 @@ void ExerciseHistoryCardCubit::toggleHistoryView() {
 
 QVariantList ExerciseHistoryCardCubit::placeholderWidths() {
     QVariantList rows;
-    for (int i = 0; i < 5; ++i) {
-        rows.append(QVariantMap{{QStringLiteral("first"), 40 + random_->nextInt(30)},
-                                {QStringLiteral("second"), 50 + random_->nextInt(130)}});
+    for (int r = 0; r < kPlaceholderRows; ++r) {
+        QVariantList lines;
+        for (int l = 0; l < kPlaceholderLines; ++l) {
+            const int first = 40 + random_->nextInt(30);
+            const int second = 50 + random_->nextInt(130);
+            lines.append(QVariantMap{{QStringLiteral("first"), first}, {QStringLiteral("second"), second}});
+        }
+        rows.append(QVariant(lines));
     }
     return rows;
 }
+
+SetSummaryTableModel *ExerciseHistoryCardCubit::tableFor(int row, QObject *owner) {
+    auto exercise = rows_.exerciseAt(row);
+    if (isClosed() || !exercise || !parts_.tables || !owner) return nullptr;
+    // A superset member's own sets: the table of the exercise alone.
+    SetSummaryTableModel *table = parts_.tables->make(std::move(exercise), nullptr, WorkoutViewMode::exercise_history, owner);
+    QJSEngine::setObjectOwnership(table, QJSEngine::CppOwnership);
+    return table;
+}
+
+NotesDisplayContent *ExerciseHistoryCardCubit::notesFor(int row, QObject *owner) {
+    auto exercise = rows_.exerciseAt(row);
+    if (isClosed() || !exercise || exercise->trackedNotes.isEmpty() || !owner) return nullptr;
+    auto options = NotesDisplayContent::exerciseHistoryOptions();
+    options.isTappable = options.isTappable && bool(parts_.openNotes);
+    QPointer<ExerciseHistoryCardCubit> self(this);
+    auto open = [self](std::shared_ptr<WorkoutExercise> e) {
+        if (self && !self->isClosed() && e)
+            runGuarded(self.data(), QStringLiteral("ExerciseHistoryCardCubit.editNotes"),
+                       &ExerciseHistoryCardCubit::editNotes, std::move(e));
+    };
+    auto *notes = new NotesDisplayContent(std::move(exercise), options, std::move(open), owner);
+    QJSEngine::setObjectOwnership(notes, QJSEngine::CppOwnership);
+    return notes;
+}
+
+GuardedTask ExerciseHistoryCardCubit::editNotes(std::shared_ptr<WorkoutExercise> exercise) {
+    const QString before = exercise->trackedNotes;
+    QCoro::Task<void> sheet = parts_.openNotes(exercise);
+    co_await std::move(sheet);
+    // The sheet writes into the past occurrence as the user types; its log
+    // keeps what was typed.
+    if (exercise->trackedNotes == before) co_return;
+    std::shared_ptr<AdvancedExerciseLogItem> log = logOf(*exercise);
+    if (!log) co_return;
+    try {
+        std::vector<std::shared_ptr<AdvancedExerciseLogItem>> changed{log};
+        QCoro::Task<void> saving = logs_.saveAdvancedExerciseLogs(std::move(changed));
+        co_await std::move(saving);
+    } catch (const std::exception &e) {
+        KorvellaLogger::log(QStringLiteral("[ExerciseHistoryCardCubit] editNotes: ") + QString::fromUtf8(e.what()),
+                            EKorvellaLoggerLevels::error);
+    }
+}
+
+std::shared_ptr<AdvancedExerciseLogItem> ExerciseHistoryCardCubit::logOf(const WorkoutExercise &exercise) const {
+    for (const auto &log : logs_.getExerciseLogsForExercise(fetchedId_)) {
+        if (!log) continue;
+        if (log->workoutItem.get() == &exercise) return log;
+        if (auto superSet = std::dynamic_pointer_cast<WorkoutSuperSet>(log->workoutItem)) {
+            for (const auto &member : superSet->exercises)
+                if (member.get() == &exercise) return log;
+        }
+    }
+    return nullptr;
+}
+
+IconGlyph ExerciseHistoryCardCubit::historyIcon() const { return IconFonts::icon(IconStyle::material, kHistoryGlyph, 15); }
+IconGlyph ExerciseHistoryCardCubit::closeIcon() const { return IconFonts::icon(IconStyle::material, kCancelGlyph, 20); }
 
 }  // namespace korvella

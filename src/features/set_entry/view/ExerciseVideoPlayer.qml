@@ -1,26 +1,42 @@
 import QtQuick
 import QtMultimedia
+import Qt5Compat.GraphicalEffects
 import Korvella
 
 // The exercise's demonstration video in a rounded box with a faint white
 // border: the loading shimmer until the stream plays, then the video
 // covering the box (a tap pauses or plays, a play button shows while
 // paused), or, when every stage failed, the error view with the web video
-// search and a retry. The holder decides which.
+// search and a retry. The holder decides which. Where shaders run, the
+// video is cut to the box's rounded corners; elsewhere to its rectangle.
 Item {
     id: root
     objectName: "exerciseVideoPlayer"
     required property ExerciseVideoPlayerCubit player
+    readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
 
     implicitWidth: 300
     implicitHeight: width / Math.max(root.player.aspectRatio, 0.01)
 
+    // The shape the box's content is cut to.
+    Rectangle {
+        id: corners
+        anchors.fill: frame
+        radius: frame.radius
+        visible: false
+    }
+
     Rectangle {
         id: frame
+        objectName: "exerciseVideoFrame"
         anchors.fill: parent
         radius: 20
         color: "#2A2D47"
         clip: true
+        layer.enabled: root.effects
+        // qmllint disable unqualified
+        layer.effect: OpacityMask { maskSource: corners }
+        // qmllint enable unqualified
 
         VideoOutput {
             id: output

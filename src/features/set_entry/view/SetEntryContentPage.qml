@@ -1,9 +1,12 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Korvella
 
-// The set entry page's content, back to front: the dimming layer while the
-// keyboard is open, the fade-in cover, the card stack (lifted while the
-// keyboard is open), the bottom gradient and the action buttons.
+// The set entry page's content, back to front: the dimming and blurring
+// layer while the keyboard is open, the fade-in cover, the card stack
+// (lifted while the keyboard is open), the bottom gradient and the action
+// buttons. The blur, of what lies under the layer, runs where shaders run;
+// elsewhere the layer only dims.
 Rectangle {
     id: root
     objectName: "setEntryContentPage"
@@ -15,13 +18,31 @@ Rectangle {
 
     color: "#2D2D68"
 
+    // What lies under the layer: the page's own background.
     Rectangle {
+        id: backdrop
+        anchors.fill: parent
+        color: root.color
+    }
+
+    Item {
         objectName: "setEntryDimLayer"
         anchors.fill: parent
-        color: "black"
-        opacity: root.cubit.isKeyboardOpen ? 0.45 : 0
+        opacity: root.cubit.isKeyboardOpen ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 400 } }
+        FastBlur {
+            objectName: "setEntryBlur"
+            anchors.fill: parent
+            visible: GraphicsInfo.api !== GraphicsInfo.Software
+            source: backdrop
+            radius: 32
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
+            opacity: 0.45
+        }
         // Open, it takes the touches beside the cards.
         MouseArea {
             anchors.fill: parent

@@ -10,6 +10,7 @@
 // the router's observers. The whole root router is drawn by the router's
 // own hosts.
 
+#include "features/set_entry/cubit/exercise_video_player_cubit.h"
 #include "app/models/workout_plan/exercise_item.h"
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_exercise.h"
@@ -219,6 +220,11 @@ Rectangle {
 
     ViewHarness &view() { return *views.back(); }
     QQuickItem *item(const QString &name) const { return views.back()->item(name); }
+    // The player of the exercise video in the slot named `slot`; null when none shows.
+    ExerciseVideoPlayerCubit *videoPlayerIn(const char *slot) const {
+        QQuickItem *player = ViewHarness::findIn(item(QLatin1String(slot)), QStringLiteral("exerciseVideoPlayer"));
+        return player ? player->property("player").value<ExerciseVideoPlayerCubit *>() : nullptr;
+    }
 
     bool settle(const std::function<bool()> &condition, int ms = 3000) {
         QDeadlineTimer deadline(ms);

@@ -17,6 +17,7 @@
 #include "features/exercises/cubit/exercises_page/exercises_content_actions.h"
 #include "features/exercises/cubit/exercises_page/exercises_page_cubit.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_grid.h"
+#include "features/set_entry/cubit/exercise_video_player_cubit.h"
 #include "utilities/components/draggable_sheet_controller.h"
 
 #include <gtest/gtest.h>
@@ -420,6 +421,11 @@ TEST_F(ExerciseScreens, TheDetailPageShowsTheExerciseAgainInTheNewLanguage) {
     }));
     EXPECT_EQ(view().text(QStringLiteral("exerciseDetailName")), QStringLiteral("Seated Leg Curl"));
     EXPECT_TRUE(view().isVisible(QStringLiteral("exerciseDetailVideo")));
+    // The page's video is the exercise's player, above the sheet and never in it.
+    ASSERT_TRUE(settle([this] { return videoPlayerIn("exerciseDetailVideo") != nullptr; }));
+    EXPECT_EQ(videoPlayerIn("exerciseDetailVideo")->exerciseId(), QStringLiteral("Seated_Leg_Curl"));
+    EXPECT_EQ(ViewHarness::findIn(item(QStringLiteral("exerciseDetailSheet")), QStringLiteral("exerciseVideoPlayer")),
+              nullptr);
     auto *host = propertyOf<ExerciseDetailHost>(tableStack()->top(), "host");
     ASSERT_NE(host, nullptr);
     const int builds = host->builds();
@@ -453,6 +459,8 @@ TEST_F(ExerciseScreens, TheDescriptionSheetClosesAtAQuarter) {
     }));
     EXPECT_EQ(view().text(QStringLiteral("descriptionInstructions")), QStringLiteral("1. Set up.\n\n2. Move.\n\n3. Return."));
     EXPECT_TRUE(view().isVisible(QStringLiteral("descriptionVideo")));
+    ASSERT_TRUE(settle([this] { return videoPlayerIn("descriptionVideo") != nullptr; }));
+    EXPECT_EQ(videoPlayerIn("descriptionVideo")->exerciseId(), QStringLiteral("Plank"));
     settle([] { return false; }, 400);
     view().screenshot(QStringLiteral("description_sheet"));
     // Further down: the two figures and the chips, primary (abs) and secondary (obliques).
@@ -470,6 +478,25 @@ TEST_F(ExerciseScreens, TheDescriptionSheetClosesAtAQuarter) {
     EXPECT_DOUBLE_EQ(controller->extent(), 0.7);
     controller->dragBy(2000);
     EXPECT_TRUE(settle([this] { return workoutStack()->top()->name() == QLatin1String("WorkoutContentRoute"); }));
+}
+
+TEST_F(ExerciseScreens, TheDescriptionSheetOfACustomExerciseShowsNoVideo) {
+    load("en");
+    addCustom("custom-1", "Band Pull", "shoulders");
+    start(false);
+    std::shared_ptr<const ExerciseItem> custom = exercises->customExerciseItemsArray().back();
+    ASSERT_TRUE(custom);
+    runDetached([stack = QPointer<router::StackRouter>(workoutStack()), custom]() -> QCoro::Task<void> {
+        auto pushed = stack->push(router::makeRoute(router::ExerciseDescriptionRouteArgs{.exerciseItem = custom}));
+        co_await std::move(pushed);
+    });
+    ASSERT_TRUE(settle([this] {
+        return workoutStack()->top()->name() == QLatin1String("ExerciseDescriptionRoute") &&
+               item(QStringLiteral("descriptionInstructions")) != nullptr;
+    }));
+    settle([] { return false; }, 200);
+    EXPECT_FALSE(view().isVisible(QStringLiteral("descriptionVideo")));
+    EXPECT_EQ(videoPlayerIn("descriptionVideo"), nullptr);
 }
 
 TEST_F(ExerciseScreens, TheTableRightToLeft) {

@@ -4,8 +4,11 @@
 // numbered steps, whether the video shows, the muscle groups of the figures
 // and the chips with their labels and colours.
 
+#include "features/exercises/cubit/exercise_detail/exercise_video_source.h"
+
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -24,6 +27,8 @@ class ExerciseDescriptionModel : public QObject {
     Q_PROPERTY(QString exerciseId READ exerciseId CONSTANT)
     Q_PROPERTY(QString instructions READ instructions CONSTANT)
     Q_PROPERTY(bool showsVideo READ showsVideo CONSTANT)
+    // Where the video's player comes from; null: the video's place stays empty.
+    Q_PROPERTY(korvella::ExerciseVideoSource *videos READ videos CONSTANT)
     // SplitCategory names in the exercise's order, for the figures.
     Q_PROPERTY(QStringList primaryGroups READ primaryGroups CONSTANT)
     Q_PROPERTY(QStringList secondaryGroups READ secondaryGroups CONSTANT)
@@ -42,6 +47,9 @@ public:
     QString exerciseId() const;
     QString instructions() const;
     bool showsVideo() const { return showsVideo_; }
+    ExerciseVideoSource *videos() const { return videos_; }
+    // Set before the view reads it; not owned.
+    void setVideos(ExerciseVideoSource *videos) { videos_ = videos; }
     QStringList primaryGroups() const { return primary_; }
     QStringList secondaryGroups() const { return secondary_; }
     QStringList primaryLabels() const;
@@ -60,6 +68,7 @@ private:
     std::function<void()> close_;
     std::shared_ptr<const ExerciseItem> exercise_;
     bool showsVideo_;
+    QPointer<ExerciseVideoSource> videos_;
     QStringList primary_;
     QStringList secondary_;
 };

@@ -5,8 +5,9 @@
 namespace korvella {
 
 ExerciseDetailHost::ExerciseDetailHost(std::shared_ptr<const ExerciseItem> given,
-                                       const ExerciseServiceProtocol &catalogue, QObject *parent)
-    : QObject(parent), given_(std::move(given)), catalogue_(catalogue) {
+                                       const ExerciseServiceProtocol &catalogue, ExerciseVideoSource *videos,
+                                       QObject *parent)
+    : QObject(parent), given_(std::move(given)), catalogue_(catalogue), videos_(videos) {
     rebuild();
 }
 
@@ -20,6 +21,7 @@ void ExerciseDetailHost::rebuild() {
     ExerciseDescriptionModel *beforeDescription = description_;
     detail_ = new ExerciseDetailCubit(shown, this);
     description_ = new ExerciseDescriptionModel(shown, false, this);
+    description_->setVideos(videos_);
     ++builds_;
     Q_EMIT detailChanged();
     if (before) {

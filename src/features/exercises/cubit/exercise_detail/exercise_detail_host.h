@@ -8,6 +8,7 @@
 
 #include "features/exercises/cubit/exercise_detail/exercise_description_model.h"
 #include "features/exercises/cubit/exercise_detail/exercise_detail_cubit.h"
+#include "features/exercises/cubit/exercise_detail/exercise_video_source.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,14 +27,18 @@ class ExerciseDetailHost : public QObject {
     Q_PROPERTY(korvella::ExerciseDetailCubit *detail READ detail NOTIFY detailChanged)
     // The sheet's content: the same exercise, without the video.
     Q_PROPERTY(korvella::ExerciseDescriptionModel *description READ description NOTIFY detailChanged)
+    // Where the page's video player comes from; null: the video's place stays empty.
+    Q_PROPERTY(korvella::ExerciseVideoSource *videos READ videos CONSTANT)
 
 public:
+    // `videos` (may be null) is not owned and outlives the host.
     ExerciseDetailHost(std::shared_ptr<const ExerciseItem> given, const ExerciseServiceProtocol &catalogue,
-                       QObject *parent = nullptr);
+                       ExerciseVideoSource *videos = nullptr, QObject *parent = nullptr);
     ~ExerciseDetailHost() override;
 
     ExerciseDetailCubit *detail() const { return detail_; }
     ExerciseDescriptionModel *description() const { return description_; }
+    ExerciseVideoSource *videos() const { return videos_; }
     // How many holders were made so far.
     int builds() const { return builds_; }
 
@@ -45,6 +50,7 @@ Q_SIGNALS:
 private:
     std::shared_ptr<const ExerciseItem> given_;
     const ExerciseServiceProtocol &catalogue_;
+    QPointer<ExerciseVideoSource> videos_;
     QPointer<ExerciseDetailCubit> detail_;
     QPointer<ExerciseDescriptionModel> description_;
     int builds_ = 0;

@@ -63,6 +63,7 @@ Rectangle {
             Layout.rightMargin: 20
             Layout.preferredHeight: 300 * ScreenScale.heightFactor
             exerciseId: root.host.detail ? root.host.detail.exerciseId : ""
+            videos: root.host.videos
         }
     }
 

@@ -48,15 +48,24 @@ Item {
                         font.pixelSize: AppTheme.titleMediumSize * ScreenScale.fontFactor
                     }
                     Item { Layout.preferredHeight: 12 }
+                    // Loaded by address: this version cannot make a bound
+                    // inline component from a Loader.
                     Loader {
+                        id: textBoxLoader
                         objectName: "workoutEditTextBox"
                         Layout.fillWidth: true
                         Layout.leftMargin: 15
                         Layout.rightMargin: 15
-                        active: root.textBox !== null
+                        readonly property AiTextBoxCubit holder: root.textBox
                         enabled: root.cubit.instructionsEnabled
                         opacity: enabled ? 1 : 0.4
-                        sourceComponent: AITextBox { holder: root.textBox }
+                        function show() {
+                            if (textBoxLoader.holder === null) textBoxLoader.source = ""
+                            else textBoxLoader.setSource("qrc:/qt/qml/Korvella/utilities/ai_text_box/AITextBox.qml",
+                                                         {"holder": textBoxLoader.holder})
+                        }
+                        onHolderChanged: textBoxLoader.show()
+                        Component.onCompleted: textBoxLoader.show()
                     }
                     Item { Layout.preferredHeight: 20 }
                     SettingButton {
@@ -70,14 +79,25 @@ Item {
                         opacity: enabled ? 1 : 0.4
                         onClicked: root.cubit.openMuscleSelector()
                     }
+                    // Centred: as wide as its chips in one line, up to the
+                    // column's width less the margins, wrapping beyond.
                     Flow {
+                        id: chipFlow
                         objectName: "muscleChips"
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 15
-                        Layout.rightMargin: 15
+                        readonly property real naturalWidth: {
+                            let width = 0
+                            for (let i = 0; i < chipRepeater.count; ++i) {
+                                const item = chipRepeater.itemAt(i)
+                                if (item) width += item.width + (i > 0 ? chipFlow.spacing : 0)
+                            }
+                            return width
+                        }
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.preferredWidth: Math.min(column.width - 30, chipFlow.naturalWidth)
                         Layout.topMargin: 8
                         spacing: 8
                         Repeater {
+                            id: chipRepeater
                             model: root.cubit.muscleChips
                             delegate: Rectangle {
                                 id: chip

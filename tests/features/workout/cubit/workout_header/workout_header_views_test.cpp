@@ -9,8 +9,13 @@
 #include "features/workout/cubit/workout_header/workout_list_header_cubit.h"
 #include "features/workout/cubit/workout_header/workout_summary_header_navigator_protocol.h"
 #include "support/view_harness.h"
+#include "utilities/ai_text_box/ai_text_box_fixture.h"
 #include "utilities/components/icons/icon_fonts.h"
 #include "utilities/services/workout_plan/workout_plan_fixture.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +102,9 @@ TEST_F(HeaderViews, TheSettingsCardAndTheEditSheetWithTheCoachStandIn) {
     header.show({.mode = WorkoutViewMode::inactive, .workout = w, .plan = plans->workoutPlan(), .isTemporaryWorkout = true});
     NoCoach coach;
     WorkoutEditCubit edit({&coach, &profiles, plans.get(), nullptr, {}}, w);
+    AiTextBoxInputs inputs;
+    inputs.exampleHints = edit.exampleHints();
+    Box box(inputs);
     ViewHarness view;
     ASSERT_TRUE(view.loadSource(R"(
 import QtQuick
@@ -106,10 +114,16 @@ Rectangle {
     color: "#2D2D68"
     property WorkoutListHeaderCubit header
     property WorkoutEditCubit edit
+    property AiTextBoxCubit box
     WorkoutListHeader { y: 40; width: parent.width; header: parent.header }
-    WorkoutEditPage { anchors.fill: parent; cubit: parent.edit }
+    WorkoutEditPage { anchors.fill: parent; cubit: parent.edit; textBox: parent.box }
 }
-)", {{"header", QVariant::fromValue(&header)}, {"edit", QVariant::fromValue(&edit)}}));
+)", {{"header", QVariant::fromValue(&header)}, {"edit", QVariant::fromValue(&edit)},
+     {"box", QVariant::fromValue(box.cubit.get())}}));
+    // The instruction box shows, disabled while the coach cannot open.
+    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("aiTextBoxBackground")) != nullptr; }));
+    EXPECT_TRUE(view.isVisible(QStringLiteral("workoutEditTextBox")));
+    EXPECT_FALSE(view.isEnabled(QStringLiteral("workoutEditTextBox")));
     ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("temporaryTag")) != nullptr; }));
     EXPECT_TRUE(view.isVisible(QStringLiteral("temporaryTag")));
     EXPECT_EQ(view.text(QStringLiteral("settingsCardWorkoutName")), QStringLiteral("Push Day"));
@@ -118,7 +132,50 @@ Rectangle {
     EXPECT_FALSE(view.isEnabled(QStringLiteral("durationButton")));
     EXPECT_EQ(view.text(QStringLiteral("workoutEditTitle")), QStringLiteral("Edit workout with Korvella AI"));
     ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("muscleChips"))->childItems().size() > 1; }));
+    // The one chip is centred under its button.
+    QQuickItem *chip = nullptr;
+    for (QQuickItem *child : view.item(QStringLiteral("muscleChips"))->childItems())
+        if (child->inherits("QQuickRectangle")) chip = child;
+    ASSERT_TRUE(chip);
+    ASSERT_TRUE(view.waitUntil([&] { return chip->width() > 0; }));
+    EXPECT_NEAR(chip->mapToScene(QPointF(chip->width() / 2, 0)).x(), 390 / 2.0, 1.0);
     view.screenshot(QStringLiteral("workout_edit_sheet"));
+}
+
+// The card's icon buttons draw their glyphs from the icon fonts, not the
+// missing-glyph box of a fallback font.
+TEST_F(HeaderViews, TheSettingsCardsIconsAreInTheirFonts) {
+    auto w = workoutNamed(QStringLiteral("Leg Day"), {QStringLiteral("bench")});
+    auto plan = planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{0, {w}}});
+    plans->setWorkoutPlans({plan});
+    plans->loadCurrentWorkoutPlan(QStringLiteral("p1"));
+    WorkoutListHeaderCubit::Services s;
+    s.settings.plans = plans.get();
+    WorkoutListHeaderCubit header(s);
+    header.show({.mode = WorkoutViewMode::inactive, .workout = w, .plan = plans->workoutPlan()});
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Rectangle {
+    width: 390; height: 400
+    color: "#2D2D68"
+    property WorkoutListHeaderCubit header
+    WorkoutListHeader { y: 40; width: parent.width; header: parent.header }
+}
+)", {{"header", QVariant::fromValue(&header)}}));
+    for (const char *button : {"planButton", "bookmarkButton"}) {
+        SCOPED_TRACE(button);
+        QQuickItem *icon = ViewHarness::findIn(view.item(QLatin1String(button)), QStringLiteral("buttonIcon"));
+        ASSERT_TRUE(icon);
+        const QFont font = icon->property("font").value<QFont>();
+        const QString glyph = icon->property("text").toString();
+        ASSERT_FALSE(glyph.isEmpty());
+        // The font the text resolves to is the icon font, and it has the glyph.
+        EXPECT_EQ(QFontInfo(font).family(), font.family());
+        EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(glyph.toUcs4().front()));
+    }
+    view.screenshot(QStringLiteral("workout_settings_card"));
 }
 
 }  // namespace
