@@ -5,7 +5,6 @@
 #include "authentication/authentication_service.h"
 #include "core/async.h"
 #include "core/korvella_logger.h"
-#include "di/no_briefing_coach.h"
 #include "di/no_nutrition_service.h"
 #include "platform/ai/not_configured_model_client.h"
 #include "platform/ai/rest_model_client.h"
@@ -464,10 +463,6 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         return std::make_shared<SoundPlayerMaker>(
             []() -> std::unique_ptr<SoundPlayer> { return std::make_unique<DesktopSoundPlayer>(appScheduler()); });
     }, constructed);
-
-    // 26. The coach's daily briefing: none until the coach is built.
-    provide<DailyBriefingCoachProtocol>(locator, "DailyBriefingCoach",
-                                        [] { return std::make_shared<NoBriefingCoach>(); }, constructed);
 
     // 27. The nutrition service: a stand-in until the app has one.
     provide<NutritionServiceProtocol>(locator, "NutritionService",

@@ -249,17 +249,7 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
                                          return;
                                      }
                                      if (const auto *delta = std::get_if<GeminiStreamTextDelta>(&event)) {
-                                         // The growing answer shows in an open coach only.
-                                         auto feed = state().answerStream;
-                                         if (!feed.empty() && state().isActive()) {
-                                             auto partial = std::make_shared<AssistantStreamTextAnswer>(delta->text);
-                                             partial->question = question;
-                                             partial->key = bubbleKey;
-                                             partial->index = feed.back()->index;
-                                             partial->isLastIndex = feed.back()->isLastIndex;
-                                             feed.back() = partial;
-                                         }
-                                         emitCopy({.answerStream = feed, .isWorking = true});
+                                         showPartialAnswer(bubbleKey, question, delta->text);
                                      } else {
                                          wait->response = std::get<GeminiStreamDone>(event).response;
                                      }
@@ -318,6 +308,21 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
     // 17.
     activeRequestIds_.remove(requestId);
     if (!isClosed()) emitCopy({.isWorking = false});
+}
+
+void AssistantCubit::showPartialAnswer(const QString &bubbleKey, const std::optional<QString> &question,
+                                       const QString &text) {
+    // The growing answer shows in an open coach only.
+    auto feed = state().answerStream;
+    if (!feed.empty() && state().isActive()) {
+        auto partial = std::make_shared<AssistantStreamTextAnswer>(text);
+        partial->question = question;
+        partial->key = bubbleKey;
+        partial->index = feed.back()->index;
+        partial->isLastIndex = feed.back()->isLastIndex;
+        feed.back() = partial;
+    }
+    emitCopy({.answerStream = feed, .isWorking = true});
 }
 
 AssistantStreamAnswerPtr AssistantCubit::answerFromResponse(const GeminiResponse &response,

@@ -106,11 +106,17 @@ AssistantCubit::AssistantCubit(Services services, QObject *parent)
     if (s_.session) {
         workoutSessionSubscription_ = s_.session->listen(this, [this] { onSessionChanged(); });
     }
+    // The diet chips follow the user's nutrition plan.
+    userListener_ = s_.tools.users->userChanges().addListener([this](const std::optional<QString> &) {
+        if (!isClosed()) refreshChips();
+    });
     lastChips_ = suggestedChips();
     scheduleHourBoundary();
 }
 
-AssistantCubit::~AssistantCubit() = default;
+AssistantCubit::~AssistantCubit() {
+    if (userListener_) s_.tools.users->userChanges().removeListener(*userListener_);
+}
 
 void AssistantCubit::onClose() {
     QObject::disconnect(navigationSubscription_);
@@ -118,6 +124,7 @@ void AssistantCubit::onClose() {
     QObject::disconnect(appCubitSubscription_);
     activeRequestIds_.clear();
     hourTimer_.reset();
+    if (userListener_) s_.tools.users->userChanges().removeListener(*std::exchange(userListener_, std::nullopt));
 }
 
 bool AssistantCubit::flagIn(const AssistantState &s, const QString &key) {

@@ -7,6 +7,7 @@
 // through the injected scheduler and frame scheduler and is followed by the
 // closed check.
 
+#include "core/change_notifier.h"
 #include "core/cubit.h"
 #include "core/single_flight.h"
 #include "features/assistant/cubit/assistant_feed_model.h"
@@ -242,6 +243,10 @@ protected:
     void onClose() override;
 
 private:
+    friend struct AssistantCubitBenchProbe;  // the streaming benchmark
+    // One streamed snapshot of the answer: it takes the loading bubble's
+    // place (its key and question) in an open coach's feed.
+    void showPartialAnswer(const QString &bubbleKey, const std::optional<QString> &question, const QString &text);
     static bool flagIn(const AssistantState &s, const QString &key);
     bool signedInOrLocal() const;
     void emitCopy(const AssistantState::Changes &changes);
@@ -304,6 +309,7 @@ private:
     // The chips as last signalled, and the hour they were computed for.
     QStringList lastChips_;
     std::unique_ptr<ScheduledTask> hourTimer_;
+    std::optional<ChangeNotifier::ListenerId> userListener_;  // the plan's chips follow the user record
     void scheduleHourBoundary();
     void refreshChips();
 };

@@ -601,6 +601,19 @@ TEST_F(AssistantCubitTest, ChipsFollowTheFeedAndTheHourBoundary) {
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(coach->suggestedChips(),
               (QStringList{"Tell me more", "What's today's workout?", "Calorie check"}));
+    // A new nutrition plan changes the diet chip.
+    auto plan = std::make_shared<NutritionPlan>();
+    plan->nutrientRatio = NutritionNutrientRatio::lowCarb;
+    users.user->bodyMetrics->nutritionPlan = plan;
+    users.notifier.notifyListeners(QStringLiteral("userDataLoadedFromServer"));
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(coach->suggestedChips().back(), QStringLiteral("Net carbs today?"));
+    // Logging a meal from a nutrition answer switches to the follow-up chips.
+    coach->addToAnswerStream({std::make_shared<AssistantStreamNutritionAnswer>(
+        std::vector<std::shared_ptr<ScannedFood>>{}, nullptr, std::nullopt, nullptr)});
+    EXPECT_EQ(coach->suggestedChips().front(), QStringLiteral("Remaining calories?"));
+    coach->notifyMealLogged();
+    EXPECT_EQ(coach->suggestedChips(), (QStringList{"Snap another meal", "Today's macros", "Adjust portions"}));
 }
 
 TEST(DetectMealType, ByTheLocalHour) {
