@@ -3,7 +3,11 @@
 #include "app/navigator_keys.h"
 #include "app/root/app_root.h"
 #include "app/startup/startup_fixture.h"
+#include "app/lifecycle/life_cycle_manager.h"
+#include "core/korvella_logger.h"
+#include "di/service_locator.h"
 #include "features/assistant/cubit/assistant_cubit.h"
+#include "platform/device/shared_prefs.h"
 
 #include <QQuickWindow>
 
@@ -52,6 +56,23 @@ TEST_F(StartupTest, TheRootMakesTheOneCoachAndTheFrameFollowsIt) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(coach->state().mode, AssistantMode::workoutCompleted);
     EXPECT_EQ(coach->property("hideTopBar").toBool(), true);
+}
+
+TEST_F(StartupTest, TheLifecyclesResumeBriefingReachesTheCoach) {
+    Startup &s = start();
+    waitForPostFrame();
+    s.locator().get<SharedPrefs>()->setBool(QStringLiteral("post_onboarding_completed"), true);
+    QStringList lines;
+    KorvellaLogger::setSink([&lines](const LogEntry &e) { lines << e.message; });
+    const auto skipped = [&] {
+        return lines.contains(QStringLiteral("[AssistantCubit] daily briefing skipped: the AI model is not configured"));
+    };
+    s.root()->frame()->lifeCycleManager()->didChangeAppLifecycleState(AppLifecycleState::resumed);
+    QDeadlineTimer deadline(5000);
+    while (!skipped() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    KorvellaLogger::setSink(nullptr);
+    EXPECT_TRUE(skipped()) << "the resumed app's briefing reached the coach, which has no model";
+    EXPECT_FALSE(s.root()->assistantCubit()->state().isActive());
 }
 
 }  // namespace app_root_coach_test

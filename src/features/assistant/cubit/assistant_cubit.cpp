@@ -232,7 +232,8 @@ void AssistantCubit::onTapAssistant() {
         toggle(AssistantMode::unauthenticated);
     } else if (route == kLandingRoute) {
         // The conversational onboarding comes with its controller.
-        if (s_.analytics) s_.analytics->logCustomEvent(KVAnalyticsEvent::started_initial_onboarding);
+        if (canOpen(AssistantMode::conversationalOnboarding) && s_.analytics)
+            s_.analytics->logCustomEvent(KVAnalyticsEvent::started_initial_onboarding);
         toggle(AssistantMode::conversationalOnboarding);
     } else {
         toggle(AssistantMode::chat);
