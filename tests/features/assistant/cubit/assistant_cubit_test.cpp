@@ -167,6 +167,22 @@ TEST_F(AssistantCubitTest, CanOpenAnswersPerMode) {
     EXPECT_FALSE(coach->canOpen(AssistantMode::chat));
 }
 
+TEST_F(AssistantCubitTest, TheViewsOpenModesByNameWithTextsAndFlags) {
+    script(j("[]"));
+    make();
+    EXPECT_TRUE(coach->canOpenMode(QStringLiteral("chat")));
+    EXPECT_FALSE(coach->canOpenMode(QStringLiteral("guidedWorkout")));
+    EXPECT_FALSE(coach->canOpenMode(QStringLiteral("no such mode")));
+    coach->toggleMode(QStringLiteral("none"));  // refused and logged, nothing thrown
+    coach->toggleMode(QStringLiteral("workoutModification"),
+                      {{QStringLiteral("isAudio"), false}, {QStringLiteral("other"), 3}});
+    pass(400);
+    EXPECT_EQ(st().mode, AssistantMode::workoutModification);
+    EXPECT_NE(supplementaryValue<bool>(st().supplementaryData, QStringLiteral("isAudio")), nullptr);
+    EXPECT_EQ(st().supplementaryData->count(QStringLiteral("other")), 0u) << "only texts and flags are taken";
+    EXPECT_TRUE(server->requests().empty());
+}
+
 TEST_F(AssistantCubitTest, TheLaterOfTwoInterleavedOpeningsWins) {
     make();
     coach->toggle(AssistantMode::chat);
