@@ -401,8 +401,8 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
     s.frames = &d->coachFrames;
     s.recordingsDir = appTemporaryFolder();
     // The coach's rule sends a local user without an account to the sign-up
-    // sheet from every page. The root keeps it off while the data folders the
-    // app is tried and tested on hold local users only; it says so once.
+    // sheet from every page. The root keeps it off while the app's tests
+    // start on local users without an account; it says so once.
     s.signUpRedirect = [this] {
         if (!d->signUpRedirectLogged) {
             d->signUpRedirectLogged = true;
