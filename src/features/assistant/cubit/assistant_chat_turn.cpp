@@ -234,10 +234,14 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
                     workoutPrefix + mealPrefix + (isAudio ? QStringLiteral("Voice message from user") : text);
                 auto stream = service->sendStreamingWithTracking(message, image, audio);
                 auto wait = std::make_shared<TurnWait>();
-                wait->timer = scheduler_.schedule(s_.timings.turnLimit, [wait, stream] {
-                    stream->cancel();
-                    wait->finish(std::make_exception_ptr(CoachTurnTimeout()));
-                });
+                // The timer holds the stream and the wait weakly: the stream's
+                // own connections hold the wait, which holds the timer.
+                wait->timer = scheduler_.schedule(
+                    s_.timings.turnLimit, [weakWait = std::weak_ptr<TurnWait>(wait),
+                                           weakStream = std::weak_ptr<GeminiChatStream>(stream)] {
+                        if (auto s = weakStream.lock()) s->cancel();
+                        if (auto w = weakWait.lock()) w->finish(std::make_exception_ptr(CoachTurnTimeout()));
+                    });
                 const QString bubbleKey = bubble->key;
                 const std::optional<QString> question = bubble->question;
                 QObject::connect(stream.get(), &GeminiChatStream::event, this,
@@ -259,6 +263,7 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
                 QObject::connect(stream.get(), &GeminiChatStream::ended, this, [wait] { wait->finish(); });
                 stream->start();
                 co_await wait->done.future();
+                QObject::disconnect(stream.get(), nullptr, this, nullptr);
                 // 13.
                 if (requestActive(requestId)) {
                     if (wait->error) {
