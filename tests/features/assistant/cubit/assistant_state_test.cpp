@@ -1,11 +1,12 @@
 #include "app/models/user/korvella_user.h"
+#include "app/models/user/user_equipment.h"
+#include "app/models/workout_plan/fake_workout_services.h"
 #include "app/models/user/user_body_metrics.h"
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
 #include "features/assistant/cubit/assistant_state.h"
 #include "features/assistant/model/answer_value.h"
 #include "features/assistant/model/onboarding_information.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "app/models/user/user_equipment.h"
 
 #include <gtest/gtest.h>
 
@@ -164,9 +165,9 @@ public:
     void saveEquipmentProfile(std::shared_ptr<UserEquipmentProfile>) override {}
     std::shared_ptr<UserEquipmentProfile> defaultEquipmentProfileObject() const override {
         ++made;
-        return std::shared_ptr<UserEquipmentProfile>(reinterpret_cast<UserEquipmentProfile *>(new char[1]),
-                                                     [](UserEquipmentProfile *p) { delete[] reinterpret_cast<char *>(p); });
+        return std::make_shared<UserEquipmentProfile>(users, Json(), QStringLiteral("all_equipment"));
     }
+    mutable test::FakeUserService users;
     mutable int made = 0;
 };
 
@@ -179,14 +180,14 @@ TEST(OnboardingInformation, FromUserCopiesTheUserDeeplyAndNoNameIsEmpty) {
     user->bodyMetrics->weight = TrackedValue::fromValueAndUnit(80, UnitKilograms::instance());
     const auto info = OnboardingInformation::fromUser(*user, &profiles);
     EXPECT_EQ(info->firstName, QString());
-    EXPECT_FALSE(info->firstName.isNull() && false);
     EXPECT_EQ(info->goal, GoalType::strength);
     EXPECT_EQ(info->experienceLevel, ExperienceLevel::advanced);
     EXPECT_EQ(info->activityLevel, ActivityLevel::veryActive);
     EXPECT_EQ(info->appIntention, AppIntention::fullService);
     EXPECT_EQ(info->workoutPlanType, WorkoutPlanType::dynamic);
     EXPECT_FALSE(info->nutritionGoal.has_value());
-    EXPECT_TRUE(info->equipmentProfile);
+    ASSERT_TRUE(info->equipmentProfile);
+    EXPECT_EQ(info->equipmentProfile->id, QStringLiteral("all_equipment"));
     EXPECT_EQ(profiles.made, 1);
 
     ASSERT_NE(info->bodyMetrics, user->bodyMetrics);
