@@ -5,7 +5,6 @@
 #include "authentication/authentication_service.h"
 #include "core/async.h"
 #include "core/korvella_logger.h"
-#include "di/no_briefing_coach.h"
 #include "di/no_nutrition_service.h"
 #include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
 #include "features/body/domain/photo_analysis_service.h"
@@ -470,10 +469,6 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         return std::make_shared<SoundPlayerMaker>(
             []() -> std::unique_ptr<SoundPlayer> { return std::make_unique<DesktopSoundPlayer>(appScheduler()); });
     }, constructed);
-
-    // 26. The coach's daily briefing: none until the coach is built.
-    provide<DailyBriefingCoachProtocol>(locator, "DailyBriefingCoach",
-                                        [] { return std::make_shared<NoBriefingCoach>(); }, constructed);
 
     // 27. The nutrition service: a stand-in until the app has one.
     provide<NutritionServiceProtocol>(locator, "NutritionService",

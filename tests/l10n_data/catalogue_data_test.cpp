@@ -31,8 +31,8 @@ TEST(EnglishCatalogueData, hasEveryKeyOfEachKind) {
         plural += kind == "plural";
         noArgumentMessages += kind == "message" && entry.at("args").empty();
     }
-    EXPECT_EQ(schema.size(), 2002u);
-    EXPECT_EQ(plain, 1855);
+    EXPECT_EQ(schema.size(), 2003u);
+    EXPECT_EQ(plain, 1856);
     EXPECT_EQ(message, 128);
     EXPECT_EQ(plural, 19);
     EXPECT_EQ(noArgumentMessages, 4);
@@ -92,11 +92,11 @@ TEST(EnglishCatalogueData, variantListsAndKeySetsHoldSchemaKeys) {
         std::vector<const char *> inEverySet;
     };
     const Family families[] = {
-        {"romance", {{"first", 773}, {"second", 1185}}, 46, {"abs", "surplus_on_workout_days"}},
-        {"germanic_nordic", {{"first", 578}, {"later", 1359}}, 66, {"challenge_day_of_total"}},
-        {"central_eastern_european", {{"earlier", 485}, {"later", 1469}}, 48, {}},
-        {"middle_eastern_south_southeast_asian", {{"listed", 1415}, {"other_group", 582}}, 5, {}},
-        {"east_asian", {{"every_key", 2002}}, 0, {}}};
+        {"romance", {{"first", 773}, {"second", 1185}}, 47, {"abs", "surplus_on_workout_days"}},
+        {"germanic_nordic", {{"first", 578}, {"later", 1359}}, 67, {"challenge_day_of_total"}},
+        {"central_eastern_european", {{"earlier", 485}, {"later", 1469}}, 49, {}},
+        {"middle_eastern_south_southeast_asian", {{"listed", 1415}, {"other_group", 582}}, 6, {}},
+        {"east_asian", {{"every_key", 2003}}, 0, {}}};
     const Json keySets = readData("key_sets.json");
     EXPECT_EQ(keySets.size(), std::size(families));
     std::size_t languages = 0;

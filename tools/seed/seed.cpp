@@ -4,6 +4,11 @@
 // given weekdays and saves it, and optionally stores N past sessions of the
 // plan's first workout with their logs (one a day, going back from today).
 //
+// By default the user then signs up in the embedded backend and stays signed
+// in (an address on the folder's own backend and a random password, which
+// is not kept: the folder stays signed in), since the coach sends a local user without an account to the
+// sign-up sheet; --local-only leaves the local user without an account.
+//
 // With --account and --password the folder is left as another device would
 // leave the account's cloud copy: the user signs up with that e-mail and
 // password, the plan and the sessions go to the embedded cloud store, and the
@@ -11,7 +16,7 @@
 // opens on the landing page and a login brings everything back.
 //
 //   korvella-seed --data-dir DIR [--weekdays monday,thursday|today] [--sessions N]
-//                 [--account EMAIL --password PASSWORD]
+//                 [--account EMAIL --password PASSWORD | --local-only]
 
 #include "app/models/domain_enums.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
@@ -110,7 +115,9 @@ int main(int argc, char **argv) {
         QStringLiteral("random-seed"),
         QStringLiteral("Seeds the plan generator's picks: the same seed makes the same plan (default: a new plan each run)."),
         QStringLiteral("N"));
-    parser.addOptions({dataDir, weekdays, sessions, account, password, randomSeed});
+    const QCommandLineOption localOnly(QStringLiteral("local-only"),
+                                       QStringLiteral("Keep the local user without an account."));
+    parser.addOptions({dataDir, weekdays, sessions, account, password, randomSeed, localOnly});
     parser.process(app);
     if (!parser.isSet(dataDir)) return fail(QStringLiteral("--data-dir is required"));
     bool countOk = false;
@@ -118,6 +125,8 @@ int main(int argc, char **argv) {
     if (!countOk || sessionCount < 0) return fail(QStringLiteral("--sessions takes a whole number"));
     if (parser.isSet(account) != parser.isSet(password))
         return fail(QStringLiteral("--account and --password go together"));
+    if (parser.isSet(account) && parser.isSet(localOnly))
+        return fail(QStringLiteral("--account and --local-only exclude each other"));
     std::vector<WeekDay> days;
     for (const QString &name : parser.value(weekdays).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         QByteArray text = name.trimmed().toLatin1();
@@ -158,17 +167,23 @@ int main(int argc, char **argv) {
         if (!plan) return fail(QStringLiteral("the generator made no plan"));
         auto users = locator.get<UserService>();
         const bool withAccount = parser.isSet(account);
-        if (withAccount) {
-            const auto user = blockingWait(
-                users->createUser(parser.value(account), QStringLiteral("Ada"), parser.value(password)), 60s);
-            if (!user) return fail(QStringLiteral("the sign-up with ") + parser.value(account) + QStringLiteral(" failed"));
+        const bool signedIn = !withAccount && !parser.isSet(localOnly);
+        QString email = parser.value(account);
+        QString secret = parser.value(password);
+        if (signedIn) {
+            email = QStringLiteral("ada@seeded.invalid");
+            secret = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        }
+        if (withAccount || signedIn) {
+            const auto user = blockingWait(users->createUser(email, QStringLiteral("Ada"), secret), 60s);
+            if (!user) return fail(QStringLiteral("the sign-up with ") + email + QStringLiteral(" failed"));
             blockingWait(plans->saveCurrentWorkoutPlanToDatabase(), 60s);
             blockingWait(users->saveUserInDatabaseAsync(), 60s);
         }
         const auto workout = plan->currentWorkout();
         if (sessionCount > 0 && workout) {
             addPastSessions(*locator.get<ExerciseLogService>(), *locator.get<ExerciseService>(), *workout,
-                            plan->planId.value_or(QString()), sessionCount, withAccount);
+                            plan->planId.value_or(QString()), sessionCount, withAccount || signedIn);
         }
         if (withAccount) {
             // This device forgets the account: only the cloud copy remains.
@@ -177,7 +192,9 @@ int main(int argc, char **argv) {
         }
         std::printf("seeded %s: plan %s, %d past sessions%s\n", qPrintable(options.dataDir),
                     qPrintable(plan->planId.value_or(QString())), sessionCount,
-                    parser.isSet(account) ? qPrintable(QStringLiteral(", account ") + parser.value(account)) : "");
+                    withAccount ? qPrintable(QStringLiteral(", account ") + email)
+                    : signedIn  ? qPrintable(QStringLiteral(", signed in as ") + email)
+                                : ", local user without an account");
         return 0;
     } catch (const std::exception &error) {
         return fail(QString::fromUtf8(error.what()));

@@ -30,7 +30,13 @@
 #include "di/service_locator.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
-#include "features/assistant/cubit/no_coach.h"
+#include "app/root/coach_adapters.h"
+#include "app/root/launch_tasks.h"
+#include "core/clock.h"
+#include "core/temporary_files.h"
+#include "platform/ai/generative_model.h"
+#include "platform/cloud/document_database.h"
+#include "utilities/services/remote_values/remote_values_service.h"
 #include "features/workout/cubit/personal_record_celebration.h"
 #include "platform/device/desktop_audio_recorder.h"
 #include "platform/device/microphone_permission.h"
@@ -63,6 +69,7 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <stdexcept>
@@ -85,11 +92,22 @@ struct AppRoot::Private {
     std::shared_ptr<ExerciseLogService> exerciseLogs;
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
     std::shared_ptr<HealthKitServiceProtocol> healthKit;
-    std::shared_ptr<DailyBriefingCoachProtocol> briefingCoach;
     std::shared_ptr<NutritionServiceProtocol> nutrition;
-    // The app-wide coach as the account pages reach it: none until the coach
-    // is built.
-    std::shared_ptr<CoachPresenceProtocol> coach = std::make_shared<NoCoach>();
+    // The app-wide coach, its answers to the shell, and the launch tasks.
+    std::unique_ptr<CoachNavigationAdapter> coachNavigation;
+    std::unique_ptr<CoachAppStateAdapter> coachAppState;
+    std::unique_ptr<CoachSessionAdapter> coachSession;
+    QtFrameScheduler coachFrames;
+    std::shared_ptr<GenerativeModelClient> modelClient;
+    std::shared_ptr<RemoteValuesServiceProtocol> remoteValues;
+    std::shared_ptr<DocumentDatabase> documents;
+    std::unique_ptr<AssistantCubit> assistantCubit;
+    std::unique_ptr<CoachStatusAdapter> coachStatus;
+    // The account pages hold the coach's presence without owning it.
+    std::shared_ptr<CoachPresenceProtocol> coach;
+    std::unique_ptr<GamificationMigrationProtocol> gamification;
+    std::unique_ptr<LaunchTasks> launchTasks;
+    bool signUpRedirectLogged = false;
     DesktopUrlLauncher urlLauncher;
     // The voice recorder of the AI text boxes, asking once for the
     // microphone; none without a data folder to keep the answer in.
@@ -151,7 +169,6 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->exerciseLogs = locator.get<ExerciseLogService>();
     d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
     d->healthKit = locator.get<HealthKitServiceProtocol>();
-    d->briefingCoach = locator.get<DailyBriefingCoachProtocol>();
     d->nutrition = locator.get<NutritionServiceProtocol>();
 
     // 1. The guard.
@@ -174,6 +191,8 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     // 6. WorkoutSessionCubit, with two timers of its own; its Live Activity
     // client only where the system has Live Activities.
     createWorkoutSession(locator, environment);
+    // 6b. The coach, after the session it follows.
+    createCoach(locator);
     // 7. WorkoutKeyboardCubit, with the analytics service and AppCubit's unit
     // system; its timer key opens sheets on the overlay navigator.
     d->overlaySheets = std::make_unique<OverlaySheetHost>();
@@ -231,8 +250,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                              .keyboard = *d->workoutKeyboardCubit,
                                              .session = *d->workoutSessionCubit,
                                              .celebration = d->celebration.get(),
-                                             .coach = dynamic_cast<WorkoutEditCoachProtocol *>(d->coach.get()),
+                                             .coach = d->assistantCubit.get(),
                                              .urlLauncher = &d->urlLauncher,
+                                             .coachBusy = &d->assistantCubit->busy(),
                                              .recorder = d->recorder.get(),
                                              .progress = ProgressOverlayController::of(engine),
                                              .generator = d->generator.get(),
@@ -301,8 +321,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
             },
             .notifications = *d->notifications,
             .workoutPlans = *d->workoutPlans,
-            .briefingCoach = *d->briefingCoach,
+            .briefingCoach = *d->assistantCubit,
             .session = d->session.get(),
+            .coach = d->coachStatus.get(),
             .appStateSource = d->appState.get(),
         },
         buildSupportedLocales());
@@ -354,7 +375,98 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
     d->session = std::make_unique<WorkoutSessionAdapter>(*d->workoutSessionCubit);
 }
 
+namespace {
+
+// Gamification is not registered yet: nothing to migrate, no result waiting.
+class NoGamificationMigration : public GamificationMigrationProtocol {
+public:
+    QCoro::Task<void> checkAndRunMigration(ExerciseLogServiceProtocol &) override { co_return; }
+    std::optional<Json> pendingMigrationResult() const override { return std::nullopt; }
+    void clearPendingMigrationResult() override {}
+};
+
+}  // namespace
+
+void AppRoot::createCoach(di::ServiceLocator &locator) {
+    d->coachNavigation = std::make_unique<CoachNavigationAdapter>(*d->navigationCubit);
+    d->coachAppState = std::make_unique<CoachAppStateAdapter>(*d->appCubit);
+    d->coachSession = std::make_unique<CoachSessionAdapter>(*d->workoutSessionCubit);
+    if (locator.isRegistered<GenerativeModelClient>()) d->modelClient = locator.get<GenerativeModelClient>();
+    if (locator.isRegistered<RemoteValuesService>()) d->remoteValues = locator.get<RemoteValuesService>();
+    if (locator.isRegistered<DocumentDatabase>()) d->documents = locator.get<DocumentDatabase>();
+
+    AssistantCubit::Services s;
+    s.alert = d->alertCubit.get();
+    s.navigation = d->coachNavigation.get();
+    s.appState = d->coachAppState.get();
+    s.session = d->coachSession.get();
+    s.analytics = d->analytics.get();
+    s.notifications = d->notifications.get();
+    s.feedback = d->feedback.get();
+    s.crashReporter = d->crashReporter.get();
+    s.remoteValues = d->remoteValues.get();
+    s.prefs = d->prefs.get();
+    s.tools.users = d->users.get();
+    s.tools.nutrition = d->nutrition.get();
+    s.tools.exerciseLogs = d->exerciseLogs.get();
+    s.tools.exercises = d->exerciseCatalogue.get();
+    s.tools.plans = d->workoutPlans.get();
+    s.tools.planGenerator = d->generator.get();
+    s.tools.health = d->healthKit.get();
+    s.tools.firestore = d->documents.get();
+    // Body tracking and gamification are not registered yet.
+    s.tools.equipmentProfiles = [profiles = d->equipmentProfiles]() -> UserEquipmentProfileServiceProtocol * {
+        return profiles.get();
+    };
+    s.modelClient = d->modelClient.get();
+    s.frames = &d->coachFrames;
+    s.recordingsDir = appTemporaryFolder();
+    // The coach's rule sends a local user without an account to the sign-up
+    // sheet from every page. The root keeps it off while the app's tests
+    // start on local users without an account; it says so once.
+    s.signUpRedirect = [this] {
+        if (!d->signUpRedirectLogged) {
+            d->signUpRedirectLogged = true;
+            KorvellaLogger::log(QStringLiteral("[AppRoot] the coach's sign-up redirect for local users is off"),
+                                EKorvellaLoggerLevels::info);
+        }
+        return false;
+    };
+    d->assistantCubit = std::make_unique<AssistantCubit>(std::move(s));
+    d->coachStatus = std::make_unique<CoachStatusAdapter>(*d->assistantCubit);
+    // Closing the coach takes the focus away (the keyboard closes).
+    connect(d->assistantCubit.get(), &AssistantCubit::overlayFocusDropRequested, this, [this] {
+        if (d->window && d->window->activeFocusItem()) d->window->activeFocusItem()->setFocus(false);
+    });
+    d->coach = std::shared_ptr<CoachPresenceProtocol>(std::shared_ptr<void>(), &d->assistantCubit->presence());
+    // The briefing notification's entry, while the coach lives.
+    overlayNavigatorKey().setDailyBriefingEntry([coach = QPointer<AssistantCubit>(d->assistantCubit.get())] {
+        if (coach) runDetached(coach->triggerDailyBriefing());
+    });
+}
+
+void AppRoot::startLaunchTasks() {
+    d->gamification = std::make_unique<NoGamificationMigration>();
+    d->launchTasks = std::make_unique<LaunchTasks>(LaunchTaskDependencies{
+        .exerciseLogService = *d->exerciseLogs,
+        .gamification = *d->gamification,
+        .coach = *d->coachStatus,
+        .userService = *d->users,
+        .notificationService = *d->notifications,
+        .overlayNavigatorKey = overlayNavigatorKey(),
+        .prefs = *d->prefs,
+        .showCelebration = {},
+        .clock = appClock(),
+        .scheduler = appScheduler(),
+        .frames = d->coachFrames,
+    });
+    d->launchTasks->start();
+}
+
 AppRoot::~AppRoot() {
+    d->launchTasks.reset();
+    overlayNavigatorKey().setDailyBriefingEntry({});
+    if (d->assistantCubit) d->assistantCubit->close();
     d->window.reset();
     d->frame.reset();
     d->workoutKeyboardCubit.reset();
@@ -373,6 +485,7 @@ NavigationCubit *AppRoot::navigationCubit() const { return d->navigationCubit.ge
 AlertCubit *AppRoot::alertCubit() const { return d->alertCubit.get(); }
 WorkoutSessionCubit *AppRoot::workoutSessionCubit() const { return d->workoutSessionCubit.get(); }
 WorkoutKeyboardCubit *AppRoot::workoutKeyboardCubit() const { return d->workoutKeyboardCubit.get(); }
+AssistantCubit *AppRoot::assistantCubit() const { return d->assistantCubit.get(); }
 router::StackHostModel *AppRoot::rootHost() const { return d->rootHost; }
 CustomMaterialApp *AppRoot::frame() const { return d->frame.get(); }
 QQuickWindow *AppRoot::window() const { return d->window.get(); }
@@ -402,6 +515,7 @@ void AppRoot::show() {
     created.release();
     d->window.reset(window);
     runGuarded(this, QStringLiteral("root router start"), &AppRoot::startRouter);
+    startLaunchTasks();
 }
 
 GuardedTask AppRoot::startRouter() { co_await d->appRouter->start(); }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The root view's state: creates once, in order, the route guard, the root
-// router, the app-wide state holders (AppCubit, NavigationCubit, AlertCubit),
+// router, the app-wide state holders (AppCubit, NavigationCubit, AlertCubit,
+// WorkoutSessionCubit, WorkoutKeyboardCubit and the coach, AssistantCubit),
 // owns them for the life of the app and hands them to the root window, which
 // shows them inside the app frame. The app locale follows AppCubit's locale;
 // the frame is rebuilt on every app state.
@@ -10,6 +11,7 @@
 #include "app/router/router_hosts.h"
 #include "app/state/app_cubit.h"
 #include "features/alert/cubit/alert_cubit.h"
+#include "features/assistant/cubit/assistant_cubit.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 
@@ -46,6 +48,7 @@ class AppRoot : public QObject {
     Q_PROPERTY(korvella::AlertCubit *alertCubit READ alertCubit CONSTANT)
     Q_PROPERTY(korvella::WorkoutSessionCubit *workoutSessionCubit READ workoutSessionCubit CONSTANT)
     Q_PROPERTY(korvella::WorkoutKeyboardCubit *workoutKeyboardCubit READ workoutKeyboardCubit CONSTANT)
+    Q_PROPERTY(korvella::AssistantCubit *assistantCubit READ assistantCubit CONSTANT)
     Q_PROPERTY(korvella::router::StackHostModel *rootHost READ rootHost CONSTANT)
     Q_PROPERTY(korvella::CustomMaterialApp *frame READ frame CONSTANT)
 
@@ -60,6 +63,8 @@ public:
     AlertCubit *alertCubit() const;
     WorkoutSessionCubit *workoutSessionCubit() const;
     WorkoutKeyboardCubit *workoutKeyboardCubit() const;
+    // The one app-wide coach.
+    AssistantCubit *assistantCubit() const;
     router::StackHostModel *rootHost() const;
     CustomMaterialApp *frame() const;
 
@@ -71,6 +76,8 @@ public:
 private:
     void applyLocale();
     void createWorkoutSession(di::ServiceLocator &locator, const AppRootEnvironment &environment);
+    void createCoach(di::ServiceLocator &locator);
+    void startLaunchTasks();
     GuardedTask startRouter();
     struct Private;
     std::unique_ptr<Private> d;

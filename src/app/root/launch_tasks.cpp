@@ -49,9 +49,9 @@ GuardedTask LaunchTasks::showMigrationCelebration() {
             co_await sleepFor(kShortWait, d_.scheduler);
             continue;
         }
-        const CoachMode mode = d_.coach.mode();
-        if (mode == CoachMode::onboarding || mode == CoachMode::conversationalOnboarding ||
-            (d_.coach.status() == CoachStatus::active && mode == CoachMode::postOnboarding)) {
+        const AssistantMode mode = d_.coach.mode();
+        if (mode == AssistantMode::onboarding || mode == AssistantMode::conversationalOnboarding ||
+            (d_.coach.status() == AssistantStatus::active && mode == AssistantMode::postOnboarding)) {
             co_await sleepFor(kCoachWait, d_.scheduler);
             continue;
         }
@@ -74,7 +74,7 @@ GuardedTask LaunchTasks::maybeShowDailyBriefing() {
     if (!dailyBriefingDue(d_.prefs, d_.notificationService, d_.clock)) co_return;
     d_.notificationService.clearPendingDailyBriefing();
     co_await sleepFor(kBriefingDelay, d_.scheduler);
-    if (d_.coach.status() != CoachStatus::active || d_.coach.mode() == CoachMode::none) {
+    if (d_.coach.status() != AssistantStatus::active || d_.coach.mode() == AssistantMode::none) {
         runDetached(d_.coach.triggerDailyBriefing());
     }
 }

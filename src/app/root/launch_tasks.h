@@ -7,6 +7,7 @@
 #include "core/async.h"
 #include "core/json.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
+#include "features/assistant/enums/assistant_enums.h"
 
 #include <QObject>
 
@@ -37,14 +38,11 @@ public:
     virtual void clearPendingMigrationResult() = 0;
 };
 
-enum class CoachStatus { inactive, loading, active, landed };
-enum class CoachMode { none, chat, onboarding, conversationalOnboarding, postOnboarding, other };
-
 // What the launch tasks ask of the coach.
 class LaunchCoachProtocol : public DailyBriefingCoachProtocol {
 public:
-    virtual CoachStatus status() const = 0;
-    virtual CoachMode mode() const = 0;
+    virtual AssistantStatus status() const = 0;
+    virtual AssistantMode mode() const = 0;
 };
 
 struct LaunchTaskDependencies {

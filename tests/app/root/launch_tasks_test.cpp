@@ -54,10 +54,10 @@ public:
         ++briefings;
         co_return;
     }
-    CoachStatus status() const override { return coachStatus; }
-    CoachMode mode() const override { return coachMode; }
-    CoachStatus coachStatus = CoachStatus::inactive;
-    CoachMode coachMode = CoachMode::none;
+    AssistantStatus status() const override { return coachStatus; }
+    AssistantMode mode() const override { return coachMode; }
+    AssistantStatus coachStatus = AssistantStatus::inactive;
+    AssistantMode coachMode = AssistantMode::none;
     int briefings = 0;
 };
 
@@ -183,8 +183,8 @@ TEST_F(LaunchTasksTest, TheBriefingWaitsForTheFrameAndTheUserDocumentAtMostEight
 
 TEST_F(LaunchTasksTest, TheBriefingIsNotStartedOverAnActiveCoach) {
     overlay.mount(&overlayNavigator);
-    coach.coachStatus = CoachStatus::active;
-    coach.coachMode = CoachMode::chat;
+    coach.coachStatus = AssistantStatus::active;
+    coach.coachMode = AssistantMode::chat;
     start();
     frames.drawFrame();
     time.advance(3s);
@@ -230,11 +230,11 @@ TEST_F(LaunchTasksTest, TheCelebrationPollsIn200And500MsStepsAndGivesUpAfter30sL
     // Then the conversational onboarding keeps the coach busy: 500 ms steps.
     users.serverLoaded = true;
     overlay.mount(&overlayNavigator);
-    coach.coachMode = CoachMode::conversationalOnboarding;
+    coach.coachMode = AssistantMode::conversationalOnboarding;
     time.advance(20s);
     EXPECT_TRUE(celebrated.empty());
     time.advance(1s);  // past 30 s: given up
-    coach.coachMode = CoachMode::none;
+    coach.coachMode = AssistantMode::none;
     time.advance(5s);
     EXPECT_TRUE(celebrated.empty());
     EXPECT_TRUE(gamification.pending.has_value());
@@ -246,12 +246,12 @@ TEST_F(LaunchTasksTest, TheCelebrationPollsIn200And500MsStepsAndGivesUpAfter30sL
 
 TEST_F(LaunchTasksTest, TheCelebrationLeavesTheLoopOnTheStepAfterItsConditionsHold) {
     sessions.setLoaded(true, false);
-    coach.coachStatus = CoachStatus::active;
-    coach.coachMode = CoachMode::postOnboarding;
+    coach.coachStatus = AssistantStatus::active;
+    coach.coachMode = AssistantMode::postOnboarding;
     overlay.mount(&overlayNavigator);
     start();
     time.advance(1000ms);  // two 500 ms steps
-    coach.coachStatus = CoachStatus::inactive;
+    coach.coachStatus = AssistantStatus::inactive;
     time.advance(499ms);   // the step that sees it, then the 500 ms wait
     EXPECT_TRUE(celebrated.empty());
     time.advance(501ms);

@@ -43,9 +43,9 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
                                   "WorkoutPlanService", "NotificationService",
-                                  // The running workout's device layers, the coach's and the
-                                  // nutrition service's stand-ins.
-                                  "WakeLock", "AppStateSource", "SoundPlayerMaker", "DailyBriefingCoach",
+                                  // The running workout's device layers and the nutrition
+                                  // service's stand-in.
+                                  "WakeLock", "AppStateSource", "SoundPlayerMaker",
                                   "NutritionService",
                                   // The coach's model client and callable functions.
                                   "GenerativeModelClient", "CloudFunctions",

@@ -25,6 +25,9 @@ public:
     // The user's own profiles, in the service's order. A service without
     // stored profiles (the default) has none.
     virtual std::vector<std::shared_ptr<UserEquipmentProfile>> equipmentProfiles() const { return {}; }
+    // A fresh built-in all-equipment profile (id "all_equipment"), made anew
+    // on every call. A service without built-in profiles has none.
+    virtual std::shared_ptr<UserEquipmentProfile> defaultEquipmentProfileObject() const { return nullptr; }
 };
 
 }  // namespace korvella

@@ -15,7 +15,7 @@ namespace {
 constexpr double kDefaultLowerKg = 30;
 constexpr double kDefaultUpperKg = 170;
 // Bounds that cross keep this much room on the open side.
-constexpr double kReachKg = 30;
+constexpr double kOpenSideReachKg = 30;
 
 std::optional<double> kilograms(const TrackedValuePtr &weight) {
     if (!weight) return std::nullopt;
@@ -45,9 +45,9 @@ WeightRulerModel::WeightRulerModel(WeightRulerInputs inputs, WeightRulerHost hos
     // moves past the given one.
     const double low = *kilograms(lower_), high = *kilograms(upper_);
     if (low >= high) {
-        if (given(inputs_.lowerBound) && !given(inputs_.upperBound)) upper_ = kg(low + kReachKg);
-        else if (given(inputs_.upperBound) && !given(inputs_.lowerBound)) lower_ = kg(std::max(0.0, high - kReachKg));
-        else upper_ = kg(low + kReachKg);
+        if (given(inputs_.lowerBound) && !given(inputs_.upperBound)) upper_ = kg(low + kOpenSideReachKg);
+        else if (given(inputs_.upperBound) && !given(inputs_.lowerBound)) lower_ = kg(std::max(0.0, high - kOpenSideReachKg));
+        else upper_ = kg(low + kOpenSideReachKg);
     }
     WeightRulerState s;
     s.selectedWeight = inputs_.initialWeight->copyObject();

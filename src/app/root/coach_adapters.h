@@ -1,0 +1,67 @@
+#pragma once
+
+// The shell's answers to what the coach asks of it: where the user is and
+// moving there (over NavigationCubit), the app's locale (over AppCubit),
+// whether a workout runs (over WorkoutSessionCubit), and the coach as the
+// frame and the launch tasks read it (status, mode, the workout-completed
+// hand-over and the daily briefing).
+
+#include "app/navigation/chrome/coach_status_protocol.h"
+#include "app/root/launch_tasks.h"
+#include "features/assistant/cubit/coach_navigation_protocol.h"
+
+namespace korvella {
+
+class AppCubit;
+class AssistantCubit;
+class NavigationCubit;
+class WorkoutSessionCubit;
+
+class CoachNavigationAdapter : public CoachNavigationProtocol {
+public:
+    explicit CoachNavigationAdapter(NavigationCubit &navigation) : navigation_(navigation) {}
+    CoachPlace currentPlace() const override;
+    QMetaObject::Connection listen(QObject *context, std::function<void(const CoachPlace &)> listener) override;
+    void navigateTo(const QString &routeName) override;
+    void replaceWithSignUp() override;
+
+private:
+    NavigationCubit &navigation_;
+};
+
+class CoachAppStateAdapter : public CoachAppStateProtocol {
+public:
+    explicit CoachAppStateAdapter(AppCubit &app) : app_(app) {}
+    QLocale locale() const override;
+    QMetaObject::Connection listen(QObject *context, std::function<void()> listener) override;
+
+private:
+    AppCubit &app_;
+};
+
+class CoachSessionAdapter : public CoachSessionProtocol {
+public:
+    explicit CoachSessionAdapter(WorkoutSessionCubit &session) : session_(session) {}
+    bool isSessionRunning() const override;
+    QMetaObject::Connection listen(QObject *context, std::function<void()> listener) override;
+
+private:
+    WorkoutSessionCubit &session_;
+};
+
+// The app-wide coach for the frame (status, finished workouts) and the
+// launch tasks (status, mode, briefing).
+class CoachStatusAdapter : public CoachStatusProtocol, public LaunchCoachProtocol {
+    Q_OBJECT
+public:
+    explicit CoachStatusAdapter(AssistantCubit &coach, QObject *parent = nullptr);
+    AssistantStatus status() const override;
+    AssistantMode mode() const override;
+    void showWorkoutCompleted(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutSessionItem> session) override;
+    QCoro::Task<void> triggerDailyBriefing() override;
+
+private:
+    AssistantCubit &coach_;
+};
+
+}  // namespace korvella

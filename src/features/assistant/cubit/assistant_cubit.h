@@ -1,0 +1,317 @@
+#pragma once
+
+// The coach's one app-wide state holder: opening it in a mode (toggle),
+// closing it, sizing and placing the closed character for each page, the feed
+// operations every flow uses, the chat turn with its chips and the daily
+// briefing, and the question-flow engine with its inputs. Every wait goes
+// through the injected scheduler and frame scheduler and is followed by the
+// closed check.
+
+#include "core/change_notifier.h"
+#include "core/cubit.h"
+#include "core/single_flight.h"
+#include "features/assistant/cubit/assistant_feed_model.h"
+#include "features/assistant/cubit/assistant_state.h"
+#include "features/assistant/cubit/coach_navigation_protocol.h"
+#include "features/assistant/cubit/coach_presence_protocol.h"
+#include "features/assistant/cubit/coach_timings.h"
+#include "features/assistant/cubit/daily_briefing_coach_protocol.h"
+#include "features/assistant/cubit/workout_completed_coach_protocol.h"
+#include "features/assistant/cubit/workout_edit_coach_protocol.h"
+#include "features/assistant/domain/gemini/gemini_tool_handler.h"
+#include "utilities/ai_text_box/coach_busy_protocol.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace korvella {
+
+class AlertProtocol;
+class AnalyticsServiceProtocol;
+class Clock;
+class CrashReporterProtocol;
+class FeedbackServiceProtocol;
+class FrameScheduler;
+class GeminiChatService;
+class GeminiResponse;
+class GenerativeModelClient;
+class Haptics;
+class IdGenerator;
+class NotificationServiceProtocol;
+class RemoteValuesServiceProtocol;
+class RichCardFactoryProtocol;
+class Scheduler;
+class SharedPrefs;
+class UserEquipmentProfileServiceProtocol;
+class AssistantCubit;
+
+// The coach's answer to the account pages (status, show, hide, tap) and to
+// the AI text boxes (busy), as objects the holder owns.
+class AssistantPresence : public CoachPresenceProtocol {
+    Q_OBJECT
+public:
+    explicit AssistantPresence(AssistantCubit &coach);
+    AssistantStatus status() const override;
+    void showHiddenAssistant() override;
+    void hideAssistant() override;
+    void onTapAssistant() override;
+    bool canOpen(AssistantMode mode) const override;
+
+private:
+    AssistantCubit &coach_;
+};
+
+class AssistantBusy : public CoachBusyProtocol {
+    Q_OBJECT
+public:
+    explicit AssistantBusy(AssistantCubit &coach);
+    bool isWorking() const override;
+
+private:
+    AssistantCubit &coach_;
+};
+
+class AssistantCubit : public Cubit<AssistantState>,
+                       public DailyBriefingCoachProtocol,
+                       public WorkoutCompletedCoachProtocol,
+                       public WorkoutEditCoachProtocol {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("created once by the app root")
+    KORVELLA_STATE_PROPERTY(bool, isActive, s.isActive())
+    KORVELLA_STATE_PROPERTY(QString, status, storedName(s.status))
+    KORVELLA_STATE_PROPERTY(QString, mode, storedName(s.mode))
+    KORVELLA_STATE_PROPERTY(bool, isHidden, s.isHidden())
+    KORVELLA_STATE_PROPERTY(bool, isLoading, s.isLoading())
+    KORVELLA_STATE_PROPERTY(bool, isWorking, s.isWorking)
+    KORVELLA_STATE_PROPERTY(bool, floatRight, s.floatRight)
+    KORVELLA_STATE_PROPERTY(double, characterSize, s.assistantCharacterSize)
+    KORVELLA_STATE_PROPERTY(double, bottomMargin, s.bottomMargin)
+    KORVELLA_STATE_PROPERTY(double, progress, s.progress)
+    KORVELLA_STATE_PROPERTY(double, loadingProgress, s.loadingProgress)
+    KORVELLA_STATE_PROPERTY(bool, inputTransitioning, s.inputTransitioning)
+    KORVELLA_STATE_PROPERTY(bool, showNextButton, s.showNextButton && s.isActive() && !s.inputStream.empty())
+    KORVELLA_STATE_PROPERTY(bool, showBackButton, s.currentInputIndex > 0 && !s.inputOrder.empty())
+    KORVELLA_STATE_PROPERTY(int, currentInputIndex, s.currentInputIndex)
+    KORVELLA_STATE_PROPERTY(bool, hideCloseButton, flagIn(s, QStringLiteral("hide_close_button")))
+    KORVELLA_STATE_PROPERTY(bool, hideTopBar, flagIn(s, QStringLiteral("hide_top_bar")))
+    Q_PROPERTY(QStringList suggestedChips READ suggestedChips NOTIFY suggestedChipsChanged)
+    Q_PROPERTY(bool modelConfigured READ modelConfigured CONSTANT)
+    Q_PROPERTY(bool hasPendingPhoto READ hasPendingPhoto NOTIFY hasPendingPhotoChanged)
+    Q_PROPERTY(korvella::AssistantFeedModel *answerFeed READ answerFeed CONSTANT)
+    Q_PROPERTY(korvella::AssistantFeedModel *inputFeed READ inputFeed CONSTANT)
+
+public:
+    static constexpr qint64 kMaxVoiceBytes = 25LL * 1024 * 1024;
+    static constexpr qint64 kMaxPhotoBytes = 10LL * 1024 * 1024;
+
+    struct Services {
+        AlertProtocol *alert = nullptr;                 // required
+        CoachNavigationProtocol *navigation = nullptr;  // required
+        CoachAppStateProtocol *appState = nullptr;      // required
+        CoachSessionProtocol *session = nullptr;        // none: no session ever runs
+        AnalyticsServiceProtocol *analytics = nullptr;
+        NotificationServiceProtocol *notifications = nullptr;
+        FeedbackServiceProtocol *feedback = nullptr;
+        CrashReporterProtocol *crashReporter = nullptr;
+        RemoteValuesServiceProtocol *remoteValues = nullptr;
+        SharedPrefs *prefs = nullptr;  // required
+        // The chat service's services (users is required).
+        GeminiToolHandler::Services tools;
+        GenerativeModelClient *modelClient = nullptr;  // none: not configured
+        RichCardFactoryProtocol *cardFactory = nullptr;
+        Haptics *haptics = nullptr;          // appHaptics() when null
+        Scheduler *scheduler = nullptr;      // appScheduler() when null
+        FrameScheduler *frames = nullptr;    // required
+        Clock *clock = nullptr;              // appClock() when null
+        IdGenerator *ids = nullptr;          // appIdGenerator() when null
+        // The folder a voice recording must lie in (the app-private temporary folder).
+        QString recordingsDir;
+        // Whether a local user without an account is sent to sign up from every page.
+        std::function<bool()> signUpRedirect;
+        CoachTimings timings;
+    };
+
+    explicit AssistantCubit(Services services, QObject *parent = nullptr);
+    ~AssistantCubit() override;
+
+    static AssistantState initialState(const UserServiceProtocol &users, const SharedPrefs &prefs);
+
+    // ---- modes and visibility ----
+    // Opens the coach in `mode` with the opening data. `none` and
+    // `workoutCreation` throw std::logic_error; the modes still to come log
+    // that they are not available and change nothing.
+    void toggle(AssistantMode mode, SupplementaryDataPtr data = nullptr);
+    // Whether opening `mode` does what it says in this build.
+    bool canOpen(AssistantMode mode) const override;
+    Q_INVOKABLE bool canOpenMode(const QString &mode) const;
+    Q_INVOKABLE void onTapAssistant();
+    Q_INVOKABLE void deactivate();
+    Q_INVOKABLE void showHiddenAssistant();
+    Q_INVOKABLE void hideAssistant();
+    void showLoading();
+    void showWorkoutCompleted(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutSessionItem> session) override;
+    void alignAssistant(const CoachPlace &place);
+    Q_INVOKABLE void refreshInputFeed();
+
+    // ---- feeds ----
+    void addToAnswerStream(std::vector<AssistantStreamAnswerPtr> items);
+    void addBotMessage(const QString &text);
+    void loadAnswer(AssistantStreamAnswerPtr answer, const AssistantStreamAnswerPtr &bubble);
+    std::shared_ptr<EmptyAssistantStreamAnswer> loadEmptyAnswer(const QString &question, bool isAudio,
+                                                                std::optional<QString> inputImage = std::nullopt);
+    void scrollToAnswer();
+    void scrollToTopOfAnswer(AssistantStreamAnswerPtr answer);
+    // What the answer feed's view reports for the scroll computations.
+    Q_INVOKABLE void reportAnswerFeedGeometry(bool onScreen, double viewportHeight, double maxScrollExtent);
+    Q_INVOKABLE void reportItemHeight(const QString &key, double height);
+
+    // ---- typed answers ----
+    // Runs the answer write of the feed item with `key`. Refused (false, and
+    // logged) when no item of either feed has the key, the item takes no
+    // answer, or the value is of the wrong kind; a refused answer changes nothing.
+    bool answer(const QString &key, const AnswerValue &value);
+    Q_INVOKABLE bool answerText(const QString &key, const QString &text, bool isAudio);
+    Q_INVOKABLE bool chooseButton(const QString &key, int buttonIndex);
+
+    // ---- the chat turn ----
+    // One turn: `text` is the message, or with `isAudio` the recording's path.
+    Q_INVOKABLE void processChatAction(bool isAudio, const QString &text);
+    void invalidateGeminiService();
+    QCoro::Task<void> triggerDailyBriefing() override;
+    QStringList suggestedChips() const;
+    Q_INVOKABLE void tapChip(const QString &chip);
+    static MealType detectMealType(const QDateTime &localNow);
+    Q_INVOKABLE void notifyMealLogged();
+    // The photo for the next turn; a file over 10 MB or unreadable is refused.
+    Q_INVOKABLE bool setPendingChatPhoto(const QString &path);
+    Q_INVOKABLE void clearPendingChatPhoto();
+    bool hasPendingPhoto() const { return pendingImageBytes_.has_value(); }
+    bool modelConfigured() const;
+    GeminiChatService *geminiService() const { return geminiService_.get(); }
+
+    // ---- the question flows ----
+    std::vector<AssistantInput> getInputOrder(AssistantMode mode) const;
+    static std::vector<AssistantInput> getWorkoutInputOrder();
+    static std::vector<AssistantInput> getWorkoutPlanInputOrder(const OnboardingInformation *record);
+    static std::vector<AssistantInput> getNutritionPlanInputOrder(const OnboardingInformation *record);
+    Q_INVOKABLE void goToNextInput(bool backButtonPressed = false);
+    Q_INVOKABLE void showNextButtonNow();
+    Q_INVOKABLE void hideNextButton();
+    Q_INVOKABLE void pressNext();
+    // The item of one input value; throws std::logic_error "Unhandled
+    // AssistantInput: <value>" for a value without an entry.
+    AssistantStreamInputPtr returnInputFromType(AssistantInput input);
+
+    // ---- the workout editor's interface ----
+    QCoro::Task<void> adjustWorkoutDuration(int minutes, std::shared_ptr<Workout> workout) override;
+    QCoro::Task<void> adjustTargetEquipmentProfile(bool forWholePlan, std::shared_ptr<UserEquipmentProfile> profile,
+                                                   std::shared_ptr<Workout> workout) override;
+    QCoro::Task<void> adjustTargetMusclesInWorkout(std::vector<SplitCategory> muscles,
+                                                   std::shared_ptr<Workout> workout) override;
+    void toggle(AssistantMode mode, WorkoutModificationRequest request) override;
+    // From QML: the opening data as a map of texts and flags.
+    Q_INVOKABLE void toggleMode(const QString &mode, const QVariantMap &data = {});
+
+    AssistantFeedModel *answerFeed() { return &answerFeed_; }
+    AssistantFeedModel *inputFeed() { return &inputFeed_; }
+    CoachPresenceProtocol &presence() { return presence_; }
+    CoachBusyProtocol &busy() { return busy_; }
+    const CoachTimings &timings() const { return s_.timings; }
+
+Q_SIGNALS:
+    void suggestedChipsChanged();
+    void hasPendingPhotoChanged();
+    // Asks the answer feed (drawn reversed: offset 0 is the newest item) or
+    // the input feed to scroll.
+    void answerFeedScrollRequested(double offset, int durationMs, const QString &curve);
+    void inputFeedScrollRequested(double offset, int durationMs);
+    // Asks the frame to take the focus from the overlay's focus scope.
+    void overlayFocusDropRequested();
+
+protected:
+    void stateChanged(const AssistantState &before, const AssistantState &after) override;
+    void onClose() override;
+
+private:
+    friend struct AssistantCubitBenchProbe;  // the streaming benchmark
+    // One streamed snapshot of the answer: it takes the loading bubble's
+    // place (its key and question) in an open coach's feed.
+    void showPartialAnswer(const QString &bubbleKey, const std::optional<QString> &question, const QString &text);
+    static bool flagIn(const AssistantState &s, const QString &key);
+    bool signedInOrLocal() const;
+    void emitCopy(const AssistantState::Changes &changes);
+    void onPlaceChanged(const CoachPlace &place);
+    void onSessionChanged();
+    bool sessionRunning() const;
+    OnboardingInformationPtr informationFromUser() const;
+    std::vector<AssistantStreamInputPtr> addFirstInputFeed(AssistantInput input);
+    void updateHideFlagsForInput(AssistantInput input);
+    QString nameInRecord() const;
+    void logNotAvailable(AssistantMode mode, const char *what) const;
+    bool requestActive(const QString &id) const { return activeRequestIds_.contains(id); }
+    void afterNextFrame(std::function<void()> work);
+
+    GuardedTask toggleTask(AssistantMode mode, SupplementaryDataPtr data);
+    GuardedTask chatTurn(bool isAudio, QString text);
+    GuardedTask nextInputTask(bool backButtonPressed);
+    GuardedTask briefingTurn();
+
+    // The turn's failure path.
+    void handleTurnFailure(std::exception_ptr error, bool isTimeout, const AssistantStreamAnswerPtr &bubble);
+    void showAiErrorDialog(const QString &message, const QString &code, std::exception_ptr error,
+                           const QString &surface);
+    void replaceLoadingBubbleWithAiError(const AssistantStreamAnswerPtr &bubble, const QString &message);
+    QByteArray readRecording(const QString &path) const;
+    AssistantStreamAnswerPtr answerFromResponse(const GeminiResponse &response,
+                                                const AssistantStreamAnswerPtr &bubble);
+    QStringList dietChips() const;
+    QStringList bodyChips() const;
+    QStringList chipsFor(const AssistantState &s, int hour) const;
+
+    Services s_;
+    Haptics &haptics_;
+    Scheduler &scheduler_;
+    Clock &clock_;
+    IdGenerator &ids_;
+    AssistantPresence presence_;
+    AssistantBusy busy_;
+    AssistantFeedModel answerFeed_;
+    AssistantFeedModel inputFeed_;
+    QMetaObject::Connection navigationSubscription_;
+    QMetaObject::Connection workoutSessionSubscription_;
+    QMetaObject::Connection appCubitSubscription_;
+    QSet<QString> activeRequestIds_;
+
+    struct ChatServiceInit {
+        std::shared_ptr<GeminiChatService> service;
+        std::exception_ptr error;
+    };
+    std::shared_ptr<GeminiChatService> geminiService_;
+    SingleFlight<ChatServiceInit> geminiInit_;
+    int geminiGeneration_ = 0;
+    std::optional<QByteArray> pendingImageBytes_;
+    bool mealLoggedFromChat_ = false;
+    // What the answer feed's view last reported.
+    bool answerFeedOnScreen_ = false;
+    double answerViewport_ = 0;
+    double answerMaxScroll_ = 0;
+    QHash<QString, double> itemHeights_;
+    // The chips as last signalled, and the hour they were computed for.
+    QStringList lastChips_;
+    std::unique_ptr<ScheduledTask> hourTimer_;
+    std::optional<ChangeNotifier::ListenerId> userListener_;  // the plan's chips follow the user record
+    void scheduleHourBoundary();
+    void refreshChips();
+};
+
+}  // namespace korvella

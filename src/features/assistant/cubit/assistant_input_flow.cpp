@@ -1,0 +1,212 @@
+// The coach's question-flow engine and the entries of its input catalogue.
+
+#include "features/assistant/cubit/assistant_cubit.h"
+
+#include "core/korvella_logger.h"
+#include "l10n/translations.h"
+#include "platform/apple/haptics.h"
+#include "utilities/services/feedback/feedback_service_protocol.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace korvella {
+
+namespace assistant_flow_detail {
+
+const QString kAchievementsRoute = QStringLiteral("AchievementsRoute");
+
+void flowLog(const QString &line, EKorvellaLoggerLevels level = EKorvellaLoggerLevels::verbose) {
+    KorvellaLogger::log(QStringLiteral("[AssistantCubit] ") + line, level);
+}
+
+}  // namespace assistant_flow_detail
+
+using namespace assistant_flow_detail;
+
+// ---- input orders ------------------------------------------------------------------
+
+std::vector<AssistantInput> AssistantCubit::getWorkoutInputOrder() {
+    return {AssistantInput::muscleSelection, AssistantInput::workoutTime, AssistantInput::equipmentProfile};
+}
+
+std::vector<AssistantInput> AssistantCubit::getWorkoutPlanInputOrder(const OnboardingInformation *record) {
+    std::vector<AssistantInput> order{AssistantInput::experienceLevel, AssistantInput::goal,
+                                      AssistantInput::workoutPlanType, AssistantInput::workoutTime,
+                                      AssistantInput::equipmentProfile, AssistantInput::workoutDays,
+                                      AssistantInput::workoutTimeOfDay, AssistantInput::workoutReminders};
+    if (record && record->workoutPlanType == WorkoutPlanType::dynamic) order.push_back(AssistantInput::injuries);
+    return order;
+}
+
+std::vector<AssistantInput> AssistantCubit::getNutritionPlanInputOrder(const OnboardingInformation *record) {
+    std::vector<AssistantInput> order{AssistantInput::nutritionGoal, AssistantInput::activityLevel,
+                                      AssistantInput::dietaryPreferences, AssistantInput::currentWeight};
+    if (!record || record->nutritionGoal != NutritionGoalType::maintain_weight) {
+        order.push_back(AssistantInput::targetWeight);
+        order.push_back(AssistantInput::projectedProgress);
+    }
+    return order;
+}
+
+std::vector<AssistantInput> AssistantCubit::getInputOrder(AssistantMode mode) const {
+    const OnboardingInformation *record = state().onboardingInformation.get();
+    switch (mode) {
+    case AssistantMode::guidedWorkoutPlan: return getWorkoutPlanInputOrder(record);
+    case AssistantMode::guidedWorkout: return getWorkoutInputOrder();
+    case AssistantMode::guidedNutritionPlan: return getNutritionPlanInputOrder(record);
+    // The tour's and the questionnaire's orders come with their flows.
+    default: return {};
+    }
+}
+
+// ---- Next and back --------------------------------------------------------------------
+
+void AssistantCubit::showNextButtonNow() { emitCopy({.showNextButton = true}); }
+void AssistantCubit::hideNextButton() { emitCopy({.showNextButton = false}); }
+
+void AssistantCubit::pressNext() {
+    if (state().inputStream.empty()) return;
+    const auto item = state().inputStream.back();
+    if (item->onNextPressed) item->onNextPressed();
+}
+
+void AssistantCubit::updateHideFlagsForInput(AssistantInput) {
+    auto data = state().supplementaryData ? std::make_shared<SupplementaryData>(*state().supplementaryData)
+                                          : std::make_shared<SupplementaryData>();
+    const bool hide = state().mode == AssistantMode::postOnboarding;
+    (*data)[QStringLiteral("hide_close_button")] = hide;
+    (*data)[QStringLiteral("hide_top_bar")] = hide;
+    emitCopy({.supplementaryData = data});
+}
+
+void AssistantCubit::goToNextInput(bool backButtonPressed) {
+    if (isClosed() || state().inputTransitioning) return;
+    runGuarded(this, QStringLiteral("AssistantCubit.goToNextInput"), &AssistantCubit::nextInputTask, backButtonPressed);
+}
+
+GuardedTask AssistantCubit::nextInputTask(bool backButtonPressed) {
+    // 1.
+    if (state().inputTransitioning) co_return;
+    // 2.
+    Q_EMIT inputFeedScrollRequested(0, int(s_.timings.inputFeedScroll.count()));
+    // 3. (the step events of the questionnaire and the tour come with those flows)
+    // 4.
+    const int i = state().currentInputIndex;
+    const int j = backButtonPressed ? i - 1 : i + 1;
+    // 5.
+    hideNextButton();
+    haptics_.mediumImpact();
+    // 6.
+    const AssistantMode mode = state().mode;
+    const std::vector<AssistantInput> order = getInputOrder(mode);
+    emitCopy({.inputOrder = order, .currentInputIndex = j, .inputTransitioning = true});
+    // 7.
+    co_await sleepFor(s_.timings.stepOutWait, scheduler_);
+    if (isClosed()) co_return;
+    // 9.
+    const double progress = order.empty() ? 0.0 : std::clamp(double(j) / double(order.size()), 0.0, 1.0);
+    emitCopy({.progress = progress});
+    // 10.
+    co_await sleepFor(s_.timings.stepInWait, scheduler_);
+    if (isClosed()) co_return;
+    // 11.
+    if (j >= 0 && j < int(order.size())) {
+        const AssistantInput next = order[std::size_t(j)];
+        updateHideFlagsForInput(next);
+        AssistantStreamInputPtr item;
+        try {
+            item = returnInputFromType(next);
+        } catch (const std::exception &e) {
+            flowLog(QString::fromUtf8(e.what()), EKorvellaLoggerLevels::warning);
+            deactivate();
+            co_return;
+        }
+        emitCopy({.inputStream = replaceAllInStream<AssistantStreamInput>({item}), .inputTransitioning = false});
+        haptics_.mediumImpact();
+        co_return;
+    }
+    // 12. Past the last input.
+    switch (mode) {
+    case AssistantMode::chat: {
+        const SupplementaryDataPtr data = state().supplementaryData;
+        const bool *isAudio = supplementaryValue<bool>(data, QStringLiteral("chat_message_is_audio"));
+        const QString *message = supplementaryValue<QString>(data, QStringLiteral("chat_message"));
+        processChatAction(isAudio && *isAudio, message ? *message : QString());
+        break;
+    }
+    case AssistantMode::workoutCompleted:
+        deactivate();
+        s_.navigation->navigateTo(kAchievementsRoute);
+        break;
+    default: deactivate(); break;
+    }
+}
+
+// ---- the catalogue -------------------------------------------------------------------
+
+QString AssistantCubit::nameInRecord() const {
+    return state().onboardingInformation ? state().onboardingInformation->firstName : QString();
+}
+
+AssistantStreamInputPtr AssistantCubit::returnInputFromType(AssistantInput input) {
+    const AppLocalizations &l = Translations();
+    switch (input) {
+    case AssistantInput::chat: {
+        auto item = std::make_shared<AssistantStreamChatInput>(
+            QString(),
+            QStringList{l.workout_creation_example(), l.workout_modification_example(),
+                        l.nutrition_tracking_action_example(), l.general_chat_example(), l.general_chat_example_2(),
+                        l.general_chat_example_3(), l.workout_creation_example_2(), l.workout_creation_example_3()},
+            l.assistant_general_question(nameInRecord()));
+        item->allowVoiceInput = true;
+        item->answer = AnswerWrite{
+            .shape = {.kind = AnswerValue::Kind::map},
+            .write =
+                [this](const AnswerValue &value) {
+                    const AnswerValue *text = value.entry(QStringLiteral("text"));
+                    const AnswerValue *audio = value.entry(QStringLiteral("isAudio"));
+                    if (!text) throw WrongAnswerKind("a chat answer needs its \"text\"");
+                    const QString message = text->asText();
+                    const bool isAudio = audio ? audio->asFlag() : false;
+                    // Written in place: the mode is always opened with a map.
+                    if (SupplementaryDataPtr data = state().supplementaryData) {
+                        (*data)[QStringLiteral("chat_message")] = message;
+                        (*data)[QStringLiteral("chat_message_is_audio")] = isAudio;
+                    }
+                    goToNextInput();
+                },
+        };
+        return item;
+    }
+    case AssistantInput::unauthenticated: {
+        auto item = std::make_shared<AssistantStreamButtonsInput>(
+            std::vector<AssistantButtonItem>{
+                {l.contact_us(), std::nullopt, AnswerValue::enumeration(QStringLiteral("AssistantInput"),
+                                                                        storedName(AssistantInput::unauthenticated))}},
+            false, l.unauthenticated_chat_message(nameInRecord()), AssistantInput::unauthenticated);
+        item->onNextPressed = [this] { deactivate(); };
+        item->answer = AnswerWrite{
+            .shape = {.kind = AnswerValue::Kind::enumeration, .enumType = QStringLiteral("AssistantInput")},
+            .write =
+                [this](const AnswerValue &) {
+                    if (s_.feedback) s_.feedback->askQuestion();
+                    deactivate();
+                },
+        };
+        return item;
+    }
+    case AssistantInput::workoutCompleted: {
+        auto item = std::make_shared<AssistantStreamCustomInput>(input, QStringLiteral("workoutCompleted"));
+        item->onNextPressed = [this] { goToNextInput(); };
+        return item;
+    }
+    case AssistantInput::textInput:
+        throw std::logic_error(("Unhandled AssistantInput: " + storedName(input)).toStdString());
+    default:
+        // The other entries come with the guided flows and the onboarding.
+        throw std::logic_error(("The input " + storedName(input) + " is not available yet").toStdString());
+    }
+}
+
+}  // namespace korvella

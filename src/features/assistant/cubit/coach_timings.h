@@ -1,0 +1,24 @@
+#pragma once
+
+// Every wait of the coach in one place, with its usual length. Later work
+// adds its own waits here.
+
+#include <chrono>
+
+namespace korvella {
+
+struct CoachTimings {
+    using ms = std::chrono::milliseconds;
+    ms openWait{400};                    // between opening a mode and its first input or turn
+    ms conversationalOnboardingWait{500};
+    ms stepOutWait{350};                 // a guided step: the old input leaves
+    ms stepInWait{400};                  // a guided step: progress, then the new input
+    ms turnLimit{60000};                 // one chat turn
+    ms briefingWait{600};                // the daily briefing: opened, then its turn
+    ms feedScroll{300};                  // the answer feed to its newest item
+    ms inputFeedScroll{400};             // the input feed to its top on a step
+    ms answerScrollMin{400};             // a long answer scrolled to its beginning
+    ms answerScrollMax{1200};
+};
+
+}  // namespace korvella
