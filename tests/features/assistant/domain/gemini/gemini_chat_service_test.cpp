@@ -87,10 +87,8 @@ TEST(GeminiToolDefinitions, EveryReadBuildsAFreshList) {
 TEST(GeminiToolDefinitions, HandlerRowsAreTheDeclaredNamesLessThoseToCome) {
     const QStringList toCome = {
         "get_nutrition_history", "get_calorie_summary", "update_calorie_goal",
-        "edit_workout", "query_workouts", "query_exercise_history",
-        "suggest_exercises", "get_todays_plan",
-        "substitute_exercise", "calculate_progressive_overload", "detect_plateau", "recalculate_nutrition",
-        "generate_daily_briefing", "reschedule_workout", "detect_profile_changes", "confirm_profile_change",
+        "recalculate_nutrition",
+        "generate_daily_briefing", "detect_profile_changes", "confirm_profile_change",
         "manage_injury", "adjust_plan_for_injury", "analyze_diet_patterns",
         "analyze_photo_visually", "check_diet_compliance", "get_eating_window_status"};
     QStringList expected;
