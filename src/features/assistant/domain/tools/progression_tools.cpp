@@ -146,7 +146,8 @@ QCoro::Task<Json> ProgressiveOverloadTool::execute(Json arguments, const Exercis
         Json result = toolSuccess();
         result["exercise_name"] = exercise.exerciseName.toStdString();
         result["exercise_id"] = exercise.exerciseId.toStdString();
-        for (auto &[key, value] : recommend(weights, reps, unitSystem).items()) result[key] = value;
+        const Json recommendation = recommend(weights, reps, unitSystem);
+        for (const auto &[key, value] : recommendation.items()) result[key] = value;
         co_return result;
     } catch (...) {
         co_return toolFailure(QStringLiteral("Failed to calculate progressive overload: "), std::current_exception());
