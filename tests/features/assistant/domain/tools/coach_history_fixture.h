@@ -118,6 +118,7 @@ protected:
             set->reps = spec.reps;
             if (spec.logged) {
                 set->actualTrackedValue = set->trackedValue->copyObject();
+                if (!spec.weight) set->actualTrackedValue->measurement.reset();
                 set->actualReps = spec.reps;
                 set->setLogged = true;
             }
