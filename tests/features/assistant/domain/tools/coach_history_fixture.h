@@ -127,6 +127,7 @@ protected:
         }
         e->setWarmupSets(std::move(warmups));
         e->setWorkingSets(std::move(working));
+        e->orderAllSets();
         return e;
     }
     WorkoutSuperSetPtr superSet(std::vector<WorkoutExercisePtr> members) {
