@@ -1,5 +1,6 @@
 #include "features/assistant/domain/tools/coach_history_fixture.h"
 #include "features/assistant/domain/tools/edit_workout_tool.h"
+#include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/workout_history_tools.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,15 @@ TEST_F(EditWorkoutToolTest, WholeCallRefusals) {
     for (int i = 0; i < 51; ++i) many.push_back(Json{{"action", "rename_workout"}, {"name", "X"}});
     EXPECT_EQ(call("edit_workout", Json{{"operations", many}}).dump(),
               R"({"status":"error","message":"Too many operations (max 50)."})");
+    EXPECT_EQ(workout->name, QStringLiteral("Push"));
+    // 100,000 maps: the handler refuses the map before the tool sees it, and
+    // the tool's own step refuses it too.
+    Json huge = Json::array();
+    for (int i = 0; i < 100000; ++i) huge.push_back(Json{{"action", "rename_workout"}, {"name", "X"}});
+    const Json hugeArguments{{"operations", huge}};
+    EXPECT_EQ(call("edit_workout", hugeArguments)["message"], "Arguments too large.");
+    ToolArguments reader(hugeArguments, "edit_workout");
+    EXPECT_THROW(EditWorkoutTool::readArguments(reader), ToolArgumentError);
     EXPECT_EQ(workout->name, QStringLiteral("Push"));
     // An action that is not text fails the call; what came before stays.
     EXPECT_EQ(edit(R"([{"action": "rename_workout", "name": "Kept"}, {"action": 5}])").dump(),
