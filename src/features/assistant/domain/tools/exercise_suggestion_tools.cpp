@@ -137,10 +137,17 @@ QCoro::Task<Json> SubstituteExerciseTool::execute(Json arguments, std::shared_pt
         const QString targetMuscle = exercise.primaryMuscles.first().toLower();
         const QString target = ExerciseToolConstraints::normalizeMuscle(targetMuscle);
 
-        const QSet<QString> recentIds =
-            exerciseLogs ? ExerciseToolConstraints::recentExerciseIds(*exerciseLogs) : QSet<QString>();
-        const QSet<QString> recentNames =
-            exerciseLogs ? ExerciseToolConstraints::recentExerciseNames(*exerciseLogs) : QSet<QString>();
+        // The recent ids and names of one walk over the logs (the same
+        // records recentExerciseIds and recentExerciseNames each walk for).
+        QSet<QString> recentIds;
+        QSet<QString> recentNames;
+        if (exerciseLogs) {
+            for (const RecentExerciseRecord &record : ExerciseToolConstraints::recentExerciseRecords(*exerciseLogs)) {
+                if (!record.exerciseId.isEmpty()) recentIds.insert(record.exerciseId);
+                const QString name = ExerciseToolConstraints::normalizeName(record.exerciseName);
+                if (!name.isEmpty()) recentNames.insert(name);
+            }
+        }
         std::vector<std::pair<int, std::shared_ptr<ExerciseItem>>> ranked;
         for (const auto &candidate : candidates) {
             if (candidate->id == exercise.id) continue;

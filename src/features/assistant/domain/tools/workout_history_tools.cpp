@@ -284,19 +284,20 @@ QCoro::Task<Json> QueryExerciseHistoryTool::execute(Json arguments, const Exerci
         QHash<QString, std::size_t> groupIndex;
         for (const auto &log : *exerciseLogs.advancedExerciseLogs()) {
             if (!log) continue;
+            std::vector<WorkoutExercisePtr> matching = historyExercisesOfLog(*log);
+            std::erase_if(matching, [&](const auto &exercise) { return exercise->exerciseId != found->exerciseId; });
+            if (matching.empty()) continue;
+            // Only the logs that hold the exercise need their date.
             std::optional<QDateTime> date;
             if (log->timeStamp) date = log->timeStamp->dateTime();
             if (date && *date < cutOff) continue;
-            for (const auto &exercise : historyExercisesOfLog(*log)) {
-                if (exercise->exerciseId != found->exerciseId) continue;
-                const QString key = log->workoutSessionId.value_or(log->id.value_or(QString()));
-                auto it = groupIndex.constFind(key);
-                if (it == groupIndex.constEnd()) {
-                    it = groupIndex.insert(key, groups.size());
-                    groups.push_back({date.value_or(now), {}});
-                }
-                groups[*it].exercises.push_back(exercise);
+            const QString key = log->workoutSessionId.value_or(log->id.value_or(QString()));
+            auto it = groupIndex.constFind(key);
+            if (it == groupIndex.constEnd()) {
+                it = groupIndex.insert(key, groups.size());
+                groups.push_back({date.value_or(now), {}});
             }
+            for (auto &exercise : matching) groups[*it].exercises.push_back(std::move(exercise));
         }
         if (groups.empty()) {
             Json result = toolSuccess();
