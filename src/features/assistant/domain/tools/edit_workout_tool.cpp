@@ -74,6 +74,11 @@ bool isEditWeight(const TrackedValuePtr &value) {
     return value && value->measurement && value->measurement->unit().type() == UnitType::mass;
 }
 
+bool hasLoggedSet(const WorkoutExercise &exercise) {
+    const auto sets = exercise.allSets();
+    return std::any_of(sets.begin(), sets.end(), [](const auto &set) { return set->setLogged; });
+}
+
 void renumberEditedSets(WorkoutExercise &exercise) {
     exercise.attachSets();
     exercise.orderAllSets();
@@ -339,6 +344,14 @@ private:
             warnings << QStringLiteral("Cannot remove all exercises — at least 1 must remain");
             return false;
         }
+        // Logged sets are never removed, so neither is an exercise holding one.
+        for (const auto &exercise : exercises) {
+            if (ids.contains(exercise->exerciseId) && hasLoggedSet(*exercise)) {
+                warnings << QStringLiteral("Cannot remove ") + editQuoted(exercise->exerciseName) +
+                                QStringLiteral(" — it has logged sets");
+                return false;
+            }
+        }
         std::vector<WorkoutItemPtr> items;
         for (const auto &item : workout_.workoutItems()) {
             if (auto exercise = std::dynamic_pointer_cast<WorkoutExercise>(item)) {
@@ -361,6 +374,13 @@ private:
             return;
         }
         const WorkoutExercise &replaced = *targets.front();
+        for (const auto &exercise : exercises) {
+            if (exercise->exerciseId == replaced.exerciseId && hasLoggedSet(*exercise)) {
+                warnings << QStringLiteral("Cannot replace ") + editQuoted(replaced.exerciseName) +
+                                QStringLiteral(" — it has logged sets");
+                return;
+            }
+        }
         const QString name = op.text("exercise_name").value_or(QString()).trimmed();
         if (name.isEmpty()) {
             warnings << QStringLiteral("No replacement exercise_name provided");

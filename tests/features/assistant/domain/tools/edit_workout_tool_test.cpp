@@ -199,6 +199,20 @@ TEST_F(EditWorkoutToolTest, RemovingExercises) {
               "Could not find exercise matching \"squat\" to remove");
 }
 
+// Logged sets are never removed: neither is an exercise holding one, nor is
+// it replaced.
+TEST_F(EditWorkoutToolTest, ExercisesWithLoggedSetsStay) {
+    workoutOf({bench({{.weight = 60, .reps = 8, .logged = true}}), exercise("Crunch", "Crunch", planned(2))});
+    const Json result = edit(R"([{"action": "remove_exercise", "target": "bench"},
+                                 {"action": "replace_exercise", "target": "bench", "exercise_name": "Dumbbell Fly"}])");
+    EXPECT_EQ(result["status"], "success");  // the replacement is listed, as a warned operation is
+    EXPECT_EQ(texts(result, "operations_applied"), QStringList{"Replaced exercise"});
+    EXPECT_EQ(texts(result, "warnings"), (QStringList{"Cannot remove \"Bench Press\" — it has logged sets",
+                                                      "Cannot replace \"Bench Press\" — it has logged sets"}));
+    EXPECT_EQ(itemNames(), (QStringList{"Bench Press", "Crunch"}));
+    EXPECT_TRUE(std::dynamic_pointer_cast<WorkoutExercise>(current->workoutItems()[0])->workingSets()[0]->setLogged);
+}
+
 TEST_F(EditWorkoutToolTest, ReorderingAtTheTopLevel) {
     workoutOf({bench(), exercise("Cable_Crossover", "Cable Crossover", planned(1)),
                superSet({exercise("Barbell_Curl", "Barbell Curl", planned(1)), exercise("Push_Up", "Push Up", planned(1))}),
