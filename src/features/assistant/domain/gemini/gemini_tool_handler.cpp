@@ -51,13 +51,6 @@ constexpr std::array<UserRefusal, 6> kRefusedWithoutUser = {{
 
 QCoro::Task<Json> toolReady(Json result) { co_return result; }
 
-// The current user's unit system; metric while no user is loaded.
-UnitSystem userUnitSystem(const GeminiToolHandler &handler) {
-    UserServiceProtocol *users = handler.services().users;
-    const auto user = users ? users->currentUser() : nullptr;
-    return user ? user->unitSystem() : UnitSystem::metric;
-}
-
 std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
     std::vector<GeminiToolHandler::ToolRow> rows;
     rows.push_back({"log_food", "LogFoodTool.execute", {HandlerInput::arguments, HandlerInput::nutritionService, HandlerInput::userService},
@@ -218,6 +211,12 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                         return AnalyzeProgressPhotosTool::execute(*handler.services().bodyTracking());
                     }});
     // Workout edits, exercise suggestions, training history, progression and plan days.
+    // The current user's unit system; metric while no user is loaded.
+    static constexpr auto userUnitSystem = [](const GeminiToolHandler &handler) {
+        UserServiceProtocol *users = handler.services().users;
+        const auto user = users ? users->currentUser() : nullptr;
+        return user ? user->unitSystem() : UnitSystem::metric;
+    };
     rows.push_back({"edit_workout", "EditWorkoutTool.execute",
                     {HandlerInput::arguments, HandlerInput::equipmentProfile, HandlerInput::exerciseLogService,
                      HandlerInput::exerciseService, HandlerInput::currentWorkout, HandlerInput::planGenerator},
