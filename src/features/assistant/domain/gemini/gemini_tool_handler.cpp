@@ -1,5 +1,6 @@
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
 
+#include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/korvella_logger.h"
@@ -7,20 +8,25 @@
 #include "features/assistant/domain/tools/daily_briefing_tool.h"
 #include "features/assistant/domain/tools/diet_analysis_tools.h"
 #include "features/assistant/domain/tools/diet_compliance_tools.h"
+#include "features/assistant/domain/tools/edit_workout_tool.h"
+#include "features/assistant/domain/tools/exercise_suggestion_tools.h"
 #include "features/assistant/domain/tools/food_logging_tools.h"
 #include "features/assistant/domain/tools/measurement_tools.h"
 #include "features/assistant/domain/tools/mood_check_in_tool.h"
 #include "features/assistant/domain/tools/nutrition_plan_tool.h"
 #include "features/assistant/domain/tools/nutrition_summary_tools.h"
 #include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
+#include "features/assistant/domain/tools/plan_day_tools.h"
 #include "features/assistant/domain/tools/progress_photo_tools.h"
 #include "features/assistant/domain/tools/progress_tools.h"
+#include "features/assistant/domain/tools/progression_tools.h"
 #include "features/assistant/domain/tools/save_trainer_notes_tool.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
 #include "features/assistant/domain/tools/training_analytics_tools.h"
 #include "features/assistant/domain/tools/user_memory_tool.h"
 #include "features/assistant/domain/tools/weight_tools.h"
+#include "features/assistant/domain/tools/workout_history_tools.h"
 #include "platform/cloud/document_database.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
@@ -292,6 +298,89 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                         const auto &s = handler.services();
                         return AnalyzePhotoVisuallyTool::execute(std::move(arguments), *s.bodyTracking(), *s.users,
                                                                  *s.photoAnalysis, *s.documents);
+                    }});
+    // Workout edits, exercise suggestions, training history, progression and plan days.
+    // The current user's unit system; metric while no user is loaded.
+    static constexpr auto userUnitSystem = [](const GeminiToolHandler &handler) {
+        UserServiceProtocol *users = handler.services().users;
+        const auto user = users ? users->currentUser() : nullptr;
+        return user ? user->unitSystem() : UnitSystem::metric;
+    };
+    rows.push_back({"edit_workout", "EditWorkoutTool.execute",
+                    {HandlerInput::arguments, HandlerInput::equipmentProfile, HandlerInput::exerciseLogService,
+                     HandlerInput::exerciseService, HandlerInput::currentWorkout, HandlerInput::planGenerator},
+                    "Failed to edit workout: ", [](ToolArguments &args) { (void)EditWorkoutTool::readArguments(args); },
+                    {},
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<WorkoutToolResult> {
+                        const auto &s = handler.services();
+                        return EditWorkoutTool::execute(std::move(arguments), handler.activeEquipmentProfile(),
+                                                        s.exerciseLogs, s.exercises, handler.currentWorkout(),
+                                                        s.planGenerator, userUnitSystem(handler));
+                    }});
+    rows.push_back({"suggest_exercises", "SuggestExercisesTool.execute",
+                    {HandlerInput::arguments, HandlerInput::exerciseService}, "Failed to suggest exercises: ",
+                    [](ToolArguments &args) { (void)SuggestExercisesTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return SuggestExercisesTool::execute(std::move(arguments), *handler.services().exercises);
+                    }});
+    rows.push_back({"substitute_exercise", "SubstituteExerciseTool.execute",
+                    {HandlerInput::arguments, HandlerInput::equipmentProfile, HandlerInput::exerciseLogService,
+                     HandlerInput::exerciseService},
+                    "Failed to find substitutes: ",
+                    [](ToolArguments &args) { (void)SubstituteExerciseTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return SubstituteExerciseTool::execute(std::move(arguments), handler.activeEquipmentProfile(),
+                                                               s.exerciseLogs, *s.exercises);
+                    }});
+    rows.push_back({"query_workouts", "QueryWorkoutsTool.execute",
+                    {HandlerInput::arguments, HandlerInput::exerciseLogService, HandlerInput::unitSystem},
+                    "Failed to query workouts: ",
+                    [](ToolArguments &args) { (void)QueryWorkoutsTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return QueryWorkoutsTool::execute(std::move(arguments), *handler.services().exerciseLogs,
+                                                          userUnitSystem(handler));
+                    }});
+    rows.push_back({"query_exercise_history", "QueryExerciseHistoryTool.execute",
+                    {HandlerInput::arguments, HandlerInput::exerciseLogService, HandlerInput::exerciseService,
+                     HandlerInput::unitSystem},
+                    "Failed to query exercise history: ",
+                    [](ToolArguments &args) { (void)QueryExerciseHistoryTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return QueryExerciseHistoryTool::execute(std::move(arguments), *s.exerciseLogs, *s.exercises,
+                                                                 userUnitSystem(handler));
+                    }});
+    rows.push_back({"calculate_progressive_overload", "ProgressiveOverloadTool.execute",
+                    {HandlerInput::arguments, HandlerInput::exerciseLogService, HandlerInput::exerciseService,
+                     HandlerInput::unitSystem},
+                    "Failed to calculate progressive overload: ",
+                    [](ToolArguments &args) { (void)ProgressiveOverloadTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return ProgressiveOverloadTool::execute(std::move(arguments), *s.exerciseLogs, *s.exercises,
+                                                                userUnitSystem(handler));
+                    }});
+    rows.push_back({"detect_plateau", "DetectPlateauTool.execute",
+                    {HandlerInput::arguments, HandlerInput::exerciseLogService, HandlerInput::exerciseService,
+                     HandlerInput::unitSystem},
+                    "Failed to detect plateau: ",
+                    [](ToolArguments &args) { (void)DetectPlateauTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return DetectPlateauTool::execute(std::move(arguments), *s.exerciseLogs, *s.exercises,
+                                                          userUnitSystem(handler));
+                    }});
+    rows.push_back({"get_todays_plan", "GetTodaysPlanTool.execute", {HandlerInput::workoutPlanService},
+                    "Failed to get today's plan: ", noArguments,
+                    [](GeminiToolHandler &handler, Json) -> QCoro::Task<Json> {
+                        return GetTodaysPlanTool::execute(*handler.services().plans);
+                    }});
+    rows.push_back({"reschedule_workout", "RescheduleWorkoutTool.execute",
+                    {HandlerInput::arguments, HandlerInput::workoutPlanService}, "Failed to reschedule workout: ",
+                    [](ToolArguments &args) { (void)RescheduleWorkoutTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        return RescheduleWorkoutTool::execute(std::move(arguments), *handler.services().plans);
                     }});
     return rows;
 }

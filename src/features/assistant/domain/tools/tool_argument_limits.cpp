@@ -13,9 +13,12 @@ using LimitRule = ToolArgumentRule;
 // Food estimates below 0 are read and then normalised to 0 by the record.
 constexpr double kNoLowerBound = -std::numeric_limits<double>::max();
 
+// Counts and positions beyond this shape nothing more than it does.
+constexpr double kMaxShapingCount = 1000000;
+
 constexpr std::array<std::string_view, 2> kMemoryActions = {"update_section", "add_entry"};
 
-constexpr std::array<ToolArgumentLimit, 64> kLimits = {{
+constexpr std::array<ToolArgumentLimit, 95> kLimits = {{
     // log_food and scan_food: at most 50 foods; each food's own bounds are
     // checked by the tools, naming the item.
     {.tool = "log_food", .argument = "food_items", .kind = LimitKind::list, .maxLength = 50},
@@ -148,6 +151,68 @@ constexpr std::array<ToolArgumentLimit, 64> kLimits = {{
      .maxLength = kMaxNameUnits},
     {.tool = "analyze_photo_visually", .argument = "photo_selection", .kind = LimitKind::text,
      .rule = LimitRule::cut, .maxLength = kMaxNameUnits},
+    // Workout edits, exercise suggestions, training history, progression and
+    // plan days. Counts, windows and positions only shape an answer or an
+    // edit, so they are clamped; names are kept to their first units.
+    {.tool = "edit_workout", .argument = "operations", .kind = LimitKind::list, .maxLength = 50},
+    {.tool = "edit_workout", .argument = "explanation", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxFreeTextUnits},
+    {.tool = "edit_workout", .argument = "action", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "edit_workout", .argument = "target", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "edit_workout", .argument = "exercise_name", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "edit_workout", .argument = "name", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    // Each action clamps "value" to its own range within this one.
+    {.tool = "edit_workout", .argument = "value", .kind = LimitKind::number, .rule = LimitRule::clamp,
+     .low = -kMaxShapingCount, .high = kMaxShapingCount},
+    {.tool = "edit_workout", .argument = "sets", .kind = LimitKind::number, .rule = LimitRule::clamp, .low = 1,
+     .high = 20},
+    {.tool = "edit_workout", .argument = "reps", .kind = LimitKind::number, .rule = LimitRule::clamp, .low = 1,
+     .high = 100},
+    {.tool = "edit_workout", .argument = "rest_seconds", .kind = LimitKind::number, .rule = LimitRule::clamp,
+     .low = 0, .high = 600, .unit = "seconds"},
+    {.tool = "edit_workout", .argument = "position", .kind = LimitKind::number, .rule = LimitRule::clamp,
+     .low = -kMaxShapingCount, .high = kMaxShapingCount},
+    {.tool = "suggest_exercises", .argument = "target_muscles", .kind = LimitKind::list, .maxLength = 30,
+     .maxTextUnits = kMaxNameUnits},
+    {.tool = "suggest_exercises", .argument = "count", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = -kMaxShapingCount, .high = kMaxShapingCount},
+    {.tool = "substitute_exercise", .argument = "exercise_name", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "substitute_exercise", .argument = "reason", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "query_workouts", .argument = "days_back", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = -kMaxWindowDays, .high = kMaxWindowDays, .unit = "days"},
+    {.tool = "query_workouts", .argument = "limit", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = -kMaxShapingCount, .high = kMaxShapingCount},
+    {.tool = "query_workouts", .argument = "muscle_group", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "query_workouts", .argument = "include_exercises", .kind = LimitKind::flag},
+    {.tool = "query_workouts", .argument = "include_sets", .kind = LimitKind::flag},
+    {.tool = "query_exercise_history", .argument = "exercise_name", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "query_exercise_history", .argument = "days_back", .kind = LimitKind::wholeNumber,
+     .rule = LimitRule::clamp, .low = -kMaxWindowDays, .high = kMaxWindowDays, .unit = "days"},
+    {.tool = "query_exercise_history", .argument = "limit", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = -kMaxShapingCount, .high = kMaxShapingCount},
+    {.tool = "query_exercise_history", .argument = "include_sets", .kind = LimitKind::flag},
+    {.tool = "calculate_progressive_overload", .argument = "exercise_name", .kind = LimitKind::text,
+     .rule = LimitRule::cut, .maxLength = kMaxNameUnits},
+    {.tool = "calculate_progressive_overload", .argument = "exercise_id", .kind = LimitKind::text,
+     .rule = LimitRule::cut, .maxLength = kMaxNameUnits},
+    {.tool = "detect_plateau", .argument = "exercise_name", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "detect_plateau", .argument = "exercise_id", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "detect_plateau", .argument = "period_days", .kind = LimitKind::wholeNumber, .rule = LimitRule::clamp,
+     .low = -kMaxWindowDays, .high = kMaxWindowDays, .unit = "days"},
+    {.tool = "reschedule_workout", .argument = "from_day", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
+    {.tool = "reschedule_workout", .argument = "to_day", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxNameUnits},
 }};
 
 }  // namespace

@@ -86,11 +86,7 @@ TEST(GeminiToolDefinitions, EveryReadBuildsAFreshList) {
 // whose row is still to come.
 TEST(GeminiToolDefinitions, HandlerRowsAreTheDeclaredNamesLessThoseToCome) {
     const QStringList toCome = {
-        "edit_workout", "query_workouts", "query_exercise_history",
-        "suggest_exercises", "get_todays_plan",
-        "substitute_exercise", "calculate_progressive_overload", "detect_plateau",
-        "reschedule_workout", "detect_profile_changes", "confirm_profile_change",
-        "manage_injury", "adjust_plan_for_injury"};
+        "detect_profile_changes", "confirm_profile_change", "manage_injury", "adjust_plan_for_injury"};
     QStringList expected;
     for (const QString &name : GeminiToolDefinitions::names()) {
         if (!toCome.contains(name)) expected << name;
@@ -617,6 +613,57 @@ TEST_F(GeminiChatServiceTest, AWorkoutThenFoodInOneRoundAnswersWithTheFood) {
     const Json round = bodies()[1]["contents"].back()["parts"];
     EXPECT_FALSE(round[1]["functionResponse"]["response"].contains("foods"));
     EXPECT_TRUE(round[1]["functionResponse"]["response"].contains("note"));
+}
+
+// One round: a workout is built, then edited. The edit works on the workout
+// just built, and the answer is that workout, as an edit.
+TEST_F(GeminiChatServiceTest, AWorkoutThenAnEditInOneRoundEditsTheNewWorkout) {
+    SequentialIds ids{QStringLiteral("gen-")};
+    ScriptedRandom random;
+    UnaskedEquipmentProfiles unasked;
+    CoachFixtureCatalogue catalogue{users, time};
+    WorkoutPlanGeneratorService::Options options;
+    options.clock = &time;
+    options.ids = &ids;
+    options.random = &random;
+    options.appVersion = kTestAppVersion;
+    WorkoutPlanGeneratorService generator(history, catalogue.service(), unasked, users, options);
+    moreServices = [&](GeminiToolHandler::Services &s) {
+        s.exercises = &catalogue.service();
+        s.planGenerator = &generator;
+    };
+    script(steps({
+        streamStep({ev(modelReply(
+            call("create_workout",
+                 R"({"workout": {"name": "Core", "explanation": "", "exercises": [{"exercise_name": "Crunch"}, {"exercise_name": "Plank"}]}})",
+                 "c1") +
+            "," +
+            call("edit_workout",
+                 R"({"operations": [{"action": "rename_workout", "name": "Core Blast"}, {"action": "update_sets", "target": "crunch", "value": 5}]})",
+                 "c2")))}),
+        wholeStep(modelReply(R"({"text": "Your core workout is ready."})"),
+                  R"({"functionResponses": [{"name": "create_workout", "id": "c1"}, {"name": "edit_workout", "id": "c2"}]})"),
+    }));
+    start();
+    const ChatSendOutcome out = send(QStringLiteral("A core workout with five sets of crunches"));
+    ASSERT_TRUE(out.finished) << out.errorText().toStdString();
+    EXPECT_EQ(service->toolRuns(), (std::vector<GeminiToolRun>{{"create_workout", true}, {"edit_workout", true}}));
+    const auto workout = service->toolHandler()->currentWorkout();
+    ASSERT_TRUE(workout);
+    EXPECT_EQ(workout->name, QStringLiteral("Core Blast"));
+    const auto crunch = std::dynamic_pointer_cast<WorkoutExercise>(workout->workoutItems().at(0));
+    ASSERT_TRUE(crunch);
+    EXPECT_EQ(crunch->exerciseId, QStringLiteral("Crunch"));
+    EXPECT_EQ(crunch->workingSets().size(), 5u);
+    auto answer = std::dynamic_pointer_cast<const GeminiWorkoutResponse>(out.response);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->workout(), workout);
+    EXPECT_TRUE(answer->isEdit());
+    // The model got the edit's result for the workout it had just built.
+    const Json round = bodies()[1]["contents"].back()["parts"];
+    const Json edited = round[1]["functionResponse"]["response"];
+    EXPECT_EQ(edited["workout_name"], "Core Blast");
+    EXPECT_EQ(edited["operations_applied"].dump(), R"(["Renamed workout to \"Core Blast\"","Updated sets to 5"])");
 }
 
 }  // namespace gemini_chat_service_test

@@ -154,8 +154,10 @@ TEST_F(GeminiToolHandlerTest, RefusalsAndUnknownNames) {
     // Tools without a row in this build answer as unknown names do.
     EXPECT_EQ(awaitTask(h.handle(callOf("dance"))), errorOf("Unknown tool: dance"));
     EXPECT_EQ(awaitTask(h.handle(callOf("detect_profile_changes"))), errorOf("Unknown tool: detect_profile_changes"));
+    // With a workout to edit, the edit tool's row answers that its services are missing here.
     h.setCurrentWorkout(workoutWithProfile(std::nullopt));
-    EXPECT_EQ(awaitTask(h.handle(callOf("edit_workout"))), errorOf("Unknown tool: edit_workout"));
+    EXPECT_EQ(awaitTask(h.handle(callOf("edit_workout"))),
+              errorOf("Failed to edit workout: the exercise log service is not available in this build"));
 }
 
 TEST_F(GeminiToolHandlerTest, WorkoutResultsReplaceTheCurrentWorkout) {
