@@ -276,6 +276,7 @@ PageContent workoutContentPage(const RouteData &data, const WorkoutPageServices 
             router::providedObject(data.router, QLatin1String(kSetSummaryTablesProvidedKey))));
         cubit = WorkoutContentCubit::forWorkoutTab(WorkoutViewMode::inactive, std::move(sources));
     }
+    cubit->setHeader(makeWorkoutListHeader(data, s, nullptr));
     PageContent page;
     page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutContentPage.qml"));
     page.properties.insert(QStringLiteral("content"), QVariant::fromValue(cubit));
