@@ -115,15 +115,26 @@ Item {
         anchors.fill: parent
         enabled: stack.hasTopCard
         property point last
+        property point pressedAt
+        property bool moved: false
+        // A tap that moved less than a drag's start distance goes on to the
+        // top card's own tap areas (its fields and buttons) beneath.
+        propagateComposedEvents: true
         onPressed: (mouse) => {
             last = Qt.point(mouse.x, mouse.y)
+            pressedAt = last
+            moved = false
             const local = topCard.mapFromItem(dragArea, mouse.x, mouse.y)
             stack.dragStart(local.x, local.y)
         }
         onPositionChanged: (mouse) => {
+            if (Math.abs(mouse.x - pressedAt.x) >= Qt.styleHints.startDragDistance
+                    || Math.abs(mouse.y - pressedAt.y) >= Qt.styleHints.startDragDistance)
+                moved = true
             stack.dragUpdate(mouse.x - last.x, mouse.y - last.y)
             last = Qt.point(mouse.x, mouse.y)
         }
+        onClicked: (mouse) => { mouse.accepted = dragArea.moved }
         onReleased: stack.dragEnd()
         onCanceled: stack.dragEnd()
     }

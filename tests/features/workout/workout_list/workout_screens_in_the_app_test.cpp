@@ -18,7 +18,9 @@
 #include "app/startup/startup_fixture.h"
 #include "core/async.h"
 #include "features/set_entry/cubit/workout_item_options_cubit.h"
+#include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/workout_content_cubit.h"
+#include "features/workout/cubit/workout_session/workout_session_cubit.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_card_content.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_plan_schedule_cubit.h"
 #include "support/screenshot_dir.h"
@@ -227,6 +229,100 @@ TEST_F(WorkoutScreensInTheApp, ThePlusButtonPicksIntoTheWorkoutAndIntoANewSuperS
     ASSERT_TRUE(waitFor([&] { return workoutStack()->top()->name() == QLatin1String("EditSuperSetExercisesRoute"); }));
     EXPECT_EQ(itemIds(*workout).back(), QStringLiteral("superset(Dumbbell_Fly,Dumbbell_Bench_Press,Incline_Dumbbell_Press)"));
     shoot("superset_editor_after_the_picker.png");
+}
+
+// The road of one workout: start it on the Workout tab, open a card's set
+// entry, type a field's value on the workout keyboard and log the set, see
+// the rest card run, finish through the chrome's stop button and the finish
+// sheet, and find the session on the history tab, also after a restart.
+TEST_F(WorkoutScreensInTheApp, TheRoadOfOneWorkoutFromStartToTheHistory) {
+    ASSERT_NO_FATAL_FAILURE(openHub());
+    const auto workout = content()->list()->state().workout;
+    const QString workoutName = workout->name.value_or(QString());
+    ASSERT_FALSE(workoutName.isEmpty());
+    auto first = std::dynamic_pointer_cast<WorkoutExercise>(workout->workoutItems().front());
+    ASSERT_TRUE(first && !first->workingSets().empty());
+    WorkoutSessionCubit *session = startup->root()->workoutSessionCubit();
+
+    tap([&] { return find(QStringLiteral("startWorkoutButton")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return session->active() != nullptr; }));
+    const QString rowName = QStringLiteral("workoutRow_") + first->itemID;
+    tap([&] { return findWithin(rowName, QStringLiteral("workoutItemTapArea")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return workoutStack()->top()->name() == QLatin1String("SetEntryRoute"); }));
+
+    // The reps field of the shown card: the keyboard opens, "5" replaces the
+    // value, and the log button logs the set.
+    // The field on the top card (the cards behind it peek out below).
+    QQuickItem *reps = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        reps = nullptr;
+        double top = 1e9;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            if (!at->isVisible()) return;
+            if (at->objectName() == QLatin1String("setFieldView")) {
+                QQuickItem *label = ViewHarness::findIn(at, QStringLiteral("setFieldLabel"));
+                const QPointF p = at->mapToScene(QPointF(at->width() / 2, at->height() / 2));
+                if (label && label->property("text").toString().contains(QStringLiteral("Reps"), Qt::CaseInsensitive) &&
+                    p.x() > 0 && p.x() < startup->window()->width() && p.y() < top) {
+                    top = p.y();
+                    reps = ViewHarness::findIn(at, QStringLiteral("setFieldValue"));
+                }
+                return;
+            }
+            for (QQuickItem *child : at->childItems()) walk(child);
+        };
+        if (QQuickItem *topCard = find(QStringLiteral("topCard"))) walk(topCard);
+        return reps != nullptr;
+    }));
+    shoot("road_set_entry.png");
+    tap([&] { return reps; }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return startup->root()->workoutKeyboardCubit()->isOpen(); }));
+    tap([&] { return find(QStringLiteral("padKey4")); }, __LINE__);   // "5"
+    shoot("road_keyboard.png");
+    tap([&] { return find(QStringLiteral("closeKey")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return !startup->root()->workoutKeyboardCubit()->isOpen(); }));
+    tap([&] { return find(QStringLiteral("logSetTapArea")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return session->active() && session->active()->hasLoggedAnySet; }));
+    EXPECT_EQ(first->workingSets().front()->reps, 5);
+    // The rest card runs.
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem *card = find(QStringLiteral("restCard"));
+        return card && card->isVisible() && card->opacity() > 0 && !find(QStringLiteral("restTimeLeft"))->property("text").toString().isEmpty();
+    }));
+    shoot("road_rest.png");
+
+    // Back on the list, the chrome's stop button asks, and the sheet's finish
+    // button finishes.
+    tap([&] { return find(QStringLiteral("defaultLeftButton")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return workoutStack()->top()->name() == QLatin1String("WorkoutContentRoute"); }));
+    tap([&] { return find(QStringLiteral("stopWorkoutSessionButton")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return find(QStringLiteral("completeWorkoutConfirmationPage")) != nullptr; }));
+    tap([&] { return find(QStringLiteral("finishButton")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return session->active() == nullptr; }, 30000));
+
+    const auto listed = [&] {
+        QQuickItem *name = findWithin(QStringLiteral("recentWorkoutCard"), QStringLiteral("cardWorkoutName"));
+        return name && name->isVisible() && name->property("text").toString() == workoutName;
+    };
+    ASSERT_TRUE(waitFor([&] { return hub() && hub()->childTabs(); }));
+    tap([&] { return find(QStringLiteral("sectionTab_0")); }, __LINE__);
+    ASSERT_TRUE(waitFor(listed, 30000));
+    shoot("road_history.png");
+
+    // A restart on the same folder still lists it.
+    shutDown();
+    start();
+    ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+    runDetached(
+        [router = QPointer<router::StackRouter>(rootRouter())]() -> QCoro::Task<void> {
+            if (!router) co_return;
+            router::RouteValue route{QStringLiteral("TrainRoute"), nullptr, {}};
+            co_await router->push(std::move(route));
+        },
+        QStringLiteral("test push TrainRoute"));
+    ASSERT_TRUE(waitFor([&] { return hub() && find(QStringLiteral("workoutContentPage")); }));
+    tap([&] { return find(QStringLiteral("sectionTab_0")); }, __LINE__);
+    ASSERT_TRUE(waitFor(listed, 30000));
 }
 
 }  // namespace korvella::test::workout_screens_in_the_app_test
