@@ -897,6 +897,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              services.plans = &s.plans;
              services.haptics = s.haptics ? s.haptics : &appHaptics();
              services.chooseDay = dayChooser(data);
+             services.profiles = equipmentProfiles(s);
              services.closeSheet = closerOf(data);
              services.isShown = shownCheck(data);
              return scheduledSheet("AddWorkoutOptionsPage.qml", "cubit", new AddWorkoutOptionsCubit(std::move(services)));

@@ -5,7 +5,8 @@
 // add-exercises sheet, whose rows open the exercise picker over the tab, and
 // "Done" appends the picks (or a new superset of them) to the workout and
 // comes back to the list with the sheet gone; the superset editor's plus
-// button opens the picker for its superset, and "Done" comes back to it.
+// button opens the picker for its superset, and "Done" comes back to it; the
+// schedule's plus button adds an automatic workout on a chosen day.
 
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_exercise.h"
@@ -229,6 +230,36 @@ TEST_F(WorkoutScreensInTheApp, ThePlusButtonPicksIntoTheWorkoutAndIntoANewSuperS
     ASSERT_TRUE(waitFor([&] { return workoutStack()->top()->name() == QLatin1String("EditSuperSetExercisesRoute"); }));
     EXPECT_EQ(itemIds(*workout).back(), QStringLiteral("superset(Dumbbell_Fly,Dumbbell_Bench_Press,Incline_Dumbbell_Press)"));
     shoot("superset_editor_after_the_picker.png");
+}
+
+// The schedule's plus button: an automatic workout on Wednesday for the
+// plan's target muscles, made by the registered generator, shows in its own
+// section once the sheet has closed.
+TEST_F(WorkoutScreensInTheApp, TheScheduleAddsAnAutomaticWorkoutOnAChosenDay) {
+    ASSERT_NO_FATAL_FAILURE(openHub());
+    ASSERT_FALSE(plan()->settings.targetMuscles.empty());
+    ASSERT_TRUE(plan()->returnWorkoutList(3).empty());
+    tap([&] { return find(QStringLiteral("planButton")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return find(QStringLiteral("workoutPlanSchedulePage")) != nullptr; }));
+    auto *schedule = qobject_cast<WorkoutPlanScheduleCubit *>(
+        rootRouter()->top()->page().properties.value("cubit").value<QObject *>());
+    ASSERT_NE(schedule, nullptr);
+    tap([&] { return find(QStringLiteral("scheduleAddButton")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return find(QStringLiteral("addWorkoutOptionsPage")) != nullptr; }));
+    tap([&] { return findWithin(QStringLiteral("addWorkoutOptionsPage"), QStringLiteral("actionSheetOptionArea_0")); },
+        __LINE__);
+    ASSERT_TRUE(waitFor([&] { return find(QStringLiteral("chooseWorkoutDayOptionsPage")) != nullptr; }));
+    // The week starts on Monday: Wednesday is the third row.
+    tap([&] { return findWithin(QStringLiteral("chooseWorkoutDayOptionsPage"), QStringLiteral("actionSheetOptionArea_2")); },
+        __LINE__);
+    ASSERT_TRUE(waitFor([&] { return rootRouter()->top()->name() == QLatin1String("WorkoutPlanScheduleRoute"); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return schedule->state().activeWorkoutDays.contains(QStringLiteral("Wednesday")); }));
+    const auto made = plan()->returnWorkoutList(3);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_FALSE(made.front()->workoutItems().empty());
+    EXPECT_EQ(plan()->currentWorkout(), made.front());
+    ASSERT_TRUE(waitFor([&] { return find(QStringLiteral("workoutDayView_3")) != nullptr; }));
+    shoot("automatic_workout_in_the_schedule.png");
 }
 
 // The road of one workout: start it on the Workout tab, open a card's set
