@@ -65,6 +65,8 @@
 #include "features/workout/cubit/scheduled_workout/add_workout_options_cubit.h"
 #include "features/workout/cubit/scheduled_workout/choose_workout_day_options.h"
 #include "features/workout/cubit/scheduled_workout/workout_options_cubit.h"
+#include "features/workout/cubit/workout_plan_schedule/workout_plan_schedule_cubit.h"
+#include "features/workout/cubit/workout_plan_schedule/workout_plan_schedule_navigator_protocol.h"
 #include "platform/apple/haptics.h"
 #include "platform/device/audio_recorder.h"
 #include "core/clock.h"
@@ -281,6 +283,7 @@ PageContent workoutContentPage(const RouteData &data, const WorkoutPageServices 
             router::providedObject(data.router, QLatin1String(kSetSummaryTablesProvidedKey))));
         cubit = WorkoutContentCubit::forWorkoutTab(WorkoutViewMode::inactive, std::move(sources));
     }
+    cubit->setHeader(makeWorkoutListHeader(data, s, nullptr));
     PageContent page;
     page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutContentPage.qml"));
     page.properties.insert(QStringLiteral("content"), QVariant::fromValue(cubit));
@@ -780,6 +783,61 @@ UserEquipmentProfileServiceProtocol *equipmentProfiles(const WorkoutPageServices
     }
 }
 
+// Where the plan schedule leads, on the root router that shows it.
+class RouterScheduleNavigator : public WorkoutPlanScheduleNavigatorProtocol {
+public:
+    RouterScheduleNavigator(const RouteData &data, router::PageRegistry *pages)
+        : router_(qobject_cast<router::StackRouter *>(data.router)), pages_(pages), close_(ownRouteCloser(data)) {}
+
+    void pushWorkoutPlans() override { pushDetached(router_, {QStringLiteral("WorkoutPlansRoute"), nullptr, {}}); }
+    QCoro::Task<void> pushAddWorkout() override {
+        co_await pushForResult(router_, {QStringLiteral("AddWorkoutOptionsRoute"), nullptr, {}});
+    }
+    void pushWorkoutOptions(WorkoutOptions o) override {
+        if (!o.workout) return;
+        pushDetached(router_, router::makeRoute(router::WorkoutOptionsRouteArgs{
+                                  .workout = std::move(o.workout),
+                                  .renameAction = std::move(o.rename),
+                                  .changeDayAction = std::move(o.changeDay),
+                                  .duplicateAction = std::move(o.duplicate),
+                                  .deleteAction = std::move(o.remove)}));
+    }
+    QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override {
+        if (!router_) co_return std::nullopt;
+        auto sheets = std::make_shared<router::RouterSheetPresenter>(router_->root());
+        co_return co_await showTimeOfDayPicker(sheets, initial, Translations().workout_time());
+    }
+    void closeSchedule() override { close_(); }
+    bool canOpen(const QString &routeName) const override { return pages_ && pages_->has(routeName); }
+
+private:
+    QPointer<router::StackRouter> router_;
+    router::PageRegistry *pages_;
+    std::function<void()> close_;
+};
+
+// The plan schedule, in its side menu, over the current plan of the store.
+PageContent workoutPlanSchedulePage(const RouteData &data, const WorkoutPageServices &s) {
+    auto navigator = std::make_shared<RouterScheduleNavigator>(data, s.pages);
+    const UserServiceProtocol *users = usersOf(s);
+    WorkoutPlanScheduleCubit::Services services{.plans = s.plans,
+                                                .navigator = navigator.get(),
+                                                .profiles = equipmentProfiles(s),
+                                                .haptics = s.haptics,
+                                                .firstDayOfWeek = users ? users->firstDayOfWeek() : WeekDay::monday};
+    auto *cubit = new WorkoutPlanScheduleCubit(std::move(services));
+    PageContent page;
+    page.source = QUrl(QStringLiteral(
+        "qrc:/qt/qml/Korvella/features/workout/view/workout_plan_schedule/WorkoutPlanSchedulePage.qml"));
+    page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(cubit));
+    // The navigator outlives the holder: a sheet's callbacks may still come.
+    page.keepAlive = std::shared_ptr<const void>(cubit, [navigator](WorkoutPlanScheduleCubit *c) {
+        c->close();
+        c->deleteLater();
+    });
+    return page;
+}
+
 // The hub's holders: the page position's, and the rest overlay's over the
 // session's rest.
 class TrainPageObjects : public QObject {
@@ -929,10 +987,12 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              services.plans = &s.plans;
              services.haptics = s.haptics ? s.haptics : &appHaptics();
              services.chooseDay = dayChooser(data);
+             services.profiles = equipmentProfiles(s);
              services.closeSheet = closerOf(data);
              services.isShown = shownCheck(data);
              return scheduledSheet("AddWorkoutOptionsPage.qml", "cubit", new AddWorkoutOptionsCubit(std::move(services)));
          }},
+        {"WorkoutPlanScheduleRoute", workoutPlanSchedulePage},
         {"WorkoutOptionsRoute",
          [](const RouteData &data, const WorkoutPageServices &s) {
              const auto &r = workoutRecordOf<router::WorkoutOptionsRouteArgs>(data);

@@ -127,8 +127,13 @@ StackRouter::StackRouter(std::shared_ptr<RouterTree> tree, Router *parent, Activ
     : Router(std::move(tree), parent, host, routes) {}
 
 StackRouter::~StackRouter() {
-    // Top first, as a pop would.
-    while (!stack_.empty()) stack_.pop_back();
+    // Top first, as a pop would. The routes leave the stack before any goes:
+    // a page awaiting a route above it resumes as that route goes, and a pop
+    // it makes then finds an empty stack instead of a route being destroyed
+    // (and observers that may be gone).
+    std::vector<std::unique_ptr<ActiveRoute>> routes = std::move(stack_);
+    stack_.clear();
+    while (!routes.empty()) routes.pop_back();
 }
 
 QCoro::Task<void> StackRouter::start() {

@@ -61,6 +61,13 @@ WorkoutItemRowContent::WorkoutItemRowContent(std::shared_ptr<WorkoutItem> item, 
 bool WorkoutItemRowContent::highlightAsNew() const { return item_ && item_->highlightAsNew; }
 bool WorkoutItemRowContent::highlightAsSwapped() const { return item_ && item_->highlightAsSwapped; }
 
+void WorkoutItemRowContent::finishHighlight() {
+    if (!item_ || (!item_->highlightAsNew && !item_->highlightAsSwapped)) return;
+    item_->highlightAsNew = false;
+    item_->highlightAsSwapped = false;
+    Q_EMIT highlightChanged();
+}
+
 void WorkoutItemRowContent::tap() {
     if (!item_ || !context_.navigator || context_.listMode != ExerciseListViewMode::workout) return;
     context_.navigator->pushSetEntry(item_, context_.list, context_.session, context_.mode);

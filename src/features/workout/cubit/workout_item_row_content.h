@@ -91,8 +91,10 @@ class WorkoutItemRowContent : public QObject {
     Q_PROPERTY(bool showsOptions READ showsOptions CONSTANT)
     Q_PROPERTY(bool showsDragHandle READ showsDragHandle CONSTANT)
     Q_PROPERTY(bool showsBottomGap READ showsBottomGap CONSTANT)
-    Q_PROPERTY(bool highlightAsNew READ highlightAsNew CONSTANT)
-    Q_PROPERTY(bool highlightAsSwapped READ highlightAsSwapped CONSTANT)
+    // The item's just-added and just-swapped marks: a marked card shimmers
+    // once, a swapped one also shakes; finishHighlight() clears both.
+    Q_PROPERTY(bool highlightAsNew READ highlightAsNew NOTIFY highlightChanged)
+    Q_PROPERTY(bool highlightAsSwapped READ highlightAsSwapped NOTIFY highlightChanged)
 
 public:
     struct Context {
@@ -130,6 +132,11 @@ public:
     // A tap on the card: set entry in a workout's list, nothing in a superset's.
     Q_INVOKABLE void tap();
     Q_INVOKABLE void openOptions();
+    // The shimmer has played: both marks go, so a rebuilt card plays nothing.
+    Q_INVOKABLE void finishHighlight();
+
+Q_SIGNALS:
+    void highlightChanged();
 
 private:
     std::shared_ptr<WorkoutItem> item_;

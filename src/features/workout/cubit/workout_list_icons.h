@@ -26,6 +26,8 @@ class WorkoutListIcons : public QObject {
     Q_PROPERTY(korvella::IconGlyph trash READ trash CONSTANT)
     Q_PROPERTY(korvella::IconGlyph add READ add CONSTANT)
     Q_PROPERTY(korvella::IconGlyph link READ link CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph menu READ menu CONSTANT)
+    Q_PROPERTY(korvella::IconGlyph clock READ clock CONSTANT)
 
 public:
     using QObject::QObject;
@@ -43,6 +45,8 @@ public:
     IconGlyph trash() const { return solid(0xF1F8, 16); }
     IconGlyph add() const { return solid(0x2B, 16); }
     IconGlyph link() const { return solid(0xF0C1, 16); }
+    IconGlyph menu() const { return solid(0xF0C9, 20); }
+    IconGlyph clock() const { return solid(0xF017, 13); }
 };
 
 }  // namespace korvella

@@ -1,7 +1,8 @@
 // The scheduled-workout sheets: the weekday chooser's order from the user's
 // first day, the options sheet's rename (blanks taken as typed, an empty or
 // cancelled name renames nothing), its delete only when confirmed, and the
-// add-workout sheet's custom workout on a chosen day over the real store.
+// add-workout sheet's custom and automatic workouts on a chosen day over the
+// real store.
 
 #include "app/models/workout_plan/workout_plan_week.h"
 #include "features/alert/cubit/alert_protocol.h"
@@ -84,12 +85,32 @@ protected:
         };
         s.closeSheet = [this] { ++closes; };
         s.isShown = [shown] { return shown; };
+        s.profiles = &profiles;
         return std::make_unique<AddWorkoutOptionsCubit>(std::move(s));
+    }
+    // The sheet with the automatic row, the day answered as scripted.
+    std::unique_ptr<AddWorkoutOptionsCubit> makeAutomatic(std::optional<WeekDay> day, bool shown = true) {
+        auto cubit = make(day, shown);
+        return cubit;
     }
     RecordingHaptics haptics;
     int asked = 0;
     int closes = 0;
 };
+
+struct AutomaticCase {
+    const char *name;
+    std::optional<WeekDay> day;
+    bool shown;
+    bool made;
+};
+void PrintTo(const AutomaticCase &c, std::ostream *os) { *os << c.name; }
+const AutomaticCase kAutomatic[] = {
+    {"MadeOnTheChosenDay", WeekDay::thursday, true, true},
+    {"NoDay", std::nullopt, true, false},
+    {"SheetGone", WeekDay::thursday, false, false},
+};
+class Automatic : public AddWorkout, public ::testing::WithParamInterface<AutomaticCase> {};
 
 }  // namespace
 
@@ -170,7 +191,8 @@ TEST_F(AddWorkout, ACustomWorkoutOnAnEmptyDayCreatesThatDay) {
     EXPECT_EQ(plans->workoutPlan()->settings.currentWeekDayIndex, 4);
     EXPECT_EQ(haptics.impacts(), QList<HapticImpact>{HapticImpact::Medium});
     EXPECT_EQ(closes, 1);
-    EXPECT_FALSE(cubit->canCreateAutomaticWorkout());
+    // A plan naming target muscles offers the automatic row too.
+    EXPECT_TRUE(cubit->canCreateAutomaticWorkout());
 }
 
 TEST_F(AddWorkout, NoChoiceOrAClosedSheetCreatesNothingAndNoPlanChangesNothing) {
@@ -181,6 +203,50 @@ TEST_F(AddWorkout, NoChoiceOrAClosedSheetCreatesNothingAndNoPlanChangesNothing) 
     EXPECT_FALSE(plans->workoutPlan()->schedule.front()->returnWorkoutPlanDay(1));
     EXPECT_TRUE(haptics.impacts().isEmpty());
     EXPECT_EQ(closes, 0);
+}
+
+TEST_P(Automatic, TheGeneratorMakesTheWorkoutOnTheChosenDayForThePlansTargets) {
+    const auto &c = GetParam();
+    auto plan = planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{1, {workoutNamed(QStringLiteral("Mon"))}}});
+    plan->settings.targetMuscles = {SplitCategory::back, SplitCategory::chest};
+    follow(plan);
+    generator.workout = [this] { return workoutNamed(QStringLiteral("Generated"), {QStringLiteral("fly")}); };
+    auto cubit = makeAutomatic(c.day, c.shown);
+    ASSERT_TRUE(cubit->canCreateAutomaticWorkout());
+    awaitTask(cubit->automaticWorkoutFlow());
+    drain();
+    EXPECT_EQ(asked, 1);
+    const auto day = plans->workoutPlan()->schedule.front()->returnWorkoutPlanDay(4);
+    if (!c.made) {
+        EXPECT_TRUE(generator.automaticSplits.empty());
+        EXPECT_FALSE(day);
+        EXPECT_TRUE(haptics.impacts().isEmpty());
+        EXPECT_EQ(closes, 0);
+        return;
+    }
+    EXPECT_EQ(generator.automaticSplits,
+              (std::vector<std::vector<SplitCategory>>{{SplitCategory::back, SplitCategory::chest}}));
+    ASSERT_TRUE(day);
+    ASSERT_EQ(day->workouts().size(), 1u);
+    EXPECT_EQ(day->workouts().front()->name, QStringLiteral("Generated"));
+    EXPECT_EQ(day->workouts().front()->equipmentProfileId, QStringLiteral("all_equipment"));
+    EXPECT_EQ(plans->workoutPlan()->settings.currentWeekDayIndex, 4);
+    EXPECT_EQ(haptics.impacts(), QList<HapticImpact>{HapticImpact::Medium});
+    EXPECT_EQ(closes, 1);
+}
+INSTANTIATE_TEST_SUITE_P(Table, Automatic, ::testing::ValuesIn(kAutomatic),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AddWorkout, WithoutAPlanOrItsTargetMusclesTheAutomaticRowIsNotOffered) {
+    EXPECT_FALSE(makeAutomatic(WeekDay::monday)->canCreateAutomaticWorkout());
+    auto plan = planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {});
+    plan->settings.targetMuscles.clear();
+    follow(plan);
+    auto cubit = makeAutomatic(WeekDay::monday);
+    EXPECT_FALSE(cubit->canCreateAutomaticWorkout());
+    awaitTask(cubit->automaticWorkoutFlow());
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(generator.automaticSplits.empty());
 }
 
 }  // namespace korvella::test::scheduled_workout_sheets_test

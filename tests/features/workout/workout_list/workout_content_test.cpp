@@ -168,4 +168,35 @@ TEST_F(Content, TheSummaryShowsItsSessionInEitherModeWithoutTheButtonRow) {
     EXPECT_FALSE(cubit->active());
 }
 
+// The header above the list follows the list and the session: the settings
+// card while no session runs, nothing during one, and a refresh of the list
+// has it read the workout again.
+TEST_F(Content, TheHeaderFollowsTheListAndTheSession) {
+    auto w = twoExerciseWorkout();
+    ASSERT_NO_FATAL_FAILURE(showPlanWith(w));
+    auto *header = new WorkoutListHeaderCubit({});
+    content->setHeader(header);
+    EXPECT_EQ(content->header(), header);
+    EXPECT_EQ(header->state().workout, w);
+    EXPECT_EQ(header->state().plan, plans->workoutPlan());
+    EXPECT_EQ(header->kind(), QStringLiteral("settings"));
+    ASSERT_NE(header->settingsCard(), nullptr);
+    const int revision = header->state().workoutRevision;
+    content->list()->refresh();
+    EXPECT_EQ(header->state().workoutRevision, revision + 1);
+
+    cubit->startWorkoutSession(w, plans->workoutPlan());
+    drain();
+    ASSERT_TRUE(cubit->active());
+    EXPECT_TRUE(header->state().sessionActive);
+    EXPECT_EQ(header->kind(), QStringLiteral("none"));
+    EXPECT_EQ(header->settingsCard(), nullptr);
+
+    // The header goes with the page's holder.
+    QPointer<WorkoutListHeaderCubit> kept(header);
+    content.reset();
+    drain();
+    EXPECT_TRUE(kept.isNull() || kept->isClosed());
+}
+
 }  // namespace korvella::test::workout_content_test

@@ -11,6 +11,7 @@
 #include "features/workout/workout_list/recording_list_navigator.h"
 #include "support/notify_checker.h"
 #include "support/view_harness.h"
+#include "utilities/components/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -339,5 +340,54 @@ Rectangle {
 INSTANTIATE_TEST_SUITE_P(Table, ListDirections,
                          ::testing::Values(DirectionCase{"LeftToRight", false}, DirectionCase{"RightToLeft", true}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A swapped-in card shimmers and shakes once, a just-added one only
+// shimmers; the marks go when the shimmer ends, so a rebuild plays nothing.
+TEST_F(ListRows, ASwappedCardShimmersAndShakesOnceAndAnAddedOneOnlyShimmers) {
+    IconFonts::ensureLoaded();
+    auto w = fiveExercises();
+    const auto &items = w->workoutItems();
+    items[0]->highlightAsSwapped = true;
+    items[1]->highlightAsNew = true;
+    follow(planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{1, {w}}}));
+    makeList(WorkoutViewMode::inactive, w);
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Rectangle {
+    required property WorkoutListCubit cubit
+    width: 390; height: 844
+    color: "#2D2D68"
+    WorkoutListView { anchors.fill: parent; cubit: parent.cubit }
+}
+)", {{"cubit", QVariant::fromValue(list.get())}}));
+    const auto card = [&](int i) -> QQuickItem * {
+        QQuickItem *wrapper = view.item(QStringLiteral("workoutRow_") + items[std::size_t(i)]->itemID);
+        return wrapper ? ViewHarness::findIn(wrapper, QStringLiteral("workoutItemRow")) : nullptr;
+    };
+    ASSERT_TRUE(view.waitUntil([&] { return card(0) && card(1) && card(2); }));
+    const auto playing = [&](int i, const char *what) { return card(i)->property(what).toBool(); };
+    EXPECT_TRUE(playing(0, "shimmering"));
+    EXPECT_TRUE(playing(0, "shaking"));
+    EXPECT_TRUE(playing(1, "shimmering"));
+    EXPECT_FALSE(playing(1, "shaking"));
+    EXPECT_FALSE(playing(2, "shimmering"));
+    QQuickItem *sweep = ViewHarness::findIn(card(1), QStringLiteral("workoutItemShimmer"));
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_TRUE(view.waitUntil([&] { return sweep->property("sweep").toDouble() > 0.4; }));
+    view.screenshot(QStringLiteral("workout_list_shimmer"));
+    // The shake ends first; the shimmer's end clears both marks.
+    ASSERT_TRUE(view.waitUntil([&] { return !playing(0, "shaking"); }));
+    EXPECT_TRUE(playing(0, "shimmering"));
+    ASSERT_TRUE(view.waitUntil([&] { return !items[0]->highlightAsSwapped && !items[1]->highlightAsNew; }));
+    EXPECT_FALSE(items[0]->highlightAsNew);
+
+    list->refresh();
+    ASSERT_TRUE(view.waitUntil([&] { return card(0) && card(1); }));
+    EXPECT_FALSE(playing(0, "shimmering"));
+    EXPECT_FALSE(playing(0, "shaking"));
+    EXPECT_FALSE(playing(1, "shimmering"));
+}
 
 }  // namespace korvella::test::workout_list_rows_test

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/event_loop.h"
+
 #include <gtest/gtest.h>
 
 namespace card_swiper_test {
@@ -389,6 +391,45 @@ Item {
     EXPECT_DOUBLE_EQ(top->x(), 0);
     ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("card1")) != nullptr; }));
     view.screenshot(QStringLiteral("card_swiper"));
+}
+
+// A tap on the top card reaches the card's own tap areas; a drag does not.
+TEST(CardSwiperView, ATapReachesTheTopCardAndADragDoesNot) {
+    korvella::test::ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Item {
+    id: frame
+    width: 360; height: 640
+    property int taps: 0
+    CardSwiper {
+        anchors.fill: parent
+        numberOfCards: 3
+        backgroundDepth: 1
+        cardDelegate: Rectangle {
+            id: card
+            property int cardIndex
+            objectName: "card" + cardIndex
+            color: "steelblue"
+            MouseArea {
+                objectName: "cardButton" + card.cardIndex
+                x: 100; y: 150; width: 160; height: 100
+                onClicked: frame.taps++
+            }
+        }
+    }
+})"));
+    auto *root = view.root();
+    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("cardButton0")) != nullptr; }));
+    QTest::mouseClick(view.window(), Qt::LeftButton, {}, QPoint(180, 200));
+    ASSERT_TRUE(view.waitUntil([&] { return root->property("taps").toInt() == 1; }));
+    // A short drag that springs back is no tap.
+    QTest::mousePress(view.window(), Qt::LeftButton, {}, QPoint(180, 200));
+    for (int i = 1; i <= 6; ++i) QTest::mouseMove(view.window(), QPoint(180 - 5 * i, 200));
+    QTest::mouseRelease(view.window(), Qt::LeftButton, {}, QPoint(150, 200));
+    korvella::test::drainEventLoop();
+    EXPECT_EQ(root->property("taps").toInt(), 1);
 }
 
 }  // namespace card_swiper_test

@@ -1,8 +1,10 @@
 #pragma once
 
-// The add-workout sheet: an automatic workout made by the coach, or an empty
-// custom workout, each on a weekday asked through the weekday chooser. The
-// coach's row is offered only while the coach can take the request.
+// The add-workout sheet: an automatic workout or an empty custom workout,
+// each on a weekday asked through the weekday chooser. The automatic one is
+// made by the registered generator for the plan's target muscle groups, with
+// the plan's goal, level, equipment profile and time per workout; it is
+// offered while the plan names target muscles.
 
 #include "app/models/enums.h"
 
@@ -18,6 +20,7 @@
 namespace korvella {
 
 class Haptics;
+class UserEquipmentProfileServiceProtocol;
 class WorkoutPlanServiceProtocol;
 
 class AddWorkoutOptionsCubit : public QObject {
@@ -32,6 +35,7 @@ public:
         Haptics *haptics = nullptr;
         // Opens the weekday chooser; none when it closed without a choice.
         std::function<QCoro::Task<std::optional<WeekDay>>()> chooseDay;
+        UserEquipmentProfileServiceProtocol *profiles = nullptr;   // the plan's profile; none when null
         std::function<void()> closeSheet;
         // Whether the sheet is still on screen.
         std::function<bool()> isShown;
@@ -39,8 +43,7 @@ public:
 
     explicit AddWorkoutOptionsCubit(Services services, QObject *parent = nullptr);
 
-    // The coach's guided workout is not reachable from here yet.
-    bool canCreateAutomaticWorkout() const { return false; }
+    bool canCreateAutomaticWorkout() const;
 
     // An empty workout at the end of `day` of the plan's current week, then
     // a medium impact. Without a plan the store changes nothing.
@@ -48,6 +51,11 @@ public:
     // The custom row: asks the day, creates, closes the sheet.
     Q_INVOKABLE void chooseCustomWorkout();
     QCoro::Task<void> customWorkoutFlow();
+    // The automatic row: asks the day, has the generator make the workout
+    // there, then a medium impact and the sheet closes. No day or a closed
+    // sheet makes nothing.
+    Q_INVOKABLE void chooseAutomaticWorkout();
+    QCoro::Task<void> automaticWorkoutFlow();
 
 private:
     Services services_;

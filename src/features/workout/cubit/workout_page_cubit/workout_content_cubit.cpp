@@ -69,6 +69,7 @@ void WorkoutContentCubit::follow() {
             auto next = state();
             next.sessionActive = sources_.session->active() != nullptr;
             emit(next);
+            feedHeader();
         }));
     }
     if (sources_.train) {
@@ -129,11 +130,44 @@ void WorkoutContentCubit::rebuildList() {
                                  s.workoutSessionItem, !s.summaryLayout && s.isTemporaryWorkout, sources, this);
     listWorkoutId_ = key;
     listModeBuilt_ = mode;
+    disconnect(listSubscription_);
+    listSubscription_ = list_->listen(this, [this](const WorkoutListState &) { feedHeader(); });
+    headerLoadCount_ = -1;
     Q_EMIT listChanged();
     if (old) {
         old->close();
         old->deleteLater();
     }
+    feedHeader();
+}
+
+void WorkoutContentCubit::setHeader(WorkoutListHeaderCubit *header) {
+    if (header_ == header || isClosed()) return;
+    if (header_) {
+        header_->close();
+        header_->deleteLater();
+    }
+    header_ = header;
+    if (header_) header_->setParent(this);
+    headerLoadCount_ = -1;
+    Q_EMIT headerChanged();
+    feedHeader();
+}
+
+// The header follows the list: its mode, workout, plan and session, and
+// whether a session runs; a refresh of the list (the workout changed in
+// place) has it read the workout again.
+void WorkoutContentCubit::feedHeader() {
+    if (isClosed() || !header_ || !list_) return;
+    const WorkoutListState &l = list_->state();
+    header_->show(WorkoutListHeaderState{.mode = l.workoutViewMode,
+                                         .workout = l.workout,
+                                         .plan = l.workoutPlan,
+                                         .session = l.workoutSessionItem,
+                                         .isTemporaryWorkout = l.isTemporaryWorkout,
+                                         .sessionActive = state().sessionActive});
+    if (headerLoadCount_ >= 0 && l.forceLoadCount != headerLoadCount_) header_->workoutChanged();
+    headerLoadCount_ = l.forceLoadCount;
 }
 
 bool WorkoutContentCubit::canOpenBank() const {
@@ -157,7 +191,9 @@ void WorkoutContentCubit::editWorkout() {
 void WorkoutContentCubit::onClose() {
     for (const auto &subscription : subscriptions_) disconnect(subscription);
     subscriptions_.clear();
+    disconnect(listSubscription_);
     if (list_) list_->close();
+    if (header_) header_->close();
 }
 
 }  // namespace korvella

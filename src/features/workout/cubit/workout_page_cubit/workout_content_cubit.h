@@ -9,6 +9,7 @@
 
 #include "app/models/domain_enums.h"
 #include "core/cubit.h"
+#include "features/workout/cubit/workout_header/workout_list_header_cubit.h"
 #include "features/workout/cubit/workout_list_cubit.h"
 #include "features/workout/cubit/workout_list_row_parts.h"
 
@@ -54,6 +55,8 @@ class WorkoutContentCubit : public Cubit<WorkoutContentState> {
     KORVELLA_STATE_PROPERTY(bool, canEdit, s.workout && editAvailable_)
     Q_PROPERTY(bool canOpenBank READ canOpenBank CONSTANT)
     Q_PROPERTY(korvella::WorkoutListCubit *list READ list NOTIFY listChanged)
+    // What stands above the list's first item; null: nothing does.
+    Q_PROPERTY(korvella::WorkoutListHeaderCubit *header READ header NOTIFY headerChanged)
 
 public:
     struct Sources {
@@ -77,6 +80,10 @@ public:
     void setSummary(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutSessionItem> session, bool isEditMode);
 
     WorkoutListCubit *list() const { return list_; }
+    WorkoutListHeaderCubit *header() const { return header_; }
+    // The header shown above the list, fed from the list's and the session's
+    // states from now on; the holder takes it over.
+    void setHeader(WorkoutListHeaderCubit *header);
     bool canOpenBank() const;
 
     // Starts a session with the shown workout and plan; nothing while one
@@ -87,6 +94,7 @@ public:
 
 Q_SIGNALS:
     void listChanged();
+    void headerChanged();
 
 protected:
     void onClose() override;
@@ -96,12 +104,16 @@ private:
     void follow();
     void onPageState();
     void rebuildList();
+    void feedHeader();
     WorkoutViewMode listMode() const;
 
     Sources sources_;
     WorkoutViewMode tabMode_;
     bool editAvailable_ = false;
     WorkoutListCubit *list_ = nullptr;
+    WorkoutListHeaderCubit *header_ = nullptr;
+    QMetaObject::Connection listSubscription_;
+    int headerLoadCount_ = -1;
     QString listWorkoutId_;
     WorkoutViewMode listModeBuilt_ = WorkoutViewMode::inactive;
     std::vector<QMetaObject::Connection> subscriptions_;

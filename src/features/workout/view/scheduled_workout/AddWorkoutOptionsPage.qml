@@ -1,9 +1,9 @@
 import QtQuick
 import Korvella
 
-// The add-workout sheet: an automatic workout by the coach (shown disabled
-// while the coach cannot take it) or an empty custom workout, each on a
-// weekday chosen next.
+// The add-workout sheet: an automatic workout for the plan's target muscles
+// (shown disabled while the plan names none) or an empty custom workout, each
+// on a weekday chosen next.
 Item {
     id: root
     objectName: "addWorkoutOptionsPage"
@@ -20,6 +20,7 @@ Item {
         title: Translations.current.text("create_automatic_workout")
         subtitle: Translations.current.text("create_automatic_workout_description")
         disabled: !root.cubit.canCreateAutomaticWorkout
+        onPressed: root.cubit.chooseAutomaticWorkout()
     }
     ActionSheetOption {
         id: custom

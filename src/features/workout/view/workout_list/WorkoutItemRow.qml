@@ -12,6 +12,9 @@ Item {
     required property WorkoutItemRowContent row
     property bool longPressLifts: false
     readonly property bool lifted: card.lifted
+    // The one highlight of a just-added or just-swapped card is playing.
+    readonly property bool shimmering: shimmer.running
+    readonly property bool shaking: shake.running
     // The card's centre, in the row's coordinates, where it was let go.
     signal dropped(real centerY)
 
@@ -57,6 +60,12 @@ Item {
         z: card.lifted ? 10 : 0
         scale: card.lifted ? 1.02 : 1
         Behavior on scale { NumberAnimation { duration: 200 } }
+        // A swapped-in card shakes: 5 each way for half a second.
+        transform: ShakeAnimation {
+            id: shake
+            distance: 5
+            duration: 500
+        }
 
         MouseArea {
             id: cardArea
@@ -133,5 +142,21 @@ Item {
                 onCanceled: root.release()
             }
         }
+
+        ShimmerSweep {
+            id: shimmer
+            objectName: "workoutItemShimmer"
+            anchors.fill: parent
+            cornerRadius: 20
+            duration: 1000
+            onFinished: root.row.finishHighlight()
+        }
+    }
+
+    Component.onCompleted: {
+        if (root.row.highlightAsNew || root.row.highlightAsSwapped)
+            shimmer.start()
+        if (root.row.highlightAsSwapped)
+            shake.start()
     }
 }

@@ -10,6 +10,9 @@ Item {
     required property WorkoutListCubit cubit
     // The space above the content that the screen's top edge takes.
     property real topInset: 0
+    // The header above the first card (the settings card or the session
+    // summary header); none: only its space.
+    property WorkoutListHeaderCubit header: null
 
     EmptyWorkoutState {
         anchors.fill: parent
@@ -29,10 +32,18 @@ Item {
         // The header reads this file's ids, which this qmllint cannot follow into a component.
         // qmllint disable unqualified
         headerView: Item {
-            objectName: "workoutListHeader"
+            objectName: "workoutListHeaderSpace"
             x: root.cubit.headerOffset
             width: root.width
-            height: root.cubit.headerClearsTopBar ? root.topInset + 127 : 0
+            readonly property real topMargin: root.cubit.headerClearsTopBar ? root.topInset + 127 : 0
+            height: topMargin + (headerLoader.item ? (headerLoader.item as Item).implicitHeight : 0)
+            Loader {
+                id: headerLoader
+                y: parent.topMargin
+                width: parent.width
+                active: !!root.header
+                sourceComponent: WorkoutListHeader { header: root.header }
+            }
         }
         // qmllint enable unqualified
     }

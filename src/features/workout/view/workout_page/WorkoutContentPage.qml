@@ -42,6 +42,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         cubit: root.content.list
+        header: root.content.header
         topInset: root.topInset
     }
 
