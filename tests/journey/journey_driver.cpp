@@ -11,6 +11,7 @@
 #include "support/screenshot_dir.h"
 
 #include <QClipboard>
+#include <QDebug>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDeadlineTimer>
@@ -167,6 +168,7 @@ bool JourneyDriver::waitShown(const QString &name, int ms) const {
 void JourneyDriver::clickAt(QPointF windowPos) {
     QQuickWindow *w = window();
     if (!w) return;
+    if (qEnvironmentVariableIsSet("JOURNEY_DEBUG")) qWarning() << "JOURNEY click at" << windowPos;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, windowPos.toPoint());
     QCoreApplication::processEvents();
 }

@@ -325,7 +325,8 @@ TEST(Journeys, DISABLED_BChildLogsTwoSetsThenWaitsToBeKilled) {
 
 // Journey B, a kill in the middle: the app in a child process logs two sets
 // and is killed with SIGKILL; the app started again on the same folder shows
-// the running workout with both sets and its clock counting from the start.
+// the running workout with both sets and its clock counting from the start,
+// and finishing it stores one session, not two.
 TEST(Journeys, BAKillInTheMiddleLosesNoLoggedSet) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -369,9 +370,10 @@ TEST(Journeys, BAKillInTheMiddleLosesNoLoggedSet) {
         return secondsIn(driver.textOf(QStringLiteral("workoutPillText"))) >= clockBefore;
     }),
                  "the workout's clock runs on");
-    driver.shot(QStringLiteral("after-kill"));
-    ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
+    // The recovered workout brings its page up by itself.
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("trainPage")), "the workout's page");
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "the workout runs");
+    driver.shot(QStringLiteral("after-kill"));
     const auto rowShows = [&](int row, const QString &weight) {
         return driver.waitUntil([&] {
             return driver.textOf(QStringLiteral("workoutItemCard/setSummaryRow%1/setSummaryValueText").arg(row))
@@ -381,6 +383,20 @@ TEST(Journeys, BAKillInTheMiddleLosesNoLoggedSet) {
     JOURNEY_STEP(driver, rowShows(0, QStringLiteral("41")) && rowShows(1, QStringLiteral("42")),
                  "both logged sets kept");
     driver.shot(QStringLiteral("sets-kept"));
+
+    // Finished: history holds this one session, not two.
+    ASSERT_NO_FATAL_FAILURE(finishWorkout(driver));
+    ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));
+    const QPointF listMiddle(driver.window()->width() / 2.0, driver.window()->height() * 0.7);
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        if (driver.isShown(QStringLiteral("recentWorkoutCard/cardExerciseLine"))) return true;
+        driver.drag(listMiddle, listMiddle - QPointF(0, 200));
+        return driver.waitUntil([&] { return driver.isShown(QStringLiteral("recentWorkoutCard/cardExerciseLine")); }, 1500);
+    }, 20000),
+                 "history lists the session");
+    driver.waitStill(QStringLiteral("recentWorkoutCard"));  // the list at rest, every card it has drawn
+    EXPECT_EQ(driver.countShown(QStringLiteral("recentWorkoutCard")), 1) << driver.failure("one session").toStdString();
+    driver.shot(QStringLiteral("one-session"));
 }
 
 }  // namespace korvella::test::journey_test
