@@ -3,7 +3,21 @@
 // picture in build/ci/screenshots/journey/, in order.
 
 #include "journey/journey_driver.h"
+#include "core/blocking_wait.h"
+#include "di/service_locator.h"
 #include "l10n/translations.h"
+#include "app/models/workout_plan/exercise_log_service_protocol.h"
+#include "app/models/workout_plan/exercise_service_protocol.h"
+#include "platform/device/shared_prefs.h"
+#include "utilities/services/analytics/analytics_service_protocol.h"
+#include "utilities/services/auth/sign_out_service.h"
+#include "utilities/services/database/data_service.h"
+#include "utilities/services/feedback/feedback_service_protocol.h"
+#include "utilities/services/notifications/notification_service_protocol.h"
+#include "utilities/services/nutrition/nutrition_service_protocol.h"
+#include "utilities/services/user/user_service.h"
+#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -397,6 +412,102 @@ TEST(Journeys, BAKillInTheMiddleLosesNoLoggedSet) {
     driver.waitStill(QStringLiteral("recentWorkoutCard"));  // the list at rest, every card it has drawn
     EXPECT_EQ(driver.countShown(QStringLiteral("recentWorkoutCard")), 1) << driver.failure("one session").toStdString();
     driver.shot(QStringLiteral("one-session"));
+}
+
+namespace {
+
+// From the first screen of a signed-out app (the tracking question, if it
+// comes, answered "Ask App Not to Track") through the landing page's
+// "Already have an account?" and the sign-in sheet to home.
+void signIn(JourneyDriver &driver) {
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.isShown(QStringLiteral("permissionPromptDenyButton")) ||
+               driver.isShown(QStringLiteral("landingAlreadyHaveAnAccountArea"));
+    }),
+                 "first screen");
+    if (driver.isShown(QStringLiteral("permissionPromptDenyButton"))) {
+        ASSERT_TRUE(driver.click(QStringLiteral("permissionPromptDenyButton")));
+    }
+    ASSERT_TRUE(driver.click(QStringLiteral("landingAlreadyHaveAnAccountArea")));
+    const QString login = QStringLiteral("authentication_screen_login_button");
+    JOURNEY_STEP(driver, driver.waitShown(login), "sign-in sheet");
+    ASSERT_TRUE(driver.click(QStringLiteral("authentication_screen_email_field")));
+    driver.typeText(kEmail);
+    ASSERT_TRUE(driver.click(QStringLiteral("authentication_screen_password_field")));
+    driver.typeText(kPassword);
+    ASSERT_TRUE(driver.click(login));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after login");
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(login); }), "sign-in sheet closed");
+}
+
+// The history tab of the train hub, scrolled until `count` sessions are in
+// view; the first card must be the lunge workout logged in the journey.
+void expectHistory(JourneyDriver &driver, int count) {
+    ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("recentWorkoutCard"), 30000), "history lists a session");
+    const QPointF listMiddle(driver.window()->width() / 2.0, driver.window()->height() * 0.7);
+    const auto scrollUntil = [&](const std::function<bool()> &seen) {
+        return driver.waitUntil([&] {
+            if (seen()) return true;
+            driver.drag(listMiddle, listMiddle - QPointF(0, 200));
+            return driver.waitUntil(seen, 1500);
+        }, 20000);
+    };
+    JOURNEY_STEP(driver, scrollUntil([&] {
+        return driver.textOf(QStringLiteral("recentWorkoutCard/cardExerciseLine")).contains(QStringLiteral("Lunge"));
+    }),
+                 "the journey's session first");
+    JOURNEY_STEP(driver, scrollUntil([&] { return driver.countShown(QStringLiteral("recentWorkoutCard")) >= count; }),
+                 "history lists every session");
+}
+
+}  // namespace
+
+// Journey C, sign-out: a returning user signs in, logs a set and finishes
+// the workout, signs out (through the app-wide sign-out the settings page's
+// button will call: that page is still to come), and after the app is
+// opened again signs in once more: the history is as it was, the new
+// session first.
+TEST(Journeys, CSigningOutAndInAgainKeepsTheHistory) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("C"));
+    QString error;
+    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--sessions"),
+                             QStringLiteral("1"), QStringLiteral("--account"), kEmail, QStringLiteral("--password"),
+                             kPassword, QStringLiteral("--random-seed"), QStringLiteral("1")},
+                            &error))
+        << error.toStdString();
+    ASSERT_TRUE(driver.start()) << "the app did not start";
+    ASSERT_NO_FATAL_FAILURE(signIn(driver));
+    ASSERT_NO_FATAL_FAILURE(startTodaysWorkout(driver));
+    ASSERT_NO_FATAL_FAILURE(logSet(driver, 1, /*shortenRest=*/false));
+    ASSERT_TRUE(driver.click(QStringLiteral("defaultLeftButton")));
+    ASSERT_NO_FATAL_FAILURE(finishWorkout(driver));
+    ASSERT_NO_FATAL_FAILURE(expectHistory(driver, 2));
+    driver.shot(QStringLiteral("history-before-sign-out"));
+
+    // The app-wide sign-out (it first retries what it still owes the cloud
+    // store and refuses to lose anything), then the app closed and opened
+    // again: the landing page, and "Already have an account?" once more.
+    di::ServiceLocator &locator = di::ServiceLocator::instance();
+    ASSERT_NO_THROW(blockingWait(
+        performSignOutAndReset(
+            SignOutServices{*locator.get<UserService>(), *locator.get<FeedbackServiceProtocol>(),
+                            *locator.get<WorkoutPlanServiceProtocol>(),
+                            *locator.get<UserEquipmentProfileServiceProtocol>(),
+                            *locator.get<NutritionServiceProtocol>(), *locator.get<ExerciseLogServiceProtocol>(),
+                            *locator.get<NotificationServiceProtocol>(), *locator.get<AnalyticsServiceProtocol>(),
+                            *locator.get<ExerciseServiceProtocol>()},
+            *locator.get<DataService>(), *locator.get<SharedPrefs>()),
+        std::chrono::seconds(60)));
+    driver.stop();
+    ASSERT_TRUE(driver.start()) << "the app did not start after the sign-out";
+    ASSERT_NO_FATAL_FAILURE(signIn(driver));
+    ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("trainPage")), "train hub");
+    ASSERT_NO_FATAL_FAILURE(expectHistory(driver, 2));
+    driver.shot(QStringLiteral("history-after-sign-in"));
 }
 
 }  // namespace korvella::test::journey_test
