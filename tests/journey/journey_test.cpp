@@ -258,6 +258,19 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     ASSERT_TRUE(driver.click(QStringLiteral("workoutItemTapArea")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("setEntryPage")), "set entry page");
     driver.shot(QStringLiteral("set-entry"));
+    // Bad input on the workout keyboard first: a second decimal separator
+    // is refused, a pasted 10,000-digit text types nothing, and the keys of a
+    // weight past 9,999 are refused; a new tap on the field starts it over.
+    ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea")));
+    JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("4.5.")), "a second separator typed");
+    EXPECT_EQ(driver.textOf(QStringLiteral("topCard/setFieldValue")), QStringLiteral("4.5"));
+    driver.paste(QString(10000, QLatin1Char('7')));
+    EXPECT_EQ(driver.textOf(QStringLiteral("topCard/setFieldValue")), QStringLiteral("4.5")) << "a paste is not typing";
+    ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea")));
+    JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("999999999999")), "a huge weight typed");
+    EXPECT_EQ(driver.textOf(QStringLiteral("topCard/setFieldValue")), QStringLiteral("9999"))
+        << "the keys past the field's size are refused";
+    driver.shot(QStringLiteral("bad-weight"));
     for (int set = 1; set <= 3; ++set) ASSERT_NO_FATAL_FAILURE(logSet(driver, set, /*shortenRest=*/set == 1));
     driver.shot(QStringLiteral("three-sets-logged"));
 

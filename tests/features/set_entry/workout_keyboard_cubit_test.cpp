@@ -44,6 +44,9 @@ const TypingCase kTyping[] = {
     {"BackspaceDeletesTheSelection", "en_US", u"80", kAll, {Key::backspace}, u"", 0},
     {"BackspaceOnEmptyDoesNothing", "en_US", u"", kEnd, {Key::backspace, Key::backspace}, u"", 0},
     {"TypingAfterBackspace", "en_US", u"80", kEnd, {Key::backspace, Key::two}, u"82", 2},
+    {"AFifthWholeDigitIsRefused", "en_US", u"9999", kEnd, {Key::nine, Key::nine}, u"9999", 4},
+    {"ADigitInsideAFullWholePartIsRefused", "en_US", u"9999", 2, {Key::one}, u"9999", 2},
+    {"DecimalsAfterAFullWholePartStillType", "en_US", u"9999", kEnd, {Key::decimal, Key::five}, u"9999.5", 6},
 };
 
 class KeyboardTyping : public KeyboardTest, public ::testing::WithParamInterface<TypingCase> {};
@@ -75,6 +78,18 @@ TEST_F(KeyboardTest, DigitsAreWrittenByTheDeviceLocale) {
     keyboard->keyPressed(Key::seven);
     EXPECT_EQ(field->text(), integerNumberFormatter().format(7ll));
     EXPECT_EQ(keyboard->numberPad()[6].toMap().value(QStringLiteral("label")).toString(), field->text());
+}
+
+// Each field holds a whole part of its own size: steps go to 999,999,
+// distances to 99,999, weights and counts to 9,999.
+TEST_F(KeyboardTest, TheWholePartStopsAtTheFieldsSize) {
+    auto set = makeExercise(1)->workingSets()[0];
+    for (const auto &[type, digits] : {std::pair{SetFieldType::steps, 6}, std::pair{SetFieldType::long_distance, 5},
+                                       std::pair{SetFieldType::weight, 4}}) {
+        open(set, type, Entry::decimal, QString());
+        for (int i = 0; i < 9; ++i) keyboard->keyPressed(Key::eight);
+        EXPECT_EQ(field->text(), QString(digits, QLatin1Char('8'))) << toString(type);
+    }
 }
 
 TEST_F(KeyboardTest, KeysWithoutABoundFieldDoNothing) {

@@ -113,6 +113,25 @@ void WorkoutKeyboardCubit::keyPressed(KeyboardKey key) {
     }
 }
 
+int WorkoutKeyboardCubit::maxWholeDigits(std::optional<SetFieldType> type) {
+    if (!type) return 6;
+    switch (*type) {
+    case SetFieldType::weight:
+    case SetFieldType::added_weight:
+    case SetFieldType::reps:
+    case SetFieldType::floors:
+    case SetFieldType::laps:
+    case SetFieldType::elevation:
+    case SetFieldType::resistance:
+    case SetFieldType::incline:
+        return 4;  // up to 9,999
+    case SetFieldType::steps:
+        return 6;  // up to 999,999
+    default:
+        return 5;  // distances: up to 99,999
+    }
+}
+
 void WorkoutKeyboardCubit::insertText(const QString &s) {
     TextFieldController *field = textField_.data();
     if (!field) return;
@@ -127,6 +146,12 @@ void WorkoutKeyboardCubit::insertText(const QString &s) {
     end = std::clamp(end, start, length);
     QString next = text;
     next.replace(start, end - start, s);
+    // A key that would take the whole part past what the field can hold is
+    // refused, so no set is logged with a weight or a count no one lifts.
+    const QString decimal = getDecimalSeparator();
+    const qsizetype point = next.indexOf(decimal);
+    const qsizetype wholeDigits = point < 0 ? next.size() : point;
+    if (wholeDigits > maxWholeDigits(state().setFieldType)) return;
     const int caret = start + int(s.size());
     field->setValue({next, caret, caret});
 }

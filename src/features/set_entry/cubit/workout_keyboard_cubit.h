@@ -133,6 +133,8 @@ private:
     static QString setIdentity(const WorkoutKeyboardState &s);
     static QVariantList padOf(const WorkoutKeyboardState &s);
 
+    // The most digits the whole part of a field's value may have.
+    static int maxWholeDigits(std::optional<SetFieldType> type);
     void insertText(const QString &s);
     void backspace();
     void stepAction(bool up);
