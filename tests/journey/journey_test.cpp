@@ -493,11 +493,29 @@ TEST(Journeys, CSigningOutAndInAgainKeepsTheHistory) {
         << error.toStdString();
     ASSERT_TRUE(driver.start()) << "the app did not start";
     ASSERT_NO_FATAL_FAILURE(signIn(driver));
-    ASSERT_NO_FATAL_FAILURE(startTodaysWorkout(driver));
+    // A workout stopped before any set is logged ends without a session (the
+    // history below holds only the seeded one and the logged one).
+    ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
+    ASSERT_TRUE(driver.click(QStringLiteral("startWorkoutButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "session started");
+    ASSERT_TRUE(driver.click(QStringLiteral("stopWorkoutSessionButton")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("stopWorkoutSessionButton")); }),
+                 "an empty session stopped");
+    driver.shot(QStringLiteral("empty-session-stopped"));
+    ASSERT_TRUE(driver.click(QStringLiteral("startWorkoutButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "session started again");
+    ASSERT_TRUE(driver.click(QStringLiteral("workoutItemTapArea")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("setEntryPage")), "set entry page");
     ASSERT_NO_FATAL_FAILURE(logSet(driver, 1, /*shortenRest=*/false));
     ASSERT_TRUE(driver.click(QStringLiteral("defaultLeftButton")));
     ASSERT_NO_FATAL_FAILURE(finishWorkout(driver));
     ASSERT_NO_FATAL_FAILURE(expectHistory(driver, 2));
+    // At the end of the list: the seeded session and the logged one, and no
+    // third for the stopped one.
+    const QPointF listMiddle(driver.window()->width() / 2.0, driver.window()->height() * 0.7);
+    for (int i = 0; i < 2; ++i) driver.drag(listMiddle, listMiddle - QPointF(0, 400));
+    driver.waitStill(QStringLiteral("recentWorkoutCard"));
+    EXPECT_EQ(driver.countShown(QStringLiteral("recentWorkoutCard")), 2);
     driver.shot(QStringLiteral("history-before-sign-out"));
 
     // The app-wide sign-out (it first retries what it still owes the cloud
