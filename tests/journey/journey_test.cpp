@@ -145,6 +145,79 @@ void finishWorkout(JourneyDriver &driver) {
     driver.shot(QStringLiteral("workout-finished"));
 }
 
+constexpr char kChildDataVariable[] = "KORVELLA_JOURNEY_DATA";
+constexpr char kLoggedLine[] = "JOURNEY-B-LOGGED";
+
+// From home to the first exercise's set entry page of a started workout.
+void startTodaysWorkout(JourneyDriver &driver) {
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
+    ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("startWorkoutButton")), "today's workout");
+    ASSERT_TRUE(driver.click(QStringLiteral("startWorkoutButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "session started");
+    ASSERT_TRUE(driver.click(QStringLiteral("workoutItemTapArea")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("setEntryPage")), "set entry page");
+    driver.shot(QStringLiteral("set-entry"));
+}
+
+// From the first screen of a signed-out app (the tracking question, if it
+// comes, answered "Ask App Not to Track") through the landing page's
+// "Already have an account?" and the sign-in sheet to home.
+void signIn(JourneyDriver &driver) {
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.isShown(QStringLiteral("permissionPromptDenyButton")) ||
+               driver.isShown(QStringLiteral("landingAlreadyHaveAnAccountArea"));
+    }),
+                 "first screen");
+    if (driver.isShown(QStringLiteral("permissionPromptDenyButton"))) {
+        ASSERT_TRUE(driver.click(QStringLiteral("permissionPromptDenyButton")));
+    }
+    ASSERT_TRUE(driver.click(QStringLiteral("landingAlreadyHaveAnAccountArea")));
+    const QString login = QStringLiteral("authentication_screen_login_button");
+    JOURNEY_STEP(driver, driver.waitShown(login), "sign-in sheet");
+    ASSERT_TRUE(driver.click(QStringLiteral("authentication_screen_email_field")));
+    driver.typeText(kEmail);
+    ASSERT_TRUE(driver.click(QStringLiteral("authentication_screen_password_field")));
+    driver.typeText(kPassword);
+    ASSERT_TRUE(driver.click(login));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after login");
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(login); }), "sign-in sheet closed");
+}
+
+// The history tab of the train hub, scrolled until `count` sessions are in
+// view; the first card must be the lunge workout logged in the journey.
+void expectHistory(JourneyDriver &driver, int count) {
+    ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("recentWorkoutCard"), 30000), "history lists a session");
+    const QPointF listMiddle(driver.window()->width() / 2.0, driver.window()->height() * 0.7);
+    const auto scrollUntil = [&](const std::function<bool()> &seen) {
+        return driver.waitUntil([&] {
+            if (seen()) return true;
+            driver.drag(listMiddle, listMiddle - QPointF(0, 200));
+            return driver.waitUntil(seen, 1500);
+        }, 20000);
+    };
+    JOURNEY_STEP(driver, scrollUntil([&] {
+        return driver.textOf(QStringLiteral("recentWorkoutCard/cardExerciseLine")).contains(QStringLiteral("Lunge"));
+    }),
+                 "the journey's session first");
+    JOURNEY_STEP(driver, scrollUntil([&] { return driver.countShown(QStringLiteral("recentWorkoutCard")) >= count; }),
+                 "history lists every session");
+}
+
+// The account of a returning user as another device left it: a plan made
+// from the generator's seed 1 with today as a training day and `sessions`
+// past sessions, all in the cloud store only.
+void seedReturningUser(JourneyDriver &driver, int sessions) {
+    QString error;
+    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--sessions"),
+                             QString::number(sessions), QStringLiteral("--account"), kEmail,
+                             QStringLiteral("--password"), kPassword, QStringLiteral("--random-seed"),
+                             QStringLiteral("1")},
+                            &error))
+        << error.toStdString();
+}
+
 }  // namespace
 
 // A returning user, whose account, plan and past sessions another device
@@ -155,12 +228,7 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("A"));
-    QString error;
-    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--sessions"),
-                             QString::number(kSeededSessions), QStringLiteral("--account"), kEmail,
-                             QStringLiteral("--password"), kPassword, QStringLiteral("--random-seed"), QStringLiteral("1")},
-                            &error))
-        << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(seedReturningUser(driver, kSeededSessions));
     ASSERT_TRUE(driver.start()) << "the app did not start";
 
     // The tracking question, when the device has not answered it yet (the
@@ -280,28 +348,8 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     ASSERT_NO_FATAL_FAILURE(finishWorkout(driver));
 
     // The history tab lists the new session first (the lunge and its sets)
-    // above the two the other device stored; the list goes on below the
-    // window's edge, and drags upwards bring them into view.
-    ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("recentWorkoutCard"), 30000), "history lists a session");
-    driver.shot(QStringLiteral("history"));
-    const QPointF listMiddle(driver.window()->width() / 2.0, driver.window()->height() * 0.7);
-    const auto scrollUntil = [&](const std::function<bool()> &seen) {
-        return driver.waitUntil([&] {
-            if (seen()) return true;
-            driver.drag(listMiddle, listMiddle - QPointF(0, 200));
-            return driver.waitUntil(seen, 1500);
-        }, 20000);
-    };
-    JOURNEY_STEP(driver, scrollUntil([&] {
-        return driver.textOf(QStringLiteral("recentWorkoutCard/cardExerciseLine")).contains(QStringLiteral("Lunge"));
-    }),
-                 "the new session first");
-    driver.shot(QStringLiteral("history-new-session"));
-    JOURNEY_STEP(driver, scrollUntil([&] {
-        return driver.countShown(QStringLiteral("recentWorkoutCard")) >= kSeededSessions + 1;
-    }),
-                 "history lists every stored session");
+    // above the two the other device stored.
+    ASSERT_NO_FATAL_FAILURE(expectHistory(driver, kSeededSessions + 1));
     EXPECT_FALSE(driver.textOf(QStringLiteral("cardWorkoutName")).isEmpty());
     driver.shot(QStringLiteral("history-scrolled"));
 
@@ -314,25 +362,6 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     EXPECT_FALSE(driver.isShown(QStringLiteral("landingPage")));
     driver.shot(QStringLiteral("home-after-restart"));
 }
-
-namespace {
-
-constexpr char kChildDataVariable[] = "KORVELLA_JOURNEY_DATA";
-constexpr char kLoggedLine[] = "JOURNEY-B-LOGGED";
-
-// From home to the first exercise's set entry page of a started workout.
-void startTodaysWorkout(JourneyDriver &driver) {
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
-    ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("startWorkoutButton")), "today's workout");
-    ASSERT_TRUE(driver.click(QStringLiteral("startWorkoutButton")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "session started");
-    ASSERT_TRUE(driver.click(QStringLiteral("workoutItemTapArea")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("setEntryPage")), "set entry page");
-    driver.shot(QStringLiteral("set-entry"));
-}
-
-}  // namespace
 
 // The first half of journey B, run by journey B in a child process (never
 // on its own): the app on the folder the parent names, a workout started,
@@ -427,55 +456,6 @@ TEST(Journeys, BAKillInTheMiddleLosesNoLoggedSet) {
     driver.shot(QStringLiteral("one-session"));
 }
 
-namespace {
-
-// From the first screen of a signed-out app (the tracking question, if it
-// comes, answered "Ask App Not to Track") through the landing page's
-// "Already have an account?" and the sign-in sheet to home.
-void signIn(JourneyDriver &driver) {
-    JOURNEY_STEP(driver, driver.waitUntil([&] {
-        return driver.isShown(QStringLiteral("permissionPromptDenyButton")) ||
-               driver.isShown(QStringLiteral("landingAlreadyHaveAnAccountArea"));
-    }),
-                 "first screen");
-    if (driver.isShown(QStringLiteral("permissionPromptDenyButton"))) {
-        ASSERT_TRUE(driver.click(QStringLiteral("permissionPromptDenyButton")));
-    }
-    ASSERT_TRUE(driver.click(QStringLiteral("landingAlreadyHaveAnAccountArea")));
-    const QString login = QStringLiteral("authentication_screen_login_button");
-    JOURNEY_STEP(driver, driver.waitShown(login), "sign-in sheet");
-    ASSERT_TRUE(driver.click(QStringLiteral("authentication_screen_email_field")));
-    driver.typeText(kEmail);
-    ASSERT_TRUE(driver.click(QStringLiteral("authentication_screen_password_field")));
-    driver.typeText(kPassword);
-    ASSERT_TRUE(driver.click(login));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after login");
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(login); }), "sign-in sheet closed");
-}
-
-// The history tab of the train hub, scrolled until `count` sessions are in
-// view; the first card must be the lunge workout logged in the journey.
-void expectHistory(JourneyDriver &driver, int count) {
-    ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("recentWorkoutCard"), 30000), "history lists a session");
-    const QPointF listMiddle(driver.window()->width() / 2.0, driver.window()->height() * 0.7);
-    const auto scrollUntil = [&](const std::function<bool()> &seen) {
-        return driver.waitUntil([&] {
-            if (seen()) return true;
-            driver.drag(listMiddle, listMiddle - QPointF(0, 200));
-            return driver.waitUntil(seen, 1500);
-        }, 20000);
-    };
-    JOURNEY_STEP(driver, scrollUntil([&] {
-        return driver.textOf(QStringLiteral("recentWorkoutCard/cardExerciseLine")).contains(QStringLiteral("Lunge"));
-    }),
-                 "the journey's session first");
-    JOURNEY_STEP(driver, scrollUntil([&] { return driver.countShown(QStringLiteral("recentWorkoutCard")) >= count; }),
-                 "history lists every session");
-}
-
-}  // namespace
-
 // Journey C, sign-out: a returning user signs in, logs a set and finishes
 // the workout, signs out (through the app-wide sign-out the settings page's
 // button will call: that page is still to come), and after the app is
@@ -485,12 +465,7 @@ TEST(Journeys, CSigningOutAndInAgainKeepsTheHistory) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("C"));
-    QString error;
-    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--sessions"),
-                             QStringLiteral("1"), QStringLiteral("--account"), kEmail, QStringLiteral("--password"),
-                             kPassword, QStringLiteral("--random-seed"), QStringLiteral("1")},
-                            &error))
-        << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(seedReturningUser(driver, 1));
     ASSERT_TRUE(driver.start()) << "the app did not start";
     ASSERT_NO_FATAL_FAILURE(signIn(driver));
     // A workout stopped before any set is logged ends without a session (the
