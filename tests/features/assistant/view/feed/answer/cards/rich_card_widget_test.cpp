@@ -1,3 +1,5 @@
+#include "app/catalogue_record_texts.h"
+#include "app/models/record_texts.h"
 #include "core/json_parse.h"
 #include "features/assistant/domain/tools/rich_card_data/nutrition_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/summary_card_data.h"
@@ -36,7 +38,11 @@ Rectangle {
 
 class RichCardView : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(IconFonts::ensureLoaded()); }
+    void SetUp() override {
+        ASSERT_TRUE(IconFonts::ensureLoaded());
+        setRecordTexts(&texts);  // eating style names from the catalogue, as the app has them
+    }
+    void TearDown() override { setRecordTexts(nullptr); }
     // Shows the card of `record`; the presenter lives as long as the test.
     bool show(const RichCardDataPtr &record, bool rtl = false) {
         presenter = makeRichCardPresenter(record);
@@ -55,6 +61,7 @@ protected:
     }
     double cardHeight() { return view.item(QStringLiteral("card"))->implicitHeight(); }
 
+    CatalogueRecordTexts texts;
     std::unique_ptr<RichCardPresenter> presenter;
     ViewHarness view;
 };
@@ -65,6 +72,7 @@ TEST_F(RichCardView, FastingStatusShowsItsRowsByThePresenter) {
             "effective_calorie_target":1500,"base_calorie_target":2000,"fasting_days":["Monday","Thursday"]})")),
                      false));
     EXPECT_EQ(view.text(QStringLiteral("fastingStateLabel")), Translations().fasting_label());
+    EXPECT_EQ(view.text(QStringLiteral("fastingStyleName")), Translations().eating_style_if_16_8());
     EXPECT_FALSE(view.isVisible(QStringLiteral("fastingWindowRows")));  // only the start
     EXPECT_FALSE(view.isVisible(QStringLiteral("fastingDayBanner")));
     EXPECT_EQ(view.text(QStringLiteral("fastingDaysValue")), QStringLiteral("Monday, Thursday"));
