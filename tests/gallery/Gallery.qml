@@ -26,7 +26,6 @@ Rectangle {
         "AiTextBoxSection.qml",
         "MuscleMapSection.qml",
         "DialogsSection.qml",
-        "CoachCardsSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""

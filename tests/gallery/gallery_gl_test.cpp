@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -131,19 +132,21 @@ struct CoachCards {
             R"({"period_days":14,"total_days_logged":11,"insights":[
                 {"severity":"warning","title":"Weekend calories","description":"Saturdays run about 600 kcal over your target.","recommendation":"Plan a lighter Saturday lunch."},
                 {"severity":"info","title":"Steady protein","description":"Protein was on target on 9 of 11 days.","recommendation":""}]})")), false);
-        add("calorie summary: 1500 of 2000 kcal", CalorieSummaryCardData::fromToolResult(j(
-            R"({"calories_consumed":1500,"calorie_target":2000,"calories_remaining":500,"protein":92.4,"carbs":160.8,"fat":48})")), false);
+        const RichCardDataPtr calories = CalorieSummaryCardData::fromToolResult(
+            j(R"({"calories_consumed":1500,"calorie_target":2000,"calories_remaining":500,"protein":92.4,"carbs":160.8,"fat":48})"));
+        add("calorie summary: 1500 of 2000 kcal", calories, false);
         add("weekly statistics", WeeklyStatsCardData::fromToolResult(j(
             R"({"workout_count":4,"total_workout_minutes":215,"total_sets":72,"avg_daily_calories":2140,"current_streak":6,"weekly_xp":480})")), false);
         add("comparison: more workouts, fewer minutes", ComparisonCardData::fromToolResult(j(
             R"({"this_week":{"workouts":4,"total_minutes":180,"total_sets":72,"avg_daily_calories":2140},
                 "last_week":{"workouts":3,"total_minutes":215,"total_sets":72,"avg_daily_calories":2310},
                 "changes":{"workouts_diff":1,"minutes_diff":-35,"sets_diff":0,"avg_calories_diff":-170}})")), false);
-        add("achievement: halfway to the next rank", AchievementCardData::fromToolResult(j(
-            R"({"total_xp":5400,"weekly_xp":480,"rank":"athlete","rank_progress":0.55,"xp_to_next_rank":900,"current_streak":6,"total_workouts":58,"badge_count":11})")), false);
+        const RichCardDataPtr achievement = AchievementCardData::fromToolResult(j(
+            R"({"total_xp":5400,"weekly_xp":480,"rank":"athlete","rank_progress":0.55,"xp_to_next_rank":900,"current_streak":6,"total_workouts":58,"badge_count":11})"));
+        add("achievement: halfway to the next rank", achievement, false);
         setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("ar"))));
-        add("Arabic, mirrored: fasting status", fasting, true);
-        add("Arabic, mirrored: diet compliance", compliance, true);
+        add("Arabic, mirrored: calorie summary", calories, true);
+        add("Arabic, mirrored: achievement", achievement, true);
         setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en_US"))));
     }
     ~CoachCards() { korvella::setRecordTexts(nullptr); }
