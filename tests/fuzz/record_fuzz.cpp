@@ -68,11 +68,17 @@
 #include "features/assistant/domain/tools/daily_briefing_tool.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/gemini/gemini_chat_service.h"
+#include "features/assistant/domain/tools/rich_card_data/card_reader.h"
+#include "features/assistant/domain/tools/rich_card_data/rich_card_factory.h"
+#include "features/assistant/view/feed/answer/cards/rich_card_presenter.h"
 #include "features/assistant/domain/gemini/gemini_response.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+
+#include <QMetaProperty>
+#include <QRegularExpression>
 
 #include <cstddef>
 #include <cstdint>
@@ -849,30 +855,73 @@ void toolArguments(std::string_view input) {
 
 // A stored conversation's tool name and result: the byte after the selector
 // picks a tool name of the card table, the rest is the result map. The card
-// and the food step read it; only their documented shape error may end it.
-class RecordingCards : public RichCardFactoryProtocol {
-public:
-    RichCardDataPtr build(const QString &, const Json &) override {
-        ++calls;
-        return nullptr;
-    }
-    int calls = 0;
-};
-
+// and the food step read it with the real card factories; only their
+// documented errors may end it.
 void typedResponse(std::string_view input) {
     if (input.empty()) return;
     const QStringList names = richCardToolNames();
     const QString tool = names[static_cast<unsigned char>(input[0]) % names.size()];
     const std::optional<Json> result = parseJson(input.substr(1));
     if (!result) return;
-    RecordingCards cards;
+    RichCardFactory cards;
     try {
         (void)GeminiChatService::rebuildRichCardData(&cards, tool, *result);
     } catch (const GeminiResponseShapeError &) {
+    } catch (const RichCardBuildError &) {
     }
     try {
         (void)foodsOfToolResult(*result);
     } catch (const GeminiResponseShapeError &) {
+    }
+}
+
+// Every text a card presenter shows, lists and maps included.
+void collectTexts(const QVariant &value, QStringList &out) {
+    if (value.typeId() == QMetaType::QString) {
+        out << value.toString();
+    } else if (value.typeId() == QMetaType::QStringList) {
+        out << value.toStringList();
+    } else if (value.typeId() == QMetaType::QVariantList) {
+        for (const QVariant &v : value.toList()) collectTexts(v, out);
+    } else if (value.typeId() == QMetaType::QVariantMap) {
+        for (const QVariant &v : value.toMap()) collectTexts(v, out);
+    }
+}
+
+// One card of this build: the byte after the selector picks a factory, the
+// rest is the tool's result map. The factory builds its record and the
+// presenter reads it; a failed tool's result or a CardTypeError may end the
+// input, and no text the card shows may hold "nan" or "inf".
+void cardRecords(std::string_view input) {
+    if (input.empty()) return;
+    const QStringList factories = RichCardFactory::builtFactories();
+    const QString factory = factories[static_cast<unsigned char>(input[0]) % factories.size()];
+    const std::optional<Json> result = parseJson(input.substr(1));
+    if (!result) return;
+    RichCardFactory cards;
+    RichCardDataPtr record;
+    try {
+        record = cards.build(factory, *result);
+    } catch (const CardTypeError &) {
+        return;
+    } catch (const FailedToolResultError &) {
+        return;
+    }
+    if (!record) fail("card_records", factory.toStdString() + " built no record");
+    const auto presenter = makeRichCardPresenter(record);
+    if (!presenter || presenter->view().isEmpty()) fail("card_records", factory.toStdString() + " has no card view");
+    QStringList texts;
+    const QMetaObject *meta = presenter->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) collectTexts(meta->property(i).read(presenter.get()), texts);
+    for (const QString &text : texts) {
+        static const QRegularExpression nonFinite(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        if (nonFinite.match(text).hasMatch()) {
+            // Texts of the result itself (a violation line, an insight) are shown as given.
+            if (!QString::fromStdString(result->dump()).contains(text)) {
+                fail("card_records", factory.toStdString() + " shows \"" + text.toStdString() + "\"");
+            }
+        }
     }
 }
 
@@ -922,6 +971,7 @@ const Target kTargets[] = {
     {'6', "user_memory", nullptr, userMemory},
     {'7', "tool_arguments", nullptr, toolArguments},
     {'8', "typed_response", nullptr, typedResponse},
+    {'9', "card_records", nullptr, cardRecords},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

@@ -4,7 +4,15 @@
 // has no height, draws nothing but the background or draws an item outside
 // its picture fails.
 
+#include "app/catalogue_record_texts.h"
+#include "app/models/record_texts.h"
+#include "core/json_parse.h"
+#include "features/assistant/domain/tools/rich_card_data/nutrition_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/summary_card_data.h"
+#include "features/assistant/view/feed/answer/cards/rich_card_presenter.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
+#include "l10n/app_locale.h"
+#include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "utilities/components/adaptive_dialog.h"
 #include "utilities/components/icons/icon_fonts.h"
@@ -21,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -97,11 +106,60 @@ struct AiTextBoxes {
     std::vector<std::unique_ptr<korvella::test::Box>> boxes;
     QVariantList rows;
 };
+
+// The coach's cards of every class, left to right, then two in Arabic,
+// mirrored. The presenters read the catalogue when they are made.
+struct CoachCards {
+    CoachCards() {
+        using namespace korvella;
+        korvella::setRecordTexts(&texts);
+        const auto j = [](const char *text) { return *parseJson(text); };
+        const auto add = [&](const char *caption, const RichCardDataPtr &record, bool rtl) {
+            presenters.push_back(makeRichCardPresenter(record));
+            rows << QVariantMap{{QStringLiteral("caption"), QString::fromLatin1(caption)},
+                                {QStringLiteral("presenter"), QVariant::fromValue<QObject *>(presenters.back().get())},
+                                {QStringLiteral("rtl"), rtl}};
+        };
+        const RichCardDataPtr fasting = FastingStatusCardData::fromToolResult(
+            j(R"({"eating_style":"if_16_8","currently_fasting":true,"eating_window_start":"12:00","eating_window_end":"20:00",
+                 "is_fasting_day":true,"fasting_days":["Monday","Thursday"],"effective_calorie_target":1500,"base_calorie_target":2000})"));
+        const RichCardDataPtr compliance = DietComplianceCardData::fromToolResult(
+            j(R"({"diet_type":"keto","compliance_score":85,"compatible_count":12,"caution_count":3,"incompatible_count":1,
+                 "net_carbs_avg_daily":"23.5","max_net_carbs_limit":20,"violations":["Bread with lunch on Monday exceeded the daily carb limit"]})"));
+        add("fasting status: fasting on a 16:8 day, lower target", fasting, false);
+        add("diet compliance: 85 %, carbs over the limit", compliance, false);
+        add("diet insights: a warning and an info", DietInsightCardData::fromToolResult(j(
+            R"({"period_days":14,"total_days_logged":11,"insights":[
+                {"severity":"warning","title":"Weekend calories","description":"Saturdays run about 600 kcal over your target.","recommendation":"Plan a lighter Saturday lunch."},
+                {"severity":"info","title":"Steady protein","description":"Protein was on target on 9 of 11 days.","recommendation":""}]})")), false);
+        const RichCardDataPtr calories = CalorieSummaryCardData::fromToolResult(
+            j(R"({"calories_consumed":1500,"calorie_target":2000,"calories_remaining":500,"protein":92.4,"carbs":160.8,"fat":48})"));
+        add("calorie summary: 1500 of 2000 kcal", calories, false);
+        add("weekly statistics", WeeklyStatsCardData::fromToolResult(j(
+            R"({"workout_count":4,"total_workout_minutes":215,"total_sets":72,"avg_daily_calories":2140,"current_streak":6,"weekly_xp":480})")), false);
+        add("comparison: more workouts, fewer minutes", ComparisonCardData::fromToolResult(j(
+            R"({"this_week":{"workouts":4,"total_minutes":180,"total_sets":72,"avg_daily_calories":2140},
+                "last_week":{"workouts":3,"total_minutes":215,"total_sets":72,"avg_daily_calories":2310},
+                "changes":{"workouts_diff":1,"minutes_diff":-35,"sets_diff":0,"avg_calories_diff":-170}})")), false);
+        const RichCardDataPtr achievement = AchievementCardData::fromToolResult(j(
+            R"({"total_xp":5400,"weekly_xp":480,"rank":"athlete","rank_progress":0.55,"xp_to_next_rank":900,"current_streak":6,"total_workouts":58,"badge_count":11})"));
+        add("achievement: halfway to the next rank", achievement, false);
+        setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("ar"))));
+        add("Arabic, mirrored: calorie summary", calories, true);
+        add("Arabic, mirrored: achievement", achievement, true);
+        setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en_US"))));
+    }
+    ~CoachCards() { korvella::setRecordTexts(nullptr); }
+    korvella::CatalogueRecordTexts texts;
+    std::vector<std::unique_ptr<korvella::RichCardPresenter>> presenters;
+    QVariantList rows;
+};
 }  // namespace
 
 TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
     ASSERT_TRUE(korvella::IconFonts::ensureLoaded());
     AiTextBoxes aiTextBoxes;   // outlives the view, which closes them
+    CoachCards coachCards;     // outlives the view
     korvella::RecordingHaptics haptics;
     korvella::MuscleSelectorCubit muscleSelector(
         -1, {korvella::SplitCategory::chest, korvella::SplitCategory::abs, korvella::SplitCategory::calves}, &haptics);
@@ -122,6 +180,7 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
     ViewHarness view;
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryDialogs"), dialogs);
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryMuscleSelector"), &muscleSelector);
+    view.engine().rootContext()->setContextProperty(QStringLiteral("galleryCoachCards"), coachCards.rows);
     // Given to the section only when it is shown alone: the view closes its
     // holders when it leaves, as the first pass over all sections does.
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryAiTextBoxes"), QVariantList());

@@ -115,7 +115,7 @@ protected:
         GeminiChatServiceInputs inputs;
         inputs.services = services();
         inputs.modelClient = client.get();
-        inputs.cardFactory = &cards;
+        inputs.cardFactory = cardFactory ? cardFactory : &cards;
         inputs.userId = std::move(userId);
         inputs.modelName = QStringLiteral("gemini-3.5-flash");
         service = std::make_unique<GeminiChatService>(std::move(inputs));
@@ -158,6 +158,7 @@ protected:
     PlanHeld plans;
     HeldProfiles profiles;
     RecordingCardFactory cards;
+    RichCardFactoryProtocol *cardFactory = nullptr;  // set: used in place of `cards`
     // Adds what a test needs beyond the fakes above (exercises, a generator).
     std::function<void(GeminiToolHandler::Services &)> moreServices;
     std::unique_ptr<ScriptedModelServer> server;

@@ -30,6 +30,7 @@
 #include "di/service_locator.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
+#include "features/assistant/domain/tools/rich_card_data/rich_card_factory.h"
 #include "app/root/coach_adapters.h"
 #include "app/root/launch_tasks.h"
 #include "core/clock.h"
@@ -98,6 +99,7 @@ struct AppRoot::Private {
     std::unique_ptr<CoachAppStateAdapter> coachAppState;
     std::unique_ptr<CoachSessionAdapter> coachSession;
     QtFrameScheduler coachFrames;
+    RichCardFactory coachCards;  // the cards under the coach's text answers
     std::shared_ptr<GenerativeModelClient> modelClient;
     std::shared_ptr<RemoteValuesServiceProtocol> remoteValues;
     std::shared_ptr<DocumentDatabase> documents;
@@ -419,6 +421,7 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
         return profiles.get();
     };
     s.modelClient = d->modelClient.get();
+    s.cardFactory = &d->coachCards;
     s.frames = &d->coachFrames;
     s.recordingsDir = appTemporaryFolder();
     // The coach's rule sends a local user without an account to the sign-up

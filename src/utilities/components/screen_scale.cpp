@@ -36,6 +36,7 @@ ScreenScale::Factors ScreenScale::factorsFor(QSizeF screen, const Setup &setup) 
     if (screen.width() > 0) f.width = screen.width() / design.width();
     if (height > 0) f.height = height / design.height();
     f.font = setup.minTextAdapt ? std::min(f.width, f.height) : f.width;
+    f.radius = std::min(f.width, f.height);
     return f;
 }
 
@@ -67,6 +68,7 @@ void ScreenScale::recompute() {
     if (before.width != next.width) Q_EMIT widthFactorChanged();
     if (before.height != next.height) Q_EMIT heightFactorChanged();
     if (before.font != next.font) Q_EMIT fontFactorChanged();
+    if (before.radius != next.radius) Q_EMIT radiusFactorChanged();
 }
 
 }  // namespace korvella

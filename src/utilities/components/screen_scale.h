@@ -12,7 +12,8 @@ namespace korvella {
 
 // Design units of views, scaled to the screen. Views are laid out for a design
 // frame of 360 x 690 logical pixels: widths and font sizes scale by the window's
-// width / 360, heights by its height / 690. Attached to any item, the factors
+// width / 360, heights by its height / 690, corner radii by the smaller of
+// the two. Attached to any item, the factors
 // follow the size of the window that item is shown in, so bindings such as
 // `font.pixelSize: 16 * ScreenScale.fontFactor` update on every resize. An item
 // not in a window (and a window of no size) uses the design frame: factor 1.
@@ -26,6 +27,8 @@ class ScreenScale : public QObject {
     Q_PROPERTY(double widthFactor READ widthFactor NOTIFY widthFactorChanged)
     Q_PROPERTY(double heightFactor READ heightFactor NOTIFY heightFactorChanged)
     Q_PROPERTY(double fontFactor READ fontFactor NOTIFY fontFactorChanged)
+    // Corner radii scale by the smaller of the width and height factors.
+    Q_PROPERTY(double radiusFactor READ radiusFactor NOTIFY radiusFactorChanged)
 public:
     static constexpr double kDesignWidth = 360.0;
     static constexpr double kDesignHeight = 690.0;
@@ -46,6 +49,7 @@ public:
         double width = 1.0;
         double height = 1.0;
         double font = 1.0;
+        double radius = 1.0;
         bool operator==(const Factors &) const = default;
     };
     // Under the current setup.
@@ -58,11 +62,13 @@ public:
     double widthFactor() const { return factors_.width; }
     double heightFactor() const { return factors_.height; }
     double fontFactor() const { return factors_.font; }
+    double radiusFactor() const { return factors_.radius; }
 
 Q_SIGNALS:
     void widthFactorChanged();
     void heightFactorChanged();
     void fontFactorChanged();
+    void radiusFactorChanged();
     // On the process-wide notifier only.
     void setupChanged();
 

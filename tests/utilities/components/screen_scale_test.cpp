@@ -27,15 +27,17 @@ TEST_P(ScreenScaleFactors, FollowTheDesignFrame) {
     EXPECT_DOUBLE_EQ(f.width, c.expected.width);
     EXPECT_DOUBLE_EQ(f.height, c.expected.height);
     EXPECT_DOUBLE_EQ(f.font, c.expected.font);
+    EXPECT_DOUBLE_EQ(f.radius, c.expected.radius);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScreenScaleFactors,
-    ::testing::Values(FactorCase{"DesignFrame", {360, 690}, {1, 1, 1}},
-                      FactorCase{"TwiceAsWide", {720, 690}, {2, 1, 2}},
-                      FactorCase{"PhoneWindow", {390, 844}, {390.0 / 360, 844.0 / 690, 390.0 / 360}},
-                      FactorCase{"FontFollowsWidthOnly", {180, 1380}, {0.5, 2, 0.5}},
-                      FactorCase{"NoSizeYet", {0, 0}, {1, 1, 1}}),
+    ::testing::Values(FactorCase{"DesignFrame", {360, 690}, {1, 1, 1, 1}},
+                      FactorCase{"TwiceAsWide", {720, 690}, {2, 1, 2, 1}},
+                      FactorCase{"PhoneWindow", {390, 844}, {390.0 / 360, 844.0 / 690, 390.0 / 360, 390.0 / 360}},
+                      FactorCase{"FontFollowsWidthOnly", {180, 1380}, {0.5, 2, 0.5, 0.5}},
+                      FactorCase{"RadiusTakesTheSmallerFactor", {720, 345}, {2, 0.5, 2, 0.5}},
+                      FactorCase{"NoSizeYet", {0, 0}, {1, 1, 1, 1}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The attached factors follow the window an item is shown in, and each signals
@@ -59,17 +61,21 @@ Item {
     ASSERT_NE(scale, nullptr);
     QSignalSpy widths(scale, &ScreenScale::widthFactorChanged);
     QSignalSpy heights(scale, &ScreenScale::heightFactorChanged);
+    QSignalSpy radii(scale, &ScreenScale::radiusFactorChanged);
 
     view.resize(540, 690);
     ASSERT_TRUE(view.waitForProperty(u"box"_s, "width", 150.0));
     EXPECT_DOUBLE_EQ(view.property(u"box"_s, "height").toDouble(), 100);
     EXPECT_EQ(widths.count(), 1);
     EXPECT_EQ(heights.count(), 0);
+    EXPECT_EQ(radii.count(), 0);  // still the height's 1
 
     view.resize(540, 345);
     ASSERT_TRUE(view.waitForProperty(u"box"_s, "height", 50.0));
     EXPECT_EQ(widths.count(), 1);
     EXPECT_EQ(heights.count(), 1);
+    EXPECT_EQ(radii.count(), 1);
+    EXPECT_DOUBLE_EQ(scale->radiusFactor(), 0.5);
 }
 
 }  // namespace screen_scale_test

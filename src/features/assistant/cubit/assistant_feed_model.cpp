@@ -1,14 +1,33 @@
 #include "features/assistant/cubit/assistant_feed_model.h"
 
+#include <QQmlEngine>
 #include <QSet>
 
 namespace korvella {
+
+AssistantFeedModel::~AssistantFeedModel() = default;
+
+std::shared_ptr<const RichCardData> AssistantFeedModel::recordOf(const AssistantStreamItem &item) {
+    const auto *text = dynamic_cast<const AssistantStreamTextAnswer *>(&item);
+    return text ? text->richCardData : nullptr;
+}
+
+bool AssistantFeedModel::syncCard(Row &row) {
+    auto record = recordOf(*row.item);
+    if (record == row.record) return false;
+    row.record = std::move(record);
+    row.card = makeRichCardPresenter(row.record);
+    // The row owns it; QML only shows it.
+    if (row.card) QQmlEngine::setObjectOwnership(row.card.get(), QQmlEngine::CppOwnership);
+    return true;
+}
 
 int AssistantFeedModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QHash<int, QByteArray> AssistantFeedModel::roleNames() const {
     return {{KeyRole, "itemKey"},   {ItemIdRole, "itemId"}, {ViewRole, "view"},          {TextRole, "text"},
-            {QuestionRole, "question"}, {IsLastRole, "isLast"}, {ParametersRole, "parameters"}};
+            {QuestionRole, "question"}, {IsLastRole, "isLast"}, {ParametersRole, "parameters"},
+            {CardRole, "card"}};
 }
 
 QString AssistantFeedModel::textOf(const AssistantStreamItem &item) {
@@ -37,6 +56,7 @@ QVariant AssistantFeedModel::data(const QModelIndex &index, int role) const {
     }
     case IsLastRole: return row.isLast;
     case ParametersRole: return item.viewParameters;
+    case CardRole: return QVariant::fromValue<QObject *>(row.card.get());
     default: return {};
     }
 }
@@ -74,7 +94,9 @@ void AssistantFeedModel::sync(const std::vector<std::shared_ptr<AssistantStreamI
         }();
         if (at < 0) {
             beginInsertRows({}, int(target), int(target));
-            rows_.insert(rows_.begin() + std::ptrdiff_t(target), Row{item->key, item, item->index, item->isLastIndex});
+            Row row{item->key, item, item->index, item->isLastIndex, nullptr, nullptr};
+            syncCard(row);
+            rows_.insert(rows_.begin() + std::ptrdiff_t(target), std::move(row));
             endInsertRows();
             continue;
         }
@@ -92,6 +114,7 @@ void AssistantFeedModel::sync(const std::vector<std::shared_ptr<AssistantStreamI
             row.item = item;
             roles = {ItemIdRole, TextRole, QuestionRole, ParametersRole};
             if (!sameView) roles << ViewRole;
+            if (syncCard(row)) roles << CardRole;
         }
         const bool isLast = target + 1 == items.size();
         if (row.isLast != isLast) {

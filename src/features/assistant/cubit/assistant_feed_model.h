@@ -6,6 +6,7 @@
 // loading bubble's key stays in the bubble's row (and view).
 
 #include "features/assistant/cubit/assistant_stream_items.h"
+#include "features/assistant/view/feed/answer/cards/rich_card_presenter.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -28,10 +29,12 @@ public:
         QuestionRole,    // an answer's question ("" when none)
         IsLastRole,
         ParametersRole,  // what the item's view needs beyond the above
+        CardRole,        // a text answer's card presenter, null without a card
     };
     Q_ENUM(Role)
 
     using QAbstractListModel::QAbstractListModel;
+    ~AssistantFeedModel() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -53,7 +56,13 @@ private:
         std::shared_ptr<AssistantStreamItem> item;
         int index = 0;
         bool isLast = false;
+        // Made once per card record, kept while the row shows that record.
+        std::shared_ptr<const RichCardData> record;
+        std::unique_ptr<RichCardPresenter> card;
     };
+    static std::shared_ptr<const RichCardData> recordOf(const AssistantStreamItem &item);
+    // Brings the row's presenter to its item's record; true when it changed.
+    static bool syncCard(Row &row);
     static QString textOf(const AssistantStreamItem &item);
     std::vector<Row> rows_;
 };

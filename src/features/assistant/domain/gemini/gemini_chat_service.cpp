@@ -655,8 +655,10 @@ RichCardDataPtr GeminiChatService::buildRichCardData() const {
     } catch (const GeminiResponseShapeError &) {
         throw;
     } catch (...) {
-        // A card that cannot be built leaves the answer without one.
-        KorvellaLogger::log(QStringLiteral("GeminiChatService.buildRichCardData: ") + describeCurrentException(),
+        // A card that cannot be built leaves the answer without one. The
+        // line names the tool and what the factory says (never a value).
+        KorvellaLogger::log(QStringLiteral("GeminiChatService.buildRichCardData: no card for %1: %2")
+                                .arg(lastToolName_.value_or(QString()), describeCurrentException()),
                             EKorvellaLoggerLevels::warning);
         return nullptr;
     }

@@ -1,0 +1,154 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Shapes
+import Korvella
+
+// The calorie summary card: today's calories in a ring against the target,
+// the three macro rows, and the target with the calories remaining.
+CardPanel {
+    id: root
+    objectName: "calorieSummaryCard"
+    required property CalorieSummaryCardPresenter presenter
+    panelStyle: "navy"
+
+    Item {
+        width: parent.width
+        height: Math.max(ring.height, macros.implicitHeight)
+
+        Item {
+            id: ring
+            objectName: "calorieRing"
+            readonly property real fraction: root.presenter.ringFraction
+            readonly property real stroke: 6 * ScreenScale.radiusFactor
+            width: 2 * 38 * ScreenScale.radiusFactor + stroke
+            height: width
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+
+            Shape {
+                anchors.fill: parent
+                antialiasing: true
+                ShapePath {
+                    strokeColor: Qt.rgba(1, 1, 1, 0.10)
+                    strokeWidth: ring.stroke
+                    fillColor: "transparent"
+                    PathAngleArc {
+                        centerX: ring.width / 2
+                        centerY: ring.height / 2
+                        radiusX: (ring.width - ring.stroke) / 2
+                        radiusY: radiusX
+                        startAngle: 0
+                        sweepAngle: 360
+                    }
+                }
+                ShapePath {
+                    strokeColor: ring.fraction > 0 ? "#007AFF" : "transparent"
+                    strokeWidth: ring.stroke
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    PathAngleArc {
+                        centerX: ring.width / 2
+                        centerY: ring.height / 2
+                        radiusX: (ring.width - ring.stroke) / 2
+                        radiusY: radiusX
+                        startAngle: -90
+                        sweepAngle: 360 * ring.fraction
+                    }
+                }
+            }
+            Column {
+                anchors.centerIn: parent
+                Text {
+                    objectName: "caloriesConsumed"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.presenter.consumedText
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: 16 * ScreenScale.fontFactor
+                    font.weight: Font.Bold
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.presenter.kcalText
+                    textFormat: Text.PlainText
+                    color: Qt.rgba(1, 1, 1, 0.54)
+                    font.pixelSize: 10 * ScreenScale.fontFactor
+                }
+            }
+        }
+
+        Column {
+            id: macros
+            anchors.left: ring.right
+            anchors.leftMargin: 16 * ScreenScale.widthFactor
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8 * ScreenScale.heightFactor
+            Repeater {
+                model: root.presenter.macros
+                Item {
+                    id: macro
+                    required property var modelData
+                    required property int index
+                    width: macros.width
+                    height: Math.max(label.implicitHeight, grams.implicitHeight)
+                    Text {
+                        id: label
+                        width: 48 * ScreenScale.widthFactor
+                        anchors.left: parent.left
+                        text: macro.modelData.label
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Qt.rgba(1, 1, 1, 0.7)
+                        font.pixelSize: 11 * ScreenScale.fontFactor
+                    }
+                    Rectangle {
+                        objectName: "macroBar" + macro.index
+                        anchors.left: label.right
+                        anchors.right: grams.left
+                        anchors.rightMargin: 8 * ScreenScale.widthFactor
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 6 * ScreenScale.heightFactor
+                        radius: 3 * ScreenScale.radiusFactor
+                        // It marks the macro, it does not measure it: always full.
+                        color: macro.modelData.color
+                    }
+                    Text {
+                        id: grams
+                        objectName: "macroGrams" + macro.index
+                        anchors.right: parent.right
+                        text: macro.modelData.grams
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 11 * ScreenScale.fontFactor
+                        font.weight: Font.Medium
+                    }
+                }
+            }
+        }
+    }
+    Item { width: 1; height: 10 * ScreenScale.heightFactor }
+    Item {
+        width: parent.width
+        height: Math.max(target.implicitHeight, remaining.implicitHeight)
+        Text {
+            id: target
+            objectName: "calorieTarget"
+            anchors.left: parent.left
+            text: root.presenter.targetText
+            textFormat: Text.PlainText
+            color: Qt.rgba(1, 1, 1, 0.54)
+            font.pixelSize: 12 * ScreenScale.fontFactor
+        }
+        Text {
+            id: remaining
+            objectName: "caloriesRemaining"
+            anchors.right: parent.right
+            text: root.presenter.remainingText
+            textFormat: Text.PlainText
+            color: root.presenter.remainingColor
+            font.pixelSize: 12 * ScreenScale.fontFactor
+            font.weight: Font.Medium
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#include "features/assistant/view/feed/answer/cards/rich_card_presenter.h"
+
+#include "features/assistant/view/feed/answer/cards/nutrition_card_presenters.h"
+#include "features/assistant/view/feed/answer/cards/summary_card_presenters.h"
+
+namespace korvella {
+
+namespace {
+template <typename Presenter, typename Record>
+std::unique_ptr<RichCardPresenter> presentAs(const RichCardData &record, QObject *parent) {
+    if (const auto *r = dynamic_cast<const Record *>(&record)) return std::make_unique<Presenter>(*r, parent);
+    return nullptr;
+}
+}  // namespace
+
+std::unique_ptr<RichCardPresenter> makeRichCardPresenter(const RichCardDataPtr &record, QObject *parent) {
+    if (!record) return nullptr;
+    using Make = std::unique_ptr<RichCardPresenter> (*)(const RichCardData &, QObject *);
+    // In the order of the card table.
+    static const Make makers[] = {
+        &presentAs<CalorieSummaryCardPresenter, CalorieSummaryCardData>,
+        &presentAs<WeeklyStatsCardPresenter, WeeklyStatsCardData>,
+        &presentAs<ComparisonCardPresenter, ComparisonCardData>,
+        &presentAs<AchievementCardPresenter, AchievementCardData>,
+        &presentAs<DietInsightCardPresenter, DietInsightCardData>,
+        &presentAs<DietComplianceCardPresenter, DietComplianceCardData>,
+        &presentAs<FastingStatusCardPresenter, FastingStatusCardData>,
+    };
+    for (Make make : makers) {
+        if (auto presenter = make(*record, parent)) return presenter;
+    }
+    // A record no card view knows shows only the space above the card.
+    return std::make_unique<RichCardPresenter>(QString(), parent);
+}
+
+}  // namespace korvella
