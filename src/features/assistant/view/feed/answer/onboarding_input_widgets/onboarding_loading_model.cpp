@@ -48,7 +48,7 @@ QVariantList OnboardingLoadingModel::labelsOf(const OnboardingLoadingState &s) {
     const auto frames = framesOf(s);
     for (size_t i = 0; i < frames.size(); ++i) {
         const auto &f = frames[i];
-        const IconGlyph glyph = IconFonts::icon(IconStyle::material, s.items[i].icon, 14);
+        const IconGlyph glyph = IconFonts::icon(s.items[i].iconStyle, s.items[i].icon, 14);
         out << QVariantMap{{QStringLiteral("text"), s.items[i].label},
                            {QStringLiteral("glyph"), QVariant::fromValue(glyph)},
                            {QStringLiteral("color"), f.color},

@@ -20,7 +20,6 @@ namespace {
 
 namespace glyphs {
 constexpr char32_t person = 0xE7FD;
-constexpr char32_t fitnessCenter = 0xEB43;
 constexpr char32_t restaurant = 0xE56C;
 constexpr char32_t trendingUp = 0xE8E5;
 constexpr char32_t accessibility = 0xE84E;
@@ -30,7 +29,6 @@ constexpr char32_t home = 0xE88A;
 constexpr char32_t directionsRun = 0xE566;
 constexpr char32_t male = 0xE58E;
 constexpr char32_t female = 0xE590;
-constexpr char32_t monitorWeight = 0xF06F;
 constexpr char32_t height = 0xEA16;
 }  // namespace glyphs
 
@@ -101,10 +99,10 @@ std::vector<OnboardingDataItem> onboardingDataItems(const OnboardingInformation 
     const bool full = info.appIntention == AppIntention::fullService;
     const bool fitness = full && isFitnessGoal(info);
     if (!info.firstName.trimmed().isEmpty()) out.push_back({info.firstName, glyphs::person, kSceneBlue});
-    out.push_back({full ? t.full_service() : t.nutrition_tracking(), full ? glyphs::fitnessCenter : glyphs::restaurant,
-                   QColor(0x9C, 0x27, 0xB0)});
+    out.push_back({full ? t.full_service() : t.nutrition_tracking(), full ? icons::dumbbell : glyphs::restaurant,
+                   QColor(0x9C, 0x27, 0xB0), full ? IconStyle::solid : IconStyle::material});
     if (full) {
-        out.push_back({GoalTypeExtension::translatedString(info.goal), glyphs::fitnessCenter, QColor(0xFF, 0x98, 0x00)});
+        out.push_back({GoalTypeExtension::translatedString(info.goal), icons::dumbbell, QColor(0xFF, 0x98, 0x00), IconStyle::solid});
     } else if (info.nutritionGoal) {
         out.push_back({NutritionGoalTypeExtension::translatedString(*info.nutritionGoal), glyphs::restaurant, QColor(0xFF, 0x98, 0x00)});
     }
@@ -119,8 +117,9 @@ std::vector<OnboardingDataItem> onboardingDataItems(const OnboardingInformation 
                            QColor(0xE9, 0x1E, 0x63)});
         }
         out.push_back({WorkoutLocationExtension::translatedString(info.workoutLocation),
-                       info.workoutLocation == WorkoutLocation::gym ? glyphs::fitnessCenter : glyphs::home,
-                       QColor(0xFF, 0xC1, 0x07)});
+                       info.workoutLocation == WorkoutLocation::gym ? icons::dumbbell : glyphs::home,
+                       QColor(0xFF, 0xC1, 0x07),
+                       info.workoutLocation == WorkoutLocation::gym ? IconStyle::solid : IconStyle::material});
     }
     out.push_back({ActivityLevelExtension::translatedString(info.activityLevel), glyphs::directionsRun, kSceneCyan});
     const UserBodyMetrics *body = info.bodyMetrics.get();
@@ -129,8 +128,8 @@ std::vector<OnboardingDataItem> onboardingDataItems(const OnboardingInformation 
                    QColor(0xFF, 0x57, 0x22)});
     if (body && body->weight) {
         if (const auto kg = body->weight->returnValue(UnitSystem::metric)) {
-            out.push_back({QString::number(qint64(std::trunc(*kg))) + t.kilogramsSymbol(), glyphs::monitorWeight,
-                           QColor(0x8B, 0xC3, 0x4A)});
+            out.push_back({QString::number(qint64(std::trunc(*kg))) + t.kilogramsSymbol(), icons::weightScale,
+                           QColor(0x8B, 0xC3, 0x4A), IconStyle::solid});
         }
     }
     if (body && body->height) {

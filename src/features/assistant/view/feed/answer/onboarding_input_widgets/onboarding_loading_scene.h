@@ -11,6 +11,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "utilities/components/icons/icon_fonts.h"
+
 #include <utility>
 #include <vector>
 
@@ -20,8 +22,9 @@ class OnboardingInformation;
 
 struct OnboardingDataItem {
     QString label;
-    char32_t icon = 0;  // a Material icon
+    char32_t icon = 0;
     QColor color;
+    IconStyle iconStyle = IconStyle::material;
     bool operator==(const OnboardingDataItem &) const = default;
 };
 

@@ -127,8 +127,11 @@ TEST_P(MuscleDirection, SavedGroupsShowFiguresAndChipsInOrder) {
     for (int i = 0; i < 3; ++i) chips << h.text(QStringLiteral("muscleChipLabel%1").arg(i));
     EXPECT_EQ(chips, model.labels());
     // Chips run in reading order: to the right, or to the left right to left.
-    const double first = h.item(QStringLiteral("muscleChip0"))->mapToScene({0, 0}).x();
-    const double second = h.item(QStringLiteral("muscleChip1"))->mapToScene({0, 0}).x();
+    const auto xOf = [&](const char *name) { return h.item(QString::fromLatin1(name))->mapToScene({0, 0}).x(); };
+    // The flow lays its chips out on the next polish.
+    ASSERT_TRUE(h.waitUntil([&] { return xOf("muscleChip0") != xOf("muscleChip1"); }));
+    const double first = xOf("muscleChip0");
+    const double second = xOf("muscleChip1");
     EXPECT_EQ(first < second, !rtl);
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(changes.size(), 1u);
