@@ -51,15 +51,21 @@ Column {
                 required property string modelData
                 required property int index
                 objectName: "muscleChip" + chip.index
-                width: Math.min(label.implicitWidth + 20 * ScreenScale.widthFactor, chips.width)
+                width: Math.min(Math.ceil(metrics.advanceWidth) + 1 + 20 * ScreenScale.widthFactor, chips.width)
                 height: label.implicitHeight + 10 * ScreenScale.heightFactor
                 radius: 20 * ScreenScale.widthFactor
                 color: root.model ? root.model.chipColor : "transparent"
+                TextMetrics {
+                    id: metrics
+                    font: label.font
+                    text: chip.modelData
+                }
                 Text {
                     id: label
                     objectName: "muscleChipLabel" + chip.index
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, chip.width - 20 * ScreenScale.widthFactor)
+                    width: Math.max(0, chip.width - 20 * ScreenScale.widthFactor)
+                    horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     text: chip.modelData
                     textFormat: Text.PlainText

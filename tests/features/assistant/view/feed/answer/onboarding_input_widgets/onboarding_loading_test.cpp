@@ -10,6 +10,8 @@
 #include "app/models/workout_plan/exercise_set/measurement_unit.h"
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
 
+#include "l10n/translations_changes.h"
+
 #include "support/fake_record_texts.h"
 #include "support/locale_scopes.h"
 
@@ -197,6 +199,21 @@ TEST_F(Loading, WithoutACharacterDropsStillMarkAndTap) {
     OnboardingLoadingModel noHandle(fullInfo(), nullptr, &haptics);
     noHandle.setElapsed(9000);
     EXPECT_EQ(haptics.count(HapticImpact::Light), 24);
+}
+
+TEST_F(Loading, CatalogueChangeRebuildsTheLabelsAndClearsTheDrops) {
+    RecordingHaptics haptics;
+    OnboardingLoadingModel model(fullInfo(), nullptr, &haptics);
+    model.setElapsed(0.6 * 9000);
+    ASSERT_GT(model.droppedCount(), 0);
+    Q_EMIT korvella::translationsChanges().changed();
+    EXPECT_EQ(model.droppedCount(), 0);
+    EXPECT_EQ(model.items().size(), 12u);
+    // The next tick marks them again, each once.
+    model.advance(1);
+    EXPECT_GT(model.droppedCount(), 0);
+    model.close();
+    Q_EMIT korvella::translationsChanges().changed();  // closed: nothing happens
 }
 
 TEST_F(Loading, LongNameStaysOneLabel) {
