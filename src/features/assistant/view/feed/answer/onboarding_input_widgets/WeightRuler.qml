@@ -95,13 +95,15 @@ Item {
             }
         }
 
-        SwipeHintRow {
+        // Made only while shown, so its clock stops when the hint goes.
+        Loader {
             objectName: "swipeHint"
             visible: root.model.showSwipeHint
+            active: root.model.showSwipeHint
             width: parent.width
-            text: root.model.swipeHintText
-            arrowIcon: root.model.swipeHintIcon
-            direction: root.model.swipeHintDirection
+            sourceComponent: SwipeHintRow {
+                model: root.model.swipeHint
+            }
         }
 
         Item { width: 1; height: 20 * ScreenScale.heightFactor }
