@@ -3,18 +3,24 @@ import QtQuick
 import Korvella
 
 // The hint below the target-weight ruler: the arrow sways and pulses as its
-// model's clock runs, which runs while this view exists.
+// model's clock runs, which runs while this view is shown.
 Item {
     id: root
-    objectName: "swipeHintRow"
 
     required property SwipeHintRowModel model
 
     implicitWidth: column.implicitWidth + 120 * ScreenScale.widthFactor
     implicitHeight: column.implicitHeight + 32 * ScreenScale.heightFactor
 
-    Component.onCompleted: root.model.start()
-    Component.onDestruction: root.model.stop()
+    function follow() {
+        if (root.visible)
+            root.model.start()
+        else
+            root.model.stop()
+    }
+    onVisibleChanged: root.follow()
+    Component.onCompleted: root.follow()
+    Component.onDestruction: if (root.model) root.model.stop()
 
     Column {
         id: column

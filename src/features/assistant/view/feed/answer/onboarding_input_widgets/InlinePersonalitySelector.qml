@@ -112,18 +112,25 @@ Column {
                         Item {
                             width: parent.width
                             height: quote.implicitHeight + 16 * ScreenScale.heightFactor
-                            Rectangle {
+                            // Drawn opaque and faded as one layer, so the
+                            // corner piece does not darken where it overlaps.
+                            Item {
                                 anchors.fill: parent
-                                radius: 11 * ScreenScale.widthFactor
-                                color: Qt.rgba(1, 1, 1, 0.055)
-                            }
-                            Rectangle {
-                                anchors.top: parent.top
-                                anchors.left: parent.left
-                                width: 11 * ScreenScale.widthFactor
-                                height: width
-                                radius: 4 * ScreenScale.widthFactor
-                                color: Qt.rgba(1, 1, 1, 0.055)
+                                opacity: 0.055
+                                layer.enabled: true
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 11 * ScreenScale.widthFactor
+                                    color: "white"
+                                }
+                                Rectangle {
+                                    anchors.top: parent.top
+                                    anchors.left: parent.left
+                                    width: 11 * ScreenScale.widthFactor
+                                    height: width
+                                    radius: 4 * ScreenScale.widthFactor
+                                    color: "white"
+                                }
                             }
                             Text {
                                 id: quote

@@ -95,15 +95,11 @@ Item {
             }
         }
 
-        // Made only while shown, so its clock stops when the hint goes.
-        Loader {
+        SwipeHintRow {
             objectName: "swipeHint"
             visible: root.model.showSwipeHint
-            active: root.model.showSwipeHint
             width: parent.width
-            sourceComponent: SwipeHintRow {
-                model: root.model.swipeHint
-            }
+            model: root.model.swipeHint
         }
 
         Item { width: 1; height: 20 * ScreenScale.heightFactor }
