@@ -94,9 +94,11 @@ Rectangle {
                 Text {
                     id: icon
                     readonly property iconGlyph glyph: root.model.rowIcons[row.index]
+                    width: 18 * ScreenScale.widthFactor
                     text: glyph.glyph
                     textFormat: Text.PlainText
                     font.family: glyph.family
+                    font.weight: glyph.weight
                     font.pixelSize: 16 * ScreenScale.fontFactor
                     color: Qt.rgba(0, 0.478, 1, 0.9)
                 }

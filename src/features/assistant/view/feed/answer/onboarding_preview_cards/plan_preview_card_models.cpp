@@ -20,8 +20,10 @@ QStringList OnboardingPlanProgressCardModel::rows() const {
 
 QVariantList OnboardingPlanProgressCardModel::rowIcons() const {
     QVariantList out;
-    for (char32_t code : std::initializer_list<char32_t>{0xE8E1, 0xE0CA, 0xEB43, 0xE935})
-        out << QVariant::fromValue(IconFonts::icon(IconStyle::material, code, 16));
+    out << QVariant::fromValue(IconFonts::icon(IconStyle::material, 0xE8E1, 16))   // target
+        << QVariant::fromValue(IconFonts::icon(IconStyle::material, 0xE0CA, 16))   // chat bubble
+        << QVariant::fromValue(IconFonts::icon(IconStyle::solid, 0xF44B, 16))      // dumbbell
+        << QVariant::fromValue(IconFonts::icon(IconStyle::material, 0xE935, 16));  // calendar
     return out;
 }
 
