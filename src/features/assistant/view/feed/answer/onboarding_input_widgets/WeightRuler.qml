@@ -99,9 +99,7 @@ Item {
             objectName: "swipeHint"
             visible: root.model.showSwipeHint
             width: parent.width
-            text: root.model.swipeHintText
-            arrowIcon: root.model.swipeHintIcon
-            direction: root.model.swipeHintDirection
+            model: root.model.swipeHint
         }
 
         Item { width: 1; height: 20 * ScreenScale.heightFactor }

@@ -36,7 +36,8 @@ WeightRulerModel::WeightRulerModel(WeightRulerInputs inputs, WeightRulerHost hos
       inputs_(std::move(inputs)),
       host_(std::move(host)),
       healthKit_(healthKit),
-      frames_(frames) {
+      frames_(frames),
+      swipeHint_(new SwipeHintRowModel(inputs_.nutritionGoal == NutritionGoalType::lose_weight, nullptr, this)) {
     if (!kilograms(inputs_.initialWeight)) inputs_.initialWeight = kg(70);
     const auto given = [](const TrackedValuePtr &b) { return kilograms(b).has_value(); };
     lower_ = given(inputs_.lowerBound) ? inputs_.lowerBound : kg(kDefaultLowerKg);

@@ -11,6 +11,7 @@
 #include "core/async.h"
 #include "core/clock.h"
 #include "core/cubit.h"
+#include "features/assistant/view/feed/input/swipe_hint_row_model.h"
 #include "utilities/components/icons/icon_fonts.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -80,6 +81,8 @@ class WeightRulerModel : public Cubit<WeightRulerState> {
     Q_PROPERTY(korvella::IconGlyph swipeHintIcon READ swipeHintIcon CONSTANT)
     // +1 when the hint's arrow sways to the right first, -1 to the left.
     Q_PROPERTY(int swipeHintDirection READ swipeHintDirection CONSTANT)
+    // The hint row's own model, whose clock runs while the row is shown.
+    Q_PROPERTY(korvella::SwipeHintRowModel *swipeHint READ swipeHint CONSTANT)
 
 public:
     WeightRulerModel(WeightRulerInputs inputs, WeightRulerHost host, HealthKitServiceProtocol *healthKit,
@@ -94,6 +97,7 @@ public:
     QString swipeHintText() const;
     IconGlyph swipeHintIcon() const;
     int swipeHintDirection() const { return swipeHintLosesWeight() ? 1 : -1; }
+    SwipeHintRowModel *swipeHint() const { return swipeHint_; }
     TrackedValuePtr selectedWeight() const { return state().selectedWeight; }
     TrackedValuePtr lowerBound() const { return lower_; }
     TrackedValuePtr upperBound() const { return upper_; }
@@ -123,6 +127,7 @@ private:
     FrameScheduler &frames_;
     TrackedValuePtr lower_;
     TrackedValuePtr upper_;
+    SwipeHintRowModel *swipeHint_;
 };
 
 }  // namespace korvella

@@ -156,6 +156,10 @@ TEST(OnboardingViews, WeightRulerReportsADragAndSwitchesUnits) {
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("WeightRuler"), &model));
     EXPECT_TRUE(h.isVisible(QStringLiteral("swipeHint")));
+    // The hint row takes its place with its text, its clock running.
+    EXPECT_EQ(h.text(QStringLiteral("swipeHintText")), model.swipeHintText());
+    EXPECT_GT(h.item(QStringLiteral("swipeHint"))->height(), 20);
+    EXPECT_TRUE(model.swipeHint()->running());
     EXPECT_FALSE(h.isVisible(QStringLiteral("healthSyncButton")));
     ASSERT_TRUE(h.waitForProperty(QStringLiteral("weightWheelArea"), "opacity", 1.0, 3000));
     EXPECT_EQ(h.text(QStringLiteral("selectedValue")), QStringLiteral("80"));
@@ -167,6 +171,7 @@ TEST(OnboardingViews, WeightRulerReportsADragAndSwitchesUnits) {
     EXPECT_LT(*weights.back()->returnValue(UnitSystem::metric), 80);
     EXPECT_GE(shows, 1);
     EXPECT_FALSE(h.isVisible(QStringLiteral("swipeHint")));
+    EXPECT_FALSE(model.swipeHint()->running());  // gone with the hint
 
     h.click(QStringLiteral("imperialUnitButton"));
     EXPECT_EQ(units, std::vector<UnitSystem>{UnitSystem::imperial});

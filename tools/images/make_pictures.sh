@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes the onboarding's pictures under assets/images/ from the flat SVG
+# drawings in tools/images/svg/: the six equipment kinds, the six injury
+# areas and the five coach portraits, each drawn at 200 x 200 pixels (four
+# times the 50-unit box, for sharp phone screens) and encoded as lossless
+# WebP without metadata, so each run writes the same bytes. Needs
+# rsvg-convert (librsvg2-bin) and cwebp (webp); the build does not run this:
+# the WebP files are committed.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+src="$root/tools/images/svg"
+out="$root/assets/images"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+for folder in equipment injury_areas personalities; do
+    mkdir -p "$out/$folder"
+    for svg in "$src/$folder"/*.svg; do
+        name="$(basename "$svg" .svg)"
+        rsvg-convert --width 200 --height 200 --format png "$svg" > "$tmp/$name.png"
+        cwebp -quiet -lossless -exact -z 9 -metadata none "$tmp/$name.png" -o "$out/$folder/$name.webp"
+        echo "wrote assets/images/$folder/$name.webp ($(stat -c %s "$out/$folder/$name.webp") bytes)"
+    done
+done
