@@ -58,6 +58,7 @@ class RichCardFactoryProtocol;
 class Scheduler;
 class SharedPrefs;
 class UserEquipmentProfileServiceProtocol;
+class WorkoutPlanServiceProtocol;
 class AssistantCubit;
 
 // The coach's answer to the account pages (status, show, hide, tap) and to
@@ -229,6 +230,11 @@ public:
                                                    std::shared_ptr<Workout> workout) override;
     QCoro::Task<void> adjustTargetMusclesInWorkout(std::vector<SplitCategory> muscles,
                                                    std::shared_ptr<Workout> workout) override;
+    // The plan settings' regenerations (assistant_plan_adjustments.cpp).
+    QCoro::Task<void> adjustWorkoutPlanGoal(GoalType goal, std::shared_ptr<WorkoutPlan> plan) override;
+    QCoro::Task<void> adjustWorkoutPlanDifficulty(ExperienceLevel level, std::shared_ptr<WorkoutPlan> plan) override;
+    QCoro::Task<void> adjustDynamicWorkoutPlanTargetMuscles(std::vector<SplitCategory> muscles,
+                                                            std::shared_ptr<WorkoutPlan> plan) override;
     void toggle(AssistantMode mode, WorkoutModificationRequest request) override;
     // From QML: the opening data as a map of texts and flags.
     Q_INVOKABLE void toggleMode(const QString &mode, const QVariantMap &data = {});
@@ -328,6 +334,12 @@ private:
     void logRecovered(const GeminiFailureClassification &c, std::exception_ptr error, const char *surface,
                       const char *recovered);
     void recordFallbackFailure(const QString &line, const QString &reason, std::exception_ptr error);
+    // ---- the plan adjustments ----
+    WorkoutPlanServiceProtocol &planService() const;
+    std::shared_ptr<UserEquipmentProfile> profileFor(const QString &profileId) const;
+    void finishAdjustment(const QString &route);
+    // A failed adjustment: reported, the coach closed, the alert shown.
+    void failAdjustment(std::exception_ptr error);
     // ---- stored conversations ----
     // Stores a shown turn (not awaited; a failure is logged and dropped).
     void persistConversationMessage(const QString &userText, const GeminiResponse &response);
