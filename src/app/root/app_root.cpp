@@ -36,6 +36,7 @@
 #include "core/clock.h"
 #include "core/temporary_files.h"
 #include "platform/ai/generative_model.h"
+#include "platform/cloud/cloud_functions.h"
 #include "platform/cloud/document_database.h"
 #include "utilities/services/remote_values/remote_values_service.h"
 #include "features/workout/cubit/personal_record_celebration.h"
@@ -103,6 +104,7 @@ struct AppRoot::Private {
     std::shared_ptr<GenerativeModelClient> modelClient;
     std::shared_ptr<RemoteValuesServiceProtocol> remoteValues;
     std::shared_ptr<DocumentDatabase> documents;
+    std::shared_ptr<CloudFunctions> functions;  // the coach's cloud fallbacks
     std::unique_ptr<AssistantCubit> assistantCubit;
     std::unique_ptr<CoachStatusAdapter> coachStatus;
     // The account pages hold the coach's presence without owning it.
@@ -396,6 +398,7 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
     if (locator.isRegistered<GenerativeModelClient>()) d->modelClient = locator.get<GenerativeModelClient>();
     if (locator.isRegistered<RemoteValuesService>()) d->remoteValues = locator.get<RemoteValuesService>();
     if (locator.isRegistered<DocumentDatabase>()) d->documents = locator.get<DocumentDatabase>();
+    if (locator.isRegistered<CloudFunctions>()) d->functions = locator.get<CloudFunctions>();
 
     AssistantCubit::Services s;
     s.alert = d->alertCubit.get();
@@ -424,6 +427,7 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
     s.cardFactory = &d->coachCards;
     s.frames = &d->coachFrames;
     s.recordingsDir = appTemporaryFolder();
+    s.functions = d->functions.get();
     // The coach's rule sends a local user without an account to the sign-up
     // sheet from every page. The root keeps it off while the app's tests
     // start on local users without an account; it says so once.

@@ -121,6 +121,44 @@ void AssistantCubit::invalidateGeminiService() {
     geminiInit_ = SingleFlight<ChatServiceInit>();
 }
 
+SingleFlight<AssistantCubit::ChatServiceInit>::Operation AssistantCubit::chatServiceBuild() const {
+    auto services = s_.tools;
+    auto *client = s_.modelClient;
+    auto *cards = s_.cardFactory;
+    auto *remote = s_.remoteValues;
+    const QLocale locale = s_.appState->locale();
+    const std::optional<QString> userId = s_.tools.users->currentUserId();
+    return [services, client, cards, remote, locale, userId]() -> QCoro::Task<ChatServiceInit> {
+        ChatServiceInit out;
+        out.userId = userId;
+        try {
+            if (remote) co_await remote->ready();
+            GeminiChatServiceInputs inputs;
+            inputs.services = services;
+            inputs.modelClient = client;
+            inputs.cardFactory = cards;
+            inputs.userId = userId;
+            inputs.modelName =
+                remote ? GeminiModelSelector::fromRemoteValues(*remote) : GeminiModelSelector::defaultModel();
+            auto service = std::make_shared<GeminiChatService>(std::move(inputs));
+            co_await service->initialize(locale);
+            service->startNewSession();
+            out.service = std::move(service);
+        } catch (...) {
+            out.error = std::current_exception();
+        }
+        co_return out;
+    };
+}
+
+void AssistantCubit::adoptChatService(const ChatServiceInit &result, int generation) {
+    if (result.error) std::rethrow_exception(result.error);
+    if (generation != geminiGeneration_) return;
+    geminiService_ = result.service;
+    // The conversation store belongs to the user of the latest build.
+    conversationPersistence_ = storeFor(result.userId);
+}
+
 void AssistantCubit::processChatAction(bool isAudio, const QString &text) {
     runGuarded(this, QStringLiteral("AssistantCubit.processChatAction"), &AssistantCubit::chatTurn, isAudio, text);
 }
@@ -150,41 +188,15 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
     AssistantStreamAnswerPtr bubble;
     std::exception_ptr failure;
     bool isTimeout = false;
+    TurnFacts facts{.text = text, .voice = isAudio};
     try {
         // 2. The chat service, once for all concurrent turns.
         const bool configured = modelConfigured();
         if (configured && !geminiService_) {
             const int generation = geminiGeneration_;
-            auto services = s_.tools;
-            auto *client = s_.modelClient;
-            auto *cards = s_.cardFactory;
-            auto *remote = s_.remoteValues;
-            const QLocale locale = s_.appState->locale();
-            const std::optional<QString> userId = s_.tools.users->currentUserId();
-            const SingleFlight<ChatServiceInit>::Operation build = [services, client, cards, remote, locale,
-                                                                    userId]() -> QCoro::Task<ChatServiceInit> {
-                ChatServiceInit out;
-                try {
-                    if (remote) co_await remote->ready();
-                    GeminiChatServiceInputs inputs;
-                    inputs.services = services;
-                    inputs.modelClient = client;
-                    inputs.cardFactory = cards;
-                    inputs.userId = userId;
-                    inputs.modelName = remote ? GeminiModelSelector::fromRemoteValues(*remote)
-                                              : GeminiModelSelector::defaultModel();
-                    auto service = std::make_shared<GeminiChatService>(std::move(inputs));
-                    co_await service->initialize(locale);
-                    service->startNewSession();
-                    out.service = std::move(service);
-                } catch (...) {
-                    out.error = std::current_exception();
-                }
-                co_return out;
-            };
+            const SingleFlight<ChatServiceInit>::Operation build = chatServiceBuild();
             const ChatServiceInit result = co_await geminiInit_.run(build);
-            if (result.error) std::rethrow_exception(result.error);
-            if (generation == geminiGeneration_) geminiService_ = result.service;
+            adoptChatService(result, generation);
         }
         // 3.
         emitCopy({.mode = AssistantMode::chat, .isWorking = true});
@@ -192,6 +204,7 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
         const SupplementaryDataPtr data = state().supplementaryData;
         const std::shared_ptr<Workout> *editedWorkout = supplementaryValue<std::shared_ptr<Workout>>(data, QStringLiteral("workout"));
         const bool hasWorkout = editedWorkout && *editedWorkout;
+        facts.workout = hasWorkout;
         std::shared_ptr<Workout> focus = hasWorkout ? *editedWorkout : nullptr;
         if (!focus && s_.tools.plans) {
             if (auto plan = s_.tools.plans->workoutPlan()) focus = plan->currentWorkout();
@@ -214,6 +227,7 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
                          QStringLiteral(" meal. When calling log_food, set meal_type to \"") + name +
                          QStringLiteral("\".]\n\n");
         }
+        facts.mealContext = !mealPrefix.isEmpty();
         // 7.
         bubble = loadEmptyAnswer(text, isAudio);
         // 8.
@@ -225,6 +239,7 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
             // 10.
             std::optional<QByteArray> image = std::exchange(pendingImageBytes_, std::nullopt);
             if (image) Q_EMIT hasPendingPhotoChanged();
+            facts.image = image.has_value();
             // 11., 12.
             if (requestActive(requestId)) {
                 const std::shared_ptr<GeminiChatService> service = geminiService_;
@@ -264,6 +279,9 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
                 stream->start();
                 co_await wait->done.future();
                 QObject::disconnect(stream.get(), nullptr, this, nullptr);
+                for (const GeminiToolRun &run : service->toolRuns()) {
+                    if (run.name == QLatin1String("log_food") && run.succeeded) facts.foodLogged = true;
+                }
                 // 13.
                 if (requestActive(requestId)) {
                     if (wait->error) {
@@ -293,7 +311,7 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
                             loadAnswer(item, bubble);
                             scrollToTopOfAnswer(item);
                         }
-                        // No conversation store is kept yet: the turn is not stored.
+                        persistConversationMessage(text, *wait->response);
                     }
                 }
             }
@@ -303,7 +321,26 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
     }
     if (failure) {
         try {
-            handleTurnFailure(failure, isTimeout, bubble);
+            if (const auto c = handleTurnFailure(failure, isTimeout, bubble)) {
+                // A second route for the failures it may survive: the food
+                // description first, then the plain question.
+                bool answered = false;
+                if (auto request = foodDescriptionFallbackRequest(*c, bubble, facts)) {
+                    const QString name = QStringLiteral("foodDescriptionFlow");
+                    const FunctionOutcome outcome =
+                        co_await callFunction(s_.functions, name, std::move(*request), s_.timings.functionCallLimit);
+                    answered = finishFoodDescriptionFallback(*c, bubble, facts.text, failure, outcome);
+                }
+                if (!answered) {
+                    if (auto request = generalChatFallbackRequest(*c, bubble, facts)) {
+                        const QString name = QStringLiteral("generalChatFlow");
+                        const FunctionOutcome outcome =
+                            co_await callFunction(s_.functions, name, std::move(*request), s_.timings.functionCallLimit);
+                        answered = finishGeneralChatFallback(*c, bubble, facts.text, failure, outcome);
+                    }
+                }
+                if (!answered && !isClosed()) showTurnFailure(*c, failure);
+            }
         } catch (...) {
             activeRequestIds_.remove(requestId);
             if (!isClosed()) emitCopy({.isWorking = false});
@@ -368,7 +405,8 @@ AssistantStreamAnswerPtr AssistantCubit::answerFromResponse(const GeminiResponse
     return item;
 }
 
-void AssistantCubit::handleTurnFailure(std::exception_ptr error, bool isTimeout, const AssistantStreamAnswerPtr &bubble) {
+std::optional<GeminiFailureClassification> AssistantCubit::handleTurnFailure(std::exception_ptr error, bool isTimeout,
+                                                                             const AssistantStreamAnswerPtr &bubble) {
     const AppLocalizations &l = Translations();
     if (isError<CoachNotConfigured>(error)) {
         const QString shown = l.ai_not_configured_description() + QStringLiteral(" [code: ") +
@@ -376,7 +414,7 @@ void AssistantCubit::handleTurnFailure(std::exception_ptr error, bool isTimeout,
         turnLog(QStringLiteral("a turn without a configured AI model was refused"), EKorvellaLoggerLevels::info);
         replaceLoadingBubbleWithAiError(bubble, shown);
         showAiErrorDialog(shown, QString::fromLatin1(kNotConfiguredCode), error, QStringLiteral("assistant_chat"));
-        return;
+        return std::nullopt;
     }
     const QString type = errorTypeName(error);
     if (isTimeout) {
@@ -394,15 +432,18 @@ void AssistantCubit::handleTurnFailure(std::exception_ptr error, bool isTimeout,
             .information = {}});
     }
     invalidateGeminiService();
-    // The cloud fallbacks come with their own work; the failure goes to the alert.
-    const GeminiFailureClassification c = classifyGeminiFailure(error, isTimeout);
+    return classifyGeminiFailure(error, isTimeout);
+}
+
+void AssistantCubit::showTurnFailure(const GeminiFailureClassification &c, std::exception_ptr error) {
+    const AppLocalizations &t = Translations();
     QString message;
     switch (c.kind) {
-    case GeminiFailureKind::auth: message = l.ai_auth_error_description(); break;
-    case GeminiFailureKind::rateLimit: message = l.ai_busy_error_description(); break;
-    case GeminiFailureKind::network: message = l.ai_unavailable_error_description(); break;
-    case GeminiFailureKind::timeout: message = l.ai_request_timeout_description(); break;
-    case GeminiFailureKind::unknown: message = l.ai_generic_error_description(); break;
+    case GeminiFailureKind::auth: message = t.ai_auth_error_description(); break;
+    case GeminiFailureKind::rateLimit: message = t.ai_busy_error_description(); break;
+    case GeminiFailureKind::network: message = t.ai_unavailable_error_description(); break;
+    case GeminiFailureKind::timeout: message = t.ai_request_timeout_description(); break;
+    case GeminiFailureKind::unknown: message = t.ai_generic_error_description(); break;
     }
     showAiErrorDialog(message + QStringLiteral(" [code: ") + c.code + QLatin1Char(']'), c.code, error,
                       QStringLiteral("assistant_chat"));

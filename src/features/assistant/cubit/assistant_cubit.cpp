@@ -246,7 +246,9 @@ bool AssistantCubit::canOpen(AssistantMode mode) const {
     case AssistantMode::workoutCompleted:
     case AssistantMode::unauthenticated:
     case AssistantMode::foodDescription:
-    case AssistantMode::workoutModification: return !isClosed();
+    case AssistantMode::workoutModification:
+    // The plan adjustments run in workoutCreation.
+    case AssistantMode::workoutCreation: return !isClosed();
     default: return false;
     }
 }
@@ -540,21 +542,5 @@ bool AssistantCubit::chooseButton(const QString &key, int buttonIndex) {
 }
 
 // ---- the workout editor's regenerations (they come with the plan adjustments) ----
-
-QCoro::Task<void> AssistantCubit::adjustWorkoutDuration(int, std::shared_ptr<Workout>) {
-    logNotAvailable(AssistantMode::workoutCreation, "adjustWorkoutDuration");
-    co_return;
-}
-
-QCoro::Task<void> AssistantCubit::adjustTargetEquipmentProfile(bool, std::shared_ptr<UserEquipmentProfile>,
-                                                               std::shared_ptr<Workout>) {
-    logNotAvailable(AssistantMode::workoutCreation, "adjustTargetEquipmentProfile");
-    co_return;
-}
-
-QCoro::Task<void> AssistantCubit::adjustTargetMusclesInWorkout(std::vector<SplitCategory>, std::shared_ptr<Workout>) {
-    logNotAvailable(AssistantMode::workoutCreation, "adjustTargetMusclesInWorkout");
-    co_return;
-}
 
 }  // namespace korvella

@@ -9,6 +9,7 @@
 
 #include "core/change_notifier.h"
 #include "core/cubit.h"
+#include "core/json.h"
 #include "core/single_flight.h"
 #include "features/assistant/cubit/assistant_feed_model.h"
 #include "features/assistant/cubit/assistant_state.h"
@@ -18,6 +19,8 @@
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "features/assistant/cubit/workout_completed_coach_protocol.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
+#include "features/assistant/domain/gemini/gemini_failure_classification.h"
+#include "features/assistant/domain/persistence/assistant_conversation.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
 #include "utilities/ai_text_box/coach_busy_protocol.h"
 
@@ -36,6 +39,9 @@
 namespace korvella {
 
 class AlertProtocol;
+class CloudFunctions;
+class ConversationPersistence;
+class RandomSource;
 class AnalyticsServiceProtocol;
 class Clock;
 class CrashReporterProtocol;
@@ -52,6 +58,7 @@ class RichCardFactoryProtocol;
 class Scheduler;
 class SharedPrefs;
 class UserEquipmentProfileServiceProtocol;
+class WorkoutPlanServiceProtocol;
 class AssistantCubit;
 
 // The coach's answer to the account pages (status, show, hide, tap) and to
@@ -139,6 +146,11 @@ public:
         // Whether a local user without an account is sent to sign up from every page.
         std::function<bool()> signUpRedirect;
         CoachTimings timings;
+        // The backend's callable functions (the cloud fallbacks); none: every
+        // call fails as "unavailable".
+        CloudFunctions *functions = nullptr;
+        // Picks the stored conversations' document ids (an entropy source when null).
+        RandomSource *random = nullptr;
     };
 
     explicit AssistantCubit(Services services, QObject *parent = nullptr);
@@ -218,9 +230,27 @@ public:
                                                    std::shared_ptr<Workout> workout) override;
     QCoro::Task<void> adjustTargetMusclesInWorkout(std::vector<SplitCategory> muscles,
                                                    std::shared_ptr<Workout> workout) override;
+    // The plan settings' regenerations (assistant_plan_adjustments.cpp).
+    QCoro::Task<void> adjustWorkoutPlanGoal(GoalType goal, std::shared_ptr<WorkoutPlan> plan) override;
+    QCoro::Task<void> adjustWorkoutPlanDifficulty(ExperienceLevel level, std::shared_ptr<WorkoutPlan> plan) override;
+    QCoro::Task<void> adjustDynamicWorkoutPlanTargetMuscles(std::vector<SplitCategory> muscles,
+                                                            std::shared_ptr<WorkoutPlan> plan) override;
     void toggle(AssistantMode mode, WorkoutModificationRequest request) override;
     // From QML: the opening data as a map of texts and flags.
     Q_INVOKABLE void toggleMode(const QString &mode, const QVariantMap &data = {});
+
+    // ---- stored conversations (assistant_conversations.cpp) ----
+    // Makes a stored conversation the current chat: its answers in the feed,
+    // its messages the model's history; later turns append to it.
+    QCoro::Task<void> resumeConversation(AssistantConversation conversation);
+    // Cuts the chat back to the answer at `index` and sends `text` as a new
+    // turn of the same stored conversation.
+    QCoro::Task<void> editMessage(int index, QString text);
+    // A fresh chat service and session; the next stored turn starts a new conversation.
+    QCoro::Task<void> startNewConversation();
+    // The store of the signed-in user; null without a user id.
+    QCoro::Task<std::shared_ptr<ConversationPersistence>> getConversationPersistence();
+    std::optional<QString> currentConversationId() const { return currentConversationId_; }
 
     AssistantFeedModel *answerFeed() { return &answerFeed_; }
     AssistantFeedModel *inputFeed() { return &inputFeed_; }
@@ -266,8 +296,67 @@ private:
     GuardedTask nextInputTask(bool backButtonPressed);
     GuardedTask briefingTurn();
 
-    // The turn's failure path.
-    void handleTurnFailure(std::exception_ptr error, bool isTimeout, const AssistantStreamAnswerPtr &bubble);
+    // What a failed chat turn knew of itself, for its cloud fallbacks.
+    struct TurnFacts {
+        QString text;
+        bool image = false;
+        bool mealContext = false;
+        bool workout = false;
+        bool voice = false;
+        bool foodLogged = false;  // log_food ran and succeeded in the failed send
+    };
+    // The turn's failure path: logs and records the failure and drops the
+    // chat service. The classification when the failure may still be
+    // answered (the cloud fallbacks, then showTurnFailure), none when it was
+    // shown already.
+    std::optional<GeminiFailureClassification> handleTurnFailure(std::exception_ptr error, bool isTimeout,
+                                                                 const AssistantStreamAnswerPtr &bubble);
+    void showTurnFailure(const GeminiFailureClassification &c, std::exception_ptr error);
+    // ---- the cloud fallbacks (assistant_cloud_fallbacks.cpp) ----
+    // Each fallback is its request (none: it does not apply), the call,
+    // awaited by the turn itself, and its end (true: it answered the turn).
+    struct FunctionOutcome {
+        Json result;
+        std::exception_ptr error;
+    };
+    // Never fails: a failed call is its outcome's error.
+    static QCoro::Task<FunctionOutcome> callFunction(CloudFunctions *functions, QString name, Json data,
+                                                     std::chrono::milliseconds limit);
+    std::optional<Json> foodDescriptionFallbackRequest(const GeminiFailureClassification &c,
+                                                       const AssistantStreamAnswerPtr &bubble, const TurnFacts &facts);
+    bool finishFoodDescriptionFallback(const GeminiFailureClassification &c, const AssistantStreamAnswerPtr &bubble,
+                                       const QString &userText, std::exception_ptr error,
+                                       const FunctionOutcome &outcome);
+    std::optional<Json> generalChatFallbackRequest(const GeminiFailureClassification &c,
+                                                   const AssistantStreamAnswerPtr &bubble, const TurnFacts &facts);
+    bool finishGeneralChatFallback(const GeminiFailureClassification &c, const AssistantStreamAnswerPtr &bubble,
+                                   const QString &userText, std::exception_ptr error, const FunctionOutcome &outcome);
+    void logRecovered(const GeminiFailureClassification &c, std::exception_ptr error, const char *surface,
+                      const char *recovered);
+    void recordFallbackFailure(const QString &line, const QString &reason, std::exception_ptr error);
+    // ---- the plan adjustments ----
+    WorkoutPlanServiceProtocol &planService() const;
+    std::shared_ptr<UserEquipmentProfile> profileFor(const QString &profileId) const;
+    void finishAdjustment(const QString &route);
+    // A failed adjustment: reported, the coach closed, the alert shown.
+    void failAdjustment(std::exception_ptr error);
+    // ---- stored conversations ----
+    // Stores a shown turn (not awaited; a failure is logged and dropped).
+    void persistConversationMessage(const QString &userText, const GeminiResponse &response);
+    GuardedTask persistTask(std::shared_ptr<ConversationPersistence> store, QString userText,
+                            ConversationMessage answer, QDateTime time);
+    static ConversationMessage buildPersistedAssistantMessage(const GeminiResponse &response, const QDateTime &time);
+    AssistantStreamAnswerPtr rebuildAnswerFromMessage(std::optional<QString> question,
+                                                      const ConversationMessage *message);
+    std::shared_ptr<ConversationPersistence> storeFor(const std::optional<QString> &userId) const;
+    std::shared_ptr<ConversationPersistence> conversationPersistence_;
+    std::optional<QString> currentConversationId_;
+public:
+    // The user's profile as the backend's chat function reads it.
+    Json currentUserInformationDictionary() const;
+    // A string-keyed copy of a function's result when it is a map, else an empty map.
+    static Json callableDataAsMap(const Json &data);
+private:
     void showAiErrorDialog(const QString &message, const QString &code, std::exception_ptr error,
                            const QString &surface);
     void replaceLoadingBubbleWithAiError(const AssistantStreamAnswerPtr &bubble, const QString &message);
@@ -295,7 +384,12 @@ private:
     struct ChatServiceInit {
         std::shared_ptr<GeminiChatService> service;
         std::exception_ptr error;
+        std::optional<QString> userId;  // the user the service was built for
     };
+    // The chat service's build, run once for all who wait (its captures by value).
+    SingleFlight<ChatServiceInit>::Operation chatServiceBuild() const;
+    // Keeps a finished build (unless dropped meanwhile); rethrows its failure.
+    void adoptChatService(const ChatServiceInit &result, int generation);
     std::shared_ptr<GeminiChatService> geminiService_;
     SingleFlight<ChatServiceInit> geminiInit_;
     int geminiGeneration_ = 0;

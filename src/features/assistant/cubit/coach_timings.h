@@ -19,6 +19,8 @@ struct CoachTimings {
     ms inputFeedScroll{400};             // the input feed to its top on a step
     ms answerScrollMin{400};             // a long answer scrolled to its beginning
     ms answerScrollMax{1200};
+    ms adjustmentWait{2000};             // the loading look before a plan adjustment runs
+    ms functionCallLimit{60000};         // one call of a backend function (the cloud fallbacks)
 };
 
 }  // namespace korvella

@@ -153,7 +153,7 @@ TEST_F(AssistantCubitTest, CanOpenAnswersPerMode) {
         {AssistantMode::chat, true},           {AssistantMode::workoutCompleted, true},
         {AssistantMode::unauthenticated, true}, {AssistantMode::foodDescription, true},
         {AssistantMode::workoutModification, true}, {AssistantMode::none, false},
-        {AssistantMode::workoutCreation, false}, {AssistantMode::nutritionCamera, false},
+        {AssistantMode::workoutCreation, true}, {AssistantMode::nutritionCamera, false},
         {AssistantMode::guidedWorkout, false},  {AssistantMode::guidedWorkoutPlan, false},
         {AssistantMode::guidedNutritionPlan, false}, {AssistantMode::onboarding, false},
         {AssistantMode::postOnboarding, false}, {AssistantMode::conversationalOnboarding, false},

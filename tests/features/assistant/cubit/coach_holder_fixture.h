@@ -9,6 +9,7 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "platform/apple/haptics.h"
+#include "platform/cloud/cloud_functions.h"
 #include "platform/device/shared_prefs.h"
 #include "support/await_task.h"
 #include "support/coach_chat_fixture.h"
@@ -152,6 +153,7 @@ protected:
         s.frames = &frames;
         s.recordingsDir = recordings;
         s.signUpRedirect = [this] { return redirect; };
+        s.functions = functionsHost;
         coach = std::make_unique<AssistantCubit>(std::move(s));
         return *coach;
     }
@@ -201,6 +203,7 @@ protected:
     RecordingHaptics haptics;
     ManualFrames frames;
     bool redirect = true;
+    CloudFunctions *functionsHost = nullptr;  // the backend's functions; none: every call fails
     std::unique_ptr<AssistantCubit> coach;
 };
 
