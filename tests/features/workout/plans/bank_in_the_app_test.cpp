@@ -134,8 +134,8 @@ TEST_F(BankInTheApp, ThePlanSheetsThePlansListAndTheSharePageOpenThroughTheirRou
     auto plans = di::ServiceLocator::instance().get<WorkoutPlanServiceProtocol>();
     EXPECT_EQ(rootItem(QStringLiteral("workoutPlanNameField"))->property("text").toString(),
               plans->workoutPlan()->displayName());
-    // The stand-in coach takes no regeneration: its controls are disabled.
-    EXPECT_FALSE(rootItem(QStringLiteral("goalButton"))->isEnabled());
+    // The app's coach takes the plan's regenerations: its controls are enabled.
+    EXPECT_TRUE(rootItem(QStringLiteral("goalButton"))->isEnabled());
     shoot("plan_settings_in_the_app.png");
     rootRouter()->pop();
 

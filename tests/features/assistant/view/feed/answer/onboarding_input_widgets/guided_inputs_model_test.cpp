@@ -2,6 +2,7 @@
 // the clock face's timing and the muscle choice, with a sheet that answers
 // when the test says so.
 
+#include "core/async.h"
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/animated_clock_face_model.h"
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/muscle_selection_model.h"
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/workout_reminder_selector_model.h"
@@ -48,7 +49,7 @@ public:
         return [this](auto) -> QCoro::Task<std::optional<T>> {
             ++opened;
             co_await qCoro(&gate_, &QObject::objectNameChanged);
-            co_return answer_;
+            co_return copied(answer_);
         };
     }
     void answer(std::optional<T> value) {
