@@ -246,7 +246,10 @@ bool AssistantCubit::canOpen(AssistantMode mode) const {
     case AssistantMode::workoutCompleted:
     case AssistantMode::unauthenticated:
     case AssistantMode::foodDescription:
-    case AssistantMode::workoutModification: return !isClosed();
+    case AssistantMode::workoutModification:
+    case AssistantMode::guidedWorkout:
+    case AssistantMode::guidedWorkoutPlan:
+    case AssistantMode::guidedNutritionPlan: return !isClosed();
     default: return false;
     }
 }
@@ -385,6 +388,9 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
         }
         break;
     }
+    case AssistantMode::guidedWorkout:
+    case AssistantMode::guidedWorkoutPlan:
+    case AssistantMode::guidedNutritionPlan: co_await openGuidedFlow(mode, dataOrEmpty); break;
     default: logNotAvailable(mode, "opening it"); break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "features/assistant/cubit/assistant_cubit.h"
 
+#include "app/models/user/user_body_metrics.h"
 #include "core/korvella_logger.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
@@ -58,6 +59,25 @@ std::vector<AssistantInput> AssistantCubit::getInputOrder(AssistantMode mode) co
     // The tour's and the questionnaire's orders come with their flows.
     default: return {};
     }
+}
+
+// ---- opening a guided flow -------------------------------------------------------------
+
+QCoro::Task<void> AssistantCubit::openGuidedFlow(AssistantMode mode, SupplementaryDataPtr data) {
+    OnboardingInformationPtr info = informationFromUser();
+    if (mode == AssistantMode::guidedWorkout) {
+        const WeekDay *day = supplementaryValue<WeekDay>(data, QStringLiteral("targetWorkoutDay"));
+        info->targetWorkoutDay = day ? std::optional(*day) : std::nullopt;
+    }
+    if (info->bodyMetrics) info->bodyMetrics->targetWeight = nullptr;  // the record's own copy
+    const AssistantState open = AssistantState::activeState(mode, info, data);
+    safeEmit(open);
+    const std::vector<AssistantInput> order = getInputOrder(mode);
+    if (order.empty()) co_return;
+    auto feed = addFirstInputFeed(order.front());
+    co_await sleepFor(s_.timings.openWait, scheduler_);
+    if (isClosed()) co_return;
+    safeEmit(open.copyWith({.inputStream = feed}));
 }
 
 // ---- Next and back --------------------------------------------------------------------
@@ -203,9 +223,7 @@ AssistantStreamInputPtr AssistantCubit::returnInputFromType(AssistantInput input
     }
     case AssistantInput::textInput:
         throw std::logic_error(("Unhandled AssistantInput: " + storedName(input)).toStdString());
-    default:
-        // The other entries come with the guided flows and the onboarding.
-        throw std::logic_error(("The input " + storedName(input) + " is not available yet").toStdString());
+    default: return catalogueInput(input);
     }
 }
 

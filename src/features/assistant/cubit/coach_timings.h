@@ -19,6 +19,8 @@ struct CoachTimings {
     ms inputFeedScroll{400};             // the input feed to its top on a step
     ms answerScrollMin{400};             // a long answer scrolled to its beginning
     ms answerScrollMax{1200};
+    ms demoResultWait{400};              // the tour's food camera gives way to the demo result
+    ms reviewWait{800};                  // after the tour's review request
 };
 
 }  // namespace korvella

@@ -152,6 +152,7 @@ protected:
         s.frames = &frames;
         s.recordingsDir = recordings;
         s.signUpRedirect = [this] { return redirect; };
+        if (adjust) adjust(s);
         coach = std::make_unique<AssistantCubit>(std::move(s));
         return *coach;
     }
@@ -201,6 +202,8 @@ protected:
     RecordingHaptics haptics;
     ManualFrames frames;
     bool redirect = true;
+    // Changes the services before the holder is made.
+    std::function<void(AssistantCubit::Services &)> adjust;
     std::unique_ptr<AssistantCubit> coach;
 };
 
