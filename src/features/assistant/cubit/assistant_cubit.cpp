@@ -248,8 +248,7 @@ bool AssistantCubit::canOpen(AssistantMode mode) const {
     case AssistantMode::foodDescription:
     case AssistantMode::workoutModification:
     case AssistantMode::guidedWorkout:
-    case AssistantMode::guidedWorkoutPlan:
-    case AssistantMode::guidedNutritionPlan: return !isClosed();
+    case AssistantMode::guidedWorkoutPlan: return !isClosed();
     default: return false;
     }
 }

@@ -222,6 +222,9 @@ public:
     std::shared_ptr<UserEquipmentProfile> buildEquipmentProfile(const std::vector<OnboardingEquipment> &selection);
     // The tour's food camera gives way to the demo result.
     void showDemoNutritionResults();
+    // The ends of the guided workout and workout-plan flows.
+    GuardedTask completeGuidedWorkout(OnboardingInformationPtr record);
+    GuardedTask completeWorkoutPlan(OnboardingInformationPtr record);
 
     // ---- the workout editor's interface ----
     QCoro::Task<void> adjustWorkoutDuration(int minutes, std::shared_ptr<Workout> workout) override;
@@ -280,6 +283,10 @@ private:
     void logOnboardingAnswer(const QString &name, Json parameters, bool withName = true);
     QCoro::Task<void> openGuidedFlow(AssistantMode mode, SupplementaryDataPtr data);
     GuardedTask demoNutritionTask();
+    // The loading display of a completion, and its failure: the coach
+    // closes and the app-wide alert tells.
+    void showCompletionLoading();
+    void failCompletion(const char *step, const QString &reason);
     GuardedTask remindersNextTask();
     GuardedTask reviewRequestNextTask();
 

@@ -159,6 +159,14 @@ GuardedTask AssistantCubit::nextInputTask(bool backButtonPressed) {
         deactivate();
         s_.navigation->navigateTo(kAchievementsRoute);
         break;
+    case AssistantMode::guidedWorkout:
+        runGuarded(this, QStringLiteral("AssistantCubit.completeGuidedWorkout"), &AssistantCubit::completeGuidedWorkout,
+                   state().onboardingInformation);
+        break;
+    case AssistantMode::guidedWorkoutPlan:
+        runGuarded(this, QStringLiteral("AssistantCubit.completeWorkoutPlan"), &AssistantCubit::completeWorkoutPlan,
+                   state().onboardingInformation);
+        break;
     default: deactivate(); break;
     }
 }

@@ -21,6 +21,7 @@ struct CoachTimings {
     ms answerScrollMax{1200};
     ms demoResultWait{400};              // the tour's food camera gives way to the demo result
     ms reviewWait{800};                  // after the tour's review request
+    ms completionWait{5000};             // a guided flow's loading display after its work
 };
 
 }  // namespace korvella

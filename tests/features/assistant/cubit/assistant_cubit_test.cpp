@@ -155,7 +155,7 @@ TEST_F(AssistantCubitTest, CanOpenAnswersPerMode) {
         {AssistantMode::workoutModification, true}, {AssistantMode::none, false},
         {AssistantMode::workoutCreation, false}, {AssistantMode::nutritionCamera, false},
         {AssistantMode::guidedWorkout, true},  {AssistantMode::guidedWorkoutPlan, true},
-        {AssistantMode::guidedNutritionPlan, true}, {AssistantMode::onboarding, false},
+        {AssistantMode::guidedNutritionPlan, false}, {AssistantMode::onboarding, false},
         {AssistantMode::postOnboarding, false}, {AssistantMode::conversationalOnboarding, false},
     };
     for (const auto &c : cases) EXPECT_EQ(coach->canOpen(c.mode), c.open) << storedName(c.mode).toStdString();

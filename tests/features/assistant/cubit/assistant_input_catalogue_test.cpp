@@ -3,6 +3,7 @@
 #include "app/models/user/user_body_metrics.h"
 #include "app/models/user/user_equipment.h"
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "features/assistant/domain/gemini/coach_prompt_fakes.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
 
 #include <gtest/gtest.h>
@@ -197,22 +198,21 @@ TEST_F(AssistantInputCatalogueTest, AnUnknownInjuryAreaIsRefusedAndChangesNothin
     EXPECT_EQ(st().currentInputIndex, 0);
 }
 
-TEST_F(AssistantInputCatalogueTest, TheDietButtonsFollowTheRecordsGoal) {
+TEST_F(AssistantInputCatalogueTest, TheNutritionButtonsWriteTheRecord) {
     users.user->bodyMetrics->goal = GoalType::weight_loss;
-    open(AssistantMode::guidedNutritionPlan);
-    ASSERT_EQ(input().type, I::nutritionGoal);
-    ASSERT_TRUE(coach->chooseButton(input().key, 0));
-    step();
+    open(AssistantMode::guidedWorkoutPlan);
+    const auto tap = [&](I which, std::size_t index, std::size_t count) {
+        const auto item = std::dynamic_pointer_cast<AssistantStreamButtonsInput>(coach->returnInputFromType(which));
+        ASSERT_TRUE(item);
+        ASSERT_EQ(item->buttons.size(), count) << storedName(which).toStdString();
+        item->answer->write(item->buttons[index].value);
+    };
+    tap(I::nutritionGoal, 0, 3);
     EXPECT_EQ(record().nutritionGoal, NutritionGoalType::lose_weight);
     EXPECT_EQ(record().calorieDeficit, 500);
-    ASSERT_EQ(input().type, I::activityLevel);
-    EXPECT_EQ(buttons().buttons.size(), 5u);
-    ASSERT_TRUE(coach->chooseButton(input().key, 2));
-    step();
+    tap(I::activityLevel, 2, 5);
     EXPECT_EQ(record().activityLevel, ActivityLevel::moderatelyActive);
-    ASSERT_EQ(input().type, I::dietaryPreferences);
-    ASSERT_EQ(buttons().buttons.size(), 8u);
-    ASSERT_TRUE(coach->chooseButton(input().key, 1));
+    tap(I::dietaryPreferences, 1, 8);  // the weight-loss list
     EXPECT_EQ(record().nutrientRatio, N::keto);
 }
 
@@ -224,7 +224,7 @@ TEST_F(AssistantInputCatalogueTest, TheTargetRulerOfAUserLosingWeightStopsAtTheC
     };
     for (const Case &c : {Case{NutritionGoalType::lose_weight, "upperLimit", "lowerLimit"},
                          Case{NutritionGoalType::gain_weight, "lowerLimit", "upperLimit"}}) {
-        open(AssistantMode::guidedNutritionPlan);
+        open(AssistantMode::guidedWorkoutPlan);
         record().setNutritionGoal(c.goal);
         record().bodyMetrics->weight = TrackedValue::fromValueAndUnit(82, defaultMassUnit(UnitSystem::metric));
         const auto item = coach->returnInputFromType(I::targetWeight);
@@ -248,7 +248,7 @@ TEST_F(AssistantInputCatalogueTest, TheTargetRulerOfAUserLosingWeightStopsAtTheC
 TEST_F(AssistantInputCatalogueTest, TheProjectedProgressCountsItsOpeningPace) {
     for (const auto &[goal, deficit] : {std::pair{NutritionGoalType::lose_weight, 500.0},
                                        std::pair{NutritionGoalType::gain_weight, -500.0}}) {
-        open(AssistantMode::guidedNutritionPlan);
+        open(AssistantMode::guidedWorkoutPlan);
         record().nutritionGoal = goal;  // the goal alone, without its deficit
         record().calorieDeficit = 0;
         const auto item = coach->returnInputFromType(I::projectedProgress);
@@ -331,6 +331,115 @@ TEST_F(AssistantInputCatalogueTest, WithoutARecordTheWritesAreSkippedAndTheStepS
     EXPECT_EQ(diets->buttons.size(), 8u) << "the general list";
     const auto weight = coach->returnInputFromType(I::currentWeight);
     EXPECT_GT(weight->viewParameters.value(QStringLiteral("initialWeight")).toDouble(), 0);
+}
+
+// ---- the ends of the guided workout flows ----------------------------------------------
+
+class RecordingPlans : public PlanHeld {
+public:
+    QCoro::Task<void> generateWorkoutPlan(ProfilePtr profile, ExperienceLevel, GoalType goal, WorkoutPlanType,
+                                          std::vector<WeekDay>, double minutes,
+                                          std::optional<std::vector<SplitCategory>> injuries,
+                                          std::optional<QString>) override {
+        ++generated;
+        if (fail) throw std::runtime_error("the generator failed");
+        lastProfile = profile;
+        lastGoal = goal;
+        lastMinutes = minutes;
+        lastInjuries = injuries;
+        co_return;
+    }
+    QCoro::Task<void> generateAndAddAutomaticWorkoutToPlan(ProfilePtr, ExperienceLevel, GoalType goal,
+                                                           std::vector<SplitCategory> muscles, WeekDay day,
+                                                           double minutes) override {
+        ++generated;
+        lastGoal = goal;
+        lastMuscles = muscles;
+        lastDay = day;
+        lastMinutes = minutes;
+        co_return;
+    }
+    int generated = 0;
+    bool fail = false;
+    ProfilePtr lastProfile;
+    GoalType lastGoal = GoalType::general_fitness;
+    double lastMinutes = 0;
+    std::optional<std::vector<SplitCategory>> lastInjuries;
+    std::vector<SplitCategory> lastMuscles;
+    std::optional<WeekDay> lastDay;
+};
+
+class GuidedCompletionTest : public AssistantInputCatalogueTest {
+protected:
+    void SetUp() override {
+        AssistantInputCatalogueTest::SetUp();
+        const auto base = adjust;
+        adjust = [this, base](AssistantCubit::Services &s) {
+            base(s);
+            s.tools.plans = &recording;
+        };
+    }
+    RecordingPlans recording;
+};
+
+TEST_F(GuidedCompletionTest, TheWorkoutPlanIsBuiltWithTheAnsweredInjuries) {
+    open(AssistantMode::guidedWorkoutPlan);
+    record().goal = GoalType::strength;
+    record().injuries = {SplitCategory::lower_back};
+    runGuarded(coach.get(), QStringLiteral("test"), &AssistantCubit::completeWorkoutPlan, st().onboardingInformation);
+    ASSERT_TRUE(until([&] { return recording.generated == 1; }));
+    EXPECT_EQ(st().status, AssistantStatus::loading);
+    EXPECT_EQ(st().loadingProgress, 1.0);
+    EXPECT_EQ(recording.lastInjuries, std::vector<SplitCategory>{SplitCategory::lower_back});
+    EXPECT_EQ(recording.lastGoal, GoalType::strength);
+    EXPECT_EQ(users.user->bodyMetrics->injuries, std::vector<SplitCategory>{SplitCategory::lower_back});
+    EXPECT_EQ(analytics.count(KVAnalyticsEvent::finish_generate_workout_plan), 1);
+    pass(4900);
+    EXPECT_TRUE(navigation.pushed.isEmpty()) << "the loading display stays five seconds";
+    pass(200);
+    EXPECT_FALSE(st().isActive());
+    EXPECT_NE(st().status, AssistantStatus::loading);
+    EXPECT_EQ(navigation.pushed, QStringList{QStringLiteral("HomeRoute")});
+    EXPECT_TRUE(alert.titles.isEmpty());
+}
+
+TEST_F(GuidedCompletionTest, AFailingGenerationClosesTheCoachWithTheAlert) {
+    recording.fail = true;
+    open(AssistantMode::guidedWorkoutPlan);
+    runGuarded(coach.get(), QStringLiteral("test"), &AssistantCubit::completeWorkoutPlan, st().onboardingInformation);
+    ASSERT_TRUE(until([&] { return !alert.titles.isEmpty(); }));
+    EXPECT_NE(st().status, AssistantStatus::loading);
+    EXPECT_FALSE(st().isActive());
+    EXPECT_EQ(alert.titles, QStringList{Translations().error()});
+    EXPECT_EQ(alert.messages, QStringList{Translations().ai_generic_error_description()});
+    pass(5200);
+    EXPECT_TRUE(navigation.pushed.isEmpty());
+}
+
+TEST_F(GuidedCompletionTest, TheGuidedWorkoutGoesToTheChosenDayThenTheTrainTab) {
+    make();
+    auto data = std::make_shared<SupplementaryData>();
+    (*data)[QStringLiteral("targetWorkoutDay")] = WeekDay::thursday;
+    coach->toggle(AssistantMode::guidedWorkout, data);
+    pass(400);
+    record().targetMuscles = {SplitCategory::chest};
+    record().workoutDuration = 30;
+    runGuarded(coach.get(), QStringLiteral("test"), &AssistantCubit::completeGuidedWorkout, st().onboardingInformation);
+    ASSERT_TRUE(until([&] { return recording.generated == 1; }));
+    EXPECT_EQ(recording.lastDay, WeekDay::thursday);
+    EXPECT_EQ(recording.lastMuscles, std::vector<SplitCategory>{SplitCategory::chest});
+    EXPECT_EQ(recording.lastMinutes, 30);
+    EXPECT_EQ(recording.lastGoal, users.user->bodyMetrics->goal) << "without a plan: the user's goal";
+    pass(5100);
+    EXPECT_EQ(navigation.pushed, QStringList{QStringLiteral("TrainRoute")});
+}
+
+TEST_F(GuidedCompletionTest, AGuidedWorkoutWithoutADayFailsAtOnce) {
+    open(AssistantMode::guidedWorkout);
+    runGuarded(coach.get(), QStringLiteral("test"), &AssistantCubit::completeGuidedWorkout, st().onboardingInformation);
+    ASSERT_TRUE(until([&] { return !alert.titles.isEmpty(); }));
+    EXPECT_EQ(recording.generated, 0);
+    EXPECT_FALSE(st().isActive());
 }
 
 // Every value but the text bar has an entry.
