@@ -206,6 +206,7 @@ public:
     static std::vector<AssistantInput> getWorkoutInputOrder();
     static std::vector<AssistantInput> getWorkoutPlanInputOrder(const OnboardingInformation *record);
     static std::vector<AssistantInput> getNutritionPlanInputOrder(const OnboardingInformation *record);
+    std::vector<AssistantInput> getOnboardingInputOrder() const;
     Q_INVOKABLE void goToNextInput(bool backButtonPressed = false);
     Q_INVOKABLE void showNextButtonNow();
     Q_INVOKABLE void hideNextButton();

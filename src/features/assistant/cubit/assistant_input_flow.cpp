@@ -4,6 +4,7 @@
 
 #include "app/models/user/user_body_metrics.h"
 #include "core/korvella_logger.h"
+#include "features/assistant/cubit/onboarding_flows.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "utilities/services/feedback/feedback_service_protocol.h"
@@ -50,13 +51,18 @@ std::vector<AssistantInput> AssistantCubit::getNutritionPlanInputOrder(const Onb
     return order;
 }
 
+std::vector<AssistantInput> AssistantCubit::getOnboardingInputOrder() const {
+    return OnboardingFlow::build(state().onboardingInformation.get());
+}
+
 std::vector<AssistantInput> AssistantCubit::getInputOrder(AssistantMode mode) const {
     const OnboardingInformation *record = state().onboardingInformation.get();
     switch (mode) {
     case AssistantMode::guidedWorkoutPlan: return getWorkoutPlanInputOrder(record);
     case AssistantMode::guidedWorkout: return getWorkoutInputOrder();
     case AssistantMode::guidedNutritionPlan: return getNutritionPlanInputOrder(record);
-    // The tour's and the questionnaire's orders come with their flows.
+    case AssistantMode::postOnboarding: return PostOnboardingFlow::build(record);
+    case AssistantMode::onboarding: return getOnboardingInputOrder();
     default: return {};
     }
 }
