@@ -333,6 +333,41 @@ TEST_F(AssistantInputCatalogueTest, WithoutARecordTheWritesAreSkippedAndTheStepS
     EXPECT_GT(weight->viewParameters.value(QStringLiteral("initialWeight")).toDouble(), 0);
 }
 
+TEST_F(AssistantInputCatalogueTest, ThePlanPagesOpenTheGuidedPlanAndBackShowsTheFirstInputAgain) {
+    make();
+    WorkoutEditCoachProtocol &workoutCoach = *coach;
+    workoutCoach.toggle(AssistantMode::guidedWorkoutPlan, WorkoutModificationRequest{});
+    pass(400);
+    ASSERT_EQ(st().mode, AssistantMode::guidedWorkoutPlan);
+    ASSERT_EQ(input().type, I::experienceLevel);
+    EXPECT_FALSE(coach->showBackButton()) << "no back button on the first input";
+    ASSERT_TRUE(coach->chooseButton(input().key, 1));
+    step();
+    ASSERT_EQ(input().type, I::goal);
+    EXPECT_EQ(record().experienceLevel, ExperienceLevel::intermediate);
+    EXPECT_TRUE(coach->showBackButton());
+    coach->goToNextInput(true);
+    step();
+    EXPECT_EQ(input().type, I::experienceLevel);
+    EXPECT_EQ(st().currentInputIndex, 0);
+    EXPECT_EQ(st().progress, 0);
+    EXPECT_FALSE(st().showNextButton);
+}
+
+TEST_F(AssistantInputCatalogueTest, AFixedPlanDropsTheInjuriesAtTheNextStep) {
+    open(AssistantMode::guidedWorkoutPlan);
+    coach->chooseButton(input().key, 0);
+    step();
+    coach->chooseButton(input().key, 0);
+    step();
+    ASSERT_EQ(input().type, I::workoutPlanType);
+    ASSERT_TRUE(coach->chooseButton(input().key, 1));  // fixed
+    step();
+    EXPECT_EQ(record().workoutPlanType, WorkoutPlanType::periodized);
+    EXPECT_EQ(st().inputOrder.size(), 8u);
+    EXPECT_EQ(std::count(st().inputOrder.begin(), st().inputOrder.end(), I::injuries), 0);
+}
+
 // ---- the ends of the guided workout flows ----------------------------------------------
 
 class RecordingPlans : public PlanHeld {
