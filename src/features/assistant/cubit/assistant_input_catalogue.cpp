@@ -317,7 +317,9 @@ AssistantStreamInputPtr AssistantCubit::catalogueInput(AssistantInput input) {
         item->onNextPressed = advance;
         item->answer = AnswerWrite{.shape = enumListShape<WeekDay>(), .write = [this](const AnswerValue &v) {
                                        auto selection = enumList<WeekDay>(v);
+                                       const bool any = !selection.empty();
                                        writeToRecord([&](OnboardingInformation &r) { r.workoutDays = selection; });
+                                       emitCopy({.showNextButton = any});
                                    }};
         return item;
     }

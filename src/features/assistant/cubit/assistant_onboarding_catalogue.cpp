@@ -163,6 +163,7 @@ AssistantStreamInputPtr AssistantCubit::questionnaireInput(AssistantInput input)
                     QStringList selection;
                     for (const AnswerValue &entry : v.asList()) selection << entry.asText();
                     writeToRecord([&](OnboardingInformation &r) { r.obstacles = selection; });
+                    emitCopy({.showNextButton = !selection.isEmpty()});
                     logOnboardingAnswer(QStringLiteral("obstacles_identified"),
                                         Json{{"obstacles", selection.join(QLatin1Char(',')).toStdString()},
                                          {"obstacle_count", qint64(selection.size())}});

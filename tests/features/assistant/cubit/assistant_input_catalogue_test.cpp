@@ -285,6 +285,9 @@ TEST_F(AssistantInputCatalogueTest, EveryObstacleTapSendsOneEvent) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(analytics.events[i].second["obstacle_count"], counts[i]);
     EXPECT_EQ(analytics.events[1].second["obstacles"], "motivation,accountability");
     EXPECT_EQ(record().obstacles, QStringList{QStringLiteral("accountability")});
+    EXPECT_TRUE(st().showNextButton);
+    item->answer->write(AnswerValue::list({}));
+    EXPECT_FALSE(st().showNextButton) << "no obstacle ticked: no Next";
 }
 
 TEST_F(AssistantInputCatalogueTest, TheVisualizationEventNamesTheUserOnlyWithConsent) {
