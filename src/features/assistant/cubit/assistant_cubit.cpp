@@ -248,7 +248,9 @@ bool AssistantCubit::canOpen(AssistantMode mode) const {
     case AssistantMode::foodDescription:
     case AssistantMode::workoutModification:
     // The plan adjustments run in workoutCreation.
-    case AssistantMode::workoutCreation: return !isClosed();
+    case AssistantMode::workoutCreation:
+    case AssistantMode::guidedWorkout:
+    case AssistantMode::guidedWorkoutPlan: return !isClosed();
     default: return false;
     }
 }
@@ -387,6 +389,9 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
         }
         break;
     }
+    case AssistantMode::guidedWorkout:
+    case AssistantMode::guidedWorkoutPlan:
+    case AssistantMode::guidedNutritionPlan: co_await openGuidedFlow(mode, dataOrEmpty); break;
     default: logNotAvailable(mode, "opening it"); break;
     }
 }

@@ -145,6 +145,8 @@ public:
         QString recordingsDir;
         // Whether a local user without an account is sent to sign up from every page.
         std::function<bool()> signUpRedirect;
+        // Whether the user agreed to be identified in the analytics (none: not).
+        std::function<bool()> trackingConsent;
         CoachTimings timings;
         // The backend's callable functions (the cloud fallbacks); none: every
         // call fails as "unavailable".
@@ -216,6 +218,7 @@ public:
     static std::vector<AssistantInput> getWorkoutInputOrder();
     static std::vector<AssistantInput> getWorkoutPlanInputOrder(const OnboardingInformation *record);
     static std::vector<AssistantInput> getNutritionPlanInputOrder(const OnboardingInformation *record);
+    std::vector<AssistantInput> getOnboardingInputOrder() const;
     Q_INVOKABLE void goToNextInput(bool backButtonPressed = false);
     Q_INVOKABLE void showNextButtonNow();
     Q_INVOKABLE void hideNextButton();
@@ -223,6 +226,18 @@ public:
     // The item of one input value; throws std::logic_error "Unhandled
     // AssistantInput: <value>" for a value without an entry.
     AssistantStreamInputPtr returnInputFromType(AssistantInput input);
+    // The diet styles offered for a training goal (none: the general list).
+    static std::vector<NutritionNutrientRatio> filteredDietOptions(std::optional<GoalType> goal);
+    // The equipment kinds ticked as a profile: bodyweight alone gives the
+    // built-in "no_equipment"; otherwise a copy of the all-equipment profile
+    // without the kinds left unticked, as "My Equipment Profile" under a new
+    // id. Null without an equipment profile service.
+    std::shared_ptr<UserEquipmentProfile> buildEquipmentProfile(const std::vector<OnboardingEquipment> &selection);
+    // The tour's food camera gives way to the demo result.
+    void showDemoNutritionResults();
+    // The ends of the guided workout and workout-plan flows.
+    GuardedTask completeGuidedWorkout(OnboardingInformationPtr record);
+    GuardedTask completeWorkoutPlan(OnboardingInformationPtr record);
 
     // ---- the workout editor's interface ----
     QCoro::Task<void> adjustWorkoutDuration(int minutes, std::shared_ptr<Workout> workout) override;
@@ -290,6 +305,21 @@ private:
     void logNotAvailable(AssistantMode mode, const char *what) const;
     bool requestActive(const QString &id) const { return activeRequestIds_.contains(id); }
     void afterNextFrame(std::function<void()> work);
+    // The input catalogue's entries beyond the single-input modes.
+    AssistantStreamInputPtr catalogueInput(AssistantInput input);
+    AssistantStreamInputPtr questionnaireInput(AssistantInput input);
+    // Runs `write` on the answers record when there is one.
+    void writeToRecord(const std::function<void(OnboardingInformation &)> &write);
+    // An onboarding answer event under its own name, with "user_name" unless told not to.
+    void logOnboardingAnswer(const QString &name, Json parameters, bool withName = true);
+    QCoro::Task<void> openGuidedFlow(AssistantMode mode, SupplementaryDataPtr data);
+    GuardedTask demoNutritionTask();
+    // The loading display of a completion, and its failure: the coach
+    // closes and the app-wide alert tells.
+    void showCompletionLoading();
+    void failCompletion(const char *step, const QString &reason);
+    GuardedTask remindersNextTask();
+    GuardedTask reviewRequestNextTask();
 
     GuardedTask toggleTask(AssistantMode mode, SupplementaryDataPtr data);
     GuardedTask chatTurn(bool isAudio, QString text);

@@ -2,7 +2,9 @@
 
 #include "features/assistant/cubit/assistant_cubit.h"
 
+#include "app/models/user/user_body_metrics.h"
 #include "core/korvella_logger.h"
+#include "features/assistant/cubit/onboarding_flows.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "utilities/services/feedback/feedback_service_protocol.h"
@@ -49,15 +51,39 @@ std::vector<AssistantInput> AssistantCubit::getNutritionPlanInputOrder(const Onb
     return order;
 }
 
+std::vector<AssistantInput> AssistantCubit::getOnboardingInputOrder() const {
+    return OnboardingFlow::build(state().onboardingInformation.get());
+}
+
 std::vector<AssistantInput> AssistantCubit::getInputOrder(AssistantMode mode) const {
     const OnboardingInformation *record = state().onboardingInformation.get();
     switch (mode) {
     case AssistantMode::guidedWorkoutPlan: return getWorkoutPlanInputOrder(record);
     case AssistantMode::guidedWorkout: return getWorkoutInputOrder();
     case AssistantMode::guidedNutritionPlan: return getNutritionPlanInputOrder(record);
-    // The tour's and the questionnaire's orders come with their flows.
+    case AssistantMode::postOnboarding: return PostOnboardingFlow::build(record);
+    case AssistantMode::onboarding: return getOnboardingInputOrder();
     default: return {};
     }
+}
+
+// ---- opening a guided flow -------------------------------------------------------------
+
+QCoro::Task<void> AssistantCubit::openGuidedFlow(AssistantMode mode, SupplementaryDataPtr data) {
+    OnboardingInformationPtr info = informationFromUser();
+    if (mode == AssistantMode::guidedWorkout) {
+        const WeekDay *day = supplementaryValue<WeekDay>(data, QStringLiteral("targetWorkoutDay"));
+        info->targetWorkoutDay = day ? std::optional(*day) : std::nullopt;
+    }
+    if (info->bodyMetrics) info->bodyMetrics->targetWeight = nullptr;  // the record's own copy
+    const AssistantState open = AssistantState::activeState(mode, info, data);
+    safeEmit(open);
+    const std::vector<AssistantInput> order = getInputOrder(mode);
+    if (order.empty()) co_return;
+    auto feed = addFirstInputFeed(order.front());
+    co_await sleepFor(s_.timings.openWait, scheduler_);
+    if (isClosed()) co_return;
+    safeEmit(open.copyWith({.inputStream = feed}));
 }
 
 // ---- Next and back --------------------------------------------------------------------
@@ -139,6 +165,14 @@ GuardedTask AssistantCubit::nextInputTask(bool backButtonPressed) {
         deactivate();
         s_.navigation->navigateTo(kAchievementsRoute);
         break;
+    case AssistantMode::guidedWorkout:
+        runGuarded(this, QStringLiteral("AssistantCubit.completeGuidedWorkout"), &AssistantCubit::completeGuidedWorkout,
+                   state().onboardingInformation);
+        break;
+    case AssistantMode::guidedWorkoutPlan:
+        runGuarded(this, QStringLiteral("AssistantCubit.completeWorkoutPlan"), &AssistantCubit::completeWorkoutPlan,
+                   state().onboardingInformation);
+        break;
     default: deactivate(); break;
     }
 }
@@ -203,9 +237,7 @@ AssistantStreamInputPtr AssistantCubit::returnInputFromType(AssistantInput input
     }
     case AssistantInput::textInput:
         throw std::logic_error(("Unhandled AssistantInput: " + storedName(input)).toStdString());
-    default:
-        // The other entries come with the guided flows and the onboarding.
-        throw std::logic_error(("The input " + storedName(input) + " is not available yet").toStdString());
+    default: return catalogueInput(input);
     }
 }
 

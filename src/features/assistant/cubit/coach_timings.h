@@ -21,6 +21,9 @@ struct CoachTimings {
     ms answerScrollMax{1200};
     ms adjustmentWait{2000};             // the loading look before a plan adjustment runs
     ms functionCallLimit{60000};         // one call of a backend function (the cloud fallbacks)
+    ms demoResultWait{400};              // the tour's food camera gives way to the demo result
+    ms reviewWait{800};                  // after the tour's review request
+    ms completionWait{5000};             // a guided flow's loading display after its work
 };
 
 }  // namespace korvella

@@ -154,13 +154,13 @@ TEST_F(AssistantCubitTest, CanOpenAnswersPerMode) {
         {AssistantMode::unauthenticated, true}, {AssistantMode::foodDescription, true},
         {AssistantMode::workoutModification, true}, {AssistantMode::none, false},
         {AssistantMode::workoutCreation, true}, {AssistantMode::nutritionCamera, false},
-        {AssistantMode::guidedWorkout, false},  {AssistantMode::guidedWorkoutPlan, false},
+        {AssistantMode::guidedWorkout, true},  {AssistantMode::guidedWorkoutPlan, true},
         {AssistantMode::guidedNutritionPlan, false}, {AssistantMode::onboarding, false},
         {AssistantMode::postOnboarding, false}, {AssistantMode::conversationalOnboarding, false},
     };
     for (const auto &c : cases) EXPECT_EQ(coach->canOpen(c.mode), c.open) << storedName(c.mode).toStdString();
     // A mode still to come changes nothing when asked for anyway.
-    coach->toggle(AssistantMode::guidedWorkoutPlan);
+    coach->toggle(AssistantMode::onboarding);
     pass(400);
     EXPECT_FALSE(st().isActive());
     coach->close();
@@ -171,7 +171,8 @@ TEST_F(AssistantCubitTest, TheViewsOpenModesByNameWithTextsAndFlags) {
     script(j("[]"));
     make();
     EXPECT_TRUE(coach->canOpenMode(QStringLiteral("chat")));
-    EXPECT_FALSE(coach->canOpenMode(QStringLiteral("guidedWorkout")));
+    EXPECT_TRUE(coach->canOpenMode(QStringLiteral("guidedWorkout")));
+    EXPECT_FALSE(coach->canOpenMode(QStringLiteral("onboarding")));
     EXPECT_FALSE(coach->canOpenMode(QStringLiteral("no such mode")));
     coach->toggleMode(QStringLiteral("none"));  // refused and logged, nothing thrown
     coach->toggleMode(QStringLiteral("workoutModification"),

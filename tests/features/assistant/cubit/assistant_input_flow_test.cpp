@@ -1,4 +1,5 @@
 #include "features/assistant/cubit/coach_holder_fixture.h"
+#include "features/assistant/cubit/onboarding_flows.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ std::vector<I> plus(std::vector<I> v, std::initializer_list<I> more) {
     v.insert(v.end(), more);
     return v;
 }
+const std::vector<I> kQuestionsStart{I::firstName, I::personality, I::appIntention, I::commitmentLevel};
 const OrderCase kOrders[] = {
     {"Workout", [](OnboardingInformation *) { return AssistantCubit::getWorkoutInputOrder(); }, {}, true,
      {I::muscleSelection, I::workoutTime, I::equipmentProfile}},
@@ -54,6 +56,50 @@ const OrderCase kOrders[] = {
     {"LoseWeightKeepsTheTarget", [](OnboardingInformation *r) { return AssistantCubit::getNutritionPlanInputOrder(r); },
      [](OnboardingInformation &r) { r.setNutritionGoal(NutritionGoalType::lose_weight); }, true,
      {I::nutritionGoal, I::activityLevel, I::dietaryPreferences, I::currentWeight, I::targetWeight, I::projectedProgress}},
+    {"TourFullService", [](OnboardingInformation *r) { return PostOnboardingFlow::build(r); },
+     [](OnboardingInformation &r) { r.appIntention = AppIntention::fullService; }, true,
+     {I::postOnboardingWelcome, I::postOnboardingSmartTrainer, I::postOnboardingNotJustAChatbot,
+      I::postOnboardingCaloriesAI, I::postOnboardingWatchTracking}},
+    {"TourCalorieOnly", [](OnboardingInformation *r) { return PostOnboardingFlow::build(r); },
+     [](OnboardingInformation &r) { r.appIntention = AppIntention::calorieOnly; }, true,
+     {I::postOnboardingWelcome, I::postOnboardingCaloriesAI}},
+    {"TourWithoutRecord", [](OnboardingInformation *r) { return PostOnboardingFlow::build(r); }, {}, false,
+     {I::postOnboardingWelcome, I::postOnboardingCaloriesAI}},
+    {"QuestionnaireWithoutRecord", [](OnboardingInformation *r) { return OnboardingFlow::build(r); }, {}, false,
+     plus(kQuestionsStart, {I::nutritionGoal, I::goalSocialProof, I::previousAttempts, I::costOfInaction,
+                            I::successVisualization, I::obstacleIdentification, I::activityLevel, I::currentWeight,
+                            I::targetWeight, I::projectedProgress, I::dietaryPreferences, I::bodyTrackingShowcase,
+                            I::healthDataPermission, I::externalWorkouts, I::gender, I::bodyType, I::height, I::age,
+                            I::postOnboardingGymRank, I::postOnboardingEarnXp, I::postOnboardingBadges,
+                            I::postOnboardingReviewRequest, I::postOnboardingLiftersPact})},
+    {"QuestionnaireFullServiceLosingWeight", [](OnboardingInformation *r) { return OnboardingFlow::build(r); },
+     [](OnboardingInformation &r) {
+         r.appIntention = AppIntention::fullService;
+         r.goal = GoalType::weight_loss;
+     },
+     true,
+     plus(kQuestionsStart, {I::goal, I::goalSocialProof, I::previousAttempts, I::costOfInaction,
+                            I::successVisualization, I::obstacleIdentification, I::experienceLevel,
+                            I::experienceLevelAssurance, I::workoutTime, I::equipmentProfile, I::workoutDays,
+                            I::workoutReminders, I::nutritionImportance, I::nutritionGoal, I::activityLevel,
+                            I::currentWeight, I::targetWeight, I::projectedProgress, I::dietaryPreferences,
+                            I::eatingStyle, I::bodyTrackingShowcase, I::healthDataPermission, I::externalWorkouts,
+                            I::gender, I::bodyType, I::injuries, I::height, I::age, I::postOnboardingGymRank,
+                            I::postOnboardingEarnXp, I::postOnboardingBadges, I::postOnboardingReviewRequest,
+                            I::postOnboardingLiftersPact})},
+    {"QuestionnaireCalorieOnlyMaintaining", [](OnboardingInformation *r) { return OnboardingFlow::build(r); },
+     [](OnboardingInformation &r) {
+         r.appIntention = AppIntention::calorieOnly;
+         r.goal = GoalType::strength;
+         r.setNutritionGoal(NutritionGoalType::maintain_weight);
+     },
+     true,
+     plus(kQuestionsStart, {I::nutritionGoal, I::goalSocialProof, I::previousAttempts, I::costOfInaction,
+                            I::successVisualization, I::obstacleIdentification, I::activityLevel, I::currentWeight,
+                            I::dietaryPreferences, I::bodyTrackingShowcase, I::healthDataPermission,
+                            I::externalWorkouts, I::gender, I::bodyType, I::height, I::age, I::postOnboardingGymRank,
+                            I::postOnboardingEarnXp, I::postOnboardingBadges, I::postOnboardingReviewRequest,
+                            I::postOnboardingLiftersPact})},
 };
 class GuidedOrders : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(GuidedOrders, FollowTheAnswers) {
@@ -64,6 +110,13 @@ TEST_P(GuidedOrders, FollowTheAnswers) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, GuidedOrders, ::testing::ValuesIn(kOrders),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(OnboardingStepLabels, NameTheStepsTheActivityShows) {
+    EXPECT_EQ(onboardingStepLabel(I::firstName), QStringLiteral("Enter your name"));
+    EXPECT_EQ(onboardingStepLabel(I::equipmentProfile), QStringLiteral("Available equipment"));
+    EXPECT_EQ(onboardingStepLabel(I::bodyTrackingShowcase), QStringLiteral("Body tracking"));
+    EXPECT_EQ(onboardingStepLabel(I::postOnboardingWelcome), QStringLiteral("Setup step"));
+}
 
 // ---- the chat flow -----------------------------------------------------------------
 

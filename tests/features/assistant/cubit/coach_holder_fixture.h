@@ -154,6 +154,7 @@ protected:
         s.recordingsDir = recordings;
         s.signUpRedirect = [this] { return redirect; };
         s.functions = functionsHost;
+        if (adjust) adjust(s);
         coach = std::make_unique<AssistantCubit>(std::move(s));
         return *coach;
     }
@@ -204,6 +205,8 @@ protected:
     ManualFrames frames;
     bool redirect = true;
     CloudFunctions *functionsHost = nullptr;  // the backend's functions; none: every call fails
+    // Changes the services before the holder is made.
+    std::function<void(AssistantCubit::Services &)> adjust;
     std::unique_ptr<AssistantCubit> coach;
 };
 

@@ -141,7 +141,8 @@ TEST_F(BankInTheApp, ThePlanSheetsThePlansListAndTheSharePageOpenThroughTheirRou
 
     pushOn(rootRouter(), {QStringLiteral("WorkoutPlansRoute"), nullptr, {}});
     ASSERT_TRUE(waitFor([&] { return rootItem(QStringLiteral("activeWorkoutPlanLabel")) != nullptr; }));
-    EXPECT_FALSE(rootItem(QStringLiteral("createWorkoutPlanButton"))->property("enabledButton").toBool());
+    // The coach answers the guided plan, so the plus button is enabled.
+    EXPECT_TRUE(rootItem(QStringLiteral("createWorkoutPlanButton"))->property("enabledButton").toBool());
     shoot("plans_list_in_the_app.png");
     rootRouter()->pop();
 
