@@ -49,7 +49,7 @@ public:
         return [this](auto) -> QCoro::Task<std::optional<T>> {
             ++opened;
             co_await qCoro(&gate_, &QObject::objectNameChanged);
-            co_return copied(answer_);
+            co_return korvella::copied(answer_);
         };
     }
     void answer(std::optional<T> value) {
