@@ -2,7 +2,7 @@
 // the clock face's timing and the muscle choice, with a sheet that answers
 // when the test says so.
 
-#include "core/async.h"
+#include "core/completer.h"
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/animated_clock_face_model.h"
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/muscle_selection_model.h"
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/workout_reminder_selector_model.h"
@@ -48,20 +48,18 @@ public:
     auto opener() {
         return [this](auto) -> QCoro::Task<std::optional<T>> {
             ++opened;
-            co_await qCoro(&gate_, &QObject::objectNameChanged);
-            co_return korvella::copied(answer_);
+            pending_ = korvella::Completer<std::optional<T>>();
+            const korvella::Completer<std::optional<T>> pending = pending_;
+            co_return co_await pending.future();
         };
     }
     void answer(std::optional<T> value) {
-        answer_ = std::move(value);
-        gate_.setObjectName(QStringLiteral("answered %1").arg(++answers_));
+        pending_.complete(std::move(value));
         QCoreApplication::processEvents();
     }
 
 private:
-    QObject gate_;
-    std::optional<T> answer_;
-    int answers_ = 0;
+    korvella::Completer<std::optional<T>> pending_;
 };
 
 // --- Reminder time ---
