@@ -111,19 +111,19 @@ protected:
                                                                      {"exercise_counter_type", counter}});
         std::vector<ExerciseStandardSetPtr> warmups;
         std::vector<ExerciseStandardSetPtr> working;
-        for (const HistorySet &spec : sets) {
-            auto set = ExerciseStandardSet::create(Json(), spec.warmup);
-            set->trackedValue = TrackedValue::fromValueAndUnit(spec.weight.value_or(0), *spec.unit);
-            if (!spec.weight) set->trackedValue->measurement.reset();
-            set->reps = spec.reps;
-            if (spec.logged) {
+        for (const HistorySet &given : sets) {
+            auto set = ExerciseStandardSet::create(Json(), given.warmup);
+            set->trackedValue = TrackedValue::fromValueAndUnit(given.weight.value_or(0), *given.unit);
+            if (!given.weight) set->trackedValue->measurement.reset();
+            set->reps = given.reps;
+            if (given.logged) {
                 set->actualTrackedValue = set->trackedValue->copyObject();
-                if (!spec.weight) set->actualTrackedValue->measurement.reset();
-                set->actualReps = spec.reps;
+                if (!given.weight) set->actualTrackedValue->measurement.reset();
+                set->actualReps = given.reps;
                 set->setLogged = true;
             }
-            if (spec.record) set->recordsMap = std::make_shared<RecordsMap>(RecordsMap{{SetFieldType::weight, true}});
-            (spec.warmup ? warmups : working).push_back(set);
+            if (given.record) set->recordsMap = std::make_shared<RecordsMap>(RecordsMap{{SetFieldType::weight, true}});
+            (given.warmup ? warmups : working).push_back(set);
         }
         e->setWarmupSets(std::move(warmups));
         e->setWorkingSets(std::move(working));
