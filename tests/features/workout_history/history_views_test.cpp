@@ -166,21 +166,21 @@ TEST_F(HistoryViews, HistoryTabOpenedBeforeTheStoreHasLoadedShowsPlaceholdersAnd
     ASSERT_TRUE(view.waitUntil([&] { return view.isVisible(QStringLiteral("firstWorkoutArea")); }));
 
     // The store reads on its worker: until the records arrive, the tab shows
-    // its placeholders, never the empty history's text.
+    // its placeholders, never the empty history's text. The reads are held
+    // so that a quick worker cannot hand the records back before the views
+    // have been looked at.
+    local->faults().stallAll();
     announceLocal();
     ASSERT_TRUE(cubit.loading());
-    const auto placeholdersShown = [&] {
+    ASSERT_TRUE(view.waitUntil([&] {
         return view.isVisible(QStringLiteral("historyLoadingPlaceholder")) &&
                view.isVisible(QStringLiteral("streakWeekCountPlaceholder")) &&
                view.isVisible(QStringLiteral("longestStreakPlaceholder")) &&
                !view.isVisible(QStringLiteral("firstWorkoutArea")) && !view.isVisible(QStringLiteral("streakWeekCount"));
-    };
-    // On a busy machine the views may take a turn of the event loop to
-    // follow; the records may not arrive before they have.
-    ASSERT_TRUE(view.waitUntil([&] { return !cubit.loading() || placeholdersShown(); }));
-    if (cubit.loading()) {
-        EXPECT_TRUE(placeholdersShown());
-    }
+    }));
+    EXPECT_TRUE(cubit.loading());
+    local->faults().clear();
+    local->faults().releaseStalled();
 
     ASSERT_TRUE(view.waitUntil([&] { return !cubit.loading(); }));
     EXPECT_EQ(cubit.sessions()->rowCount(), 5);
