@@ -43,6 +43,7 @@ public:
     void stop();
     bool running() const;
     QQuickWindow *window() const;
+    const QString &dataDir() const { return dataDir_; }
 
     // The first item named `name` that a person can see: visible, not fully
     // transparent, and within the window. "outer/inner" names the first

@@ -8,6 +8,7 @@
 #include "l10n/translations.h"
 #include "app/models/workout_plan/exercise_log_service_protocol.h"
 #include "app/models/workout_plan/exercise_service_protocol.h"
+#include "platform/apple/tracking_permission.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/analytics/analytics_service_protocol.h"
 #include "utilities/services/auth/sign_out_service.h"
@@ -22,6 +23,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -148,8 +151,25 @@ void finishWorkout(JourneyDriver &driver) {
 constexpr char kChildDataVariable[] = "KORVELLA_JOURNEY_DATA";
 constexpr char kLoggedLine[] = "JOURNEY-B-LOGGED";
 
+// The tracking question comes once on a device, right after the first frame,
+// over whatever page is shown then: wait until it is asked (and answer "Ask
+// App Not to Track") or was answered on an earlier start, so that it never
+// swallows a later tap.
+void answerTrackingQuestion(JourneyDriver &driver) {
+    const QString deny = QStringLiteral("permissionPromptDenyButton");
+    const QString answer = QDir(driver.dataDir()).filePath(QString::fromLatin1(kTrackingPermissionFileName));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.isShown(deny) || QFile::exists(answer); }, 30000),
+                 "tracking question asked or answered");
+    if (!driver.isShown(deny)) return;
+    driver.shot(QStringLiteral("tracking-question"));
+    ASSERT_TRUE(driver.click(deny));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("permissionPromptCard")); }),
+                 "tracking question closed");
+}
+
 // From home to the first exercise's set entry page of a started workout.
 void startTodaysWorkout(JourneyDriver &driver) {
+    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
     ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("startWorkoutButton")), "today's workout");
@@ -164,14 +184,7 @@ void startTodaysWorkout(JourneyDriver &driver) {
 // comes, answered "Ask App Not to Track") through the landing page's
 // "Already have an account?" and the sign-in sheet to home.
 void signIn(JourneyDriver &driver) {
-    JOURNEY_STEP(driver, driver.waitUntil([&] {
-        return driver.isShown(QStringLiteral("permissionPromptDenyButton")) ||
-               driver.isShown(QStringLiteral("landingAlreadyHaveAnAccountArea"));
-    }),
-                 "first screen");
-    if (driver.isShown(QStringLiteral("permissionPromptDenyButton"))) {
-        ASSERT_TRUE(driver.click(QStringLiteral("permissionPromptDenyButton")));
-    }
+    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
     ASSERT_TRUE(driver.click(QStringLiteral("landingAlreadyHaveAnAccountArea")));
     const QString login = QStringLiteral("authentication_screen_login_button");
     JOURNEY_STEP(driver, driver.waitShown(login), "sign-in sheet");
@@ -231,21 +244,10 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     ASSERT_NO_FATAL_FAILURE(seedReturningUser(driver, kSeededSessions));
     ASSERT_TRUE(driver.start()) << "the app did not start";
 
-    // The tracking question, when the device has not answered it yet (the
-    // seed program's own start answered it in this folder), comes over the
-    // landing page: "Ask App Not to Track".
-    JOURNEY_STEP(driver, driver.waitUntil([&] {
-        return driver.isShown(QStringLiteral("permissionPromptDenyButton")) ||
-               driver.isShown(QStringLiteral("landingAlreadyHaveAnAccountArea"));
-    }),
-                 "first screen");
-    if (driver.isShown(QStringLiteral("permissionPromptDenyButton"))) {
-        driver.shot(QStringLiteral("tracking-question"));
-        ASSERT_TRUE(driver.click(QStringLiteral("permissionPromptDenyButton")));
-    }
+    // The tracking question, when this device has not answered it yet, comes
+    // over the landing page: "Ask App Not to Track".
+    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingAlreadyHaveAnAccountArea")), "landing page");
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("permissionPromptCard")); }),
-                 "tracking question closed");
     driver.shot(QStringLiteral("landing"));
     ASSERT_TRUE(driver.click(QStringLiteral("landingAlreadyHaveAnAccountArea")));
 

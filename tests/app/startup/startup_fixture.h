@@ -8,6 +8,7 @@
 #include "core/blocking_wait.h"
 #include "core/clock.h"
 #include "core/korvella_logger.h"
+#include "core/random_source.h"
 #include "di/service_locator.h"
 #include "platform/cloud/cloud_app.h"
 #include "platform/cloud/json_lines_recorder.h"
@@ -34,6 +35,9 @@ protected:
         options.appGroupsDir = dir.filePath(QStringLiteral("groups"));
         options.frames = &frames;
         options.askTracking = []() -> QCoro::Task<bool> { co_return false; };
+        // The same plan on every run: a test that taps the first exercise
+        // must not find a superset there on some runs.
+        options.generatorRandom = &generatorRandom;
     }
     void TearDown() override {
         shutDown();
@@ -81,6 +85,7 @@ protected:
     QTemporaryDir dir;
     QStringList log;
     QtFrameScheduler frames;
+    SeededRandom generatorRandom{2};
     StartupOptions options;
     std::unique_ptr<Startup> startup;
 };
