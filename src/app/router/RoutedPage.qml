@@ -22,6 +22,7 @@ Item {
     required property bool barrierDismissible
     required property bool backDrag
     required property bool leaving
+    required property bool covered
     required property StackHostModel childStack
     required property TabHostModel childTabs
 
@@ -69,7 +70,7 @@ Item {
     readonly property bool mirrored: LayoutMirroring.enabled
 
     anchors.fill: parent
-    enabled: !page.leaving
+    enabled: !page.leaving && !page.covered
 
     // Dims what lies beneath a sheet or a side menu; modal: it takes every
     // tap, and a dismissible one pops the page.

@@ -110,6 +110,7 @@ QHash<int, QByteArray> StackHostModel::roleNames() const {
             {BarrierDismissibleRole, "barrierDismissible"},
             {BackDragRole, "backDrag"},
             {LeavingRole, "leaving"},
+            {CoveredRole, "covered"},
             {ChildStackRole, "childStack"},
             {ChildTabsRole, "childTabs"},
             {HostModelRole, "hostModel"}};
@@ -134,6 +135,7 @@ QVariant StackHostModel::data(const QModelIndex &index, int role) const {
     case BarrierDismissibleRole: return r.transition.barrierDismissible;
     case BackDragRole: return r.transition.backDrag;
     case LeavingRole: return r.leaving;
+    case CoveredRole: return r.covered;
     case ChildStackRole: return QVariant::fromValue(r.childStack.data());
     case ChildTabsRole: return QVariant::fromValue(r.childTabs.data());
     case HostModelRole: return QVariant::fromValue(const_cast<StackHostModel *>(this));
@@ -165,6 +167,7 @@ void StackHostModel::removeLeft(int rowId) {
     beginRemoveRows({}, row, row);
     rows_.erase(it);
     endRemoveRows();
+    updateCovered();
 }
 
 void StackHostModel::pageShown(int rowId, QObject *view) {
@@ -229,10 +232,33 @@ void StackHostModel::sync() {
                             childStackOf(*page), childTabsOf(*page), false});
         endInsertRows();
     }
+    updateCovered();
     const int depth = int(pages.size());
     if (depth != depth_) {
         depth_ = depth;
         Q_EMIT depthChanged();
+    }
+}
+
+void StackHostModel::updateCovered() {
+    // A page under one that takes every tap (an opaque page, a barrier, a
+    // sheet's tap-away layer) is disabled. The covering page's guard stops
+    // items, not handlers: a press that a handler of a layer above only
+    // watches (a chrome button's TapHandler) still reaches the TapHandlers of
+    // the pages beneath, and a covered home card would open its section. A
+    // leaving page covers nothing: the page below takes taps again as soon
+    // as the pop starts.
+    bool above = false;
+    for (std::size_t i = rows_.size(); i-- > 0;) {
+        Row &r = rows_[i];
+        if (r.covered != above) {
+            r.covered = above;
+            const QModelIndex at = index(int(i));
+            Q_EMIT dataChanged(at, at, {CoveredRole});
+        }
+        if (!r.leaving && (r.transition.opaque || r.transition.barrierColor.alpha() > 0 ||
+                           r.transition.style == QLatin1String("sheet")))
+            above = true;
     }
 }
 

@@ -65,6 +65,7 @@ public:
         BarrierDismissibleRole,
         BackDragRole,
         LeavingRole,
+        CoveredRole,     // a page above it in this host takes the taps
         ChildStackRole,
         ChildTabsRole,
         HostModelRole,   // the model itself, for the page's taps and exits
@@ -117,8 +118,10 @@ private:
         QPointer<QObject> childStack;
         QPointer<QObject> childTabs;
         bool leaving = false;
+        bool covered = false;
     };
     void sync();
+    void updateCovered();
     void removeLeft(int rowId);
     static QPointer<QObject> childStackOf(const ActiveRoute &route);
     static QPointer<QObject> childTabsOf(const ActiveRoute &route);

@@ -49,6 +49,14 @@ Item {
     LayoutMirroring.enabled: view.rtl
     LayoutMirroring.childrenInherit: true
     RouterStackHost { objectName: "rootHost"; anchors.fill: parent; host: view.host }
+    // A button of a layer over every page that only watches taps, as the
+    // app's chrome buttons do.
+    Item {
+        objectName: "overlayButton"
+        property int taps: 0
+        x: 0; y: 744; width: 100; height: 100
+        TapHandler { onTapped: parent.taps++ }
+    }
 }
 )";
 
@@ -157,6 +165,20 @@ TEST_F(RouterHostsView, APageCoveredByAnOpaqueOneTakesNoTaps) {
     view->clickAt(QPointF(195, 400));
     EXPECT_EQ(view->item("THomeContent")->property("taps").toInt(), 1);
     EXPECT_EQ(router->top()->name(), "TOtherSection");
+
+    // A tap on a button of the layer above the pages reaches that button
+    // only, never the covered page.
+    view->clickAt(QPointF(50, 794));
+    EXPECT_EQ(view->item("overlayButton")->property("taps").toInt(), 1);
+    EXPECT_EQ(view->item("THomeContent")->property("taps").toInt(), 1);
+    EXPECT_TRUE(routed("THome")->property("covered").toBool());
+    EXPECT_FALSE(routed("TOtherSection")->property("covered").toBool());
+
+    // Popped: the page below takes taps again.
+    router->pop();
+    ASSERT_TRUE(view->waitUntil([&] { return !routed("TOtherSection"); }));
+    view->clickAt(QPointF(195, 400));
+    EXPECT_EQ(view->item("THomeContent")->property("taps").toInt(), 2);
 }
 
 TEST_F(RouterHostsView, ASideMenuEntersFromTheLeftInARightToLeftLayout) {
