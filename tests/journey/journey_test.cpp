@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QSet>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,25 +198,31 @@ void signIn(JourneyDriver &driver) {
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(login); }), "sign-in sheet closed");
 }
 
-// The history tab of the train hub, scrolled until `count` sessions are in
-// view; the first card must be the lunge workout logged in the journey.
+// The history tab of the train hub, scrolled down until `count` different
+// sessions have been in view (told apart by their cards' time, name and
+// exercises); one of them must be a lunge workout logged in the journey.
 void expectHistory(JourneyDriver &driver, int count) {
     ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("recentWorkoutCard"), 30000), "history lists a session");
     const QPointF listMiddle(driver.window()->width() / 2.0, driver.window()->height() * 0.7);
-    const auto scrollUntil = [&](const std::function<bool()> &seen) {
-        return driver.waitUntil([&] {
-            if (seen()) return true;
-            driver.drag(listMiddle, listMiddle - QPointF(0, 200));
-            return driver.waitUntil(seen, 1500);
-        }, 20000);
+    QSet<QString> seen;
+    bool lunge = false;
+    const auto look = [&] {
+        for (int i = 0; i < driver.countShown(QStringLiteral("recentWorkoutCard")); ++i) {
+            const QString card = QStringLiteral("recentWorkoutCard#%1/").arg(i);
+            const QString exercises = driver.textOf(card + QStringLiteral("cardExerciseLine"));
+            lunge = lunge || exercises.contains(QStringLiteral("Lunge"));
+            seen.insert(driver.textOf(card + QStringLiteral("cardRelativeTime")) + QLatin1Char('|') +
+                        driver.textOf(card + QStringLiteral("cardWorkoutName")) + QLatin1Char('|') + exercises);
+        }
+        return lunge && seen.size() >= count;
     };
-    JOURNEY_STEP(driver, scrollUntil([&] {
-        return driver.textOf(QStringLiteral("recentWorkoutCard/cardExerciseLine")).contains(QStringLiteral("Lunge"));
-    }),
-                 "the journey's session first");
-    JOURNEY_STEP(driver, scrollUntil([&] { return driver.countShown(QStringLiteral("recentWorkoutCard")) >= count; }),
-                 "history lists every session");
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        if (look()) return true;
+        driver.drag(listMiddle, listMiddle - QPointF(0, 200));
+        return driver.waitUntil(look, 1500);
+    }, 30000),
+                 QStringLiteral("history lists %1 sessions, a lunge workout among them").arg(count));
 }
 
 // The account of a returning user as another device left it: a plan made
@@ -236,7 +243,8 @@ void seedReturningUser(JourneyDriver &driver, int sessions) {
 // A returning user, whose account, plan and past sessions another device
 // left in the cloud store, opens the app on a new device: the landing page,
 // the sign-in sheet (refusing bad input on the way), home, the train hub with
-// the plan's history; and after a restart still signed in.
+// the plan's history; a workout of the plan and one of the workout bank
+// logged and finished; and after a restart still signed in, with both.
 TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -355,6 +363,61 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     EXPECT_FALSE(driver.textOf(QStringLiteral("cardWorkoutName")).isEmpty());
     driver.shot(QStringLiteral("history-scrolled"));
 
+    // From the Workout tab, the workout bank's instant "Push Workout" made
+    // the temporary workout, started, one set logged, finished.
+    ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_1")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("exerciseName")), "the plan's workout");
+    const QString planFirst = driver.textOf(QStringLiteral("exerciseName"));
+    ASSERT_TRUE(driver.click(QStringLiteral("workoutBankButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("workoutBankPage")), "workout bank");
+    ASSERT_TRUE(driver.click(QStringLiteral("instantWorkoutsTab")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("instantWorkoutCard")), "instant workouts");
+    driver.shot(QStringLiteral("instant-workouts"));
+    const QString pushCard = QStringLiteral("instantWorkoutCard#%1");
+    int push = -1;
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        for (int i = 0; i < driver.countShown(QStringLiteral("instantWorkoutCard")); ++i) {
+            if (driver.textOf(pushCard.arg(i) + QStringLiteral("/instantWorkoutName")) == QStringLiteral("Push Workout")) {
+                push = i;
+                return true;
+            }
+        }
+        return false;
+    }),
+                 "the Push Workout card");
+    ASSERT_TRUE(driver.click(pushCard.arg(push) + QStringLiteral("/instantWorkoutTap")));
+    // The sheet's first row: "Add as Temporary Workout".
+    const QString temporary = QStringLiteral("workoutBankOptionsPage/actionSheetOptionArea_0");
+    JOURNEY_STEP(driver, driver.waitShown(temporary), "bank workout options");
+    EXPECT_EQ(driver.textOf(QStringLiteral("workoutBankOptionsPage/actionSheetOptionTitle_0")),
+              QStringLiteral("Add as Temporary Workout"));
+    driver.shot(QStringLiteral("bank-workout-options"));
+    ASSERT_TRUE(driver.click(temporary));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        const QString first = driver.textOf(QStringLiteral("exerciseName"));
+        return !driver.isShown(QStringLiteral("workoutBankPage")) && !first.isEmpty() && first != planFirst;
+    }),
+                 "the temporary workout on the Workout tab");
+    driver.shot(QStringLiteral("temporary-workout"));
+    ASSERT_TRUE(driver.click(QStringLiteral("startWorkoutButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "bank workout started");
+    ASSERT_TRUE(driver.click(QStringLiteral("workoutItemTapArea")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("setEntryPage")), "bank workout's set entry");
+    ASSERT_NO_FATAL_FAILURE(logSet(driver, 1, /*shortenRest=*/false));
+    ASSERT_TRUE(driver.click(QStringLiteral("defaultLeftButton")));
+    ASSERT_NO_FATAL_FAILURE(finishWorkout(driver));
+    ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        for (int i = 0; i < driver.countShown(QStringLiteral("recentWorkoutCard")); ++i) {
+            const QString card = QStringLiteral("recentWorkoutCard#%1/cardWorkoutName").arg(i);
+            if (driver.textOf(card) == QStringLiteral("Push Workout")) return true;
+        }
+        return false;
+    }, 30000),
+                 "history lists the bank workout");
+    ASSERT_NO_FATAL_FAILURE(expectHistory(driver, kSeededSessions + 2));
+    driver.shot(QStringLiteral("history-two-sessions"));
+
     // Closed and started again on the same folder: still signed in, no
     // question asked again, home at once.
     driver.stop();
@@ -363,6 +426,10 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     EXPECT_FALSE(driver.isShown(QStringLiteral("permissionPromptCard")));
     EXPECT_FALSE(driver.isShown(QStringLiteral("landingPage")));
     driver.shot(QStringLiteral("home-after-restart"));
+    // Both sessions of this journey and the two stored before are there.
+    ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
+    ASSERT_NO_FATAL_FAILURE(expectHistory(driver, kSeededSessions + 2));
+    driver.shot(QStringLiteral("history-after-restart"));
 }
 
 // The first half of journey B, run by journey B in a child process (never
