@@ -133,4 +133,31 @@ TEST_F(WeightCoachingTurn, TheCardShowsTheLoggedWeightsAndIsRebuiltFromTheStored
     EXPECT_EQ(rebuilt->trackingDays, card->trackingDays);
 }
 
+// Without the body tracking service its tools answer that it is missing: the
+// answer's text shows without a card (never an empty state).
+class BodyServiceMissingTurn : public korvella::test::CoachChatTest {};
+
+TEST_F(BodyServiceMissingTurn, AssessBodyCompositionShowsTheTextAlone) {
+    RichCardFactory real;
+    cardFactory = &real;
+    script(R"([
+        {"match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"}, "reply": {"events": [{"json":
+            {"candidates": [{"content": {"role": "model", "parts": [
+                {"functionCall": {"name": "assess_body_composition", "args": {}, "id": "c1"}}]}}]}}]}},
+        {"match": {"method": "POST", "path": ":generateContent"},
+         "expect": {"functionResponses": [{"name": "assess_body_composition", "id": "c1"}]},
+         "reply": {"status": 200, "body": {"candidates": [{"content": {"role": "model", "parts": [
+             {"text": "Body tracking is not available yet."}]}, "finishReason": "STOP"}]}}}])");
+    start();
+    const korvella::test::ChatSendOutcome out = send(QStringLiteral("How is my body composition?"));
+    ASSERT_TRUE(out.finished) << out.errorText().toStdString();
+    const auto text = std::dynamic_pointer_cast<const GeminiTextResponse>(out.response);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), QStringLiteral("Body tracking is not available yet."));
+    EXPECT_FALSE(text->richCardData());
+    ASSERT_TRUE(text->toolResult());
+    EXPECT_EQ((*text->toolResult())["status"], "error");
+    EXPECT_NE((*text->toolResult())["message"].get<std::string>().find("not available"), std::string::npos);
+}
+
 }  // namespace body_card_dispatch_test

@@ -72,22 +72,16 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
-            Flow {
+            // Made a few at a time across frames: a long list never stalls the feed.
+            Loader {
+                objectName: "assessmentChipsLoader"
                 width: parent.width
-                spacing: 6 * ScreenScale.widthFactor
-                Repeater {
-                    model: root.presenter.chips
-                    CardIconBadge {
-                        id: chip
-                        required property var modelData
-                        required property int index
-                        objectName: "assessmentChip" + chip.index
-                        icon: chip.modelData.icon
-                        text: chip.modelData.text
-                        tint: chip.modelData.color
-                        horizontalPadding: 8
-                        verticalPadding: 4
-                    }
+                asynchronous: true
+                Component.onCompleted: {
+                    if (root.presenter.chips.length > 0)
+                        setSource(Qt.resolvedUrl("CardBadgeFlow.qml"), {
+                            "badges": root.presenter.chips, "name": "assessmentChip",
+                            "gap": 6, "horizontalPadding": 8, "verticalPadding": 4 })
                 }
             }
         }
@@ -96,32 +90,14 @@ Item {
             visible: root.presenter.showAreas
             width: parent.width
             CardDivider { width: parent.width }
-            Repeater {
-                model: root.presenter.areas
-                Item {
-                    id: area
-                    required property string modelData
-                    required property int index
-                    width: parent.width
-                    height: areaText.implicitHeight + 6 * ScreenScale.heightFactor
-                    CardIcon {
-                        id: areaIcon
-                        anchors.left: parent.left
-                        icon: root.presenter.areaIcon
-                        color: "#E67E22"
-                    }
-                    Text {
-                        id: areaText
-                        objectName: "assessmentArea" + area.index
-                        anchors.left: areaIcon.right
-                        anchors.leftMargin: 6 * ScreenScale.widthFactor
-                        anchors.right: parent.right
-                        text: area.modelData
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Qt.rgba(1, 1, 1, 0.7)
-                        font.pixelSize: 12 * ScreenScale.fontFactor
-                    }
+            Loader {
+                objectName: "assessmentAreasLoader"
+                width: parent.width
+                asynchronous: true
+                Component.onCompleted: {
+                    if (root.presenter.showAreas)
+                        setSource(Qt.resolvedUrl("CardLineList.qml"), {
+                            "lines": root.presenter.areas, "icon": root.presenter.areaIcon, "name": "assessmentArea" })
                 }
             }
         }

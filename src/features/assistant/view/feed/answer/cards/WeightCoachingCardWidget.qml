@@ -90,21 +90,10 @@ Item {
             visible: root.presenter.showStatus
             width: parent.width
             CardDivider { width: parent.width }
-            Flow {
+            CardBadgeFlow {
                 width: parent.width
-                spacing: 8 * ScreenScale.widthFactor
-                Repeater {
-                    model: root.presenter.badges
-                    CardIconBadge {
-                        id: badge
-                        required property var modelData
-                        required property int index
-                        objectName: "weightBadge" + badge.index
-                        icon: badge.modelData.icon
-                        text: badge.modelData.text
-                        tint: badge.modelData.color
-                    }
-                }
+                badges: root.presenter.badges
+                name: "weightBadge"
             }
         }
     }

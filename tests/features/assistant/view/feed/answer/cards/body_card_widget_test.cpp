@@ -92,6 +92,10 @@ protected:
         result["after_photo_path"] = photo(kAfter).toStdString();
         return PhotoVisualAnalysisCardData::fromToolResult(result);
     }
+    // A Loader that makes its content asynchronously has made it.
+    bool loaded(const QString &loader) {
+        return view.waitUntil([&] { return view.property(loader, "status").toInt() == 1; }, 20000);
+    }
     bool imageReady(const QString &frame) {
         return view.waitUntil([&] { return view.property(frame + QStringLiteral("Image"), "status").toInt() == 1; });
     }
@@ -113,6 +117,8 @@ TEST_F(BodyCardView, AssessmentSectionsAndGoalBar) {
     EXPECT_EQ(view.text(QStringLiteral("assessmentStatValue1")), QStringLiteral("18.2%"));
     EXPECT_EQ(view.text(QStringLiteral("assessmentStatValue2")), QStringLiteral("-0.5 kg"));
     EXPECT_TRUE(view.isVisible(QStringLiteral("assessmentRecomposition")));
+    ASSERT_TRUE(loaded(QStringLiteral("assessmentChipsLoader")));
+    ASSERT_TRUE(loaded(QStringLiteral("assessmentAreasLoader")));
     EXPECT_EQ(view.text(QStringLiteral("assessmentChip0Text")), QStringLiteral("Chest"));
     EXPECT_EQ(view.text(QStringLiteral("assessmentChip1Text")), QStringLiteral("Waist"));
     EXPECT_EQ(view.text(QStringLiteral("assessmentArea0")), QStringLiteral("Log your waist every week"));
@@ -250,6 +256,10 @@ TEST_F(BodyCardView, LargeInputsLayOutAndPhotosDecodeAtTheirShownSize) {
     many["muscle_growth_types"] = Json::array();
     for (int i = 0; i < 1000; ++i) many["muscle_growth_types"].push_back("type" + std::to_string(i));
     ASSERT_TRUE(show(BodyAssessmentCardData::fromToolResult(many)));
+    // The long lists are made across frames, after the card itself shows.
+    EXPECT_EQ(view.property(QStringLiteral("assessmentChipsLoader"), "asynchronous").toBool(), true);
+    ASSERT_TRUE(loaded(QStringLiteral("assessmentChipsLoader")));
+    ASSERT_TRUE(loaded(QStringLiteral("assessmentAreasLoader")));
     EXPECT_EQ(view.text(QStringLiteral("assessmentArea499")), QStringLiteral("Area 499"));
     EXPECT_EQ(view.text(QStringLiteral("assessmentChip999Text")), QStringLiteral("Type999"));
     // The chips wrap onto rows inside the card.
