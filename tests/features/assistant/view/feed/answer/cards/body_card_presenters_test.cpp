@@ -225,7 +225,6 @@ TEST(MeasurementPresenter, EntriesStreakAndGoalLines) {
     EXPECT_EQ(field(p.tiles[2], "streakText"), l().cardWeekStreak(3));
     EXPECT_EQ(field(p.tiles[0], "goalText"), l().cardGoalLabel(QStringLiteral("80.0"), QStringLiteral("cm"), QStringLiteral("-5.0")));
     EXPECT_EQ(field(p.tiles[1], "goalText"), l().cardGoalLabel(QStringLiteral("80.0"), QStringLiteral("cm"), QStringLiteral("+2.0")));
-    EXPECT_EQ(field(p.tiles[0], "goalText"), QStringLiteral("Goal: 80.0 cm (-5.0 to go)"));
     // A goal without its distance shows no goal line.
     EXPECT_FALSE(p.tiles[2].toMap().value(QStringLiteral("showGoal")).toBool());
 }
@@ -253,28 +252,30 @@ struct CoachingCase {
     bool showPill;
     const char *stats;   // values joined by "|"
     bool showGoal;
-    const char *badges;  // badge texts joined by "|"
+    QString (*badges)();  // badge texts joined by "|", from the catalogue
 };
+QString noBadges() { return {}; }
 void PrintTo(const CoachingCase &c, std::ostream *os) { *os << c.name; }
 const CoachingCase kCoaching[] = {
-    {"Missing", R"({"message":"No weight entries"})", false, false, "", false, ""},
-    {"False", R"({"has_data":false,"tracking_days":9})", false, false, "", false, ""},
-    {"TrackingZeroNoPill", R"({"has_data":true,"tracking_days":0})", true, false, "", false, ""},
+    {"Missing", R"({"message":"No weight entries"})", false, false, "", false, &noBadges},
+    {"False", R"({"has_data":false,"tracking_days":9})", false, false, "", false, &noBadges},
+    {"TrackingZeroNoPill", R"({"has_data":true,"tracking_days":0})", true, false, "", false, &noBadges},
     {"AllStatsInOrder", R"({"has_data":true,"tracking_days":30,"weekly_change":-0.5,"current_weight":82.46,"trend_weight":82.04})",
-     true, true, "82.0 kg|82.5 kg|-0.5 kg", false, ""},
-    {"WeeklyZeroWithoutPlus", R"({"has_data":true,"weekly_change":0})", true, false, "0.0 kg", false, ""},
-    {"WeeklyUpWithPlus", R"({"has_data":true,"weekly_change":0.4,"unit":"lb"})", true, false, "+0.4 lb", false, ""},
-    {"GoalWithoutDistanceNoSection", R"({"has_data":true,"goal_weight":75})", true, false, "", false, ""},
-    {"GoalWithDistance", R"({"has_data":true,"goal_weight":75,"distance_to_goal":7.04})", true, false, "", true, ""},
+     true, true, "82.0 kg|82.5 kg|-0.5 kg", false, &noBadges},
+    {"WeeklyZeroWithoutPlus", R"({"has_data":true,"weekly_change":0})", true, false, "0.0 kg", false, &noBadges},
+    {"WeeklyUpWithPlus", R"({"has_data":true,"weekly_change":0.4,"unit":"lb"})", true, false, "+0.4 lb", false, &noBadges},
+    {"GoalWithoutDistanceNoSection", R"({"has_data":true,"goal_weight":75})", true, false, "", false, &noBadges},
+    {"GoalWithDistance", R"({"has_data":true,"goal_weight":75,"distance_to_goal":7.04})", true, false, "", true, &noBadges},
     {"CapitalisedConsistencyUnmatched", R"({"has_data":true,"consistency_score":"Excellent"})", true, false, "", false,
-     "Consistency: Excellent"},
-    {"InsufficientRateIsNA", R"({"has_data":true,"rate_status":"insufficient_data"})", true, false, "", false, "Rate: N/A"},
+     [] { return l().consistency_label(QStringLiteral("Excellent")); }},
+    {"InsufficientRateIsNA", R"({"has_data":true,"rate_status":"insufficient_data"})", true, false, "", false, [] { return l().rate_na(); }},
     {"NotOnPlateauAloneNoSection", R"({"has_data":true,"plateau_status":"not_on_plateau","plateau_days":4})", true, false,
-     "", false, ""},
+     "", false, &noBadges},
     {"PlateauWithoutDaysIsZero", R"({"has_data":true,"plateau_status":"on_plateau"})", true, false, "", false,
-     "Plateau: 0d"},
+     [] { return l().plateau_days(0); }},
     {"AllBadgesInOrder", R"({"has_data":true,"plateau_status":"on_plateau","plateau_days":12,"rate_status":"optimal","consistency_score":"good"})",
-     true, false, "", false, "Consistency: good|Rate: Optimal|Plateau: 12d"},
+     true, false, "", false,
+     [] { return l().consistency_label(QStringLiteral("good")) + QLatin1Char('|') + l().rate_optimal() + QLatin1Char('|') + l().plateau_days(12); }},
 };
 class CoachingPresenter : public ::testing::TestWithParam<CoachingCase> {};
 TEST_P(CoachingPresenter, PillStatisticsGoalAndBadges) {
@@ -290,8 +291,8 @@ TEST_P(CoachingPresenter, PillStatisticsGoalAndBadges) {
     EXPECT_EQ(p.showPill, c.showPill);
     EXPECT_EQ(joined(p.stats, "value"), QString::fromUtf8(c.stats));
     EXPECT_EQ(p.showGoal, c.showGoal);
-    EXPECT_EQ(joined(p.badges, "text"), QString::fromUtf8(c.badges));  // the English catalogue
-    EXPECT_EQ(p.showStatus, *c.badges != 0);
+    EXPECT_EQ(joined(p.badges, "text"), c.badges());
+    EXPECT_EQ(p.showStatus, !c.badges().isEmpty());
 }
 INSTANTIATE_TEST_SUITE_P(Table, CoachingPresenter, ::testing::ValuesIn(kCoaching),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -156,7 +156,8 @@ TEST_F(BodyCardView, MeasurementTilesOrTheMessage) {
     EXPECT_TRUE(view.isVisible(QStringLiteral("measurementStreak0")));
     EXPECT_FALSE(view.isVisible(QStringLiteral("measurementStreak1")));
     EXPECT_FALSE(view.isVisible(QStringLiteral("measurementGoal0")));
-    EXPECT_EQ(view.text(QStringLiteral("measurementGoalText1")), QStringLiteral("Goal: 80.0 cm (-5.0 to go)"));
+    EXPECT_EQ(view.text(QStringLiteral("measurementGoalText1")),
+              Translations().cardGoalLabel(QStringLiteral("80.0"), QStringLiteral("cm"), QStringLiteral("-5.0")));
     EXPECT_FALSE(view.isVisible(QStringLiteral("measurementEmpty")));
     view.screenshot(QStringLiteral("measurement_recomposition"));
 
