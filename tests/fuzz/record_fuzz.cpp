@@ -71,10 +71,12 @@
 #include "features/assistant/domain/tools/rich_card_data/card_reader.h"
 #include "features/assistant/domain/tools/rich_card_data/rich_card_factory.h"
 #include "features/assistant/view/feed/answer/cards/rich_card_presenter.h"
+#include "platform/device/documents_folder.h"
 #include "features/assistant/domain/gemini/gemini_response.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <QMetaProperty>
@@ -908,7 +910,13 @@ void cardRecords(std::string_view input) {
         return;
     }
     if (!record) fail("card_records", factory.toStdString() + " built no record");
-    const auto presenter = makeRichCardPresenter(record);
+    // The photo cards check their paths against a real, empty photo folder.
+    static QTemporaryDir photoDir;
+    static const DocumentsFolder documents = [] {
+        QDir().mkpath(photoDir.path() + QStringLiteral("/progress_photos"));
+        return DocumentsFolder(photoDir.path());
+    }();
+    const auto presenter = makeRichCardPresenter(record, &documents);
     if (!presenter || presenter->view().isEmpty()) fail("card_records", factory.toStdString() + " has no card view");
     QStringList texts;
     const QMetaObject *meta = presenter->metaObject();

@@ -7,15 +7,19 @@
 #include "app/catalogue_record_texts.h"
 #include "app/models/record_texts.h"
 #include "core/json_parse.h"
+#include "features/assistant/domain/tools/rich_card_data/body_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/nutrition_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/photo_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/summary_card_data.h"
 #include "features/assistant/view/feed/answer/cards/rich_card_presenter.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
 #include "l10n/app_locale.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
+#include "platform/device/documents_folder.h"
 #include "utilities/components/adaptive_dialog.h"
 #include "utilities/components/icons/icon_fonts.h"
+#include "utilities/components/screen_scale.h"
 
 #include "support/screenshot_dir.h"
 #include "support/view_harness.h"
@@ -25,6 +29,7 @@
 #include <QDir>
 #include <QImage>
 #include <QQmlContext>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -154,12 +159,79 @@ struct CoachCards {
     std::vector<std::unique_ptr<korvella::RichCardPresenter>> presenters;
     QVariantList rows;
 };
+
+// The coach's body-tracking cards, the photo comparison with two fixture
+// photos in a temporary documents folder, and two cards in Arabic, mirrored.
+struct CoachBodyCards {
+    CoachBodyCards() {
+        using namespace korvella;
+        const auto j = [](const char *text) { return *parseJson(text); };
+        documents = DocumentsFolder::prepare(dir.path());
+        QDir().mkpath(documents->progressPhotosPath());
+        const auto photo = [&](const char *uuid, QColor top, QColor bottom) {
+            QImage image(300, 400, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                const double t = double(y) / image.height();
+                const QColor c = QColor::fromRgbF(top.redF() * (1 - t) + bottom.redF() * t, top.greenF() * (1 - t) + bottom.greenF() * t,
+                                                  top.blueF() * (1 - t) + bottom.blueF() * t);
+                for (int x = 0; x < image.width(); ++x) image.setPixelColor(x, y, c);
+            }
+            const QString path = documents->progressPhotosPath() + QLatin1Char('/') + QLatin1String(uuid) + QStringLiteral(".jpg");
+            image.save(path, "JPEG", 90);
+            return path.toStdString();
+        };
+        const auto add = [&](const char *caption, const RichCardDataPtr &record, bool rtl) {
+            presenters.push_back(makeRichCardPresenter(record, documents.get()));
+            rows << QVariantMap{{QStringLiteral("caption"), QString::fromLatin1(caption)},
+                                {QStringLiteral("presenter"), QVariant::fromValue<QObject *>(presenters.back().get())},
+                                {QStringLiteral("rtl"), rtl}};
+        };
+        add("body assessment: losing, recomposition, 57 % to the goal", BodyAssessmentCardData::fromToolResult(j(
+            R"({"has_data":true,"consistency_score":"Good","weight_trend":"losing","estimated_body_fat":18.2,"weekly_rate":-0.45,
+                "recomposition_detected":true,"muscle_growth_types":["chest","biceps"],"fat_loss_types":["waist","bodyFatPercentage"],
+                "areas_to_improve":["Log your waist every week to confirm the trend"],"goal_progress":0.57})")), false);
+        add("body assessment: nothing tracked", BodyAssessmentCardData::fromToolResult(j(R"({"has_data":false})")), false);
+        add("measurements: recomposition", MeasurementAnalysisCardData::fromToolResult(j(
+            R"({"focus":"recomposition","has_data":true,"recomposition_status":"recomposition_detected",
+                "muscle_indicators":[{"type":"chest","region":"upperBody","current_value":101,"total_change":1.5,"entry_count":6,"weekly_streak":3,"unit":"cm"}],
+                "fat_loss_indicators":[{"type":"waist","region":"core","current_value":85.0,"total_change":-2.5,"entry_count":6,"unit":"cm","goal_value":80.0,"distance_to_goal":-5.0},
+                                       {"type":"bodyFatPercentage","region":"composition","current_value":18.5,"total_change":0.0,"entry_count":4,"weekly_streak":1,"unit":"%"}]})")), false);
+        const RichCardDataPtr coaching = WeightCoachingCardData::fromToolResult(j(
+            R"({"has_data":true,"tracking_days":45,"trend_weight":82.04,"current_weight":82.5,"weekly_change":-0.42,"unit":"kg",
+                "goal_weight":75,"distance_to_goal":7.04,"consistency_score":"excellent","rate_status":"too_fast",
+                "plateau_status":"on_plateau","plateau_days":12})"));
+        add("weight coaching: every badge", coaching, false);
+        add("photo statistics: two poses, ready to compare", PhotoAnalysisCardData::fromToolResult(j(
+            R"({"has_photos":true,"total_photos":4,"day_span":21,"photos_last_30_days":3,"has_comparison_potential":true,
+                "pose_breakdown":{"front":3,"side":1}})")), false);
+        Json compare = j(R"({"mode":"compare","pose":"front","before_date":"2025-01-10","after_date":"2025-03-01","comparison_span_days":50,
+                            "analysis_text":"Your shoulders look broader and the waist is narrower than in January."})");
+        compare["before_photo_path"] = photo("1b4e28ba-2fa1-11d2-883f-0016d3cca427", QColor(0x5A, 0x5F, 0x8A), QColor(0x2D, 0x2D, 0x68));
+        compare["after_photo_path"] = photo("6fa459ea-ee8a-3ca4-894e-db77e160355e", QColor(0x4A, 0xD9, 0xA0), QColor(0x1E, 0x21, 0x3E));
+        const RichCardDataPtr comparison = PhotoVisualAnalysisCardData::fromToolResult(compare);
+        add("photo comparison: both photos", comparison, false);
+        setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("ar"))));
+        add("Arabic, mirrored: weight coaching", coaching, true);
+        add("Arabic, mirrored: photo comparison", comparison, true);
+        setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en_US"))));
+    }
+    QTemporaryDir dir;
+    std::shared_ptr<korvella::DocumentsFolder> documents;
+    std::vector<std::unique_ptr<korvella::RichCardPresenter>> presenters;
+    QVariantList rows;
+};
+
+// Sections whose views scale their heights with the window: drawn with the
+// design height following the window, so a window that grows to the
+// section's height does not grow the section with it.
+bool drawnAtDesignHeight(const QString &section) { return section == QStringLiteral("CoachBodyCardsSection.qml"); }
 }  // namespace
 
 TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
     ASSERT_TRUE(korvella::IconFonts::ensureLoaded());
     AiTextBoxes aiTextBoxes;   // outlives the view, which closes them
     CoachCards coachCards;     // outlives the view
+    CoachBodyCards coachBodyCards;  // outlives the view
     korvella::RecordingHaptics haptics;
     korvella::MuscleSelectorCubit muscleSelector(
         -1, {korvella::SplitCategory::chest, korvella::SplitCategory::abs, korvella::SplitCategory::calves}, &haptics);
@@ -181,6 +253,7 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryDialogs"), dialogs);
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryMuscleSelector"), &muscleSelector);
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryCoachCards"), coachCards.rows);
+    view.engine().rootContext()->setContextProperty(QStringLiteral("galleryCoachBodyCards"), coachBodyCards.rows);
     // Given to the section only when it is shown alone: the view closes its
     // holders when it leaves, as the first pass over all sections does.
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryAiTextBoxes"), QVariantList());
@@ -214,8 +287,18 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
         // that fade in, text that wraps and views that lay out late make a
         // section taller once it is shown.
         int height = 0;
+        // The scale this section may change, restored when it is drawn.
+        const struct RestoreScale {
+            korvella::ScreenScale::Setup setup = korvella::ScreenScale::setup();
+            ~RestoreScale() { korvella::ScreenScale::setUp(setup); }
+        } scale;
         for (int round = 0; round < 5 && height != int(std::ceil(section->implicitHeight())); ++round) {
             height = int(std::ceil(section->implicitHeight()));
+            if (drawnAtDesignHeight(name)) {
+                korvella::ScreenScale::Setup designHeight = scale.setup;
+                designHeight.designSize.setHeight(height);
+                korvella::ScreenScale::setUp(designHeight);
+            }
             view.resize(360, height);
             view.waitUntil([&] { return view.window()->height() == height; });
             // Let layouts settle, shaders load and short tweens finish.

@@ -95,6 +95,7 @@ AssistantCubit::AssistantCubit(Services services, QObject *parent)
       ids_(s_.ids ? *s_.ids : appIdGenerator()),
       presence_(*this),
       busy_(*this) {
+    answerFeed_.setDocuments(s_.tools.documents);  // the photo cards' files
     appCubitSubscription_ = s_.appState->listen(this, [this] {
         if (isClosed()) return;
         coachLog(QStringLiteral("appCubitSubscription ") + s_.appState->locale().name());

@@ -12,11 +12,11 @@ std::shared_ptr<const RichCardData> AssistantFeedModel::recordOf(const Assistant
     return text ? text->richCardData : nullptr;
 }
 
-bool AssistantFeedModel::syncCard(Row &row) {
+bool AssistantFeedModel::syncCard(Row &row) const {
     auto record = recordOf(*row.item);
     if (record == row.record) return false;
     row.record = std::move(record);
-    row.card = makeRichCardPresenter(row.record);
+    row.card = makeRichCardPresenter(row.record, documents_);
     // The row owns it; QML only shows it.
     if (row.card) QQmlEngine::setObjectOwnership(row.card.get(), QQmlEngine::CppOwnership);
     return true;

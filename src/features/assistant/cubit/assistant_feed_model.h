@@ -49,6 +49,9 @@ public:
     // The row of the item with `key`, or -1.
     Q_INVOKABLE int rowOfKey(const QString &key) const;
     std::shared_ptr<AssistantStreamItem> itemAt(int row) const;
+    // The folder whose progress photos the photo cards show (none: no photo
+    // shows); set before the first sync, it must outlive the model.
+    void setDocuments(const DocumentsFolder *documents) { documents_ = documents; }
 
 private:
     struct Row {
@@ -62,9 +65,10 @@ private:
     };
     static std::shared_ptr<const RichCardData> recordOf(const AssistantStreamItem &item);
     // Brings the row's presenter to its item's record; true when it changed.
-    static bool syncCard(Row &row);
+    bool syncCard(Row &row) const;
     static QString textOf(const AssistantStreamItem &item);
     std::vector<Row> rows_;
+    const DocumentsFolder *documents_ = nullptr;
 };
 
 }  // namespace korvella

@@ -1,7 +1,9 @@
 #include "features/assistant/domain/tools/rich_card_data/rich_card_factory.h"
 
+#include "features/assistant/domain/tools/rich_card_data/body_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/card_reader.h"
 #include "features/assistant/domain/tools/rich_card_data/nutrition_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/photo_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/summary_card_data.h"
 
 #include <QStringList>
@@ -27,6 +29,12 @@ const FactoryRow kFactories[] = {
     {"DietInsightCardData.fromToolResult", &buildWith<DietInsightCardData>},
     {"DietComplianceCardData.fromToolResult", &buildWith<DietComplianceCardData>},
     {"FastingStatusCardData.fromToolResult", &buildWith<FastingStatusCardData>},
+    // The body-tracking cards.
+    {"MeasurementAnalysisCardData.fromToolResult", &buildWith<MeasurementAnalysisCardData>},
+    {"PhotoAnalysisCardData.fromToolResult", &buildWith<PhotoAnalysisCardData>},
+    {"PhotoVisualAnalysisCardData.fromToolResult", &buildWith<PhotoVisualAnalysisCardData>},
+    {"BodyAssessmentCardData.fromToolResult", &buildWith<BodyAssessmentCardData>},
+    {"WeightCoachingCardData.fromToolResult", &buildWith<WeightCoachingCardData>},
 };
 }  // namespace
 

@@ -42,7 +42,6 @@ const DispatchCase kDispatch[] = {
     {"EmptyAlternativesNoCard", "substitute_exercise", R"({"status":"success","alternatives":[]})", Outcome::none},
     {"NoEatingStyleNoCard", "get_eating_window_status", R"({"status":"no_eating_style","message":"m"})", Outcome::none},
     {"UnknownToolNoCard", "log_weight", R"({"status":"success"})", Outcome::none},
-    {"LaterIssuesToolNoCardYet", "analyze_weight_trends", R"({"has_data":true})", Outcome::none},
     // The cards of this build.
     {"CalorieSummary", "get_calorie_summary", R"({"status":"success","calories_consumed":1500})", Outcome::record,
      "CalorieSummaryCardData.fromToolResult"},

@@ -1,6 +1,8 @@
 #include "features/assistant/view/feed/answer/cards/rich_card_presenter.h"
 
+#include "features/assistant/view/feed/answer/cards/body_card_presenters.h"
 #include "features/assistant/view/feed/answer/cards/nutrition_card_presenters.h"
+#include "features/assistant/view/feed/answer/cards/photo_card_presenters.h"
 #include "features/assistant/view/feed/answer/cards/summary_card_presenters.h"
 
 namespace korvella {
@@ -14,7 +16,15 @@ std::unique_ptr<RichCardPresenter> presentAs(const RichCardData &record, QObject
 }  // namespace
 
 std::unique_ptr<RichCardPresenter> makeRichCardPresenter(const RichCardDataPtr &record, QObject *parent) {
+    return makeRichCardPresenter(record, nullptr, parent);
+}
+
+std::unique_ptr<RichCardPresenter> makeRichCardPresenter(const RichCardDataPtr &record, const DocumentsFolder *documents,
+                                                         QObject *parent) {
     if (!record) return nullptr;
+    // The photo analysis checks its photo files against the documents folder.
+    if (const auto *photos = dynamic_cast<const PhotoVisualAnalysisCardData *>(record.get()))
+        return std::make_unique<PhotoVisualAnalysisCardPresenter>(*photos, documents, parent);
     using Make = std::unique_ptr<RichCardPresenter> (*)(const RichCardData &, QObject *);
     // In the order of the card table.
     static const Make makers[] = {
@@ -25,6 +35,11 @@ std::unique_ptr<RichCardPresenter> makeRichCardPresenter(const RichCardDataPtr &
         &presentAs<DietInsightCardPresenter, DietInsightCardData>,
         &presentAs<DietComplianceCardPresenter, DietComplianceCardData>,
         &presentAs<FastingStatusCardPresenter, FastingStatusCardData>,
+        // The body-tracking cards.
+        &presentAs<MeasurementAnalysisCardPresenter, MeasurementAnalysisCardData>,
+        &presentAs<PhotoAnalysisCardPresenter, PhotoAnalysisCardData>,
+        &presentAs<BodyAssessmentCardPresenter, BodyAssessmentCardData>,
+        &presentAs<WeightCoachingCardPresenter, WeightCoachingCardData>,
     };
     for (Make make : makers) {
         if (auto presenter = make(*record, parent)) return presenter;

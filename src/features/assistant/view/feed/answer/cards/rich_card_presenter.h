@@ -27,8 +27,13 @@ private:
     QString view_;
 };
 
+class DocumentsFolder;
+
 // The presenter of `record`'s card; null for no record. Reads the catalogue
 // of the moment.
 std::unique_ptr<RichCardPresenter> makeRichCardPresenter(const RichCardDataPtr &record, QObject *parent = nullptr);
+// The same; a photo card shows the photos that `documents` holds (none when null).
+std::unique_ptr<RichCardPresenter> makeRichCardPresenter(const RichCardDataPtr &record, const DocumentsFolder *documents,
+                                                         QObject *parent = nullptr);
 
 }  // namespace korvella
