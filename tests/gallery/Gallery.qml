@@ -26,6 +26,7 @@ Rectangle {
         "AiTextBoxSection.qml",
         "MuscleMapSection.qml",
         "DialogsSection.qml",
+        "CoachTrainingCardsSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""
