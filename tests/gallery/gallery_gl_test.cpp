@@ -21,6 +21,7 @@
 #include "platform/apple/haptics.h"
 #include "utilities/components/adaptive_dialog.h"
 #include "utilities/components/icons/icon_fonts.h"
+#include "utilities/components/screen_scale.h"
 
 #include "support/screenshot_dir.h"
 #include "support/view_harness.h"
@@ -176,7 +177,7 @@ struct CoachTrainingCards {
                 "yesterday_nutrition":{"calories_eaten":1850,"protein":132},"current_weight":"80.4","weight_trend":{"direction":"losing"},
                 "nutrition_adherence":{"days_met_target":5,"total_days_logged":7,"avg_adherence_pct":78},
                 "training_volume":{"this_week":3,"last_week":4,"change_pct":-25},
-                "memory_highlights":{"active_injuries":["left knee (since March, avoid deep squats)","lower back"]},
+                "memory_highlights":{"active_injuries":["left knee: no deep squats since March","lower back"]},
                 "measurement_streak_weeks":3,"days_since_last_photo":21,"measurements_due":["waist","hips","chest"],
                 "streak_weeks":6,"total_xp":1250,
                 "upcoming":{"next_workout_preview":"Pull Day: rows, pull-ups, curls","streak_milestone_distance":2,"streak_milestone_target":8}})"));
@@ -276,9 +277,15 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
         // The window takes the section's height until it stays put: rows
         // that fade in, text that wraps and views that lay out late make a
         // section taller once it is shown.
+        // Sections of views laid out in design units keep the design scale:
+        // with the window's height as the design height a taller window
+        // stretches nothing.
+        const bool designScale = name == QStringLiteral("CoachTrainingCardsSection.qml");
+        const korvella::ScreenScale::Setup scaleBefore = korvella::ScreenScale::setup();
         int height = 0;
         for (int round = 0; round < 5 && height != int(std::ceil(section->implicitHeight())); ++round) {
             height = int(std::ceil(section->implicitHeight()));
+            if (designScale) korvella::ScreenScale::setUp({.designSize = QSizeF(360, height)});
             view.resize(360, height);
             view.waitUntil([&] { return view.window()->height() == height; });
             // Let layouts settle, shaders load and short tweens finish.
@@ -293,6 +300,7 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
         std::vector<std::string> outside;
         collectOutside(section, QRectF(QPointF(0, 0), image.deviceIndependentSize()), outside);
         for (const std::string &item : outside) ADD_FAILURE() << item << " lies outside the picture";
+        korvella::ScreenScale::setUp(scaleBefore);
     }
 }
 

@@ -59,6 +59,7 @@ CardPanel {
             objectName: "moodEmoji"
             text: root.presenter.emoji
             textFormat: Text.PlainText
+            color: "white"
             font.pixelSize: 30 * ScreenScale.fontFactor
             anchors.verticalCenter: parent.verticalCenter
         }

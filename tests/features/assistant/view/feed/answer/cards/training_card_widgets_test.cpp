@@ -249,6 +249,7 @@ TEST_F(TrainingCardView, ArabicMirrorsRowsKeepsChartsLeftToRightAndAsciiDigits) 
     EXPECT_GT(sceneX(QStringLiteral("briefingFirstTile0")), sceneX(QStringLiteral("briefingFirstTile1")))
         << "the first tile sits at the right";
     EXPECT_LT(sceneX(QStringLiteral("briefingAdherencePercent")), 100) << "the percentage sits at the left end";
+    ASSERT_TRUE(view.waitForProperty(QStringLiteral("dailyBriefingCard"), "opacity", 1.0));
     view.screenshot(QStringLiteral("briefing_rtl"));
 
     ASSERT_TRUE(show(ProgressChartCardData::fromExerciseHistory(
