@@ -1,9 +1,15 @@
 #include "core/json_parse.h"
+#include "core/korvella_logger.h"
 #include "features/assistant/domain/gemini/gemini_chat_service.h"
 #include "features/assistant/domain/tools/rich_card_data/card_reader.h"
+#include "features/assistant/domain/tools/rich_card_data/daily_briefing_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/exercise_info_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/progress_chart_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/rich_card_factory.h"
+#include "features/assistant/domain/tools/rich_card_data/training_analysis_card_data.h"
+#include "support/coach_chat_fixture.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +145,55 @@ TEST(TrainingCardDispatch, EveryCardOfThisSetIsBuilt) {
                              "get_progress_trends", "query_exercise_history", "log_mood_check_in"}) {
         EXPECT_TRUE(built.contains(richCardFactoryFor(QString::fromLatin1(tool)))) << tool;
     }
+}
+
+// ---- a live turn on the sample scripts ------------------------------------------
+
+// The sample scripts of the scripted model server (tests/platform/ai/scripts/)
+// run through the chat service with the real factories and the tools' own
+// results.
+class LiveTrainingCards : public korvella::test::CoachChatTest {
+protected:
+    RichCardDataPtr runScript(const char *file) {
+        QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/platform/ai/scripts/") + QLatin1String(file));
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no script " << file;
+            return nullptr;
+        }
+        script(*parseJson(f.readAll().toStdString()));
+        cardFactory = &real;
+        KorvellaLogger::setSink([this](const LogEntry &e) { logs << e.message; });
+        start();
+        const korvella::test::ChatSendOutcome out = send(QStringLiteral("How am I doing?"));
+        KorvellaLogger::setSink(nullptr);
+        EXPECT_TRUE(out.finished) << out.errorText().toStdString();
+        EXPECT_TRUE(logs.filter(QStringLiteral("no card for")).isEmpty()) << logs.join(QLatin1Char('\n')).toStdString();
+        const auto text = std::dynamic_pointer_cast<const GeminiTextResponse>(out.response);
+        if (!text) {
+            ADD_FAILURE() << "no text answer";
+            return nullptr;
+        }
+        EXPECT_FALSE(text->text().isEmpty());
+        return text->richCardData();
+    }
+    RichCardFactory real;
+    QStringList logs;
+};
+
+TEST_F(LiveTrainingCards, TheBriefingScriptShowsTheBriefingCard) {
+    const auto card = std::dynamic_pointer_cast<const DailyBriefingCardData>(runScript("coach_briefing_card.json"));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->todaysWorkout.has_value());  // the plan's workout, a rest day or "No active plan"
+}
+
+TEST_F(LiveTrainingCards, TheMuscleBalanceScriptShowsTheTrainedMuscles) {
+    const QDateTime now(QDate(2024, 4, 3), QTime(12, 0), QTimeZone("Europe/Berlin"));
+    history.session(QStringLiteral("Push"), now.addDays(-2), QStringLiteral("chest, triceps"), 3600);
+    history.session(QStringLiteral("Legs"), now.addDays(-4), QStringLiteral("quadriceps"), 3600);
+    history.session(QStringLiteral("Push"), now.addDays(-6), QStringLiteral("chest"), 3600);
+    const auto card = std::dynamic_pointer_cast<const MuscleBalanceCardData>(runScript("coach_muscle_balance_card.json"));
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->rawFrequency.empty());
 }
 
 }  // namespace training_card_dispatch_test
