@@ -25,6 +25,7 @@ Item {
         }
         Item { width: 1; height: 10 * ScreenScale.heightFactor }
         Flow {
+            id: flow
             width: parent.width
             spacing: 6 * ScreenScale.widthFactor
             Repeater {
@@ -35,7 +36,9 @@ Item {
                     required property int index
                     objectName: "recoveryPill" + pill.index
                     readonly property color tint: pill.modelData.color
-                    width: pillRow.implicitWidth + 16 * ScreenScale.widthFactor
+                    readonly property real padX: 8 * ScreenScale.widthFactor
+                    // A long muscle text is cut, so the pill fits the card.
+                    width: Math.min(dot.width + pillRow.spacing + pillText.implicitWidth + 2 * pill.padX, flow.width)
                     height: pillRow.implicitHeight + 8 * ScreenScale.heightFactor
                     radius: 10 * ScreenScale.radiusFactor
                     color: Qt.rgba(pill.tint.r, pill.tint.g, pill.tint.b, 0.15)
@@ -46,6 +49,7 @@ Item {
                         anchors.centerIn: parent
                         spacing: 5 * ScreenScale.widthFactor
                         Rectangle {
+                            id: dot
                             width: 6 * ScreenScale.radiusFactor
                             height: width
                             radius: width / 2
@@ -53,7 +57,11 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Text {
+                            id: pillText
                             objectName: "recoveryPillText" + pill.index
+                            width: pill.width - 2 * pill.padX - dot.width - pillRow.spacing
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
                             text: pill.modelData.text
                             textFormat: Text.PlainText
                             color: pill.tint

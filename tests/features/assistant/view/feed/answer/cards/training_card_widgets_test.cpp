@@ -54,9 +54,12 @@ const char *kFullBriefing = R"({"todays_workout":["Push Day","Core"],"workouts_t
 class TrainingCardView : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(IconFonts::ensureLoaded()); }
+    // The card of `record`. Every presenter shown lives as long as the test,
+    // past the views bound to it.
     bool show(const RichCardDataPtr &record, bool rtl = false) {
-        presenter = makeRichCardPresenter(record);
-        if (!view.loadSource(kHost, {{QStringLiteral("presenter"), QVariant::fromValue<QObject *>(presenter.get())},
+        shown.push_back(makeRichCardPresenter(record));
+        presenter = shown.back().get();
+        if (!view.loadSource(kHost, {{QStringLiteral("presenter"), QVariant::fromValue<QObject *>(presenter)},
                                      {QStringLiteral("rtl"), rtl}}))
             return false;
         view.resize(360, 690);
@@ -74,7 +77,8 @@ protected:
     }
     double cardHeight() { return view.item(QStringLiteral("card"))->implicitHeight(); }
 
-    std::unique_ptr<RichCardPresenter> presenter;
+    std::vector<std::unique_ptr<RichCardPresenter>> shown;
+    RichCardPresenter *presenter = nullptr;
     ViewHarness view;
 };
 
@@ -188,13 +192,46 @@ TEST_F(TrainingCardView, AnalysisCards) {
     view.screenshot(QStringLiteral("recovery"));
 }
 
+TEST_F(TrainingCardView, LongNamesAndInjuryListsStayOnOneLine) {
+    const std::string longName(10000, 'x');
+    Json briefing = j(R"({"memory_highlights":{"active_injuries":[]}})");
+    for (int i = 0; i < 500; ++i) briefing["memory_highlights"]["active_injuries"].push_back("knee " + std::to_string(i));
+    briefing["todays_workout"] = longName;
+    ASSERT_TRUE(show(DailyBriefingCardData::fromToolResult(briefing)));
+    const double line = view.item(QStringLiteral("briefingHeaderLabel"))->height();
+    for (const char *name : {"briefingHeaderText", "briefingInjuryText"}) {
+        QQuickItem *text = view.item(QString::fromLatin1(name));
+        ASSERT_TRUE(text) << name;
+        EXPECT_LT(text->height(), 2.5 * line) << name;
+        EXPECT_LE(text->width(), 360) << name;
+        EXPECT_TRUE(text->property("truncated").toBool()) << name;
+    }
+
+    Json exercises = j(R"({"exercises":[{}]})");
+    exercises["exercises"][0]["name"] = longName;
+    ASSERT_TRUE(show(ExerciseInfoCardData::fromToolResult(exercises)));
+    EXPECT_TRUE(view.property(QStringLiteral("exerciseName0"), "truncated").toBool());
+    EXPECT_LE(view.item(QStringLiteral("exerciseName0"))->width(), 360);
+
+    Json recovery = j(R"({"muscle_recovery":[{}]})");
+    recovery["muscle_recovery"][0]["muscle_group"] = longName;
+    ASSERT_TRUE(show(RecoveryCardData::fromToolResult(recovery)));
+    EXPECT_LE(view.item(QStringLiteral("recoveryPill0"))->width(), 360 - 2 * 12 - 2 * 14);
+    EXPECT_TRUE(view.property(QStringLiteral("recoveryPillText0"), "truncated").toBool());
+
+    Json balance = j(R"({"raw_frequency":{}})");
+    balance["raw_frequency"][longName] = 3;
+    ASSERT_TRUE(show(MuscleBalanceCardData::fromToolResult(balance)));
+    EXPECT_TRUE(view.property(QStringLiteral("balanceMuscle0"), "truncated").toBool());
+}
+
 TEST_F(TrainingCardView, ChartDrawsItsPointsAndTheLastDotOnly) {
     ASSERT_TRUE(show(ProgressChartCardData::fromExerciseHistory(
         j(R"({"exercise_name":"Squat","sessions":[{"best_weight":60},{"best_weight":57.5},{"best_weight":55}]})"))));
     EXPECT_EQ(view.text(QStringLiteral("chartTitle")), QStringLiteral("Squat"));
     EXPECT_EQ(view.text(QStringLiteral("chartValue")), QStringLiteral("60.0 kg"));
     EXPECT_EQ(view.text(QStringLiteral("chartFooter")), QStringLiteral("Last 90 days"));
-    auto *p = static_cast<ProgressChartCardPresenter *>(presenter.get());
+    auto *p = static_cast<ProgressChartCardPresenter *>(presenter);
     ASSERT_TRUE(view.waitUntil([&] { return p->chart()->drawable(); }));
     const auto &points = p->chart()->shownPoints();
     ASSERT_EQ(points.size(), 3u);
@@ -257,7 +294,7 @@ TEST_F(TrainingCardView, ArabicMirrorsRowsKeepsChartsLeftToRightAndAsciiDigits) 
                      true));
     EXPECT_EQ(view.text(QStringLiteral("chartValue")), QStringLiteral("60.0 kg"));
     EXPECT_LT(sceneX(QStringLiteral("chartValue")), sceneX(QStringLiteral("chartTitle")));
-    auto *chart = static_cast<ProgressChartCardPresenter *>(presenter.get())->chart();
+    auto *chart = static_cast<ProgressChartCardPresenter *>(presenter)->chart();
     ASSERT_TRUE(view.waitUntil([&] { return chart->drawable(); }));
     EXPECT_LT(chart->shownPoints()[0].x(), chart->shownPoints()[1].x());
     // The dot of the newest point is at the right end.
