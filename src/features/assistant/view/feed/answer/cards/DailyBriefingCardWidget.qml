@@ -63,6 +63,7 @@ Item {
                 Text {
                     text: tile.modelData.label
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     color: Qt.rgba(1, 1, 1, 0.6)
                     font.pixelSize: 11 * ScreenScale.fontFactor
                     elide: Text.ElideRight
@@ -96,6 +97,7 @@ Item {
                 width: parent.width
                 text: tile.modelData.subtitle
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 color: Qt.rgba(1, 1, 1, 0.5)
                 font.pixelSize: 10 * ScreenScale.fontFactor
                 elide: Text.ElideRight
@@ -146,6 +148,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: iconLine.text
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             color: iconLine.tint
             font.pixelSize: 12 * ScreenScale.fontFactor
             font.weight: iconLine.bold ? Font.DemiBold : Font.Normal
@@ -207,8 +210,10 @@ Item {
                     width: bandRow.width - badge.width - bandRow.spacing
                     Text {
                         objectName: "briefingHeaderLabel"
+                        width: parent.width
                         text: root.presenter.headerLabel
                         textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignLeft
                         color: Qt.rgba(1, 1, 1, 0.54)
                         font.pixelSize: 11 * ScreenScale.fontFactor
                     }
@@ -217,6 +222,7 @@ Item {
                         width: parent.width
                         text: root.presenter.headerText
                         textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignLeft
                         color: "white"
                         font.pixelSize: 15 * ScreenScale.fontFactor
                         font.weight: Font.Bold

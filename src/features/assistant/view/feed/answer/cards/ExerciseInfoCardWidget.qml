@@ -105,6 +105,7 @@ Item {
                             width: parent.width
                             text: row.modelData.name
                             textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignLeft
                             color: "white"
                             font.pixelSize: 14 * ScreenScale.fontFactor
                             font.weight: Font.Bold

@@ -71,6 +71,7 @@ CardPanel {
                 width: parent.width
                 text: root.presenter.title
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: 14 * ScreenScale.fontFactor
                 font.weight: Font.Bold
@@ -81,6 +82,7 @@ CardPanel {
                 width: parent.width
                 text: root.presenter.energyWord
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 color: root.presenter.energyColor
                 font.pixelSize: 12 * ScreenScale.fontFactor
                 font.weight: Font.DemiBold
@@ -151,6 +153,7 @@ CardPanel {
         width: parent.width
         text: root.presenter.summary
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         color: Qt.rgba(1, 1, 1, 0.5)
         font.pixelSize: 11 * ScreenScale.fontFactor
         wrapMode: Text.Wrap

@@ -30,6 +30,7 @@ Item {
             width: 72 * ScreenScale.widthFactor
             text: bar.modelData.muscle
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             color: Qt.rgba(1, 1, 1, 0.7)
             font.pixelSize: 12 * ScreenScale.fontFactor
             elide: Text.ElideRight
@@ -90,6 +91,7 @@ Item {
                 width: parent.width / 2 - 4 * ScreenScale.widthFactor
                 text: root.presenter.mostText
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 color: "#4CAF50"
                 font.pixelSize: 12 * ScreenScale.fontFactor
                 font.weight: Font.DemiBold

@@ -30,6 +30,7 @@ CardPanel {
                 width: parent.width
                 text: root.presenter.exerciseName
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: 14 * ScreenScale.fontFactor
                 font.weight: Font.Bold
@@ -40,6 +41,7 @@ CardPanel {
                 width: parent.width
                 text: root.presenter.statusText
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 color: root.presenter.statusColor
                 font.pixelSize: 12 * ScreenScale.fontFactor
                 font.weight: Font.DemiBold
@@ -51,6 +53,7 @@ CardPanel {
                 width: parent.width
                 text: root.presenter.trendText
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 color: Qt.rgba(1, 1, 1, 0.54)
                 font.pixelSize: 11 * ScreenScale.fontFactor
                 elide: Text.ElideRight

@@ -30,6 +30,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.presenter.title
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 color: Qt.rgba(1, 1, 1, 0.7)
                 font.pixelSize: 13 * ScreenScale.fontFactor
                 font.weight: Font.DemiBold
@@ -76,8 +77,10 @@ Item {
         Item { width: 1; height: 6 * ScreenScale.heightFactor }
         Text {
             objectName: "chartFooter"
+            width: parent.width
             text: root.presenter.footer
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             color: Qt.rgba(1, 1, 1, 0.4)
             font.pixelSize: 10 * ScreenScale.fontFactor
         }

@@ -66,6 +66,7 @@ CardPanel {
         width: parent.width
         text: root.presenter.exerciseName
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         color: "white"
         font.pixelSize: 14 * ScreenScale.fontFactor
         font.weight: Font.Bold

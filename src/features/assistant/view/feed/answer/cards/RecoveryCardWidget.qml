@@ -64,6 +64,7 @@ Item {
                             maximumLineCount: 1
                             text: pill.modelData.text
                             textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignLeft
                             color: pill.tint
                             font.pixelSize: 11 * ScreenScale.fontFactor
                             font.weight: Font.DemiBold
