@@ -17,14 +17,33 @@ Item {
     implicitWidth: 360 * ScreenScale.widthFactor
     implicitHeight: root.presenter.showCard ? rows.implicitHeight : 0
 
-    // One chip: the label in its colour on a tint of it.
-    component Chip: CardPill {
-        fillShare: 0.15
-        textSize: 10
-        cornerRadius: 6
-        horizontalPadding: 6
-        verticalPadding: 2
-        weight: Font.Medium
+    // One chip: the label in its colour on a tint of it, cut to the width it
+    // may take.
+    component Chip: Rectangle {
+        id: chip
+        property string text
+        property color tint: "#007AFF"
+        property real maxWidth: 1e6
+        readonly property real padX: 6 * ScreenScale.widthFactor
+        width: Math.min(chipText.implicitWidth + 2 * chip.padX, chip.maxWidth)
+        height: chipText.implicitHeight + 4 * ScreenScale.heightFactor
+        radius: 6 * ScreenScale.radiusFactor
+        color: Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, 0.15)
+        Text {
+            id: chipText
+            objectName: chip.objectName + "Text"
+            x: chip.padX
+            width: chip.width - 2 * chip.padX
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.text
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
+            color: chip.tint
+            font.pixelSize: 10 * ScreenScale.fontFactor
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
     }
 
     Column {
@@ -112,6 +131,7 @@ Item {
                             elide: Text.ElideRight
                         }
                         Flow {
+                            id: chips
                             width: parent.width
                             spacing: 4 * ScreenScale.widthFactor
                             Repeater {
@@ -122,6 +142,7 @@ Item {
                                     objectName: "exerciseChip" + row.index + "_" + index
                                     text: modelData.label
                                     tint: modelData.color
+                                    maxWidth: chips.width
                                 }
                             }
                         }

@@ -209,9 +209,12 @@ TEST_F(TrainingCardView, LongNamesAndInjuryListsStayOnOneLine) {
 
     Json exercises = j(R"({"exercises":[{}]})");
     exercises["exercises"][0]["name"] = longName;
+    exercises["exercises"][0]["muscle_group"] = longName;
     ASSERT_TRUE(show(ExerciseInfoCardData::fromToolResult(exercises)));
     EXPECT_TRUE(view.property(QStringLiteral("exerciseName0"), "truncated").toBool());
     EXPECT_LE(view.item(QStringLiteral("exerciseName0"))->width(), 360);
+    EXPECT_TRUE(view.property(QStringLiteral("exerciseChip0_0Text"), "truncated").toBool());
+    EXPECT_LE(view.item(QStringLiteral("exerciseChip0_0"))->width(), view.item(QStringLiteral("exerciseName0"))->width());
 
     Json recovery = j(R"({"muscle_recovery":[{}]})");
     recovery["muscle_recovery"][0]["muscle_group"] = longName;
