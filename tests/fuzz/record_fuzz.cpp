@@ -81,11 +81,14 @@
 
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -890,6 +893,25 @@ void collectTexts(const QVariant &value, QStringList &out) {
     }
 }
 
+// The texts a result holds, its keys included (each once, none empty).
+QSet<QString> resultTexts(const Json &value) {
+    QSet<QString> out;
+    const std::function<void(const Json &)> walk = [&](const Json &v) {
+        if (v.is_string()) {
+            if (!v.get_ref<const std::string &>().empty()) out.insert(QString::fromStdString(v.get_ref<const std::string &>()));
+        } else if (v.is_object()) {
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                if (!it.key().empty()) out.insert(QString::fromStdString(it.key()));
+                walk(it.value());
+            }
+        } else if (v.is_array()) {
+            for (const Json &e : v) walk(e);
+        }
+    };
+    walk(value);
+    return out;
+}
+
 // One card of this build: the byte after the selector picks a factory, the
 // rest is the tool's result map. The factory builds its record and the
 // presenter reads it; a failed tool's result or a CardTypeError may end the
@@ -921,12 +943,18 @@ void cardRecords(std::string_view input) {
     QStringList texts;
     const QMetaObject *meta = presenter->metaObject();
     for (int i = 0; i < meta->propertyCount(); ++i) collectTexts(meta->property(i).read(presenter.get()), texts);
+    QStringList given;  // the result's own texts, longest first
+    for (const QString &piece : resultTexts(*result)) given << piece;
+    std::sort(given.begin(), given.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     for (const QString &text : texts) {
         static const QRegularExpression nonFinite(QStringLiteral("\\b(nan|inf|infinity)\\b"),
                                                   QRegularExpression::CaseInsensitiveOption);
         if (nonFinite.match(text).hasMatch()) {
-            // Texts of the result itself (a violation line, an insight) are shown as given.
-            if (!QString::fromStdString(result->dump()).contains(text)) {
+            // Texts of the result itself (a violation line, an insight, an
+            // injury in "Active: ...") are shown as given.
+            QString own = text;
+            for (const QString &piece : given) own.replace(piece, QStringLiteral(" "));
+            if (nonFinite.match(own).hasMatch()) {
                 fail("card_records", factory.toStdString() + " shows \"" + text.toStdString() + "\"");
             }
         }

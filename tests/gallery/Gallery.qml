@@ -26,7 +26,9 @@ Rectangle {
         "AiTextBoxSection.qml",
         "MuscleMapSection.qml",
         "DialogsSection.qml",
+        "CoachCardsSection.qml",
         "CoachBodyCardsSection.qml",
+        "CoachTrainingCardsSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""

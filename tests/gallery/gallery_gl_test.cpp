@@ -11,6 +11,11 @@
 #include "features/assistant/domain/tools/rich_card_data/nutrition_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/photo_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/summary_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/daily_briefing_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/exercise_info_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/mood_check_in_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/progress_chart_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/training_analysis_card_data.h"
 #include "features/assistant/view/feed/answer/cards/rich_card_presenter.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
 #include "l10n/app_locale.h"
@@ -182,7 +187,7 @@ struct CoachBodyCards {
         };
         const auto add = [&](const char *caption, const RichCardDataPtr &record, bool rtl) {
             presenters.push_back(makeRichCardPresenter(record, documents.get()));
-            rows << QVariantMap{{QStringLiteral("caption"), QString::fromLatin1(caption)},
+        rows << QVariantMap{{QStringLiteral("caption"), QString::fromLatin1(caption)},
                                 {QStringLiteral("presenter"), QVariant::fromValue<QObject *>(presenters.back().get())},
                                 {QStringLiteral("rtl"), rtl}};
         };
@@ -224,7 +229,66 @@ struct CoachBodyCards {
 // Sections whose views scale their heights with the window: drawn with the
 // design height following the window, so a window that grows to the
 // section's height does not grow the section with it.
-bool drawnAtDesignHeight(const QString &section) { return section == QStringLiteral("CoachBodyCardsSection.qml"); }
+bool drawnAtDesignHeight(const QString &section) {
+    return section == QStringLiteral("CoachCardsSection.qml") || section == QStringLiteral("CoachBodyCardsSection.qml") ||
+           section == QStringLiteral("CoachTrainingCardsSection.qml");
+}
+
+// The coach's training cards, left to right, then two in Arabic, mirrored.
+struct CoachTrainingCards {
+    CoachTrainingCards() {
+        using namespace korvella;
+        const auto j = [](const char *text) { return *parseJson(text); };
+        const auto add = [&](const char *caption, const RichCardDataPtr &record, bool rtl) {
+            presenters.push_back(makeRichCardPresenter(record));
+            rows << QVariantMap{{QStringLiteral("caption"), QString::fromLatin1(caption)},
+                                {QStringLiteral("presenter"), QVariant::fromValue<QObject *>(presenters.back().get())},
+                                {QStringLiteral("rtl"), rtl}};
+        };
+        const RichCardDataPtr briefing = DailyBriefingCardData::fromToolResult(j(
+            R"({"todays_workout":["Push Day","Core Finisher"],"workouts_this_week":3,"consecutive_training_days":4,
+                "yesterday_nutrition":{"calories_eaten":1850,"protein":132},"current_weight":"80.4","weight_trend":{"direction":"losing"},
+                "nutrition_adherence":{"days_met_target":5,"total_days_logged":7,"avg_adherence_pct":78},
+                "training_volume":{"this_week":3,"last_week":4,"change_pct":-25},
+                "memory_highlights":{"active_injuries":["left knee: no deep squats since March","lower back"]},
+                "measurement_streak_weeks":3,"days_since_last_photo":21,"measurements_due":["waist","hips","chest"],
+                "streak_weeks":6,"total_xp":1250,
+                "upcoming":{"next_workout_preview":"Pull Day: rows, pull-ups, curls","streak_milestone_distance":2,"streak_milestone_target":8}})"));
+        add("daily briefing: every section", briefing, false);
+        add("daily briefing: a rest day with the weight only", DailyBriefingCardData::fromToolResult(j(
+            R"({"todays_workout":"Rest day","workouts_this_week":4,"consecutive_training_days":0,"current_weight":72})")), false);
+        add("exercise suggestions: four rows", ExerciseInfoCardData::fromToolResult(j(
+            R"({"exercises":[{"name":"Barbell Bench Press","primary_muscles":["chest","triceps"],"equipment":"barbell","difficulty":3},
+                {"name":"Cable Fly","primary_muscles":["chest"],"equipment":"cable_machine","difficulty":2},
+                {"name":"Push-up","primary_muscles":["chest","shoulders"],"equipment":"bodyweight","difficulty":1},
+                {"name":"Hand Gripper Squeeze","primary_muscles":["forearms"],"equipment":"hand_gripper","difficulty":5}]})")), false);
+        add("muscle balance: chest and legs most", MuscleBalanceCardData::fromToolResult(j(
+            R"({"raw_frequency":{"chest":4,"back":2,"legs":4,"shoulders":3,"arms":3,"core":1},"most_trained":"chest","least_trained":"core"})")), false);
+        add("plateau alert: stalled for 4 weeks", PlateauAlertCardData::fromToolResult(j(
+            R"({"exercise_name":"Barbell Bench Press","plateau_detected":true,"period_days":30,"trend":"flat","trend_change":-2.34})")), false);
+        const RichCardDataPtr overload = ProgressiveOverloadCardData::fromToolResult(j(
+            R"({"exercise_name":"Back Squat","last_weight":60,"last_reps":8,"suggested_weight":"62.5","suggested_reps":8})"));
+        add("progressive overload: 60.0 to 62.5 kg", overload, false);
+        add("recovery status", RecoveryCardData::fromToolResult(j(R"({"muscle_recovery":[
+            {"muscle_group":"chest","status":"fatigued"},{"muscle_group":"back","status":"recovering"},
+            {"muscle_group":"legs","status":"almost_recovered"},{"muscle_group":"arms"},{"muscle_group":"core","status":"unknown"}]})")), false);
+        const RichCardDataPtr chart = ProgressChartCardData::fromExerciseHistory(j(
+            R"({"exercise_name":"Back Squat","days_back":60,"sessions":[{"best_weight":65},{"best_weight":62.5},{"best_weight":62.5},{"best_weight":60},{"best_weight":57.5},{"best_weight":55}]})"));
+        add("progress chart: best weights over 60 days", chart, false);
+        add("progress chart: a flat series", ProgressChartCardData::fromProgressTrends(j(
+            R"({"weight_entries":[{"value":80},{"value":80},{"value":80}]})")), false);
+        add("mood check-in: energized, with the sparkline", MoodCheckInCardData::fromToolResult(j(
+            R"({"entry":{"energy":5,"mood":2,"sleep_quality":4},"trend_summary":"Your energy has risen over the last three check-ins.",
+                "recent_entries":[{"energy":1},{"energy":3},{"energy":5}]})")), false);
+        setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("ar"))));
+        add("Arabic, mirrored: daily briefing", briefing, true);
+        add("Arabic, mirrored: progress chart", ProgressChartCardData::fromExerciseHistory(j(
+            R"({"exercise_name":"Back Squat","days_back":60,"sessions":[{"best_weight":65},{"best_weight":60},{"best_weight":55}]})")), true);
+        setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en_US"))));
+    }
+    std::vector<std::unique_ptr<korvella::RichCardPresenter>> presenters;
+    QVariantList rows;
+};
 }  // namespace
 
 TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
@@ -232,6 +296,7 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
     AiTextBoxes aiTextBoxes;   // outlives the view, which closes them
     CoachCards coachCards;     // outlives the view
     CoachBodyCards coachBodyCards;  // outlives the view
+    CoachTrainingCards coachTrainingCards;  // outlives the view
     korvella::RecordingHaptics haptics;
     korvella::MuscleSelectorCubit muscleSelector(
         -1, {korvella::SplitCategory::chest, korvella::SplitCategory::abs, korvella::SplitCategory::calves}, &haptics);
@@ -254,6 +319,7 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryMuscleSelector"), &muscleSelector);
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryCoachCards"), coachCards.rows);
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryCoachBodyCards"), coachBodyCards.rows);
+    view.engine().rootContext()->setContextProperty(QStringLiteral("galleryCoachTrainingCards"), coachTrainingCards.rows);
     // Given to the section only when it is shown alone: the view closes its
     // holders when it leaves, as the first pass over all sections does.
     view.engine().rootContext()->setContextProperty(QStringLiteral("galleryAiTextBoxes"), QVariantList());

@@ -15,6 +15,7 @@ Item {
     // The data, for a chart that holds its own model.
     property alias points: chart.points
     property alias lowestY: chart.lowestY
+    property alias highestY: chart.highestY
     property alias labelIndexes: chart.labelIndexes
     property alias labels: chart.labels
     // Set to drive the chart from a model its owner holds (which then owns
@@ -37,6 +38,11 @@ Item {
     property color bubbleTextColor: "white"
     property color bubbleColor: Qt.rgba(1, 1, 1, 0.12)
     property real dotSize: 8
+    // A ring around the marker dots (width 0: none).
+    property color dotStrokeColor: "transparent"
+    property real dotStrokeWidth: 0
+    // False: touching the chart marks nothing.
+    property bool interactive: true
 
     LineChartModel { id: chart }
 
@@ -145,6 +151,8 @@ Item {
                 x: -dot.size / 2
                 y: -dot.size / 2
                 color: root.dotColor
+                border.width: root.dotStrokeWidth
+                border.color: root.dotStrokeColor
             }
             Rectangle {
                 id: bubble
@@ -173,7 +181,7 @@ Item {
     MouseArea {
         objectName: "lineChartTouchArea"
         anchors.fill: parent
-        enabled: root.model.drawable
+        enabled: root.interactive && root.model.drawable
         onPressed: mouse => root.model.touch(mouse.x)
         onPositionChanged: mouse => root.model.touch(mouse.x)
         onReleased: root.model.release()

@@ -77,6 +77,7 @@ LineChartGeometry layoutLineChart(const LineChartInput &in) {
     for (const auto &pt : in.points)
         if (!std::isfinite(pt.x()) || !std::isfinite(pt.y())) return g;
     if (in.lowestY && !std::isfinite(*in.lowestY)) return g;
+    if (in.highestY && !std::isfinite(*in.highestY)) return g;
 
     const auto &m = in.margins;
     g.plot = QRectF(m.left, m.top, in.size.width() - m.left - m.right, in.size.height() - m.top - m.bottom);
@@ -87,7 +88,7 @@ LineChartGeometry layoutLineChart(const LineChartInput &in) {
     const auto [minY, maxY] = std::minmax_element(in.points.begin(), in.points.end(),
                                                   [](QPointF a, QPointF b) { return a.y() < b.y(); });
     double low = in.lowestY ? std::min(*in.lowestY, minY->y()) : minY->y();
-    double high = maxY->y();
+    double high = in.highestY ? std::max(*in.highestY, maxY->y()) : maxY->y();
     // A flat series sits in the middle of a one-unit band.
     if (high == low) {
         low -= 0.5;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The geometry of a line chart, in item pixels: linear scales from the data
-// to the plot area (with an optional lowest y), the points placed, a smoothed
+// to the plot area (with an optional lowest and highest y), the points placed, a smoothed
 // path through them (cubic segments), the area below the line, the grid lines
 // at a step, and the point nearest to a touch. Pure functions, no Qt Quick:
 // LineChartModel hands the results to the view, which draws them with shapes.
@@ -40,6 +40,7 @@ struct LineChartInput {
     QSizeF size{};                 // the item
     ChartMargins margins{};        // kept free around the plot area
     std::optional<double> lowestY{}; // the data y at the plot's bottom; else the lowest point
+    std::optional<double> highestY{}; // the data y at the plot's top; else the highest point
     double smoothness = 0.35;      // 0: straight segments; 0.5: round
     double gridStepX = 0;          // data units between vertical grid lines; 0: none
     double gridStepY = 0;          // data units between horizontal grid lines; 0: none

@@ -86,6 +86,16 @@ void LineChartModel::setLowestY(qreal v) {
     relayout(true);
 }
 
+qreal LineChartModel::highestY() const { return input_.highestY ? *input_.highestY : qQNaN(); }
+
+void LineChartModel::setHighestY(qreal v) {
+    std::optional<double> next = std::isnan(v) ? std::nullopt : std::optional<double>(v);
+    if (next == input_.highestY) return;
+    input_.highestY = next;
+    Q_EMIT layoutChanged();
+    relayout(true);
+}
+
 void LineChartModel::setLabelIndexes(const QVariantList &indexes) {
     labelIndexes_ = indexes;
     Q_EMIT markersChanged();

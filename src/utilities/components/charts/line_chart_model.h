@@ -27,6 +27,8 @@ class LineChartModel : public QObject {
     Q_PROPERTY(qreal marginBottom READ marginBottom WRITE setMarginBottom NOTIFY layoutChanged)
     // NaN: the lowest point sits on the plot's bottom.
     Q_PROPERTY(qreal lowestY READ lowestY WRITE setLowestY NOTIFY layoutChanged)
+    // NaN: the highest point sits on the plot's top.
+    Q_PROPERTY(qreal highestY READ highestY WRITE setHighestY NOTIFY layoutChanged)
     Q_PROPERTY(qreal smoothness READ smoothness WRITE setSmoothness NOTIFY layoutChanged)
     Q_PROPERTY(qreal gridStepX READ gridStepX WRITE setGridStepX NOTIFY layoutChanged)
     Q_PROPERTY(qreal gridStepY READ gridStepY WRITE setGridStepY NOTIFY layoutChanged)
@@ -67,6 +69,8 @@ public:
     void setMarginBottom(qreal v);
     qreal lowestY() const;
     void setLowestY(qreal v);
+    qreal highestY() const;
+    void setHighestY(qreal v);
     qreal smoothness() const { return input_.smoothness; }
     void setSmoothness(qreal v);
     qreal gridStepX() const { return input_.gridStepX; }

@@ -51,6 +51,33 @@ TEST(LineChartGeometry, PlacesPointsAboveTheGivenLowestY) {
     EXPECT_LT(g.screenPoints[2].y(), g.plot.bottom());
 }
 
+TEST(LineChartGeometry, AGivenHighestYLeavesRoomAboveTheLine) {
+    LineChartInput in = input({{0, 60}, {1, 66}}, 59);
+    in.highestY = 70;
+    auto g = layoutLineChart(in);
+    ASSERT_TRUE(g.drawable);
+    // 66 of the band 59..70 sits 4/11 below the top.
+    EXPECT_NEAR(g.screenPoints[1].y(), 10 + 100 * 4.0 / 11.0, 1e-9);
+    // A highest y below the data takes the highest point instead.
+    in.highestY = 61;
+    g = layoutLineChart(in);
+    EXPECT_DOUBLE_EQ(g.screenPoints[1].y(), 10);
+    in.highestY = INFINITY;
+    EXPECT_FALSE(layoutLineChart(in).drawable);
+
+    LineChartModel model;
+    model.setWidth(300);
+    model.setHeight(110);
+    model.setData({{0, 60}, {1, 66}});
+    EXPECT_TRUE(std::isnan(model.highestY()));
+    QSignalSpy layout(&model, &LineChartModel::layoutChanged);
+    model.setHighestY(72);
+    model.setHighestY(72);
+    EXPECT_EQ(layout.count(), 1);
+    EXPECT_DOUBLE_EQ(model.highestY(), 72);
+    EXPECT_GT(model.geometry().screenPoints[1].y(), 0);
+}
+
 TEST(LineChartGeometry, SmoothedPathRunsThroughThePointsWithChordTangents) {
     const auto g = layoutLineChart(input({{0, 80}, {1, 73}, {2, 70}}, 69.93));
     ASSERT_EQ(g.segments.size(), 2u);

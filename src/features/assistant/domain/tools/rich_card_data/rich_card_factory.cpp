@@ -5,6 +5,12 @@
 #include "features/assistant/domain/tools/rich_card_data/nutrition_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/photo_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/summary_card_data.h"
+// The training cards.
+#include "features/assistant/domain/tools/rich_card_data/daily_briefing_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/exercise_info_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/mood_check_in_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/progress_chart_card_data.h"
+#include "features/assistant/domain/tools/rich_card_data/training_analysis_card_data.h"
 
 #include <QStringList>
 
@@ -35,6 +41,16 @@ const FactoryRow kFactories[] = {
     {"PhotoVisualAnalysisCardData.fromToolResult", &buildWith<PhotoVisualAnalysisCardData>},
     {"BodyAssessmentCardData.fromToolResult", &buildWith<BodyAssessmentCardData>},
     {"WeightCoachingCardData.fromToolResult", &buildWith<WeightCoachingCardData>},
+    // The training cards.
+    {"DailyBriefingCardData.fromToolResult", &buildWith<DailyBriefingCardData>},
+    {"ExerciseInfoCardData.fromToolResult", &buildWith<ExerciseInfoCardData>},
+    {"MuscleBalanceCardData.fromToolResult", &buildWith<MuscleBalanceCardData>},
+    {"PlateauAlertCardData.fromToolResult", &buildWith<PlateauAlertCardData>},
+    {"ProgressiveOverloadCardData.fromToolResult", &buildWith<ProgressiveOverloadCardData>},
+    {"RecoveryCardData.fromToolResult", &buildWith<RecoveryCardData>},
+    {"ProgressChartCardData.fromProgressTrends", [](const Json &r) -> RichCardDataPtr { return ProgressChartCardData::fromProgressTrends(r); }},
+    {"ProgressChartCardData.fromExerciseHistory", [](const Json &r) -> RichCardDataPtr { return ProgressChartCardData::fromExerciseHistory(r); }},
+    {"MoodCheckInCardData.fromToolResult", &buildWith<MoodCheckInCardData>},
 };
 }  // namespace
 

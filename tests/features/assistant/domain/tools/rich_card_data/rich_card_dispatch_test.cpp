@@ -36,9 +36,11 @@ void PrintTo(const DispatchCase &c, std::ostream *os) { *os << c.name; }
 const DispatchCase kDispatch[] = {
     // The table's own rules.
     {"OneSessionNoChart", "query_exercise_history", R"({"status":"success","sessions":[{}]})", Outcome::none},
-    {"TwoSessionsChartComesLater", "query_exercise_history", R"({"status":"success","sessions":[{},{}]})", Outcome::none},
-    {"AlternativesOnlyExerciseCardComesLater", "substitute_exercise",
-     R"({"status":"success","alternatives":[{"name":"Goblet Squat"}]})", Outcome::none},
+    {"TwoSessionsChart", "query_exercise_history", R"({"status":"success","sessions":[{},{}]})", Outcome::record,
+     "ProgressChartCardData.fromExerciseHistory"},
+    {"AlternativesOnlyExerciseCard", "substitute_exercise",
+     R"({"status":"success","alternatives":[{"name":"Goblet Squat"}]})", Outcome::record,
+     "ExerciseInfoCardData.fromToolResult"},
     {"EmptyAlternativesNoCard", "substitute_exercise", R"({"status":"success","alternatives":[]})", Outcome::none},
     {"NoEatingStyleNoCard", "get_eating_window_status", R"({"status":"no_eating_style","message":"m"})", Outcome::none},
     {"UnknownToolNoCard", "log_weight", R"({"status":"success"})", Outcome::none},

@@ -4,6 +4,12 @@
 #include "features/assistant/view/feed/answer/cards/nutrition_card_presenters.h"
 #include "features/assistant/view/feed/answer/cards/photo_card_presenters.h"
 #include "features/assistant/view/feed/answer/cards/summary_card_presenters.h"
+// The training cards.
+#include "features/assistant/view/feed/answer/cards/daily_briefing_card_presenter.h"
+#include "features/assistant/view/feed/answer/cards/exercise_info_card_presenter.h"
+#include "features/assistant/view/feed/answer/cards/mood_check_in_card_presenter.h"
+#include "features/assistant/view/feed/answer/cards/progress_chart_card_presenter.h"
+#include "features/assistant/view/feed/answer/cards/training_analysis_card_presenters.h"
 
 namespace korvella {
 
@@ -40,6 +46,15 @@ std::unique_ptr<RichCardPresenter> makeRichCardPresenter(const RichCardDataPtr &
         &presentAs<PhotoAnalysisCardPresenter, PhotoAnalysisCardData>,
         &presentAs<BodyAssessmentCardPresenter, BodyAssessmentCardData>,
         &presentAs<WeightCoachingCardPresenter, WeightCoachingCardData>,
+        // The training cards.
+        &presentAs<ProgressChartCardPresenter, ProgressChartCardData>,
+        &presentAs<RecoveryCardPresenter, RecoveryCardData>,
+        &presentAs<DailyBriefingCardPresenter, DailyBriefingCardData>,
+        &presentAs<ExerciseInfoCardPresenter, ExerciseInfoCardData>,
+        &presentAs<ProgressiveOverloadCardPresenter, ProgressiveOverloadCardData>,
+        &presentAs<PlateauAlertCardPresenter, PlateauAlertCardData>,
+        &presentAs<MuscleBalanceCardPresenter, MuscleBalanceCardData>,
+        &presentAs<MoodCheckInCardPresenter, MoodCheckInCardData>,
     };
     for (Make make : makers) {
         if (auto presenter = make(*record, parent)) return presenter;
