@@ -154,6 +154,7 @@ protected:
         s.recordingsDir = recordings;
         s.signUpRedirect = [this] { return redirect; };
         s.functions = functionsHost;
+        s.nutritionLogging = [this] { return nutritionLogs; };
         if (adjust) adjust(s);
         coach = std::make_unique<AssistantCubit>(std::move(s));
         return *coach;
@@ -205,6 +206,7 @@ protected:
     ManualFrames frames;
     bool redirect = true;
     CloudFunctions *functionsHost = nullptr;  // the backend's functions; none: every call fails
+    bool nutritionLogs = true;  // the fake nutrition service stores day logs
     // Changes the services before the holder is made.
     std::function<void(AssistantCubit::Services &)> adjust;
     std::unique_ptr<AssistantCubit> coach;
