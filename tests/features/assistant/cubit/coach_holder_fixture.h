@@ -78,7 +78,7 @@ public:
     QCoro::Task<bool> showAlertWithConfirmation(std::vector<AlertButton>, const QString &title,
                                                 const std::optional<QString> &) override {
         titles << title;
-        co_return false;
+        co_return confirms;
     }
     QCoro::Task<std::optional<QString>> showAlertWithTextField(std::vector<AlertButton>, const std::optional<QString> &,
                                                                const QString &title, AlertTextFieldOptions) override {
@@ -87,6 +87,7 @@ public:
     }
     QStringList titles;
     QStringList messages;
+    bool confirms = false;  // the answer to every confirmation
 };
 
 // Keeps every event with its parameters.
