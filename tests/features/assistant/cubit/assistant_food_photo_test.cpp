@@ -236,6 +236,29 @@ TEST_F(FoodPhotoTest, AFailedModelRequestFallsBackToTheFoodScanFunctionWithTheAd
     }));
 }
 
+TEST_F(FoodPhotoTest, AModelThatStallsIsGivenSixtySecondsThenTheScanFunctionAnswers) {
+    serve({R"({"match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"},
+               "reply": {"events": [{"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "Hm"}]}}]}}],
+                         "end": "stall"}})",
+           foodScanStep(R"({"food_items": [{"name": "Rice", "quantity": "1 cup", "calories": 200}]})")});
+    make();
+    openChat();
+    snapAndCapture();
+    ASSERT_TRUE(until([&] { return lastText() != nullptr; })) << "the model's first words show";
+    pass(58000);
+    EXPECT_TRUE(st().isWorking);
+    EXPECT_FALSE(paths().contains(QStringLiteral("/foodScanFlow")));
+    pass(3000);
+    ASSERT_TRUE(until([&] { return !st().isWorking && server->stepsLeft() == 0; }));
+    ASSERT_NE(lastNutrition(), nullptr);
+    EXPECT_EQ(lastNutrition()->foods[0]->quantityString, QStringLiteral("1 cup"));
+    EXPECT_TRUE(reported(QStringLiteral("Food photo analysis timed out")));
+    const Json *event = errorEvent();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ((*event)["code"], "AI_TIMEOUT_004");
+    EXPECT_TRUE(alert.titles.isEmpty());
+}
+
 // A spoken note goes to the model as its recording (read once, then
 // deleted); the scan function has no text of it.
 TEST_F(FoodPhotoTest, ASpokenNoteIsSentAsAudioAndNotToTheScanFunction) {
