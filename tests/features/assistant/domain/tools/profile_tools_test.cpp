@@ -9,6 +9,7 @@
 #include "features/assistant/domain/tools/profile_tools.h"
 #include "platform/cloud/cloud_identity.h"
 #include "platform/cloud/embedded_document_database.h"
+#include "support/faulty_backends.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,16 @@ protected:
         identity.signIn(QStringLiteral("u1"), QStringLiteral("token-u1"));
         firestore = std::make_unique<EmbeddedDocumentDatabase>(memoryDir.filePath(QStringLiteral("documents.sqlite")),
                                                                identity, &time);
+        faulty = std::make_unique<FaultyDocumentDatabase>(*firestore);
     }
     void TearDown() override {
+        faulty.reset();
         firestore.reset();
         CoachHistoryTest::TearDown();
     }
     Json run(const char *tool, const char *args) {
         GeminiToolHandler::Services s = services();
-        s.firestore = firestore.get();
+        s.firestore = faulty.get();
         GeminiToolHandler handler(s, QStringLiteral("u1"), nullptr, std::nullopt);
         return awaitTask(handler.handle(ModelFunctionCall{QString::fromUtf8(tool), *parseJson(args), QString()}));
     }
@@ -60,6 +63,7 @@ protected:
     QTemporaryDir memoryDir;
     SessionIdentity identity;
     std::unique_ptr<EmbeddedDocumentDatabase> firestore;
+    std::unique_ptr<FaultyDocumentDatabase> faulty;  // what the tools are given
 };
 
 // detect_profile_changes
@@ -301,6 +305,25 @@ TEST_F(ProfileToolsTest, InjuryRefusals) {
     EXPECT_EQ(injured(), std::vector<SplitCategory>{SplitCategory::shoulders});
 }
 
+// A memory document that cannot be read is never written over: its stored
+// injuries would be lost.
+TEST_F(ProfileToolsTest, AnUnreadableMemoryKeepsItsInjuries) {
+    storeInjuries(Json::array({record("left knee", "active")}));
+    int writes = 0;
+    faulty->faults().setRule([&writes](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.kind == QLatin1String("set")) ++writes;
+        if (op.kind == QLatin1String("get")) return Fault::failure(CloudErrorCode::internal, QStringLiteral("unreadable"));
+        return std::nullopt;
+    });
+    const Json result = run("manage_injury", R"({"action": "report", "body_part": "wrist"})");
+    EXPECT_EQ(result["status"], "error");
+    EXPECT_TRUE(QString::fromStdString(result["message"].get<std::string>()).startsWith(QStringLiteral("Failed to manage injury: ")));
+    EXPECT_EQ(writes, 0);
+    EXPECT_TRUE(injured().empty());
+    faulty->faults().clear();
+    EXPECT_EQ(parts(injuries()), QStringList{QStringLiteral("left knee")});
+}
+
 struct CategoryCase {
     const char *bodyPart;
     std::optional<SplitCategory> category;
@@ -396,6 +419,9 @@ TEST_F(AdjustPlanTest, ASevereKneeInjuryRemovesTheUnnamedWorkoutsSquat) {
 TEST_F(AdjustPlanTest, AStoredMuscleNameMatchesByContainment) {
     // "lower_back" holds "back", one of the muscles a back injury loads.
     catalogue->entry("Overhead_Press")->primaryMuscles = {QStringLiteral("lower_back")};
+    // A blank muscle name is contained in every text, yet matches nothing.
+    catalogue->entry("Goblet_Squat")->primaryMuscles = {QString()};
+    catalogue->entry("Goblet_Squat")->secondaryMuscles = {QStringLiteral(" ")};
     const Json result = run("adjust_plan_for_injury", R"({"body_part": "back", "severity": "mild"})");
     ASSERT_EQ(result["affected_exercises"].size(), 1u) << result.dump();
     EXPECT_EQ(result["affected_exercises"][0]["exercise"], "Overhead Press");
