@@ -38,6 +38,8 @@
 #include "platform/ai/generative_model.h"
 #include "platform/cloud/cloud_functions.h"
 #include "platform/cloud/document_database.h"
+#include "platform/cloud/embedded_auth_backend.h"
+#include "platform/cloud/file_storage.h"
 #include "utilities/services/remote_values/remote_values_service.h"
 #include "features/workout/cubit/personal_record_celebration.h"
 #include "platform/device/desktop_audio_recorder.h"
@@ -105,6 +107,7 @@ struct AppRoot::Private {
     std::shared_ptr<RemoteValuesServiceProtocol> remoteValues;
     std::shared_ptr<DocumentDatabase> documents;
     std::shared_ptr<CloudFunctions> functions;  // the coach's cloud fallbacks
+    std::shared_ptr<EmbeddedAuthBackend> cloudAuth;  // who the coach's photo upload acts for
     std::unique_ptr<AssistantCubit> assistantCubit;
     std::unique_ptr<CoachStatusAdapter> coachStatus;
     // The account pages hold the coach's presence without owning it.
@@ -428,6 +431,14 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
     s.frames = &d->coachFrames;
     s.recordingsDir = appTemporaryFolder();
     s.functions = d->functions.get();
+    // The food-photo turn's upload: the file storage is made at the first
+    // upload. No nutrition service that logs is registered yet, so the food
+    // camera stays closed (nutritionLogging is left unset).
+    if (locator.isRegistered<EmbeddedAuthBackend>()) d->cloudAuth = locator.get<EmbeddedAuthBackend>();
+    s.cloudIdentity = d->cloudAuth.get();
+    if (locator.isRegistered<FileStorage>()) {
+        s.storage = [&locator]() -> FileStorage * { return locator.get<FileStorage>().get(); };
+    }
     // The coach's rule sends a local user without an account to the sign-up
     // sheet from every page. The root keeps it off while the app's tests
     // start on local users without an account; it says so once.

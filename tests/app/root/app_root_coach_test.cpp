@@ -7,6 +7,7 @@
 #include "core/korvella_logger.h"
 #include "di/service_locator.h"
 #include "features/assistant/cubit/assistant_cubit.h"
+#include "l10n/translations.h"
 #include "platform/device/shared_prefs.h"
 
 #include <QQuickWindow>
@@ -45,7 +46,13 @@ TEST_F(StartupTest, TheRootMakesTheOneCoachAndTheFrameFollowsIt) {
     EXPECT_TRUE(coach->canOpen(AssistantMode::chat));
     EXPECT_TRUE(coach->canOpen(AssistantMode::workoutCompleted));
     EXPECT_FALSE(coach->canOpen(AssistantMode::conversationalOnboarding));
+    // No nutrition service that stores day logs is registered yet: the food
+    // camera stays closed and its chips are left out.
     EXPECT_FALSE(coach->canOpen(AssistantMode::nutritionCamera));
+    EXPECT_FALSE(coach->suggestedChips().contains(Translations().snap_meal_chip()));
+    EXPECT_FALSE(coach->suggestedChips().contains(Translations().snap_another_chip()));
+    // The workout editor's and the plan settings' regenerations are taken.
+    EXPECT_TRUE(coach->canOpen(AssistantMode::workoutCreation));
     EXPECT_TRUE(coach->presence().canOpen(AssistantMode::unauthenticated));
 
     // A finished workout opens the workout-completed view.

@@ -435,7 +435,8 @@ std::optional<GeminiFailureClassification> AssistantCubit::handleTurnFailure(std
     return classifyGeminiFailure(error, isTimeout);
 }
 
-void AssistantCubit::showTurnFailure(const GeminiFailureClassification &c, std::exception_ptr error) {
+void AssistantCubit::showTurnFailure(const GeminiFailureClassification &c, std::exception_ptr error,
+                                     const QString &surface) {
     const AppLocalizations &t = Translations();
     QString message;
     switch (c.kind) {
@@ -445,8 +446,7 @@ void AssistantCubit::showTurnFailure(const GeminiFailureClassification &c, std::
     case GeminiFailureKind::timeout: message = t.ai_request_timeout_description(); break;
     case GeminiFailureKind::unknown: message = t.ai_generic_error_description(); break;
     }
-    showAiErrorDialog(message + QStringLiteral(" [code: ") + c.code + QLatin1Char(']'), c.code, error,
-                      QStringLiteral("assistant_chat"));
+    showAiErrorDialog(message + QStringLiteral(" [code: ") + c.code + QLatin1Char(']'), c.code, error, surface);
 }
 
 void AssistantCubit::showAiErrorDialog(const QString &message, const QString &code, std::exception_ptr error,
@@ -583,7 +583,16 @@ QStringList AssistantCubit::chipsFor(const AssistantState &s, int hour) const {
     return chips;
 }
 
-QStringList AssistantCubit::suggestedChips() const { return chipsFor(state(), clock_.now().toLocalTime().time().hour()); }
+QStringList AssistantCubit::suggestedChips() const {
+    QStringList chips = chipsFor(state(), clock_.now().toLocalTime().time().hour());
+    // Without a nutrition service that logs, the food camera does not open.
+    if (!canOpen(AssistantMode::nutritionCamera)) {
+        const AppLocalizations &l = Translations();
+        chips.removeAll(l.snap_meal_chip());
+        chips.removeAll(l.snap_another_chip());
+    }
+    return chips;
+}
 
 void AssistantCubit::refreshChips() {
     QStringList now = suggestedChips();
@@ -605,7 +614,7 @@ void AssistantCubit::scheduleHourBoundary() {
 void AssistantCubit::tapChip(const QString &chip) {
     const AppLocalizations &l = Translations();
     if (chip == l.snap_meal_chip() || chip == l.snap_another_chip()) {
-        logNotAvailable(AssistantMode::nutritionCamera, "a photo chip");
+        snapMealFromChat();
         return;
     }
     processChatAction(false, chip);

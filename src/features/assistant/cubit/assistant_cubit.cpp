@@ -252,6 +252,8 @@ bool AssistantCubit::canOpen(AssistantMode mode) const {
     case AssistantMode::workoutCreation:
     case AssistantMode::guidedWorkout:
     case AssistantMode::guidedWorkoutPlan: return !isClosed();
+    case AssistantMode::nutritionCamera:
+        return !isClosed() && s_.tools.nutrition && s_.nutritionLogging && s_.nutritionLogging();
     default: return false;
     }
 }
@@ -349,6 +351,14 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
         co_await sleepFor(s_.timings.openWait, scheduler_);
         if (isClosed()) co_return;
         safeEmit(open.copyWith({.inputStream = feed}));
+        break;
+    }
+    case AssistantMode::nutritionCamera: {
+        safeEmit(AssistantState::activeState(mode, nullptr, dataOrEmpty));
+        auto feed = addFirstInputFeed(AssistantInput::nutritionCamera);
+        co_await sleepFor(s_.timings.openWait, scheduler_);
+        if (isClosed()) co_return;
+        safeEmit(AssistantState::activeState(mode, nullptr, dataOrEmpty).copyWith({.inputStream = feed}));
         break;
     }
     case AssistantMode::unauthenticated: {

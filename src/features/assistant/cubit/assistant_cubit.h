@@ -39,6 +39,8 @@
 namespace korvella {
 
 class AlertProtocol;
+class CloudIdentity;
+class FileStorage;
 class CloudFunctions;
 class ConversationPersistence;
 class RandomSource;
@@ -153,6 +155,13 @@ public:
         CloudFunctions *functions = nullptr;
         // Picks the stored conversations' document ids (an entropy source when null).
         RandomSource *random = nullptr;
+        // The food-photo turn: the backend's file storage and who is signed
+        // in to the backend (none: no upload), and whether a nutrition
+        // service that stores day logs is registered (none: it is not, so
+        // the food camera does not open: its answer could not be logged).
+        std::function<FileStorage *()> storage;  // looked up at the first upload
+        const CloudIdentity *cloudIdentity = nullptr;
+        std::function<bool()> nutritionLogging;
     };
 
     explicit AssistantCubit(Services services, QObject *parent = nullptr);
@@ -212,6 +221,23 @@ public:
     bool hasPendingPhoto() const { return pendingImageBytes_.has_value(); }
     bool modelConfigured() const;
     GeminiChatService *geminiService() const { return geminiService_.get(); }
+
+    // ---- the food-photo turn (assistant_food_photo.cpp) ----
+    // One photo turn over the photo's file; `additionalText` is the user's
+    // note, or with `isAudio` the recording's path. Closing the coach does
+    // not stop it.
+    void analyzeImageForNutrition(std::optional<QString> additionalText, std::optional<QString> photo, bool isAudio);
+    // The answer feed's text bar in nutritionCamera mode: a photo turn over
+    // the supplementary "image" with the text as its note.
+    Q_INVOKABLE void sendFoodPhotoNote(const QString &text, bool isAudio);
+    // Opens the food camera for the meal of the hour of today's day log.
+    Q_INVOKABLE void snapMealFromChat();
+    // The photo in the backend's storage under "food_images/"; its download
+    // address. Fails when signed out, on a step past 12 s, or on any error.
+    QCoro::Task<QString> uploadTemporaryFile(QString photo);
+    QCoro::Task<QString> uploadTemporaryImage(QString photo);
+    // What the model is asked about a food photo.
+    static QString foodPhotoPrompt(const std::optional<QString> &additionalText, bool voiceNote);
 
     // ---- the question flows ----
     std::vector<AssistantInput> getInputOrder(AssistantMode mode) const;
@@ -341,7 +367,17 @@ private:
     // shown already.
     std::optional<GeminiFailureClassification> handleTurnFailure(std::exception_ptr error, bool isTimeout,
                                                                  const AssistantStreamAnswerPtr &bubble);
-    void showTurnFailure(const GeminiFailureClassification &c, std::exception_ptr error);
+    void showTurnFailure(const GeminiFailureClassification &c, std::exception_ptr error,
+                         const QString &surface = QStringLiteral("assistant_chat"));
+    // ---- the food-photo turn ----
+    struct PendingUpload;
+    GuardedTask foodPhotoTurn(std::optional<QString> additionalText, std::optional<QString> photo, bool isAudio);
+    GuardedTask uploadTask(QString photo, std::shared_ptr<PendingUpload> pending);
+    // The address, or none (logged and reported); never fails.
+    QCoro::Task<std::optional<QString>> uploadTemporaryImageBestEffort(QString photo);
+    QCoro::Task<bool> tryCloudFoodPhotoFallback(std::optional<QString> additionalText, GeminiFailureClassification c,
+                                                AssistantStreamAnswerPtr bubble, std::shared_ptr<PendingUpload> pending,
+                                                std::exception_ptr error);
     // ---- the cloud fallbacks (assistant_cloud_fallbacks.cpp) ----
     // Each fallback is its request (none: it does not apply), the call,
     // awaited by the turn itself, and its end (true: it answered the turn).

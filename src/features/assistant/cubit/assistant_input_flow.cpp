@@ -161,6 +161,15 @@ GuardedTask AssistantCubit::nextInputTask(bool backButtonPressed) {
         processChatAction(isAudio && *isAudio, message ? *message : QString());
         break;
     }
+    case AssistantMode::nutritionCamera: {
+        const SupplementaryDataPtr data = state().supplementaryData;
+        const QString *note = supplementaryValue<QString>(data, QStringLiteral("additional_info"));
+        const QString *image = supplementaryValue<QString>(data, QStringLiteral("image"));
+        const bool *isAudio = supplementaryValue<bool>(data, QStringLiteral("additional_info_is_audio"));
+        analyzeImageForNutrition(note ? std::optional<QString>(*note) : std::nullopt,
+                                 image ? std::optional<QString>(*image) : std::nullopt, isAudio && *isAudio);
+        break;
+    }
     case AssistantMode::workoutCompleted:
         deactivate();
         s_.navigation->navigateTo(kAchievementsRoute);
@@ -226,6 +235,31 @@ AssistantStreamInputPtr AssistantCubit::returnInputFromType(AssistantInput input
                 [this](const AnswerValue &) {
                     if (s_.feedback) s_.feedback->askQuestion();
                     deactivate();
+                },
+        };
+        return item;
+    }
+    case AssistantInput::nutritionCamera: {
+        // The food camera: its capture (the photo, an optional note and
+        // whether the note is a recording) is written into the mode's map in
+        // place, then the flow ends in the photo turn.
+        auto item = std::make_shared<AssistantStreamCustomInput>(input, QStringLiteral("NutritionCamera"));
+        item->viewParameters = {{QStringLiteral("demoMode"), false}};
+        item->answer = AnswerWrite{
+            .shape = {.kind = AnswerValue::Kind::map},
+            .write =
+                [this](const AnswerValue &value) {
+                    const AnswerValue *image = value.entry(QStringLiteral("image"));
+                    if (!image) throw WrongAnswerKind("a food camera capture needs its \"image\"");
+                    const AnswerValue *note = value.entry(QStringLiteral("additional_info"));
+                    const AnswerValue *isAudio = value.entry(QStringLiteral("additional_info_is_audio"));
+                    if (SupplementaryDataPtr data = state().supplementaryData) {
+                        (*data)[QStringLiteral("image")] = image->asText();
+                        if (note) (*data)[QStringLiteral("additional_info")] = note->asText();
+                        else data->erase(QStringLiteral("additional_info"));
+                        (*data)[QStringLiteral("additional_info_is_audio")] = isAudio ? isAudio->asFlag() : false;
+                    }
+                    goToNextInput();
                 },
         };
         return item;

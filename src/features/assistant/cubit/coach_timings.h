@@ -24,6 +24,10 @@ struct CoachTimings {
     ms demoResultWait{400};              // the tour's food camera gives way to the demo result
     ms reviewWait{800};                  // after the tour's review request
     ms completionWait{5000};             // a guided flow's loading display after its work
+    ms photoTurnLimit{60000};            // the model's answer to a food photo
+    ms uploadGrace{250};                 // the photo's upload, after the model answered
+    ms uploadStepLimit{12000};           // one step of the photo's upload (the file, its address)
+    ms uploadLimit{12000};               // the photo's whole upload
 };
 
 }  // namespace korvella

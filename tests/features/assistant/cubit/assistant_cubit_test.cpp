@@ -153,7 +153,9 @@ TEST_F(AssistantCubitTest, CanOpenAnswersPerMode) {
         {AssistantMode::chat, true},           {AssistantMode::workoutCompleted, true},
         {AssistantMode::unauthenticated, true}, {AssistantMode::foodDescription, true},
         {AssistantMode::workoutModification, true}, {AssistantMode::none, false},
-        {AssistantMode::workoutCreation, true}, {AssistantMode::nutritionCamera, false},
+        {AssistantMode::workoutCreation, true},
+        // The fixture's nutrition service stores day logs, so the food camera opens.
+        {AssistantMode::nutritionCamera, true},
         {AssistantMode::guidedWorkout, true},  {AssistantMode::guidedWorkoutPlan, true},
         {AssistantMode::guidedNutritionPlan, false}, {AssistantMode::onboarding, false},
         {AssistantMode::postOnboarding, false}, {AssistantMode::conversationalOnboarding, false},

@@ -78,7 +78,7 @@ public:
     QCoro::Task<bool> showAlertWithConfirmation(std::vector<AlertButton>, const QString &title,
                                                 const std::optional<QString> &) override {
         titles << title;
-        co_return false;
+        co_return confirms;
     }
     QCoro::Task<std::optional<QString>> showAlertWithTextField(std::vector<AlertButton>, const std::optional<QString> &,
                                                                const QString &title, AlertTextFieldOptions) override {
@@ -87,6 +87,7 @@ public:
     }
     QStringList titles;
     QStringList messages;
+    bool confirms = false;  // the answer to every confirmation
 };
 
 // Keeps every event with its parameters.
@@ -154,6 +155,7 @@ protected:
         s.recordingsDir = recordings;
         s.signUpRedirect = [this] { return redirect; };
         s.functions = functionsHost;
+        s.nutritionLogging = [this] { return nutritionLogs; };
         if (adjust) adjust(s);
         coach = std::make_unique<AssistantCubit>(std::move(s));
         return *coach;
@@ -205,6 +207,7 @@ protected:
     ManualFrames frames;
     bool redirect = true;
     CloudFunctions *functionsHost = nullptr;  // the backend's functions; none: every call fails
+    bool nutritionLogs = true;  // the fake nutrition service stores day logs
     // Changes the services before the holder is made.
     std::function<void(AssistantCubit::Services &)> adjust;
     std::unique_ptr<AssistantCubit> coach;

@@ -17,6 +17,7 @@
 #include "features/assistant/domain/tools/nutrition_summary_tools.h"
 #include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
 #include "features/assistant/domain/tools/plan_day_tools.h"
+#include "features/assistant/domain/tools/profile_tools.h"
 #include "features/assistant/domain/tools/progress_photo_tools.h"
 #include "features/assistant/domain/tools/progress_tools.h"
 #include "features/assistant/domain/tools/progression_tools.h"
@@ -381,6 +382,41 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                     [](ToolArguments &args) { (void)RescheduleWorkoutTool::readArguments(args); },
                     [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
                         return RescheduleWorkoutTool::execute(std::move(arguments), *handler.services().plans);
+                    }});
+    // The profile and injury tools.
+    rows.push_back({"detect_profile_changes", "DetectProfileChangesTool.execute",
+                    {HandlerInput::arguments, HandlerInput::firestore, HandlerInput::userId, HandlerInput::userService},
+                    "Failed to detect profile changes: ",
+                    [](ToolArguments &args) { (void)DetectProfileChangesTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return DetectProfileChangesTool::execute(std::move(arguments), *s.firestore,
+                                                                 handler.userIdText(), *s.users);
+                    }});
+    rows.push_back({"confirm_profile_change", "DetectProfileChangesTool.confirmChange",
+                    {HandlerInput::arguments, HandlerInput::firestore, HandlerInput::userId, HandlerInput::userService},
+                    "Failed to apply profile change: ",
+                    [](ToolArguments &args) { (void)DetectProfileChangesTool::readConfirmArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return DetectProfileChangesTool::confirmChange(std::move(arguments), *s.firestore,
+                                                                       handler.userIdText(), *s.users);
+                    }});
+    rows.push_back({"manage_injury", "ManageInjuryTool.execute",
+                    {HandlerInput::arguments, HandlerInput::firestore, HandlerInput::userId, HandlerInput::userService},
+                    "Failed to manage injury: ", [](ToolArguments &args) { (void)ManageInjuryTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return ManageInjuryTool::execute(std::move(arguments), *s.firestore, handler.userIdText(),
+                                                         *s.users);
+                    }});
+    rows.push_back({"adjust_plan_for_injury", "AdjustPlanForInjuryTool.execute",
+                    {HandlerInput::arguments, HandlerInput::exerciseService, HandlerInput::workoutPlanService},
+                    "Failed to adjust plan for injury: ",
+                    [](ToolArguments &args) { (void)AdjustPlanForInjuryTool::readArguments(args); },
+                    [](GeminiToolHandler &handler, Json arguments) -> QCoro::Task<Json> {
+                        const auto &s = handler.services();
+                        return AdjustPlanForInjuryTool::execute(std::move(arguments), *s.exercises, *s.plans);
                     }});
     return rows;
 }

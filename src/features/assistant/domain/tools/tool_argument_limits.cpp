@@ -18,7 +18,7 @@ constexpr double kMaxShapingCount = 1000000;
 
 constexpr std::array<std::string_view, 2> kMemoryActions = {"update_section", "add_entry"};
 
-constexpr std::array<ToolArgumentLimit, 95> kLimits = {{
+constexpr std::array<ToolArgumentLimit, 108> kLimits = {{
     // log_food and scan_food: at most 50 foods; each food's own bounds are
     // checked by the tools, naming the item.
     {.tool = "log_food", .argument = "food_items", .kind = LimitKind::list, .maxLength = 50},
@@ -213,6 +213,23 @@ constexpr std::array<ToolArgumentLimit, 95> kLimits = {{
      .maxLength = kMaxNameUnits},
     {.tool = "reschedule_workout", .argument = "to_day", .kind = LimitKind::text, .rule = LimitRule::cut,
      .maxLength = kMaxNameUnits},
+    // The profile and injury tools: the values are facts about the user, so
+    // a longer text is refused; a description is a note, kept to its start.
+    {.tool = "detect_profile_changes", .argument = "changes", .kind = LimitKind::list, .maxLength = 20},
+    {.tool = "detect_profile_changes", .argument = "field", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "detect_profile_changes", .argument = "current_value", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "detect_profile_changes", .argument = "mentioned_value", .kind = LimitKind::text,
+     .maxLength = kMaxNameUnits},
+    {.tool = "detect_profile_changes", .argument = "confidence", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "confirm_profile_change", .argument = "field", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "confirm_profile_change", .argument = "new_value", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "manage_injury", .argument = "action", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "manage_injury", .argument = "body_part", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "manage_injury", .argument = "severity", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "manage_injury", .argument = "description", .kind = LimitKind::text, .rule = LimitRule::cut,
+     .maxLength = kMaxFreeTextUnits},
+    {.tool = "adjust_plan_for_injury", .argument = "body_part", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
+    {.tool = "adjust_plan_for_injury", .argument = "severity", .kind = LimitKind::text, .maxLength = kMaxNameUnits},
 }};
 
 }  // namespace

@@ -82,21 +82,14 @@ TEST(GeminiToolDefinitions, EveryReadBuildsAFreshList) {
     EXPECT_EQ(GeminiToolDefinitions::allTools().front().name, QStringLiteral("log_food"));
 }
 
-// The table of the handler holds exactly the declared tools, less those
-// whose row is still to come.
-TEST(GeminiToolDefinitions, HandlerRowsAreTheDeclaredNamesLessThoseToCome) {
-    const QStringList toCome = {
-        "detect_profile_changes", "confirm_profile_change", "manage_injury", "adjust_plan_for_injury"};
-    QStringList expected;
-    for (const QString &name : GeminiToolDefinitions::names()) {
-        if (!toCome.contains(name)) expected << name;
-    }
+// The table of the handler holds exactly the declared tools.
+TEST(GeminiToolDefinitions, HandlerRowsAreTheDeclaredNames) {
+    QStringList expected = GeminiToolDefinitions::names();
     QStringList rows;
     for (const auto &row : GeminiToolHandler::toolTable()) rows << QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
     std::sort(expected.begin(), expected.end());
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(rows, expected);
-    for (const QString &name : toCome) EXPECT_TRUE(GeminiToolDefinitions::names().contains(name)) << name.toStdString();
 }
 
 // ---- small companions -------------------------------------------------------------

@@ -153,7 +153,9 @@ TEST_F(GeminiToolHandlerTest, RefusalsAndUnknownNames) {
               errorOf("No active workout to edit. Create or start a workout first."));
     // Tools without a row in this build answer as unknown names do.
     EXPECT_EQ(awaitTask(h.handle(callOf("dance"))), errorOf("Unknown tool: dance"));
-    EXPECT_EQ(awaitTask(h.handle(callOf("detect_profile_changes"))), errorOf("Unknown tool: detect_profile_changes"));
+    // With a row, a tool whose service is missing says which.
+    EXPECT_EQ(awaitTask(h.handle(callOf("adjust_plan_for_injury"))),
+              errorOf("Failed to adjust plan for injury: the exercise service is not available in this build"));
     // With a workout to edit, the edit tool's row answers that its services are missing here.
     h.setCurrentWorkout(workoutWithProfile(std::nullopt));
     EXPECT_EQ(awaitTask(h.handle(callOf("edit_workout"))),
@@ -286,9 +288,9 @@ TEST(GeminiToolTable, ReadmeListsTheToolsWithoutARow) {
     QFile readme(QStringLiteral(KORVELLA_TEST_DATA "/../../../README.md"));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(readme.readAll());
+    // Once every declared tool has a row, the README has no such paragraph.
     const qsizetype start = text.indexOf(QStringLiteral("Not yet (they answer"));
-    ASSERT_GE(start, 0);
-    const QString paragraph = text.mid(start, text.indexOf(QStringLiteral("\n\n"), start) - start);
+    const QString paragraph = start < 0 ? QString() : text.mid(start, text.indexOf(QStringLiteral("\n\n"), start) - start);
     QStringList listed;
     static const QRegularExpression name(QStringLiteral("`([a-z_]+)`"));
     for (auto it = name.globalMatch(paragraph); it.hasNext();) listed << it.next().captured(1);
