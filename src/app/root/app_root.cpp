@@ -43,6 +43,7 @@
 #include "utilities/services/remote_values/remote_values_service.h"
 #include "features/workout/cubit/personal_record_celebration.h"
 #include "platform/device/desktop_audio_recorder.h"
+#include "platform/device/documents_folder.h"
 #include "platform/device/microphone_permission.h"
 #include "platform/device/share_sheet.h"
 #include "utilities/services/share/share_helper.h"
@@ -106,6 +107,7 @@ struct AppRoot::Private {
     std::shared_ptr<GenerativeModelClient> modelClient;
     std::shared_ptr<RemoteValuesServiceProtocol> remoteValues;
     std::shared_ptr<DocumentDatabase> documents;
+    std::shared_ptr<DocumentsFolder> documentsFolder;  // where the photo cards' files may lie
     std::shared_ptr<CloudFunctions> functions;  // the coach's cloud fallbacks
     std::shared_ptr<EmbeddedAuthBackend> cloudAuth;  // who the coach's photo upload acts for
     std::unique_ptr<AssistantCubit> assistantCubit;
@@ -422,6 +424,8 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
     s.tools.planGenerator = d->generator.get();
     s.tools.health = d->healthKit.get();
     s.tools.firestore = d->documents.get();
+    if (locator.isRegistered<DocumentsFolder>()) d->documentsFolder = locator.get<DocumentsFolder>();
+    s.tools.documents = d->documentsFolder.get();
     // Body tracking and gamification are not registered yet.
     s.tools.equipmentProfiles = [profiles = d->equipmentProfiles]() -> UserEquipmentProfileServiceProtocol * {
         return profiles.get();
