@@ -32,6 +32,7 @@
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "features/assistant/domain/tools/rich_card_data/rich_card_factory.h"
 #include "app/root/coach_adapters.h"
+#include "features/assistant/cubit/user_service_coach_writes.h"
 #include "app/root/launch_tasks.h"
 #include "core/clock.h"
 #include "core/temporary_files.h"
@@ -97,6 +98,7 @@ struct AppRoot::Private {
     std::shared_ptr<NutritionServiceProtocol> nutrition;
     // The app-wide coach, its answers to the shell, and the launch tasks.
     std::unique_ptr<CoachNavigationAdapter> coachNavigation;
+    std::unique_ptr<UserServiceCoachWrites> coachUserWrites;
     std::unique_ptr<CoachAppStateAdapter> coachAppState;
     std::unique_ptr<CoachSessionAdapter> coachSession;
     QtFrameScheduler coachFrames;
@@ -392,7 +394,8 @@ public:
 }  // namespace
 
 void AppRoot::createCoach(di::ServiceLocator &locator) {
-    d->coachNavigation = std::make_unique<CoachNavigationAdapter>(*d->navigationCubit);
+    d->coachNavigation = std::make_unique<CoachNavigationAdapter>(
+        *d->navigationCubit, [this]() -> router::StackRouter * { return d->appRouter.get(); });
     d->coachAppState = std::make_unique<CoachAppStateAdapter>(*d->appCubit);
     d->coachSession = std::make_unique<CoachSessionAdapter>(*d->workoutSessionCubit);
     if (locator.isRegistered<GenerativeModelClient>()) d->modelClient = locator.get<GenerativeModelClient>();
@@ -413,6 +416,8 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
     s.prefs = d->prefs.get();
     s.tools.users = d->users.get();
     s.tools.nutrition = d->nutrition.get();
+    d->coachUserWrites = std::make_unique<UserServiceCoachWrites>(*d->users);
+    s.userWrites = d->coachUserWrites.get();
     s.tools.exerciseLogs = d->exerciseLogs.get();
     s.tools.exercises = d->exerciseCatalogue.get();
     s.tools.plans = d->workoutPlans.get();

@@ -24,6 +24,13 @@ struct CoachTimings {
     ms demoResultWait{400};              // the tour's food camera gives way to the demo result
     ms reviewWait{800};                  // after the tour's review request
     ms completionWait{5000};             // a guided flow's loading display after its work
+    ms onboardingPlanWait{8000};         // the onboarding's loading display after its nutrition plan
+    ms revealWait{4000};                 // the finishing flow: the nutrition plan, then the reveal
+    ms calorieOnlyRevealWait{8000};      // the same for a calorie-only onboarding
+    ms planContinueWait{500};            // the reveal, then its continue button
+    ms leaveWait{1500};                  // the onboarding's last loading look before home
+    ms workoutScreenWait{450};           // home, then the workout screen
+    ms tourCheckWait{1000};              // start-up, then the tour check
 };
 
 }  // namespace korvella
