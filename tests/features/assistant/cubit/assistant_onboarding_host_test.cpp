@@ -2,6 +2,8 @@
 #include "features/assistant/cubit/scripted_onboarding_controller.h"
 
 #include "app/models/enums.h"
+#include "features/assistant/domain/onboarding/conversational_onboarding_controller.h"
+#include "features/assistant/domain/onboarding/conversational_onboarding_draft_storage.h"
 #include "utilities/services/remote_values/remote_values_service.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +341,35 @@ TEST_F(AssistantOnboardingHostTest, AFailingGenerationShowsTheAlertClosesAndKeep
     EXPECT_NE(st().status, AssistantStatus::loading);
     EXPECT_EQ(draft.clears, 0);
     EXPECT_FALSE(prefs.getBool(QStringLiteral("post_onboarding_completed")).value_or(false));
+}
+
+TEST_F(AssistantOnboardingHostTest, TheRealControllerAsksThroughTheHost) {
+    SharedPrefsConversationalOnboardingDraftStorage realDraft(prefs);
+    QStringList registered = conversationalOnboardingViewNames();
+    registered.removeAll(QStringLiteral("InlineDobPicker"));
+    DefaultConversationalOnboardingControllerFactory real(
+        ConversationalOnboardingControllerServices{.draft = &realDraft, .scheduler = &time, .clock = &time},
+        [&registered] { return registered; });
+    moreAdjust = [&](AssistantCubit::Services &s) { s.onboardingControllers = &real; };
+    make();
+    EXPECT_FALSE(coach->canOpen(AssistantMode::conversationalOnboarding)) << "a view is missing";
+    registered = conversationalOnboardingViewNames();
+    ASSERT_TRUE(coach->canOpen(AssistantMode::conversationalOnboarding));
+    coach->toggle(AssistantMode::conversationalOnboarding);
+    pass(500);
+    EXPECT_TRUE(st().isWorking) << "the greeting is being typed";
+    pass(1200);
+    EXPECT_FALSE(st().isWorking);
+    EXPECT_EQ(coachTexts(), QStringList{Translations().onboardingMsgGreeting()});
+    ASSERT_TRUE(coach->answerOnboardingTextBar(QStringLiteral("Ada")));
+    EXPECT_EQ(bubbles(), QStringList{QStringLiteral("Ada")});
+    pass(1200);
+    ASSERT_TRUE(input(QStringLiteral("goal")));
+    EXPECT_EQ(input(QStringLiteral("goal"))->view, QStringLiteral("InlineButtonSelector"));
+    ASSERT_TRUE(coach->answer(inputOf(QStringLiteral("goal")), AnswerValue::of(GoalType::strength, "GoalType")));
+    EXPECT_EQ(bubbles().last(), GoalTypeExtension::translatedString(GoalType::strength));
+    EXPECT_TRUE(prefs.getString(SharedPrefsConversationalOnboardingDraftStorage::key)->contains(QStringLiteral("personality")));
+    coach->deactivate();
 }
 
 TEST(OnboardingPlanReasons, NameTheGoalSplitEquipmentAndInjuries) {

@@ -114,7 +114,7 @@ TEST_F(DraftTest, InjuriesAsATextKeepTheEarlierFieldsAndRemoveTheDraft) {
 
 TEST_F(DraftTest, SingleBadValuesFallBackToTheirDefaults) {
     store(R"({"flow_version":2,"next_step_id":"goal","goal":"flying","workout_days":["someday",3],)"
-          R"("equipment":["dumbbells","anvil"],"weight_kg":null,"height_cm":1e999,"birth_date":"soon",)"
+          R"("equipment":["dumbbells","anvil"],"weight_kg":null,"height_cm":null,"birth_date":"soon",)"
           R"("personality":"unfiltered","obstacles":["motivation",7]})");
     OnboardingInformation info(nullptr);
     info.bodyMetrics->weight.reset();

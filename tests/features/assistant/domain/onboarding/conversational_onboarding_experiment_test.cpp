@@ -1,7 +1,10 @@
 #include "features/assistant/domain/onboarding/conversational_onboarding_experiment.h"
 
-#include "platform/cloud/embedded/embedded_remote_config.h"
+#include "platform/cloud/embedded_remote_config.h"
+#include "support/await_task.h"
 #include "utilities/services/remote_values/remote_values_service.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,23 @@ TEST(ConversationalOnboardingVariant, TextForms) {
     EXPECT_EQ(describe(V::personalizedV1), QStringLiteral("ConversationalOnboardingVariant.personalizedV1"));
     EXPECT_EQ(variantValue(V::personalizedV1), QStringLiteral("personalized_v1"));
     EXPECT_EQ(ConversationalOnboardingExperiment::resolve(nullptr).variant, V::control);
+}
+
+// The setting as the remote values hold it: a published cloud value, or none
+// (no default is installed, so the onboarding runs control).
+TEST(ConversationalOnboardingExperimentResolution, ReadsTheRemoteValue) {
+    for (const bool published : {false, true}) {
+        SCOPED_TRACE(published);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        EmbeddedRemoteConfig config(dir.filePath(QStringLiteral("remote.sqlite")));
+        if (published) config.publish("onboarding_variant", "personalized_v1");
+        RemoteValuesService remote(config);
+        korvella::test::awaitTask(remote.ready());
+        EXPECT_EQ(ConversationalOnboardingExperiment::resolve(&remote).variant,
+                  published ? V::personalizedV1 : V::control);
+        EXPECT_TRUE(remote.rawValue(QStringLiteral("no_such_setting")).is_null());
+    }
 }
 
 }  // namespace conversational_onboarding_experiment_test
