@@ -36,6 +36,8 @@ public:
     QMetaObject::Connection listen(QObject *, std::function<void(const CoachPlace &)>) override { return {}; }
     void navigateTo(const QString &) override {}
     void replaceWithSignUp() override {}
+    void replaceWithHome(int) override {}
+    QCoro::Task<std::optional<bool>> presentSignUpSheet(std::optional<QString>, bool) override { co_return std::nullopt; }
 };
 class StillAppState : public CoachAppStateProtocol {
 public:

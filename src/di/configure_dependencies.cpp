@@ -472,7 +472,7 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
 
     // 27. The nutrition service: a stand-in until the app has one.
     provide<NutritionServiceProtocol>(locator, "NutritionService",
-                                      [] { return std::make_shared<NoNutritionService>(); }, constructed);
+                                      [users] { return std::make_shared<NoNutritionService>(users.get()); }, constructed);
 
     // The coach's platform layers. The model client talks to the configured
     // model service; without an endpoint and a key, every call fails as "not

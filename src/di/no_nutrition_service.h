@@ -5,16 +5,23 @@
 // upload or delete: the two account steps say so in the log and do nothing.
 // It has no day logs to read or save either: a read or a save fails as a
 // capability this build lacks, so no reader mistakes it for a user who logged
-// nothing.
+// nothing. The nutrition plan is computed here already (the onboarding ends
+// with one) and stored on the user through the user service.
 
+#include "app/models/user/korvella_user.h"
+#include "app/models/user/user_body_metrics.h"
+#include "core/clock.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/tools/tool_result.h"
+#include "utilities/services/nutrition/nutrition_plan_calculation.h"
 #include "utilities/services/nutrition/nutrition_service_protocol.h"
+#include "utilities/services/user/user_service.h"
 
 namespace korvella::di {
 
 class NoNutritionService : public NutritionServiceProtocol {
 public:
+    explicit NoNutritionService(UserService *users = nullptr, Clock *clock = nullptr) : users_(users), clock_(clock) {}
     void reset() override {}
     void saveAllNutritionDayLogsToDatabase() override { skipped(QStringLiteral("saveAllNutritionDayLogsToDatabase")); }
     QCoro::Task<void> deleteAllNutritionDayLogs() override {
@@ -33,7 +40,22 @@ public:
         throw ServiceUnavailable(QStringLiteral("the nutrition service"));
     }
 
+    QCoro::Task<void> generateNutritionPlan(ActivityLevel activity, NutritionGoalType goal, NutritionNutrientRatio diet,
+                                            std::shared_ptr<KorvellaUser> user, double dailyDeficit) override {
+        if (!users_ || !user || !user->bodyMetrics) throw ServiceUnavailable(QStringLiteral("the nutrition service"));
+        const QDateTime today = (clock_ ? *clock_ : appClock()).now();
+        auto plan = calculateNutritionPlan(activity, goal, diet, *user->bodyMetrics, dailyDeficit, today);
+        if (user == users_->currentUser()) {
+            users_->setNutritionPlan(plan);
+        } else {
+            user->bodyMetrics->nutritionPlan = plan;
+        }
+        co_await users_->saveUserInDatabaseAsync();
+    }
+
 private:
+    UserService *users_;
+    Clock *clock_;
     static void skipped(const QString &operation) {
         KorvellaLogger::log(QStringLiteral("[NutritionService.") + operation +
                                 QStringLiteral("] skipped: no nutrition service exists in this build"),

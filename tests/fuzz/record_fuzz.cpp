@@ -73,6 +73,8 @@
 #include "features/assistant/view/feed/answer/cards/rich_card_presenter.h"
 #include "platform/device/documents_folder.h"
 #include "features/assistant/domain/gemini/gemini_response.h"
+#include "features/assistant/domain/onboarding/conversational_onboarding_draft_storage.h"
+#include "platform/device/shared_prefs.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -961,6 +963,32 @@ void cardRecords(std::string_view input) {
     }
 }
 
+// The conversational onboarding's draft as the preferences hold it: restored
+// into a fresh record; a draft that restores saves, restores and saves the same.
+void onboardingDraft(std::string_view bytes) {
+    static QTemporaryDir dir;
+    static SharedPrefs *prefs = [] {
+        SharedPrefs::setStoreFile(dir.filePath(QStringLiteral("prefs.ini")));
+        auto *p = new SharedPrefs;
+        test::awaitTask(p->init());
+        return p;
+    }();
+    using Draft = SharedPrefsConversationalOnboardingDraftStorage;
+    Draft draft(*prefs);
+    prefs->setString(Draft::key, QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+    OnboardingInformation info(nullptr);
+    const std::optional<QString> next = draft.restore(info);
+    if (!prefs->getString(Draft::key)) return;  // refused and removed
+    const QString step = next.value_or(QString());
+    draft.save(info, step);
+    const QString first = prefs->getString(Draft::key).value_or(QString());
+    OnboardingInformation again(nullptr);
+    if (draft.restore(again) != step) fail("onboarding_draft", "the next step does not read back");
+    draft.save(again, step);
+    const QString second = prefs->getString(Draft::key).value_or(QString());
+    if (first != second) fail("onboarding_draft", "unstable: " + first.toStdString() + " then " + second.toStdString());
+}
+
 using JsonTarget = void (*)(const Json &);
 using TextTarget = void (*)(std::string_view);
 
@@ -1008,6 +1036,7 @@ const Target kTargets[] = {
     {'7', "tool_arguments", nullptr, toolArguments},
     {'8', "typed_response", nullptr, typedResponse},
     {'9', "card_records", nullptr, cardRecords},
+    {'D', "onboarding_draft", nullptr, onboardingDraft},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

@@ -110,9 +110,10 @@ router::PageContent buildAuthenticationPage(const router::RouteData &data, const
     };
     auto *cubit = new AuthenticationCubit(view, std::move(services));
 
-    // The route's callers give no custom title.
+    // The coach's sign-up sheet gives its own title.
     AuthenticationPageOptions options;
     options.preventDismiss = record && record->preventDismiss;
+    if (record) options.customTitle = record->customTitle;
     const QPointer<router::StackRouter> root = data.router ? data.router->root() : nullptr;
     AuthenticationPageActions actions;
     actions.popSheet = popOwnRouteAction(data);

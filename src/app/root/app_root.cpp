@@ -32,6 +32,9 @@
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "features/assistant/domain/tools/rich_card_data/rich_card_factory.h"
 #include "app/root/coach_adapters.h"
+#include "features/assistant/cubit/user_service_coach_writes.h"
+#include "features/assistant/domain/onboarding/conversational_onboarding_controller.h"
+#include "features/assistant/domain/onboarding/conversational_onboarding_draft_storage.h"
 #include "app/root/launch_tasks.h"
 #include "core/clock.h"
 #include "core/temporary_files.h"
@@ -100,6 +103,9 @@ struct AppRoot::Private {
     std::shared_ptr<NutritionServiceProtocol> nutrition;
     // The app-wide coach, its answers to the shell, and the launch tasks.
     std::unique_ptr<CoachNavigationAdapter> coachNavigation;
+    std::unique_ptr<UserServiceCoachWrites> coachUserWrites;
+    std::unique_ptr<SharedPrefsConversationalOnboardingDraftStorage> onboardingDraft;
+    std::unique_ptr<DefaultConversationalOnboardingControllerFactory> onboardingControllers;
     std::unique_ptr<CoachAppStateAdapter> coachAppState;
     std::unique_ptr<CoachSessionAdapter> coachSession;
     QtFrameScheduler coachFrames;
@@ -397,7 +403,8 @@ public:
 }  // namespace
 
 void AppRoot::createCoach(di::ServiceLocator &locator) {
-    d->coachNavigation = std::make_unique<CoachNavigationAdapter>(*d->navigationCubit);
+    d->coachNavigation = std::make_unique<CoachNavigationAdapter>(
+        *d->navigationCubit, [this]() -> router::StackRouter * { return d->appRouter.get(); });
     d->coachAppState = std::make_unique<CoachAppStateAdapter>(*d->appCubit);
     d->coachSession = std::make_unique<CoachSessionAdapter>(*d->workoutSessionCubit);
     if (locator.isRegistered<GenerativeModelClient>()) d->modelClient = locator.get<GenerativeModelClient>();
@@ -418,6 +425,24 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
     s.prefs = d->prefs.get();
     s.tools.users = d->users.get();
     s.tools.nutrition = d->nutrition.get();
+    d->coachUserWrites = std::make_unique<UserServiceCoachWrites>(*d->users);
+    s.userWrites = d->coachUserWrites.get();
+    // The conversational onboarding opens once the coach's registry of views
+    // by name serves every view its steps name; none is registered yet.
+    d->onboardingDraft = std::make_unique<SharedPrefsConversationalOnboardingDraftStorage>(*d->prefs);
+    d->onboardingControllers = std::make_unique<DefaultConversationalOnboardingControllerFactory>(
+        ConversationalOnboardingControllerServices{.draft = d->onboardingDraft.get(),
+                                                   .profiles = d->equipmentProfiles.get()},
+        [] { return QStringList(); });
+    s.onboardingControllers = d->onboardingControllers.get();
+    s.onboardingDraft = d->onboardingDraft.get();
+    if (const QStringList missing = d->onboardingControllers->missingViewNames(); missing.isEmpty()) {
+        KorvellaLogger::log(QStringLiteral("[AppRoot] the conversational onboarding can open"), EKorvellaLoggerLevels::info);
+    } else {
+        KorvellaLogger::log(QStringLiteral("[AppRoot] the conversational onboarding cannot open yet; views still missing: ") +
+                                missing.join(QStringLiteral(", ")),
+                            EKorvellaLoggerLevels::info);
+    }
     s.tools.exerciseLogs = d->exerciseLogs.get();
     s.tools.exercises = d->exerciseCatalogue.get();
     s.tools.plans = d->workoutPlans.get();

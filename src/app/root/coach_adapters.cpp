@@ -3,6 +3,7 @@
 #include "app/navigation/navigation_cubit.h"
 #include "app/router/route_args_account.h"
 #include "app/router/route_table.h"
+#include "app/router/stack_router.h"
 #include "app/state/app_cubit.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
@@ -25,6 +26,20 @@ void CoachNavigationAdapter::navigateTo(const QString &routeName) { navigation_.
 
 void CoachNavigationAdapter::replaceWithSignUp() {
     navigation_.replace(router::makeRoute(router::AuthenticationRouteArgs{.view = EAuthenticationView::signup}));
+}
+
+void CoachNavigationAdapter::replaceWithHome(int initialPage) {
+    navigation_.replace(router::makeRoute(router::HomeRouteArgs{.initialPage = initialPage}));
+}
+
+QCoro::Task<std::optional<bool>> CoachNavigationAdapter::presentSignUpSheet(std::optional<QString> title,
+                                                                            bool preventDismiss) {
+    router::StackRouter *root = rootRouter_ ? rootRouter_() : nullptr;
+    if (!root) co_return std::nullopt;
+    auto pushed = root->push(router::makeRoute(router::AuthenticationRouteArgs{
+        .view = EAuthenticationView::signup, .customTitle = std::move(title), .preventDismiss = preventDismiss}));
+    const QVariant result = co_await std::move(pushed);
+    co_return result.isValid() && result.toBool();
 }
 
 QLocale CoachAppStateAdapter::locale() const { return QLocale(app_.state().locale.toString()); }

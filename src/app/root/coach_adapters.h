@@ -15,18 +15,26 @@ namespace korvella {
 class AppCubit;
 class AssistantCubit;
 class NavigationCubit;
+namespace router {
+class StackRouter;
+}
 class WorkoutSessionCubit;
 
 class CoachNavigationAdapter : public CoachNavigationProtocol {
 public:
-    explicit CoachNavigationAdapter(NavigationCubit &navigation) : navigation_(navigation) {}
+    // `rootRouter` shows the sign-up sheet (none: it cannot be shown).
+    CoachNavigationAdapter(NavigationCubit &navigation, std::function<router::StackRouter *()> rootRouter = {})
+        : navigation_(navigation), rootRouter_(std::move(rootRouter)) {}
     CoachPlace currentPlace() const override;
     QMetaObject::Connection listen(QObject *context, std::function<void(const CoachPlace &)> listener) override;
     void navigateTo(const QString &routeName) override;
     void replaceWithSignUp() override;
+    void replaceWithHome(int initialPage) override;
+    QCoro::Task<std::optional<bool>> presentSignUpSheet(std::optional<QString> title, bool preventDismiss) override;
 
 private:
     NavigationCubit &navigation_;
+    std::function<router::StackRouter *()> rootRouter_;
 };
 
 class CoachAppStateAdapter : public CoachAppStateProtocol {

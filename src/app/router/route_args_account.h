@@ -11,7 +11,7 @@ struct AuthenticationRouteArgs {
     KORVELLA_ROUTE_ARGS_RECORD(AuthenticationRouteArgs, "AuthenticationRoute", true);
     RouteKey key{};
     std::optional<EAuthenticationView> view{};
-    std::optional<QString> customTitle{};   // not handed to the page
+    std::optional<QString> customTitle{};   // the sheet's title instead of the view's own
     bool preventDismiss = false;
 };
 

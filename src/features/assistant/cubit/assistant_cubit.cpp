@@ -104,6 +104,7 @@ AssistantCubit::AssistantCubit(Services services, QObject *parent)
         });
     });
     navigationSubscription_ = s_.navigation->listen(this, [this](const CoachPlace &place) { onPlaceChanged(place); });
+    checkAndTriggerPostOnboardingIfNeeded();
     if (s_.session) {
         workoutSessionSubscription_ = s_.session->listen(this, [this] { onSessionChanged(); });
     }
@@ -117,6 +118,8 @@ AssistantCubit::AssistantCubit(Services services, QObject *parent)
 
 AssistantCubit::~AssistantCubit() {
     if (userListener_) s_.tools.users->userChanges().removeListener(*userListener_);
+    if (tourCheckListener_) s_.tools.users->userChanges().removeListener(*tourCheckListener_);
+    disposeOnboardingController();
 }
 
 void AssistantCubit::onClose() {
@@ -126,6 +129,9 @@ void AssistantCubit::onClose() {
     activeRequestIds_.clear();
     hourTimer_.reset();
     if (userListener_) s_.tools.users->userChanges().removeListener(*std::exchange(userListener_, std::nullopt));
+    if (tourCheckListener_)
+        s_.tools.users->userChanges().removeListener(*std::exchange(tourCheckListener_, std::nullopt));
+    disposeOnboardingController();
 }
 
 bool AssistantCubit::flagIn(const AssistantState &s, const QString &key) {
@@ -210,12 +216,16 @@ void AssistantCubit::deactivate() {
     haptics_.mediumImpact();
     Q_EMIT overlayFocusDropRequested();
     activeRequestIds_.clear();
+    disposeOnboardingController();
     const AssistantMode mode = state().mode;
     if (isOnboardingMode(mode) && s_.notifications) runDetached(s_.notifications->endOnboardingLiveActivity());
     const CoachPlace place = s_.navigation->currentPlace();
     if (place.route == kLandingRoute) {
         safeEmit(mode == AssistantMode::postOnboarding ? AssistantState::inactiveState()
                                                        : AssistantState::landedVisible());
+        // After the tour the landing page keeps the closed state: its
+        // character is not landed again.
+        if (mode == AssistantMode::postOnboarding) return;
     } else {
         safeEmit(AssistantState::inactiveState());
     }
@@ -251,9 +261,17 @@ bool AssistantCubit::canOpen(AssistantMode mode) const {
     // The plan adjustments run in workoutCreation.
     case AssistantMode::workoutCreation:
     case AssistantMode::guidedWorkout:
-    case AssistantMode::guidedWorkoutPlan: return !isClosed();
+    case AssistantMode::guidedWorkoutPlan:
+    case AssistantMode::onboarding:
+    case AssistantMode::postOnboarding: return !isClosed();
     case AssistantMode::nutritionCamera:
         return !isClosed() && s_.tools.nutrition && s_.nutritionLogging && s_.nutritionLogging();
+    // Their completions need the nutrition plan's calculation.
+    case AssistantMode::guidedNutritionPlan: return !isClosed() && s_.tools.nutrition && s_.userWrites;
+    // Opens only when every view its steps name is registered.
+    case AssistantMode::conversationalOnboarding:
+        return !isClosed() && s_.onboardingControllers && s_.userWrites &&
+               s_.onboardingControllers->missingViewNames().isEmpty();
     default: return false;
     }
 }
@@ -403,6 +421,9 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
     case AssistantMode::guidedWorkout:
     case AssistantMode::guidedWorkoutPlan:
     case AssistantMode::guidedNutritionPlan: co_await openGuidedFlow(mode, dataOrEmpty); break;
+    case AssistantMode::onboarding:
+    case AssistantMode::postOnboarding: co_await openOnboardingFlow(mode, dataOrEmpty); break;
+    case AssistantMode::conversationalOnboarding: co_await openConversationalOnboarding(dataOrEmpty); break;
     default: logNotAvailable(mode, "opening it"); break;
     }
 }

@@ -16,12 +16,15 @@
 #include "features/assistant/cubit/coach_navigation_protocol.h"
 #include "features/assistant/cubit/coach_presence_protocol.h"
 #include "features/assistant/cubit/coach_timings.h"
+#include "features/assistant/cubit/coach_user_writes_protocol.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "features/assistant/cubit/workout_completed_coach_protocol.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
 #include "features/assistant/domain/gemini/gemini_failure_classification.h"
 #include "features/assistant/domain/persistence/assistant_conversation.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
+#include "features/assistant/domain/onboarding/conversational_onboarding_controller_protocol.h"
+#include "utilities/services/analytics/kv_analytics_event.h"
 #include "utilities/ai_text_box/coach_busy_protocol.h"
 
 #include <QByteArray>
@@ -162,6 +165,11 @@ public:
         std::function<FileStorage *()> storage;  // looked up at the first upload
         const CloudIdentity *cloudIdentity = nullptr;
         std::function<bool()> nutritionLogging;
+        // The onboarding completions' user writes; none: they fail.
+        CoachUserWritesProtocol *userWrites = nullptr;
+        // The conversational onboarding's controllers and draft; none: the mode cannot open.
+        ConversationalOnboardingControllerFactory *onboardingControllers = nullptr;
+        ConversationalOnboardingDraftStorage *onboardingDraft = nullptr;
     };
 
     explicit AssistantCubit(Services services, QObject *parent = nullptr);
@@ -265,6 +273,25 @@ public:
     GuardedTask completeGuidedWorkout(OnboardingInformationPtr record);
     GuardedTask completeWorkoutPlan(OnboardingInformationPtr record);
 
+    // ---- the onboarding modes and their completions (assistant_onboarding_modes.cpp) ----
+    GuardedTask completeNutritionPlan(OnboardingInformationPtr record);
+    GuardedTask completeOnboarding(OnboardingInformationPtr record);
+    GuardedTask completePostOnboarding(OnboardingInformationPtr record);
+    // Opens the post-onboarding tour with `data` over the hide flags.
+    void startPostOnboarding(SupplementaryDataPtr data);
+
+    // ---- the conversational onboarding host (assistant_onboarding_host.cpp) ----
+    // One answer of an onboarding step (its inline controls or the text bar).
+    void onConversationalOnboardingStepAnswered(const QString &stepId, const AnswerValue &value);
+    // The text bar's submitted text, for the step it answers; false when no step takes it.
+    Q_INVOKABLE bool answerOnboardingTextBar(const QString &text);
+    // Cuts the feed back to the step's question and asks the step again.
+    Q_INVOKABLE void rewindOnboardingToStep(const QString &stepId);
+    // The plan reveal card's reasons: goal, split, equipment, injuries.
+    static QStringList onboardingPlanReasons(const OnboardingInformation &record);
+    const ConversationalOnboardingExperiment &onboardingExperiment() const { return onboardingExperiment_; }
+    bool hasOnboardingController() const { return onboardingController_ != nullptr; }
+
     // ---- the workout editor's interface ----
     QCoro::Task<void> adjustWorkoutDuration(int minutes, std::shared_ptr<Workout> workout) override;
     QCoro::Task<void> adjustTargetEquipmentProfile(bool forWholePlan, std::shared_ptr<UserEquipmentProfile> profile,
@@ -308,6 +335,8 @@ Q_SIGNALS:
     void inputFeedScrollRequested(double offset, int durationMs);
     // Asks the frame to take the focus from the overlay's focus scope.
     void overlayFocusDropRequested();
+    // A confetti burst over the app: `particles` circles at `scale`, in `colours`.
+    void confettiRequested(int particles, double scale, const QStringList &colours);
 
 protected:
     void stateChanged(const AssistantState &before, const AssistantState &after) override;
@@ -346,6 +375,38 @@ private:
     void failCompletion(const char *step, const QString &reason);
     GuardedTask remindersNextTask();
     GuardedTask reviewRequestNextTask();
+    // ---- the onboarding modes (assistant_onboarding_modes.cpp) ----
+    QCoro::Task<void> openOnboardingFlow(AssistantMode mode, SupplementaryDataPtr data);
+    QCoro::Task<void> openConversationalOnboarding(SupplementaryDataPtr data);
+    // The first name the onboarding Live Activity shows.
+    QString liveActivityFirstName() const;
+    // goToNextInput's parts of the questionnaire and the tour.
+    void logOnboardingStep(int index);
+    // Past the last input of the questionnaire or the tour: the sign-up check, then the completion.
+    GuardedTask finishOnboardingFlow(AssistantMode mode, OnboardingInformationPtr record);
+    void revertToLastStepAndStopTransition();
+    // The record's weight (70 kg male, 55 kg otherwise when it has none) and target weight.
+    void writeWeightsFromRecord(const OnboardingInformation &record, const char *caller);
+    void checkAndTriggerPostOnboardingIfNeeded();
+    GuardedTask tourCheckTask();
+    // ---- the conversational onboarding host (assistant_onboarding_host.cpp) ----
+    ConversationalOnboardingCallbacks onboardingCallbacks();
+    void onConversationalOnboardingItems(std::vector<AssistantStreamAnswerPtr> items);
+    void onRemoveConversationalOnboardingItems(const std::function<bool(const AssistantStreamAnswer &)> &predicate);
+    void onConversationalOnboardingTextInput(std::optional<QString> stepId, std::optional<QString> placeholder,
+                                             std::optional<QStringList> autofillHints);
+    void onConversationalOnboardingComplete(OnboardingInformationPtr record);
+    void logConversationalOnboardingEvent(KVAnalyticsEvent event, const QString &stepId, int stepIndex, int totalSteps);
+    void disposeOnboardingController();
+    void deactivateStreamInput(const QString &stepId);
+    GuardedTask runPostBuildFlow(OnboardingInformationPtr record);
+    GuardedTask planContinueTask();
+    void emitGetStartedStep();
+    static QString ctaMessage(TrainerPersonality personality);
+    GuardedTask finalizeAndNavigateHome(OnboardingInformationPtr record);
+    std::unique_ptr<ConversationalOnboardingControllerProtocol> onboardingController_;
+    ConversationalOnboardingExperiment onboardingExperiment_;
+    std::optional<ChangeNotifier::ListenerId> tourCheckListener_;
 
     GuardedTask toggleTask(AssistantMode mode, SupplementaryDataPtr data);
     GuardedTask chatTurn(bool isAudio, QString text);

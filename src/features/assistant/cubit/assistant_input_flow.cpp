@@ -7,6 +7,8 @@
 #include "features/assistant/cubit/onboarding_flows.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
+#include "platform/device/shared_prefs.h"
+#include "utilities/services/notifications/notification_service_protocol.h"
 #include "utilities/services/feedback/feedback_service_protocol.h"
 
 #include <algorithm>
@@ -116,9 +118,12 @@ GuardedTask AssistantCubit::nextInputTask(bool backButtonPressed) {
     if (state().inputTransitioning) co_return;
     // 2.
     Q_EMIT inputFeedScrollRequested(0, int(s_.timings.inputFeedScroll.count()));
-    // 3. (the step events of the questionnaire and the tour come with those flows)
-    // 4.
+    // 3.
     const int i = state().currentInputIndex;
+    const bool onboardingFlow =
+        state().mode == AssistantMode::onboarding || state().mode == AssistantMode::postOnboarding;
+    if (onboardingFlow) logOnboardingStep(i);
+    // 4.
     const int j = backButtonPressed ? i - 1 : i + 1;
     // 5.
     hideNextButton();
@@ -130,6 +135,9 @@ GuardedTask AssistantCubit::nextInputTask(bool backButtonPressed) {
     // 7.
     co_await sleepFor(s_.timings.stepOutWait, scheduler_);
     if (isClosed()) co_return;
+    // 8.
+    if (mode == AssistantMode::onboarding && !backButtonPressed)
+        Q_EMIT confettiRequested(40, 1.0, {QStringLiteral("tealAccent"), QStringLiteral("greenAccent")});
     // 9.
     const double progress = order.empty() ? 0.0 : std::clamp(double(j) / double(order.size()), 0.0, 1.0);
     emitCopy({.progress = progress});
@@ -140,6 +148,14 @@ GuardedTask AssistantCubit::nextInputTask(bool backButtonPressed) {
     if (j >= 0 && j < int(order.size())) {
         const AssistantInput next = order[std::size_t(j)];
         updateHideFlagsForInput(next);
+        if (onboardingFlow && !backButtonPressed && s_.notifications) {
+            auto updated = s_.notifications->updateOnboardingLiveActivity(j, onboardingStepLabel(next),
+                                                                          liveActivityFirstName(), int(order.size()));
+            co_await std::move(updated);
+            if (isClosed()) co_return;
+        }
+        if (mode == AssistantMode::postOnboarding && j == int(order.size()) - 1)
+            s_.prefs->setBool(QStringLiteral("post_onboarding_completed"), true);
         AssistantStreamInputPtr item;
         try {
             item = returnInputFromType(next);
@@ -181,6 +197,15 @@ GuardedTask AssistantCubit::nextInputTask(bool backButtonPressed) {
     case AssistantMode::guidedWorkoutPlan:
         runGuarded(this, QStringLiteral("AssistantCubit.completeWorkoutPlan"), &AssistantCubit::completeWorkoutPlan,
                    state().onboardingInformation);
+        break;
+    case AssistantMode::guidedNutritionPlan:
+        runGuarded(this, QStringLiteral("AssistantCubit.completeNutritionPlan"), &AssistantCubit::completeNutritionPlan,
+                   state().onboardingInformation);
+        break;
+    case AssistantMode::onboarding:
+    case AssistantMode::postOnboarding:
+        runGuarded(this, QStringLiteral("AssistantCubit.finishOnboardingFlow"), &AssistantCubit::finishOnboardingFlow,
+                   mode, state().onboardingInformation);
         break;
     default: deactivate(); break;
     }

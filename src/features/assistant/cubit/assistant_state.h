@@ -23,15 +23,19 @@
 
 namespace korvella {
 
+class KorvellaUser;
 class MealLogItem;
 class NutritionDayLogItem;
+class NutritionPlan;
 class Workout;
+class WorkoutPlan;
 class WorkoutSessionItem;
 
 // One value of the opening data; records by identity.
 using SupplementaryValue =
     std::variant<bool, QString, QStringList, WeekDay, std::shared_ptr<Workout>, std::shared_ptr<MealLogItem>,
-                 std::shared_ptr<NutritionDayLogItem>, std::shared_ptr<WorkoutSessionItem>, OnboardingInformationPtr>;
+                 std::shared_ptr<NutritionDayLogItem>, std::shared_ptr<WorkoutSessionItem>, OnboardingInformationPtr,
+                 std::shared_ptr<WorkoutPlan>, std::shared_ptr<NutritionPlan>, std::shared_ptr<KorvellaUser>>;
 using SupplementaryData = std::map<QString, SupplementaryValue>;
 // Shared so the inputs can write their answers into the state's map in place.
 using SupplementaryDataPtr = std::shared_ptr<SupplementaryData>;

@@ -5,11 +5,14 @@
 // app's locale and whether a session runs. The shell
 // answers both over its navigation and app state holders; tests hand in fakes.
 
+#include <qcoro/qcorotask.h>
+
 #include <QLocale>
 #include <QMetaObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -31,6 +34,13 @@ public:
     virtual void navigateTo(const QString &routeName) = 0;
     // Replaces the current page with the sign-in sheet in its sign-up view.
     virtual void replaceWithSignUp() = 0;
+    // Replaces the current route with the home page opened at `initialPage`.
+    virtual void replaceWithHome(int initialPage) = 0;
+    // Shows the sign-in sheet in its sign-up view over the app (titled
+    // `title` when given; with `preventDismiss` it closes only once an account
+    // exists) and completes when it has gone: true when it closed with an
+    // account, false when it was dismissed, none when no sheet could be shown.
+    virtual QCoro::Task<std::optional<bool>> presentSignUpSheet(std::optional<QString> title, bool preventDismiss) = 0;
 };
 
 class CoachAppStateProtocol {

@@ -28,6 +28,13 @@ struct CoachTimings {
     ms uploadGrace{250};                 // the photo's upload, after the model answered
     ms uploadStepLimit{12000};           // one step of the photo's upload (the file, its address)
     ms uploadLimit{12000};               // the photo's whole upload
+    ms onboardingPlanWait{8000};         // the onboarding's loading display after its nutrition plan
+    ms revealWait{4000};                 // the finishing flow: the nutrition plan, then the reveal
+    ms calorieOnlyRevealWait{8000};      // the same for a calorie-only onboarding
+    ms planContinueWait{500};            // the reveal, then its continue button
+    ms leaveWait{1500};                  // the onboarding's last loading look before home
+    ms workoutScreenWait{450};           // home, then the workout screen
+    ms tourCheckWait{1000};              // start-up, then the tour check
 };
 
 }  // namespace korvella

@@ -2,6 +2,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "app/models/domain_enums.h"
+
 #include <QDateTime>
 
 #include <memory>
@@ -10,6 +12,7 @@
 
 namespace korvella {
 
+class KorvellaUser;
 class NutritionDayLogItem;
 
 // The nutrition service as sign-out resets it, sign-in moves or deletes its
@@ -40,6 +43,15 @@ public:
     // user, not awaited) and notifies. True only when the local write
     // succeeded; a service that cannot store (the default) answers false.
     virtual bool saveNutritionDayLog(std::shared_ptr<NutritionDayLogItem> dayLog) { return false; }
+    // Replaces `user`'s nutrition plan with one computed from its body
+    // metrics (nutrition_plan_calculation.h), then saves the user document;
+    // completes after the save. Fails, changing nothing, when the user has no
+    // weight, and without a service (the default).
+    virtual QCoro::Task<void> generateNutritionPlan(ActivityLevel activity, NutritionGoalType goal,
+                                                    NutritionNutrientRatio diet, std::shared_ptr<KorvellaUser> user,
+                                                    double dailyDeficit) {
+        throw std::runtime_error("the nutrition service is not available in this build");
+    }
 };
 
 }  // namespace korvella

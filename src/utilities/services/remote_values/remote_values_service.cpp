@@ -59,6 +59,8 @@ QCoro::Task<void> RemoteValuesService::fetch(RemoteConfig &config, EAppEnvironme
     }
 }
 
+Json RemoteValuesService::rawValue(const QString &name) const { return config_.value(name.toStdString()); }
+
 QString RemoteValuesService::stringFor(KVValueKey key) const {
     return config_.getString(std::string(toString(key)));
 }

@@ -30,6 +30,12 @@ public:
     // (The settings are named by KVValueKey, beside the records' enumerations:
     // a setting's name is the value's stored name.)
     virtual QString stringFor(KVValueKey key) const = 0;
+    // The setting named `name` as it is held (a cloud value, else a default),
+    // of whatever kind; null when it is neither fetched nor defaulted.
+    virtual Json rawValue(const QString &name) const {
+        (void)name;
+        return Json();
+    }
 };
 
 // Settings changeable from the cloud without a release: built-in defaults,
@@ -48,6 +54,7 @@ public:
     QCoro::Task<void> ready() override;
     QCoro::Task<void> fetchCloudValues() override;
     QString stringFor(KVValueKey key) const override;
+    Json rawValue(const QString &name) const override;
 
     // The built-in defaults, installed before the first fetch.
     static Json defaultValues();

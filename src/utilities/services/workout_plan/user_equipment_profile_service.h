@@ -58,7 +58,7 @@ public:
     // New built-in profiles ("all_equipment", "no_equipment"), named in the
     // current language, owned by the current user, stored nowhere.
     UserEquipmentProfilePtr defaultEquipmentProfileObject() const override;
-    UserEquipmentProfilePtr defaultBodyweightEquipmentProfileObject() const;
+    UserEquipmentProfilePtr defaultBodyweightEquipmentProfileObject() const override;
     // What a stored profile id stands for: a built-in, a stored profile, the
     // only stored profile, else the all-equipment profile. Never null.
     UserEquipmentProfilePtr returnEquipmentProfile(const std::optional<QString> &id) const;

@@ -28,6 +28,9 @@ public:
     // A fresh built-in all-equipment profile (id "all_equipment"), made anew
     // on every call. A service without built-in profiles has none.
     virtual std::shared_ptr<UserEquipmentProfile> defaultEquipmentProfileObject() const { return nullptr; }
+    // A fresh built-in bodyweight-only profile (id "no_equipment"); none
+    // without built-in profiles.
+    virtual std::shared_ptr<UserEquipmentProfile> defaultBodyweightEquipmentProfileObject() const { return nullptr; }
 };
 
 }  // namespace korvella

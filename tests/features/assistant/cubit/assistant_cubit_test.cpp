@@ -157,12 +157,13 @@ TEST_F(AssistantCubitTest, CanOpenAnswersPerMode) {
         // The fixture's nutrition service stores day logs, so the food camera opens.
         {AssistantMode::nutritionCamera, true},
         {AssistantMode::guidedWorkout, true},  {AssistantMode::guidedWorkoutPlan, true},
-        {AssistantMode::guidedNutritionPlan, false}, {AssistantMode::onboarding, false},
-        {AssistantMode::postOnboarding, false}, {AssistantMode::conversationalOnboarding, false},
+        // Without user writes, a nutrition service or an onboarding controller.
+        {AssistantMode::guidedNutritionPlan, false}, {AssistantMode::onboarding, true},
+        {AssistantMode::postOnboarding, true}, {AssistantMode::conversationalOnboarding, false},
     };
     for (const auto &c : cases) EXPECT_EQ(coach->canOpen(c.mode), c.open) << storedName(c.mode).toStdString();
-    // A mode still to come changes nothing when asked for anyway.
-    coach->toggle(AssistantMode::onboarding);
+    // A mode that cannot open changes nothing when asked for anyway.
+    coach->toggle(AssistantMode::conversationalOnboarding);
     pass(400);
     EXPECT_FALSE(st().isActive());
     coach->close();
@@ -174,7 +175,7 @@ TEST_F(AssistantCubitTest, TheViewsOpenModesByNameWithTextsAndFlags) {
     make();
     EXPECT_TRUE(coach->canOpenMode(QStringLiteral("chat")));
     EXPECT_TRUE(coach->canOpenMode(QStringLiteral("guidedWorkout")));
-    EXPECT_FALSE(coach->canOpenMode(QStringLiteral("onboarding")));
+    EXPECT_FALSE(coach->canOpenMode(QStringLiteral("conversationalOnboarding")));
     EXPECT_FALSE(coach->canOpenMode(QStringLiteral("no such mode")));
     coach->toggleMode(QStringLiteral("none"));  // refused and logged, nothing thrown
     coach->toggleMode(QStringLiteral("workoutModification"),

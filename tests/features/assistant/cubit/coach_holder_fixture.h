@@ -7,6 +7,7 @@
 // fixture's virtual time in Berlin.
 
 #include "features/alert/cubit/alert_protocol.h"
+#include "core/completer.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "platform/apple/haptics.h"
 #include "platform/cloud/cloud_functions.h"
@@ -31,6 +32,31 @@ public:
     }
     void navigateTo(const QString &routeName) override { pushed << routeName; }
     void replaceWithSignUp() override { ++signUps; }
+    void replaceWithHome(int initialPage) override { homePages.push_back(initialPage); }
+    // Completes with `sheetAnswer` at once, or, with `holdSheet`, when the test calls closeSheet.
+    QCoro::Task<std::optional<bool>> presentSignUpSheet(std::optional<QString> title, bool preventDismiss) override {
+        sheets.push_back({title, preventDismiss});
+        if (holdSheet) {
+            sheetClosed = std::make_shared<Completer<std::optional<bool>>>();
+            auto waiting = sheetClosed;
+            co_return co_await waiting->future();
+        }
+        if (onSheet) onSheet();
+        co_return sheetAnswer;
+    }
+    void closeSheet(std::optional<bool> answer) {
+        if (sheetClosed) std::exchange(sheetClosed, nullptr)->complete(answer);
+    }
+    struct Sheet {
+        std::optional<QString> title;
+        bool preventDismiss = false;
+    };
+    std::vector<Sheet> sheets;
+    std::optional<bool> sheetAnswer = false;
+    std::function<void()> onSheet;  // runs as the sheet is answered (a sign-up, say)
+    bool holdSheet = false;
+    std::shared_ptr<Completer<std::optional<bool>>> sheetClosed;
+    std::vector<int> homePages;
     void go(const QString &route, const QString &path = {}) {
         place = {route, path};
         for (const auto &l : listeners) l(place);
