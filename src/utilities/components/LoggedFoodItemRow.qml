@@ -147,9 +147,12 @@ Rectangle {
                     id: nutrient
                     required property var modelData
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     spacing: 2
                     Text {
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: Translations.current.text(nutrient.modelData.key)
                         color: nutrient.modelData.color
@@ -158,7 +161,8 @@ Rectangle {
                     }
                     Text {
                         objectName: "foodRow_" + nutrient.modelData.key
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
                         textFormat: Text.PlainText
                         text: FoodRowFormat.whole(nutrient.modelData.value) + " " + Translations.current.text("gramsSymbol")
                         color: nutrient.modelData.color

@@ -173,12 +173,12 @@ TEST(PhotoPicker, TheFileDialogAnswersItsChoiceOrACancel) {
         auto chosen = korvella::choosePhotoFileWithDialog([&dialog](QObject *window) { dialog = window; });
         // The dialog is open; answer it as the person would.
         ASSERT_NE(dialog, nullptr);
-        auto *question = qvariant_cast<QObject *>(dialog->property("question"));
-        ASSERT_NE(question, nullptr);
+        // The dialog's own signals, as its buttons send them.
         if (accept) {
-            QMetaObject::invokeMethod(question, "choose", Q_ARG(QUrl, QUrl::fromLocalFile(fixture)));
+            ASSERT_TRUE(dialog->setProperty("selectedFile", QUrl::fromLocalFile(fixture)));
+            QMetaObject::invokeMethod(dialog, "accepted");
         } else {
-            QMetaObject::invokeMethod(dialog, "reject");
+            QMetaObject::invokeMethod(dialog, "rejected");
         }
         const auto answer = awaitTask(std::move(chosen));
         EXPECT_EQ(answer.has_value(), accept);

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtMultimedia
+import Qt5Compat.GraphicalEffects
 import Korvella
 
 // The food camera: the hint, the camera box in its glowing frame (the live
@@ -59,26 +60,53 @@ Item {
             Behavior on opacity { NumberAnimation { duration: 400 } }
         }
 
-        AnimatedGradientBorder {
-            id: border
-            objectName: "cameraBorder"
+        // The glowing frame around a black box, and the box's content above
+        // it (the frame draws its child through its own mask under OpenGL,
+        // so live pictures stay outside it).
+        Item {
             width: parent.width
-            height: box.height + 2 * border.padding
-            colors: ["#69F0AE", "#2196F3", "#69F0AE", "#2196F3", "#69F0AE", "#2196F3"]
-            borderWidth: 2
-            glowSigma: 5
-            rotationSeconds: 10
-            cornerRadius: 50
+            height: border.height
+
+            AnimatedGradientBorder {
+                id: border
+                objectName: "cameraBorder"
+                width: parent.width
+                height: frameBox.height + 2 * border.padding
+                colors: ["#69F0AE", "#2196F3", "#69F0AE", "#2196F3", "#69F0AE", "#2196F3"]
+                borderWidth: 2
+                glowSigma: 5
+                rotationSeconds: 10
+                cornerRadius: 50
+
+                Rectangle {
+                    id: frameBox
+                    width: border.width - 2 * border.padding
+                    height: root.model.boxHeight
+                    radius: 50
+                    color: "black"
+                    Behavior on height { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+                }
+            }
 
             Rectangle {
                 id: box
                 objectName: "cameraBox"
-                width: border.width - 2 * border.padding
-                height: root.model.boxHeight
+                x: border.padding
+                y: border.padding
+                width: frameBox.width
+                height: frameBox.height
                 radius: 50
-                color: "black"
+                color: "transparent"
                 clip: true
-                Behavior on height { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
+                // Rounded where shaders run; a plain clip elsewhere.
+                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle {
+                        width: box.width
+                        height: box.height
+                        radius: box.radius
+                    }
+                }
 
                 VideoOutput {
                     id: preview

@@ -90,7 +90,10 @@ IconGlyph NutritionCameraModel::galleryIcon() const {
     return IconFonts::icon(IconStyle::material, photoLibrary, 20);
 }
 
-IconGlyph NutritionCameraModel::chevronIcon() const { return IconFonts::icon(IconStyle::solid, icons::chevronRight, 24); }
+IconGlyph NutritionCameraModel::chevronIcon() const {
+    constexpr char32_t chevronRight = 0xE5CC;  // Material
+    return IconFonts::icon(IconStyle::material, chevronRight, 24);
+}
 
 void NutritionCameraModel::emitCopy(const std::function<void(NutritionCameraState &)> &change) {
     NutritionCameraState next = state();

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import Korvella
 
 // The coach's answer with foods: the photographed meal or the coach's text,
@@ -32,6 +33,15 @@ Item {
             visible: root.model.showPhoto && image.status !== Image.Error
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? width : 0
+            // Rounded where shaders run; square elsewhere.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            layer.effect: OpacityMask {
+                maskSource: Rectangle {
+                    width: photo.width
+                    height: photo.height
+                    radius: 16 * ScreenScale.radiusFactor
+                }
+            }
             Rectangle {
                 anchors.fill: parent
                 radius: 16 * ScreenScale.radiusFactor
@@ -145,17 +155,23 @@ Item {
                         id: row
                         required property int index
                         required property string foodKey
-                        required property string title
-                        required property string subtitle
-                        required property real calories
-                        required property real protein
-                        required property real carbs
-                        required property real fat
-                        required property bool selected
+                        required property string foodTitle
+                        required property string foodSubtitle
+                        required property real foodCalories
+                        required property real foodProtein
+                        required property real foodCarbs
+                        required property real foodFat
+                        required property bool foodSelected
                         objectName: "nutritionFoodRow" + index
                         Layout.fillWidth: true
+                        title: row.foodTitle
+                        subtitle: row.foodSubtitle
+                        calories: row.foodCalories
+                        protein: row.foodProtein
+                        carbs: row.foodCarbs
+                        fat: row.foodFat
                         showSelection: root.model.selectable
-                        isSelected: row.selected
+                        isSelected: row.foodSelected
                         backgroundColor: root.model.rowBackground
                         tappable: root.model.selectable
                         onTapped: root.model.toggleFood(row.index)
@@ -312,13 +328,12 @@ Item {
         parent: Overlay.overlay
         width: parent ? parent.width : root.width
         y: parent ? parent.height - height : 0
-        height: sheet.implicitHeight
+        height: mealSheet.contentItem ? mealSheet.contentItem.implicitHeight : 0
         padding: 0
         modal: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         background: Rectangle { color: root.panel; radius: 20 }
         contentItem: CustomActionSheet {
-            id: sheet
             interactive: false
             navigator: QtObject {
                 function pop() { mealSheet.close() }

@@ -51,8 +51,9 @@ QVariant NutritionAnswerFoodsModel::data(const QModelIndex &index, int role) con
 }
 
 QHash<int, QByteArray> NutritionAnswerFoodsModel::roleNames() const {
-    return {{KeyRole, "foodKey"},       {TitleRole, "title"}, {SubtitleRole, "subtitle"}, {CaloriesRole, "calories"},
-            {ProteinRole, "protein"},   {CarbsRole, "carbs"}, {FatRole, "fat"},           {SelectedRole, "selected"}};
+    return {{KeyRole, "foodKey"},         {TitleRole, "foodTitle"}, {SubtitleRole, "foodSubtitle"},
+            {CaloriesRole, "foodCalories"}, {ProteinRole, "foodProtein"}, {CarbsRole, "foodCarbs"},
+            {FatRole, "foodFat"},           {SelectedRole, "foodSelected"}};
 }
 
 void NutritionAnswerFoodsModel::setSelection(const std::vector<std::shared_ptr<ScannedFood>> &selected) {

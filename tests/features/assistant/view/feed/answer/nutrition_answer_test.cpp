@@ -410,20 +410,23 @@ import Korvella
 Rectangle {
     id: host
     required property NutritionAnswerModel model
+    property bool rtl: false
     color: "#1E213E"
+    LayoutMirroring.enabled: host.rtl
+    LayoutMirroring.childrenInherit: true
     AssistantStreamNutritionAnswerView { x: 16; y: 16; width: host.width - 32; model: host.model }
 })";
 
 TEST(NutritionAnswerView, BeforeAndAfterLogging) {
     for (const bool rtl : {false, true}) {
         SCOPED_TRACE(rtl ? "right to left" : "left to right");
-        if (rtl) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         Fixture f;
         f.fake.logs.push_back(f.dayLog);
         f.answer->textResponse = QStringLiteral("That looks like a solid breakfast. Here is what I see:");
         auto model = f.make();
         ViewHarness h;
-        ASSERT_TRUE(h.loadSource(kHost, {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model.get())}}));
+        ASSERT_TRUE(h.loadSource(kHost, {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model.get())},
+                                         {QStringLiteral("rtl"), rtl}}));
         ASSERT_TRUE(h.waitForProperty(QStringLiteral("nutritionLogAction"), "opacity", 1.0));
         EXPECT_EQ(h.text(QStringLiteral("nutritionHeaderCalories")), QStringLiteral("235 kcal"));
         EXPECT_EQ(h.text(QStringLiteral("nutritionHeaderMeal")), QStringLiteral("Lunch"));
@@ -432,6 +435,15 @@ TEST(NutritionAnswerView, BeforeAndAfterLogging) {
         EXPECT_TRUE(h.isVisible(QStringLiteral("nutritionAnswerText")));
         EXPECT_FALSE(h.isVisible(QStringLiteral("mealLoggedConfirmation")));
         EXPECT_TRUE(h.isVisible(QStringLiteral("foodRowCheckBox")));
+        QQuickItem *eggRow = h.item(QStringLiteral("nutritionFoodRow0"));
+        ASSERT_NE(eggRow, nullptr);
+        const auto textIn = [&](QQuickItem *row, const char *name) {
+            QQuickItem *item = ViewHarness::findIn(row, QString::fromLatin1(name));
+            return item ? item->property("text").toString() : QString();
+        };
+        EXPECT_EQ(textIn(eggRow, "foodRowTitle"), QStringLiteral("Scrambled eggs"));
+        EXPECT_EQ(textIn(eggRow, "foodRowCalories"), QStringLiteral("155 kcal"));
+        EXPECT_EQ(textIn(eggRow, "foodRow_protein"), QStringLiteral("13 g"));
         h.screenshot(rtl ? QStringLiteral("nutrition_answer_selecting_rtl") : QStringLiteral("nutrition_answer_selecting"));
         // A tap on a row deselects it; the button follows.
         h.click(QStringLiteral("nutritionFoodRow1"));
@@ -444,7 +456,6 @@ TEST(NutritionAnswerView, BeforeAndAfterLogging) {
         EXPECT_FALSE(h.isVisible(QStringLiteral("foodRowCheckBox")));
         ASSERT_TRUE(h.waitForProperty(QStringLiteral("nutritionFoodRow0"), "opacity", 0.5));
         h.screenshot(rtl ? QStringLiteral("nutrition_answer_logged_rtl") : QStringLiteral("nutrition_answer_logged"));
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 }
 
