@@ -184,7 +184,7 @@ Item {
                         transform: Translate { y: row.rise }
                         SequentialAnimation {
                             running: true
-                            PauseAnimation { duration: Math.min(row.index, 30) * 100 }
+                            PauseAnimation { duration: row.index * 100 }
                             ParallelAnimation {
                                 NumberAnimation { target: row; property: "entrance"; to: 1; duration: 300 }
                                 NumberAnimation { target: row; property: "rise"; to: 0; duration: 600; easing.type: Easing.OutCubic }
