@@ -22,3 +22,10 @@ for folder in equipment injury_areas personalities; do
         echo "wrote assets/images/$folder/$name.webp ($(stat -c %s "$out/$folder/$name.webp") bytes)"
     done
 done
+
+# The food camera's sample meal: one photo-like drawing at 600 x 600, which
+# the demo shows across the camera box.
+mkdir -p "$out/sample_food_images"
+rsvg-convert --width 600 --height 600 --format png "$src/sample_food_images/food.svg" > "$tmp/food.png"
+cwebp -quiet -q 85 -metadata none "$tmp/food.png" -o "$out/sample_food_images/food.webp"
+echo "wrote assets/images/sample_food_images/food.webp ($(stat -c %s "$out/sample_food_images/food.webp") bytes)"
