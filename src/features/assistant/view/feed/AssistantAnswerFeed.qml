@@ -58,8 +58,11 @@ Item {
         model: root.coach.answerFeed
         cacheBuffer: 400
         boundsBehavior: Flickable.DragAndOvershootBounds
-        // Short content stands at the bottom.
-        topMargin: Math.max(0, height - contentHeight)
+        // Short content stands at the bottom (taken after the layout settles).
+        Binding on topMargin {
+            value: Math.max(0, transcript.height - transcript.contentHeight)
+            delayed: true
+        }
         header: Item {
             width: transcript.width
             height: root.presenter.topBand
@@ -82,16 +85,29 @@ Item {
         // Offset from the newest end, as the coach measures it.
         readonly property real newestY: originY + contentHeight + bottomMargin - height
         readonly property real maxScrollExtent: Math.max(0, contentHeight - height + topMargin)
+        // The offset asked for: the newest end (0) is taken again once the
+        // animation ends, as the rows measured on the way move it.
+        property real pendingOffset: -1
         function scrollTo(offset, durationMs, curve) {
             if (!visible || contentHeight <= 0)
                 return
             scroll.stop()
+            pendingOffset = offset
             scroll.to = Math.max(originY - topMargin, newestY - offset)
             scroll.duration = durationMs
             scroll.easing.type = curve === "easeOutCubic" ? Easing.OutCubic : Easing.OutQuad
             scroll.start()
         }
-        NumberAnimation { id: scroll; target: transcript; property: "contentY" }
+        NumberAnimation {
+            id: scroll
+            target: transcript
+            property: "contentY"
+            onFinished: {
+                if (transcript.pendingOffset === 0)
+                    transcript.positionViewAtEnd()
+                transcript.pendingOffset = -1
+            }
+        }
         function report() {
             root.coach.reportAnswerFeedGeometry(visible && root.presenter.transcriptVisible, height, maxScrollExtent)
         }

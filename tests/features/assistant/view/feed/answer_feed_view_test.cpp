@@ -84,6 +84,15 @@ protected:
             out << p << "=" << list->property(p).toDouble() << " ";
         return out.str();
     }
+    // Whether any item named `name` at or below `from` is shown.
+    static bool anyShown(QQuickItem *from, const QString &name) {
+        if (!from) return false;
+        if (from->objectName() == name && from->isVisible()) return true;
+        for (QQuickItem *child : from->childItems()) {
+            if (anyShown(child, name)) return true;
+        }
+        return false;
+    }
     // The transcript's distance from its newest end.
     static double offsetOf(QQuickItem *list) {
         return list->property("newestY").toDouble() - list->property("contentY").toDouble();
@@ -110,7 +119,8 @@ TEST_F(AnswerFeedView, LongMixedFeedStaysAtTheNewestEnd) {
     })) << where(list);
     ASSERT_TRUE(view.waitUntil([&] { return view.isVisible(QStringLiteral("answerField")); }));
     EXPECT_TRUE(view.isVisible(QStringLiteral("suggestionChips")));
-    EXPECT_TRUE(view.isVisible(QStringLiteral("retakePhotoRow")));
+    EXPECT_TRUE(anyShown(list, QStringLiteral("retakePhotoRow")));  // under the failed scan, the newest
+    EXPECT_TRUE(anyShown(list, QStringLiteral("userBubble")));
     ASSERT_TRUE(view.waitUntil([&] {
         QQuickItem *row = view.item(QStringLiteral("answerView"));
         return row && row->opacity() > 0.99;

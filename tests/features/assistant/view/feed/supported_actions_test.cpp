@@ -132,6 +132,7 @@ Item {
     EXPECT_FALSE(host.showing());
 
     // A tap outside: no result.
+    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("exampleChip")) == nullptr; }));
     result.reset();
     runDetached([&]() -> QCoro::Task<void> {
         auto chosen = co_await showSupportedActions(&host, &feedback);
