@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Korvella
@@ -73,13 +75,13 @@ Item {
         }
         delegate: AssistantStreamAnswerView {
             id: answer
-            width: ListView.view.width
+            width: transcript.width
             feed: root.coach.answerFeed
             sheets: root.sheets
             linkOpener: root.linkOpener
             retake: root.retake
-            onHeightChanged: if (height > 0) root.coach.reportItemHeight(itemKey, height)
-            Component.onDestruction: root.coach.reportItemHeight(itemKey, 0)
+            onHeightChanged: if (answer.height > 0) root.presenter.reportItemHeight(answer.itemKey, answer.height)
+            Component.onDestruction: root.presenter.reportItemHeight(answer.itemKey, 0)
         }
 
         // Offset from the newest end, as the coach measures it.
@@ -109,7 +111,7 @@ Item {
             }
         }
         function report() {
-            root.coach.reportAnswerFeedGeometry(visible && root.presenter.transcriptVisible, height, maxScrollExtent)
+            root.presenter.reportGeometry(visible && root.presenter.transcriptVisible, height, maxScrollExtent)
         }
         onHeightChanged: report()
         onVisibleChanged: report()
@@ -117,8 +119,8 @@ Item {
         Component.onCompleted: report()
     }
     Connections {
-        target: root.coach
-        function onAnswerFeedScrollRequested(offset, durationMs, curve) {
+        target: root.presenter as QtObject
+        function onScrollRequested(offset, durationMs, curve) {
             transcript.scrollTo(offset, durationMs, curve)
         }
     }
@@ -171,21 +173,20 @@ Item {
                 id: fieldBox
                 objectName: "answerFieldBox"
                 width: parent.width
-                height: root.presenter.fieldShown ? field.implicitHeight : 0
+                height: root.presenter.fieldShown ? field.fieldHeight : 0
                 clip: true
                 Behavior on height { NumberAnimation { duration: 400 } }
-                Loader {
+                Repeater {
                     id: field
                     objectName: "answerField"
-                    width: parent.width
                     // A new identity: a fresh, empty box.
-                    property string identity: root.presenter.fieldIdentity
-                    onIdentityChanged: { field.active = false; field.active = identity !== "" }
-                    active: identity !== ""
-                    enabled: root.presenter.fieldEnabled
-                    opacity: enabled ? 1 : 0.5
-                    sourceComponent: AssistantStreamTextInputView {
-                        width: field.width
+                    model: root.presenter.fieldIdentity === "" ? [] : [root.presenter.fieldIdentity]
+                    readonly property real fieldHeight: count > 0 && itemAt(0) ? itemAt(0).implicitHeight : 0
+                    delegate: AssistantStreamTextInputView {
+                        required property string modelData
+                        width: fieldBox.width
+                        enabled: root.presenter.fieldEnabled
+                        opacity: enabled ? 1 : 0.5
                         maker: root.textBoxMaker
                         placeholder: root.presenter.fieldPlaceholder
                         autofillHints: root.presenter.fieldAutofill
@@ -195,49 +196,6 @@ Item {
                         onSubmitted: (text, isAudio) => root.presenter.send(text, isAudio)
                     }
                 }
-            }
-        }
-    }
-
-    // The chips: one scrolling row of pills, nothing for an empty list.
-    component SuggestionChips: ListView {
-        id: list
-        objectName: "suggestionChips"
-        signal tapped(string text)
-        height: 38 * ScreenScale.heightFactor
-        orientation: ListView.Horizontal
-        spacing: 8 * ScreenScale.widthFactor
-        leftMargin: 16 * ScreenScale.widthFactor
-        rightMargin: 16 * ScreenScale.widthFactor
-        boundsBehavior: Flickable.StopAtBounds
-        delegate: Component {
-            AbstractButton {
-                id: chip
-                objectName: "suggestionChip"
-                required property var modelData
-                readonly property string chipText: modelData.text
-                enabled: modelData.enabled
-                opacity: enabled ? 1 : 0.5
-                height: list.height
-                leftPadding: 14 * ScreenScale.widthFactor
-                rightPadding: 14 * ScreenScale.widthFactor
-                topPadding: 8 * ScreenScale.heightFactor
-                bottomPadding: 8 * ScreenScale.heightFactor
-                contentItem: Text {
-                    text: chip.chipText
-                    textFormat: Text.PlainText
-                    color: Qt.rgba(1, 1, 1, 0.9)
-                    font.pixelSize: 12 * ScreenScale.fontFactor
-                    font.weight: Font.Medium
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    radius: 19 * ScreenScale.radiusFactor
-                    color: Qt.rgba(0x2D / 255, 0x2D / 255, 0x68 / 255, 0.8)
-                    border.width: 1
-                    border.color: Qt.rgba(1, 1, 1, 0.12)
-                }
-                onClicked: list.tapped(chip.chipText)
             }
         }
     }

@@ -21,6 +21,8 @@ AnswerFeedPresenter::AnswerFeedPresenter(AnswerFeedActions &actions, QObject *pa
     : Cubit<AnswerFeedViewState>(AnswerFeedViewState{}, parent), actions_(actions) {}
 
 void AnswerFeedPresenter::follow(AssistantCubit &coach) {
+    coach_ = &coach;
+    connect(&coach, &AssistantCubit::answerFeedScrollRequested, this, &AnswerFeedPresenter::scrollRequested);
     QPointer<AssistantCubit> watched(&coach);
     coach.listen(this, [this, watched](const AssistantState &s) {
         if (watched) onCoachState(s, watched->suggestedChips());
@@ -51,6 +53,14 @@ void AnswerFeedPresenter::onCoachState(const AssistantState &coach, const QStrin
     next.snapAnotherText = l.snap_another_chip();
     next.followUpDefault = l.answer_follow_up_placeholder();
     emit(std::move(next));
+}
+
+void AnswerFeedPresenter::reportGeometry(bool onScreen, double viewportHeight, double maxScrollExtent) {
+    if (coach_) coach_->reportAnswerFeedGeometry(onScreen, viewportHeight, maxScrollExtent);
+}
+
+void AnswerFeedPresenter::reportItemHeight(const QString &key, double height) {
+    if (coach_) coach_->reportItemHeight(key, height);
 }
 
 void AnswerFeedPresenter::setKeyboardInset(double px) {

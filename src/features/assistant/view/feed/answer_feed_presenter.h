@@ -9,6 +9,7 @@
 #include "core/cubit.h"
 #include "features/assistant/enums/assistant_enums.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -87,11 +88,19 @@ public:
     Q_INVOKABLE void setHeightFactor(double factor);
     Q_INVOKABLE void setTopInset(double px);
 
+    // What the transcript measured, for the coach's scrolling (none before follow).
+    Q_INVOKABLE void reportGeometry(bool onScreen, double viewportHeight, double maxScrollExtent);
+    Q_INVOKABLE void reportItemHeight(const QString &key, double height);
+
     // The field sent a text (or, with `isAudio`, a recording's path). False
     // when no field is shown or its call is not available.
     Q_INVOKABLE bool send(const QString &text, bool isAudio);
     // A chip was tapped: the camera for the two camera chips, else a chat turn.
     Q_INVOKABLE bool tapChip(const QString &text);
+
+Q_SIGNALS:
+    // The coach asks the transcript to scroll: `offset` from the newest end.
+    void scrollRequested(double offset, int durationMs, const QString &curve);
 
 private:
     static double bottomBandFor(const AnswerFeedViewState &s);
@@ -102,6 +111,7 @@ private:
     bool isCameraChip(const QString &text) const;
 
     AnswerFeedActions &actions_;
+    QPointer<AssistantCubit> coach_;
 };
 
 }  // namespace korvella

@@ -26,7 +26,7 @@ Item {
         x: {
             const start = (root.isUser ? 50 : 12) * ScreenScale.widthFactor
             const end = (root.isUser ? 12 : 50) * ScreenScale.widthFactor
-            const atEnd = root.isUser !== (Qt.application.layoutDirection === Qt.RightToLeft)
+            const atEnd = root.isUser !== root.LayoutMirroring.enabled
             return atEnd ? root.width - width - (root.isUser ? end : start)
                          : (root.isUser ? end : start)
         }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Korvella
 
@@ -15,10 +17,7 @@ Column {
     property AnswerSheets sheets: null
     property MarkdownLinkOpener linkOpener: null
     property RetakePhotoActions retake: null
-    readonly property AnswerViewPresenter presenter: presenter
-
-    AnswerViewPresenter {
-        id: presenter
+    readonly property AnswerViewPresenter presenter: AnswerViewPresenter {
         feed: root.feed
         itemKey: root.itemKey
     }
@@ -35,16 +34,16 @@ Column {
     AnswerBubble {
         id: userBubble
         objectName: "userBubble"
-        visible: presenter.showsBubble
+        visible: root.presenter.showsBubble
         height: visible ? implicitHeight : 0
         availableWidth: root.width
         isUser: true
-        pressable: presenter.showsBubble && root.sheets !== null
+        pressable: root.presenter.showsBubble && root.sheets !== null
         onLongPressed: root.sheets.longPress(root.itemKey)
         Text {
             objectName: "userBubbleText"
             width: Math.min(implicitWidth, userBubble.maxContentWidth)
-            text: presenter.displayQuestion
+            text: root.presenter.displayQuestion
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#FFFFFF"
@@ -55,18 +54,15 @@ Column {
 
     // The coach's side. The text answer is drawn here; the other classes'
     // views are hosted by name once their views exist.
-    Loader {
-        id: coachSide
+    AssistantStreamTextAnswerView {
         objectName: "coachSide"
+        visible: root.presenter.coachView === "AssistantStreamTextAnswerView"
+        height: visible ? implicitHeight : 0
         width: root.width
-        active: presenter.coachView === "AssistantStreamTextAnswerView"
-        sourceComponent: AssistantStreamTextAnswerView {
-            width: root.width
-            feed: root.feed
-            itemKey: root.itemKey
-            card: root.card
-            linkOpener: root.linkOpener
-            retake: root.retake
-        }
+        feed: visible ? root.feed : null
+        itemKey: root.itemKey
+        card: root.card
+        linkOpener: root.linkOpener
+        retake: root.retake
     }
 }

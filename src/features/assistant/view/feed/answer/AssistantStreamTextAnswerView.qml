@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Korvella
@@ -16,10 +18,7 @@ Column {
     property RichCardPresenter card: null
     property MarkdownLinkOpener linkOpener: null
     property RetakePhotoActions retake: null
-    readonly property TextAnswerPresenter presenter: presenter
-
-    TextAnswerPresenter {
-        id: presenter
+    readonly property TextAnswerPresenter presenter: TextAnswerPresenter {
         feed: root.feed
         itemKey: root.itemKey
     }
@@ -29,7 +28,7 @@ Column {
     Item {
         id: media
         objectName: "textAnswerMedia"
-        visible: presenter.showsMedia && image.status !== Image.Error
+        visible: root.presenter.showsMedia && image.status !== Image.Error
         width: root.width
         height: visible ? (image.status === Image.Ready ? image.height : 150 * ScreenScale.heightFactor)
                           + 4 * ScreenScale.heightFactor : 0
@@ -41,7 +40,7 @@ Column {
             y: 4 * ScreenScale.heightFactor
             width: Math.min(root.width * 0.78, root.width - 62 * ScreenScale.widthFactor)
             height: status === Image.Ready && implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
-            source: presenter.mediaUrl
+            source: root.presenter.mediaUrl
             asynchronous: true
             cache: true
             fillMode: Image.PreserveAspectFit
@@ -70,42 +69,39 @@ Column {
 
     AnswerBubble {
         objectName: "textAnswerBubble"
-        visible: presenter.showsReply
+        visible: root.presenter.showsReply
         height: visible ? implicitHeight : 0
         availableWidth: root.width
         isUser: false
         SafeMarkdownText {
             objectName: "textAnswerReply"
-            markdown: presenter.reply
+            markdown: root.presenter.reply
             linkOpener: root.linkOpener
             maxWidth: parent.width
         }
     }
 
-    Loader {
+    RichCardWidget {
         objectName: "textAnswerCard"
-        active: root.card !== null
+        visible: root.card !== null
         x: 12 * ScreenScale.widthFactor
         width: root.width - 24 * ScreenScale.widthFactor
-        height: active && item ? item.implicitHeight : 0
-        sourceComponent: RichCardWidget {
-            presenter: root.card
-            width: root.width - 24 * ScreenScale.widthFactor
-        }
+        height: visible ? implicitHeight : 0
+        presenter: root.card
     }
 
     Row {
         id: retakeRow
         objectName: "retakePhotoRow"
-        visible: presenter.failedFoodScan
+        visible: root.presenter.failedFoodScan
         height: visible ? implicitHeight : 0
         x: 12 * ScreenScale.widthFactor
         topPadding: 8 * ScreenScale.heightFactor
         spacing: 8 * ScreenScale.widthFactor
-        opacity: 0
         readonly property real buttonWidth: (root.width - 24 * ScreenScale.widthFactor - spacing) / 2
         SequentialAnimation on opacity {
             running: retakeRow.visible
+            PropertyAction { value: 0 }
             PauseAnimation { duration: 200 }
             NumberAnimation { to: 1; duration: 400 }
         }

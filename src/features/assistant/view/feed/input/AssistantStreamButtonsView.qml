@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Korvella
 
@@ -9,10 +11,7 @@ AssistantStreamHolder {
 
     required property AssistantCubit coach
     required property string itemKey
-    readonly property ButtonsInputPresenter presenter: presenter
-
-    ButtonsInputPresenter {
-        id: presenter
+    readonly property ButtonsInputPresenter presenter: ButtonsInputPresenter {
         coach: root.coach
         itemKey: root.itemKey
     }
@@ -27,12 +26,12 @@ AssistantStreamHolder {
             height: Math.max(65 * ScreenScale.heightFactor, question.implicitHeight + 30 * ScreenScale.heightFactor)
             radius: 20 * ScreenScale.radiusFactor
             color: "#007AFF"
-            visible: presenter.question !== ""
+            visible: root.presenter.question !== ""
             Text {
                 id: question
                 anchors.centerIn: parent
                 width: parent.width - 40 * ScreenScale.widthFactor
-                text: presenter.question
+                text: root.presenter.question
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -43,7 +42,7 @@ AssistantStreamHolder {
         }
         Item { width: 1; height: 10 * ScreenScale.heightFactor }
         Repeater {
-            model: presenter.buttons
+            model: root.presenter.buttons
             delegate: Item {
                 id: row
                 required property var modelData
@@ -63,7 +62,7 @@ AssistantStreamHolder {
                     selected: row.modelData.selected
                     cornerRadius: 20 * ScreenScale.radiusFactor
                     subtitle: row.modelData.subtitle === "" ? null : subtitleText
-                    onClicked: presenter.tap(row.index)
+                    onClicked: root.presenter.tap(row.index)
                 }
                 Component {
                     id: subtitleText

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Korvella
 
@@ -36,13 +38,25 @@ AssistantStreamHolder {
     Component.onCompleted: input.open()
 
     Loader {
+        id: boxLoader
         objectName: "textInputBox"
         width: root.width
-        active: input.box !== null
-        sourceComponent: AITextBox {
-            width: root.width
-            holder: input.box
-            leading: root.leading
+        function show() {
+            if (input.box !== null && boxLoader.status === Loader.Null)
+                boxLoader.setSource("qrc:/qt/qml/Korvella/utilities/ai_text_box/AITextBox.qml",
+                                    { "holder": input.box, "leading": root.leading })
         }
+        Connections {
+            target: input
+            function onBoxChanged() { boxLoader.show() }
+        }
+        Component.onCompleted: boxLoader.show()
+    }
+    // The leading control follows every rebuild.
+    Binding {
+        target: boxLoader.item
+        property: "leading"
+        value: root.leading
+        when: boxLoader.status === Loader.Ready
     }
 }

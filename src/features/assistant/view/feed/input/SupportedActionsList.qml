@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -158,7 +160,7 @@ Item {
                                         }
                                         Text {
                                             // Font Awesome "arrow-right" (mirrored with the layout).
-                                            text: Qt.application.layoutDirection === Qt.RightToLeft ? "\uf060" : "\uf061"
+                                            text: chip.mirrored ? "\uf060" : "\uf061"
                                             font.family: "Font Awesome 6 Free"
                                             font.weight: 900
                                             font.pixelSize: 12 * ScreenScale.fontFactor
