@@ -11,6 +11,8 @@
 #include "features/assistant/view/feed/recording_feed_actions.h"
 #include "l10n/translations.h"
 #include "support/view_harness.h"
+#include "utilities/ai_text_box/ai_text_box_fixture.h"
+#include "utilities/ai_text_box/ai_text_box_maker.h"
 #include "utilities/components/overlay_sheet_host.h"
 
 #include <QGuiApplication>
@@ -37,8 +39,10 @@ Item {
     required property AnswerSheets sheets
     required property RetakePhotoActions retake
     required property OverlaySheetHost host
+    required property AiTextBoxMaker maker
     AssistantAnswerFeed {
         anchors.fill: parent
+        textBoxMaker: page.maker
         presenter: page.presenter
         coach: page.coach
         sheets: page.sheets
@@ -71,7 +75,8 @@ protected:
                                            {QStringLiteral("coach"), QVariant::fromValue(coach.get())},
                                            {QStringLiteral("sheets"), QVariant::fromValue(sheets.get())},
                                            {QStringLiteral("retake"), QVariant::fromValue(retake.get())},
-                                           {QStringLiteral("host"), QVariant::fromValue(&host)}});
+                                           {QStringLiteral("host"), QVariant::fromValue(&host)},
+                                           {QStringLiteral("maker"), QVariant::fromValue(&maker)}});
     }
     // The overlay sheet has slid up into place.
     static bool sheetUp(korvella::test::ViewHarness &view) {
@@ -99,6 +104,15 @@ protected:
     }
     RecordingFeedActions actions;
     OverlaySheetHost host;
+    // The boxes' services: the AI text box's fakes.
+    korvella::test::Box box;
+    AiTextBoxMaker maker{[this](AiTextBoxInputs inputs, std::function<void(QString)> submit,
+                                std::function<void(QString)> audio) {
+        return new AiTextBoxCubit(
+            AiTextBoxServices{[](const QString &, const std::optional<QString> &) {}, box.coach, box.recorder,
+                              [](const QString &) {}, [] {}, box.haptics, box.time, box.frames, box.ids, {}},
+            inputs, std::move(submit), std::move(audio));
+    }};
     std::unique_ptr<AnswerFeedPresenter> presenter;
     std::unique_ptr<AnswerSheets> sheets;
     std::unique_ptr<RetakePhotoActions> retake;
@@ -146,6 +160,20 @@ TEST_F(AnswerFeedView, LongMixedFeedStaysAtTheNewestEnd) {
                                  ? QStringLiteral("snap")
                                  : QStringLiteral("chat(0,%1)").arg(text);
     EXPECT_EQ(actions.calls, QStringList{expected});
+}
+
+TEST_F(AnswerFeedView, AFollowUpTypedIntoTheFieldIsOneChatTurn) {
+    make();
+    openChat();
+    korvella::test::ViewHarness view;
+    ASSERT_TRUE(load(view));
+    fillMixed(2);
+    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("aiTextBoxField")) != nullptr; }));
+    view.type(QStringLiteral("aiTextBoxField"), QStringLiteral("And after training?"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.window(), &enter);
+    ASSERT_TRUE(view.waitUntil([&] { return !actions.calls.isEmpty(); }));
+    EXPECT_EQ(actions.calls, QStringList{QStringLiteral("chat(0,And after training?)")});
 }
 
 TEST_F(AnswerFeedView, TheEditSheetOpensAboveTheFeed) {

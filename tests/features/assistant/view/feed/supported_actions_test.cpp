@@ -10,6 +10,7 @@
 #include "support/counting_feedback.h"
 #include "support/locale_scopes.h"
 #include "support/view_harness.h"
+#include "utilities/components/icons/icon_fonts.h"
 #include "utilities/components/overlay_sheet_host.h"
 
 #include <QGuiApplication>
@@ -100,6 +101,7 @@ TEST(SupportedActions, RightToLeftKeepsTheTwoQuotes) {
 }
 
 TEST(SupportedActionsSheet, OpensOnTheOverlayAndGivesTheTappedExample) {
+    IconFonts::ensureLoaded();
     OverlaySheetHost host;
     FeatureRequests feedback;
     std::optional<std::optional<QString>> result;
@@ -151,6 +153,7 @@ Item {
 TEST(SupportedActionsSheet, RightToLeftPicture) {
     korvella::test::AppLocaleScope arabic(QStringLiteral("ar"));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    IconFonts::ensureLoaded();
     OverlaySheetHost host;
     runDetached([&]() -> QCoro::Task<void> { co_await showSupportedActions(&host, nullptr); });
     korvella::test::ViewHarness view;

@@ -49,36 +49,38 @@ Item {
             }
             MouseArea { anchors.fill: parent }
 
+            Column {
+                id: titles
+                objectName: "supportedActionsTitles"
+                y: 20 * ScreenScale.heightFactor
+                x: 20 * ScreenScale.widthFactor
+                width: parent.width - 40 * ScreenScale.widthFactor
+                spacing: 2 * ScreenScale.heightFactor
+                Label {
+                    objectName: "supportedActionsTitle"
+                    width: parent.width
+                    text: Translations.current.text("what_can_i_do")
+                    textFormat: Text.PlainText
+                    color: "#FFFFFF"
+                    font.pixelSize: 22 * ScreenScale.fontFactor
+                    font.weight: Font.Bold
+                }
+                Label {
+                    width: parent.width
+                    text: Translations.current.text("tap_example_to_try")
+                    textFormat: Text.PlainText
+                    color: Qt.rgba(1, 1, 1, 0.5)
+                    font.pixelSize: 12 * ScreenScale.fontFactor
+                }
+            }
             ListView {
                 id: list
                 objectName: "supportedActionsScroll"
                 anchors.fill: parent
-                anchors.topMargin: 20 * ScreenScale.heightFactor
+                anchors.topMargin: titles.y + titles.height + 16 * ScreenScale.heightFactor
                 clip: true
                 spacing: 12 * ScreenScale.heightFactor
                 boundsBehavior: Flickable.StopAtBounds
-                header: Column {
-                    width: list.width
-                    bottomPadding: 12 * ScreenScale.heightFactor
-                    Label {
-                        objectName: "supportedActionsTitle"
-                        x: 20 * ScreenScale.widthFactor
-                        width: parent.width - 40 * ScreenScale.widthFactor
-                        text: Translations.current.text("what_can_i_do")
-                        textFormat: Text.PlainText
-                        color: "#FFFFFF"
-                        font.pixelSize: 22 * ScreenScale.fontFactor
-                        font.weight: Font.Bold
-                    }
-                    Label {
-                        x: 20 * ScreenScale.widthFactor
-                        width: parent.width - 40 * ScreenScale.widthFactor
-                        text: Translations.current.text("tap_example_to_try")
-                        textFormat: Text.PlainText
-                        color: Qt.rgba(1, 1, 1, 0.5)
-                        font.pixelSize: 12 * ScreenScale.fontFactor
-                    }
-                }
                 model: root.sheet.categories
                 delegate: Rectangle {
                     id: category
