@@ -60,18 +60,13 @@ Item {
         model: root.coach.answerFeed
         cacheBuffer: 400
         boundsBehavior: Flickable.DragAndOvershootBounds
-        // Short content stands at the bottom (taken after the layout settles).
+        // The bands above and below the answers; short content stands at the
+        // bottom (taken after the layout settles).
+        bottomMargin: root.presenter.bottomBand
         Binding on topMargin {
-            value: Math.max(0, transcript.height - transcript.contentHeight)
+            value: Math.max(root.presenter.topBand,
+                            transcript.height - transcript.contentHeight - root.presenter.bottomBand)
             delayed: true
-        }
-        header: Item {
-            width: transcript.width
-            height: root.presenter.topBand
-        }
-        footer: Item {
-            width: transcript.width
-            height: root.presenter.bottomBand
         }
         delegate: AssistantStreamAnswerView {
             id: answer
@@ -86,7 +81,7 @@ Item {
 
         // Offset from the newest end, as the coach measures it.
         readonly property real newestY: originY + contentHeight + bottomMargin - height
-        readonly property real maxScrollExtent: Math.max(0, contentHeight - height + topMargin)
+        readonly property real maxScrollExtent: Math.max(0, contentHeight - height + topMargin + bottomMargin)
         // The offset asked for: the newest end (0) is taken again once the
         // animation ends, as the rows measured on the way move it.
         property real pendingOffset: -1
@@ -105,8 +100,12 @@ Item {
             target: transcript
             property: "contentY"
             onFinished: {
-                if (transcript.pendingOffset === 0)
+                if (transcript.pendingOffset === 0) {
+                    // Lays the last rows out where they really end, then
+                    // adds the bottom band that positionViewAtEnd leaves out.
                     transcript.positionViewAtEnd()
+                    transcript.contentY = transcript.newestY
+                }
                 transcript.pendingOffset = -1
             }
         }

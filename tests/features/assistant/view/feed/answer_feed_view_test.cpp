@@ -16,6 +16,7 @@
 #include "utilities/components/overlay_sheet_host.h"
 
 #include <QGuiApplication>
+#include <QTest>
 
 #include <sstream>
 
@@ -139,7 +140,9 @@ TEST_F(AnswerFeedView, LongMixedFeedStaysAtTheNewestEnd) {
         QQuickItem *row = view.item(QStringLiteral("answerView"));
         return row && row->opacity() > 0.99;
     }));
+    QTest::qWait(600);  // the rows' entrance ends before the picture (a picture only)
     view.screenshot(QStringLiteral("feed"));
+    EXPECT_LT(std::abs(offsetOf(list)), 1) << where(list);
 
     // Scrolled away, then one more answer: back at the newest end.
     list->setProperty("contentY", list->property("contentY").toDouble() - 2000);
