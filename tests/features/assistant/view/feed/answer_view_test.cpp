@@ -13,6 +13,11 @@
 #include "support/view_harness.h"
 #include "utilities/components/overlay_sheet_host.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
+
 #include <gtest/gtest.h>
 
 namespace answer_view_test {
@@ -224,6 +229,112 @@ Rectangle {
     EXPECT_TRUE(reply->property("text").toString().contains(QStringLiteral("font-weight:700")));
     ASSERT_TRUE(view.waitForProperty(QStringLiteral("answerView"), "opacity", 1.0));
     view.screenshot(QStringLiteral("answer_rows"));
+}
+
+
+// Answers every request on loopback: "/ok.png" with a small PNG, "/junk.png"
+// with bytes that are no image, anything else with 404; counts the requests.
+class ImageServer {
+public:
+    ImageServer() {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer buffer(&png_);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+            }
+        });
+    }
+    QString url(const char *path) const {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(server_.serverPort()).arg(QLatin1String(path));
+    }
+    int requests = 0;
+
+private:
+    void answer(QTcpSocket *socket) {
+        const QByteArray request = socket->readAll();
+        if (!request.contains("\r\n\r\n")) return;
+        ++requests;
+        QByteArray status = "404 Not Found";
+        QByteArray body = "missing";
+        QByteArray type = "text/plain";
+        if (request.startsWith("GET /ok.png")) {
+            status = "200 OK";
+            body = png_;
+            type = "image/png";
+        } else if (request.startsWith("GET /junk.png")) {
+            status = "200 OK";
+            body = "these bytes are not an image";
+            type = "image/png";
+        }
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+    QTcpServer server_;
+    QByteArray png_;
+};
+
+TEST_F(AnswerViewOnTheCoach, MediaImagesShowOnlyWhenTheyLoad) {
+    make();
+    openChat();
+    ImageServer server;
+    const auto answerWith = [&](const QString &url) {
+        auto text = std::make_shared<AssistantStreamTextAnswer>(QString());
+        text->imageUrl = url;
+        coach->addToAnswerStream({text});
+        return text->key;
+    };
+    const QString ok = answerWith(server.url("ok.png"));
+    const QString missing = answerWith(server.url("missing.png"));
+    const QString junk = answerWith(server.url("junk.png"));
+    const QString local = answerWith(QStringLiteral("file:///etc/hosts"));
+    pass(50);
+    korvella::test::ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Column {
+    id: page
+    width: 390
+    required property AssistantFeedModel feed
+    required property var keys
+    Repeater {
+        model: page.keys
+        delegate: AssistantStreamTextAnswerView {
+            required property string modelData
+            objectName: "answer_" + modelData
+            width: page.width
+            feed: page.feed
+            itemKey: modelData
+        }
+    }
+})",
+                                {{QStringLiteral("feed"), QVariant::fromValue(coach->answerFeed())},
+                                 {QStringLiteral("keys"), QStringList{ok, missing, junk, local}}}));
+    const auto media = [&](const QString &key) {
+        return korvella::test::ViewHarness::findIn(view.item(QStringLiteral("answer_") + key),
+                                                   QStringLiteral("textAnswerMedia"));
+    };
+    ASSERT_TRUE(view.waitUntil([&] {
+        QQuickItem *image = korvella::test::ViewHarness::findIn(media(ok), QStringLiteral("textAnswerImage"));
+        return server.requests >= 3 && image && image->isVisible() && image->height() > 0;
+    }));
+    EXPECT_TRUE(media(ok)->isVisible());
+    ASSERT_TRUE(view.waitUntil([&] { return !media(missing)->isVisible() && !media(junk)->isVisible(); }));
+    EXPECT_EQ(media(missing)->height(), 0);  // no gap
+    EXPECT_EQ(media(junk)->height(), 0);
+    EXPECT_FALSE(media(local)->isVisible());  // another scheme: never fetched
+    EXPECT_EQ(media(local)->height(), 0);
+    EXPECT_EQ(server.requests, 3);
+    // No reply, no card, no retake row: the coach side is the image alone.
+    EXPECT_FALSE(korvella::test::ViewHarness::findIn(view.item(QStringLiteral("answer_") + ok),
+                                                     QStringLiteral("textAnswerBubble"))
+                     ->isVisible());
 }
 
 }  // namespace answer_view_test
