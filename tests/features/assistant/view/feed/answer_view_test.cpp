@@ -9,6 +9,8 @@
 
 #include "features/assistant/cubit/coach_holder_fixture.h"
 #include "features/assistant/view/feed/recording_feed_actions.h"
+#include "core/json_parse.h"
+#include "features/assistant/view/feed/answer_feed_presenter.h"
 #include "support/notify_checker.h"
 #include "support/view_harness.h"
 #include "utilities/components/overlay_sheet_host.h"
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +338,61 @@ Column {
     EXPECT_FALSE(korvella::test::ViewHarness::findIn(view.item(QStringLiteral("answer_") + ok),
                                                      QStringLiteral("textAnswerBubble"))
                      ->isVisible());
+}
+
+
+TEST_F(AnswerViewOnTheCoach, AModelsMarkdownAnswerRendersSafelyAndChipsFollow) {
+    ImageServer server;
+    const QString chart = server.url("chart.png");
+    const QString raw = server.url("raw.png");
+    const QString answer = QStringLiteral("# Your week\n\n- **Squat** 3 x 5\n\n![progress chart](%1)\n\n<img src=\"%2\">\n\n"
+                                          "[Open the plan](javascript:alert(1)) or [read more](https://example.com/plan)")
+                               .arg(chart, raw);
+    Json part = Json::object();
+    part["text"] = answer.toStdString();
+    Json steps = *parseJson(R"([{"match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"},
+      "reply": {"events": [{"json": {"candidates": [{"content": {"role": "model", "parts": []},
+                                                     "finishReason": "STOP"}]}}], "end": "close"}}])");
+    steps[0]["reply"]["events"][0]["json"]["candidates"][0]["content"]["parts"].push_back(part);
+    script(steps);
+    make();
+    RecordingFeedActions actions;
+    AnswerFeedPresenter feed(actions);
+    feed.follow(*coach);
+    openChat();
+    coach->processChatAction(false, QStringLiteral("How was my week?"));
+    ASSERT_TRUE(until([&] { return lastText() && lastText()->answer.contains(QStringLiteral("read more")) &&
+                                   !coach->state().isWorking; }));
+    EXPECT_TRUE(feed.showChips());
+    EXPECT_TRUE(feed.fieldShown());
+
+    korvella::test::ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+ListView {
+    id: list
+    width: 390; height: 844
+    required property AssistantFeedModel feed
+    model: list.feed
+    delegate: AssistantStreamAnswerView {
+        width: list.width
+        feed: list.feed
+    }
+})",
+                                {{QStringLiteral("feed"), QVariant::fromValue(coach->answerFeed())}}));
+    QQuickItem *reply = nullptr;
+    ASSERT_TRUE(view.waitUntil([&] {
+        reply = view.item(QStringLiteral("textAnswerReply"));
+        return reply && reply->height() > 0 && reply->isVisible();
+    }));
+    QObject *document = reply->property("document").value<QObject *>();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->property("links").toStringList(), QStringList{QStringLiteral("https://example.com/plan")});
+    const QString html = reply->property("text").toString();
+    EXPECT_FALSE(html.contains(QStringLiteral("<img"), Qt::CaseInsensitive));
+    QTest::qWait(300);  // room for a fetch to arrive, were one started
+    EXPECT_EQ(server.requests, 0);
 }
 
 }  // namespace answer_view_test
