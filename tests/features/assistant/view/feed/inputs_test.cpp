@@ -10,6 +10,7 @@
 #include "support/notify_checker.h"
 #include "utilities/ai_text_box/ai_text_box_fixture.h"
 #include "utilities/ai_text_box/ai_text_box_maker.h"
+#include "support/view_harness.h"
 
 #include <QSignalSpy>
 
@@ -179,6 +180,53 @@ TEST_F(ButtonsOnTheCoach, AnswersThroughTheTypedCall) {
     ASSERT_EQ(presenter.buttons().size(), 1);
     EXPECT_TRUE(presenter.tap(0));
     EXPECT_EQ(feedback.questions, 1);
+}
+
+
+TEST_F(ButtonsOnTheCoach, TheViewsButtonAnswersTheCoach) {
+    make();
+    coach->toggle(AssistantMode::unauthenticated);
+    pass(400);
+    ASSERT_FALSE(coach->state().inputStream.empty());
+    korvella::test::ViewHarness view;
+    ASSERT_TRUE(view.load(QStringLiteral("features/assistant/view/feed/input/AssistantStreamButtonsView.qml"),
+                          {{QStringLiteral("coach"), QVariant::fromValue(coach.get())},
+                           {QStringLiteral("itemKey"), coach->state().inputStream.back()->key},
+                           {QStringLiteral("width"), 390}}));
+    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("answerButton0")) != nullptr; }));
+    EXPECT_FALSE(view.text(QStringLiteral("buttonsQuestionText")).isEmpty());
+    view.click(QStringLiteral("answerButton0"));
+    EXPECT_EQ(feedback.questions, 1);
+}
+
+TEST(CustomInputView, NoTextMeansNoBubbleAndNoGap) {
+    for (const QString &text : {QString(), QStringLiteral("Pick your days")}) {
+        korvella::test::ViewHarness view;
+        ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Item {
+    width: 390; height: 400
+    property alias text: custom.text
+    AssistantStreamCustomInputView {
+        id: custom
+        text: ""
+        width: parent.width
+        hosted: Component { Rectangle { objectName: "hostedView"; width: 100; height: 40 } }
+    }
+})",
+                                    {{QStringLiteral("text"), text}}));
+        ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("hostedView")) != nullptr; }));
+        QQuickItem *hosted = view.item(QStringLiteral("hostedView"));
+        const double top = hosted->mapToItem(view.item(QStringLiteral("customInputView")), QPointF(0, 0)).y();
+        if (text.isEmpty()) {
+            EXPECT_FALSE(view.isVisible(QStringLiteral("customInputBubble")));
+            EXPECT_EQ(top, 0);
+        } else {
+            EXPECT_TRUE(view.isVisible(QStringLiteral("customInputBubble")));
+            EXPECT_GT(top, 60);  // the bubble and the 10 of space above the view
+        }
+    }
 }
 
 }  // namespace inputs_test

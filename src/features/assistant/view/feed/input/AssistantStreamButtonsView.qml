@@ -29,6 +29,7 @@ AssistantStreamHolder {
             visible: root.presenter.question !== ""
             Text {
                 id: question
+                objectName: "buttonsQuestionText"
                 anchors.centerIn: parent
                 width: parent.width - 40 * ScreenScale.widthFactor
                 text: root.presenter.question
