@@ -22,5 +22,9 @@ for path in sources:
 lines = ['# Keys and stored names of the records; written by make_dict.py.']
 lines += ['"%s"' % w for w in sorted(words)]
 lines += ['"2024-03-01 07:30:00 "', '"1e400"', '"-2147483648"', '"2147483648"', '"9223372036854775807"']
+# The coach's Markdown (target M): markup, raw HTML and link schemes.
+lines += ['"%s"' % t.replace('\\', '\\\\').replace('"', '\\"') for t in [
+    '](', '![', '**', '```', '> ', '- ', '1. ', '# ', '&#', '&amp;', '<img src=', '<a href=', '<script>',
+    'javascript:', 'file:///', 'qrc:/', 'https://', 'http://', 'mailto:', 'www.', '- [x] ', '|---|']]
 with open('tests/fuzz/records.dict', 'w', encoding='utf-8') as f:
     f.write('\n'.join(lines) + '\n')

@@ -24,6 +24,7 @@
 // replay_main.cpp as the corpus replay test of the ordinary build.
 
 #include "app/models/body/body_tracking_records.h"
+#include "utilities/components/safe_markdown.h"
 #include "app/models/gamification/quest.h"
 #include "app/models/gamification/user_korvella.h"
 #include "app/models/nutrition/favorite_food_snapshot.h"
@@ -76,7 +77,11 @@
 #include "features/assistant/domain/onboarding/conversational_onboarding_draft_storage.h"
 #include "platform/device/shared_prefs.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
 #include <QLocale>
 #include <QDir>
 #include <QTemporaryDir>
@@ -989,6 +994,42 @@ void onboardingDraft(std::string_view bytes) {
     if (first != second) fail("onboarding_draft", "unstable: " + first.toStdString() + " then " + second.toStdString());
 }
 
+// A rich-text document that fails the input if anything ever asks it for a
+// resource (an image, a style sheet): the renderer must reference none.
+class NoResourceDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int, const QUrl &name) override {
+        fail("coach_markdown", "a resource was asked for: " + name.toString().toStdString());
+    }
+};
+
+// Model text through the coach's safe Markdown renderer, read back as the
+// view reads it: no resource is referenced or loaded, and every link left is
+// one the renderer kept, to an http or https address.
+void coachMarkdown(std::string_view input) {
+    const QString markdown = QString::fromUtf8(input.data(), qsizetype(input.size()));
+    const RenderedMarkdown rendered = renderSafeMarkdown(markdown);
+    if (rendered.html.contains(QStringLiteral("<img"), Qt::CaseInsensitive)) {
+        fail("coach_markdown", "an image tag was written");
+    }
+    for (const QString &link : rendered.links) {
+        if (!isWebLink(QUrl(link))) fail("coach_markdown", "a link outside http and https: " + link.toStdString());
+    }
+    NoResourceDocument doc;
+    doc.setHtml(rendered.html);
+    doc.setTextWidth(320);
+    (void)doc.size();  // lays it out, as the view does
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat()) fail("coach_markdown", "an image in the document");
+            if (f.isAnchor() && !f.anchorHref().isEmpty() && !rendered.links.contains(f.anchorHref())) {
+                fail("coach_markdown", "a link the renderer did not keep: " + f.anchorHref().toStdString());
+            }
+        }
+    }
+}
+
 using JsonTarget = void (*)(const Json &);
 using TextTarget = void (*)(std::string_view);
 
@@ -1037,6 +1078,7 @@ const Target kTargets[] = {
     {'8', "typed_response", nullptr, typedResponse},
     {'9', "card_records", nullptr, cardRecords},
     {'D', "onboarding_draft", nullptr, onboardingDraft},
+    {'M', "coach_markdown", nullptr, coachMarkdown},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 
@@ -1054,8 +1096,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     static char name[] = "record_fuzz";
     static char *qtArgv[] = {name, nullptr};
     // Never destroyed: Qt Sql's globals are gone by the time a static
-    // application would run its clean-up at exit.
-    static auto *app = new QCoreApplication(qtArgc, qtArgv);
+    // application would run its clean-up at exit. A GUI application on the
+    // offscreen platform: the coach text is laid out with fonts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static auto *app = new QGuiApplication(qtArgc, qtArgv);
     (void)app;
     qputenv("TZ", "UTC");
     // Unreadable documents and watch payloads are logged; keep the run quiet.

@@ -22,6 +22,7 @@
 #include "platform/device/shared_prefs.h"
 #include "platform/device/video_caching_proxy.h"
 #include "utilities/components/icons/icon_fonts.h"
+#include "utilities/components/network_image_cache.h"
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/notifications/notification_service.h"
 
@@ -70,6 +71,8 @@ private:
 
 struct Startup::Private {
     StartupOptions options;
+    // The engine's cache of network images; outlives the engine.
+    std::unique_ptr<NetworkImageCacheFactory> imageCache;
     std::unique_ptr<QQmlApplicationEngine> engine = std::make_unique<QQmlApplicationEngine>();
     // The registry's context, and the start-up layers looked up from it.
     std::optional<di::DependencyContext> context;
@@ -149,6 +152,7 @@ QCoro::Task<void> Startup::bootstrap() {
         step = QStringLiteral("UI binding");
         if (!QCoreApplication::instance()) throw std::logic_error("no Qt application exists");
         d->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        d->imageCache = installNetworkImageCache(*d->engine, d->options.dataDir);
 
         step = QStringLiteral("environment");
         const QString name = d->options.environmentName;

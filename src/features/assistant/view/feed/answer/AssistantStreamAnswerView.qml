@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Korvella
+
+// One answer of the transcript: the user's bubble (a long press opens the
+// edit or the rewind sheet) and below it the coach's side chosen by the
+// item's class. It fades in and rises from 8 below when first shown.
+Column {
+    id: root
+    objectName: "answerView"
+
+    required property string itemKey
+    required property string view
+    required property RichCardPresenter card
+    property AssistantFeedModel feed: null
+    property AnswerSheets sheets: null
+    property MarkdownLinkOpener linkOpener: null
+    property RetakePhotoActions retake: null
+    readonly property AnswerViewPresenter presenter: AnswerViewPresenter {
+        feed: root.feed
+        itemKey: root.itemKey
+    }
+
+    topPadding: 12 * ScreenScale.heightFactor
+    opacity: 0
+    transform: Translate { id: rise; y: 8 }
+    ParallelAnimation {
+        running: true
+        NumberAnimation { target: root; property: "opacity"; to: 1; duration: 400 }
+        NumberAnimation { target: rise; property: "y"; to: 0; duration: 400; easing.type: Easing.OutCubic }
+    }
+
+    AnswerBubble {
+        id: userBubble
+        objectName: "userBubble"
+        visible: root.presenter.showsBubble
+        height: visible ? implicitHeight : 0
+        availableWidth: root.width
+        isUser: true
+        pressable: root.presenter.showsBubble && root.sheets !== null
+        onLongPressed: root.sheets.longPress(root.itemKey)
+        Text {
+            objectName: "userBubbleText"
+            width: Math.min(implicitWidth, userBubble.maxContentWidth)
+            text: root.presenter.displayQuestion
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#FFFFFF"
+            font.pixelSize: AppTheme.bodyMediumSize * ScreenScale.fontFactor
+            font.weight: Font.Medium
+        }
+    }
+
+    // The coach's side. The text answer is drawn here; the other classes'
+    // views are hosted by name once their views exist.
+    AssistantStreamTextAnswerView {
+        objectName: "coachSide"
+        visible: root.presenter.coachView === "AssistantStreamTextAnswerView"
+        height: visible ? implicitHeight : 0
+        width: root.width
+        feed: visible ? root.feed : null
+        itemKey: root.itemKey
+        card: root.card
+        linkOpener: root.linkOpener
+        retake: root.retake
+    }
+}

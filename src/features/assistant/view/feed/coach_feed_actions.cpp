@@ -1,0 +1,45 @@
+#include "features/assistant/view/feed/coach_feed_actions.h"
+
+#include "core/async.h"
+#include "core/korvella_logger.h"
+#include "features/assistant/cubit/assistant_cubit.h"
+
+#include <QPointer>
+
+namespace korvella {
+
+namespace {
+
+void logUnavailable(const char *what) {
+    KorvellaLogger::log(QStringLiteral("[CoachFeedActions] not available yet: ") + QLatin1String(what),
+                        EKorvellaLoggerLevels::info);
+}
+
+}  // namespace
+
+void CoachFeedActions::processChatAction(bool isAudio, const QString &text) { coach_.processChatAction(isAudio, text); }
+
+void CoachFeedActions::analyzeImageForNutrition(const QString &, const QString &, bool) {
+    logUnavailable("the food photo's follow-up");
+}
+
+void CoachFeedActions::onConversationalOnboardingStepAnswered(const QString &, const QString &) {
+    logUnavailable("the typed onboarding answer");
+}
+
+void CoachFeedActions::snapMealFromChat() { logUnavailable("the food camera"); }
+
+void CoachFeedActions::editMessage(int index, const QString &text) {
+    QPointer<AssistantCubit> coach(&coach_);
+    runDetached(
+        [coach, index, text]() -> QCoro::Task<void> {
+            if (coach) co_await coach->editMessage(index, text);
+        },
+        QStringLiteral("CoachFeedActions::editMessage"));
+}
+
+void CoachFeedActions::rewindOnboardingToStep(const QString &) { logUnavailable("the onboarding rewind"); }
+
+void CoachFeedActions::openChat() { coach_.toggle(AssistantMode::chat); }
+
+}  // namespace korvella
