@@ -56,6 +56,43 @@ Item {
         }
     }
 
+    // The confetti: one layer per side edge while its holder keeps it.
+    component SideConfetti: ConfettiLayer {
+        id: side
+        required property ConfettiSchedule schedule
+        required property int sideIndex
+        z: 10
+        width: side.parent ? side.parent.width : 0
+        height: side.Window.height > 0 ? side.Window.height : (side.parent ? side.parent.height : 0)
+        emissions: side.schedule.emissions
+        originX: side.schedule.originX(side.sideIndex)
+        originY: side.schedule.originY(side.sideIndex)
+        emitterAngle: side.schedule.emitterAngleOf(side.sideIndex)
+        emitterAngleVariation: side.schedule.emitterAngleVariation
+        speed: side.schedule.speed
+        speedVariation: side.schedule.speedVariation
+        friction: side.schedule.friction
+        gravity: side.schedule.gravity
+        lifeSpanMs: side.schedule.lifeSpanMs
+        onEmptyChanged: if (side.empty) side.schedule.layerEmptied(side.sideIndex)
+        Connections {
+            target: side.schedule
+            function onBurst() { side.burst() }
+        }
+    }
+    SideConfetti {
+        objectName: "leftConfetti"
+        visible: root.completed.confetti.leftLayer
+        schedule: root.completed.confetti
+        sideIndex: 0
+    }
+    SideConfetti {
+        objectName: "rightConfetti"
+        visible: root.completed.confetti.rightLayer
+        schedule: root.completed.confetti
+        sideIndex: 1
+    }
+
     Column {
         id: column
         width: root.width

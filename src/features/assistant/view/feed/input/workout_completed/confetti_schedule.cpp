@@ -1,5 +1,7 @@
 #include "features/assistant/view/feed/input/workout_completed/confetti_schedule.h"
 
+#include <cmath>
+
 namespace korvella {
 
 std::vector<QColor> ConfettiBurstValues::colors() {
@@ -23,6 +25,40 @@ QVariantMap ConfettiSchedule::rightOrigin() {
 QVariantList ConfettiSchedule::colorList() {
     QVariantList out;
     for (const QColor &c : ConfettiBurstValues::colors()) out.append(c);
+    return out;
+}
+
+// Per frame of a 60 Hz display, as the values are given, turned into the
+// particle system's per-second terms: a particle starts between half of the
+// start velocity and all of it; the decay is a friction of -ln(decay) * 60;
+// the gravity is the falling speed the particles settle to with that friction.
+double ConfettiSchedule::speed() {
+    return 0.75 * ConfettiBurstValues::kStartVelocity * ConfettiBurstValues::kFramesPerSecond;
+}
+double ConfettiSchedule::speedVariation() {
+    return 0.25 * ConfettiBurstValues::kStartVelocity * ConfettiBurstValues::kFramesPerSecond;
+}
+double ConfettiSchedule::friction() {
+    return -std::log(ConfettiBurstValues::kDecay) * ConfettiBurstValues::kFramesPerSecond;
+}
+double ConfettiSchedule::gravity() {
+    return ConfettiBurstValues::kGravity * ConfettiBurstValues::kFramesPerSecond * friction();
+}
+int ConfettiSchedule::lifeSpanMs() {
+    return ConfettiBurstValues::kTicks * 1000 / ConfettiBurstValues::kFramesPerSecond;
+}
+
+QVariantList ConfettiSchedule::emissions() {
+    QVariantList out;
+    const auto colors = ConfettiBurstValues::colors();
+    const int each = ConfettiBurstValues::kParticles / int(colors.size());
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        out.append(QVariantMap{{QStringLiteral("group"), QStringLiteral("confetti%1").arg(i)},
+                               {QStringLiteral("shape"), i % 2 ? QStringLiteral("circle") : QStringLiteral("square")},
+                               {QStringLiteral("color"), colors[i]},
+                               {QStringLiteral("count"), each},
+                               {QStringLiteral("size"), ConfettiBurstValues::kBaseSize * ConfettiBurstValues::kScalar}});
+    }
     return out;
 }
 

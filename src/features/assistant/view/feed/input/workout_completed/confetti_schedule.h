@@ -30,6 +30,8 @@ struct ConfettiBurstValues {
     static constexpr bool kFlat = false;
     static constexpr int kTicks = 200;           // frames of life
     static constexpr double kScalar = 1;
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr double kBaseSize = 10;      // a particle's edge at scale 1
     static std::vector<QColor> colors();         // green, blue, yellow, pink, cyan, white
 };
 
@@ -46,6 +48,20 @@ class ConfettiSchedule : public QObject {
     Q_PROPERTY(QVariantMap leftOrigin READ leftOrigin CONSTANT)
     Q_PROPERTY(QVariantMap rightOrigin READ rightOrigin CONSTANT)
     Q_PROPERTY(QVariantList colors READ colorList CONSTANT)
+    // The drawing's terms: emitter directions in degrees clockwise from the
+    // right (y grows downwards) and their variation, speeds in pixels per
+    // second (the middle of the start range and how far either way it
+    // varies), friction and gravity per second, the life in milliseconds,
+    // and one emission per colour ({group, shape, color, count, size}).
+    Q_PROPERTY(double leftEmitterAngle READ leftEmitterAngle CONSTANT)
+    Q_PROPERTY(double rightEmitterAngle READ rightEmitterAngle CONSTANT)
+    Q_PROPERTY(double emitterAngleVariation READ emitterAngleVariation CONSTANT)
+    Q_PROPERTY(double speed READ speed CONSTANT)
+    Q_PROPERTY(double speedVariation READ speedVariation CONSTANT)
+    Q_PROPERTY(double friction READ friction CONSTANT)
+    Q_PROPERTY(double gravity READ gravity CONSTANT)
+    Q_PROPERTY(int lifeSpanMs READ lifeSpanMs CONSTANT)
+    Q_PROPERTY(QVariantList emissions READ emissions CONSTANT)
 
 public:
     static constexpr int kIntervalMs = 41;
@@ -62,9 +78,23 @@ public:
     static QVariantMap leftOrigin();
     static QVariantMap rightOrigin();
     static QVariantList colorList();
+    static double leftEmitterAngle() { return -60; }
+    static double rightEmitterAngle() { return -120; }
+    static double emitterAngleVariation() { return ConfettiBurstValues::kSpread / 2; }
+    static double speed();
+    static double speedVariation();
+    static double friction();
+    static double gravity();
+    static int lifeSpanMs();
+    // Six particles a burst: one of each colour.
+    static QVariantList emissions();
 
     // Starts the timer once; later calls do nothing.
     void start();
+    // A side's origin (fractions of the screen) and emitter direction (0 left, 1 right).
+    Q_INVOKABLE double originX(int side) const { return side == 0 ? 0.0 : 1.0; }
+    Q_INVOKABLE double originY(int) const { return 0.5; }
+    Q_INVOKABLE double emitterAngleOf(int side) const { return side == 0 ? leftEmitterAngle() : rightEmitterAngle(); }
     // The side's layer has no particles left (0 left, 1 right).
     Q_INVOKABLE void layerEmptied(int side);
 

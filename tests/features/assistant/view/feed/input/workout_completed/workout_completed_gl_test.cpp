@@ -4,6 +4,9 @@
 
 #include "features/assistant/view/feed/input/workout_completed/completed_view_fixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace korvella::test::workout_completed_gl_test {
@@ -22,6 +25,15 @@ TEST_P(CompletedViewGl, DrawsTheFrostedStreakCardAndTheCards) {
     auto *blur = h.item(QStringLiteral("streakCardFrost"));
     ASSERT_NE(blur, nullptr);
     EXPECT_TRUE(blur->isVisible());
+    // The first confetti tick makes both side layers and bursts on them.
+    EXPECT_FALSE(h.isVisible(QStringLiteral("leftConfetti")));
+    time.advance(std::chrono::milliseconds(41));
+    EXPECT_TRUE(h.isVisible(QStringLiteral("leftConfetti")));
+    EXPECT_TRUE(h.isVisible(QStringLiteral("rightConfetti")));
+    // The particles fly a little before the picture.
+    QElapsedTimer flying;
+    flying.start();
+    while (flying.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     h.screenshot(rtl ? QStringLiteral("workout_completed_rtl") : QStringLiteral("workout_completed"));
 }
 INSTANTIATE_TEST_SUITE_P(Direction, CompletedViewGl, ::testing::Values(false, true),

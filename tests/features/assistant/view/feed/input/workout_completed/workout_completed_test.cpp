@@ -27,10 +27,13 @@
 #include "utilities/services/workout_plan/exercise_log_fixture.h"
 
 #include <QHttpServer>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace korvella::test::workout_completed_test {
 namespace {
@@ -423,6 +426,18 @@ TEST_F(Completed, TheConfettiFiresFortySevenBurstsAndDropsEmptyLayersOnlyOnceSto
     EXPECT_EQ(ConfettiSchedule::leftOrigin().value(QStringLiteral("angle")).toDouble(), 60.0);
     EXPECT_EQ(ConfettiSchedule::rightOrigin().value(QStringLiteral("x")).toDouble(), 1.0);
     EXPECT_EQ(ConfettiSchedule::colorList().size(), 6);
+    // Six particles a burst, one of each colour, with the per-frame values
+    // turned into the particle system's per-second ones.
+    int particles = 0;
+    for (const QVariant &e : ConfettiSchedule::emissions()) particles += e.toMap().value(QStringLiteral("count")).toInt();
+    EXPECT_EQ(particles, 6);
+    EXPECT_EQ(ConfettiSchedule::emissions().size(), 6);
+    EXPECT_NEAR(ConfettiSchedule::friction(), -std::log(0.9) * 60, 1e-9);
+    EXPECT_NEAR(ConfettiSchedule::gravity(), 60 * ConfettiSchedule::friction(), 1e-9);
+    EXPECT_EQ(ConfettiSchedule::lifeSpanMs(), 3333);
+    EXPECT_EQ(ConfettiSchedule::emitterAngleVariation(), 27.5);
+    EXPECT_EQ(ConfettiSchedule::leftEmitterAngle(), -60);
+    EXPECT_EQ(ConfettiSchedule::rightEmitterAngle(), -120);
 }
 
 // ---- the comparison ---------------------------------------------------------------
