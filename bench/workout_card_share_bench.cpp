@@ -7,6 +7,7 @@
 #include "core/blocking_wait.h"
 #include "core/temporary_files.h"
 #include "features/assistant/view/feed/input/workout_completed/workout_completed_model.h"
+#include "platform/apple/haptics.h"
 #include "platform/device/share_sheet.h"
 #include "support/virtual_time.h"
 #include "utilities/components/icons/icon_fonts.h"
@@ -66,9 +67,11 @@ Column {
 })", QUrl());
         root.reset(qobject_cast<QQuickItem *>(component.create()));
         root->setParentItem(window.contentItem());
-        for (int i = 0; i < 5; ++i) cards << root->findChild<QQuickItem *>(QStringLiteral("card%1").arg(i));
+        for (QQuickItem *child : root->childItems())
+            if (child->objectName().startsWith(QLatin1String("card"))) cards << child;
         window.show();
-        QCoreApplication::processEvents();
+        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+        if (cards.size() != 5) qFatal("the benchmark's page has %d cards, not 5", int(cards.size()));
     }
 };
 
@@ -95,7 +98,9 @@ void BM_ShareAllCardsEndToEnd(benchmark::State &state) {
     options.frames = &frames;
     options.scheduler = &time;
     ShareHelper helper(sheet, options);
+    RecordingHaptics haptics;  // quiet: the app's haptics log each tap
     WorkoutCompletedModel::Services services;
+    services.haptics = &haptics;
     services.share = &helper;
     services.scheduler = &time;
     services.frames = &frames;
