@@ -168,6 +168,17 @@ QVariantMap WorkoutCompletedModel::timings() {
             {QStringLiteral("bottomSpace"), 250}};
 }
 
+ChartRange WorkoutCompletedModel::chartRange() const {
+    const QDateTime now = (services_.clock ? *services_.clock : appClock()).now();
+    const QDateTime start = session_ && session_->startTime ? *session_->startTime : now;
+    const QDateTime end = session_ && session_->endTime ? *session_->endTime : start;
+    return ChartRange::custom(start, end);
+}
+
+QString WorkoutCompletedModel::chartCacheKey() const {
+    return chartRange().cacheKey((services_.clock ? *services_.clock : appClock()).now());
+}
+
 // ---- opening, the result and the celebrations -------------------------------------
 
 void WorkoutCompletedModel::afterFrame(std::function<void()> work) {

@@ -22,6 +22,7 @@
 #include "features/assistant/view/feed/input/workout_completed/streak_milestone_card_model.h"
 #include "utilities/components/icons/icon_fonts.h"
 #include "utilities/services/analytics/kv_analytics_event.h"
+#include "utilities/services/data_analysis/chart_range.h"
 #include "utilities/services/gamification/gamification_service_protocol.h"
 
 #include <QObject>
@@ -103,6 +104,8 @@ class WorkoutCompletedModel : public QObject {
     Q_PROPERTY(QString shareAllTitle READ shareAllTitle CONSTANT)
     Q_PROPERTY(QString shareAllDescription READ shareAllDescription CONSTANT)
     Q_PROPERTY(korvella::ConfettiSchedule *confetti READ confetti CONSTANT)
+    // The chart cards' cache key: the session as a custom range at the present time.
+    Q_PROPERTY(QString chartCacheKey READ chartCacheKey CONSTANT)
     // Entrance delays and durations (ms) and the space under the column.
     Q_PROPERTY(QVariantMap timings READ timings CONSTANT)
 
@@ -196,6 +199,9 @@ public:
     QString shareAllDescription() const;
     ConfettiSchedule *confetti() const { return confetti_.get(); }
     static QVariantMap timings();
+    // From the session's start (now without one) to its end (its start without one).
+    ChartRange chartRange() const;
+    QString chartCacheKey() const;
     double volumeInUnit() const { return stats_.volumeInUnit; }
 
     // Compares the workout's volume (in the user's mass unit) with an

@@ -308,6 +308,39 @@ TEST_F(Completed, FiveRecordExercisesListThreeAndTheRestAsMore) {
     EXPECT_EQ(m.moreRecordsText(), QStringLiteral("+ 2 more..."));
 }
 
+TEST_F(Completed, TheChartsCoverTheSessionsDaysAndWithoutAnEndItsStartDay) {
+    auto &m = open(pushWorkout());
+    const ChartRange range = m.chartRange();
+    EXPECT_EQ(range.preset(), ChartRangePreset::custom);
+    const ChartDateRange days = range.resolve(time.now());
+    EXPECT_EQ(days.start.time(), QTime(0, 0));
+    EXPECT_EQ(days.end.time(), QTime(23, 59, 59, 999));
+    EXPECT_EQ(m.chartCacheKey(), QStringLiteral("custom:%1:%2")
+                                     .arg(days.start.toMSecsSinceEpoch())
+                                     .arg(days.end.toMSecsSinceEpoch()));
+
+    auto open = finished();
+    open->endTime.reset();
+    open->startTime = time.now().addDays(-3);
+    WorkoutCompletedModel noEnd(pushWorkout(), open, services());
+    const ChartDateRange startDay = noEnd.chartRange().resolve(time.now());
+    EXPECT_EQ(startDay.start.date(), time.now().addDays(-3).date());
+    EXPECT_EQ(startDay.end.date(), time.now().addDays(-3).date());
+}
+
+TEST(ChartRangeCustom, SwapsAReversedRangeAndComparesTheStoredDates) {
+    const QDateTime a(QDate(2024, 3, 10), QTime(15, 30));
+    const QDateTime b(QDate(2024, 3, 8), QTime(9, 0));
+    const ChartDateRange r = ChartRange::custom(a, b).resolve(a);
+    EXPECT_EQ(r.start, QDateTime(QDate(2024, 3, 8), QTime(23, 59, 59, 999)));
+    EXPECT_EQ(r.end, QDateTime(QDate(2024, 3, 10), QTime(0, 0)));
+    EXPECT_EQ(ChartRange::custom(a, b), ChartRange::custom(a, b));
+    EXPECT_FALSE(ChartRange::custom(a, b) == ChartRange::custom(a, a));
+    EXPECT_EQ(ChartRange::ofPreset(ChartRangePreset::week), ChartRange::ofPreset(ChartRangePreset::week));
+    EXPECT_EQ(toString(ChartType::muscleHeatmap), QStringLiteral("ChartType.muscleHeatmap"));
+    EXPECT_EQ(toString(ChartRangePreset::sixMonths), QStringLiteral("sixMonths"));
+}
+
 // ---- the result and the celebrations ------------------------------------------------
 
 TEST_F(Completed, AResultAtOpenShowsAtOnceAndTheRankUpThenTheBadgesFollow) {
