@@ -123,4 +123,26 @@ QString formatted(double value) { return decimalNumberFormatter().format(value);
 QString formatted(double value, const NumberFormatter &formatter) { return formatter.format(value); }
 QString formattedInt(long long value) { return integerNumberFormatter().format(value); }
 
+QString formattedGroupedWhole(double value) {
+    const auto build = [](const QString &localeName) -> std::unique_ptr<icu::DecimalFormat> {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale locale(localeName.toLatin1().constData());
+        if (locale.isBogus()) return nullptr;
+        auto symbols = std::make_unique<icu::DecimalFormatSymbols>(locale, status);
+        if (U_FAILURE(status)) return nullptr;
+        auto format = std::make_unique<icu::DecimalFormat>(icu::UnicodeString(u"###,###,###"), symbols.release(), status);
+        if (U_FAILURE(status)) return nullptr;
+        format->setRoundingMode(icu::DecimalFormat::kRoundHalfUp);
+        format->setMaximumFractionDigits(0);
+        return format;
+    };
+    auto format = build(returnSystemLocale());
+    if (!format) format = build(QStringLiteral("en_US"));
+    if (!format) throw std::runtime_error("No number formatter can be built, not even for en_US");
+    if (std::abs(value) < 0.5) value = 0.0;  // no "-0"
+    icu::UnicodeString out;
+    format->format(value, out);
+    return fromIcu(out);
+}
+
 }  // namespace korvella

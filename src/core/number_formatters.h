@@ -50,5 +50,9 @@ QString formatted(double value);
 QString formatted(double value, const NumberFormatter &formatter);
 // FormattedIntExtension.formatted: through the integer formatter.
 QString formattedInt(long long value);
+// The pattern "###,###,###" for returnSystemLocale() (en_US when that
+// locale's formatter cannot be built): grouped, rounded half away from zero
+// to a whole number ("12,346" for 12345.6 in en_US, "12.346" in de_DE).
+QString formattedGroupedWhole(double value);
 
 }  // namespace korvella

@@ -121,4 +121,16 @@ TEST(TimeFormatter, TwelveHourClockInEnglish) {
               QStringLiteral("12:30 AM"));
 }
 
+TEST(NumberFormatters, GroupedWholeNumbersRoundHalfAwayFromZeroInTheDeviceLocale) {
+    {
+        DeviceLocaleScope device(QStringLiteral("en_US"));
+        EXPECT_EQ(formattedGroupedWhole(12345.6), QStringLiteral("12,346"));
+        EXPECT_EQ(formattedGroupedWhole(2.5), QStringLiteral("3"));
+        EXPECT_EQ(formattedGroupedWhole(-0.4), QStringLiteral("0"));
+        EXPECT_EQ(formattedGroupedWhole(123456789), QStringLiteral("123,456,789"));
+    }
+    DeviceLocaleScope german(QStringLiteral("de_DE"));
+    EXPECT_EQ(formattedGroupedWhole(12345.6), QStringLiteral("12.346"));
+}
+
 }  // namespace number_formatters_test

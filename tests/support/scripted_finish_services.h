@@ -59,9 +59,20 @@ public:
         throw std::runtime_error("gamification fake: no streak record");
     }
     UserRank currentRank() const override { throw std::runtime_error("gamification fake: no streak record"); }
+    std::optional<GamificationResult> latestWorkoutResult() const override {
+        if (failLatest) throw std::runtime_error("gamification fake: scripted failure");
+        return latest;
+    }
+    // Makes `r` the latest result and tells the listeners.
+    void announce(GamificationResult r) {
+        latest = std::move(r);
+        notifyListeners();
+    }
 
     FakeAnswer answer = FakeAnswer::result;
     GamificationResult result;
+    std::optional<GamificationResult> latest;
+    bool failLatest = false;
     std::vector<Call> calls;
     FakeGate gate;
 };

@@ -2,7 +2,9 @@
 # Makes the onboarding's pictures under assets/images/ from the flat SVG
 # drawings in tools/images/svg/: the six equipment kinds, the six injury
 # areas and the five coach portraits, each drawn at 200 x 200 pixels (four
-# times the 50-unit box, for sharp phone screens) and encoded as lossless
+# times the 50-unit box, for sharp phone screens), and the streak card's
+# flame under assets/achievements/ at 240 x 240 (four times its 60-unit
+# box), each encoded as lossless
 # WebP without metadata, so each run writes the same bytes. Needs
 # rsvg-convert (librsvg2-bin) and cwebp (webp); the build does not run this:
 # the WebP files are committed.
@@ -29,3 +31,11 @@ mkdir -p "$out/sample_food_images"
 rsvg-convert --width 600 --height 600 --format png "$src/sample_food_images/food.svg" > "$tmp/food.png"
 cwebp -quiet -q 85 -metadata none "$tmp/food.png" -o "$out/sample_food_images/food.webp"
 echo "wrote assets/images/sample_food_images/food.webp ($(stat -c %s "$out/sample_food_images/food.webp") bytes)"
+
+mkdir -p "$root/assets/achievements"
+for svg in "$src/achievements"/*.svg; do
+    name="$(basename "$svg" .svg)"
+    rsvg-convert --width 240 --height 240 --format png "$svg" > "$tmp/$name.png"
+    cwebp -quiet -lossless -exact -z 9 -metadata none "$tmp/$name.png" -o "$root/assets/achievements/$name.webp"
+    echo "wrote assets/achievements/$name.webp ($(stat -c %s "$root/assets/achievements/$name.webp") bytes)"
+done

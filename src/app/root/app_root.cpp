@@ -3,7 +3,7 @@
 #include "app/app_config.h"
 #include "app/frame/custom_material_app.h"
 #include "app/frame/progress_overlay_controller.h"
-#include "app/frame/supported_locales.h"
+#include "l10n/supported_locales.h"
 #include "app/models/workout_plan/exercise_service_protocol.h"
 #include "app/navigation/navigation_cubit.h"
 #include "app/navigation/navigation_cubit_reports.h"

@@ -1,10 +1,12 @@
 #include "app/root/coach_adapters.h"
 
 #include "app/navigation/navigation_cubit.h"
+#include "app/router/route.h"
 #include "app/router/route_args_account.h"
 #include "app/router/route_table.h"
 #include "app/router/stack_router.h"
 #include "app/state/app_cubit.h"
+#include "core/korvella_logger.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 
@@ -22,7 +24,17 @@ QMetaObject::Connection CoachNavigationAdapter::listen(QObject *context, std::fu
     });
 }
 
-void CoachNavigationAdapter::navigateTo(const QString &routeName) { navigation_.navigateTo(router::makeRoute(routeName)); }
+// A hand-off to a section whose page is not built yet leaves the user where
+// they are, never on the router's plain page.
+void CoachNavigationAdapter::navigateTo(const QString &routeName) {
+    if (!router::PageRegistry::instance().has(routeName)) {
+        KorvellaLogger::log(QStringLiteral("The coach leads to ") + routeName +
+                                QStringLiteral(", which has no page yet: the user stays where they are"),
+                            EKorvellaLoggerLevels::info);
+        return;
+    }
+    navigation_.navigateTo(router::makeRoute(routeName));
+}
 
 void CoachNavigationAdapter::replaceWithSignUp() {
     navigation_.replace(router::makeRoute(router::AuthenticationRouteArgs{.view = EAuthenticationView::signup}));

@@ -4,16 +4,13 @@
 #include "core/korvella_logger.h"
 #include "core/temporary_files.h"
 #include "platform/apple/haptics.h"
+#include "utilities/components/item_capture.h"
 #include "utilities/components/progress_overlay_protocol.h"
 #include "utilities/services/analytics/analytics_service_protocol.h"
 #include "utilities/services/share/share_helper.h"
 
-#include <qcoro/qcorosignal.h>
-
-#include <QBuffer>
 #include <QLoggingCategory>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 
 namespace korvella {
 
@@ -22,15 +19,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcRecordShare, "workout/personal_record_share")
 
 constexpr char32_t kMedal = 0xF5A2;  // solid
-
-// The card as the scene graph draws it; a null image when it cannot be had.
-QCoro::Task<QImage> grabCard(QPointer<QQuickItem> card) {
-    if (!card || !card->window() || card->width() <= 0 || card->height() <= 0) co_return QImage();
-    QSharedPointer<QQuickItemGrabResult> grab = card->grabToImage();
-    if (!grab) co_return QImage();
-    co_await qCoro(grab.data(), &QQuickItemGrabResult::ready);
-    co_return grab->image();
-}
 
 }  // namespace
 
@@ -78,16 +66,13 @@ GuardedTask PersonalRecordBarController::shareCard(QPointer<QQuickItem> card, QP
     bool shared = false;
     try {
         co_await sleepFor(kShareDelay, services_.scheduler ? *services_.scheduler : appScheduler());
-        QCoro::Task<QImage> capture = services_.capture ? services_.capture(card) : grabCard(card);
+        QCoro::Task<QImage> capture = services_.capture ? services_.capture(card) : captureItem(card);
         const QImage image = co_await std::move(capture);
         if (image.isNull()) {
             Q_EMIT shareFinished(false);
             co_return;
         }
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG")) throw std::runtime_error("the card could not be written as PNG");
+        const QByteArray png = encodePng(image);
         QCoro::Task<QString> saving = saveTemporaryImage(png, content_.title);
         const QString path = co_await std::move(saving);
         (services_.haptics ? *services_.haptics : appHaptics()).mediumImpact();

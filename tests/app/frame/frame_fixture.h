@@ -6,7 +6,7 @@
 
 #include "app/frame/custom_material_app.h"
 #include "app/frame/progress_overlay_controller.h"
-#include "app/frame/supported_locales.h"
+#include "l10n/supported_locales.h"
 #include "app/models/user/korvella_user.h"
 #include "app/models/workout_plan/fake_workout_services.h"
 #include "app/navigation/chrome/chrome_fakes.h"

@@ -5,6 +5,7 @@
 // current user's streak record and rank.
 
 #include "app/models/domain_enums.h"
+#include "core/change_notifier.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace korvella {
@@ -54,9 +56,12 @@ struct GamificationResult {
     bool operator==(const GamificationResult &) const = default;
 };
 
-class GamificationServiceProtocol {
+// It notifies its listeners whenever it has a new latest workout result.
+class GamificationServiceProtocol : public ChangeNotifier {
 public:
     virtual ~GamificationServiceProtocol() = default;
+    // The result of the workout processed last; none before the first.
+    virtual std::optional<GamificationResult> latestWorkoutResult() const { return std::nullopt; }
 
     // Awards the points of a finished workout (with the record and streak
     // bonuses) and updates streak, quests and badges. Errors reach the

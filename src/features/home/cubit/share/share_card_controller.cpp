@@ -5,30 +5,19 @@
 #include "core/temporary_files.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
+#include "utilities/components/item_capture.h"
 #include "utilities/components/progress_overlay_protocol.h"
 #include "utilities/services/analytics/analytics_service_protocol.h"
 #include "utilities/services/share/share_helper.h"
 
-#include <QBuffer>
 #include <QLoggingCategory>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
-
-#include <qcoro/qcorosignal.h>
 
 namespace korvella {
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcChartsShare, "charts/share")
-
-QCoro::Task<QImage> grabArea(QPointer<QQuickItem> area) {
-    if (!area || !area->window()) co_return QImage();
-    QSharedPointer<QQuickItemGrabResult> grab = area->grabToImage();
-    if (!grab) co_return QImage();
-    co_await qCoro(grab.data(), &QQuickItemGrabResult::ready);
-    co_return grab->image();
-}
 
 }  // namespace
 
@@ -85,15 +74,10 @@ QCoro::Task<std::optional<QString>> ShareCardController::shareCard(QPointer<QQui
     Scheduler &scheduler = services_.scheduler ? *services_.scheduler : appScheduler();
     co_await sleepFor(kCaptureDelay, scheduler);
     if (!self) co_return std::nullopt;
-    auto capturing = services_.capture ? services_.capture(area) : grabArea(area);
+    auto capturing = services_.capture ? services_.capture(area) : captureItem(area);
     const QImage image = co_await std::move(capturing);
     if (!self || image.isNull()) co_return std::nullopt;
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG")) throw std::runtime_error("the captured image could not be encoded");
-    }
+    const QByteArray bytes = encodePng(image);
     const QString name = toString(event_);
     auto saving = services_.save ? services_.save(bytes, name) : saveTemporaryImage(bytes, name);
     const QString path = co_await std::move(saving);

@@ -23,7 +23,7 @@
 
 namespace korvella::test {
 
-class RecordingAnalytics : public NullAnalytics {
+class RecordingSessionAnalytics : public NullAnalytics {
 public:
     void logCustomEvent(KVAnalyticsEvent event) override { events.push_back(event); }
     int count(KVAnalyticsEvent event) const { return int(std::count(events.begin(), events.end(), event)); }
@@ -125,7 +125,7 @@ protected:
     }
 
     FakeNotificationService notifications;
-    RecordingAnalytics analytics;
+    RecordingSessionAnalytics analytics;
     RecordingWatch watch;
     RecordingSessionNavigator navigator;
     ProgressionGeneratorFake progression;

@@ -1,4 +1,4 @@
-#include "app/frame/supported_locales.h"
+#include "l10n/supported_locales.h"
 
 #include <array>
 

@@ -1,0 +1,155 @@
+import QtQuick
+import Korvella
+
+// One workout answer of the coach: the coach's text (or the workout's
+// explanation) in a bubble, the workout's card and the button that puts the
+// workout to use. A tap on the card does what the button does.
+Item {
+    id: root
+    objectName: "workoutAnswerView"
+    required property WorkoutAnswerModel answer
+
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        width: root.width
+
+        Item {
+            objectName: "workoutAnswerBubbleRow"
+            visible: root.answer.showsBubble
+            width: column.width
+            height: visible ? bubble.height : 0
+
+            Rectangle {
+                id: bubble
+                objectName: "workoutAnswerBubble"
+                x: 12 * ScreenScale.widthFactor
+                width: Math.min(bubbleText.implicitWidth + 28, column.width * 0.85)
+                height: bubbleText.implicitHeight + 20
+                radius: 18 * ScreenScale.radiusFactor
+                color: Qt.rgba(0x2D / 255, 0x2D / 255, 0x68 / 255, 0.9)
+
+                Text {
+                    id: bubbleText
+                    objectName: "workoutAnswerText"
+                    x: 14
+                    y: 10
+                    width: bubble.width - 28
+                    text: root.answer.bubbleText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: "white"
+                    font.pixelSize: root.answer.bubbleIsExplanation ? AppTheme.bodyMediumSize * ScreenScale.fontFactor
+                                                                     : AppTheme.bodyMediumSize
+                }
+            }
+        }
+
+        Item { width: 1; height: 8 * ScreenScale.heightFactor }
+
+        Item {
+            id: cardSlot
+            objectName: "workoutAnswerCardSlot"
+            x: 12 * ScreenScale.widthFactor
+            width: column.width - 24 * ScreenScale.widthFactor
+            height: cardLoader.item ? (cardLoader.item as Item).implicitHeight : 0
+            opacity: 0
+            transform: [
+                Translate { id: rise; y: root.answer.cardRiseFrom },
+                Scale {
+                    id: grow
+                    origin.x: cardSlot.width / 2
+                    origin.y: cardSlot.height / 2
+                    xScale: grow.factor
+                    yScale: grow.factor
+                    property real factor: root.answer.cardGrowFrom
+                }
+            ]
+
+            // Below the card, so that the card's own controls keep their taps.
+            MouseArea {
+                objectName: "workoutAnswerCardTap"
+                anchors.fill: parent
+                onClicked: root.answer.activate()
+            }
+            Loader {
+                id: cardLoader
+                objectName: "workoutAnswerCard"
+                width: cardSlot.width
+                Component.onCompleted: {
+                    if (root.answer.hasCard) cardLoader.setSource(root.answer.cardSource, root.answer.cardProperties)
+                }
+                onItemChanged: if (cardLoader.item) (cardLoader.item as Item).width = Qt.binding(() => cardLoader.width)
+            }
+            ShimmerSweep {
+                id: shimmer
+                anchors.fill: parent
+                duration: root.answer.shimmerMs
+                cornerRadius: 15
+            }
+
+            SequentialAnimation {
+                id: entrance
+                running: true
+                PauseAnimation { duration: root.answer.cardDelayMs }
+                ScriptAction { script: shimmer.start() }
+                ParallelAnimation {
+                    NumberAnimation {
+                        target: cardSlot; property: "opacity"; to: 1
+                        duration: root.answer.cardFadeMs
+                    }
+                    NumberAnimation {
+                        target: rise; property: "y"; to: 0
+                        duration: root.answer.cardRiseMs; easing.type: Easing.OutCubic
+                    }
+                    SequentialAnimation {
+                        PauseAnimation { duration: root.answer.cardGrowDelayMs }
+                        NumberAnimation {
+                            target: grow; property: "factor"; to: 1
+                            duration: root.answer.cardRiseMs; easing.type: Easing.OutCubic
+                        }
+                    }
+                }
+            }
+        }
+
+        Item { width: 1; height: 12 * ScreenScale.heightFactor }
+
+        ActionButton {
+            id: button
+            objectName: "workoutAnswerButton"
+            x: 12 * ScreenScale.widthFactor
+            width: column.width - 24 * ScreenScale.widthFactor
+            title: root.answer.buttonTitle
+            disabled: root.answer.buttonDisabled
+            leading: root.answer.showsCheck ? checkMark : null
+            onClicked: root.answer.activate()
+            // The disabled look comes on top of the fade-in.
+            property real shown: 0
+            opacity: (root.answer.buttonDisabled ? 0.5 : 1) * button.shown
+        }
+        SequentialAnimation {
+            running: true
+            PauseAnimation { duration: root.answer.buttonDelayMs }
+            NumberAnimation { target: button; property: "shown"; from: 0; to: 1; duration: root.answer.buttonFadeMs }
+        }
+
+        Item { width: 1; height: 12 * ScreenScale.heightFactor }
+    }
+
+    // The mark reads the view's holder, which qmllint cannot follow into a component.
+    // qmllint disable unqualified
+    Component {
+        id: checkMark
+        Text {
+            objectName: "workoutAnswerCheck"
+            text: root.answer.checkIcon.glyph
+            font.family: root.answer.checkIcon.family
+            font.pixelSize: 20
+            color: "white"
+            textFormat: Text.PlainText
+        }
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,560 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvella
+
+// The view after a finished workout, laid out from its holder: the XP
+// section (once there is a result), the workout card, the weight-lifted
+// card, the personal-record card and the share-all button, with the
+// confetti over it all. `backdrop` is what the streak card frosts.
+Item {
+    id: root
+    objectName: "workoutCompletedView"
+    required property WorkoutCompletedModel completed
+    property Item backdrop: null
+
+    readonly property var timings: root.completed.timings
+    readonly property real cardSide: root.width * 0.9
+
+    implicitHeight: column.implicitHeight
+
+    Component.onCompleted: root.completed.shown()
+    Component.onDestruction: root.completed.close()
+
+    component ShareIcon: Text {
+        id: icon
+        required property WorkoutCompletedModel holder
+        signal tapped()
+        visible: !icon.holder.sharing
+        text: icon.holder.shareIcon.glyph
+        font.family: icon.holder.shareIcon.family
+        font.weight: icon.holder.shareIcon.weight
+        font.pixelSize: 18
+        textFormat: Text.PlainText
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -8
+            onClicked: icon.tapped()
+        }
+    }
+
+    // A card that scales in elastically after its delay.
+    component ElasticCard: Rectangle {
+        id: card
+        property int delay: 0
+        property int duration: 0
+        property real grown: 0
+        radius: 20
+        scale: card.grown
+        SequentialAnimation {
+            running: card.visible
+            PauseAnimation { duration: card.delay }
+            NumberAnimation {
+                target: card; property: "grown"; from: 0; to: 1
+                duration: card.duration; easing.type: Easing.OutElastic
+            }
+        }
+    }
+
+    // The confetti: one layer per side edge while its holder keeps it.
+    component SideConfetti: ConfettiLayer {
+        id: side
+        required property ConfettiSchedule schedule
+        required property int sideIndex
+        z: 10
+        width: side.parent ? side.parent.width : 0
+        height: side.Window.height > 0 ? side.Window.height : (side.parent ? side.parent.height : 0)
+        emissions: side.schedule.emissions
+        originX: side.schedule.originX(side.sideIndex)
+        originY: side.schedule.originY(side.sideIndex)
+        emitterAngle: side.schedule.emitterAngleOf(side.sideIndex)
+        emitterAngleVariation: side.schedule.emitterAngleVariation
+        speed: side.schedule.speed
+        speedVariation: side.schedule.speedVariation
+        friction: side.schedule.friction
+        gravity: side.schedule.gravity
+        lifeSpanMs: side.schedule.lifeSpanMs
+        onEmptyChanged: if (side.empty) side.schedule.layerEmptied(side.sideIndex)
+        Connections {
+            target: side.schedule
+            function onBurst() { side.burst() }
+        }
+    }
+    SideConfetti {
+        objectName: "leftConfetti"
+        visible: root.completed.confetti.leftLayer
+        schedule: root.completed.confetti
+        sideIndex: 0
+    }
+    SideConfetti {
+        objectName: "rightConfetti"
+        visible: root.completed.confetti.rightLayer
+        schedule: root.completed.confetti
+        sideIndex: 1
+    }
+
+    Column {
+        id: column
+        width: root.width
+        spacing: 20 * ScreenScale.heightFactor
+
+        // ---- the XP section --------------------------------------------------
+        Column {
+            id: xpSection
+            objectName: "xpSection"
+            visible: root.completed.hasResult
+            width: column.width
+            spacing: 12 * ScreenScale.heightFactor
+
+            // The XP card's capture frame; its card comes with the achievements.
+            Item {
+                id: xpCard
+                objectName: "xpCardFrame"
+                width: column.width
+                height: 0
+            }
+            Rectangle {
+                id: chip
+                objectName: "shareAchievementChip"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: chipRow.implicitWidth + 24
+                height: chipRow.implicitHeight + 14
+                radius: height / 2
+                color: Qt.rgba(1, 0.757, 0.027, 0.12)
+                opacity: 0
+                NumberAnimation {
+                    running: xpSection.visible
+                    target: chip; property: "opacity"; from: 0; to: 1; duration: root.timings.chipMs
+                }
+                Row {
+                    id: chipRow
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Text {
+                        text: root.completed.shareIcon.glyph
+                        font.family: root.completed.shareIcon.family
+                        font.weight: root.completed.shareIcon.weight
+                        font.pixelSize: 14
+                        color: "#FFC107"
+                        textFormat: Text.PlainText
+                    }
+                    Text {
+                        text: root.completed.shareAchievementText
+                        color: "#FFC107"
+                        font.weight: Font.Bold
+                        font.pixelSize: 14 * ScreenScale.fontFactor
+                        textFormat: Text.PlainText
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.completed.shareXpCard(xpCard, chip)
+                }
+            }
+            // The card reads the view's holder, which qmllint cannot follow into a component.
+            // qmllint disable unqualified
+            Loader {
+                id: streak
+                objectName: "streakCardSlot"
+                width: column.width
+                active: root.completed.showsStreakCard
+                sourceComponent: StreakMilestoneCard {
+                    width: streak.width
+                    card: root.completed.streakCard
+                    backdrop: root.backdrop
+                }
+            }
+            // qmllint enable unqualified
+        }
+
+        // ---- the workout card ------------------------------------------------
+        Rectangle {
+            id: workoutCard
+            objectName: "workoutSummaryCard"
+            visible: root.completed.hasWorkout
+            x: (root.width - width) / 2
+            width: root.cardSide
+            height: root.cardSide
+            radius: 20
+            color: "#25285A"
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 16
+                spacing: 10 * ScreenScale.heightFactor
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 30
+                    KorvellaLogo {
+                        anchors.centerIn: parent
+                        width: 120
+                        height: 26
+                        color: "white"
+                    }
+                    ShareIcon {
+                        id: workoutShare
+                        objectName: "workoutCardShare"
+                        holder: root.completed
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "white"
+                        onTapped: root.completed.share("workout", workoutCard, workoutShare)
+                    }
+                }
+                Text {
+                    objectName: "workoutCardMuscles"
+                    Layout.fillWidth: true
+                    text: root.completed.targetMuscles
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.weight: Font.Bold
+                    font.pixelSize: 16 * ScreenScale.fontFactor
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                Flow {
+                    id: tiles
+                    objectName: "workoutCardTiles"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: 8
+                    Repeater {
+                        model: root.completed.primaryTiles
+                        delegate: MuscleIcon {
+                            objectName: "primaryTile" + index
+                            required property int index
+                            required property string modelData
+                            primaryMuscles: [modelData]
+                            size: 60
+                            cornerRadius: 12
+                        }
+                    }
+                    Repeater {
+                        model: root.completed.secondaryTiles
+                        delegate: MuscleIcon {
+                            objectName: "secondaryTile" + index
+                            required property int index
+                            required property string modelData
+                            primaryMuscles: [modelData]
+                            highlightColor: "#FFEB3B"
+                            size: 60
+                            cornerRadius: 12
+                        }
+                    }
+                }
+                RowLayout {
+                    objectName: "summaryRow"
+                    Layout.fillWidth: true
+                    spacing: 8
+                    SummaryBox {
+                        objectName: "timeBox"
+                        title: root.completed.durationTitle
+                        value: root.completed.durationText
+                    }
+                    SummaryBox {
+                        objectName: "caloriesBox"
+                        title: root.completed.caloriesTitle
+                        value: root.completed.caloriesText
+                    }
+                    SummaryBox {
+                        objectName: "volumeBox"
+                        title: root.completed.volumeTitle
+                        value: root.completed.volumeStatText
+                    }
+                }
+            }
+        }
+
+        // ---- the weight-lifted card ------------------------------------------
+        ElasticCard {
+            id: weightCard
+            objectName: "weightLiftedCard"
+            visible: root.completed.showsWeightLiftedCard
+            x: (root.width - width) / 2
+            width: root.cardSide
+            height: root.cardSide
+            delay: root.timings.weightCardDelayMs
+            duration: root.timings.elasticMs
+            color: "black"
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 16
+                spacing: 8
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: weightTitle.implicitHeight
+                    Text {
+                        id: weightTitle
+                        objectName: "weightLiftedTitle"
+                        anchors.left: parent.left
+                        anchors.right: weightShare.left
+                        text: root.completed.weightLiftedTitle
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.weight: Font.Black
+                        font.pixelSize: 20 * ScreenScale.fontFactor
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                    }
+                    ShareIcon {
+                        id: weightShare
+                        objectName: "weightLiftedShare"
+                        holder: root.completed
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "white"
+                        onTapped: root.completed.share("weight_lifted", weightCard, weightShare)
+                    }
+                }
+                Item {
+                    objectName: "weightLiftedPicture"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    BusyIndicator {
+                        objectName: "weightLiftedSpinner"
+                        anchors.centerIn: parent
+                        running: visible
+                        visible: root.completed.showsPictureSpinner || picture.status === Image.Loading
+                    }
+                    Image {
+                        id: picture
+                        objectName: "weightLiftedImage"
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                        source: root.completed.imageUrl
+                        visible: status === Image.Ready
+                        onStatusChanged: if (status === Image.Error) root.completed.pictureFailed()
+                    }
+                    Rectangle {
+                        objectName: "weightLiftedPictureError"
+                        anchors.fill: parent
+                        visible: root.completed.showsPictureError
+                        color: "#E0E0E0"
+                        radius: 12
+                        Text {
+                            anchors.centerIn: parent
+                            text: root.completed.errorIcon.glyph
+                            font.family: root.completed.errorIcon.family
+                            font.pixelSize: 50
+                            color: "red"
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+                Text {
+                    objectName: "comparisonTitle"
+                    Layout.fillWidth: true
+                    text: root.completed.comparisonTitle
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: 14 * ScreenScale.fontFactor
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "comparisonLine"
+                    Layout.fillWidth: true
+                    text: root.completed.comparisonLine
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.weight: Font.Bold
+                    font.pixelSize: 18 * ScreenScale.fontFactor
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                KorvellaLogo {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 100
+                    Layout.preferredHeight: 22
+                    color: "white"
+                }
+            }
+        }
+
+        // ---- the personal-record card -----------------------------------------
+        ElasticCard {
+            id: recordCard
+            objectName: "personalRecordCard"
+            visible: root.completed.showsRecordCard
+            x: (root.width - width) / 2
+            width: root.cardSide
+            height: root.cardSide
+            delay: root.timings.recordCardDelayMs
+            duration: root.timings.elasticMs
+            color: "#FFF59D"
+            clip: true
+
+            Text {
+                anchors.centerIn: parent
+                text: root.completed.medalIcon.glyph
+                font.family: root.completed.medalIcon.family
+                font.weight: root.completed.medalIcon.weight
+                font.pixelSize: 220
+                color: Qt.rgba(0.96, 0.5, 0.09, 0.12)
+                textFormat: Text.PlainText
+            }
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 16
+                spacing: 8
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: recordTitle.implicitHeight
+                    Text {
+                        id: recordTitle
+                        objectName: "recordCardTitle"
+                        anchors.left: parent.left
+                        anchors.right: recordShare.left
+                        text: root.completed.recordTitle
+                        textFormat: Text.PlainText
+                        color: "#6D4C00"
+                        font.weight: Font.Black
+                        font.pixelSize: 18 * ScreenScale.fontFactor
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    ShareIcon {
+                        id: recordShare
+                        objectName: "recordCardShare"
+                        holder: root.completed
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "#6D4C00"
+                        onTapped: root.completed.share("personal_record", recordCard, recordShare)
+                    }
+                }
+                Repeater {
+                    model: root.completed.recordExercises
+                    delegate: ColumnLayout {
+                        id: exercise
+                        objectName: "recordExercise" + index
+                        required property int index
+                        required property var modelData
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Rectangle {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: exerciseName.implicitHeight + 8
+                            color: "transparent"
+                            radius: 8
+                            border.width: 1
+                            border.color: "#6D4C00"
+                            Text {
+                                id: exerciseName
+                                objectName: "recordExerciseName" + exercise.index
+                                x: 8
+                                y: 4
+                                width: parent.width - 16
+                                text: exercise.modelData.name
+                                textFormat: Text.PlainText
+                                color: "#6D4C00"
+                                font.weight: Font.Bold
+                                font.pixelSize: 14 * ScreenScale.fontFactor
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
+                            }
+                        }
+                        Repeater {
+                            model: exercise.modelData.lines
+                            delegate: Row {
+                                id: line
+                                required property var modelData
+                                spacing: 6
+                                Text {
+                                    text: line.modelData.icon.glyph
+                                    font.family: line.modelData.icon.family
+                                    font.weight: line.modelData.icon.weight
+                                    font.pixelSize: 12
+                                    color: "#F57F17"
+                                    textFormat: Text.PlainText
+                                }
+                                Text {
+                                    text: line.modelData.label + " " + line.modelData.value
+                                    color: "#6D4C00"
+                                    font.pixelSize: 13 * ScreenScale.fontFactor
+                                    textFormat: Text.PlainText
+                                }
+                            }
+                        }
+                    }
+                }
+                Text {
+                    objectName: "recordCardMore"
+                    visible: text !== ""
+                    text: root.completed.moreRecordsText
+                    textFormat: Text.PlainText
+                    color: "#6D4C00"
+                    font.pixelSize: 13 * ScreenScale.fontFactor
+                }
+                Item { Layout.fillHeight: true }
+                KorvellaLogo {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 100
+                    Layout.preferredHeight: 22
+                    color: "#B8860B"
+                }
+            }
+        }
+
+        // ---- share all ---------------------------------------------------------
+        Rectangle {
+            id: shareAll
+            objectName: "shareAllButton"
+            x: (root.width - width) / 2
+            width: root.cardSide
+            height: 56 * ScreenScale.heightFactor
+            radius: 16
+            color: "#007AFF"
+            Row {
+                anchors.centerIn: parent
+                spacing: 10
+                Text {
+                    text: root.completed.shareIcon.glyph
+                    font.family: root.completed.shareIcon.family
+                    font.weight: root.completed.shareIcon.weight
+                    font.pixelSize: 18
+                    color: "white"
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    text: root.completed.shareAllTitle
+                    color: "white"
+                    font.weight: Font.Bold
+                    font.pixelSize: 16 * ScreenScale.fontFactor
+                    textFormat: Text.PlainText
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.completed.shareAll({
+                    "workout": workoutCard,
+                    "weight_lifted": weightCard,
+                    "personal_record": recordCard
+                }, shareAll)
+            }
+        }
+        Text {
+            objectName: "shareAllDescription"
+            x: (root.width - width) / 2
+            width: root.cardSide
+            text: root.completed.shareAllDescription
+            textFormat: Text.PlainText
+            color: Qt.rgba(1, 1, 1, 0.7)
+            font.pixelSize: 13 * ScreenScale.fontFactor
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Item {
+            width: 1
+            height: root.timings.bottomSpace
+        }
+    }
+}
