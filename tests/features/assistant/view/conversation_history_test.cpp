@@ -1,6 +1,8 @@
 #include "features/assistant/cubit/coach_holder_fixture.h"
 #include "features/assistant/domain/persistence/conversation_persistence.h"
+#include "features/assistant/view/history/coach_history_launcher.h"
 #include "features/assistant/view/history/conversation_history_cubit.h"
+#include "utilities/components/overlay_sheet_host.h"
 #include "support/locale_scopes.h"
 #include "support/notify_checker.h"
 #include "support/view_harness.h"
@@ -231,6 +233,53 @@ TEST_F(ConversationHistoryTest, TheScreenShowsThreeConversationsAndItsEmptyState
     harness->screenshot(QStringLiteral("history_three_conversations"));
     harness->click(QStringLiteral("historyNewButton"));
     EXPECT_EQ(newOnes, 1);
+}
+
+}  // namespace conversation_history_test
+
+namespace conversation_history_test {
+
+// ---- the page's history button ---------------------------------------------------------------
+
+class CoachHistoryLauncherTest : public ConversationHistoryTest {};
+
+TEST_F(CoachHistoryLauncherTest, OpensTheScreenAndClosesItAtOnceOnAChoice) {
+    make();
+    const auto coachStore = awaitTask(coach->getConversationPersistence());
+    ASSERT_TRUE(coachStore);
+    const QString id = awaitTask(coachStore->createConversation(QStringLiteral("Plan my week")));
+    OverlaySheetHost pages;
+    CoachHistoryLauncher launcher(*coach, pages, &alert);
+    launcher.open();
+    ASSERT_TRUE(until([&] { return pages.showing(); }));
+    EXPECT_EQ(pages.source().toString(),
+              QStringLiteral("qrc:/qt/qml/Korvella/features/assistant/view/history/ConversationHistoryScreen.qml"));
+    ConversationHistoryCubit *screen = launcher.screen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(pages.properties().value(QStringLiteral("cubit")).value<QObject *>(), screen);
+    screen->shown();
+    ASSERT_TRUE(until([&] { return screen->showsList(); }));
+    screen->select(id);
+    EXPECT_FALSE(pages.showing()) << "closed at once";
+    EXPECT_FALSE(launcher.screen());
+    ASSERT_TRUE(until([&] { return coach->currentConversationId() == id; })) << "resumed";
+
+    launcher.open();
+    ASSERT_TRUE(until([&] { return pages.showing(); }));
+    launcher.screen()->newConversation();
+    EXPECT_FALSE(pages.showing());
+    ASSERT_TRUE(until([&] { return !coach->currentConversationId().has_value(); })) << "a fresh one";
+}
+
+TEST_F(CoachHistoryLauncherTest, NoStoreOpensNothing) {
+    users.userId.reset();
+    make();
+    OverlaySheetHost pages;
+    CoachHistoryLauncher launcher(*coach, pages, &alert);
+    launcher.open();
+    pass(200);
+    EXPECT_FALSE(pages.showing());
+    EXPECT_FALSE(launcher.screen());
 }
 
 }  // namespace conversation_history_test
