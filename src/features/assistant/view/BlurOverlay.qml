@@ -1,7 +1,4 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
-import Korvella
 
 // The blur under the coach: a Gaussian blur of the frame's routed content,
 // live, with no tint of its own. It never takes a touch. With a sigma of 0
@@ -17,20 +14,21 @@ Item {
     enabled: false
 
     Loader {
+        id: effect
         objectName: "blurEffect"
         anchors.fill: parent
-        active: root.sigma > 0 && root.source !== null
-        sourceComponent: GaussianBlur {
-            id: blur
-            source: ShaderEffectSource {
-                sourceItem: root.source
-                live: true
-                hideSource: false
-            }
-            deviation: root.sigma
-            radius: Math.ceil(root.sigma * 2.5)
-            samples: blur.radius * 2 + 1
-            transparentBorder: false
-        }
+        source: root.sigma > 0 && root.source !== null ? Qt.resolvedUrl("blur/BlurEffect.qml") : ""
+    }
+    Binding {
+        target: effect.item
+        property: "sourceItem"
+        value: root.source
+        when: effect.item !== null
+    }
+    Binding {
+        target: effect.item
+        property: "sigma"
+        value: root.sigma
+        when: effect.item !== null
     }
 }
