@@ -158,7 +158,8 @@ void CoachViewHost::rebuild() {
         if (had) Q_EMIT viewChanged();
         return;
     }
-    QObject *object = component.beginCreate(qmlContext(this));
+    QQmlContext *context = qmlContext(this);
+    QObject *object = component.beginCreate(context ? context : engine->rootContext());
     if (!object) {
         hostLog(QStringLiteral("the view of \"") + viewName_ + QStringLiteral("\" could not be made: ") +
                 component.errorString());

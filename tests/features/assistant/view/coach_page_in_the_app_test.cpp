@@ -53,6 +53,9 @@ protected:
 TEST_F(CoachPageInTheApp, ATapOnTheCharacterOpensTheChatAndCloseClosesIt) {
     startSeeded();
     ASSERT_TRUE(waitFor([&] { return item("assistantCharacterCanvas") != nullptr; })) << "the character rests on the page";
+    QQuickItem *page = item("assistantPage");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->property("blurSource").value<QQuickItem *>()) << "the frame hands the page its routed content";
     spin(800);
     press("assistantCharacterCanvas");
     ASSERT_TRUE(waitFor([&] { return coach().state().isActive(); }));
