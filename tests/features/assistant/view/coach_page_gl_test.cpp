@@ -91,7 +91,7 @@ TEST_F(CoachPageGlTest, TheLoadingBlurAndTheCharactersLooks) {
     show(AssistantState::activeState(AssistantMode::guidedWorkout).copyWith({.isWorking = true, .progress = 0.6}),
          "character_thinking");
     show(AssistantState::floatRightState(), "character_parked");
-    show(AssistantState::loadingState(), "coach_loading_blurred");
+    show(AssistantState::loadingState(), "coach_loading_blurred", 3000);
     QQuickItem *blur = harness->item(QStringLiteral("blurEffect"));
     ASSERT_TRUE(blur);
     EXPECT_TRUE(blur->property("item").value<QQuickItem *>()) << "the blur is drawn while loading";
