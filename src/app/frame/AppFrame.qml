@@ -39,6 +39,7 @@ Item {
                     anchors.fill: parent
                     controller: root.app.distortion
                     RouterStackHost {
+                        id: routedContent
                         objectName: "routedContent"
                         anchors.fill: parent
                         host: root.app.rootHost
@@ -61,9 +62,25 @@ Item {
                 objectName: "coachLayer"
                 rightToLeft: root.app.rightToLeft
                 Loader {
+                    id: coachLoader
                     objectName: "coachView"
                     anchors.fill: parent
-                    source: root.app.coachView
+                    // Made with its properties: the view requires its holder.
+                    function reload() {
+                        coachLoader.setSource(root.app.coachView, root.app.coachProperties)
+                    }
+                    Component.onCompleted: coachLoader.reload()
+                    Connections {
+                        target: root.app
+                        function onCoachViewChanged() { coachLoader.reload() }
+                    }
+                    // The coach blurs the routed content under it.
+                    Binding {
+                        target: coachLoader.item
+                        property: "blurSource"
+                        value: routedContent
+                        when: coachLoader.item !== null && ("blurSource" in coachLoader.item)
+                    }
                 }
             }
             // 4. The workout keyboard, once it has registered its view.

@@ -29,6 +29,7 @@ struct CustomMaterialApp::Private {
     std::unique_ptr<LifeCycleManager> lifeCycle;
     PermissionPromptController permissionPrompt;
     QUrl coachView;
+    QVariantMap coachProperties;
     QUrl workoutKeyboardView;
     QVariantMap workoutKeyboardProperties;
     QUrl celebrationView;
@@ -112,15 +113,17 @@ LifeCycleManager *CustomMaterialApp::lifeCycleManager() const { return d->lifeCy
 const std::vector<AppLocale> &CustomMaterialApp::supportedLocales() const { return d->supportedLocales; }
 int CustomMaterialApp::buildCount() const { return d->builds; }
 QUrl CustomMaterialApp::coachView() const { return d->coachView; }
+QVariantMap CustomMaterialApp::coachProperties() const { return d->coachProperties; }
 QUrl CustomMaterialApp::workoutKeyboardView() const { return d->workoutKeyboardView; }
 QVariantMap CustomMaterialApp::workoutKeyboardProperties() const { return d->workoutKeyboardProperties; }
 QUrl CustomMaterialApp::celebrationView() const { return d->celebrationView; }
 QVariantMap CustomMaterialApp::celebrationProperties() const { return d->celebrationProperties; }
 OverlaySheetHost *CustomMaterialApp::overlaySheets() const { return d->deps.overlaySheets; }
 
-void CustomMaterialApp::registerCoachView(const QUrl &view) {
-    if (view == d->coachView) return;
+void CustomMaterialApp::registerCoachView(const QUrl &view, const QVariantMap &properties) {
+    if (view == d->coachView && properties == d->coachProperties) return;
     d->coachView = view;
+    d->coachProperties = properties;
     Q_EMIT coachViewChanged();
 }
 

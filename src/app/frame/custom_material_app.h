@@ -74,6 +74,8 @@ class CustomMaterialApp : public QObject {
     Q_PROPERTY(korvella::PermissionPromptController *permissionPrompt READ permissionPrompt CONSTANT)
     // The views of layers 3 and 4; empty until registered.
     Q_PROPERTY(QUrl coachView READ coachView NOTIFY coachViewChanged)
+    // The coach view's initial (required) properties, given with its URL.
+    Q_PROPERTY(QVariantMap coachProperties READ coachProperties NOTIFY coachViewChanged)
     Q_PROPERTY(QUrl workoutKeyboardView READ workoutKeyboardView NOTIFY workoutKeyboardViewChanged)
     // The keyboard view's initial (required) properties, given with its URL.
     Q_PROPERTY(QVariantMap workoutKeyboardProperties READ workoutKeyboardProperties NOTIFY workoutKeyboardViewChanged)
@@ -137,14 +139,16 @@ public:
     int buildCount() const;
 
     QUrl coachView() const;
+    QVariantMap coachProperties() const;
     QUrl workoutKeyboardView() const;
     QVariantMap workoutKeyboardProperties() const;
     QUrl celebrationView() const;
     QVariantMap celebrationProperties() const;
     OverlaySheetHost *overlaySheets() const;
-    // Layers 3 and 4 show these views (an empty URL empties the layer); the
-    // keyboard's view is made with `properties`.
-    void registerCoachView(const QUrl &view);
+    // Layers 3 and 4 show these views (an empty URL empties the layer), each
+    // made with its `properties`. A coach view with a property "blurSource"
+    // is given the routed content in it.
+    void registerCoachView(const QUrl &view, const QVariantMap &properties = {});
     void registerWorkoutKeyboardView(const QUrl &view, const QVariantMap &properties = {});
     // The view drawn over every layer but the sheet (the personal-record
     // celebration); it takes no touches of its own but its bar's.

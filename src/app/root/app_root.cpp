@@ -31,6 +31,10 @@
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "features/assistant/domain/tools/rich_card_data/rich_card_factory.h"
+#include "features/assistant/view/assistant_character_presenter.h"
+#include "features/assistant/view/assistant_page_presenter.h"
+#include "features/assistant/view/coach_view_registry.h"
+#include "features/assistant/view/history/coach_history_launcher.h"
 #include "app/root/coach_adapters.h"
 #include "features/assistant/cubit/user_service_coach_writes.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_controller.h"
@@ -146,6 +150,14 @@ struct AppRoot::Private {
     std::unique_ptr<DesktopShareSheet> shareSheet;
     std::unique_ptr<ShareHelper> shareHelper;
     std::unique_ptr<PersonalRecordCelebration> celebration;
+    // The coach page in the frame's coach layer: its presenter, the views its
+    // feeds host by name and the way into the conversation history.
+    std::unique_ptr<CoachViewRegistry> coachViews;
+    std::unique_ptr<AssistantPagePresenter> coachPage;
+    std::unique_ptr<CoachHistoryLauncher> coachHistory;
+    // The app's one handle to the character on screen, and its placement.
+    std::unique_ptr<AssistantCharacterKey> characterKey;
+    std::unique_ptr<AssistantCharacterPresenter> coachCharacter;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
     std::unique_ptr<router::StackRouter> appRouter;
@@ -348,6 +360,19 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->frame->registerCelebrationView(
         QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/celebration/PersonalRecordCelebrationView.qml")),
         {{QStringLiteral("celebration"), QVariant::fromValue(d->celebration.get())}});
+    d->coachViews = std::make_unique<CoachViewRegistry>();
+    registerCoachViews(*d->coachViews);
+    d->coachPage = std::make_unique<AssistantPagePresenter>(*d->assistantCubit, d->feedback.get());
+    d->coachHistory = std::make_unique<CoachHistoryLauncher>(*d->assistantCubit, *d->overlaySheets, d->alertCubit.get());
+    d->characterKey = std::make_unique<AssistantCharacterKey>();
+    d->coachCharacter = std::make_unique<AssistantCharacterPresenter>(*d->assistantCubit, *d->characterKey,
+                                                                      d->coachFrames, appClock());
+    d->frame->registerCoachView(QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/assistant/view/AssistantPage.qml")),
+                                {{QStringLiteral("coach"), QVariant::fromValue(d->assistantCubit.get())},
+                                 {QStringLiteral("character"), QVariant::fromValue(d->coachCharacter.get())},
+                                 {QStringLiteral("presenter"), QVariant::fromValue(d->coachPage.get())},
+                                 {QStringLiteral("registry"), QVariant::fromValue(d->coachViews.get())},
+                                 {QStringLiteral("history"), QVariant::fromValue(d->coachHistory.get())}});
 }
 
 void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnvironment &environment) {

@@ -1,0 +1,115 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Korvella
+
+// The coach's layer of the app frame: seven layers, bottom to top, each
+// following the coach's newest state through the page presenter: the blur,
+// the answer feed, the plan-building animation, the input feed, the top bar,
+// the character and the history button. The feeds and the plan-building
+// animation are slots their own views fill; the page gives each its rule.
+Item {
+    id: root
+    objectName: "assistantPage"
+
+    required property AssistantCubit coach
+    required property AssistantPagePresenter presenter
+    required property CoachViewRegistry registry
+    required property AssistantCharacterPresenter character
+    // Opens the conversation history (null: the button is shown disabled).
+    property CoachHistoryLauncher history: null
+    // The item the blur shows blurred: the frame's routed content.
+    property Item blurSource: null
+    // The safe-area insets (the desktop has none).
+    property real topInset: 0
+    property real bottomInset: 0
+
+    readonly property var standardCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
+
+    // The private history button: the way into past conversations on a fresh, empty chat.
+    component HistoryButton: Item {
+        id: button
+        required property AssistantPagePresenter presenter
+        signal tapped()
+        width: 44 * ScreenScale.widthFactor
+        height: width
+        opacity: button.presenter.historyVisible ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 400 } }
+        transform: Translate {
+            x: button.presenter.historyOffsetX * button.width
+            Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.BezierSpline; easing.bezierCurve: root.standardCurve } }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Qt.rgba(0x2D / 255, 0x2D / 255, 0x68 / 255, 0.8)
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.15)
+        }
+        Text {
+            anchors.centerIn: parent
+            text: button.presenter.historyIcon.glyph
+            font.family: button.presenter.historyIcon.family
+            font.weight: button.presenter.historyIcon.weight
+            font.pixelSize: 24 * ScreenScale.fontFactor
+            color: Qt.rgba(1, 1, 1, 0.7)
+            textFormat: Text.PlainText
+        }
+        TapHandler {
+            enabled: button.enabled
+            onTapped: button.tapped()
+        }
+    }
+
+    Component.onCompleted: root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
+    LayoutMirroring.onEnabledChanged: root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
+
+    // 1. The blur over the app under the coach.
+    BlurOverlay {
+        anchors.fill: parent
+        source: root.blurSource
+        sigma: root.presenter.blurSigma
+    }
+    // 2. The answer feed's slot.
+    Item {
+        objectName: "answerFeedSlot"
+        anchors.fill: parent
+    }
+    // 3. The plan-building animation's slot.
+    Item {
+        objectName: "planBuildingSlot"
+        anchors.fill: parent
+        visible: root.presenter.showsPlanBuilding
+    }
+    // 4. The input feed's slot (empty in the conversational onboarding).
+    Item {
+        objectName: "inputFeedSlot"
+        anchors.fill: parent
+        visible: root.presenter.showsInputFeed
+    }
+    // 5. The top bar.
+    AssistantTopBar {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        presenter: root.presenter
+        topInset: root.topInset
+        onCloseTapped: root.coach.deactivate()
+        onSupportTapped: root.presenter.askSupport()
+    }
+    // 6. The character.
+    AssistantCharacter {
+        anchors.fill: parent
+        presenter: root.character
+    }
+    // 7. The history button: 20 from the left edge (left in every text direction).
+    HistoryButton {
+        objectName: "historyButton"
+        presenter: root.presenter
+        LayoutMirroring.enabled: false
+        anchors.left: parent.left
+        anchors.leftMargin: 20 * ScreenScale.widthFactor
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.bottomInset + 20 * ScreenScale.heightFactor
+        enabled: root.presenter.historyVisible && root.history !== null
+        onTapped: root.history.open()
+    }
+}

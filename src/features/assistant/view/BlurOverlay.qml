@@ -1,0 +1,34 @@
+import QtQuick
+
+// The blur under the coach: a Gaussian blur of the frame's routed content,
+// live, with no tint of its own. It never takes a touch. With a sigma of 0
+// nothing is drawn (and no shader is made).
+Item {
+    id: root
+    objectName: "blurOverlay"
+
+    // The item blurred: the frame's routed content (null: nothing to blur).
+    property Item source: null
+    property real sigma: 0
+
+    enabled: false
+
+    Loader {
+        id: effect
+        objectName: "blurEffect"
+        anchors.fill: parent
+        source: root.sigma > 0 && root.source !== null ? Qt.resolvedUrl("blur/BlurEffect.qml") : ""
+    }
+    Binding {
+        target: effect.item
+        property: "sourceItem"
+        value: root.source
+        when: effect.item !== null
+    }
+    Binding {
+        target: effect.item
+        property: "sigma"
+        value: root.sigma
+        when: effect.item !== null
+    }
+}
