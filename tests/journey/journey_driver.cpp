@@ -1,4 +1,5 @@
 #include "journey/journey_driver.h"
+#include "core/random_source.h"
 
 #include "app/app_config.h"
 #include "app/startup/startup.h"
@@ -36,6 +37,9 @@ struct JourneyDriver::Running {
     HostChannels channels;
     EmbeddedPushMessaging messaging;
     DesktopHost host;
+    // The generator's picks (the workout bank's workouts among them) are the
+    // same on every run, so a journey walks the same workouts each time.
+    SeededRandom generatorRandom{1};
     std::unique_ptr<Startup> startup;
 };
 
@@ -86,6 +90,7 @@ bool JourneyDriver::start() {
     options.dataDir = dataDir_;
     options.channels = &app_->channels;
     options.messaging = &app_->messaging;
+    options.generatorRandom = &app_->generatorRandom;
     app_->startup = std::make_unique<Startup>(options);
     try {
         blockingWait(app_->startup->bootstrap(), std::chrono::seconds(60));

@@ -94,7 +94,7 @@ bool typeOnPad(JourneyDriver &driver, const QString &keys) {
 // keyboard and the check button; then the rest timer that follows comes up,
 // is shortened by 15 s when `shortenRest`, and is skipped. A record bar that
 // slides in is swiped away.
-void logSet(JourneyDriver &driver, int set, bool shortenRest) {
+void logSet(JourneyDriver &driver, int set, bool shortenRest, bool restMayBeNone = false) {
     const QString step = QStringLiteral("set %1: ").arg(set);
     JOURNEY_STEP(driver, driver.waitUntil([&] {
         return driver.textOf(QStringLiteral("topCard/setCardTitle")) == QStringLiteral("Set %1").arg(set);
@@ -107,7 +107,16 @@ void logSet(JourneyDriver &driver, int set, bool shortenRest) {
     JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("10")), step + "repetitions typed");
     driver.shot(QStringLiteral("set-%1-typed").arg(set));
     ASSERT_TRUE(driver.click(QStringLiteral("topCard/logSetTapArea")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("restCard")), step + "rest timer");
+    if (restMayBeNone) {
+        // A superset's first exercise rests 0 s: the next exercise's card
+        // comes at once (also titled "Set 1"). The finish sheet that follows
+        // shows only for a workout with a logged set, so it checks the log.
+        driver.waitUntil([&] {
+            return driver.isShown(QStringLiteral("restCard")) || driver.isShown(QStringLiteral("personalRecordCard"));
+        }, 3000);
+    } else {
+        JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("restCard")), step + "rest timer");
+    }
     driver.shot(QStringLiteral("set-%1-rest").arg(set));
     QPointF barMiddle;
     if (driver.waitShown(QStringLiteral("personalRecordCard"), 2000) &&
@@ -126,6 +135,7 @@ void logSet(JourneyDriver &driver, int set, bool shortenRest) {
                      step + "rest shortened by 15 s");
         driver.shot(QStringLiteral("rest-shortened"));
     }
+    if (restMayBeNone && !driver.isShown(QStringLiteral("restCard"))) return;
     ASSERT_TRUE(driver.click(QStringLiteral("restSkipButton")));
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("restCard")); }),
                  step + "rest skipped");
@@ -403,7 +413,9 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("stopWorkoutSessionButton")), "bank workout started");
     ASSERT_TRUE(driver.click(QStringLiteral("workoutItemTapArea")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("setEntryPage")), "bank workout's set entry");
-    ASSERT_NO_FATAL_FAILURE(logSet(driver, 1, /*shortenRest=*/false));
+    // The bank's workouts are made on demand: the first exercise may open a
+    // superset, whose first set is followed by the next exercise, not a rest.
+    ASSERT_NO_FATAL_FAILURE(logSet(driver, 1, /*shortenRest=*/false, /*restMayBeNone=*/true));
     ASSERT_TRUE(driver.click(QStringLiteral("defaultLeftButton")));
     ASSERT_NO_FATAL_FAILURE(finishWorkout(driver));
     ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));

@@ -6,6 +6,7 @@
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/blocking_wait.h"
 #include "di/service_locator.h"
+#include "platform/device/shared_prefs.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/workout_plan/exercise_service.h"
 #include "utilities/services/workout_plan/workout_plan_service.h"
@@ -26,6 +27,9 @@ inline std::shared_ptr<WorkoutPlan> seedLocalUserWithGeneratedPlan(di::ServiceLo
                                             std::nullopt, QStringLiteral("Spring block")),
                  60s);
     blockingWait(plans->saveCurrentWorkoutPlanToDatabase(), 60s);
+    // Ada has been shown the tour that follows the onboarding: the coach
+    // does not open it over the tests' screens at the next start.
+    locator.get<SharedPrefs>()->setBool(QStringLiteral("post_onboarding_completed"), true);
     return plans->workoutPlan();
 }
 

@@ -34,6 +34,7 @@ namespace assistant_onboarding_modes_detail {
 const QString kPostOnboardingCompleted = QStringLiteral("post_onboarding_completed");
 const QString kOnboardingInfo = QStringLiteral("onboarding_info");
 const QString kDayJournalRoute = QStringLiteral("DayJournalRoute");
+const QString kLocalUserIdKey = QStringLiteral("UnauthenticatedUserId");  // set for a user without an account
 
 void modesLog(const QString &line, EKorvellaLoggerLevels level = EKorvellaLoggerLevels::verbose) {
     KorvellaLogger::log(QStringLiteral("[AssistantCubit] ") + line, level);
@@ -302,7 +303,10 @@ GuardedTask AssistantCubit::tourCheckTask() {
     const auto user = s_.tools.users->currentUser();
     const bool named = user && user->accountDetails && user->accountDetails->firstName &&
                        !user->accountDetails->firstName->isEmpty();
-    if (!named || s_.prefs->getBool(kPostOnboardingCompleted).value_or(false)) co_return;
+    // Only a user who went on without an account: after a sign-out the
+    // signed-out app's leftover records name nobody who is on the tour.
+    const bool local = s_.prefs->getString(kLocalUserIdKey).has_value();
+    if (!named || !local || s_.prefs->getBool(kPostOnboardingCompleted).value_or(false)) co_return;
     const UserEquipmentProfileServiceProtocol *profiles =
         s_.tools.equipmentProfiles ? s_.tools.equipmentProfiles() : nullptr;
     auto data = std::make_shared<SupplementaryData>();
