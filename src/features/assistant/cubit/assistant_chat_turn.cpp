@@ -1,6 +1,7 @@
 // The coach's chat turn, its failures, the daily briefing and the chips.
 
 #include "features/assistant/cubit/assistant_cubit.h"
+#include "features/assistant/cubit/coach_turn_support.h"
 
 #include "app/models/nutrition/meal_log_item.h"
 #include "app/models/nutrition/nutrition_plan.h"
@@ -58,56 +59,11 @@ public:
 
 const char *kNotConfiguredCode = "AI_CONFIG_006";
 
-QString errorText(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("unknown error");
-}
-
-QString errorTypeName(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromLatin1(typeid(e).name());
-    } catch (...) {
-    }
-    return QStringLiteral("unknown");
-}
-
-template <typename E>
-bool isError(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const E &) {
-        return true;
-    } catch (...) {
-    }
-    return false;
-}
-
-void turnLog(const QString &line, EKorvellaLoggerLevels level = EKorvellaLoggerLevels::verbose) {
-    KorvellaLogger::log(QStringLiteral("[AssistantCubit] ") + line, level);
-}
-
-// The wait of one turn on its stream.
-struct TurnWait {
-    Completer<bool> done;
-    GeminiResponsePtr response;
-    std::exception_ptr error;
-    std::unique_ptr<ScheduledTask> timer;
-    bool finished = false;
-    void finish(std::exception_ptr e = nullptr) {
-        if (finished) return;
-        finished = true;
-        if (e) error = e;
-        if (timer) timer->cancel();
-        done.completeLater(true);
-    }
-};
+using coach_turn::errorText;
+using coach_turn::errorTypeName;
+using coach_turn::isError;
+using coach_turn::turnLog;
+using coach_turn::TurnWait;
 
 }  // namespace assistant_turn_detail
 

@@ -4,6 +4,7 @@
 // from the chat.
 
 #include "features/assistant/cubit/assistant_cubit.h"
+#include "features/assistant/cubit/coach_turn_support.h"
 
 #include "app/models/nutrition/meal_log_item.h"
 #include "core/async.h"
@@ -42,55 +43,13 @@ public:
 
 const char *kPhotoSurface = "assistant_food_photo";
 
-QString photoErrorText(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("unknown error");
-}
+using coach_turn::errorText;
+using coach_turn::errorTypeName;
+using coach_turn::isError;
+using coach_turn::turnLog;
+using coach_turn::TurnWait;
 
-QString photoErrorType(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromLatin1(typeid(e).name());
-    } catch (...) {
-    }
-    return QStringLiteral("unknown");
-}
-
-bool isPhotoTimeout(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const FoodPhotoTimeout &) {
-        return true;
-    } catch (...) {
-    }
-    return false;
-}
-
-void photoLog(const QString &line, EKorvellaLoggerLevels level = EKorvellaLoggerLevels::verbose) {
-    KorvellaLogger::log(QStringLiteral("[AssistantCubit] ") + line, level);
-}
-
-// The wait of the photo turn on its stream.
-struct PhotoWait {
-    Completer<bool> done;
-    GeminiResponsePtr response;
-    std::exception_ptr error;
-    std::unique_ptr<ScheduledTask> timer;
-    bool finished = false;
-    void finish(std::exception_ptr e = nullptr) {
-        if (finished) return;
-        finished = true;
-        if (e) error = e;
-        if (timer) timer->cancel();
-        done.completeLater(true);
-    }
-};
+bool isPhotoTimeout(std::exception_ptr error) { return isError<FoodPhotoTimeout>(error); }
 
 const QString kGuidelines = QStringLiteral(
     "Guidelines: 1. Be SPECIFIC \u2014 identify the exact food item (e.g., \"fried egg on toast\" not \"eggs "
@@ -147,11 +106,11 @@ QCoro::Task<QString> AssistantCubit::uploadTemporaryFile(QString photo) {
                                                   scheduler_);
         co_return address.toString();
     } catch (const TimeoutError &) {
-        photoLog(QStringLiteral("Temporary file upload timed out: folder=") + folder);
+        turnLog(QStringLiteral("Temporary file upload timed out: folder=") + folder);
         throw;
     } catch (...) {
-        photoLog(QStringLiteral("Temporary file upload failed: folder=") + folder + QStringLiteral(" type=") +
-                 photoErrorType(std::current_exception()));
+        turnLog(QStringLiteral("Temporary file upload failed: folder=") + folder + QStringLiteral(" type=") +
+                 errorTypeName(std::current_exception()));
         throw;
     }
 }
@@ -165,16 +124,16 @@ QCoro::Task<std::optional<QString>> AssistantCubit::uploadTemporaryImageBestEffo
     const auto record = [this](const QString &reason, std::exception_ptr error) {
         if (!s_.crashReporter) return;
         s_.crashReporter->recordError(CrashReporterProtocol::Report{
-            .exception = photoErrorText(error), .stackTrace = {}, .fatal = false, .reason = reason, .information = {}});
+            .exception = errorText(error), .stackTrace = {}, .fatal = false, .reason = reason, .information = {}});
     };
     try {
         co_return co_await withTimeout(uploadTemporaryImage(std::move(photo)), s_.timings.uploadLimit, scheduler_);
     } catch (const TimeoutError &) {
-        photoLog(QStringLiteral("Temporary image upload timed out: surface=") + surface);
+        turnLog(QStringLiteral("Temporary image upload timed out: surface=") + surface);
         record(QStringLiteral("Temporary image upload timed out: ") + surface, std::current_exception());
     } catch (...) {
-        const QString type = photoErrorType(std::current_exception());
-        photoLog(QStringLiteral("Temporary image upload failed: surface=") + surface + QStringLiteral(" type=") + type);
+        const QString type = errorTypeName(std::current_exception());
+        turnLog(QStringLiteral("Temporary image upload failed: surface=") + surface + QStringLiteral(" type=") + type);
         record(QStringLiteral("Temporary image upload failed: ") + surface + QLatin1Char(' ') + type,
                std::current_exception());
     }
@@ -203,7 +162,7 @@ GuardedTask AssistantCubit::foodPhotoTurn(std::optional<QString> additionalText,
                                           bool isAudio) {
     // 1.
     if (!photo || photo->isEmpty()) {
-        photoLog(QStringLiteral("No image provided for analysis"), EKorvellaLoggerLevels::info);
+        turnLog(QStringLiteral("No image provided for analysis"), EKorvellaLoggerLevels::info);
         co_return;
     }
     const bool configured = modelConfigured();
@@ -237,7 +196,7 @@ GuardedTask AssistantCubit::foodPhotoTurn(std::optional<QString> additionalText,
             const QString code = QStringLiteral("AI_CONFIG_006");
             const QString shown =
                 Translations().ai_not_configured_description() + QStringLiteral(" [code: ") + code + QLatin1Char(']');
-            photoLog(QStringLiteral("a food photo without a configured AI model was refused"),
+            turnLog(QStringLiteral("a food photo without a configured AI model was refused"),
                      EKorvellaLoggerLevels::info);
             replaceLoadingBubbleWithAiError(bubble, shown);
             showAiErrorDialog(shown, code, nullptr, QLatin1String(kPhotoSurface));
@@ -256,9 +215,9 @@ GuardedTask AssistantCubit::foodPhotoTurn(std::optional<QString> additionalText,
             const std::shared_ptr<GeminiChatService> service = geminiService_;
             if (!service) throw std::runtime_error("The chat service is not available");
             auto stream = service->sendStreamingWithTracking(prompt, bytes, audio);
-            auto wait = std::make_shared<PhotoWait>();
+            auto wait = std::make_shared<TurnWait>();
             wait->timer = scheduler_.schedule(s_.timings.photoTurnLimit,
-                                              [weakWait = std::weak_ptr<PhotoWait>(wait),
+                                              [weakWait = std::weak_ptr<TurnWait>(wait),
                                                weakStream = std::weak_ptr<GeminiChatStream>(stream)] {
                                                   if (auto s = weakStream.lock()) s->cancel();
                                                   if (auto w = weakWait.lock())
@@ -327,16 +286,16 @@ GuardedTask AssistantCubit::foodPhotoTurn(std::optional<QString> additionalText,
         failure = std::current_exception();
     }
     if (failure && !isClosed()) {
-        const QString type = photoErrorType(failure);
+        const QString type = errorTypeName(failure);
         if (isTimeout) {
-            photoLog(QStringLiteral("Food photo analysis timeout: ") + photoErrorText(failure));
+            turnLog(QStringLiteral("Food photo analysis timeout: ") + errorText(failure));
         } else {
-            photoLog(QStringLiteral("Food photo analysis error (") + type + QStringLiteral("): ") +
-                     photoErrorText(failure));
+            turnLog(QStringLiteral("Food photo analysis error (") + type + QStringLiteral("): ") +
+                     errorText(failure));
         }
         if (s_.crashReporter) {
             s_.crashReporter->recordError(CrashReporterProtocol::Report{
-                .exception = photoErrorText(failure),
+                .exception = errorText(failure),
                 .stackTrace = {},
                 .fatal = false,
                 .reason = isTimeout ? QStringLiteral("Food photo analysis timed out")
@@ -361,7 +320,7 @@ QCoro::Task<bool> AssistantCubit::tryCloudFoodPhotoFallback(std::optional<QStrin
     if (!bubble) co_return false;
     try {
         // 2.
-        photoLog(QStringLiteral("Gemini direct food photo path failed (") + c.code +
+        turnLog(QStringLiteral("Gemini direct food photo path failed (") + c.code +
                  QStringLiteral("); trying foodScanFlow fallback."));
         // 3.
         const std::optional<QString> address = co_await pending->done.future();
@@ -436,7 +395,7 @@ void AssistantCubit::snapMealFromChat() {
         (*data)[QStringLiteral("nutritionDayLogItem")] = day;
         toggle(AssistantMode::nutritionCamera, data);
     } catch (const std::exception &e) {
-        photoLog(QStringLiteral("snapMealFromChat: ") + QString::fromUtf8(e.what()), EKorvellaLoggerLevels::warning);
+        turnLog(QStringLiteral("snapMealFromChat: ") + QString::fromUtf8(e.what()), EKorvellaLoggerLevels::warning);
     }
 }
 
