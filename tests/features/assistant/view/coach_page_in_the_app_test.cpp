@@ -156,8 +156,10 @@ protected:
 TEST_F(CoachPageChatInTheApp, AQuestionTypedInTheChatShowsItsAnswerOnThePage) {
     startSeeded();
     ASSERT_TRUE(waitFor([&] { return item("assistantCharacterCanvas") != nullptr; }));
-    coach().toggle(AssistantMode::chat);
-    ASSERT_TRUE(waitFor([&] { return coach().state().isActive(); }));
+    spin(800);
+    press("assistantCharacterCanvas");
+    ASSERT_TRUE(waitFor([&] { return coach().state().isActive() && coach().state().mode == AssistantMode::chat; }))
+        << "mode " << int(coach().state().mode);
     EXPECT_FALSE(shown("notConfiguredNotice")) << "a model is configured";
     // The first turn (an empty chat asks through the input feed, which is not
     // on the page yet); the follow-up is typed in the answer feed's field.
