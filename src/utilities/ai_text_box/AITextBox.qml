@@ -26,8 +26,7 @@ AnimatedGradientBorder {
         else if (!root.holderFocus && field.activeFocus) field.focus = false
     }
     Component.onCompleted: root.holder.focusRequested.connect(() => field.forceActiveFocus())
-    // The owner may have disposed of the holder already.
-    Component.onDestruction: if (root.holder) root.holder.dispose()
+    Component.onDestruction: root.holder.dispose()
 
     Rectangle {
         id: box
