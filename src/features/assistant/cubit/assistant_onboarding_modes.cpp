@@ -155,8 +155,11 @@ void AssistantCubit::revertToLastStepAndStopTransition() {
 void AssistantCubit::writeWeightsFromRecord(const OnboardingInformation &record, const char *caller) {
     CoachUserWritesProtocol &writes = *s_.userWrites;
     const UserBodyMetrics *body = record.bodyMetrics.get();
+    // The writes replace the user's weights, which may be this record's own
+    // (the body metrics were handed on first): each is copied before.
     if (body && body->weight && body->weight->measurement.has_value()) {
-        writes.setUserWeight(*body->weight->measurement);
+        const Measurement weight = *body->weight->measurement;
+        writes.setUserWeight(weight);
     } else {
         const bool male = body && body->gender == UserGender::male;
         writes.setUserWeight(Measurement(male ? 70.0 : 55.0, UnitKilograms::instance()));
@@ -166,7 +169,8 @@ void AssistantCubit::writeWeightsFromRecord(const OnboardingInformation &record,
     }
     if (body && body->targetWeight) {
         if (body->targetWeight->measurement.has_value()) {
-            writes.setUserTargetWeight(*body->targetWeight->measurement);
+            const Measurement target = *body->targetWeight->measurement;
+            writes.setUserTargetWeight(target);
         } else {
             modesLog(QStringLiteral("WARNING: Target weight measurementValue was null in ") + QLatin1String(caller) +
                          QStringLiteral(", skipping target weight"),
