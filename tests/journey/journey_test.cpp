@@ -398,9 +398,11 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     ASSERT_TRUE(driver.click(pushCard.arg(push) + QStringLiteral("/instantWorkoutTap")));
     // The sheet's first row: "Add as Temporary Workout".
     const QString temporary = QStringLiteral("workoutBankOptionsPage/actionSheetOptionArea_0");
-    JOURNEY_STEP(driver, driver.waitShown(temporary), "bank workout options");
-    EXPECT_EQ(driver.textOf(QStringLiteral("workoutBankOptionsPage/actionSheetOptionTitle_0")),
-              QStringLiteral("Add as Temporary Workout"));
+    JOURNEY_STEP(driver, driver.waitShown(temporary) && driver.waitUntil([&] {
+        return driver.textOf(QStringLiteral("workoutBankOptionsPage/actionSheetOptionTitle_0")) ==
+               QStringLiteral("Add as Temporary Workout");
+    }),
+                 "bank workout options");
     driver.shot(QStringLiteral("bank-workout-options"));
     ASSERT_TRUE(driver.click(temporary));
     JOURNEY_STEP(driver, driver.waitUntil([&] {
