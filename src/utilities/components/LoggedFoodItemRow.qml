@@ -66,7 +66,7 @@ Rectangle {
                     visible: root.isSelected
                     font.family: FoodRowFormat.checkIcon.family
                     font.weight: FoodRowFormat.checkIcon.weight
-                    font.pixelSize: 18
+                    font.pixelSize: 18 * ScreenScale.fontFactor
                     text: FoodRowFormat.checkIcon.glyph
                     color: "white"
                 }

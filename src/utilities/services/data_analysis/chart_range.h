@@ -47,7 +47,7 @@ public:
     // epoch, joined by ":".
     QString cacheKey(const QDateTime &now) const;
 
-    // Same preset and equal stored dates (by instant and time spec).
+    // Same preset and equal stored dates (the same instant in the same kind of zone).
     bool operator==(const ChartRange &other) const;
 
 private:

@@ -213,7 +213,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         font.family: root.model.galleryIcon.family
-                        font.pixelSize: 28
+                        font.pixelSize: 28 * ScreenScale.fontFactor
                         text: root.model.galleryIcon.glyph
                         color: "white"
                     }
@@ -291,7 +291,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         font.family: root.model.torchGlyph.family
-                        font.pixelSize: 28
+                        font.pixelSize: 28 * ScreenScale.fontFactor
                         text: root.model.torchGlyph.glyph
                         color: "white"
                     }

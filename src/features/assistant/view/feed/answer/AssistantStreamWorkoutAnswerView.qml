@@ -146,7 +146,7 @@ Item {
             objectName: "workoutAnswerCheck"
             text: root.answer.checkIcon.glyph
             font.family: root.answer.checkIcon.family
-            font.pixelSize: 20
+            font.pixelSize: 20 * ScreenScale.fontFactor
             color: "white"
             textFormat: Text.PlainText
         }

@@ -29,7 +29,7 @@ Item {
         text: icon.holder.shareIcon.glyph
         font.family: icon.holder.shareIcon.family
         font.weight: icon.holder.shareIcon.weight
-        font.pixelSize: 18
+        font.pixelSize: 18 * ScreenScale.fontFactor
         textFormat: Text.PlainText
         MouseArea {
             anchors.fill: parent
@@ -134,7 +134,7 @@ Item {
                         text: root.completed.shareIcon.glyph
                         font.family: root.completed.shareIcon.family
                         font.weight: root.completed.shareIcon.weight
-                        font.pixelSize: 14
+                        font.pixelSize: 14 * ScreenScale.fontFactor
                         color: "#FFC107"
                         textFormat: Text.PlainText
                     }
@@ -341,7 +341,7 @@ Item {
                             anchors.centerIn: parent
                             text: root.completed.errorIcon.glyph
                             font.family: root.completed.errorIcon.family
-                            font.pixelSize: 50
+                            font.pixelSize: 50 * ScreenScale.fontFactor
                             color: "red"
                             textFormat: Text.PlainText
                         }
@@ -397,7 +397,7 @@ Item {
                 text: root.completed.medalIcon.glyph
                 font.family: root.completed.medalIcon.family
                 font.weight: root.completed.medalIcon.weight
-                font.pixelSize: 220
+                font.pixelSize: 220 * ScreenScale.fontFactor
                 color: Qt.rgba(0.96, 0.5, 0.09, 0.12)
                 textFormat: Text.PlainText
             }
@@ -472,7 +472,7 @@ Item {
                                     text: line.modelData.icon.glyph
                                     font.family: line.modelData.icon.family
                                     font.weight: line.modelData.icon.weight
-                                    font.pixelSize: 12
+                                    font.pixelSize: 12 * ScreenScale.fontFactor
                                     color: "#F57F17"
                                     textFormat: Text.PlainText
                                 }
@@ -520,7 +520,7 @@ Item {
                     text: root.completed.shareIcon.glyph
                     font.family: root.completed.shareIcon.family
                     font.weight: root.completed.shareIcon.weight
-                    font.pixelSize: 18
+                    font.pixelSize: 18 * ScreenScale.fontFactor
                     color: "white"
                     textFormat: Text.PlainText
                 }
