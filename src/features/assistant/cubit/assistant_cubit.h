@@ -387,6 +387,8 @@ private:
     void revertToLastStepAndStopTransition();
     // The record's weight (70 kg male, 55 kg otherwise when it has none) and target weight.
     void writeWeightsFromRecord(const OnboardingInformation &record, const char *caller);
+    // The nutrition plan of the current user from the record's answers.
+    QCoro::Task<void> generateNutritionPlanFrom(const OnboardingInformation &record);
     void checkAndTriggerPostOnboardingIfNeeded();
     GuardedTask tourCheckTask();
     // ---- the conversational onboarding host (assistant_onboarding_host.cpp) ----

@@ -330,7 +330,7 @@ GuardedTask AssistantCubit::runPostBuildFlow(OnboardingInformationPtr record) {
             if (user->korvella) user->korvella->countExternalWorkoutsForStreak = record->countExternalWorkouts;
         }
         if (fullService) {
-            // 5.1 - 5.5
+            // The workout plan first, then the account that keeps it.
             if (!s_.tools.plans) throw std::runtime_error("no workout plan service");
             auto generated = s_.tools.plans->generateWorkoutPlan(
                 record->equipmentProfile, record->experienceLevel, record->goal, record->workoutPlanType,
@@ -347,7 +347,7 @@ GuardedTask AssistantCubit::runPostBuildFlow(OnboardingInformationPtr record) {
             auto saved = writes.saveUserInDatabase();
             co_await std::move(saved);
         } else {
-            // 6.1
+            // Calorie-only: an account without a workout plan.
             auto created = writes.createLocalUser(record->firstName);
             co_await std::move(created);
             if (isClosed()) co_return;
@@ -356,10 +356,7 @@ GuardedTask AssistantCubit::runPostBuildFlow(OnboardingInformationPtr record) {
         }
         if (isClosed()) co_return;
         // The nutrition plan, with the answered eating style.
-        auto nutrition = s_.tools.nutrition->generateNutritionPlan(
-            record->activityLevel, record->nutritionGoal.value_or(NutritionGoalType::maintain_weight),
-            record->nutrientRatio, users.currentUser(), record->calorieDeficit);
-        co_await std::move(nutrition);
+        co_await generateNutritionPlanFrom(*record);
         if (isClosed()) co_return;
         const auto user = users.currentUser();
         const NutritionPlanPtr plan = user && user->bodyMetrics ? user->bodyMetrics->nutritionPlan : nullptr;
@@ -374,12 +371,12 @@ GuardedTask AssistantCubit::runPostBuildFlow(OnboardingInformationPtr record) {
         failCompletion("runPostBuildFlow", QString::fromUtf8(e.what()));
         co_return;
     }
-    // 5.7 / 6.3
+    // The plan shows once its build has had its moment on screen.
     co_await sleepFor(fullService ? s_.timings.revealWait : s_.timings.calorieOnlyRevealWait, scheduler_);
     if (isClosed()) co_return;
     s_.prefs->setBool(QStringLiteral("post_onboarding_completed"), true);
     if (s_.onboardingDraft) s_.onboardingDraft->clear();
-    // 5.8 / 6.4: the conversation again, without the text bar.
+    // The conversation again, without the text bar.
     safeEmit(AssistantState::activeState(AssistantMode::conversationalOnboarding, record, nullptr)
                  .copyWith({.answerStream = conversation}));
     const AppLocalizations &l = Translations();

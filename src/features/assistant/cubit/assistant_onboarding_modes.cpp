@@ -152,6 +152,12 @@ void AssistantCubit::revertToLastStepAndStopTransition() {
 
 // ---- the completions -------------------------------------------------------------------
 
+QCoro::Task<void> AssistantCubit::generateNutritionPlanFrom(const OnboardingInformation &record) {
+    co_await s_.tools.nutrition->generateNutritionPlan(
+        record.activityLevel, record.nutritionGoal.value_or(NutritionGoalType::maintain_weight), record.nutrientRatio,
+        s_.tools.users->currentUser(), record.calorieDeficit);
+}
+
 void AssistantCubit::writeWeightsFromRecord(const OnboardingInformation &record, const char *caller) {
     CoachUserWritesProtocol &writes = *s_.userWrites;
     const UserBodyMetrics *body = record.bodyMetrics.get();
@@ -192,10 +198,7 @@ GuardedTask AssistantCubit::completeNutritionPlan(OnboardingInformationPtr recor
         auto saved = s_.userWrites->saveUserLocally();
         co_await std::move(saved);
         if (isClosed()) co_return;
-        auto generated = s_.tools.nutrition->generateNutritionPlan(
-            record->activityLevel, record->nutritionGoal.value_or(NutritionGoalType::maintain_weight),
-            record->nutrientRatio, s_.tools.users->currentUser(), record->calorieDeficit);
-        co_await std::move(generated);
+        co_await generateNutritionPlanFrom(*record);
     } catch (const std::exception &e) {
         failCompletion("completeNutritionPlan", QString::fromUtf8(e.what()));
         co_return;
@@ -250,10 +253,7 @@ GuardedTask AssistantCubit::completeOnboarding(OnboardingInformationPtr record) 
             co_await std::move(saved);
         }
         if (isClosed()) co_return;
-        auto generated = s_.tools.nutrition->generateNutritionPlan(
-            record->activityLevel, record->nutritionGoal.value_or(NutritionGoalType::maintain_weight),
-            record->nutrientRatio, s_.tools.users->currentUser(), record->calorieDeficit);
-        co_await std::move(generated);
+        co_await generateNutritionPlanFrom(*record);
     } catch (const std::exception &e) {
         failCompletion("completeOnboarding", QString::fromUtf8(e.what()));
         co_return;
