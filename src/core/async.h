@@ -21,6 +21,12 @@
 //   coroutine awaits only work of other objects (or static helpers taking
 //   what they need by value), never another coroutine of its own owner,
 //   which would resume unguarded.
+// - No conditional operator inside a co_await statement: the compiler
+//   destroys a class-type temporary that `c ? a : b` makes among the
+//   arguments of an awaited call once too often (awaiting
+//   `f(whole ? nullptr : workout)` drops a reference of `workout` it never
+//   took). The value is made in a local first and the local is passed;
+//   tools/build/check_co_await_conditional.py holds the code to this.
 // - What a coroutine returns that is not its own local or by-value
 //   parameter is returned through copied(): `co_return copied(member_)`.
 //   The installed QCoro's task takes a returned non-const lvalue through a

@@ -269,7 +269,8 @@ Operation answering(std::function<QCoro::Task<void>(AuthenticationService &)> op
 }
 Operation answeringBool(std::function<QCoro::Task<bool>(AuthenticationService &)> op) {
     return [op](AuthenticationService &s) -> QCoro::Task<QString> {
-        co_return co_await op(s) ? QStringLiteral("answered") : QStringLiteral("false");
+        const bool answered = co_await op(s);
+        co_return answered ? QStringLiteral("answered") : QStringLiteral("false");
     };
 }
 

@@ -65,7 +65,8 @@ void PersonalRecordBarController::share(QQuickItem *card, QQuickItem *origin) {
 GuardedTask PersonalRecordBarController::shareCard(QPointer<QQuickItem> card, QPointer<QQuickItem> origin) {
     bool shared = false;
     try {
-        co_await sleepFor(kShareDelay, services_.scheduler ? *services_.scheduler : appScheduler());
+        Scheduler &scheduler = services_.scheduler ? *services_.scheduler : appScheduler();
+        co_await sleepFor(kShareDelay, scheduler);
         QCoro::Task<QImage> capture = services_.capture ? services_.capture(card) : captureItem(card);
         const QImage image = co_await std::move(capture);
         if (image.isNull()) {

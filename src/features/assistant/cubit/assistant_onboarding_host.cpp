@@ -372,7 +372,8 @@ GuardedTask AssistantCubit::runPostBuildFlow(OnboardingInformationPtr record) {
         co_return;
     }
     // The plan shows once its build has had its moment on screen.
-    co_await sleepFor(fullService ? s_.timings.revealWait : s_.timings.calorieOnlyRevealWait, scheduler_);
+    const auto revealWait = fullService ? s_.timings.revealWait : s_.timings.calorieOnlyRevealWait;
+    co_await sleepFor(revealWait, scheduler_);
     if (isClosed()) co_return;
     s_.prefs->setBool(QStringLiteral("post_onboarding_completed"), true);
     if (s_.onboardingDraft) s_.onboardingDraft->clear();

@@ -167,7 +167,8 @@ GuardedTask WorkoutHistoryCalendarCubit::applyTarget(int index) {
     WorkoutHistoryCalendarState next = state();
     next.recalculating = true;
     emit(std::move(next));
-    co_await sleepFor(std::chrono::seconds(1), options_.scheduler ? *options_.scheduler : appScheduler());
+    Scheduler &scheduler = options_.scheduler ? *options_.scheduler : appScheduler();
+    co_await sleepFor(std::chrono::seconds(1), scheduler);
     // Closed within the first second: the change is dropped.
     if (isClosed()) co_return;
     userService_.setStreakWeeklyWorkoutGoal(index + 1);

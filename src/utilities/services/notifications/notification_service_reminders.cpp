@@ -237,11 +237,12 @@ QCoro::Task<void> NotificationService::scheduleWeightReminderNotification(int we
     const QDateTime moment = nextWallClockMoment(nowInDeviceZone(), weekday, time);
     const bool daily = weekday == 0;
     const AppLocalizations catalogue = texts();
+    const NotificationRepeat repeat = daily ? NotificationRepeat::daily : NotificationRepeat::weekly;
     co_await deps_.localNotifications.schedule(notification(
         ids::weightReminder, catalogue.notificationTimeToWeighInTitle(), catalogue.notificationTimeToWeighInBody(), moment,
         {QStringLiteral("weight_reminder"), catalogue.weightRemindersChannel(), catalogue.weightRemindersChannelDesc(),
          NotificationImportance::defaultImportance},
-        daily ? NotificationRepeat::daily : NotificationRepeat::weekly, payloadOf("weight_reminder"), alertSoundBadge()));
+        repeat, payloadOf("weight_reminder"), alertSoundBadge()));
     logLine(QStringLiteral("⚖️ Weight reminder scheduled for %1 (%2)")
                 .arg(moment.toString(Qt::ISODate), daily ? QStringLiteral("daily") : QStringLiteral("weekly")));
 }

@@ -230,7 +230,8 @@ TEST_P(EquipmentAdjustment, RegeneratesWhatItIsAskedFor) {
     alert.confirms = c.confirmed;
     make();
     adjust([this, monday, whole = c.wholePlan]() -> QCoro::Task<void> {
-        co_await coach->adjustTargetEquipmentProfile(whole, home, whole ? nullptr : monday);
+        std::shared_ptr<Workout> target = whole ? nullptr : monday;
+        co_await coach->adjustTargetEquipmentProfile(whole, home, target);
     }, false);
     EXPECT_EQ(alert.titles.size(), 1) << "the confirmation was asked";
     if (!c.confirmed) {

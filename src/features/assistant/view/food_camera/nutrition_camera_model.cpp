@@ -282,7 +282,8 @@ GuardedTask NutritionCameraModel::torchTask(bool on) {
     try {
         CameraController *controller = controller_.get();
         if (!controller) co_return;
-        co_await controller->setFlashMode(on ? CameraFlashMode::torch : CameraFlashMode::off);
+        const CameraFlashMode mode = on ? CameraFlashMode::torch : CameraFlashMode::off;
+        co_await controller->setFlashMode(mode);
     } catch (...) {
         // The switch shows the new position whatever the camera answered.
     }

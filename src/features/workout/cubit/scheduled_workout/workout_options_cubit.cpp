@@ -24,9 +24,10 @@ QCoro::Task<bool> WorkoutOptionsCubit::renameWorkout() {
     AlertTextFieldOptions options;
     options.textFieldLabel = l.enter_workout_name();
     auto rename = actions_.rename;
-    const std::optional<QString> name = co_await alert_.showAlertWithTextField(
-        std::move(buttons), workout_ ? std::optional<QString>(workout_->name) : std::nullopt, l.rename_workout(),
-        options);
+    std::optional<QString> current;
+    if (workout_) current = workout_->name;
+    const std::optional<QString> name =
+        co_await alert_.showAlertWithTextField(std::move(buttons), std::move(current), l.rename_workout(), options);
     if (!name || name->isEmpty()) co_return false;
     if (rename) rename(*name);
     co_return true;
