@@ -34,6 +34,15 @@
 #include "features/assistant/view/assistant_character_presenter.h"
 #include "features/assistant/view/assistant_page_presenter.h"
 #include "features/assistant/view/coach_view_registry.h"
+#include "features/assistant/view/feed/answer/answer_sheets.h"
+#include "features/assistant/view/feed/answer/retake_photo_actions.h"
+#include "features/assistant/view/feed/answer_feed_presenter.h"
+#include "features/assistant/view/feed/coach_feed_actions.h"
+#include "platform/apple/haptics.h"
+#include "utilities/ai_text_box/ai_text_box_cubit.h"
+#include "utilities/ai_text_box/ai_text_box_maker.h"
+#include "utilities/components/safe_markdown_document.h"
+#include "core/id_generator.h"
 #include "features/assistant/view/history/coach_history_launcher.h"
 #include "app/root/coach_adapters.h"
 #include "features/assistant/cubit/user_service_coach_writes.h"
@@ -158,6 +167,16 @@ struct AppRoot::Private {
     // The app's one handle to the character on screen, and its placement.
     std::unique_ptr<AssistantCharacterKey> characterKey;
     std::unique_ptr<AssistantCharacterPresenter> coachCharacter;
+    // The coach page's answer feed: its presenter, the calls its views make,
+    // the long-press sheets, the retake row, the link opener and the maker of
+    // its text boxes (the voice recorder's stand-in while the app has none).
+    std::unique_ptr<CoachFeedActions> coachFeedActions;
+    std::unique_ptr<AnswerFeedPresenter> coachFeed;
+    std::unique_ptr<AnswerSheets> coachAnswerSheets;
+    std::unique_ptr<RetakePhotoActions> coachRetake;
+    std::unique_ptr<MarkdownLinkOpener> coachLinks;
+    std::unique_ptr<AudioRecorder> coachNoRecorder;
+    std::unique_ptr<AiTextBoxMaker> coachTextBoxes;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
     std::unique_ptr<router::StackRouter> appRouter;
@@ -367,8 +386,14 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->characterKey = std::make_unique<AssistantCharacterKey>();
     d->coachCharacter = std::make_unique<AssistantCharacterPresenter>(*d->assistantCubit, *d->characterKey,
                                                                       d->coachFrames, appClock());
+    createCoachFeed(engine);
     d->frame->registerCoachView(QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/assistant/view/AssistantPage.qml")),
                                 {{QStringLiteral("coach"), QVariant::fromValue(d->assistantCubit.get())},
+                                 {QStringLiteral("feed"), QVariant::fromValue(d->coachFeed.get())},
+                                 {QStringLiteral("sheets"), QVariant::fromValue(d->coachAnswerSheets.get())},
+                                 {QStringLiteral("retake"), QVariant::fromValue(d->coachRetake.get())},
+                                 {QStringLiteral("linkOpener"), QVariant::fromValue(d->coachLinks.get())},
+                                 {QStringLiteral("textBoxMaker"), QVariant::fromValue(d->coachTextBoxes.get())},
                                  {QStringLiteral("character"), QVariant::fromValue(d->coachCharacter.get())},
                                  {QStringLiteral("presenter"), QVariant::fromValue(d->coachPage.get())},
                                  {QStringLiteral("registry"), QVariant::fromValue(d->coachViews.get())},
@@ -413,6 +438,62 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
     d->workoutSessionCubit = std::make_unique<WorkoutSessionCubit>(std::move(s), locator.get<TimerServiceProtocol>(),
                                                                    locator.get<TimerServiceProtocol>());
     d->session = std::make_unique<WorkoutSessionAdapter>(*d->workoutSessionCubit);
+}
+
+namespace {
+
+// The recorder while the app hands out none: no permission, nothing recorded.
+// The coach's text boxes are then made without voice input, so nothing asks it.
+class NoCoachRecorder : public AudioRecorder {
+public:
+    QCoro::Task<bool> hasPermission() override { co_return false; }
+    QCoro::Task<void> start(QString, AudioRecordingSettings) override {
+        throw AudioRecorderError("No audio recorder");
+        co_return;
+    }
+    QCoro::Task<std::optional<QString>> stop() override { co_return std::nullopt; }
+    bool isRecording() const override { return false; }
+    bool isPaused() const override { return false; }
+};
+
+}  // namespace
+
+void AppRoot::createCoachFeed(QQmlEngine &engine) {
+    AssistantCubit &coach = *d->assistantCubit;
+    d->coachFeedActions = std::make_unique<CoachFeedActions>(coach);
+    d->coachFeed = std::make_unique<AnswerFeedPresenter>(*d->coachFeedActions);
+    d->coachFeed->follow(coach);
+    d->coachAnswerSheets = std::make_unique<AnswerSheets>(coach, *d->coachFeedActions, appHaptics(),
+                                                          d->overlaySheets.get());
+    d->coachRetake = std::make_unique<RetakePhotoActions>(*d->coachFeedActions, appHaptics());
+    d->coachLinks = std::make_unique<MarkdownLinkOpener>(d->urlLauncher);
+    if (!d->recorder) d->coachNoRecorder = std::make_unique<NoCoachRecorder>();
+    AudioRecorder *recorder = d->recorder ? static_cast<AudioRecorder *>(d->recorder.get()) : d->coachNoRecorder.get();
+    const bool canRecord = d->recorder != nullptr;
+    d->coachTextBoxes = std::make_unique<AiTextBoxMaker>(
+        [this, recorder, canRecord, progress = ProgressOverlayController::of(engine)](
+            AiTextBoxInputs inputs, std::function<void(QString)> submit, std::function<void(QString)> submitAudio) {
+            inputs.allowVoiceInput = inputs.allowVoiceInput && canRecord;
+            AiTextBoxServices services{
+                .showAlert = [alert = d->alertCubit.get()](const QString &title, const std::optional<QString> &message) {
+                    alert->showAlert(title, message);
+                },
+                .coach = d->assistantCubit->busy(),
+                .recorder = *recorder,
+                .showLoading = [progress](const QString &text) {
+                    if (progress) progress->show(ProgressOverlayStyle::loading, text);
+                },
+                .dismissLoading = [progress] {
+                    if (progress) progress->dismiss();
+                },
+                .haptics = appHaptics(),
+                .scheduler = appScheduler(),
+                .frames = d->coachFrames,
+                .ids = appIdGenerator(),
+                .recordingFolder = {},
+            };
+            return new AiTextBoxCubit(std::move(services), std::move(inputs), std::move(submit), std::move(submitAudio));
+        });
 }
 
 namespace {

@@ -26,7 +26,8 @@ AnimatedGradientBorder {
         else if (!root.holderFocus && field.activeFocus) field.focus = false
     }
     Component.onCompleted: root.holder.focusRequested.connect(() => field.forceActiveFocus())
-    Component.onDestruction: root.holder.dispose()
+    // The owner may have disposed of the holder already.
+    Component.onDestruction: if (root.holder) root.holder.dispose()
 
     Rectangle {
         id: box

@@ -17,6 +17,12 @@ Item {
     required property AssistantCharacterPresenter character
     // Opens the conversation history (null: the button is shown disabled).
     property CoachHistoryLauncher history: null
+    // The answer feed's presenter and its helpers (no presenter: no feed).
+    property AnswerFeedPresenter feed: null
+    property AnswerSheets sheets: null
+    property MarkdownLinkOpener linkOpener: null
+    property RetakePhotoActions retake: null
+    property AiTextBoxMaker textBoxMaker: null
     // The item the blur shows blurred: the frame's routed content.
     property Item blurSource: null
     // The safe-area insets (the desktop has none).
@@ -60,7 +66,20 @@ Item {
         }
     }
 
-    Component.onCompleted: root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
+    Component.onCompleted: {
+        root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
+        root.syncFeedInset()
+        feedLoader.reload()
+    }
+    function syncFeedInset() {
+        if (root.feed !== null)
+            root.feed.setTopInset(root.topInset)
+    }
+    onTopInsetChanged: root.syncFeedInset()
+    onFeedChanged: {
+        root.syncFeedInset()
+        feedLoader.reload()
+    }
     LayoutMirroring.onEnabledChanged: root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
 
     // 1. The blur over the app under the coach.
@@ -73,6 +92,28 @@ Item {
     Item {
         objectName: "answerFeedSlot"
         anchors.fill: parent
+        // Made with its inputs once they are all there (the feed's
+        // presenter and helpers are made once, with the coach).
+        Loader {
+            id: feedLoader
+            objectName: "answerFeedLoader"
+            anchors.fill: parent
+            function reload() {
+                if (root.feed === null) {
+                    feedLoader.source = ""
+                    return
+                }
+                feedLoader.setSource(Qt.resolvedUrl("feed/AssistantAnswerFeed.qml"), {
+                    presenter: root.feed,
+                    coach: root.coach,
+                    registry: root.registry,
+                    sheets: root.sheets,
+                    linkOpener: root.linkOpener,
+                    retake: root.retake,
+                    textBoxMaker: root.textBoxMaker
+                })
+            }
+        }
     }
     // 3. The plan-building animation's slot.
     Item {

@@ -17,6 +17,11 @@ void registerCoachViews(CoachViewRegistry &registry) {
     // The clock face behind the workout-length question needs nothing.
     registry.registerView(QStringLiteral("AnimatedClockFaceWidget"),
                           moduleFile("features/assistant/view/feed/answer/onboarding_input_widgets/AnimatedClockFaceWidget.qml"));
+    // The answer feed's views that need no model: the typing dots and the
+    // waiting bubble (its mode and photo come with the item's parameters).
+    registry.registerView(QStringLiteral("TypingIndicator"), moduleFile("features/assistant/view/TypingIndicator.qml"));
+    registry.registerView(QStringLiteral("EmptyAssistantStreamAnswerView"),
+                          moduleFile("features/assistant/view/EmptyAssistantStreamAnswerView.qml"));
 }
 
 }  // namespace korvella

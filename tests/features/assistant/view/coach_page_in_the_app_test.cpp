@@ -3,8 +3,16 @@
 #include "app/startup/startup_fixture.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/domain/persistence/conversation_persistence.h"
+#include "core/json_parse.h"
+#include "support/screenshot_dir.h"
+#include "support/scripted_model_server.h"
 #include "support/seed_local_user.h"
 #include "support/view_harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlProperty>
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -80,6 +88,128 @@ TEST_F(CoachPageInTheApp, WithoutAUserIdTheHistoryButtonOpensNothing) {
     spin(500);
     EXPECT_FALSE(item("conversationHistoryScreen"));
     EXPECT_TRUE(coach().state().isActive()) << "the chat stays as it was";
+}
+
+// The same app with a model configured: the scripted server streams one
+// answer in two parts, the first after a pause that shows the waiting bubble.
+class CoachPageChatInTheApp : public CoachPageInTheApp {
+protected:
+    void SetUp() override {
+        CoachPageInTheApp::SetUp();
+        const auto script = parseJson(R"([{
+            "match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"},
+            "reply": {"events": [
+                {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "Hi! Ask me anything."}]},
+                                          "finishReason": "STOP"}]}}],
+                "end": "close"}
+        }, {
+            "match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"},
+            "expect": {"lastContent": {"role": "user", "parts": ["text"]}},
+            "reply": {"events": [
+                {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "Keep your back"}]}}]}, "delayMs": 1500},
+                {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": " straight and brace."}]},
+                                          "finishReason": "STOP"}]}, "delayMs": 20}],
+                "end": "close"}}])");
+        ASSERT_TRUE(script);
+        server = std::make_unique<test::ScriptedModelServer>(*script);
+        ASSERT_TRUE(server->listen());
+        const QString config = dir.filePath(QStringLiteral("ai.json"));
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral(R"({"ai": {"endpoint": "%1", "api_key": "test-key", "model": "scripted"}})")
+                    .arg(server->url().toString())
+                    .toUtf8());
+        f.close();
+        options.configFile = config;
+    }
+    void TearDown() override {
+        CoachPageInTheApp::TearDown();
+        server.reset();
+    }
+    QString replyShown() const {
+        QQuickItem *reply = item("textAnswerReply");
+        return reply && reply->isVisible() ? reply->property("markdown").toString() : QString();
+    }
+    // The newest of the items named so (the rows are laid out from the top).
+    QQuickItem *last(const char *name) const {
+        QQuickItem *newest = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            if (at->objectName() == QLatin1String(name) && at->isVisible() &&
+                (!newest || at->mapToScene(QPointF()).y() > newest->mapToScene(QPointF()).y()))
+                newest = at;
+            for (QQuickItem *child : at->childItems()) walk(child);
+        };
+        walk(startup->window()->contentItem());
+        return newest;
+    }
+    QString lastReply() const {
+        QQuickItem *reply = last("textAnswerReply");
+        return reply ? reply->property("markdown").toString() : QString();
+    }
+    void screenshot(const QString &name) {
+        const QString file = QDir(test::screenshotDir()).filePath(name + QStringLiteral(".png"));
+        EXPECT_TRUE(startup->window()->grabWindow().save(file)) << file.toStdString();
+    }
+    std::unique_ptr<test::ScriptedModelServer> server;
+};
+
+TEST_F(CoachPageChatInTheApp, AQuestionTypedInTheChatShowsItsAnswerOnThePage) {
+    startSeeded();
+    ASSERT_TRUE(waitFor([&] { return item("assistantCharacterCanvas") != nullptr; }));
+    spin(800);
+    press("assistantCharacterCanvas");
+    ASSERT_TRUE(waitFor([&] { return coach().state().isActive() && coach().state().mode == AssistantMode::chat; }))
+        << "mode " << int(coach().state().mode);
+    EXPECT_FALSE(shown("notConfiguredNotice")) << "a model is configured";
+    // The first turn (an empty chat asks through the input feed, which is not
+    // on the page yet); the follow-up is typed in the answer feed's field.
+    coach().processChatAction(false, QStringLiteral("Hello"));
+    ASSERT_TRUE(waitFor([&] { return replyShown() == QStringLiteral("Hi! Ask me anything."); }))
+        << "shown: " << replyShown().toStdString() << "; server: " << server->problems().join(u'|').toStdString();
+    ASSERT_TRUE(waitFor([&] { return item("aiTextBoxField") && item("aiTextBoxField")->isVisible(); }))
+        << "the page shows the feed's text field";
+    QQuickItem *field = item("aiTextBoxField");
+    field->forceActiveFocus();
+    ASSERT_TRUE(waitFor([&] { return field->hasActiveFocus(); }));
+    for (const char c : std::string("How do I squat?")) QTest::keyClick(startup->window(), c);
+    ASSERT_TRUE(waitFor([&] { return field->property("text").toString() == QStringLiteral("How do I squat?"); }));
+    QTest::keyClick(startup->window(), Qt::Key_Return);
+    // While the model thinks, the waiting bubble comes by name through the registry.
+    EXPECT_TRUE(waitFor([&] { return shown("emptyAnswerView"); }, 1400)) << "the waiting bubble is hosted";
+
+    ASSERT_TRUE(waitFor([&] { return lastReply() == QStringLiteral("Keep your back straight and brace."); }))
+        << "shown: " << lastReply().toStdString() << "; server: " << server->problems().join(u'|').toStdString();
+    QQuickItem *question = last("userBubbleText");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->property("text").toString(), QStringLiteral("How do I squat?"));
+    EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
+    // The reply lies inside the page, on the start side; the question on the end side.
+    QQuickItem *reply = last("textAnswerReply");
+    ASSERT_TRUE(reply);
+    const double middle = startup->window()->width() / 2.0;
+    const auto centreX = [](QQuickItem *i) { return i->mapToScene(QPointF(i->width() / 2, 0)).x(); };
+    const QRectF inWindow = reply->mapRectToScene(QRectF(0, 0, reply->width(), reply->height()));
+    EXPECT_GT(inWindow.width(), 0);
+    EXPECT_GE(inWindow.left(), 0);
+    EXPECT_LE(inWindow.right(), startup->window()->width());
+    EXPECT_LT(inWindow.bottom(), startup->window()->height());
+    EXPECT_LT(centreX(reply), middle);
+    EXPECT_GT(centreX(question), middle);
+    spin(600);
+    screenshot(QStringLiteral("coach_page_answer_ltr"));
+
+    // The same page mirrored, as a right-to-left language lays it out.
+    QQuickItem *page = item("assistantPage");
+    ASSERT_TRUE(page);
+    QQmlProperty(page, QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(page)).write(true);
+    ASSERT_TRUE(QQmlProperty(page, QStringLiteral("LayoutMirroring.enabled"), qmlContext(page)).write(true));
+    spin(900);
+    reply = last("textAnswerReply");
+    question = last("userBubbleText");
+    ASSERT_TRUE(reply && question);
+    EXPECT_GT(centreX(reply), middle) << "the coach's bubble moves to the other side";
+    EXPECT_LT(centreX(question), middle);
+    screenshot(QStringLiteral("coach_page_answer_rtl"));
 }
 
 }  // namespace coach_page_in_the_app_test

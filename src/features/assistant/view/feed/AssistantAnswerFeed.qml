@@ -18,6 +18,8 @@ Item {
     property MarkdownLinkOpener linkOpener: null
     property RetakePhotoActions retake: null
     property AiTextBoxMaker textBoxMaker: null
+    // The views of the answers the text answer view does not draw, by name.
+    property CoachViewRegistry registry: null
     readonly property ListView transcript: transcript
 
     KeyboardAvoidance {
@@ -72,6 +74,8 @@ Item {
             id: answer
             width: transcript.width
             feed: root.coach.answerFeed
+            coach: root.coach
+            registry: root.registry
             sheets: root.sheets
             linkOpener: root.linkOpener
             retake: root.retake

@@ -13,7 +13,11 @@ Column {
     required property string itemKey
     required property string view
     required property RichCardPresenter card
+    required property var parameters
     property AssistantFeedModel feed: null
+    // The other classes' views come by name through these (none: not shown).
+    property AssistantCubit coach: null
+    property CoachViewRegistry registry: null
     property AnswerSheets sheets: null
     property MarkdownLinkOpener linkOpener: null
     property RetakePhotoActions retake: null
@@ -52,8 +56,8 @@ Column {
         }
     }
 
-    // The coach's side. The text answer is drawn here; the other classes'
-    // views are hosted by name once their views exist.
+    // The coach's side. The text answer is drawn here, with the feed's
+    // helpers; the other classes' views are hosted by name.
     AssistantStreamTextAnswerView {
         objectName: "coachSide"
         visible: root.presenter.coachView === "AssistantStreamTextAnswerView"
@@ -64,5 +68,18 @@ Column {
         card: root.card
         linkOpener: root.linkOpener
         retake: root.retake
+    }
+    CoachViewHost {
+        objectName: "coachSideHosted"
+        readonly property bool hosted: root.presenter.coachView !== ""
+                                       && root.presenter.coachView !== "AssistantStreamTextAnswerView"
+        visible: hosted
+        width: root.width
+        height: visible ? implicitHeight : 0
+        coach: root.coach
+        registry: root.registry
+        itemKey: root.itemKey
+        viewName: hosted && root.coach !== null && root.registry !== null ? root.presenter.coachView : ""
+        parameters: root.parameters ?? ({})
     }
 }
