@@ -43,6 +43,7 @@
 #include "utilities/ai_text_box/ai_text_box_maker.h"
 #include "utilities/components/safe_markdown_document.h"
 #include "core/id_generator.h"
+#include "features/assistant/view/onboarding_view_makers.h"
 #include "features/assistant/view/history/coach_history_launcher.h"
 #include "app/root/coach_adapters.h"
 #include "features/assistant/cubit/user_service_coach_writes.h"
@@ -70,7 +71,10 @@
 #include "platform/device/sound_player.h"
 #include "platform/device/wake_lock.h"
 #include "platform/device/shared_prefs.h"
+#include "app/models/user/korvella_user.h"
+#include "app/models/user/user_body_metrics.h"
 #include "utilities/components/adaptive_dialog.h"
+#include "utilities/components/safe_markdown.h"
 #include "utilities/components/overlay_sheet_host.h"
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/database/data_service.h"
@@ -379,8 +383,6 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->frame->registerCelebrationView(
         QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/celebration/PersonalRecordCelebrationView.qml")),
         {{QStringLiteral("celebration"), QVariant::fromValue(d->celebration.get())}});
-    d->coachViews = std::make_unique<CoachViewRegistry>();
-    registerCoachViews(*d->coachViews);
     d->coachPage = std::make_unique<AssistantPagePresenter>(*d->assistantCubit, d->feedback.get());
     d->coachHistory = std::make_unique<CoachHistoryLauncher>(*d->assistantCubit, *d->overlaySheets, d->alertCubit.get());
     d->characterKey = std::make_unique<AssistantCharacterKey>();
@@ -534,20 +536,27 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
     d->coachUserWrites = std::make_unique<UserServiceCoachWrites>(*d->users);
     s.userWrites = d->coachUserWrites.get();
     // The conversational onboarding opens once the coach's registry of views
-    // by name serves every view its steps name; none is registered yet.
+    // by name serves every view its steps name.
+    d->coachViews = std::make_unique<CoachViewRegistry>();
+    registerCoachViews(*d->coachViews);
+    registerPlanRevealView(*d->coachViews,
+                           {.workoutPlan = [plans = d->workoutPlans] { return plans->workoutPlan(); },
+                            .nutritionPlan = [users = d->users]() -> std::shared_ptr<NutritionPlan> {
+                                const auto user = users->currentUser();
+                                return user && user->bodyMetrics ? user->bodyMetrics->nutritionPlan : nullptr;
+                            }});
     d->onboardingDraft = std::make_unique<SharedPrefsConversationalOnboardingDraftStorage>(*d->prefs);
     d->onboardingControllers = std::make_unique<DefaultConversationalOnboardingControllerFactory>(
         ConversationalOnboardingControllerServices{.draft = d->onboardingDraft.get(),
-                                                   .profiles = d->equipmentProfiles.get()},
-        [] { return QStringList(); });
+                                                   .profiles = d->equipmentProfiles.get(),
+                                                   .escapeName = escapeMarkdown},
+        [views = d->coachViews.get()] { return views->names(); });
     s.onboardingControllers = d->onboardingControllers.get();
     s.onboardingDraft = d->onboardingDraft.get();
-    if (const QStringList missing = d->onboardingControllers->missingViewNames(); missing.isEmpty()) {
-        KorvellaLogger::log(QStringLiteral("[AppRoot] the conversational onboarding can open"), EKorvellaLoggerLevels::info);
-    } else {
-        KorvellaLogger::log(QStringLiteral("[AppRoot] the conversational onboarding cannot open yet; views still missing: ") +
+    if (const QStringList missing = d->onboardingControllers->missingViewNames(); !missing.isEmpty()) {
+        KorvellaLogger::log(QStringLiteral("[AppRoot] the conversational onboarding cannot open; views missing: ") +
                                 missing.join(QStringLiteral(", ")),
-                            EKorvellaLoggerLevels::info);
+                            EKorvellaLoggerLevels::warning);
     }
     s.tools.exerciseLogs = d->exerciseLogs.get();
     s.tools.exercises = d->exerciseCatalogue.get();

@@ -45,7 +45,8 @@ TEST_F(StartupTest, TheRootMakesTheOneCoachAndTheFrameFollowsIt) {
     // Availability is asked per mode.
     EXPECT_TRUE(coach->canOpen(AssistantMode::chat));
     EXPECT_TRUE(coach->canOpen(AssistantMode::workoutCompleted));
-    EXPECT_FALSE(coach->canOpen(AssistantMode::conversationalOnboarding));
+    // Every view the onboarding's steps name is registered.
+    EXPECT_TRUE(coach->canOpen(AssistantMode::conversationalOnboarding));
     // No nutrition service that stores day logs is registered yet: the food
     // camera stays closed and its chips are left out.
     EXPECT_FALSE(coach->canOpen(AssistantMode::nutritionCamera));

@@ -73,6 +73,8 @@ std::shared_ptr<AssistantStreamOnboardingInput> getStartedButton(const QString &
                                                                  AnswerShape shape) {
     auto input = std::make_shared<AssistantStreamOnboardingInput>(stepId, QStringLiteral("InlineGetStartedButton"));
     input->viewParameters.insert(QStringLiteral("label"), label);
+    // The button's view answers by its step: a flag to continue, a text to start.
+    input->viewParameters.insert(QStringLiteral("stepId"), stepId);
     input->viewParameters.insert(QStringLiteral("isActive"), true);
     input->alignEnd = false;
     input->answer = AnswerWrite{.shape = shape, .write = {}};

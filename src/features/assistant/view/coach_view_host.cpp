@@ -139,7 +139,9 @@ void CoachViewHost::rebuild() {
             .itemKey = itemKey_,
             .parameters = parameters_,
             .answer = [self, key = itemKey_](const AnswerValue &v) {
-                return self && self->coach_ && self->itemKey_ == key && self->coach_->answer(key, v);
+                // Like the view's own answer: an item gone or already answered takes none.
+                return self && self->coach_ && self->itemKey_ == key && self->shapeOfItem() &&
+                       self->coach_->answer(key, v);
             },
             .parent = this,
         });

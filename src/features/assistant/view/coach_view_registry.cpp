@@ -23,6 +23,12 @@ const CoachViewEntry *CoachViewRegistry::entry(const QString &name) const {
     return nullptr;
 }
 
+QStringList CoachViewRegistry::names() const {
+    QStringList all = entries_.keys();
+    all.sort();
+    return all;
+}
+
 QUrl CoachViewRegistry::viewFor(const QString &name) const {
     const CoachViewEntry *e = entry(name);
     return e ? e->source : QUrl();

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -53,6 +54,8 @@ public:
     // The view file of `name`; empty (and the same warning) when none.
     Q_INVOKABLE QUrl viewFor(const QString &name) const;
     bool contains(const QString &name) const { return entries_.contains(name); }
+    // Every registered name, sorted.
+    QStringList names() const;
 
 private:
     QHash<QString, CoachViewEntry> entries_;

@@ -1,5 +1,10 @@
 #include "features/assistant/view/coach_view_registry.h"
 
+#include "core/clock.h"
+#include "features/assistant/view/onboarding_view_makers.h"
+
+#include <string>
+
 namespace korvella {
 
 namespace coach_views_detail {
@@ -22,6 +27,33 @@ void registerCoachViews(CoachViewRegistry &registry) {
     registry.registerView(QStringLiteral("TypingIndicator"), moduleFile("features/assistant/view/TypingIndicator.qml"));
     registry.registerView(QStringLiteral("EmptyAssistantStreamAnswerView"),
                           moduleFile("features/assistant/view/EmptyAssistantStreamAnswerView.qml"));
+
+    // The conversational onboarding's answer views and cards, each over the
+    // model its maker builds from the step's parameters (the plan reveal card
+    // comes with the root's plans: registerPlanRevealView).
+    {
+        namespace ov = onboarding_views;
+        using Maker = std::function<QObject *(const CoachViewContext &)>;
+        const auto add = [&registry](const char *folder, const char *name, Maker make) {
+            const std::string path = std::string("features/assistant/view/feed/answer/") + folder + "/" + name + ".qml";
+            registry.registerView(QString::fromLatin1(name), CoachViewEntry{moduleFile(path.c_str()), std::move(make)});
+        };
+        const auto input = [&add](const char *name, Maker make) { add("onboarding_input_widgets", name, std::move(make)); };
+        const auto card = [&add](const char *name, Maker make) { add("onboarding_preview_cards", name, std::move(make)); };
+        input("InlineButtonSelector", ov::makeButtonSelector);
+        input("InlinePersonalitySelector", ov::makePersonalitySelector);
+        input("InlineEquipmentSelector", ov::makeEquipmentSelector);
+        input("InlineInjurySelector", ov::makeInjurySelector);
+        input("InlineDayPicker", ov::makeDayPicker);
+        input("InlineDurationPicker", ov::makeDurationPicker);
+        input("InlineDobPicker", [](const CoachViewContext &c) { return ov::makeDobPicker(c, appClock()); });
+        input("InlineHeightPicker", ov::makeHeightPicker);
+        input("InlineWeightPicker", ov::makeWeightPicker);
+        input("InlineWeightPacePicker", [](const CoachViewContext &c) { return ov::makeWeightPacePicker(c, appClock()); });
+        input("InlineGetStartedButton", ov::makeGetStartedButton);
+        card("OnboardingPlanProgressCard", ov::makePlanProgressCard);
+        card("PlanPreviewCard", ov::makePlanPreviewCard);
+    }
 }
 
 }  // namespace korvella

@@ -298,6 +298,10 @@ TEST_F(CoachViewHostTest, AModelMakerGetsTheItemsTypedCall) {
     EXPECT_TRUE(seen->answer(AnswerValue::integer(7)));
     ASSERT_EQ(answered.size(), 1u);
     EXPECT_EQ(answered[0].second.asInteger(), 7);
+    // Once the step is answered, the model's call is refused like the view's own.
+    item->isActive = false;
+    EXPECT_FALSE(seen->answer(AnswerValue::integer(8)));
+    EXPECT_EQ(answered.size(), 1u);
 }
 
 }  // namespace coach_view_host_test
