@@ -156,7 +156,16 @@ void finishWorkout(JourneyDriver &driver) {
                !driver.isShown(QStringLiteral("stopWorkoutSessionButton"));
     }, 30000),
                  "workout finished");
+    // The coach shows what the workout came to; its Continue button, once it
+    // has come, closes it.
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("workoutCompletedView"), 30000), "workout-completed view");
+    QPointF next;
+    JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("inputNextButton"), &next), "continue button");
     driver.shot(QStringLiteral("workout-finished"));
+    driver.clickAt(next);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("workoutCompletedView")); }),
+                 "workout-completed view closed");
+    driver.shot(QStringLiteral("after-workout-completed"));
 }
 
 constexpr char kChildDataVariable[] = "KORVELLA_JOURNEY_DATA";

@@ -37,6 +37,8 @@
 #include "features/assistant/view/feed/answer/answer_sheets.h"
 #include "features/assistant/view/feed/answer/retake_photo_actions.h"
 #include "features/assistant/view/feed/answer_feed_presenter.h"
+#include "features/assistant/view/feed/input/workout_completed/workout_completed_view_entry.h"
+#include "features/assistant/view/feed/input_feed_presenter.h"
 #include "features/assistant/view/feed/coach_feed_actions.h"
 #include "platform/apple/haptics.h"
 #include "utilities/ai_text_box/ai_text_box_cubit.h"
@@ -181,6 +183,8 @@ struct AppRoot::Private {
     std::unique_ptr<MarkdownLinkOpener> coachLinks;
     std::unique_ptr<AudioRecorder> coachNoRecorder;
     std::unique_ptr<AiTextBoxMaker> coachTextBoxes;
+    // The coach page's input feed: what the coach asks right now.
+    std::unique_ptr<InputFeedPresenter> coachInputs;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
     std::unique_ptr<router::StackRouter> appRouter;
@@ -392,6 +396,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->frame->registerCoachView(QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/assistant/view/AssistantPage.qml")),
                                 {{QStringLiteral("coach"), QVariant::fromValue(d->assistantCubit.get())},
                                  {QStringLiteral("feed"), QVariant::fromValue(d->coachFeed.get())},
+                                 {QStringLiteral("inputs"), QVariant::fromValue(d->coachInputs.get())},
                                  {QStringLiteral("sheets"), QVariant::fromValue(d->coachAnswerSheets.get())},
                                  {QStringLiteral("retake"), QVariant::fromValue(d->coachRetake.get())},
                                  {QStringLiteral("linkOpener"), QVariant::fromValue(d->coachLinks.get())},
@@ -469,6 +474,36 @@ void AppRoot::createCoachFeed(QQmlEngine &engine) {
                                                           d->overlaySheets.get());
     d->coachRetake = std::make_unique<RetakePhotoActions>(*d->coachFeedActions, appHaptics());
     d->coachLinks = std::make_unique<MarkdownLinkOpener>(d->urlLauncher);
+    d->coachInputs = std::make_unique<InputFeedPresenter>();
+    d->coachInputs->follow(coach);
+    // After a finished workout: its statistics, cards and celebrations. Data
+    // analysis, gamification and the celebrations are not registered yet: the
+    // model shows what it can without them.
+    registerWorkoutCompletedView(
+        *d->coachViews,
+        {.services =
+             [this, progress = ProgressOverlayController::of(engine)] {
+                 WorkoutCompletedModel::Services s;
+                 s.feedback = d->feedback.get();
+                 s.functions = d->functions.get();
+                 s.share = d->shareHelper.get();
+                 s.analytics = d->analytics.get();
+                 s.progress = progress;
+                 s.alert = d->alertCubit.get();
+                 s.frames = &d->coachFrames;
+                 s.showNextButton = [coach = QPointer<AssistantCubit>(d->assistantCubit.get())] {
+                     if (coach) coach->showNextButtonNow();
+                 };
+                 s.currentUser = [users = d->users] { return users->currentUser(); };
+                 s.unitSystem = [users = d->users] {
+                     const auto user = users->currentUser();
+                     return user ? user->unitSystem() : UnitSystem::metric;
+                 };
+                 return s;
+             },
+         .data = [coach = QPointer<AssistantCubit>(&coach)]() -> SupplementaryDataPtr {
+             return coach ? coach->state().supplementaryData : nullptr;
+         }});
     if (!d->recorder) d->coachNoRecorder = std::make_unique<NoCoachRecorder>();
     AudioRecorder *recorder = d->recorder ? static_cast<AudioRecorder *>(d->recorder.get()) : d->coachNoRecorder.get();
     const bool canRecord = d->recorder != nullptr;

@@ -368,7 +368,10 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
         auto feed = addFirstInputFeed(AssistantInput::workoutCompleted);
         co_await sleepFor(s_.timings.openWait, scheduler_);
         if (isClosed()) co_return;
-        safeEmit(open.copyWith({.inputStream = feed}));
+        // The view asks for its Next button once it is first drawn, which can
+        // come before this wait ends: the button stays.
+        const bool nextShown = state().showNextButton;
+        safeEmit(open.copyWith({.inputStream = feed, .showNextButton = nextShown}));
         break;
     }
     case AssistantMode::nutritionCamera: {

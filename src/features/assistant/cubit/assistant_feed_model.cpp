@@ -27,6 +27,7 @@ int AssistantFeedModel::rowCount(const QModelIndex &parent) const { return paren
 QHash<int, QByteArray> AssistantFeedModel::roleNames() const {
     return {{KeyRole, "itemKey"},   {ItemIdRole, "itemId"}, {ViewRole, "view"},          {TextRole, "text"},
             {QuestionRole, "question"}, {IsLastRole, "isLast"}, {ParametersRole, "parameters"},
+            {KindRole, "kind"},
             {CardRole, "card"}};
 }
 
@@ -38,6 +39,15 @@ QString AssistantFeedModel::textOf(const AssistantStreamItem &item) {
     if (const auto *c = dynamic_cast<const AssistantStreamChatInput *>(&item)) return c->message;
     if (const auto *c = dynamic_cast<const AssistantStreamCustomInput *>(&item)) return c->message.value_or(QString());
     if (const auto *d = dynamic_cast<const AssistantStreamDisplayInput *>(&item)) return d->message.value_or(QString());
+    return {};
+}
+
+QString AssistantFeedModel::kindOf(const AssistantStreamItem &item) {
+    if (dynamic_cast<const AssistantStreamTextInput *>(&item)) return QStringLiteral("text");
+    if (dynamic_cast<const AssistantStreamDisplayInput *>(&item)) return QStringLiteral("display");
+    if (dynamic_cast<const AssistantStreamCustomInput *>(&item)) return QStringLiteral("custom");
+    if (dynamic_cast<const AssistantStreamChatInput *>(&item)) return QStringLiteral("chat");
+    if (dynamic_cast<const AssistantStreamButtonsInput *>(&item)) return QStringLiteral("buttons");
     return {};
 }
 
@@ -57,6 +67,7 @@ QVariant AssistantFeedModel::data(const QModelIndex &index, int role) const {
     case IsLastRole: return row.isLast;
     case ParametersRole: return item.viewParameters;
     case CardRole: return QVariant::fromValue<QObject *>(row.card.get());
+    case KindRole: return kindOf(item);
     default: return {};
     }
 }
@@ -111,9 +122,11 @@ void AssistantFeedModel::sync(const std::vector<std::shared_ptr<AssistantStreamI
         QList<int> roles;
         if (row.item != item) {
             const bool sameView = row.item->viewName() == item->viewName();
+            const bool sameKind = kindOf(*row.item) == kindOf(*item);
             row.item = item;
             roles = {ItemIdRole, TextRole, QuestionRole, ParametersRole};
             if (!sameView) roles << ViewRole;
+            if (!sameKind) roles << KindRole;
             if (syncCard(row)) roles << CardRole;
         }
         const bool isLast = target + 1 == items.size();

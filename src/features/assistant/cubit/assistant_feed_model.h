@@ -30,6 +30,7 @@ public:
         IsLastRole,
         ParametersRole,  // what the item's view needs beyond the above
         CardRole,        // a text answer's card presenter, null without a card
+        KindRole,        // an input's class ("text", "display", "custom", "chat", "buttons"); "" for the rest
     };
     Q_ENUM(Role)
 
@@ -67,6 +68,7 @@ private:
     // Brings the row's presenter to its item's record; true when it changed.
     bool syncCard(Row &row) const;
     static QString textOf(const AssistantStreamItem &item);
+    static QString kindOf(const AssistantStreamItem &item);
     std::vector<Row> rows_;
     const DocumentsFolder *documents_ = nullptr;
 };

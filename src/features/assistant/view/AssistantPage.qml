@@ -23,6 +23,8 @@ Item {
     property MarkdownLinkOpener linkOpener: null
     property RetakePhotoActions retake: null
     property AiTextBoxMaker textBoxMaker: null
+    // The input feed's presenter (none: no input feed).
+    property InputFeedPresenter inputs: null
     // The item the blur shows blurred: the frame's routed content.
     property Item blurSource: null
     // The safe-area insets (the desktop has none).
@@ -70,7 +72,9 @@ Item {
         root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
         root.syncFeedInset()
         feedLoader.reload()
+        inputsLoader.reload()
     }
+    onInputsChanged: inputsLoader.reload()
     function syncFeedInset() {
         if (root.feed !== null)
             root.feed.setTopInset(root.topInset)
@@ -126,6 +130,32 @@ Item {
         objectName: "inputFeedSlot"
         anchors.fill: parent
         visible: root.presenter.showsInputFeed
+        // Made with its inputs once they are all there, as the answer feed.
+        Loader {
+            id: inputsLoader
+            objectName: "inputFeedLoader"
+            anchors.fill: parent
+            function reload() {
+                if (root.inputs === null) {
+                    inputsLoader.source = ""
+                    return
+                }
+                inputsLoader.setSource(Qt.resolvedUrl("feed/AssistantInputFeed.qml"), {
+                    presenter: root.inputs,
+                    coach: root.coach,
+                    registry: root.registry,
+                    textBoxMaker: root.textBoxMaker,
+                    sheets: root.sheets,
+                    topInset: root.topInset
+                })
+            }
+        }
+        Binding {
+            target: inputsLoader.item
+            property: "topInset"
+            value: root.topInset
+            when: inputsLoader.status === Loader.Ready
+        }
     }
     // 5. The top bar.
     AssistantTopBar {

@@ -202,7 +202,13 @@ TEST_F(AssistantInputFlowTest, ContactUsOpensTheSupportChatAndCloses) {
 TEST_F(AssistantInputFlowTest, AFinishedWorkoutOpensItsViewThenTheAchievements) {
     make();
     coach->showWorkoutCompleted(nullptr, nullptr);
-    pass(400);
+    // The view shows its input at once and asks for Next after its first
+    // frame, before the opening's wait ends: the button stays.
+    pass(10);
+    ASSERT_EQ(st().inputStream.size(), 1u);
+    coach->showNextButtonNow();
+    pass(390);
+    EXPECT_TRUE(st().showNextButton);
     ASSERT_TRUE(st().isActive());
     EXPECT_EQ(st().mode, AssistantMode::workoutCompleted);
     EXPECT_TRUE(flagOf("hide_close_button"));

@@ -8,7 +8,13 @@ AssistantStreamHolder {
     objectName: "customInputView"
 
     required property string text
-    // The hosted view, made by the host of views by name.
+    // The view the item names, hosted by name through the registry...
+    property AssistantCubit coach: null
+    property CoachViewRegistry registry: null
+    property string itemKey: ""
+    property string viewName: ""
+    property var parameters: ({})
+    // ... or a view given whole, which takes its place.
     property Component hosted: null
 
     Column {
@@ -44,6 +50,18 @@ AssistantStreamHolder {
             objectName: "customInputHosted"
             width: root.width
             sourceComponent: root.hosted
+        }
+        CoachViewHost {
+            objectName: "customInputByName"
+            readonly property bool used: root.hosted === null && root.coach !== null && root.registry !== null
+            visible: used
+            width: root.width
+            height: visible ? implicitHeight : 0
+            coach: root.coach
+            registry: root.registry
+            itemKey: root.itemKey
+            viewName: used ? root.viewName : ""
+            parameters: root.parameters ?? ({})
         }
     }
 }

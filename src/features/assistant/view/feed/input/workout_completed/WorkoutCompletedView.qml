@@ -10,16 +10,16 @@ import Korvella
 Item {
     id: root
     objectName: "workoutCompletedView"
-    required property WorkoutCompletedModel completed
+    required property WorkoutCompletedModel model
     property Item backdrop: null
 
-    readonly property var timings: root.completed.timings
+    readonly property var timings: root.model.timings
     readonly property real cardSide: root.width * 0.9
 
     implicitHeight: column.implicitHeight
 
-    Component.onCompleted: root.completed.shown()
-    Component.onDestruction: root.completed.close()
+    Component.onCompleted: root.model.shown()
+    Component.onDestruction: root.model.close()
 
     component ShareIcon: Text {
         id: icon
@@ -82,14 +82,14 @@ Item {
     }
     SideConfetti {
         objectName: "leftConfetti"
-        visible: root.completed.confetti.leftLayer
-        schedule: root.completed.confetti
+        visible: root.model.confetti.leftLayer
+        schedule: root.model.confetti
         sideIndex: 0
     }
     SideConfetti {
         objectName: "rightConfetti"
-        visible: root.completed.confetti.rightLayer
-        schedule: root.completed.confetti
+        visible: root.model.confetti.rightLayer
+        schedule: root.model.confetti
         sideIndex: 1
     }
 
@@ -102,7 +102,7 @@ Item {
         Column {
             id: xpSection
             objectName: "xpSection"
-            visible: root.completed.hasResult
+            visible: root.model.hasResult
             width: column.width
             spacing: 12 * ScreenScale.heightFactor
 
@@ -131,15 +131,15 @@ Item {
                     anchors.centerIn: parent
                     spacing: 8
                     Text {
-                        text: root.completed.shareIcon.glyph
-                        font.family: root.completed.shareIcon.family
-                        font.weight: root.completed.shareIcon.weight
+                        text: root.model.shareIcon.glyph
+                        font.family: root.model.shareIcon.family
+                        font.weight: root.model.shareIcon.weight
                         font.pixelSize: 14 * ScreenScale.fontFactor
                         color: "#FFC107"
                         textFormat: Text.PlainText
                     }
                     Text {
-                        text: root.completed.shareAchievementText
+                        text: root.model.shareAchievementText
                         color: "#FFC107"
                         font.weight: Font.Bold
                         font.pixelSize: 14 * ScreenScale.fontFactor
@@ -148,7 +148,7 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: root.completed.shareXpCard(xpCard, chip)
+                    onClicked: root.model.shareXpCard(xpCard, chip)
                 }
             }
             // The card reads the view's holder, which qmllint cannot follow into a component.
@@ -157,10 +157,10 @@ Item {
                 id: streak
                 objectName: "streakCardSlot"
                 width: column.width
-                active: root.completed.showsStreakCard
+                active: root.model.showsStreakCard
                 sourceComponent: StreakMilestoneCard {
                     width: streak.width
-                    card: root.completed.streakCard
+                    card: root.model.streakCard
                     backdrop: root.backdrop
                 }
             }
@@ -171,7 +171,7 @@ Item {
         Rectangle {
             id: workoutCard
             objectName: "workoutSummaryCard"
-            visible: root.completed.hasWorkout
+            visible: root.model.hasWorkout
             x: (root.width - width) / 2
             width: root.cardSide
             height: root.cardSide
@@ -195,17 +195,17 @@ Item {
                     ShareIcon {
                         id: workoutShare
                         objectName: "workoutCardShare"
-                        holder: root.completed
+                        holder: root.model
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         color: "white"
-                        onTapped: root.completed.share("workout", workoutCard, workoutShare)
+                        onTapped: root.model.share("workout", workoutCard, workoutShare)
                     }
                 }
                 Text {
                     objectName: "workoutCardMuscles"
                     Layout.fillWidth: true
-                    text: root.completed.targetMuscles
+                    text: root.model.targetMuscles
                     textFormat: Text.PlainText
                     color: "white"
                     font.weight: Font.Bold
@@ -223,7 +223,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     spacing: 8
                     Repeater {
-                        model: root.completed.primaryTiles
+                        model: root.model.primaryTiles
                         delegate: MuscleIcon {
                             objectName: "primaryTile" + index
                             required property int index
@@ -234,7 +234,7 @@ Item {
                         }
                     }
                     Repeater {
-                        model: root.completed.secondaryTiles
+                        model: root.model.secondaryTiles
                         delegate: MuscleIcon {
                             objectName: "secondaryTile" + index
                             required property int index
@@ -252,18 +252,18 @@ Item {
                     spacing: 8
                     SummaryBox {
                         objectName: "timeBox"
-                        title: root.completed.durationTitle
-                        value: root.completed.durationText
+                        title: root.model.durationTitle
+                        value: root.model.durationText
                     }
                     SummaryBox {
                         objectName: "caloriesBox"
-                        title: root.completed.caloriesTitle
-                        value: root.completed.caloriesText
+                        title: root.model.caloriesTitle
+                        value: root.model.caloriesText
                     }
                     SummaryBox {
                         objectName: "volumeBox"
-                        title: root.completed.volumeTitle
-                        value: root.completed.volumeStatText
+                        title: root.model.volumeTitle
+                        value: root.model.volumeStatText
                     }
                 }
             }
@@ -273,7 +273,7 @@ Item {
         ElasticCard {
             id: weightCard
             objectName: "weightLiftedCard"
-            visible: root.completed.showsWeightLiftedCard
+            visible: root.model.showsWeightLiftedCard
             x: (root.width - width) / 2
             width: root.cardSide
             height: root.cardSide
@@ -293,7 +293,7 @@ Item {
                         objectName: "weightLiftedTitle"
                         anchors.left: parent.left
                         anchors.right: weightShare.left
-                        text: root.completed.weightLiftedTitle
+                        text: root.model.weightLiftedTitle
                         textFormat: Text.PlainText
                         color: "white"
                         font.weight: Font.Black
@@ -304,11 +304,11 @@ Item {
                     ShareIcon {
                         id: weightShare
                         objectName: "weightLiftedShare"
-                        holder: root.completed
+                        holder: root.model
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         color: "white"
-                        onTapped: root.completed.share("weight_lifted", weightCard, weightShare)
+                        onTapped: root.model.share("weight_lifted", weightCard, weightShare)
                     }
                 }
                 Item {
@@ -319,7 +319,7 @@ Item {
                         objectName: "weightLiftedSpinner"
                         anchors.centerIn: parent
                         running: visible
-                        visible: root.completed.showsPictureSpinner || picture.status === Image.Loading
+                        visible: root.model.showsPictureSpinner || picture.status === Image.Loading
                     }
                     Image {
                         id: picture
@@ -327,20 +327,20 @@ Item {
                         anchors.fill: parent
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
-                        source: root.completed.imageUrl
+                        source: root.model.imageUrl
                         visible: status === Image.Ready
-                        onStatusChanged: if (status === Image.Error) root.completed.pictureFailed()
+                        onStatusChanged: if (status === Image.Error) root.model.pictureFailed()
                     }
                     Rectangle {
                         objectName: "weightLiftedPictureError"
                         anchors.fill: parent
-                        visible: root.completed.showsPictureError
+                        visible: root.model.showsPictureError
                         color: "#E0E0E0"
                         radius: 12
                         Text {
                             anchors.centerIn: parent
-                            text: root.completed.errorIcon.glyph
-                            font.family: root.completed.errorIcon.family
+                            text: root.model.errorIcon.glyph
+                            font.family: root.model.errorIcon.family
                             font.pixelSize: 50 * ScreenScale.fontFactor
                             color: "red"
                             textFormat: Text.PlainText
@@ -350,7 +350,7 @@ Item {
                 Text {
                     objectName: "comparisonTitle"
                     Layout.fillWidth: true
-                    text: root.completed.comparisonTitle
+                    text: root.model.comparisonTitle
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 14 * ScreenScale.fontFactor
@@ -360,7 +360,7 @@ Item {
                 Text {
                     objectName: "comparisonLine"
                     Layout.fillWidth: true
-                    text: root.completed.comparisonLine
+                    text: root.model.comparisonLine
                     textFormat: Text.PlainText
                     color: "white"
                     font.weight: Font.Bold
@@ -383,7 +383,7 @@ Item {
         ElasticCard {
             id: recordCard
             objectName: "personalRecordCard"
-            visible: root.completed.showsRecordCard
+            visible: root.model.showsRecordCard
             x: (root.width - width) / 2
             width: root.cardSide
             height: root.cardSide
@@ -394,9 +394,9 @@ Item {
 
             Text {
                 anchors.centerIn: parent
-                text: root.completed.medalIcon.glyph
-                font.family: root.completed.medalIcon.family
-                font.weight: root.completed.medalIcon.weight
+                text: root.model.medalIcon.glyph
+                font.family: root.model.medalIcon.family
+                font.weight: root.model.medalIcon.weight
                 font.pixelSize: 220 * ScreenScale.fontFactor
                 color: Qt.rgba(0.96, 0.5, 0.09, 0.12)
                 textFormat: Text.PlainText
@@ -413,7 +413,7 @@ Item {
                         objectName: "recordCardTitle"
                         anchors.left: parent.left
                         anchors.right: recordShare.left
-                        text: root.completed.recordTitle
+                        text: root.model.recordTitle
                         textFormat: Text.PlainText
                         color: "#6D4C00"
                         font.weight: Font.Black
@@ -424,15 +424,15 @@ Item {
                     ShareIcon {
                         id: recordShare
                         objectName: "recordCardShare"
-                        holder: root.completed
+                        holder: root.model
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         color: "#6D4C00"
-                        onTapped: root.completed.share("personal_record", recordCard, recordShare)
+                        onTapped: root.model.share("personal_record", recordCard, recordShare)
                     }
                 }
                 Repeater {
-                    model: root.completed.recordExercises
+                    model: root.model.recordExercises
                     delegate: ColumnLayout {
                         id: exercise
                         objectName: "recordExercise" + index
@@ -489,7 +489,7 @@ Item {
                 Text {
                     objectName: "recordCardMore"
                     visible: text !== ""
-                    text: root.completed.moreRecordsText
+                    text: root.model.moreRecordsText
                     textFormat: Text.PlainText
                     color: "#6D4C00"
                     font.pixelSize: 13 * ScreenScale.fontFactor
@@ -517,15 +517,15 @@ Item {
                 anchors.centerIn: parent
                 spacing: 10
                 Text {
-                    text: root.completed.shareIcon.glyph
-                    font.family: root.completed.shareIcon.family
-                    font.weight: root.completed.shareIcon.weight
+                    text: root.model.shareIcon.glyph
+                    font.family: root.model.shareIcon.family
+                    font.weight: root.model.shareIcon.weight
                     font.pixelSize: 18 * ScreenScale.fontFactor
                     color: "white"
                     textFormat: Text.PlainText
                 }
                 Text {
-                    text: root.completed.shareAllTitle
+                    text: root.model.shareAllTitle
                     color: "white"
                     font.weight: Font.Bold
                     font.pixelSize: 16 * ScreenScale.fontFactor
@@ -534,7 +534,7 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: root.completed.shareAll({
+                onClicked: root.model.shareAll({
                     "workout": workoutCard,
                     "weight_lifted": weightCard,
                     "personal_record": recordCard
@@ -545,7 +545,7 @@ Item {
             objectName: "shareAllDescription"
             x: (root.width - width) / 2
             width: root.cardSide
-            text: root.completed.shareAllDescription
+            text: root.model.shareAllDescription
             textFormat: Text.PlainText
             color: Qt.rgba(1, 1, 1, 0.7)
             font.pixelSize: 13 * ScreenScale.fontFactor

@@ -62,7 +62,7 @@ import QtQuick
 import Korvella
 Rectangle {
     id: frame
-    required property var completed
+    required property var completedModel
     width: 390; height: %2
     color: "#1E213E"
     LayoutMirroring.enabled: %1
@@ -75,11 +75,11 @@ Rectangle {
     WorkoutCompletedView {
         y: 20
         width: frame.width
-        completed: frame.completed
+        model: frame.completedModel
         backdrop: frame
     }
 })").arg(rtl ? QStringLiteral("true") : QStringLiteral("false")).arg(height).toUtf8();
-        return h.loadSource(qml, {{QStringLiteral("completed"), QVariant::fromValue(model.get())}});
+        return h.loadSource(qml, {{QStringLiteral("completedModel"), QVariant::fromValue(model.get())}});
     }
     // Lets the entrances run to their end on real time (the view's own animations).
     void settleEntrances(ViewHarness &h) {
