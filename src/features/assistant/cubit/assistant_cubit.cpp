@@ -348,6 +348,12 @@ std::vector<AssistantStreamInputPtr> AssistantCubit::addFirstInputFeed(Assistant
     return feed;
 }
 
+void AssistantCubit::settleOpening(const AssistantState &open, std::vector<AssistantStreamInputPtr> feed) {
+    const AssistantState &now = state();
+    const AssistantState &base = now.isActive() && now.mode == open.mode ? now : open;
+    safeEmit(base.copyWith({.inputStream = std::move(feed)}));
+}
+
 GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr data) {
     if (isClosed()) co_return;
     haptics_.mediumImpact();
@@ -359,7 +365,7 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
         auto feed = addFirstInputFeed(AssistantInput::chat);
         co_await sleepFor(s_.timings.openWait, scheduler_);
         if (isClosed()) co_return;
-        safeEmit(open.copyWith({.inputStream = feed}));
+        settleOpening(open, std::move(feed));
         break;
     }
     case AssistantMode::workoutCompleted: {
@@ -368,18 +374,16 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
         auto feed = addFirstInputFeed(AssistantInput::workoutCompleted);
         co_await sleepFor(s_.timings.openWait, scheduler_);
         if (isClosed()) co_return;
-        // The view asks for its Next button once it is first drawn, which can
-        // come before this wait ends: the button stays.
-        const bool nextShown = state().showNextButton;
-        safeEmit(open.copyWith({.inputStream = feed, .showNextButton = nextShown}));
+        settleOpening(open, std::move(feed));
         break;
     }
     case AssistantMode::nutritionCamera: {
-        safeEmit(AssistantState::activeState(mode, nullptr, dataOrEmpty));
+        const AssistantState open = AssistantState::activeState(mode, nullptr, dataOrEmpty);
+        safeEmit(open);
         auto feed = addFirstInputFeed(AssistantInput::nutritionCamera);
         co_await sleepFor(s_.timings.openWait, scheduler_);
         if (isClosed()) co_return;
-        safeEmit(AssistantState::activeState(mode, nullptr, dataOrEmpty).copyWith({.inputStream = feed}));
+        settleOpening(open, std::move(feed));
         break;
     }
     case AssistantMode::unauthenticated: {

@@ -85,7 +85,7 @@ QCoro::Task<void> AssistantCubit::openGuidedFlow(AssistantMode mode, Supplementa
     auto feed = addFirstInputFeed(order.front());
     co_await sleepFor(s_.timings.openWait, scheduler_);
     if (isClosed()) co_return;
-    safeEmit(open.copyWith({.inputStream = feed}));
+    settleOpening(open, std::move(feed));
 }
 
 // ---- Next and back --------------------------------------------------------------------

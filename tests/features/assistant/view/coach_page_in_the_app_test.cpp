@@ -94,9 +94,8 @@ TEST_F(CoachPageInTheApp, WithoutAUserIdTheHistoryButtonOpensNothing) {
 // answer in two parts, the first after a pause that shows the waiting bubble.
 class CoachPageChatInTheApp : public CoachPageInTheApp {
 protected:
-    void SetUp() override {
-        CoachPageInTheApp::SetUp();
-        const auto script = parseJson(R"([{
+    virtual const char *scriptText() const {
+        return R"([{
             "match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"},
             "reply": {"events": [
                 {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "Hi! Ask me anything."}]},
@@ -109,7 +108,11 @@ protected:
                 {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "Keep your back"}]}}]}, "delayMs": 1500},
                 {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": " straight and brace."}]},
                                           "finishReason": "STOP"}]}, "delayMs": 20}],
-                "end": "close"}}])");
+                "end": "close"}}])";
+    }
+    void SetUp() override {
+        CoachPageInTheApp::SetUp();
+        const auto script = parseJson(scriptText());
         ASSERT_TRUE(script);
         server = std::make_unique<test::ScriptedModelServer>(*script);
         ASSERT_TRUE(server->listen());
@@ -210,6 +213,49 @@ TEST_F(CoachPageChatInTheApp, AQuestionTypedInTheChatShowsItsAnswerOnThePage) {
     EXPECT_GT(centreX(reply), middle) << "the coach's bubble moves to the other side";
     EXPECT_LT(centreX(question), middle);
     screenshot(QStringLiteral("coach_page_answer_rtl"));
+}
+
+// A turn whose tool result brings a card: the model asks for exercise
+// suggestions, the app's own catalogue answers it, and the card shows under
+// the answer's text on the page.
+class CoachPageCardInTheApp : public CoachPageChatInTheApp {
+protected:
+    const char *scriptText() const override {
+        return R"([{
+            "match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"},
+            "reply": {"events": [
+                {"json": {"candidates": [{"content": {"role": "model", "parts": [
+                    {"functionCall": {"name": "suggest_exercises", "id": "c1",
+                                      "args": {"target_muscles": ["chest"], "count": 3}}}]},
+                    "finishReason": "STOP"}]}}],
+                "end": "close"}
+        }, {
+            "match": {"method": "POST", "path": ":generateContent"},
+            "expect": {"lastContent": {"role": "user", "parts": ["functionResponse"]}},
+            "reply": {"status": 200, "body": {"candidates": [{"content": {"role": "model", "parts": [{"text": "Try these."}]},
+                                               "finishReason": "STOP"}]}}}])";
+    }
+};
+
+TEST_F(CoachPageCardInTheApp, AToolsCardShowsUnderItsAnswer) {
+    startSeeded();
+    coach().toggle(AssistantMode::chat);
+    ASSERT_TRUE(waitFor([&] { return coach().state().isActive() && coach().state().mode == AssistantMode::chat; }));
+    // Asked at once, while the chat is still opening: the answer stays.
+    coach().processChatAction(false, QStringLiteral("What should I add for my chest?"));
+    ASSERT_TRUE(waitFor([&] { return lastReply() == QStringLiteral("Try these."); }, 15000))
+        << "shown: " << lastReply().toStdString() << "; server: " << server->problems().join(u'|').toStdString();
+    ASSERT_TRUE(waitFor([&] { return shown("exerciseInfoCard"); })) << "the card is on the page";
+    spin(800);  // the transcript settles at its newest end
+    QQuickItem *reply = last("textAnswerReply");
+    QQuickItem *card = item("exerciseInfoCard");
+    ASSERT_TRUE(reply && card);
+    EXPECT_GT(card->mapToScene(QPointF()).y(), reply->mapToScene(QPointF()).y()) << "the card lies under the text";
+    const QRectF inWindow = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    EXPECT_GE(inWindow.left(), 0);
+    EXPECT_LE(inWindow.right(), startup->window()->width());
+    EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
+    screenshot(QStringLiteral("coach_page_card_ltr"));
 }
 
 }  // namespace coach_page_in_the_app_test
