@@ -350,8 +350,15 @@ std::vector<AssistantStreamInputPtr> AssistantCubit::addFirstInputFeed(Assistant
 
 void AssistantCubit::settleOpening(const AssistantState &open, std::vector<AssistantStreamInputPtr> feed) {
     const AssistantState &now = state();
-    const AssistantState &base = now.isActive() && now.mode == open.mode ? now : open;
-    safeEmit(base.copyWith({.inputStream = std::move(feed)}));
+    if (!now.isActive() || now.mode != open.mode) {
+        safeEmit(open.copyWith({.inputStream = std::move(feed)}));
+        return;
+    }
+    // The opener's flags and data again (the first input set its own meanwhile).
+    safeEmit(open.copyWith({.answerStream = now.answerStream,
+                            .inputStream = std::move(feed),
+                            .isWorking = now.isWorking,
+                            .showNextButton = now.showNextButton}));
 }
 
 GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr data) {

@@ -355,9 +355,10 @@ private:
     bool sessionRunning() const;
     OnboardingInformationPtr informationFromUser() const;
     std::vector<AssistantStreamInputPtr> addFirstInputFeed(AssistantInput input);
-    // After the opening's wait: the opened state with its first input. While
-    // the coach still shows that mode, what came during the wait (an answer
-    // already asked for, the Next button of a view already drawn) stays.
+    // After the opening's wait: the opened state with its first input, the
+    // opener's flags and data back. While the coach still shows that mode,
+    // what came during the wait (an answer already asked for, the Next button
+    // of a view already drawn) stays.
     void settleOpening(const AssistantState &open, std::vector<AssistantStreamInputPtr> feed);
     void updateHideFlagsForInput(AssistantInput input);
     QString nameInRecord() const;
