@@ -98,7 +98,8 @@ TEST_F(TrainHubInTheApp, OpensOnTheWorkoutTabWithThePlansWorkout) {
     auto *workoutPage = qobject_cast<WorkoutPageCubit *>(
         tabs->tab(1)->page().properties.value(QLatin1String(kWorkoutPageProvidedKey)).value<QObject *>());
     ASSERT_NE(workoutPage, nullptr);
-    ASSERT_TRUE(workoutPage->state().workoutPlan);
+    // A signed-in user's plan arrives with the user's data, after the start.
+    ASSERT_TRUE(waitFor([&] { return workoutPage->state().workoutPlan != nullptr; }));
     EXPECT_EQ(workoutPage->state().workoutPlan->planId, seeded->planId);
     EXPECT_EQ(workoutPage->state().workout, workoutPage->state().workoutPlan->currentWorkout());
     // The Workout tab's nested pages find the holder above them.
