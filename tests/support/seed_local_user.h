@@ -14,6 +14,8 @@
 #include "utilities/services/workout_plan/exercise_service.h"
 #include "utilities/services/workout_plan/workout_plan_service.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QUuid>
 
 #include <chrono>
@@ -49,6 +51,15 @@ inline std::shared_ptr<WorkoutPlan> seedLocalUserWithGeneratedPlan(di::ServiceLo
     // Ada has been shown the tour that follows the onboarding: the coach
     // does not open it over the tests' screens at the next start.
     locator.get<SharedPrefs>()->setBool(QStringLiteral("post_onboarding_completed"), true);
+    return plans->workoutPlan();
+}
+
+// Turns the event loop until the plan service holds the seeded plan, at most
+// `ms`: a signed-in user's plan arrives with the user's data, after the start.
+inline std::shared_ptr<WorkoutPlan> waitForSeededPlan(di::ServiceLocator &locator, int ms = 10000) {
+    auto plans = locator.get<WorkoutPlanService>();
+    QDeadlineTimer deadline(ms);
+    while (!plans->workoutPlan() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return plans->workoutPlan();
 }
 

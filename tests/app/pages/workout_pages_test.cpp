@@ -72,6 +72,7 @@ TEST_F(TrainHubInTheApp, OpensOnTheWorkoutTabWithThePlansWorkout) {
     ASSERT_NE(seeded, nullptr);
     start();
     ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+    ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
     pushHub();
     ASSERT_TRUE(waitFor([&] { return hub() != nullptr && rootItem("trainPage") != nullptr; }));
 
@@ -98,8 +99,7 @@ TEST_F(TrainHubInTheApp, OpensOnTheWorkoutTabWithThePlansWorkout) {
     auto *workoutPage = qobject_cast<WorkoutPageCubit *>(
         tabs->tab(1)->page().properties.value(QLatin1String(kWorkoutPageProvidedKey)).value<QObject *>());
     ASSERT_NE(workoutPage, nullptr);
-    // A signed-in user's plan arrives with the user's data, after the start.
-    ASSERT_TRUE(waitFor([&] { return workoutPage->state().workoutPlan != nullptr; }));
+    ASSERT_TRUE(workoutPage->state().workoutPlan);
     EXPECT_EQ(workoutPage->state().workoutPlan->planId, seeded->planId);
     EXPECT_EQ(workoutPage->state().workout, workoutPage->state().workoutPlan->currentWorkout());
     // The Workout tab's nested pages find the holder above them.
