@@ -89,16 +89,19 @@ TEST_F(StartupTest, TheLifecyclesResumeBriefingReachesTheCoach) {
 }
 
 // The coach's rule through the real root: a local user without an account
-// is sent to the sign-up sheet from every page; a signed-in user never is.
+// is sent to the sign-up sheet from every page; a signed-in user never is;
+// while the sheet has no page, nobody is, and the root says so once.
 struct RedirectCase {
     const char *name;
     test::SeedAccount account;
+    bool signUpPage;
     bool sentToSignUp;
 };
 void PrintTo(const RedirectCase &c, std::ostream *os) { *os << c.name; }
 const RedirectCase kRedirects[] = {
-    {"ALocalUserWithoutAnAccount", test::SeedAccount::none, true},
-    {"ASignedInUser", test::SeedAccount::signedUp, false},
+    {"ALocalUserWithoutAnAccount", test::SeedAccount::none, true, true},
+    {"ASignedInUser", test::SeedAccount::signedUp, true, false},
+    {"ALocalUserBeforeTheSheetHasAPage", test::SeedAccount::none, false, false},
 };
 class SignUpRedirect : public StartupTest, public ::testing::WithParamInterface<RedirectCase> {
 protected:
@@ -132,6 +135,7 @@ TEST_P(SignUpRedirect, FollowsWhetherTheUserHasAnAccount) {
     shutDown();
     log.clear();
     start();
+    if (!GetParam().signUpPage) router::PageRegistry::instance().unregisterPage(QStringLiteral("AuthenticationRoute"));
     QStringList visited;
     QObject listening;  // goes before `visited`
     startup->root()->navigationCubit()->listen(&listening, [&visited](const NavigationState &s) {
@@ -160,8 +164,9 @@ TEST_P(SignUpRedirect, FollowsWhetherTheUserHasAnAccount) {
         EXPECT_EQ(top(), QStringLiteral("TrainRoute"));
         EXPECT_FALSE(visited.contains(QStringLiteral("AuthenticationRoute"))) << visited.join(QLatin1Char(' ')).toStdString();
     }
-    // The sign-up page is registered: the rule is on, and nothing says it waits.
-    EXPECT_FALSE(logged(QStringLiteral("[AppRoot] the coach's sign-up redirect waits")));
+    // Said once while the rule waits for the page, never once it has one.
+    const bool waits = !GetParam().signUpPage;
+    EXPECT_EQ(log.count(QStringLiteral("[AppRoot] the coach's sign-up redirect waits for the sign-up page")), waits ? 1 : 0);
 }
 INSTANTIATE_TEST_SUITE_P(Table, SignUpRedirect, ::testing::ValuesIn(kRedirects),
                          [](const auto &info) { return std::string(info.param.name); });
