@@ -619,12 +619,13 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
         s.storage = [&locator]() -> FileStorage * { return locator.get<FileStorage>().get(); };
     }
     // The coach's rule sends a local user without an account to the sign-up
-    // sheet from every page. The root keeps it off while the app's tests
-    // start on local users without an account; it says so once.
+    // sheet from every page: on once the sign-up sheet has a page, never to
+    // the router's plain page (said once until then).
     s.signUpRedirect = [this] {
+        if (router::PageRegistry::instance().has(QStringLiteral("AuthenticationRoute"))) return true;
         if (!d->signUpRedirectLogged) {
             d->signUpRedirectLogged = true;
-            KorvellaLogger::log(QStringLiteral("[AppRoot] the coach's sign-up redirect for local users is off"),
+            KorvellaLogger::log(QStringLiteral("[AppRoot] the coach's sign-up redirect waits for the sign-up page"),
                                 EKorvellaLoggerLevels::info);
         }
         return false;

@@ -1,6 +1,7 @@
 #include "app/root/coach_adapters.h"
 
 #include "app/navigation/navigation_cubit.h"
+#include "app/navigator_keys.h"
 #include "app/router/route.h"
 #include "app/router/route_args_account.h"
 #include "app/router/route_table.h"
@@ -11,6 +12,8 @@
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 
 #include <QLocale>
+#include <QPointer>
+#include <QTimer>
 
 namespace korvella {
 
@@ -36,8 +39,35 @@ void CoachNavigationAdapter::navigateTo(const QString &routeName) {
     navigation_.navigateTo(router::makeRoute(routeName));
 }
 
+// The coach asks from inside a report of the navigation: replacing the page
+// there would destroy the route the report is still about. The page is
+// replaced on a later turn of the event loop, once the root navigator is
+// mounted (the first page is reported before it is), and only while the
+// route last asked from is still the current one (a page reports its nested
+// routes right after itself; they join the waiting request).
 void CoachNavigationAdapter::replaceWithSignUp() {
-    navigation_.replace(router::makeRoute(router::AuthenticationRouteArgs{.view = EAuthenticationView::signup}));
+    signUp_->from = navigation_.state().currentRoute;
+    if (signUp_->pending) return;
+    signUp_->pending = true;
+    QPointer<NavigationCubit> navigation(&navigation_);
+    auto replace = [navigation, request = signUp_] {
+        request->pending = false;
+        if (!navigation || navigation->state().currentRoute != request->from) return;
+        navigation->replace(router::makeRoute(router::AuthenticationRouteArgs{.view = EAuthenticationView::signup}));
+    };
+    QTimer::singleShot(0, &navigation_, [navigation, replace] {
+        NavigatorKey &key = globalNavigatorKey();
+        if (key.isMounted()) {
+            replace();
+            return;
+        }
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = QObject::connect(&key, &NavigatorKey::mountedChanged, navigation.data(), [once, replace](bool mounted) {
+            if (!mounted) return;
+            QObject::disconnect(*once);
+            replace();
+        });
+    });
 }
 
 void CoachNavigationAdapter::replaceWithHome(int initialPage) {

@@ -10,6 +10,9 @@
 #include "app/root/launch_tasks.h"
 #include "features/assistant/cubit/coach_navigation_protocol.h"
 
+#include <functional>
+#include <memory>
+
 namespace korvella {
 
 class AppCubit;
@@ -35,6 +38,12 @@ public:
 private:
     NavigationCubit &navigation_;
     std::function<router::StackRouter *()> rootRouter_;
+    // The sign-up replace that waits for a later turn, and the route it was last asked from.
+    struct SignUpRequest {
+        bool pending = false;
+        QString from;
+    };
+    std::shared_ptr<SignUpRequest> signUp_ = std::make_shared<SignUpRequest>();
 };
 
 class CoachAppStateAdapter : public CoachAppStateProtocol {

@@ -72,6 +72,7 @@ TEST_F(TrainHubInTheApp, OpensOnTheWorkoutTabWithThePlansWorkout) {
     ASSERT_NE(seeded, nullptr);
     start();
     ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+    ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
     pushHub();
     ASSERT_TRUE(waitFor([&] { return hub() != nullptr && rootItem("trainPage") != nullptr; }));
 

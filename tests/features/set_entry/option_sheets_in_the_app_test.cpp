@@ -70,6 +70,7 @@ TEST_F(OptionSheetsInTheApp, EachSheetOpensThroughTheRouterAndClosesItself) {
     shutDown();
     start();
     ASSERT_TRUE(waitFor([&] { return topName(rootRouter()) == QLatin1String("HomeRoute"); }));
+    ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
     router::StackRouter *stack = workoutStack();
     ASSERT_NE(stack, nullptr);
     const QString base = topName(stack);

@@ -203,7 +203,7 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
                 service->currentWorkout = focus;
                 const QString message =
                     workoutPrefix + mealPrefix + (isAudio ? QStringLiteral("Voice message from user") : text);
-                auto stream = service->sendStreamingWithTracking(message, image, audio);
+                auto stream = sendThroughChat(*service, message, image, audio);
                 auto wait = std::make_shared<TurnWait>();
                 // The timer holds the stream and the wait weakly: the stream's
                 // own connections hold the wait, which holds the timer.
@@ -306,6 +306,13 @@ GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
     // 17.
     activeRequestIds_.remove(requestId);
     if (!isClosed()) emitCopy({.isWorking = false});
+}
+
+std::shared_ptr<GeminiChatStream> AssistantCubit::sendThroughChat(GeminiChatService &service, QString message,
+                                                                  std::optional<QByteArray> image,
+                                                                  std::optional<QByteArray> audio) const {
+    if (s_.chatSend) return s_.chatSend(service, std::move(message), std::move(image), std::move(audio));
+    return service.sendStreamingWithTracking(std::move(message), std::move(image), std::move(audio));
 }
 
 void AssistantCubit::showPartialAnswer(const QString &bubbleKey, const std::optional<QString> &question,

@@ -53,6 +53,7 @@ class CrashReporterProtocol;
 class FeedbackServiceProtocol;
 class FrameScheduler;
 class GeminiChatService;
+class GeminiChatStream;
 class GeminiResponse;
 class GenerativeModelClient;
 class Haptics;
@@ -165,6 +166,14 @@ public:
         std::function<FileStorage *()> storage;  // looked up at the first upload
         const CloudIdentity *cloudIdentity = nullptr;
         std::function<bool()> nutritionLogging;
+        // How a turn (the chat turn, the food-photo turn) sends its message
+        // through the chat service; none: the service's own
+        // sendStreamingWithTracking. A replacement hands back a stream that
+        // keeps GeminiChatStream's contract, not started.
+        std::function<std::shared_ptr<GeminiChatStream>(GeminiChatService &service, QString message,
+                                                        std::optional<QByteArray> image,
+                                                        std::optional<QByteArray> audio)>
+            chatSend;
         // The onboarding completions' user writes; none: they fail.
         CoachUserWritesProtocol *userWrites = nullptr;
         // The conversational onboarding's controllers and draft; none: the mode cannot open.
@@ -347,6 +356,10 @@ private:
     // One streamed snapshot of the answer: it takes the loading bubble's
     // place (its key and question) in an open coach's feed.
     void showPartialAnswer(const QString &bubbleKey, const std::optional<QString> &question, const QString &text);
+    // The stream of one turn's message, not started (Services::chatSend).
+    std::shared_ptr<GeminiChatStream> sendThroughChat(GeminiChatService &service, QString message,
+                                                      std::optional<QByteArray> image,
+                                                      std::optional<QByteArray> audio) const;
     static bool flagIn(const AssistantState &s, const QString &key);
     bool signedInOrLocal() const;
     void emitCopy(const AssistantState::Changes &changes);

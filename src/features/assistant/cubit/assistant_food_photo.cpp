@@ -214,7 +214,7 @@ GuardedTask AssistantCubit::foodPhotoTurn(std::optional<QString> additionalText,
             // 7.
             const std::shared_ptr<GeminiChatService> service = geminiService_;
             if (!service) throw std::runtime_error("The chat service is not available");
-            auto stream = service->sendStreamingWithTracking(prompt, bytes, audio);
+            auto stream = sendThroughChat(*service, prompt, bytes, audio);
             auto wait = std::make_shared<TurnWait>();
             wait->timer = scheduler_.schedule(s_.timings.photoTurnLimit,
                                               [weakWait = std::weak_ptr<TurnWait>(wait),

@@ -451,6 +451,38 @@ TEST_F(AssistantCubitTest, DeltasThenADropKeepThePartialAnswerAndAlert) {
     EXPECT_EQ(analytics.count(KVAnalyticsEvent::ai_assistant_error), 1);
 }
 
+// The model's answer streams in, but the stream ends without its final
+// response: the partial answer gives way to the server error with its code,
+// in the bubble's row and in the alert, and the chat service is dropped.
+TEST_F(AssistantCubitTest, AStreamWithoutItsFinalResponseShowsTheStreamCode) {
+    script(script1(streamReply({"Half an", " answer"}, "close", 20)));
+    withoutFinalResponse = true;
+    make();
+    openChat();
+    coach->processChatAction(false, QStringLiteral("Tell me"));
+    ASSERT_FALSE(st().answerStream.empty());
+    const QString bubbleKey = st().answerStream.back()->key;
+    bool partialShown = false;
+    ASSERT_TRUE(until([&] {
+        if (lastText() && lastText()->answer == QStringLiteral("Half an")) partialShown = true;
+        return turnDone() && !alert.titles.isEmpty();
+    }));
+    EXPECT_TRUE(partialShown) << "the deltas reached the feed before the stream ended";
+    const QString shown = Translations().server_error_description() + QStringLiteral(" [code: AI_STREAM_005]");
+    ASSERT_EQ(st().answerStream.size(), 1u);
+    ASSERT_NE(lastText(), nullptr);
+    EXPECT_EQ(lastText()->answer, shown);
+    EXPECT_EQ(lastText()->question, QStringLiteral("Tell me"));
+    EXPECT_EQ(lastText()->key, bubbleKey);
+    EXPECT_EQ(alert.titles, QStringList{Translations().error()});
+    EXPECT_EQ(alert.messages, QStringList{shown});
+    EXPECT_EQ(crashes.nonFatal(QStringLiteral("Gemini stream ended without final response")),
+              QStringList{QStringLiteral("Gemini stream completed without final response (assistant_chat)")});
+    EXPECT_EQ(coach->geminiService(), nullptr) << "the chat service is dropped";
+    EXPECT_EQ(analytics.count(KVAnalyticsEvent::ai_assistant_error), 0) << "not a classified failure";
+    EXPECT_FALSE(st().isWorking);
+}
+
 TEST_F(AssistantCubitTest, ClosingDuringATurnLoadsNoAnswerAndEndsWorking) {
     script(script1(streamReply({"Too", " late"}, "close", 300)));
     make();

@@ -321,6 +321,33 @@ TEST_F(FoodPhotoTest, AStalledUploadGivesUpAfterTwelveSecondsAndTheFallbackWithI
     EXPECT_EQ(alert.titles.size(), 1);
 }
 
+// The model scans the photo and answers, but the stream ends without its
+// final response: no foods to log, the server error with the stream's code in
+// the bubble's row and in the alert, no second route through the scan function.
+TEST_F(FoodPhotoTest, AStreamWithoutItsFinalResponseShowsTheStreamCode) {
+    serve(scanningModel());
+    withoutFinalResponse = true;
+    make();
+    openChat();
+    snapAndCapture();
+    ASSERT_TRUE(until([&] { return !st().answerStream.empty(); }));
+    const QString bubbleKey = st().answerStream.back()->key;
+    ASSERT_TRUE(until([&] { return !st().isWorking && server->stepsLeft() == 0 && !alert.titles.isEmpty(); }));
+    const QString shown = Translations().server_error_description() + QStringLiteral(" [code: AI_STREAM_005]");
+    EXPECT_EQ(lastNutrition(), nullptr);
+    ASSERT_NE(lastText(), nullptr);
+    EXPECT_EQ(lastText()->answer, shown);
+    EXPECT_EQ(lastText()->key, bubbleKey);
+    EXPECT_EQ(lastText()->question, Translations().analyzing_photo());
+    EXPECT_EQ(alert.titles, QStringList{Translations().error()});
+    EXPECT_EQ(alert.messages, QStringList{shown});
+    EXPECT_EQ(crashes.nonFatal(QStringLiteral("Food photo stream ended without final response")),
+              QStringList{QStringLiteral("Gemini stream completed without final response (assistant_food_photo)")});
+    EXPECT_EQ(coach->geminiService(), nullptr) << "the chat service is dropped";
+    EXPECT_FALSE(paths().contains(QStringLiteral("/foodScanFlow")));
+    EXPECT_EQ(errorEvent(), nullptr) << "not a classified failure";
+}
+
 TEST_F(FoodPhotoTest, WithoutAModelNothingLeavesTheDevice) {
     serve({});
     notConfigured();

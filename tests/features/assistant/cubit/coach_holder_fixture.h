@@ -21,6 +21,35 @@
 
 #include <QTemporaryDir>
 
+#include <variant>
+
+namespace korvella {
+// Builds chat streams as the chat service does.
+struct GeminiChatStreamProbe {
+    // Relays `source` (started with the relay) without its final response:
+    // its text events, its failure and its end pass, its GeminiStreamDone
+    // does not. Cancelling the relay cancels the source.
+    static std::shared_ptr<GeminiChatStream> withoutFinalResponse(std::shared_ptr<GeminiChatStream> source) {
+        std::shared_ptr<GeminiChatStream> relay(new GeminiChatStream([source](std::shared_ptr<GeminiChatStream> out) {
+            const std::weak_ptr<GeminiChatStream> weak = out;
+            QObject::connect(source.get(), &GeminiChatStream::event, out.get(), [weak](const GeminiStreamEvent &e) {
+                if (auto o = weak.lock(); o && std::holds_alternative<GeminiStreamTextDelta>(e)) o->emitEvent(e);
+            });
+            QObject::connect(source.get(), &GeminiChatStream::finished, out.get(), [weak] {
+                if (auto o = weak.lock()) o->finish();
+            });
+            QObject::connect(source.get(), &GeminiChatStream::failed, out.get(), [weak](std::exception_ptr e) {
+                if (auto o = weak.lock()) o->fail(e);
+            });
+            out->onCancel_ = [source] { source->cancel(); };
+            source->start();
+        }));
+        relay->self_ = relay;
+        return relay;
+    }
+};
+}  // namespace korvella
+
 namespace korvella::test {
 
 class CoachNavigationFake : public CoachNavigationProtocol {
@@ -182,6 +211,13 @@ protected:
         s.signUpRedirect = [this] { return redirect; };
         s.functions = functionsHost;
         s.nutritionLogging = [this] { return nutritionLogs; };
+        if (withoutFinalResponse) {
+            s.chatSend = [](GeminiChatService &service, QString message, std::optional<QByteArray> image,
+                            std::optional<QByteArray> audio) {
+                return GeminiChatStreamProbe::withoutFinalResponse(
+                    service.sendStreamingWithTracking(std::move(message), std::move(image), std::move(audio)));
+            };
+        }
         if (adjust) adjust(s);
         coach = std::make_unique<AssistantCubit>(std::move(s));
         return *coach;
@@ -234,6 +270,9 @@ protected:
     bool redirect = true;
     CloudFunctions *functionsHost = nullptr;  // the backend's functions; none: every call fails
     bool nutritionLogs = true;  // the fake nutrition service stores day logs
+    // Every turn's stream ends without its final response (the model's
+    // answer streams as usual).
+    bool withoutFinalResponse = false;
     // Changes the services before the holder is made.
     std::function<void(AssistantCubit::Services &)> adjust;
     std::unique_ptr<AssistantCubit> coach;

@@ -24,8 +24,8 @@ namespace coach_page_in_the_app_test {
 
 using namespace korvella;
 
-// The real app on a data folder with a local user and a plan, as the seed
-// program leaves it: the coach page in the frame's coach layer.
+// The real app on a data folder with a user and a plan, as the seed program
+// leaves it: the coach page in the frame's coach layer.
 class CoachPageInTheApp : public test::StartupTest {
 protected:
     QQuickItem *item(const char *name) const {
@@ -47,10 +47,10 @@ protected:
         QTest::mouseClick(startup->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
     }
     AssistantCubit &coach() const { return *startup->root()->assistantCubit(); }
-    void startSeeded() {
+    void startSeeded(test::SeedAccount account = test::SeedAccount::signedUp) {
         start();
         waitForPostFrame();
-        ASSERT_NE(test::seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
+        ASSERT_NE(test::seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance(), account), nullptr);
         shutDown();
         start();
         waitForPostFrame();
@@ -78,7 +78,7 @@ TEST_F(CoachPageInTheApp, ATapOnTheCharacterOpensTheChatAndCloseClosesIt) {
 }
 
 TEST_F(CoachPageInTheApp, WithoutAUserIdTheHistoryButtonOpensNothing) {
-    startSeeded();
+    startSeeded(test::SeedAccount::none);
     // The seeded local user has no account, so no user id: no store.
     ASSERT_FALSE(blockingWait(coach().getConversationPersistence()));
     coach().toggle(AssistantMode::chat);

@@ -108,6 +108,7 @@ TEST_F(ExercisesTabInTheApp, PicksFromTheTabJoinTheCurrentWorkoutAndASwapReplace
     shutDown();
     start();
     ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+    ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
     pushHub();
     ASSERT_TRUE(waitFor([&] { return tabs() != nullptr && find(QStringLiteral("trainPage")) != nullptr; }));
     ASSERT_NE(currentWorkout(), nullptr);
@@ -158,6 +159,7 @@ TEST_F(ExercisesTabInTheApp, PicksFromTheTabJoinTheCurrentWorkoutAndASwapReplace
     shutDown();
     start();
     ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+    ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
     ASSERT_TRUE(waitFor([&] { return currentWorkout() && exerciseIds(*currentWorkout()).size() == before.size() + 3; }));
     EXPECT_EQ(exerciseIds(*currentWorkout()), before + picks);
 

@@ -73,6 +73,7 @@ TEST_F(BankInTheApp, AnInstantWorkoutBecomesTheTemporaryWorkoutTheTabShows) {
     shutDown();
     start();
     ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+    ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
     runDetached([router = QPointer<router::StackRouter>(rootRouter())]() -> QCoro::Task<void> {
         if (router) co_await router->push({QStringLiteral("TrainRoute"), nullptr, {}});
     });
@@ -120,6 +121,7 @@ TEST_F(BankInTheApp, ThePlanSheetsThePlansListAndTheSharePageOpenThroughTheirRou
     shutDown();
     start();
     ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+    ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
     const auto pushOn = [](router::StackRouter *stack, router::RouteValue route) {
         runDetached([stack = QPointer<router::StackRouter>(stack), route]() -> QCoro::Task<void> {
             router::RouteValue value = route;

@@ -92,6 +92,7 @@ protected:
         shutDown();
         start();
         ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+        ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
         runDetached(
             [router = QPointer<router::StackRouter>(rootRouter())]() -> QCoro::Task<void> {
                 if (!router) co_return;
@@ -344,6 +345,7 @@ TEST_F(WorkoutScreensInTheApp, TheRoadOfOneWorkoutFromStartToTheHistory) {
     shutDown();
     start();
     ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+    ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
     runDetached(
         [router = QPointer<router::StackRouter>(rootRouter())]() -> QCoro::Task<void> {
             if (!router) co_return;

@@ -65,6 +65,7 @@ protected:
         shutDown();
         start();
         ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+        ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
         push(rootRouter(), {QStringLiteral("TrainRoute"), nullptr, {}});
         ASSERT_TRUE(waitFor([&] { return hub() && rootItem(QStringLiteral("workoutContentPage")); }));
     }

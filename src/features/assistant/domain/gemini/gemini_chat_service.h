@@ -110,6 +110,7 @@ Q_SIGNALS:
 
 private:
     friend class GeminiChatService;
+    friend struct GeminiChatStreamProbe;  // tests
     explicit GeminiChatStream(std::function<void(std::shared_ptr<GeminiChatStream>)> run);
     void emitEvent(const GeminiStreamEvent &e);
     void finish();
