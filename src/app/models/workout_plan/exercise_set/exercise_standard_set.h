@@ -80,38 +80,39 @@ public:
     }
 
     // Loaded histories hold many sets: the members are laid out so that the
-    // object has no padding between them, and the optional numbers and
-    // enumerations are packed (PackedOptional: the size of the value alone).
+    // object has no padding (the small ones of each group together), and the
+    // optional numbers and enumerations are packed (PackedOptional: the size
+    // of the value alone).
 
     // Template values.
     QString itemId;
-    int reps = 0;
-    int steps = 0;
-    ResistanceBandStrength resistanceBandStrength = ResistanceBandStrength::medium;
-    int restTime = 60;
     double laps = 0;
     double floors = 0;
     double resistance = 0;
     double incline = 0;
-    int exerciseTime = 0;
-    ExerciseTimeType exerciseTimeType = ExerciseTimeType::standard;
     ExerciseTimeIntervalPtr exerciseTimeInterval;
     TrackedValuePtr trackedValue;
     TrackedValuePtr elevation;
-    int setIndex = 0;
-    ExerciseSetType setType = ExerciseSetType::standard;
     std::vector<ExerciseStandardSetPtr> dropSets;
     std::optional<StoredDateTime> timeStamp;  // a read date stays as its stored fields
+    int reps = 0;
+    int steps = 0;
+    int restTime = 60;
+    int exerciseTime = 0;
+    int setIndex = 0;
     PackedOptional<int> parentSetIndex;
+    ResistanceBandStrength resistanceBandStrength = ResistanceBandStrength::medium;
+    ExerciseTimeType exerciseTimeType = ExerciseTimeType::standard;
+    ExerciseSetType setType = ExerciseSetType::standard;
+
+    // State.
+    bool setLogged = false;
+    bool warmupSet = false;
+    bool isSuperSetSet = false;
+    bool isLastInSuperSetRound = false;
+    bool isNewSet = false;
 
     // Planned values.
-    PackedOptional<ResistanceBandStrength> plannedResistanceBandStrength;
-    int plannedReps = 0;
-    int plannedSteps = 0;
-    int plannedExerciseTime = 0;
-    ExerciseTimeType plannedExerciseTimeType = ExerciseTimeType::standard;
-    int plannedRestTime = 60;
-    int baseLineReps = 0;
     double plannedLaps = 0;
     double plannedFloors = 0;
     double plannedResistance = 0;
@@ -119,13 +120,20 @@ public:
     ExerciseTimeIntervalPtr plannedExerciseTimeInterval;
     TrackedValuePtr plannedTrackedValue;
     TrackedValuePtr plannedElevation;
+    int plannedReps = 0;
+    int plannedSteps = 0;
+    int plannedExerciseTime = 0;
+    int plannedRestTime = 60;
+    int baseLineReps = 0;
+    PackedOptional<ResistanceBandStrength> plannedResistanceBandStrength;
+    ExerciseTimeType plannedExerciseTimeType = ExerciseTimeType::standard;
 
     // Actual (logged) values; absent until tracking is reset.
+    PackedOptional<ResistanceBandStrength> actualResistanceBandStrength;
+    PackedOptional<ExerciseTimeType> actualExerciseTimeType;
     PackedOptional<int> actualReps;
     PackedOptional<int> actualSteps;
-    PackedOptional<ResistanceBandStrength> actualResistanceBandStrength;
     PackedOptional<int> actualExerciseTime;
-    PackedOptional<ExerciseTimeType> actualExerciseTimeType;
     PackedOptional<int> actualRestTime;
     PackedOptional<double> actualLaps;
     PackedOptional<double> actualFloors;
@@ -139,11 +147,6 @@ public:
     std::shared_ptr<const RecordsMap> recordsMap;
 
     WorkoutExercise *workoutExercise = nullptr;  // non-owning back reference
-    bool setLogged = false;
-    bool warmupSet = false;
-    bool isSuperSetSet = false;
-    bool isLastInSuperSetRound = false;
-    bool isNewSet = false;
 
     // Map forms.
     Json dictionaryObject() const;         // stored template form
