@@ -22,7 +22,11 @@
 // (log_sets_bytes) and the tracked values among them
 // (log_tracked_values_bytes). The object sizes of a set and of a logged
 // exercise (set_object_bytes, exercise_object_bytes): a log of four sets
-// holds five such objects, each in a block of its own.
+// holds five such objects, each in a block of its own; the log's own object
+// size (log_object_bytes). For logs of a catalogue exercise, whose name,
+// equipment, muscles and instructions every log repeats, the heap one record
+// holds read as a load reads them (named_log_record_bytes) and with texts of
+// its own (named_log_own_texts_bytes).
 
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "support/allocation_count.h"
@@ -55,6 +59,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -235,6 +240,10 @@ GatewayFigures throughGateway(const Records &records) {
 
 struct PerLog {
     double encodeAllocs = 0, encodeBytes = 0, parseAllocs = 0, parseBytes = 0, recordBytes = 0;
+    // recordBytes for logs of a catalogue exercise (name, equipment,
+    // muscles, instructions), read as a load reads them and with no shared
+    // texts at all.
+    double namedRecordBytes = 0, namedOwnTextsRecordBytes = 0;
     // Of recordBytes: what the sets of one log hold, and the tracked values
     // (weights, distances, elevations) among them.
     double setBytes = 0, trackedValueBytes = 0;
@@ -278,6 +287,44 @@ PerLog perLogFigures(const std::vector<std::shared_ptr<AdvancedExerciseLogItem>>
         }
     }
     p.recordBytes = double(heapInUse() - before) / double(count);
+
+    // The same logs as the app writes them for a catalogue exercise: with
+    // its name, equipment, muscles and instructions, which every log of the
+    // exercise repeats. Held as a load makes them, and then each with texts
+    // of its own (no table), to show what the sharing saves.
+    std::vector<std::string> named;
+    named.reserve(count);
+    for (const std::string &text : texts) {
+        Json map = parseJson(text).value();
+        Json &item = map["workout_item"];
+        item["exercise_name"] = "Barbell Bench Press";
+        item["exercise_equipment"] = "barbell";
+        item["exercise_primary_muscles"] = Json::array({"chest"});
+        item["exercise_secondary_muscles"] = Json::array({"triceps", "front_delts"});
+        item["exercise_instructions_array"] = Json::array(
+            {"Lie flat on the bench with your eyes under the bar and your feet planted on the floor.",
+             "Grip the bar slightly wider than shoulder width and unrack it with straight arms.",
+             "Lower the bar under control to the middle of your chest, elbows at about 45 degrees.",
+             "Press the bar back up until your arms are straight, keeping your shoulder blades set."});
+        named.push_back(map.dump());
+    }
+    const auto heldNamed = [&](bool sharing) {
+        std::vector<std::shared_ptr<AdvancedExerciseLogItem>> namedLogs;
+        namedLogs.reserve(count);
+        const std::size_t start = heapInUse();
+        {
+            SharedRecordTexts sharedTexts;
+            for (std::size_t i = 0; i < count; ++i) {
+                std::optional<SharedRecordTexts::Use> use;
+                if (sharing) use.emplace(sharedTexts);
+                const Json map = parseJson(named[i]).value();
+                namedLogs.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, map, logs[i]->id.value_or(QString())));
+            }
+        }
+        return double(heapInUse() - start) / double(count);
+    };
+    p.namedRecordBytes = heldNamed(true);
+    p.namedOwnTextsRecordBytes = heldNamed(false);
 
     // The same logs' sets alone, and their tracked values.
     std::vector<ExerciseStandardSetPtr> sets;
@@ -419,10 +466,13 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     state.counters["log_parse_allocs"] = perLog.parseAllocs;
     state.counters["log_parse_bytes"] = perLog.parseBytes;
     state.counters["log_record_bytes"] = perLog.recordBytes;
+    state.counters["named_log_record_bytes"] = perLog.namedRecordBytes;
+    state.counters["named_log_own_texts_bytes"] = perLog.namedOwnTextsRecordBytes;
     state.counters["log_sets_bytes"] = perLog.setBytes;
     state.counters["log_tracked_values_bytes"] = perLog.trackedValueBytes;
     state.counters["set_object_bytes"] = double(sizeof(ExerciseStandardSet));
     state.counters["exercise_object_bytes"] = double(sizeof(WorkoutExercise));
+    state.counters["log_object_bytes"] = double(sizeof(AdvancedExerciseLogItem));
 }
 
 // `--sessions=N` (taken out before Google Benchmark reads the rest) or

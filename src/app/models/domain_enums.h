@@ -11,6 +11,9 @@
 //   fromJson(value, fallback)   the same for a map entry (not a text: fallback)
 //   EnumTraits<E>::values       all values in their declared order
 //   describe(E)                 "E.name", for log lines only
+//
+// The enumerations that loaded histories hold many of (a set's) take
+// one byte.
 
 #include "core/json.h"
 
@@ -19,6 +22,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -191,7 +195,7 @@ template <> struct EnumTraits<ExerciseMechanics> {
         "compound", "isolation", "stretch"};
 };
 
-enum class ExerciseSetType { standard, dropset, warmup };
+enum class ExerciseSetType : std::int8_t { standard, dropset, warmup };
 template <> struct EnumTraits<ExerciseSetType> {
     static constexpr std::string_view typeName = "ExerciseSetType";
     static constexpr std::array<ExerciseSetType, 3> values{
@@ -200,7 +204,7 @@ template <> struct EnumTraits<ExerciseSetType> {
         "standard", "dropset", "warmup"};
 };
 
-enum class ExerciseTimeType { standard, high_low_interval, work_rest_interval };
+enum class ExerciseTimeType : std::int8_t { standard, high_low_interval, work_rest_interval };
 template <> struct EnumTraits<ExerciseTimeType> {
     static constexpr std::string_view typeName = "ExerciseTimeType";
     static constexpr std::array<ExerciseTimeType, 3> values{
@@ -209,7 +213,7 @@ template <> struct EnumTraits<ExerciseTimeType> {
         "standard", "high_low_interval", "work_rest_interval"};
 };
 
-enum class ResistanceBandStrength { x_light, light, medium, heavy, x_heavy, x_x_heavy };
+enum class ResistanceBandStrength : std::int8_t { x_light, light, medium, heavy, x_heavy, x_x_heavy };
 template <> struct EnumTraits<ResistanceBandStrength> {
     static constexpr std::string_view typeName = "ResistanceBandStrength";
     static constexpr std::array<ResistanceBandStrength, 6> values{

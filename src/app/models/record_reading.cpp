@@ -39,8 +39,15 @@ struct TextHash {
 };
 }  // namespace
 
+// Lists of texts (an exercise's muscles and instructions) up to this many
+// characters in all are shared whole; a bounded number of them.
+constexpr std::size_t kLongestSharedList = 8192;
+constexpr std::size_t kSharedListsPerTable = 1024;
+
 struct SharedRecordTexts::Table {
     std::unordered_map<std::string, QString, TextHash, std::equal_to<>> texts;
+    // Keyed by the list's texts, each ended by a zero byte.
+    std::unordered_map<std::string, QStringList, TextHash, std::equal_to<>> lists;
 };
 
 SharedRecordTexts::SharedRecordTexts() : table_(std::make_unique<Table>()) {}
@@ -55,6 +62,38 @@ QString SharedRecordTexts::shared(std::string_view utf8) {
     QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     if (table_->texts.size() < kSharedTextsPerTable) table_->texts.emplace(std::string(utf8), text);
     return text;
+}
+
+QStringList SharedRecordTexts::sharedList(const Json &list) {
+    std::string key;
+    for (const Json &e : list) {
+        if (!e.is_string()) continue;
+        key += e.get_ref<const std::string &>();
+        key += '\0';
+        if (key.size() > kLongestSharedList) return textsOf(list);
+    }
+    if (const auto it = table_->lists.find(key); it != table_->lists.end()) return it->second;
+    QStringList texts;
+    texts.reserve(list.size());
+    for (const Json &e : list) {
+        if (e.is_string()) texts << shared(e.get_ref<const std::string &>());
+    }
+    if (table_->lists.size() < kSharedListsPerTable) table_->lists.emplace(std::move(key), texts);
+    return texts;
+}
+
+QStringList SharedRecordTexts::textsOf(const Json &list) {
+    QStringList texts;
+    for (const Json &e : list) {
+        if (e.is_string()) texts << shared(e.get_ref<const std::string &>());
+    }
+    return texts;
+}
+
+QStringList sharedTextsAt(const Json &map, std::string_view key) {
+    const Json &value = jsonAt(map, key);
+    if (!openTexts || !value.is_array()) return textsAt(map, key);
+    return openTexts->sharedList(value);
 }
 
 std::optional<QString> sharedTextAt(const Json &map, std::string_view key) {

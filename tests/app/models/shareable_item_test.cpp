@@ -111,4 +111,28 @@ TEST_F(ShareableItemTest, SharedTextReadsEveryKindAsTryCast) {
     EXPECT_THROW(sharedTextAt(map, "map"), TypeError);
 }
 
+// An exercise's muscles and instructions repeat in every log of it: lists
+// read through one table share one list, lists read alone are their own, and
+// either way a list reads as textsAt reads it (entries that are not texts
+// left out).
+TEST_F(ShareableItemTest, TextListsReadInOneLoadShareOneList) {
+    const std::string longInstruction(9000, 'x');
+    const Json map{{"muscles", Json::array({"chest", 3, "triceps"})},
+                   {"long", Json::array({longInstruction})},
+                   {"text", "chest"},
+                   {"missing_list", nullptr}};
+    EXPECT_NE(sharedTextsAt(map, "muscles").constData(), sharedTextsAt(map, "muscles").constData());
+
+    SharedRecordTexts texts;
+    const SharedRecordTexts::Use sharing(texts);
+    const QStringList first = sharedTextsAt(map, "muscles"), second = sharedTextsAt(map, "muscles");
+    EXPECT_EQ(first, QStringList({QStringLiteral("chest"), QStringLiteral("triceps")}));
+    EXPECT_EQ(first.constData(), second.constData());
+    EXPECT_EQ(first.front().constData(), sharedTextAt(map, "text")->constData());
+    for (const char *key : {"muscles", "long", "text", "missing_list", "absent"}) {
+        EXPECT_EQ(sharedTextsAt(map, key), textsAt(map, key)) << key;
+    }
+    EXPECT_NE(sharedTextsAt(map, "long").constData(), sharedTextsAt(map, "long").constData());
+}
+
 }  // namespace shareable_item_test

@@ -20,6 +20,7 @@ std::vector<ExerciseStandardSetPtr> readSets(const Json &map, std::string_view k
     std::vector<ExerciseStandardSetPtr> sets;
     const Json &list = jsonAt(map, key);
     if (!list.is_array()) return sets;
+    sets.reserve(list.size());
     for (const Json &element : list) {
         if (element.is_object()) sets.push_back(ExerciseStandardSet::create(element, warmup));
     }
@@ -68,13 +69,13 @@ WorkoutExercise::WorkoutExercise(ExerciseServiceProtocol *exerciseService, const
         exerciseCounterType = fromJson(jsonAt(m, "exercise_counter_type"), ExerciseCounterType::reps_and_weight);
     }
     exerciseEquipment = sharedTextAt(m, "exercise_equipment").value_or(QString());
-    exercisePrimaryMuscles = textsAt(m, "exercise_primary_muscles");
+    exercisePrimaryMuscles = sharedTextsAt(m, "exercise_primary_muscles");
     // Written with the other muscles, so read back with them too.
     exercisePrimaryMuscleFocus = sharedTextAt(m, "exercise_primary_muscle_focus");
-    exerciseSecondaryMuscles = textsAt(m, "exercise_secondary_muscles");
+    exerciseSecondaryMuscles = sharedTextsAt(m, "exercise_secondary_muscles");
     exerciseIncrement = numberAt(m, "exercise_increment").value_or(1.0);
     exerciseCycleIndex = tryCastAt<int>(m, "exercise_cycle_index").value_or(0);
-    exerciseInstructionsArray = textsAt(m, "exercise_instructions_array");
+    exerciseInstructionsArray = sharedTextsAt(m, "exercise_instructions_array");
 }
 
 void WorkoutExercise::setWarmupSets(std::vector<ExerciseStandardSetPtr> sets) {

@@ -6,6 +6,7 @@
 
 #include "app/models/workout_plan/exercise_item.h"
 #include "app/models/workout_plan/protocols/workout_item.h"
+#include "core/packed_optional.h"
 
 #include <QStringList>
 
@@ -25,15 +26,17 @@ public:
         return std::make_shared<WorkoutExercise>(exerciseService, dictionary);
     }
 
+    // Loaded histories hold one per log: the counter type is packed beside
+    // the cycle index.
     QString exerciseId;
     mutable QString exerciseName;  // refreshed from the catalogue on lookup
-    std::optional<ExerciseCounterType> exerciseCounterType;
     QString exerciseEquipment;
     QStringList exercisePrimaryMuscles;
     std::optional<QString> exercisePrimaryMuscleFocus;
     QStringList exerciseSecondaryMuscles;
     double exerciseIncrement = 1.0;
     int exerciseCycleIndex = 0;
+    PackedOptional<ExerciseCounterType> exerciseCounterType;
     mutable QStringList exerciseInstructionsArray;  // refreshed from the catalogue on lookup
 
     const std::vector<ExerciseStandardSetPtr> &warmupSets() const { return warmupSets_; }

@@ -167,11 +167,13 @@ TEST_F(SetTest, CopyIsIndependentAndNewlyIdentified) {
 TEST_F(SetTest, EqualityLeavesTheExerciseOut) {
     const Json map = test::loadFixture("set_stored.json");
     ExerciseStandardSet a(map), b(map);
-    // The records map is compared by identity: two reads hold two maps.
+    // The records map is compared by identity; two reads of one map hold
+    // the one shared map, and an equal map of its own differs.
+    EXPECT_EQ(a.recordsMap, b.recordsMap);
+    EXPECT_TRUE(a == b);
+    b.recordsMap = std::make_shared<RecordsMap>(*a.recordsMap);
     EXPECT_FALSE(a == b);
     b.recordsMap = a.recordsMap;
-    b.dropSets.front()->recordsMap = a.dropSets.front()->recordsMap;
-    EXPECT_TRUE(a == b);
     EXPECT_EQ(a.hashCode(), b.hashCode());
     a.workoutExercise = reinterpret_cast<WorkoutExercise *>(&a);  // never dereferenced by equality
     EXPECT_TRUE(a == b);
@@ -216,12 +218,37 @@ TEST_F(SetTest, DropSetsOrderAndLoggedState) {
     EXPECT_TRUE(set->setAndDropSetsLogged());
     set->recordsMap = std::make_shared<RecordsMap>(RecordsMap{{SetFieldType::weight, false}});
     EXPECT_FALSE(set->hasRecord());
-    set->recordsMap->emplace_back(SetFieldType::reps, true);
+    set->recordsMap = std::make_shared<RecordsMap>(RecordsMap{{SetFieldType::weight, false}, {SetFieldType::reps, true}});
     EXPECT_TRUE(set->hasRecord());
     EXPECT_EQ(SetColorExtension::getSetColor(*set).rgba(),
               ColorBrightness::darken(QColor::fromRgba(0xFFFFEB3B), 0.3).rgba());
     set->setLogged = false;
     EXPECT_EQ(SetColorExtension::getSetColor(*set).rgba(), 0xFFFFFFFFu);
+}
+
+// Logged sets mostly repeat a few records maps: sets that read equal maps
+// hold one object, each map still writes back as it was read (in its order),
+// and an absent map reads as the shared empty one.
+TEST_F(SetTest, EqualRecordsMapsReadAsOneSharedMap) {
+    const auto read = [](const char *records) {
+        return ExerciseStandardSet::create(
+            Json::parse(std::string(R"({"set_logged":true,"actual_tracked_records_map":)") + records + "}"));
+    };
+    const auto first = read(R"({"weight":true,"reps":false})");
+    const auto second = read(R"({"weight":true,"reps":false})");
+    const auto reordered = read(R"({"reps":false,"weight":true})");
+    EXPECT_EQ(first->recordsMap, second->recordsMap);
+    EXPECT_NE(first->recordsMap, reordered->recordsMap);
+    EXPECT_EQ(reordered->trackedDictionaryObject()["actual_tracked_records_map"].dump(),
+              R"({"reps":false,"weight":true})");
+    EXPECT_EQ(first->trackedDictionaryObject()["actual_tracked_records_map"].dump(), R"({"weight":true,"reps":false})");
+    EXPECT_TRUE(first->hasRecord());
+
+    const ExerciseStandardSet a{Json::object()}, b{Json::object()};
+    ASSERT_TRUE(a.recordsMap);
+    EXPECT_TRUE(a.recordsMap->empty());
+    EXPECT_EQ(a.recordsMap, b.recordsMap);
+    EXPECT_EQ(a.recordsMap, read("{}")->recordsMap);
 }
 
 }  // namespace exercise_standard_set_test

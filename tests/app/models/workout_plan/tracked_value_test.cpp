@@ -183,4 +183,22 @@ TEST_F(TrackedValueTest, LoadedLogSharesRepeatedValuesAndEditsEachSetAlone) {
     }
 }
 
+// A read set's template weight and elevation share one heap block, yet each
+// is its own object: one edited in place leaves the other, and either lives
+// on after the set and the other are gone.
+TEST_F(TrackedValueTest, ASetsTemplateValuesAreSeparateObjects) {
+    auto set = ExerciseStandardSet::create(
+        Json::parse(R"({"tracked_value":{"value":80,"unit":"kg","date_added":"2024-05-01 09:00:00 "},)"
+                    R"("elevation":{"value":3,"unit":"m","date_added":"2024-05-01 09:00:00 "}})"));
+    TrackedValuePtr weight = set->trackedValue;
+    const TrackedValuePtr elevation = set->elevation;
+    ASSERT_NE(weight, elevation);
+    weight->measurement->value = 90;
+    EXPECT_EQ(elevation->measurement->value, 3);
+    EXPECT_EQ(set->dictionaryObject()["tracked_value"]["value"], 90.0);
+    set.reset();
+    weight.reset();
+    EXPECT_EQ(elevation->dictionaryObject().dump(), R"({"value":3.0,"unit":"m","date_added":"2024-05-01 09:00:00 "})");
+}
+
 }  // namespace tracked_value_test

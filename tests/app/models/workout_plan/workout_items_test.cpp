@@ -462,7 +462,6 @@ TEST_F(ItemsTest, CopyKeepingIdentityKeepsEveryStoredFieldAndSharesNothing) {
             EXPECT_EQ(to.trackedDictionaryObject(), from.trackedDictionaryObject());
             ASSERT_EQ(bool(to.recordsMap), bool(from.recordsMap));
             if (from.recordsMap) {
-                EXPECT_NE(to.recordsMap, from.recordsMap);
                 EXPECT_EQ(*to.recordsMap, *from.recordsMap);
             }
             EXPECT_NE(to.trackedValue, from.trackedValue);
@@ -476,7 +475,7 @@ TEST_F(ItemsTest, CopyKeepingIdentityKeepsEveryStoredFieldAndSharesNothing) {
             set->baseLineReps = -1;
             set->itemId = QStringLiteral("edited");
             set->trackedValue->measurement->value += 5;
-            if (set->recordsMap) set->recordsMap->emplace_back(SetFieldType::reps, true);
+            if (set->recordsMap) set->recordsMap = std::make_shared<RecordsMap>(RecordsMap{{SetFieldType::reps, true}});
         }
         for (const auto &set : copied) set->dropSets.clear();
         EXPECT_EQ(original->massiveDictionaryObject(), massiveBefore);

@@ -10,6 +10,8 @@
 #include "core/number_formatters.h"
 
 #include <functional>
+#include <mutex>
+#include <tuple>
 
 namespace korvella {
 
@@ -39,6 +41,10 @@ std::size_t hashOf(E v) {
 }
 template <typename T>
 std::size_t hashOf(const std::optional<T> &v) {
+    return v ? hashOf(*v) : 0;
+}
+template <typename T>
+std::size_t hashOf(const PackedOptional<T> &v) {
     return v ? hashOf(*v) : 0;
 }
 std::size_t hashOf(const TrackedValuePtr &v) { return v ? v->hashCode() : 0; }
@@ -72,6 +78,24 @@ ExerciseStandardSet::ExerciseStandardSet(const Json &dictionary, bool warmupSet)
     readFrom(dictionary.is_object() ? dictionary : noMap);
 }
 
+namespace {
+// Distinct records maps kept for sharing; maps read past this many are each
+// a set's own.
+constexpr std::size_t kSharedRecordsMaps = 256;
+}  // namespace
+
+std::shared_ptr<const RecordsMap> sharedRecordsMap(RecordsMap entries) {
+    static std::mutex guard;
+    static std::vector<std::shared_ptr<const RecordsMap>> maps;
+    const std::lock_guard lock(guard);
+    for (const auto &held : maps) {
+        if (*held == entries) return held;
+    }
+    auto made = std::make_shared<const RecordsMap>(std::move(entries));
+    if (maps.size() < kSharedRecordsMaps) maps.push_back(made);
+    return made;
+}
+
 void ExerciseStandardSet::readFrom(const Json &m) {
     using namespace record;
     const NowScope decoding;  // one reading of the clock for the tracked values' defaults
@@ -87,8 +111,7 @@ void ExerciseStandardSet::readFrom(const Json &m) {
     exerciseTime = tryCastAt<int>(m, "exercise_time").value_or(0);
     exerciseTimeType = fromJson(jsonAt(m, "exercise_time_type"), ExerciseTimeType::standard);
     exerciseTimeInterval = ExerciseTimeInterval::create(mapAt(m, "exercise_time_interval"));
-    trackedValue = TrackedValue::create(mapAt(m, "tracked_value"));
-    elevation = TrackedValue::create(mapAt(m, "elevation"));
+    std::tie(trackedValue, elevation) = TrackedValue::createPair(mapAt(m, "tracked_value"), mapAt(m, "elevation"));
     restTime = tryCastAt<int>(m, "rest_time").value_or(60);
     setIndex = tryCastAt<int>(m, "set_index").value_or(0);
     setType = fromJson(jsonAt(m, "set_type"), ExerciseSetType::standard);
@@ -134,25 +157,25 @@ void ExerciseStandardSet::readFrom(const Json &m) {
 
     const Json &records = jsonAt(m, "actual_tracked_records_map");
     if (records.is_null()) {
-        recordsMap = std::make_shared<RecordsMap>();
+        recordsMap = sharedRecordsMap({});
     } else if (!records.is_object()) {
         recordsMap = nullptr;
     } else {
-        auto read = std::make_shared<RecordsMap>();
+        RecordsMap read;
         for (auto it = records.begin(); it != records.end(); ++it) {
             if (!it.value().is_boolean()) {
                 throw RecordReadError(kExerciseStandardSetRecord, "actual_tracked_records_map", "holds a value that is not true or false");
             }
             const SetFieldType type = fromString(std::string_view(it.key()), SetFieldType::reps);
             const bool value = it.value().get<bool>();
-            auto existing = std::find_if(read->begin(), read->end(), [&](const auto &e) { return e.first == type; });
-            if (existing != read->end()) {
+            auto existing = std::find_if(read.begin(), read.end(), [&](const auto &e) { return e.first == type; });
+            if (existing != read.end()) {
                 existing->second = value;
             } else {
-                read->emplace_back(type, value);
+                read.emplace_back(type, value);
             }
         }
-        recordsMap = std::move(read);
+        recordsMap = sharedRecordsMap(std::move(read));
     }
     actualRestTime = tryCastAt<int>(m, "actual_tracked_rest_time");
     baseLineReps = tryCastAt<int>(m, "baseline_reps").value_or(0);

@@ -19,6 +19,7 @@
 #include "core/change_notifier.h"
 #include "core/json.h"
 #include "core/number_formatters.h"
+#include "core/packed_optional.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -38,6 +39,11 @@ using ExerciseStandardSetPtr = std::shared_ptr<ExerciseStandardSet>;
 
 // Which logged fields of a set were personal records, in the order examined.
 using RecordsMap = std::vector<std::pair<SetFieldType, bool>>;
+
+// The records map read from a set's "actual_tracked_records_map" entries:
+// one object for every equal map read in the process (an empty one for
+// none), as most logged sets repeat a few maps.
+std::shared_ptr<const RecordsMap> sharedRecordsMap(RecordsMap entries);
 
 // The four units of a user's unit system that set fields use.
 struct SetUnits {
@@ -74,66 +80,72 @@ public:
     }
 
     // Loaded histories hold many sets: the members are laid out so that the
-    // object has no padding between them.
+    // object has no padding (the small ones of each group together), and the
+    // optional numbers and enumerations are packed (PackedOptional: the size
+    // of the value alone).
 
     // Template values.
     QString itemId;
-    int reps = 0;
-    int steps = 0;
-    ResistanceBandStrength resistanceBandStrength = ResistanceBandStrength::medium;
-    int restTime = 60;
     double laps = 0;
     double floors = 0;
     double resistance = 0;
     double incline = 0;
-    int exerciseTime = 0;
-    ExerciseTimeType exerciseTimeType = ExerciseTimeType::standard;
     ExerciseTimeIntervalPtr exerciseTimeInterval;
     TrackedValuePtr trackedValue;
     TrackedValuePtr elevation;
-    int setIndex = 0;
-    ExerciseSetType setType = ExerciseSetType::standard;
-    std::optional<int> parentSetIndex;
     std::vector<ExerciseStandardSetPtr> dropSets;
     std::optional<StoredDateTime> timeStamp;  // a read date stays as its stored fields
+    int reps = 0;
+    int steps = 0;
+    int restTime = 60;
+    int exerciseTime = 0;
+    int setIndex = 0;
+    PackedOptional<int> parentSetIndex;
+    ResistanceBandStrength resistanceBandStrength = ResistanceBandStrength::medium;
+    ExerciseTimeType exerciseTimeType = ExerciseTimeType::standard;
+    ExerciseSetType setType = ExerciseSetType::standard;
 
-    // Planned values.
-    int plannedReps = 0;
-    int plannedSteps = 0;
-    std::optional<ResistanceBandStrength> plannedResistanceBandStrength;
-    double plannedLaps = 0;
-    double plannedFloors = 0;
-    double plannedResistance = 0;
-    double plannedIncline = 0;
-    int plannedExerciseTime = 0;
-    ExerciseTimeType plannedExerciseTimeType = ExerciseTimeType::standard;
-    int plannedRestTime = 60;
-    int baseLineReps = 0;
-    ExerciseTimeIntervalPtr plannedExerciseTimeInterval;
-    TrackedValuePtr plannedTrackedValue;
-    TrackedValuePtr plannedElevation;
-
-    // Actual (logged) values; absent until tracking is reset.
-    std::optional<int> actualReps;
-    std::optional<int> actualSteps;
-    std::optional<ResistanceBandStrength> actualResistanceBandStrength;
-    std::optional<double> actualLaps;
-    std::optional<double> actualFloors;
-    std::optional<double> actualResistance;
-    std::optional<double> actualIncline;
-    std::optional<int> actualExerciseTime;
-    std::optional<ExerciseTimeType> actualExerciseTimeType;
-    ExerciseTimeIntervalPtr actualExerciseTimeInterval;
-    TrackedValuePtr actualTrackedValue;
-    TrackedValuePtr actualElevation;
-    std::shared_ptr<RecordsMap> recordsMap;  // null: absent
-    std::optional<int> actualRestTime;
-
+    // State.
     bool setLogged = false;
     bool warmupSet = false;
     bool isSuperSetSet = false;
     bool isLastInSuperSetRound = false;
     bool isNewSet = false;
+
+    // Planned values.
+    double plannedLaps = 0;
+    double plannedFloors = 0;
+    double plannedResistance = 0;
+    double plannedIncline = 0;
+    ExerciseTimeIntervalPtr plannedExerciseTimeInterval;
+    TrackedValuePtr plannedTrackedValue;
+    TrackedValuePtr plannedElevation;
+    int plannedReps = 0;
+    int plannedSteps = 0;
+    int plannedExerciseTime = 0;
+    int plannedRestTime = 60;
+    int baseLineReps = 0;
+    PackedOptional<ResistanceBandStrength> plannedResistanceBandStrength;
+    ExerciseTimeType plannedExerciseTimeType = ExerciseTimeType::standard;
+
+    // Actual (logged) values; absent until tracking is reset.
+    PackedOptional<ResistanceBandStrength> actualResistanceBandStrength;
+    PackedOptional<ExerciseTimeType> actualExerciseTimeType;
+    PackedOptional<int> actualReps;
+    PackedOptional<int> actualSteps;
+    PackedOptional<int> actualExerciseTime;
+    PackedOptional<int> actualRestTime;
+    PackedOptional<double> actualLaps;
+    PackedOptional<double> actualFloors;
+    PackedOptional<double> actualResistance;
+    PackedOptional<double> actualIncline;
+    ExerciseTimeIntervalPtr actualExerciseTimeInterval;
+    TrackedValuePtr actualTrackedValue;
+    TrackedValuePtr actualElevation;
+    // Null: absent. Read maps are shared between the sets that read equal
+    // ones (see sharedRecordsMap), so a map is replaced, never edited.
+    std::shared_ptr<const RecordsMap> recordsMap;
+
     WorkoutExercise *workoutExercise = nullptr;  // non-owning back reference
 
     // Map forms.

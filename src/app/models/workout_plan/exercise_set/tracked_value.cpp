@@ -90,6 +90,15 @@ TrackedValueSharing::~TrackedValueSharing() {
     if (!outer_) openSharing = nullptr;
 }
 
+std::pair<TrackedValuePtr, TrackedValuePtr> TrackedValue::createPair(const Json &first, const Json &second) {
+    struct Pair {
+        TrackedValue first;
+        TrackedValue second;
+    };
+    auto pair = std::make_shared<Pair>(Pair{TrackedValue(first), TrackedValue(second)});
+    return {TrackedValuePtr(pair, &pair->first), TrackedValuePtr(pair, &pair->second)};
+}
+
 TrackedValuePtr TrackedValue::createShared(const Json &dictionary) {
     TrackedValuePtr value = create(dictionary);
     TrackedValueSharing *scope = openSharing;

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korvella {
@@ -43,6 +44,11 @@ public:
     // edited in place (a set's planned and logged values): those that are
     // are made with create.
     static TrackedValuePtr createShared(const Json &dictionary);
+    // create(first) and create(second) in one heap block: each is still an
+    // object of its own (edited in place without the other), and the block
+    // goes once neither is held. A set's template weight and elevation are
+    // read together this way.
+    static std::pair<TrackedValuePtr, TrackedValuePtr> createPair(const Json &first, const Json &second);
 
     OptionalMeasurement measurement;
     // A read date stays as its stored fields until dateAdded.dateTime().

@@ -42,7 +42,7 @@ void keepStoredSetFields(const std::vector<ExerciseStandardSetPtr> &from,
         copy->itemId = original->itemId;
         copy->baseLineReps = original->baseLineReps;
         copy->timeStamp = original->timeStamp;
-        copy->recordsMap = original->recordsMap ? std::make_shared<RecordsMap>(*original->recordsMap) : nullptr;
+        copy->recordsMap = original->recordsMap;  // never edited in place: one map serves both
         keepStoredSetFields(original->dropSets, copy->dropSets);
     }
 }
