@@ -41,7 +41,10 @@ AnimatedGradientBorder {
         // keyboard button; a change cross-fades.
         Item {
             id: left
-            x: 8
+            // Anchored, so that it moves to the right edge in right-to-left
+            // layouts with the other slots.
+            anchors.left: parent.left
+            anchors.leftMargin: 8
             width: 64 * ScreenScale.widthFactor
             height: 40 * ScreenScale.heightFactor
             anchors.verticalCenter: parent.verticalCenter

@@ -5,11 +5,13 @@ import QtQuick.Controls
 import Korvella
 
 // The suggestion chips under the answers: one scrolling row of pills
-// (nothing for an empty list); a tap hands the chip's text on.
+// (nothing for an empty list); a tap hands the chip's text on. A chip whose
+// entry carries an `icon` shows it before its text.
 ListView {
     id: list
     objectName: "suggestionChips"
     signal tapped(string text)
+    property real chipRadius: 19 * ScreenScale.radiusFactor
     height: 38 * ScreenScale.heightFactor
     orientation: ListView.Horizontal
     spacing: 8 * ScreenScale.widthFactor
@@ -29,16 +31,29 @@ ListView {
             rightPadding: 14 * ScreenScale.widthFactor
             topPadding: 8 * ScreenScale.heightFactor
             bottomPadding: 8 * ScreenScale.heightFactor
-            contentItem: Text {
-                text: chip.chipText
-                textFormat: Text.PlainText
-                color: Qt.rgba(1, 1, 1, 0.9)
-                font.pixelSize: 12 * ScreenScale.fontFactor
-                font.weight: Font.Medium
-                verticalAlignment: Text.AlignVCenter
+            readonly property bool hasIcon: chip.modelData.icon !== undefined
+            contentItem: Row {
+                spacing: 6 * ScreenScale.widthFactor
+                Text {
+                    objectName: "suggestionChipIcon"
+                    visible: chip.hasIcon
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: chip.hasIcon ? chip.modelData.icon.glyph : ""
+                    font.family: chip.hasIcon ? chip.modelData.icon.family : ""
+                    font.pixelSize: chip.hasIcon ? chip.modelData.icon.size * ScreenScale.fontFactor : 1
+                    color: Qt.rgba(1, 1, 1, 0.9)
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: chip.chipText
+                    textFormat: Text.PlainText
+                    color: Qt.rgba(1, 1, 1, 0.9)
+                    font.pixelSize: 12 * ScreenScale.fontFactor
+                    font.weight: Font.Medium
+                }
             }
             background: Rectangle {
-                radius: 19 * ScreenScale.radiusFactor
+                radius: list.chipRadius
                 color: Qt.rgba(0x2D / 255, 0x2D / 255, 0x68 / 255, 0.8)
                 border.width: 1
                 border.color: Qt.rgba(1, 1, 1, 0.12)
