@@ -6,11 +6,14 @@ import Korvella
 
 // The suggestion chips under the answers: one scrolling row of pills
 // (nothing for an empty list); a tap hands the chip's text on. A chip whose
-// entry carries an `icon` shows it before its text.
+// entry carries an `icon` shows it before its text (in its `iconColor` when
+// given); an entry of `kind` "supportedActions" is the icon-only button that
+// asks for the supported-actions sheet.
 ListView {
     id: list
     objectName: "suggestionChips"
     signal tapped(string text)
+    signal supportedActionsTapped()
     property real chipRadius: 19 * ScreenScale.radiusFactor
     height: 38 * ScreenScale.heightFactor
     orientation: ListView.Horizontal
@@ -21,8 +24,9 @@ ListView {
     delegate: Component {
         AbstractButton {
             id: chip
-            objectName: "suggestionChip"
             required property var modelData
+            readonly property bool isActions: modelData.kind === "supportedActions"
+            objectName: isActions ? "supportedActionsButton" : "suggestionChip"
             readonly property string chipText: modelData.text
             enabled: modelData.enabled
             opacity: enabled ? 1 : 0.5
@@ -41,9 +45,10 @@ ListView {
                     text: chip.hasIcon ? chip.modelData.icon.glyph : ""
                     font.family: chip.hasIcon ? chip.modelData.icon.family : ""
                     font.pixelSize: chip.hasIcon ? chip.modelData.icon.size * ScreenScale.fontFactor : 1
-                    color: Qt.rgba(1, 1, 1, 0.9)
+                    color: chip.modelData.iconColor !== undefined ? chip.modelData.iconColor : Qt.rgba(1, 1, 1, 0.9)
                 }
                 Text {
+                    visible: chip.chipText !== ""
                     anchors.verticalCenter: parent.verticalCenter
                     text: chip.chipText
                     textFormat: Text.PlainText
@@ -58,7 +63,7 @@ ListView {
                 border.width: 1
                 border.color: Qt.rgba(1, 1, 1, 0.12)
             }
-            onClicked: list.tapped(chip.chipText)
+            onClicked: chip.isActions ? list.supportedActionsTapped() : list.tapped(chip.chipText)
         }
     }
 }

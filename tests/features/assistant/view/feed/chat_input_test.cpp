@@ -100,9 +100,10 @@ TEST_F(ChatInputTest, AShowsTheChatItemAndItsChips) {
     EXPECT_TRUE(model.showChips());
     EXPECT_FALSE(model.hasPhoto());
     EXPECT_EQ(model.attachColor(), QColor(Qt::white));
-    // The coach's chips in its order; only the snap chip has the camera.
+    // The coach's chips in its order, only the snap chip with the camera,
+    // then the supported-actions button.
     const QStringList coachChips = coach->suggestedChips();
-    ASSERT_EQ(model.chips().size(), coachChips.size());
+    ASSERT_EQ(model.chips().size(), coachChips.size() + 1);
     ASSERT_TRUE(coachChips.contains(l.snap_meal_chip()));
     for (int i = 0; i < coachChips.size(); ++i) {
         const QVariantMap chip = model.chips()[i].toMap();
@@ -110,6 +111,9 @@ TEST_F(ChatInputTest, AShowsTheChatItemAndItsChips) {
         EXPECT_EQ(chip.contains(QStringLiteral("icon")), coachChips[i] == l.snap_meal_chip()) << coachChips[i].toStdString();
     }
     // No sheet host: the supported-actions button cannot open anything.
+    const QVariantMap actions = model.chips().back().toMap();
+    EXPECT_EQ(actions.value(QStringLiteral("kind")).toString(), QStringLiteral("supportedActions"));
+    EXPECT_FALSE(actions.value(QStringLiteral("enabled")).toBool());
     EXPECT_FALSE(model.canShowSupportedActions());
     EXPECT_EQ(checker.mismatches(), QStringList{});
 }
@@ -278,6 +282,7 @@ TEST_F(ChatInputTest, AChosenExampleIsSentOnlyWhileTheViewIsShown) {
     AnswerSheets sheets(*coach, actions, haptics, &host);
     model.setSheets(&sheets);
     EXPECT_TRUE(model.canShowSupportedActions());
+    EXPECT_TRUE(model.chips().back().toMap().value(QStringLiteral("enabled")).toBool());
     const QString example = Translations().workout_creation_example_3();
     const auto choose = [&](const std::optional<QString> &text) {
         model.showSupportedActions();
@@ -401,8 +406,6 @@ Rectangle {
         EXPECT_EQ(m.made[0].exampleHints.size(), 8);
         EXPECT_EQ(view.text(QStringLiteral("assistantTextBubbleText")),
                   Translations().assistant_general_question(QStringLiteral("Mia")));
-        EXPECT_TRUE(view.isVisible(QStringLiteral("supportedActionsButton")));
-        EXPECT_FALSE(view.isEnabled(QStringLiteral("supportedActionsButton")));
         EXPECT_FALSE(view.isVisible(QStringLiteral("chatPhotoThumbnail")));
 
         // Attach: the sheet, then "Photo Library"; the thumbnail shows.
@@ -413,7 +416,14 @@ Rectangle {
         EXPECT_TRUE(coach->hasPendingPhoto());
         EXPECT_EQ(view.property(QStringLiteral("chatAttachIcon"), "color").value<QColor>(), QColor(0x00, 0x7A, 0xFF));
         ASSERT_TRUE(view.waitUntil([&] { return !view.isVisible(QStringLiteral("chatAttachSheet")); }));
+        ASSERT_TRUE(view.waitUntil([&] {  // Image.Ready
+            return view.property(QStringLiteral("chatPhotoImage"), "status").toInt() == 1;
+        }));
         view.screenshot(rightToLeft ? QStringLiteral("chat_input_rtl") : QStringLiteral("chat_input"));
+        // The row scrolls; at its end, the supported-actions button, with no sheet host to open.
+        QMetaObject::invokeMethod(view.item(QStringLiteral("chatChips")), "positionViewAtEnd");
+        ASSERT_TRUE(view.waitUntil([&] { return view.isVisible(QStringLiteral("supportedActionsButton")); }));
+        EXPECT_FALSE(view.isEnabled(QStringLiteral("supportedActionsButton")));
 
         // Submit: the box's text goes to the coach, the thumbnail goes.
         view.type(QStringLiteral("aiTextBoxField"), QStringLiteral("How many calories?"));

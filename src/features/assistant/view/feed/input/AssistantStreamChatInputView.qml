@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
@@ -50,6 +52,7 @@ AssistantStreamHolder {
             height: visible ? width : 0
             Image {
                 id: photo
+                objectName: "chatPhotoImage"
                 anchors.fill: parent
                 source: root.model.photoUrl
                 fillMode: Image.PreserveAspectCrop
@@ -113,34 +116,7 @@ AssistantStreamHolder {
             chipRadius: 18 * ScreenScale.radiusFactor
             model: root.model.chips
             onTapped: text => root.model.tapChip(text)
-            footer: Item {
-                width: actions.width + (chips.count > 0 ? chips.spacing : 0)
-                height: chips.height
-                AbstractButton {
-                    id: actions
-                    objectName: "supportedActionsButton"
-                    x: chips.count > 0 ? chips.spacing : 0
-                    width: height
-                    height: parent.height
-                    enabled: root.model.canShowSupportedActions
-                    opacity: enabled ? 1 : 0.5
-                    onClicked: root.model.showSupportedActions()
-                    background: Rectangle {
-                        radius: 18 * ScreenScale.radiusFactor
-                        color: Qt.rgba(0x2D / 255, 0x2D / 255, 0x68 / 255, 0.8)
-                        border.width: 1
-                        border.color: Qt.rgba(1, 1, 1, 0.12)
-                    }
-                    contentItem: Text {
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        text: root.model.supportedActionsIcon.glyph
-                        font.family: root.model.supportedActionsIcon.family
-                        font.pixelSize: root.model.supportedActionsIcon.size * ScreenScale.fontFactor
-                        color: Qt.rgba(1, 1, 1, 0.7)
-                    }
-                }
-            }
+            onSupportedActionsTapped: root.model.showSupportedActions()
         }
     }
 

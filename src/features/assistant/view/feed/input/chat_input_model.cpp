@@ -117,11 +117,18 @@ void ChatInputModel::refresh() {
 
 QVariantList ChatInputModel::chipsFor(const ChatInputState &s) {
     QVariantList out;
+    if (!s.found || !s.chatMode) return out;
     for (const QString &chip : s.chips) {
         QVariantMap entry{{QStringLiteral("text"), chip}, {QStringLiteral("enabled"), true}};
         if (isSnapChip(chip)) entry.insert(QStringLiteral("icon"), QVariant::fromValue(cameraGlyph(14)));
         out.push_back(entry);
     }
+    constexpr char32_t helpOutline = 0xE8FD;  // Material
+    out.push_back(QVariantMap{{QStringLiteral("text"), QString()},
+                              {QStringLiteral("kind"), QStringLiteral("supportedActions")},
+                              {QStringLiteral("enabled"), s.canShowSupportedActions},
+                              {QStringLiteral("icon"), QVariant::fromValue(IconFonts::icon(IconStyle::material, helpOutline, 16))},
+                              {QStringLiteral("iconColor"), QColor::fromRgbF(1, 1, 1, 0.7)}});
     return out;
 }
 
@@ -138,13 +145,6 @@ IconGlyph ChatInputModel::attachIcon() const {
 IconGlyph ChatInputModel::removeIcon() const {
     constexpr char32_t close = 0xE5CD;  // Material
     return IconFonts::icon(IconStyle::material, close, 16);
-}
-
-IconGlyph ChatInputModel::chipCameraIcon() const { return cameraGlyph(14); }
-
-IconGlyph ChatInputModel::supportedActionsIcon() const {
-    constexpr char32_t helpOutline = 0xE8FD;  // Material
-    return IconFonts::icon(IconStyle::material, helpOutline, 16);
 }
 
 IconGlyph ChatInputModel::photoLibraryIcon() const {

@@ -66,8 +66,10 @@ class ChatInputModel : public Cubit<ChatInputState> {
     // Chat mode only: the paper clip in the box and the chip row.
     KORVELLA_STATE_PROPERTY(bool, showAttach, s.found && s.chatMode)
     KORVELLA_STATE_PROPERTY(bool, showChips, s.found && s.chatMode)
-    // [{text, enabled, icon}] per suggestion chip, in the coach's order; only
-    // a snap chip has an icon (the camera), and it opens the food camera.
+    // [{text, enabled, icon}] per suggestion chip, in the coach's order (only
+    // a snap chip has an icon, the camera, and it opens the food camera);
+    // then the supported-actions button, {kind: "supportedActions", enabled,
+    // icon, iconColor}, enabled with a sheet host to open it on.
     KORVELLA_STATE_PROPERTY(QVariantList, chips, chipsFor(s))
     KORVELLA_STATE_PROPERTY(bool, hasPhoto, !s.photo.isEmpty())
     KORVELLA_STATE_PROPERTY(QUrl, photoUrl, s.photo.isEmpty() ? QUrl() : QUrl::fromLocalFile(s.photo))
@@ -79,8 +81,6 @@ class ChatInputModel : public Cubit<ChatInputState> {
     KORVELLA_STATE_PROPERTY(bool, cameraOffered, s.cameraOffered)
     Q_PROPERTY(korvella::IconGlyph attachIcon READ attachIcon CONSTANT)
     Q_PROPERTY(korvella::IconGlyph removeIcon READ removeIcon CONSTANT)
-    Q_PROPERTY(korvella::IconGlyph chipCameraIcon READ chipCameraIcon CONSTANT)
-    Q_PROPERTY(korvella::IconGlyph supportedActionsIcon READ supportedActionsIcon CONSTANT)
     Q_PROPERTY(korvella::IconGlyph photoLibraryIcon READ photoLibraryIcon CONSTANT)
     Q_PROPERTY(korvella::IconGlyph takePhotoIcon READ takePhotoIcon CONSTANT)
 
@@ -103,8 +103,6 @@ public:
 
     IconGlyph attachIcon() const;
     IconGlyph removeIcon() const;
-    IconGlyph chipCameraIcon() const;
-    IconGlyph supportedActionsIcon() const;
     IconGlyph photoLibraryIcon() const;
     IconGlyph takePhotoIcon() const;
 
