@@ -219,6 +219,27 @@ TEST_P(ChatInputPick, OnePickAtATimeAndBusyClearsInEveryOutcome) {
 INSTANTIATE_TEST_SUITE_P(Table, ChatInputPick, ::testing::ValuesIn(kPicks),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(ChatInputTest, WithoutACameraTakePhotoIsOfferedDisabledAndIgnored) {
+    picker.camera = false;
+    openBar();
+    EXPECT_FALSE(model.cameraOffered());
+    model.takePhoto();
+    EXPECT_FALSE(model.busy());
+    EXPECT_TRUE(picker.requests().empty());
+    picker.camera = true;
+    model.setPicker(&picker);
+    EXPECT_TRUE(model.cameraOffered());
+    // Without one set, the app's picker; its default is the file dialog alone.
+    setAppPhotoPicker(&picker);
+    ChatInputModel onTheAppsPicker;
+    onTheAppsPicker.setCoach(coach.get());
+    EXPECT_TRUE(onTheAppsPicker.cameraOffered());
+    setAppPhotoPicker(nullptr);
+    ChatInputModel onTheDefault;
+    onTheDefault.setCoach(coach.get());
+    EXPECT_FALSE(onTheDefault.cameraOffered());
+}
+
 TEST_F(ChatInputTest, APhotoPickedAfterTheViewClosedIsDropped) {
     openBar();
     picker.answerWithImage(plate, true);
