@@ -45,6 +45,7 @@ public:
     explicit DesktopPhotoPicker(CameraProvider *cameras, ChooseFile chooseFile = {});
 
     QCoro::Task<std::optional<PickedPhoto>> pickImage(PhotoPickRequest request) override;
+    bool offersCamera() const override { return cameras_ != nullptr; }
 
 private:
     CameraProvider *cameras_;

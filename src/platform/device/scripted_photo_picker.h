@@ -33,6 +33,8 @@ public:
     int heldCount() const { return int(held_.size()); }
 
     QCoro::Task<std::optional<PickedPhoto>> pickImage(PhotoPickRequest request) override;
+    bool offersCamera() const override { return camera; }
+    bool camera = true;
 
     const std::vector<PhotoPickRequest> &requests() const { return requests_; }
 

@@ -41,7 +41,10 @@ AnimatedGradientBorder {
         // keyboard button; a change cross-fades.
         Item {
             id: left
-            x: 8
+            // Anchored, so that it moves to the right edge in right-to-left
+            // layouts with the other slots.
+            anchors.left: parent.left
+            anchors.leftMargin: 8
             width: 64 * ScreenScale.widthFactor
             height: 40 * ScreenScale.heightFactor
             anchors.verticalCenter: parent.verticalCenter
@@ -76,12 +79,34 @@ AnimatedGradientBorder {
                 glyph: "\ue312"   // keyboard
                 onTapped: root.holder.onPressedKeyboardShow()
             }
-            Loader {
+            // The owner's view, made with createObject: Qt 6.4's Loader makes
+            // its item in a context of its own, which a component declared in
+            // a file with bound components refuses.
+            Item {
+                id: leadingSlot
                 objectName: "aiTextBoxLeading"
                 anchors.centerIn: parent
-                active: root.leading !== null && root.holder.leftSlot === "leading"
+                width: made ? made.width : 0
+                height: made ? made.height : 0
+                readonly property bool active: root.leading !== null && root.holder.leftSlot === "leading"
+                property Component shownComponent: null
+                property Item made: null
                 visible: active
-                sourceComponent: root.leading
+                function rebuild() {
+                    const wanted = leadingSlot.active ? root.leading : null
+                    if (wanted === leadingSlot.shownComponent)
+                        return
+                    if (leadingSlot.made !== null)
+                        leadingSlot.made.destroy()
+                    leadingSlot.made = wanted !== null ? wanted.createObject(leadingSlot) : null
+                    leadingSlot.shownComponent = wanted
+                }
+                onActiveChanged: rebuild()
+                Connections {
+                    target: root
+                    function onLeadingChanged() { leadingSlot.rebuild() }
+                }
+                Component.onCompleted: rebuild()
             }
         }
 

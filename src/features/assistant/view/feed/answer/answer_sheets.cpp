@@ -2,6 +2,7 @@
 
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/view/feed/answer_feed_actions.h"
+#include "features/assistant/view/feed/input/supported_actions.h"
 #include "platform/apple/haptics.h"
 #include "utilities/components/overlay_sheet_host.h"
 
@@ -106,6 +107,15 @@ bool AnswerSheets::longPress(const QString &itemKey) {
         if (owned) owned->deleteLater();
     });
     return true;
+}
+
+bool AnswerSheets::canShowSupportedActions() const { return !sheets_.isNull(); }
+
+QCoro::Task<std::optional<QString>> AnswerSheets::chooseSupportedAction() {
+    OverlaySheetHost *host = sheets_;
+    if (!host) co_return std::nullopt;
+    FeedbackServiceProtocol *feedback = feedback_;
+    co_return co_await showSupportedActions(host, feedback);
 }
 
 }  // namespace korvella

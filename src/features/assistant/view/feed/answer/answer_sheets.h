@@ -12,14 +12,17 @@
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <optional>
 
 namespace korvella {
 
 class AnswerFeedActions;
 class AssistantCubit;
 class AssistantStreamItem;
+class FeedbackServiceProtocol;
 class Haptics;
 class OverlaySheetHost;
 
@@ -90,11 +93,20 @@ public:
     // The haptic, then the sheet; false when the answer offers none.
     Q_INVOKABLE bool longPress(const QString &itemKey);
 
+    // The supported-actions sheet, whose "Request an Action" goes to the
+    // feedback service (none: that row is disabled).
+    void setFeedback(FeedbackServiceProtocol *feedback) { feedback_ = feedback; }
+    bool canShowSupportedActions() const;
+    // Shows the sheet and gives the chosen example, none when it was
+    // dismissed or there is no sheet host.
+    QCoro::Task<std::optional<QString>> chooseSupportedAction();
+
 private:
     AssistantCubit &coach_;
     AnswerFeedActions &actions_;
     Haptics &haptics_;
     QPointer<OverlaySheetHost> sheets_;
+    FeedbackServiceProtocol *feedback_ = nullptr;
 };
 
 }  // namespace korvella
