@@ -472,6 +472,7 @@ void AppRoot::createCoachFeed(QQmlEngine &engine) {
     d->coachFeed->follow(coach);
     d->coachAnswerSheets = std::make_unique<AnswerSheets>(coach, *d->coachFeedActions, appHaptics(),
                                                           d->overlaySheets.get());
+    d->coachAnswerSheets->setFeedback(d->feedback.get());
     d->coachRetake = std::make_unique<RetakePhotoActions>(*d->coachFeedActions, appHaptics());
     d->coachLinks = std::make_unique<MarkdownLinkOpener>(d->urlLauncher);
     d->coachInputs = std::make_unique<InputFeedPresenter>();

@@ -79,6 +79,7 @@ Item {
                         sourceComponent: entry.kind === "buttons" ? buttonsInput
                                          : entry.kind === "custom" ? customInput
                                          : entry.kind === "display" ? displayInput
+                                         : entry.kind === "chat" && !root.presenter.hidesChat ? chatInput
                                          : null
                         Component {
                             id: buttonsInput
@@ -98,6 +99,16 @@ Item {
                                 itemKey: entry.itemKey
                                 viewName: entry.view
                                 parameters: entry.parameters ?? ({})
+                            }
+                        }
+                        Component {
+                            id: chatInput
+                            AssistantStreamChatInputView {
+                                width: entry.width
+                                coach: root.coach
+                                itemKey: entry.itemKey
+                                textBoxMaker: root.textBoxMaker
+                                sheets: root.sheets
                             }
                         }
                         Component {
