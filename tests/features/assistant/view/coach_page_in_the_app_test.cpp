@@ -164,9 +164,18 @@ TEST_F(CoachPageChatInTheApp, AQuestionTypedInTheChatShowsItsAnswerOnThePage) {
     ASSERT_TRUE(waitFor([&] { return coach().state().isActive() && coach().state().mode == AssistantMode::chat; }))
         << "mode " << int(coach().state().mode);
     EXPECT_FALSE(shown("notConfiguredNotice")) << "a model is configured";
-    // The first turn (an empty chat asks through the input feed, which is not
-    // on the page yet); the follow-up is typed in the answer feed's field.
-    coach().processChatAction(false, QStringLiteral("Hello"));
+    // The first turn is typed in the input feed's chat bar; the follow-up in
+    // the answer feed's field.
+    ASSERT_TRUE(waitFor([&] { return shown("chatInputView"); })) << "the chat bar is on the page";
+    QQuickItem *bar = test::ViewHarness::findIn(item("chatInputView"), QStringLiteral("aiTextBoxField"));
+    ASSERT_TRUE(bar);
+    bar->forceActiveFocus();
+    ASSERT_TRUE(waitFor([&] { return bar->hasActiveFocus(); }));
+    for (const char c : std::string("Hello")) QTest::keyClick(startup->window(), c);
+    ASSERT_TRUE(waitFor([&] { return bar->property("text").toString() == QStringLiteral("Hello"); }));
+    spin(600);
+    screenshot(QStringLiteral("coach_page_chat_bar_ltr"));
+    QTest::keyClick(startup->window(), Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return replyShown() == QStringLiteral("Hi! Ask me anything."); }))
         << "shown: " << replyShown().toStdString() << "; server: " << server->problems().join(u'|').toStdString();
     ASSERT_TRUE(waitFor([&] { return item("aiTextBoxField") && item("aiTextBoxField")->isVisible(); }))
