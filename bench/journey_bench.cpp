@@ -76,6 +76,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -89,6 +90,14 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kSessions = 5000;
+
+// The calling thread's own CPU time, which other programs on a busy machine
+// do not inflate.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
 
 double msSince(SteadyClock::time_point from, SteadyClock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -254,6 +263,7 @@ bool printMarks = false;
 
 struct Sample {
     double handledMs = 0;  // the release's own handling, until it returned
+    double handledCpuMs = 0;  // the same, as the UI thread's CPU time
     double seenMs = 0;     // until the items held the result, before a frame
     double shownMs = 0;    // until that frame was swapped: the figure
     double inPlaceMs = -1; // until the frame where it stands in place
@@ -286,13 +296,16 @@ std::optional<Sample> timeTap(JourneyDriver &driver, QPointF at, const std::func
     driver.pressAt(at);
     shown.arm();
     if (placed) placed->arm();
+    const double cpuBefore = threadCpuMs();
     const auto tapped = SteadyClock::now();
     driver.releaseAt(at);
     const auto handled = SteadyClock::now();
+    const double cpuHandled = threadCpuMs() - cpuBefore;
     const bool came = runUntil(window, [&] { return shown.swapped() && (!placed || placed->swapped()); }, 5000);
     if (!shown.swapped()) return std::nullopt;
     Sample sample;
     sample.handledMs = msSince(tapped, handled);
+    sample.handledCpuMs = cpuHandled;
     sample.seenMs = msSince(tapped, shown.seenAt());
     sample.shownMs = msSince(tapped, shown.swappedAt());
     sample.inPlaceMs = came && placed ? msSince(tapped, placed->swappedAt()) : -1;
@@ -320,10 +333,11 @@ void printStep(const Step &step) {
         std::printf("%-22s no sample (%d taps without the result in 5 s)\n", step.name, step.missed);
         return;
     }
-    std::vector<double> shown, handled, seen, inPlace, look;
+    std::vector<double> shown, handled, handledCpu, seen, inPlace, look;
     for (const Sample &s : step.samples) {
         shown.push_back(s.shownMs);
         handled.push_back(s.handledMs);
+        handledCpu.push_back(s.handledCpuMs);
         seen.push_back(s.seenMs);
         look.push_back(s.lookMs);
         if (s.inPlaceMs >= 0) inPlace.push_back(s.inPlaceMs);
@@ -335,9 +349,11 @@ void printStep(const Step &step) {
     if (!inPlace.empty()) std::printf("   in place: median %.1f", median(inPlace));
     if (step.missed) std::printf("   (%d taps without the result)", step.missed);
     std::printf("\n");
-    std::printf("%-22s     breakdown of the median ms: tap handled %.1f, items hold the result %.1f "
-                "(looking %.2f), frame synchronised, drawn and swapped %.1f\n",
-                "", median(handled), median(seen), median(look), med - median(seen));
+    std::printf("%-22s     breakdown of the median ms: tap handled %.1f (UI thread CPU %.1f), items hold the "
+                "result %.1f (looking %.2f), frame synchronised, drawn and swapped %.1f\n",
+                "", median(handled), median(handledCpu), median(seen), median(look), med - median(seen));
+    std::printf("%-22s     the first repetition: tap handled %.1f (UI thread CPU %.1f), shown %.1f\n", "",
+                step.samples.front().handledMs, step.samples.front().handledCpuMs, step.samples.front().shownMs);
 }
 
 // --- The steps ---------------------------------------------------------------
