@@ -33,9 +33,10 @@
 //
 // Printed per step: min, median and max over the repetitions, the first
 // repetition, and the goal. "in place" is the frame where the page has ended
-// its slide (the tab view moves 300 ms); the breakdown splits the median
-// into the tap's own handling, the frames until the items held the result,
-// and the last frame's synchronisation, drawing and swap.
+// its slide (the tab view moves 300 ms); below, the medians of the parts: the
+// tap's own handling (wall and UI-thread CPU time), the moment and frame at
+// which the items held the result, and that frame's synchronisation, drawing
+// and swap.
 
 #include "history_seed.h"
 #include "journey/journey_driver.h"
@@ -50,6 +51,7 @@
 #include "platform/device/shared_prefs.h"
 #include "support/app_registry.h"
 #include "support/await_task.h"
+#include "support/screenshot_dir.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/workout_plan/exercise_service.h"
 
@@ -78,6 +80,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -154,7 +157,8 @@ bool seedHistory(const QString &dataDir, QString *error) {
         sessions.push_back(std::make_shared<WorkoutSessionItem>(session, sid));
         for (int l = 0; l < shape.logsPerSession; ++l) {
             Json map = bench::seededLogMap(sid, i, l, shape);
-            map["workout_item"]["exercise_id"] = exercises[std::size_t(i * shape.logsPerSession + l) % exercises.size()];
+            const std::size_t exercise = std::size_t(i * shape.logsPerSession + l) % exercises.size();
+            map["workout_item"]["exercise_id"] = exercises[exercise];
             logs.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, map, sid + QStringLiteral("-%1").arg(l)));
         }
     }
@@ -181,7 +185,7 @@ public:
         connections_ << QObject::connect(
             window, &QQuickWindow::afterAnimating, window,
             [this] {
-                if (!armed_ || seen_) return;
+                if (!armed_ || frame_->seen) return;
                 const auto before = SteadyClock::now();
                 const bool now = shows_();
                 const auto after = SteadyClock::now();
@@ -189,23 +193,25 @@ public:
                 ++frames_;
                 if (now) {
                     seenAt_ = after;
-                    seen_ = true;
+                    frame_->seen = true;
                 }
             },
             Qt::DirectConnection);
+        // The render thread's side holds its own reference to what it
+        // writes: a call under way there may end after this watch is gone.
         connections_ << QObject::connect(
             window, &QQuickWindow::beforeSynchronizing, window,
-            [this] {
-                if (seen_.load() && !synced_.load()) synced_ = true;
+            [frame = frame_] {
+                if (frame->seen && !frame->synced) frame->synced = true;
             },
             Qt::DirectConnection);
         connections_ << QObject::connect(
             window, &QQuickWindow::frameSwapped, window,
-            [this] {
-                if (!synced_.load() || swapped_.load()) return;
-                swappedAt_ = SteadyClock::now();
-                renderThread_ = QThread::currentThread() != qApp->thread();
-                swapped_ = true;
+            [frame = frame_] {
+                if (!frame->synced || frame->swapped) return;
+                frame->swappedAt = SteadyClock::now();
+                frame->renderThread = QThread::currentThread() != qApp->thread();
+                frame->swapped = true;
             },
             Qt::DirectConnection);
     }
@@ -216,25 +222,29 @@ public:
     FirstFrameWatch &operator=(const FirstFrameWatch &) = delete;
 
     void arm() { armed_ = true; }
-    bool swapped() const { return swapped_.load(); }
+    bool swapped() const { return frame_->swapped; }
     SteadyClock::time_point seenAt() const { return seenAt_; }
-    SteadyClock::time_point swappedAt() const { return swappedAt_; }
+    // Read once swapped() holds.
+    SteadyClock::time_point swappedAt() const { return frame_->swappedAt; }
+    bool onRenderThread() const { return frame_->renderThread; }
     int frames() const { return frames_; }
     double lookMs() const { return lookMs_; }
-    bool onRenderThread() const { return renderThread_; }
 
 private:
+    struct Frame {
+        std::atomic<bool> seen{false};
+        std::atomic<bool> synced{false};
+        std::atomic<bool> swapped{false};
+        SteadyClock::time_point swappedAt;  // written before `swapped`
+        bool renderThread = false;          // likewise
+    };
     std::function<bool()> shows_;
+    std::shared_ptr<Frame> frame_ = std::make_shared<Frame>();
     QList<QMetaObject::Connection> connections_;
     bool armed_ = false;
-    std::atomic<bool> seen_{false};
-    std::atomic<bool> synced_{false};
-    std::atomic<bool> swapped_{false};
     SteadyClock::time_point seenAt_;
-    SteadyClock::time_point swappedAt_;
     int frames_ = 0;
     double lookMs_ = 0;
-    bool renderThread_ = false;
 };
 
 // Runs the event loop as the app's own loop runs it (no sleeping between
@@ -262,13 +272,13 @@ bool runUntil(QQuickWindow *window, const std::function<bool()> &done, int ms) {
 bool printMarks = false;
 
 struct Sample {
-    double handledMs = 0;  // the release's own handling, until it returned
+    double handledMs = 0;     // the release's own handling, until it returned
     double handledCpuMs = 0;  // the same, as the UI thread's CPU time
-    double seenMs = 0;     // until the items held the result, before a frame
-    double shownMs = 0;    // until that frame was swapped: the figure
-    double inPlaceMs = -1; // until the frame where it stands in place
-    int frames = 0;        // frames looked at until the result was there
-    double lookMs = 0;     // time spent looking, inside the figure
+    double seenMs = 0;        // until the items held the result, before a frame
+    double shownMs = 0;       // until that frame was swapped: the figure
+    double inPlaceMs = -1;    // until the frame where it stands in place
+    int frames = 0;           // frames looked at until the result was there
+    double lookMs = 0;        // time spent looking, inside the figure
 };
 
 struct Step {
@@ -333,8 +343,9 @@ void printStep(const Step &step) {
         std::printf("%-22s no sample (%d taps without the result in 5 s)\n", step.name, step.missed);
         return;
     }
-    std::vector<double> shown, handled, handledCpu, seen, inPlace, look;
+    std::vector<double> shown, handled, handledCpu, seen, inPlace, look, frames;
     for (const Sample &s : step.samples) {
+        frames.push_back(s.frames);
         shown.push_back(s.shownMs);
         handled.push_back(s.handledMs);
         handledCpu.push_back(s.handledCpuMs);
@@ -349,9 +360,10 @@ void printStep(const Step &step) {
     if (!inPlace.empty()) std::printf("   in place: median %.1f", median(inPlace));
     if (step.missed) std::printf("   (%d taps without the result)", step.missed);
     std::printf("\n");
-    std::printf("%-22s     breakdown of the median ms: tap handled %.1f (UI thread CPU %.1f), items hold the "
-                "result %.1f (looking %.2f), frame synchronised, drawn and swapped %.1f\n",
-                "", median(handled), median(handledCpu), median(seen), median(look), med - median(seen));
+    std::printf("%-22s     medians, ms: tap handled %.1f (UI thread CPU %.1f); the items held the result at "
+                "%.1f, in frame %.0f (looking took %.2f); that frame synchronised, drawn and swapped %.1f later\n",
+                "", median(handled), median(handledCpu), median(seen), median(frames), median(look),
+                med - median(seen));
     std::printf("%-22s     the first repetition: tap handled %.1f (UI thread CPU %.1f), shown %.1f\n", "",
                 step.samples.front().handledMs, step.samples.front().handledCpuMs, step.samples.front().shownMs);
 }
@@ -361,6 +373,12 @@ void printStep(const Step &step) {
 bool fail(JourneyDriver &driver, const char *what) {
     std::fprintf(stderr, "journey_bench: %s\n", qPrintable(driver.failure(QString::fromLatin1(what))));
     return false;
+}
+
+// The same for a step of the set-up, as the program's exit status.
+int stopped(JourneyDriver &driver, const char *what) {
+    fail(driver, what);
+    return 1;
 }
 
 // The tracking question, when asked, answered "Ask App Not to Track".
@@ -413,15 +431,18 @@ bool timeTabs(JourneyDriver &driver, int count, Step &workoutStep, Step &history
         for (Step *step : {&historyStep, &workoutStep}) {
             const bool history = step == &historyStep;
             QPointF tab;
-            if (!driver.waitStill(QString::fromLatin1(history ? "sectionTab_0" : "sectionTab_1"), &tab)) return fail(driver, "the tab bar");
+            const QString tabName = QString::fromLatin1(history ? "sectionTab_0" : "sectionTab_1");
+            if (!driver.waitStill(tabName, &tab)) return fail(driver, "the tab bar");
             // Nothing moving before the tap.
             driver.waitStill(history ? workoutFirst : historyCard);
             const auto sample = history ? timeTap(driver, tab, historyShown, historyInPlace, *step)
                                         : timeTap(driver, tab, workoutShown, workoutInPlace, *step);
             if (sample) step->samples.push_back(*sample);
             else ++step->missed;
-            if (!driver.waitUntil(history ? std::function<bool()>(historyInPlace) : std::function<bool()>(workoutInPlace)))
+            const std::function<bool()> inPlace = history ? std::function<bool()>(historyInPlace) : workoutInPlace;
+            if (!driver.waitUntil(inPlace))
                 return fail(driver, history ? "the History tab in place" : "the Workout tab in place");
+            if (history && i == 0) driver.shot(QStringLiteral("history-tab"));
         }
     }
     return true;
@@ -474,7 +495,8 @@ bool timeSets(JourneyDriver &driver, int count, Step &step) {
         }
         if (driver.isShown(QStringLiteral("restCard"))) {
             if (!driver.click(QStringLiteral("restSkipButton"))) return fail(driver, "the rest's skip button");
-            if (!driver.waitUntil([&] { return !driver.isShown(QStringLiteral("restCard")); })) return fail(driver, "the rest skipped");
+            if (!driver.waitUntil([&] { return !driver.isShown(QStringLiteral("restCard")); }))
+                return fail(driver, "the rest skipped");
         }
     }
     return true;
@@ -483,6 +505,9 @@ bool timeSets(JourneyDriver &driver, int count, Step &step) {
 int run(int repetitions) {
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
+    // The pictures of an earlier run go: the folder shows this one's.
+    QDir pictures(test::screenshotDir());
+    for (const QString &old : pictures.entryList({QStringLiteral("J*.png")}, QDir::Files)) pictures.remove(old);
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("J"));
     std::printf("journey_bench: seeding (the seed program, then %d sessions through the stores)\n", kSessions);
     std::fflush(stdout);
@@ -504,17 +529,20 @@ int run(int repetitions) {
     std::printf("journey_bench: seeded in %.1f s; load average %s\n", seeding.elapsed() / 1000.0, loadLine().c_str());
     std::fflush(stdout);
 
-    if (!driver.start()) { fail(driver, "the app's start"); return 1; }
+    if (!driver.start()) return stopped(driver, "the app's start");
     answerTrackingQuestion(driver);
-    if (!driver.waitShown(QStringLiteral("homePage"), 30000)) { fail(driver, "home"); return 1; }
+    if (!driver.waitShown(QStringLiteral("homePage"), 30000)) return stopped(driver, "home");
     // The history is loaded before anything is timed.
     auto history = di::ServiceLocator::instance().get<ExerciseLogServiceProtocol>();
-    if (!driver.waitUntil([&] { return history->workoutSessionsLoadedLocally() && history->advancedExerciseLogsLoadedLocally(); }, 120000))
-        { fail(driver, "the loaded history"); return 1; }
+    const auto loaded = [&] {
+        return history->workoutSessionsLoadedLocally() && history->advancedExerciseLogsLoadedLocally();
+    };
+    if (!driver.waitUntil(loaded, 120000))
+        return stopped(driver, "the loaded history");
     const std::size_t stored = history->workoutSessions()->size();
     if (!driver.click(QStringLiteral("homeCard_0")) || !driver.waitShown(QStringLiteral("trainPage")) ||
         !driver.waitShown(QStringLiteral("startWorkoutButton")))
-        { fail(driver, "the train hub"); return 1; }
+        return stopped(driver, "the train hub");
     driver.shot(QStringLiteral("train-hub"));
 
     Step workoutPage{"open the workout page", 100.0, {}};
@@ -555,7 +583,8 @@ int main(int argc, char **argv) {
         } else if (std::strcmp(argv[i], "--marks") == 0) {
             printMarks = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--repetitions N] [--marks]   (under xvfb-run, or on a display)\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--repetitions N] [--marks]   (under xvfb-run, or on a display)\n",
+                         argv[0]);
             return 2;
         }
     }
