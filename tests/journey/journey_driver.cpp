@@ -178,6 +178,14 @@ void JourneyDriver::clickAt(QPointF windowPos) {
     QCoreApplication::processEvents();
 }
 
+void JourneyDriver::pressAt(QPointF windowPos) {
+    if (QQuickWindow *w = window()) QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, windowPos.toPoint());
+}
+
+void JourneyDriver::releaseAt(QPointF windowPos) {
+    if (QQuickWindow *w = window()) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, windowPos.toPoint());
+}
+
 bool JourneyDriver::waitStill(const QString &name, QPointF *centre, int ms) {
     if (!waitShown(name, ms)) return false;
     // An item that is still sliding or fading in stands still once its
@@ -241,6 +249,24 @@ void JourneyDriver::pressKey(int key, Qt::KeyboardModifiers modifiers) {
     if (!w) return;
     QTest::keyClick(w, Qt::Key(key), modifiers);
     QCoreApplication::processEvents();
+}
+
+bool JourneyDriver::typeOnWorkoutKeyboard(const QString &keys) {
+    for (const QChar key : keys) {
+        QString name;
+        waitUntil(
+            [&] {
+                for (int i = 0; i < 12 && name.isEmpty(); ++i) {
+                    const QString candidate = QStringLiteral("padKey%1").arg(i);
+                    QQuickItem *item = visibleItem(candidate);
+                    if (item && item->property("label").toString() == QString(key)) name = candidate;
+                }
+                return !name.isEmpty();
+            },
+            3000);
+        if (name.isEmpty() || !click(name)) return false;
+    }
+    return true;
 }
 
 QString JourneyDriver::shot(const QString &what) {

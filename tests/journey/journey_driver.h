@@ -65,6 +65,10 @@ public:
 
     // Mouse and keys, at the window.
     void clickAt(QPointF windowPos);
+    // The two halves of a click, for a caller that marks the moment between
+    // them (a tap acts on its release).
+    void pressAt(QPointF windowPos);
+    void releaseAt(QPointF windowPos);
     // Waits for `name` to be shown and to stand still (no longer sliding or
     // fading in); its centre in the window goes to `centre`. False when it
     // was not shown in time or kept moving for 3 s.
@@ -78,6 +82,10 @@ public:
     // Puts `text` on the clipboard and pastes it with Ctrl+V.
     void paste(const QString &text);
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Presses the workout keyboard's keys that show `keys`, one after
+    // another, each once it is in view (the keyboard slides up from the
+    // bottom); false when one of them does not come.
+    bool typeOnWorkoutKeyboard(const QString &keys);
 
     // Saves the window, once it stands still, as the journey's next picture,
     // `<prefix><NN>-<what>.png`;

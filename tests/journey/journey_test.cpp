@@ -68,27 +68,6 @@ int secondsIn(const QString &text) {
     return seconds;
 }
 
-// Presses the workout keyboard's keys that show `keys`, one after another,
-// each once it is in view (the keyboard slides up from the bottom); false
-// when one of them does not come.
-bool typeOnPad(JourneyDriver &driver, const QString &keys) {
-    for (const QChar key : keys) {
-        QString name;
-        driver.waitUntil(
-            [&] {
-                for (int i = 0; i < 12 && name.isEmpty(); ++i) {
-                    const QString candidate = QStringLiteral("padKey%1").arg(i);
-                    QQuickItem *item = driver.visibleItem(candidate);
-                    if (item && item->property("label").toString() == QString(key)) name = candidate;
-                }
-                return !name.isEmpty();
-            },
-            3000);
-        if (name.isEmpty() || !driver.click(name)) return false;
-    }
-    return true;
-}
-
 // On the set entry page: logs the top card's set as set `set` of the
 // journey, with 40 + `set` kg and 10 repetitions typed on the workout
 // keyboard and the check button; then the rest timer that follows comes up,
@@ -102,9 +81,9 @@ void logSet(JourneyDriver &driver, int set, bool shortenRest, bool restMayBeNone
                  step + "its card on top");
     ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("numberKeys")), step + "workout keyboard");
-    JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("4%1").arg(set)), step + "weight typed");
+    JOURNEY_STEP(driver, driver.typeOnWorkoutKeyboard(QStringLiteral("4%1").arg(set)), step + "weight typed");
     ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea#1")));
-    JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("10")), step + "repetitions typed");
+    JOURNEY_STEP(driver, driver.typeOnWorkoutKeyboard(QStringLiteral("10")), step + "repetitions typed");
     driver.shot(QStringLiteral("set-%1-typed").arg(set));
     ASSERT_TRUE(driver.click(QStringLiteral("topCard/logSetTapArea")));
     if (restMayBeNone) {
@@ -359,12 +338,12 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     // is refused, a pasted 10,000-digit text types nothing, and the keys of a
     // weight past 9,999 are refused; a new tap on the field starts it over.
     ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea")));
-    JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("4.5.")), "a second separator typed");
+    JOURNEY_STEP(driver, driver.typeOnWorkoutKeyboard(QStringLiteral("4.5.")), "a second separator typed");
     EXPECT_EQ(driver.textOf(QStringLiteral("topCard/setFieldValue")), QStringLiteral("4.5"));
     driver.paste(QString(10000, QLatin1Char('7')));
     EXPECT_EQ(driver.textOf(QStringLiteral("topCard/setFieldValue")), QStringLiteral("4.5")) << "a paste is not typing";
     ASSERT_TRUE(driver.click(QStringLiteral("topCard/setFieldTapArea")));
-    JOURNEY_STEP(driver, typeOnPad(driver, QStringLiteral("999999999999")), "a huge weight typed");
+    JOURNEY_STEP(driver, driver.typeOnWorkoutKeyboard(QStringLiteral("999999999999")), "a huge weight typed");
     EXPECT_EQ(driver.textOf(QStringLiteral("topCard/setFieldValue")), QStringLiteral("9999"))
         << "the keys past the field's size are refused";
     driver.shot(QStringLiteral("bad-weight"));

@@ -1,0 +1,610 @@
+// The steps a user repeats most, timed in the desktop app as a person meets
+// them: the app started in this process as korvella-desktop starts it, in a
+// real 390 x 844 window drawn with the OpenGL scene graph, and driven with
+// the mouse through the journeys' driver (tests/journey/journey_driver.h).
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/ci/bench/journey_bench [--repetitions N] [--marks]
+//
+// Each step is timed from the input event that makes it happen (the release
+// of the tap: a tap acts on its release) to the swap of the first frame that
+// shows its result. A frame's contents are fixed when the scene graph takes
+// them from the items (its synchronisation); the result is looked for in the
+// items just before that, every frame, and the frame counts once its buffers
+// are swapped.
+//
+//  - log a set: on the set entry page with the workout keyboard open (a
+//    weight and repetitions typed on it), the set card's log button, to the
+//    set shown as logged (its check mark turns white) with the rest timer's
+//    card on screen. Goal: one frame at 60 Hz, 16.7 ms.
+//  - open the workout page: in the train hub, on the History tab, the
+//    "Workout" tab, to the first frame with the Workout tab's page on screen
+//    holding its workout (the first exercise with its name). Goal: 100 ms.
+//  - open the History tab: in the train hub, on the Workout tab, the
+//    "History" tab, to the first frame with the History tab's page on
+//    screen holding the first session's card with its name, with 5,000
+//    sessions in the store. Goal: 100 ms. The first opening builds the
+//    page; the later ones show it again.
+//
+// The data folder: korvella-seed makes a signed-in user whose plan has today
+// as a training day and two past sessions of it; then, before the app
+// starts, 5,000 sessions with 4 exercise logs of 4 sets each (bench/
+// history_seed.h, cycling through the plan's exercises) are written through
+// the stores.
+//
+// Printed per step: min, median and max over the repetitions, the first
+// repetition, and the goal. "in place" is the frame where the page has ended
+// its slide (the tab view moves 300 ms); below, the medians of the parts: the
+// tap's own handling (wall and UI-thread CPU time), the moment and frame at
+// which the items held the result, and that frame's synchronisation, drawing
+// and swap.
+
+#include "history_seed.h"
+#include "journey/journey_driver.h"
+
+#include "app/app_config.h"
+#include "app/models/workout_plan/exercise_log_service_protocol.h"
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "di/service_locator.h"
+#include "platform/apple/tracking_permission.h"
+#include "platform/cloud/cloud_app.h"
+#include "platform/device/shared_prefs.h"
+#include "support/app_registry.h"
+#include "support/await_task.h"
+#include "support/screenshot_dir.h"
+#include "utilities/services/database/data_service.h"
+#include "utilities/services/workout_plan/exercise_service.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace korvella;
+using korvella::test::JourneyDriver;
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kSessions = 5000;
+
+// The calling thread's own CPU time, which other programs on a busy machine
+// do not inflate.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
+double msSince(SteadyClock::time_point from, SteadyClock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+std::string loadLine() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly)) return "unknown";
+    const QList<QByteArray> parts = file.readAll().split(' ');
+    return parts.size() >= 3 ? (parts[0] + ' ' + parts[1] + ' ' + parts[2]).toStdString() : "unknown";
+}
+
+// --- The data folder ---------------------------------------------------------
+
+// The exercises of the seeded sessions' logs that count weight and
+// repetitions (the shape of history_seed.h's sets).
+std::vector<std::string> weightedExercisesOf(const std::vector<std::shared_ptr<AdvancedExerciseLogItem>> &logs) {
+    std::vector<std::string> ids;
+    for (const auto &log : logs) {
+        const Json map = log->dictionaryObject();
+        if (!map.contains("workout_item")) continue;
+        const Json &item = map["workout_item"];
+        if (!item.is_object() || !item.contains("exercise_id") || !item["exercise_id"].is_string()) continue;
+        if (item.value("exercise_counter_type", std::string()) != "reps_and_weight") continue;
+        const std::string id = item["exercise_id"].get<std::string>();
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    return ids;
+}
+
+// Writes kSessions sessions with their logs into the local store of the
+// seeded folder, through the app's own stores, as history_seed.h builds
+// them; their exercises are the plan's. False, with a reason, on failure.
+bool seedHistory(const QString &dataDir, QString *error) {
+    test::AppRegistry registry(dataDir);
+    DataService &data = *registry.get<DataService>();
+    const auto seededLogs =
+        test::awaitTask(data.loadAdvancedExerciseLogsLocally(registry.get<ExerciseService>().get()));
+    const std::vector<std::string> exercises = weightedExercisesOf(seededLogs);
+    if (exercises.empty()) {
+        *error = QStringLiteral("the seeded sessions have no weighted exercise");
+        return false;
+    }
+    const bench::HistoryShape shape{.sessions = kSessions, .logsPerSession = 4, .setsPerLog = 4,
+                                    .exercises = int(exercises.size()), .daysApart = 1};
+    std::vector<std::shared_ptr<WorkoutSessionItem>> sessions;
+    std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs;
+    for (int i = 0; i < shape.sessions; ++i) {
+        const QString sid = QStringLiteral("bench-session-%1").arg(i, 5, 10, QLatin1Char('0'));
+        const Json session{{"start_time", bench::seededDate(i, shape, 0)},
+                           {"workout_name", "Push"},
+                           {"workout_duration", 3600},
+                           {"target_muscles", "Chest, Triceps"}};
+        sessions.push_back(std::make_shared<WorkoutSessionItem>(session, sid));
+        for (int l = 0; l < shape.logsPerSession; ++l) {
+            Json map = bench::seededLogMap(sid, i, l, shape);
+            const std::size_t exercise = std::size_t(i * shape.logsPerSession + l) % exercises.size();
+            map["workout_item"]["exercise_id"] = exercises[exercise];
+            logs.push_back(std::make_shared<AdvancedExerciseLogItem>(nullptr, map, sid + QStringLiteral("-%1").arg(l)));
+        }
+    }
+    if (!test::awaitTask(data.saveWorkoutSessionsLocally(sessions)).ok() ||
+        !test::awaitTask(data.saveAdvancedExerciseLogsLocally(logs)).ok()) {
+        *error = QStringLiteral("the local store refused the sessions");
+        return false;
+    }
+    return true;
+}
+
+// --- The first frame that shows a result ------------------------------------
+
+// Follows the window's frames once armed: before each frame's
+// synchronisation (afterAnimating, on the UI thread, after polishing) it asks
+// `shows` whether the items hold the result; the frame synchronised after
+// the first yes is the first that shows it, and its swap is the moment
+// recorded. The synchronisation and the swap come on the render thread when
+// the scene graph draws on one, in order, so a swap of an earlier frame
+// still being drawn is never taken for it.
+class FirstFrameWatch {
+public:
+    FirstFrameWatch(QQuickWindow *window, std::function<bool()> shows) : shows_(std::move(shows)) {
+        connections_ << QObject::connect(
+            window, &QQuickWindow::afterAnimating, window,
+            [this] {
+                if (!armed_ || frame_->seen) return;
+                const auto before = SteadyClock::now();
+                const bool now = shows_();
+                const auto after = SteadyClock::now();
+                lookMs_ += msSince(before, after);
+                ++frames_;
+                if (now) {
+                    seenAt_ = after;
+                    frame_->seen = true;
+                }
+            },
+            Qt::DirectConnection);
+        // The render thread's side holds its own reference to what it
+        // writes: a call under way there may end after this watch is gone.
+        connections_ << QObject::connect(
+            window, &QQuickWindow::beforeSynchronizing, window,
+            [frame = frame_] {
+                if (frame->seen && !frame->synced) frame->synced = true;
+            },
+            Qt::DirectConnection);
+        connections_ << QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [frame = frame_] {
+                if (!frame->synced || frame->swapped) return;
+                frame->swappedAt = SteadyClock::now();
+                frame->renderThread = QThread::currentThread() != qApp->thread();
+                frame->swapped = true;
+            },
+            Qt::DirectConnection);
+    }
+    ~FirstFrameWatch() {
+        for (const auto &c : connections_) QObject::disconnect(c);
+    }
+    FirstFrameWatch(const FirstFrameWatch &) = delete;
+    FirstFrameWatch &operator=(const FirstFrameWatch &) = delete;
+
+    void arm() { armed_ = true; }
+    bool swapped() const { return frame_->swapped; }
+    SteadyClock::time_point seenAt() const { return seenAt_; }
+    // Read once swapped() holds.
+    SteadyClock::time_point swappedAt() const { return frame_->swappedAt; }
+    bool onRenderThread() const { return frame_->renderThread; }
+    int frames() const { return frames_; }
+    double lookMs() const { return lookMs_; }
+
+private:
+    struct Frame {
+        std::atomic<bool> seen{false};
+        std::atomic<bool> synced{false};
+        std::atomic<bool> swapped{false};
+        SteadyClock::time_point swappedAt;  // written before `swapped`
+        bool renderThread = false;          // likewise
+    };
+    std::function<bool()> shows_;
+    std::shared_ptr<Frame> frame_ = std::make_shared<Frame>();
+    QList<QMetaObject::Connection> connections_;
+    bool armed_ = false;
+    SteadyClock::time_point seenAt_;
+    int frames_ = 0;
+    double lookMs_ = 0;
+};
+
+// Runs the event loop as the app's own loop runs it (no sleeping between
+// turns) until `done` holds or `ms` pass; `done` is asked on every swap and
+// every 2 ms.
+bool runUntil(QQuickWindow *window, const std::function<bool()> &done, int ms) {
+    if (done()) return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (done()) loop.quit();
+    }, Qt::QueuedConnection);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    poll.start(2);
+    loop.exec();
+    return done();
+}
+
+// With --marks, each tap's release and its frame's swap are printed on
+// the monotonic clock (seconds), to pick out a profile's stretch of it
+// (perf record -k CLOCK_MONOTONIC, then perf report --time FROM,TO).
+bool printMarks = false;
+
+struct Sample {
+    double handledMs = 0;     // the release's own handling, until it returned
+    double handledCpuMs = 0;  // the same, as the UI thread's CPU time
+    double seenMs = 0;        // until the items held the result, before a frame
+    double shownMs = 0;       // until that frame was swapped: the figure
+    double inPlaceMs = -1;    // until the frame where it stands in place
+    int frames = 0;           // frames looked at until the result was there
+    double lookMs = 0;        // time spent looking, inside the figure
+};
+
+struct Step {
+    const char *name;
+    double goalMs;
+    std::vector<Sample> samples;
+    int missed = 0;
+    bool renderThread = false;
+};
+
+// Releases a tap at `at` (pressed just before) and times it. `shows` tells
+// that the result is on screen, `inPlace` (optional) that it stands in
+// place. Null when the result did not come within 5 s, or was there before
+// the tap.
+std::optional<Sample> timeTap(JourneyDriver &driver, QPointF at, const std::function<bool()> &shows,
+                              const std::function<bool()> &inPlace, Step &step) {
+    QQuickWindow *window = driver.window();
+    if (shows()) {
+        std::fprintf(stderr, "journey_bench: %s: the result is on screen before the tap\n", step.name);
+        return std::nullopt;
+    }
+    FirstFrameWatch shown(window, shows);
+    std::optional<FirstFrameWatch> placed;
+    if (inPlace) placed.emplace(window, inPlace);
+    driver.pressAt(at);
+    shown.arm();
+    if (placed) placed->arm();
+    const double cpuBefore = threadCpuMs();
+    const auto tapped = SteadyClock::now();
+    driver.releaseAt(at);
+    const auto handled = SteadyClock::now();
+    const double cpuHandled = threadCpuMs() - cpuBefore;
+    const bool came = runUntil(window, [&] { return shown.swapped() && (!placed || placed->swapped()); }, 5000);
+    if (!shown.swapped()) return std::nullopt;
+    Sample sample;
+    sample.handledMs = msSince(tapped, handled);
+    sample.handledCpuMs = cpuHandled;
+    sample.seenMs = msSince(tapped, shown.seenAt());
+    sample.shownMs = msSince(tapped, shown.swappedAt());
+    sample.inPlaceMs = came && placed ? msSince(tapped, placed->swappedAt()) : -1;
+    sample.frames = shown.frames();
+    sample.lookMs = shown.lookMs();
+    step.renderThread = shown.onRenderThread();
+    if (printMarks) {
+        const auto seconds = [](SteadyClock::time_point t) {
+            return std::chrono::duration<double>(t.time_since_epoch()).count();
+        };
+        std::printf("mark %s: %.6f,%.6f\n", step.name, seconds(tapped), seconds(shown.swappedAt()));
+    }
+    return sample;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void printStep(const Step &step) {
+    if (step.samples.empty()) {
+        std::printf("%-22s no sample (%d taps without the result in 5 s)\n", step.name, step.missed);
+        return;
+    }
+    std::vector<double> shown, handled, handledCpu, seen, inPlace, look, frames;
+    for (const Sample &s : step.samples) {
+        frames.push_back(s.frames);
+        shown.push_back(s.shownMs);
+        handled.push_back(s.handledMs);
+        handledCpu.push_back(s.handledCpuMs);
+        seen.push_back(s.seenMs);
+        look.push_back(s.lookMs);
+        if (s.inPlaceMs >= 0) inPlace.push_back(s.inPlaceMs);
+    }
+    const double med = median(shown);
+    std::printf("%-22s %3zu %8.1f %8.1f %8.1f %8.1f %8.1f   %s", step.name, shown.size(),
+                *std::min_element(shown.begin(), shown.end()), med, *std::max_element(shown.begin(), shown.end()),
+                shown.front(), step.goalMs, med <= step.goalMs ? "within" : "over");
+    if (!inPlace.empty()) std::printf("   in place: median %.1f", median(inPlace));
+    if (step.missed) std::printf("   (%d taps without the result)", step.missed);
+    std::printf("\n");
+    std::printf("%-22s     medians, ms: tap handled %.1f (UI thread CPU %.1f); the items held the result at "
+                "%.1f, in frame %.0f (looking took %.2f); that frame synchronised, drawn and swapped %.1f later\n",
+                "", median(handled), median(handledCpu), median(seen), median(frames), median(look),
+                med - median(seen));
+    std::printf("%-22s     the first repetition: tap handled %.1f (UI thread CPU %.1f), shown %.1f\n", "",
+                step.samples.front().handledMs, step.samples.front().handledCpuMs, step.samples.front().shownMs);
+}
+
+// --- The steps ---------------------------------------------------------------
+
+bool fail(JourneyDriver &driver, const char *what) {
+    std::fprintf(stderr, "journey_bench: %s\n", qPrintable(driver.failure(QString::fromLatin1(what))));
+    return false;
+}
+
+// The same for a step of the set-up, as the program's exit status.
+int stopped(JourneyDriver &driver, const char *what) {
+    fail(driver, what);
+    return 1;
+}
+
+// The tracking question, when asked, answered "Ask App Not to Track".
+void answerTrackingQuestion(JourneyDriver &driver) {
+    const QString deny = QStringLiteral("permissionPromptDenyButton");
+    const QString answer = QDir(driver.dataDir()).filePath(QString::fromLatin1(kTrackingPermissionFileName));
+    driver.waitUntil([&] { return driver.isShown(deny) || QFile::exists(answer); }, 30000);
+    if (driver.isShown(deny) && driver.click(deny)) {
+        driver.waitUntil([&] { return !driver.isShown(QStringLiteral("permissionPromptCard")); });
+    }
+}
+
+// The first visible item named `name` under `root` (on screen or not yet)
+// whose text is not empty.
+QQuickItem *withText(QQuickItem *root, const QString &name) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (root->objectName() == name && !root->property("text").toString().isEmpty()) return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = withText(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// An item is in place when it stands at the window's start edge.
+bool atStartEdge(QQuickItem *item) {
+    return item && std::abs(item->mapToScene(QPointF(0, 0)).x()) < 0.5;
+}
+
+// The train hub's tabs, back and forth: History, then Workout, `count` times.
+bool timeTabs(JourneyDriver &driver, int count, Step &workoutStep, Step &historyStep) {
+    // A tab's page is shown once part of it is on screen with its content
+    // built (the first session's card with its name; the workout's first
+    // exercise with its name), and in place once it has slid to the start
+    // edge with that content on screen.
+    const QString historyCard = QStringLiteral("recentWorkoutCard/cardWorkoutName");
+    const QString workoutFirst = QStringLiteral("exerciseName");
+    const QString historyPage = QStringLiteral("tab_WorkoutHistoryRoute");
+    const QString workoutPage = QStringLiteral("tab_WorkoutRoute");
+    const auto historyShown = [&] {
+        return withText(driver.visibleItem(historyPage), QStringLiteral("cardWorkoutName")) != nullptr;
+    };
+    const auto workoutShown = [&] { return withText(driver.visibleItem(workoutPage), workoutFirst) != nullptr; };
+    const auto historyInPlace = [&] {
+        return atStartEdge(driver.visibleItem(historyPage)) && !driver.textOf(historyCard).isEmpty();
+    };
+    const auto workoutInPlace = [&] {
+        return atStartEdge(driver.visibleItem(workoutPage)) && !driver.textOf(workoutFirst).isEmpty();
+    };
+    for (int i = 0; i < count; ++i) {
+        for (Step *step : {&historyStep, &workoutStep}) {
+            const bool history = step == &historyStep;
+            QPointF tab;
+            const QString tabName = QString::fromLatin1(history ? "sectionTab_0" : "sectionTab_1");
+            if (!driver.waitStill(tabName, &tab)) return fail(driver, "the tab bar");
+            // Nothing moving before the tap.
+            driver.waitStill(history ? workoutFirst : historyCard);
+            const auto sample = history ? timeTap(driver, tab, historyShown, historyInPlace, *step)
+                                        : timeTap(driver, tab, workoutShown, workoutInPlace, *step);
+            if (sample) step->samples.push_back(*sample);
+            else ++step->missed;
+            const std::function<bool()> inPlace = history ? std::function<bool()>(historyInPlace) : workoutInPlace;
+            if (!driver.waitUntil(inPlace))
+                return fail(driver, history ? "the History tab in place" : "the Workout tab in place");
+            if (history && i == 0) driver.shot(QStringLiteral("history-tab"));
+        }
+    }
+    return true;
+}
+
+// On the set entry page of a running workout: `count` sets, each with a
+// weight and repetitions typed on the workout keyboard, then logged with the
+// card's log button while the keyboard is open; the rest that follows is
+// skipped. A set followed by no rest (a superset's first exercise) counts as
+// missed; the sets run on into the workout's next exercises.
+bool timeSets(JourneyDriver &driver, int count, Step &step) {
+    const QString check = QStringLiteral("topCard/logSetCheck");
+    const auto unlogged = [&] {
+        QQuickItem *mark = driver.visibleItem(check);
+        return mark && mark->property("fillColor").value<QColor>() != QColor(Qt::white) &&
+               !driver.textOf(QStringLiteral("topCard/setCardTitle")).isEmpty();
+    };
+    for (int i = 0; i < count; ++i) {
+        if (!driver.waitUntil(unlogged)) return fail(driver, "a set to log on the top card");
+        // The card's fields: a number typed into each that takes one on the
+        // number pad (a weight, repetitions); a time or a band field opens
+        // its own panel of the keyboard and is left as it is.
+        if (!driver.click(QStringLiteral("topCard/setFieldTapArea"))) return fail(driver, "the set's first field");
+        if (!driver.waitShown(QStringLiteral("keyboardBlock"))) return fail(driver, "the workout keyboard");
+        if (driver.waitShown(QStringLiteral("numberKeys"), 1000) &&
+            !driver.typeOnWorkoutKeyboard(QStringLiteral("4%1").arg(i % 10)))
+            return fail(driver, "a number typed into the first field");
+        if (driver.isShown(QStringLiteral("topCard/setFieldTapArea#1"))) {
+            if (!driver.click(QStringLiteral("topCard/setFieldTapArea#1"))) return fail(driver, "the second field");
+            if (driver.waitShown(QStringLiteral("numberKeys"), 1000) &&
+                !driver.typeOnWorkoutKeyboard(QStringLiteral("10")))
+                return fail(driver, "a number typed into the second field");
+        }
+        QPointF button;
+        if (!driver.waitStill(QStringLiteral("topCard/logSetTapArea"), &button)) return fail(driver, "the log button");
+        const QPointer<QQuickItem> mark = driver.visibleItem(check);
+        const auto logged = [&] {
+            return mark && mark->isVisible() && mark->property("fillColor").value<QColor>() == QColor(Qt::white) &&
+                   driver.isShown(QStringLiteral("restCard"));
+        };
+        if (const auto sample = timeTap(driver, button, logged, {}, step)) step.samples.push_back(*sample);
+        else ++step.missed;
+        // A record's bar, when one slides in, is swiped away; the rest is
+        // skipped.
+        QPointF bar;
+        if (driver.waitShown(QStringLiteral("personalRecordCard"), 1000) &&
+            driver.waitStill(QStringLiteral("personalRecordCard"), &bar)) {
+            driver.drag(bar, bar - QPointF(0, 250));
+            driver.waitUntil([&] { return !driver.isShown(QStringLiteral("personalRecordCard")); });
+        }
+        if (driver.isShown(QStringLiteral("restCard"))) {
+            if (!driver.click(QStringLiteral("restSkipButton"))) return fail(driver, "the rest's skip button");
+            if (!driver.waitUntil([&] { return !driver.isShown(QStringLiteral("restCard")); }))
+                return fail(driver, "the rest skipped");
+        }
+    }
+    return true;
+}
+
+int run(int repetitions) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) return 1;
+    // The pictures of an earlier run go: the folder shows this one's.
+    QDir pictures(test::screenshotDir());
+    for (const QString &old : pictures.entryList({QStringLiteral("J*.png")}, QDir::Files)) pictures.remove(old);
+    JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("J"));
+    std::printf("journey_bench: seeding (the seed program, then %d sessions through the stores)\n", kSessions);
+    std::fflush(stdout);
+    QElapsedTimer seeding;
+    seeding.start();
+    QString error;
+    if (!driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--sessions"),
+                      QStringLiteral("2"), QStringLiteral("--random-seed"), QStringLiteral("1")},
+                     &error) ||
+        !seedHistory(driver.dataDir(), &error)) {
+        std::fprintf(stderr, "journey_bench: seeding failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    // What the stores set up for the process goes with them before the app
+    // starts on the folder.
+    EmbeddedCloudApp::resetForTests();
+    SharedPrefs::resetForTests();
+    AppConfig::instance().reset();
+    std::printf("journey_bench: seeded in %.1f s; load average %s\n", seeding.elapsed() / 1000.0, loadLine().c_str());
+    std::fflush(stdout);
+
+    if (!driver.start()) return stopped(driver, "the app's start");
+    answerTrackingQuestion(driver);
+    if (!driver.waitShown(QStringLiteral("homePage"), 30000)) return stopped(driver, "home");
+    // The history is loaded before anything is timed.
+    auto history = di::ServiceLocator::instance().get<ExerciseLogServiceProtocol>();
+    const auto loaded = [&] {
+        return history->workoutSessionsLoadedLocally() && history->advancedExerciseLogsLoadedLocally();
+    };
+    if (!driver.waitUntil(loaded, 120000))
+        return stopped(driver, "the loaded history");
+    const std::size_t stored = history->workoutSessions()->size();
+    if (!driver.click(QStringLiteral("homeCard_0")) || !driver.waitShown(QStringLiteral("trainPage")) ||
+        !driver.waitShown(QStringLiteral("startWorkoutButton")))
+        return stopped(driver, "the train hub");
+    driver.shot(QStringLiteral("train-hub"));
+
+    Step workoutPage{"open the workout page", 100.0, {}};
+    Step historyTab{"open the History tab", 100.0, {}};
+    Step logSet{"log a set", 1000.0 / 60, {}};
+    // A step that stops early still prints what it measured.
+    bool complete = timeTabs(driver, repetitions, workoutPage, historyTab);
+    if (complete) {
+        driver.shot(QStringLiteral("workout-tab"));
+        complete = driver.click(QStringLiteral("startWorkoutButton")) &&
+                   driver.waitShown(QStringLiteral("stopWorkoutSessionButton")) &&
+                   driver.click(QStringLiteral("workoutItemTapArea")) &&
+                   driver.waitShown(QStringLiteral("setEntryPage"));
+        if (!complete) fail(driver, "the set entry page of a started workout");
+    }
+    if (complete) {
+        complete = timeSets(driver, repetitions, logSet);
+        driver.shot(QStringLiteral("sets-logged"));
+    }
+
+    std::printf("\njourney_bench: %zu sessions in the store; the scene graph %s; frames drawn on %s; load average %s\n",
+                stored, driver.window()->graphicsApi() == QSGRendererInterface::OpenGL ? "on OpenGL" : "NOT on OpenGL",
+                historyTab.renderThread ? "a render thread" : "the UI thread", loadLine().c_str());
+    std::printf("from the tap's release to the swap of the first frame showing the result, in ms:\n");
+    std::printf("%-22s %3s %8s %8s %8s %8s %8s\n", "step", "n", "min", "median", "max", "first", "goal");
+    for (const Step *step : {&logSet, &workoutPage, &historyTab}) printStep(*step);
+    driver.stop();
+    return complete ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    int repetitions = 10;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--repetitions") == 0 && i + 1 < argc) {
+            repetitions = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--marks") == 0) {
+            printMarks = true;
+        } else {
+            std::fprintf(stderr, "usage: %s [--repetitions N] [--marks]   (under xvfb-run, or on a display)\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    // A real window with the OpenGL scene graph: an X display (xvfb-run).
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "journey_bench: no display; run it under xvfb-run -a -s \"-screen 0 1280x1024x24\"\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", "UTC");
+    // The driver's pictures of the screens timed: screenshots/journey-bench/.
+    if (qEnvironmentVariableIsEmpty("KORVELLA_TEST_LABEL")) qputenv("KORVELLA_TEST_LABEL", "journey-bench");
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Korvella"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Korvella"));
+    // The app's console lines are silenced, as in the other benchmarks;
+    // warnings stay.
+    QLoggingCategory::setFilterRules(QStringLiteral(
+        "korvella.debug=false\nkorvella.*.debug=false\nkorvella.info=false\nkorvella.*.info=false"));
+    return run(repetitions);
+}
