@@ -126,6 +126,21 @@ TEST_F(HistoryCubitTest, AnUpdatedSessionGetsAFreshCard) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(before.isNull());  // the former card is gone
     EXPECT_EQ(cubit->sessions()->cardAt(1), oldCard);
+    EXPECT_EQ(generator.calls, callsBefore) << "the fresh card is built when it is first asked for";
+    EXPECT_NE(cubit->sessions()->cardAt(0), nullptr);
+    EXPECT_EQ(generator.calls, callsBefore + 1);
+}
+
+TEST_F(HistoryCubitTest, ALongHistoryBuildsOnlyTheCardsAskedFor) {
+    std::vector<WorkoutSessionItemPtr> many;
+    for (int i = 0; i < 200; ++i) many.push_back(at(QStringLiteral("s%1").arg(i), berlinTime(2024, 3, 1, 8).addDays(-i)));
+    load(many);
+    const int callsBefore = generator.calls;
+    auto cubit = make();
+    EXPECT_EQ(cubit->sessions()->count(), 200);
+    EXPECT_EQ(generator.calls, callsBefore) << "no card built before one is shown";
+    ASSERT_NE(cubit->sessions()->cardAt(5), nullptr);
+    EXPECT_EQ(cubit->sessions()->cardAt(5), cubit->sessions()->cardAt(5));
     EXPECT_EQ(generator.calls, callsBefore + 1);
 }
 

@@ -20,7 +20,7 @@ QVariant WorkoutSessionListModel::data(const QModelIndex &index, int role) const
     const Row &row = rows_[std::size_t(index.row())];
     switch (role) {
     case CardKeyRole: return row.key;
-    case CardRole: return QVariant::fromValue(static_cast<QObject *>(row.card.get()));
+    case CardRole: return QVariant::fromValue(static_cast<QObject *>(cardOf(row)));
     default: return {};
     }
 }
@@ -35,7 +35,12 @@ QString WorkoutSessionListModel::keyOf(const WorkoutSessionItem &session) {
 
 QString WorkoutSessionListModel::keyAt(int row) const { return rows_.at(std::size_t(row)).key; }
 
-RecentWorkoutCard *WorkoutSessionListModel::cardAt(int row) const { return rows_.at(std::size_t(row)).card.get(); }
+RecentWorkoutCard *WorkoutSessionListModel::cardAt(int row) const { return cardOf(rows_.at(std::size_t(row))); }
+
+RecentWorkoutCard *WorkoutSessionListModel::cardOf(const Row &row) const {
+    if (!row.card) row.card = factory_(row.session);
+    return row.card.get();
+}
 
 void WorkoutSessionListModel::setSessions(const std::vector<WorkoutSessionItemPtr> &sessions) {
     const int before = count();
@@ -77,7 +82,7 @@ void WorkoutSessionListModel::setSessions(const std::vector<WorkoutSessionItemPt
             endMoveRows();
             continue;
         }
-        Row row{key, sessions[std::size_t(i)], factory_(sessions[std::size_t(i)])};
+        Row row{key, sessions[std::size_t(i)], nullptr};
         beginInsertRows({}, i, i);
         rows_.insert(rows_.begin() + i, std::move(row));
         endInsertRows();
@@ -107,7 +112,9 @@ void WorkoutSessionListModel::retire(std::unique_ptr<RecentWorkoutCard> card) {
 }
 
 void WorkoutSessionListModel::refreshTexts() {
-    for (auto &row : rows_) row.card->refreshTexts();
+    for (auto &row : rows_) {
+        if (row.card) row.card->refreshTexts();
+    }
 }
 
 }  // namespace korvella

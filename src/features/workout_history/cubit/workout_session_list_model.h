@@ -4,7 +4,9 @@
 // session's identifier and last-updated date joined by "_". A row whose key
 // stays keeps its card holder; a session whose last-updated date changed
 // gets a new row with a freshly built card. Rows move, appear and go one by
-// one, never by a reset.
+// one, never by a reset. A row's card is built when it is first asked for
+// (the list asks for the rows it shows), so a long history costs its cards
+// only as they come into view.
 
 #include "app/models/workout_plan/logs/workout_session_item.h"
 
@@ -55,8 +57,9 @@ private:
     struct Row {
         QString key;
         WorkoutSessionItemPtr session;
-        std::unique_ptr<RecentWorkoutCard> card;
+        mutable std::unique_ptr<RecentWorkoutCard> card;  // built on first use
     };
+    RecentWorkoutCard *cardOf(const Row &row) const;
     void retire(std::unique_ptr<RecentWorkoutCard> card);
 
     CardFactory factory_;
