@@ -592,19 +592,6 @@ public:
     bool isWorking() const override { return false; }
 };
 
-// The recorder while the app hands out none: no permission, nothing recorded.
-// The text box is then made without voice input, so nothing asks it.
-class NoAudioRecorder : public AudioRecorder {
-public:
-    QCoro::Task<bool> hasPermission() override { co_return false; }
-    QCoro::Task<void> start(QString, AudioRecordingSettings) override {
-        throw AudioRecorderError("No audio recorder");
-        co_return;
-    }
-    QCoro::Task<std::optional<QString>> stop() override { co_return std::nullopt; }
-    bool isRecording() const override { return false; }
-    bool isPaused() const override { return false; }
-};
 
 class EditSheetObjects {
 public:

@@ -447,23 +447,6 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
     d->session = std::make_unique<WorkoutSessionAdapter>(*d->workoutSessionCubit);
 }
 
-namespace {
-
-// The recorder while the app hands out none: no permission, nothing recorded.
-// The coach's text boxes are then made without voice input, so nothing asks it.
-class NoCoachRecorder : public AudioRecorder {
-public:
-    QCoro::Task<bool> hasPermission() override { co_return false; }
-    QCoro::Task<void> start(QString, AudioRecordingSettings) override {
-        throw AudioRecorderError("No audio recorder");
-        co_return;
-    }
-    QCoro::Task<std::optional<QString>> stop() override { co_return std::nullopt; }
-    bool isRecording() const override { return false; }
-    bool isPaused() const override { return false; }
-};
-
-}  // namespace
 
 void AppRoot::createCoachFeed(QQmlEngine &engine) {
     AssistantCubit &coach = *d->assistantCubit;
@@ -505,7 +488,7 @@ void AppRoot::createCoachFeed(QQmlEngine &engine) {
          .data = [coach = QPointer<AssistantCubit>(&coach)]() -> SupplementaryDataPtr {
              return coach ? coach->state().supplementaryData : nullptr;
          }});
-    if (!d->recorder) d->coachNoRecorder = std::make_unique<NoCoachRecorder>();
+    if (!d->recorder) d->coachNoRecorder = std::make_unique<NoAudioRecorder>();
     AudioRecorder *recorder = d->recorder ? static_cast<AudioRecorder *>(d->recorder.get()) : d->coachNoRecorder.get();
     const bool canRecord = d->recorder != nullptr;
     d->coachTextBoxes = std::make_unique<AiTextBoxMaker>(

@@ -63,6 +63,20 @@ Q_SIGNALS:
     void pausedChanged();
 };
 
+// The recorder where the app hands out none: no permission, nothing
+// recorded. Text boxes over it are made without voice input, so nothing asks it.
+class NoAudioRecorder : public AudioRecorder {
+public:
+    QCoro::Task<bool> hasPermission() override { co_return false; }
+    QCoro::Task<void> start(QString, AudioRecordingSettings) override {
+        throw AudioRecorderError("No audio recorder");
+        co_return;
+    }
+    QCoro::Task<std::optional<QString>> stop() override { co_return std::nullopt; }
+    bool isRecording() const override { return false; }
+    bool isPaused() const override { return false; }
+};
+
 }  // namespace korvella
 
 Q_DECLARE_METATYPE(korvella::AudioLevel)
