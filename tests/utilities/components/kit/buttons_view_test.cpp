@@ -95,8 +95,9 @@ TEST(SmallActionButtonView, GapOnlyBetweenIconAndTitle) {
         if (c.title) {
             EXPECT_EQ(view.property("smallActionButtonTitle", "horizontalAlignment").toInt(), c.alignment) << c.name;
         }
-        EXPECT_DOUBLE_EQ(view.item("smallActionButton")->height(), 35) << c.name;
-        EXPECT_DOUBLE_EQ(view.property("smallActionButtonBackground", "radius").toDouble(), 15) << c.name;
+        const auto k = view.scale();
+        EXPECT_DOUBLE_EQ(view.item("smallActionButton")->height(), 35 * k.height) << c.name;
+        EXPECT_DOUBLE_EQ(view.property("smallActionButtonBackground", "radius").toDouble(), 15 * k.radius) << c.name;
     }
 }
 
