@@ -22,7 +22,7 @@ Item {
     Rectangle {
         objectName: "bottomSheetWrapperBackground"
         anchors.fill: parent
-        radius: 20 * ScreenScale.radiusFactor
+        radius: 20
         color: root.backgroundColor
     }
     // Squares the bottom corners.
@@ -30,7 +30,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: Math.max(0, parent.height - 20 * ScreenScale.radiusFactor)
+        height: Math.max(0, parent.height - 20)
         color: root.backgroundColor
     }
 
@@ -38,16 +38,16 @@ Item {
         id: top
         objectName: "bottomSheetWrapperTop"
         width: root.width
-        height: root.showHandle ? 34 * ScreenScale.heightFactor : 20 * ScreenScale.heightFactor
+        height: root.showHandle ? 34 : 20
 
         Rectangle {
             objectName: "bottomSheetHandle"
             visible: root.showHandle
-            y: 15 * ScreenScale.heightFactor
+            y: 15
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 35 * ScreenScale.widthFactor
-            height: 4 * ScreenScale.heightFactor
-            radius: 12 * ScreenScale.radiusFactor
+            width: 35
+            height: 4
+            radius: 12
             color: Qt.rgba(1, 1, 1, 0.24)
         }
     }
