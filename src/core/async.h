@@ -21,6 +21,15 @@
 //   coroutine awaits only work of other objects (or static helpers taking
 //   what they need by value), never another coroutine of its own owner,
 //   which would resume unguarded.
+// - The one alternative, for a coroutine that runGuarded cannot start (one
+//   that its callers await, so it returns QCoro::Task, or one whose owner is
+//   not a QObject): the coroutine takes a watch of its owner into its frame
+//   before its first co_await and checks it after every co_await, before it
+//   touches the owner again; when the owner is gone it ends there
+//   (`co_return`, with the empty result). The watch is a QPointer for a
+//   QObject owner and Lifetime::watch() (below) for any other. A callback
+//   that an owner hands out (a timer, a listener, a frame callback) reaches
+//   the owner through the same watch, or is cancelled with the owner.
 // - No conditional operator inside a co_await statement: the compiler
 //   destroys a class-type temporary that `c ? a : b` makes among the
 //   arguments of an awaited call once too often (awaiting
@@ -62,6 +71,33 @@ template <typename T>
 std::decay_t<T> copied(const T &value) {
     return value;
 }
+
+// The lifetime of an owner that is not a QObject, for the coroutines and
+// callbacks it starts (see the rules above): a member of the owner, watched
+// through `const auto alive = lifetime_.watch();` and checked with
+// `if (!alive) co_return;` after each co_await.
+class Lifetime {
+public:
+    class Watch {
+    public:
+        explicit operator bool() const { return !token_.expired(); }
+
+    private:
+        friend class Lifetime;
+        explicit Watch(std::weak_ptr<const int> token) : token_(std::move(token)) {}
+        std::weak_ptr<const int> token_;
+    };
+
+    Lifetime() = default;
+    // A copy is another owner's lifetime: it does not share the watches.
+    Lifetime(const Lifetime &) : Lifetime() {}
+    Lifetime &operator=(const Lifetime &) { return *this; }
+
+    Watch watch() const { return Watch(token_); }
+
+private:
+    std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
+};
 
 // Thrown by withTimeout when the limit passes first.
 class TimeoutError : public std::runtime_error {

@@ -359,5 +359,62 @@ TEST_F(UserServiceTest, AFailedCloudReadKeepsSavingSettersOffTheCloudUntilALater
     EXPECT_EQ(cloudUser(uid)["body_metrics"]["gender"], "female");
 }
 
+
+// The app may close while a start-up load waits for a store: the load ends
+// with its service, and nothing it would have announced or written happens.
+struct ClosedWhileLoadingCase {
+    const char *name;
+    bool withAccount;  // the account's cloud read hangs; else the local user's read
+};
+void PrintTo(const ClosedWhileLoadingCase &c, std::ostream *os) { *os << c.name; }
+const ClosedWhileLoadingCase kClosedWhileLoading[] = {
+    {"CloudRead", true},
+    {"LocalUserRead", false},
+};
+class UserServiceClosedWhileLoading : public UserServiceTest,
+                                      public ::testing::WithParamInterface<ClosedWhileLoadingCase> {};
+
+TEST_P(UserServiceClosedWhileLoading, EndsWithItsService) {
+    if (GetParam().withAccount) {
+        const QString uid = signUp();
+        awaitTask(fireStoreBackend->set(QStringLiteral("users/") + uid, Json{{"account_details", {{"first_name", "Ann"}}}}));
+        fireStore->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+            if (op.kind == QLatin1String("get")) return Fault::stall();
+            return std::nullopt;
+        });
+    } else {
+        UserService &first = makeUserService();
+        awaitTask(first.createLocalUser(QStringLiteral("Ann")));
+        userService.reset();
+        local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+            if (op.kind == QLatin1String("get")) return Fault::stall();
+            return std::nullopt;
+        });
+    }
+    UserService &service = makeUserService();
+    record(service);
+    FaultInjector &held = GetParam().withAccount ? fireStore->faults() : local->faults();
+    ASSERT_TRUE(waitUntil([&] { return held.stalledCount() > 0; }));
+    const QStringList before = events;
+
+    userService.reset();
+    QStringList writesAfter;
+    local->faults().setRule([&](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.kind != QLatin1String("get")) writesAfter << op.kind + QLatin1Char(' ') + op.path;
+        return std::nullopt;
+    });
+    fireStore->faults().clear();
+    held.releaseStalled();
+    turnEventLoop();
+    time.advance(std::chrono::seconds(2));
+    turnEventLoop();
+
+    local->faults().clear();
+    EXPECT_EQ(events, before);
+    EXPECT_EQ(writesAfter, QStringList());
+}
+INSTANTIATE_TEST_SUITE_P(Table, UserServiceClosedWhileLoading, ::testing::ValuesIn(kClosedWhileLoading),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace korvella::test::user_service_test

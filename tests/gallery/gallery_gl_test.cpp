@@ -231,7 +231,8 @@ struct CoachBodyCards {
 // section's height does not grow the section with it.
 bool drawnAtDesignHeight(const QString &section) {
     return section == QStringLiteral("CoachCardsSection.qml") || section == QStringLiteral("CoachBodyCardsSection.qml") ||
-           section == QStringLiteral("CoachTrainingCardsSection.qml");
+           section == QStringLiteral("CoachTrainingCardsSection.qml") || section == QStringLiteral("SheetsSection.qml") ||
+           section == QStringLiteral("PickersSection.qml") || section == QStringLiteral("ButtonsSection.qml");
 }
 
 // The coach's training cards, left to right, then two in Arabic, mirrored.

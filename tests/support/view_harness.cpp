@@ -101,6 +101,11 @@ bool ViewHarness::waitForProperty(const QString &objectName, const char *name, c
     return reached;
 }
 
+ScreenScale::Factors ViewHarness::scale() const {
+    if (!window_) return ScreenScale::factorsFor(QSizeF(ScreenScale::kDesignWidth, ScreenScale::kDesignHeight));
+    return ScreenScale::factorsFor(QSizeF(window_->size()));
+}
+
 void ViewHarness::resize(int width, int height) {
     if (!window_) return;
     window_->resize(width, height);

@@ -6,6 +6,7 @@
 // reached) with waitUntil, which returns as soon as it holds.
 
 #include "support/qt_printers.h"
+#include "utilities/components/screen_scale.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -44,6 +45,9 @@ public:
                          int timeoutMs = 5000);
     // Resizes the window (and a loaded item with it) and delivers the change.
     void resize(int width, int height);
+    // The factors from design units to the window's pixels, as the views'
+    // ScreenScale has them: a design size of 35 is `35 * view.scale().height`.
+    ScreenScale::Factors scale() const;
 
     QQuickItem *item(const QString &objectName) const;  // nullptr when absent
     // The first item named `objectName` at or below `from` in the visual tree

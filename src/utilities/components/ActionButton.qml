@@ -18,7 +18,7 @@ AbstractButton {
     property color color: root.blue
     // Background when selected (a colour); blue when left unset.
     property var selectedColor: undefined
-    property real cornerRadius: 100
+    property real cornerRadius: 100 * ScreenScale.radiusFactor
     property bool disabled: false
     property bool selectable: false
     property bool selected: false
@@ -28,10 +28,10 @@ AbstractButton {
 
     enabled: !root.disabled
     opacity: root.disabled ? 0.5 : 1
-    leftPadding: 10
-    rightPadding: 10
-    topPadding: 17.5
-    bottomPadding: 17.5
+    leftPadding: 10 * ScreenScale.widthFactor
+    rightPadding: 10 * ScreenScale.widthFactor
+    topPadding: 17.5 * ScreenScale.heightFactor
+    bottomPadding: 17.5 * ScreenScale.heightFactor
     implicitWidth: root.implicitContentWidth + root.leftPadding + root.rightPadding
     implicitHeight: root.implicitContentHeight + root.topPadding + root.bottomPadding
 
@@ -62,7 +62,7 @@ AbstractButton {
         Item {
             objectName: "actionButtonMarkGap"
             visible: root.selectable
-            Layout.preferredWidth: 10
+            Layout.preferredWidth: 10 * ScreenScale.widthFactor
         }
         Loader {
             objectName: "actionButtonLeading"
@@ -73,7 +73,7 @@ AbstractButton {
         Item {
             objectName: "actionButtonLeadingGap"
             visible: root.leading !== null && root.hasTexts
-            Layout.preferredWidth: 10
+            Layout.preferredWidth: 10 * ScreenScale.widthFactor
         }
         ColumnLayout {
             objectName: "actionButtonTexts"

@@ -26,10 +26,10 @@ Item {
     property color selectedValueColor: "black"
     property color unitColor: "gray"
     property color majorLabelColor: "gray"
-    property real selectedValuePixelSize: 57
+    property real selectedValuePixelSize: 57 * ScreenScale.fontFactor
     readonly property WeightWheelModel wheel: ticks
 
-    implicitWidth: 360
+    implicitWidth: 360 * ScreenScale.widthFactor
     implicitHeight: column.implicitHeight
 
     WeightWheelModel { id: ticks }
@@ -41,7 +41,7 @@ Item {
         Row {
             visible: root.showSelectedValue
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
+            spacing: 10 * ScreenScale.widthFactor
             Text {
                 id: valueText
                 objectName: "selectedValue"
@@ -58,16 +58,18 @@ Item {
                 text: ticks.unitLabel
                 textFormat: Text.PlainText
                 color: root.unitColor
-                font.pixelSize: 20
+                font.pixelSize: 20 * ScreenScale.fontFactor
             }
         }
-        Item { width: 1; height: 20 }
+        Item { width: 1; height: 20 * ScreenScale.heightFactor }
 
         ListView {
             id: ruler
             objectName: "ruler"
             width: parent.width
-            height: 75
+            height: 75 * ScreenScale.heightFactor
+            // Whole pixels: the view snaps to ticks and keeps the centred one selected.
+            readonly property real tickWidth: Math.round(30 * ScreenScale.widthFactor)
             orientation: ListView.Horizontal
             // The ticks run largest first in a left-to-right layout and
             // smallest first in a right-to-left one; drawn from the right,
@@ -76,8 +78,8 @@ Item {
             model: ticks
             snapMode: ListView.SnapToItem
             highlightRangeMode: ListView.StrictlyEnforceRange
-            preferredHighlightBegin: width / 2 - 15
-            preferredHighlightEnd: width / 2 + 15
+            preferredHighlightBegin: width / 2 - ruler.tickWidth / 2
+            preferredHighlightEnd: width / 2 + ruler.tickWidth / 2
             highlightMoveDuration: 0
             boundsBehavior: Flickable.StopAtBounds
             cacheBuffer: 300
@@ -104,7 +106,7 @@ Item {
                 required property double barWidth
                 required property color barColor
                 required property color tint
-                width: 30
+                width: ruler.tickWidth
                 height: ruler.height
 
                 Rectangle {
@@ -116,13 +118,13 @@ Item {
                     visible: tick.label.length > 0
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: bar.top
-                    anchors.bottomMargin: 5
+                    anchors.bottomMargin: 5 * ScreenScale.heightFactor
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: tick.label
                     textFormat: Text.PlainText
                     color: root.majorLabelColor
-                    font.pixelSize: tick.labelSize
+                    font.pixelSize: tick.labelSize * ScreenScale.fontFactor
                     maximumLineCount: 1
                     elide: Text.ElideRight
                 }
@@ -130,14 +132,14 @@ Item {
                     id: bar
                     anchors.bottom: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: tick.barWidth
-                    height: tick.barHeight
-                    radius: 2
+                    width: tick.barWidth * ScreenScale.widthFactor
+                    height: tick.barHeight * ScreenScale.heightFactor
+                    radius: 2 * ScreenScale.radiusFactor
                     color: tick.barColor
                 }
             }
         }
-        Item { width: 1; height: 40 }
+        Item { width: 1; height: 40 * ScreenScale.heightFactor }
 
         Text {
             objectName: "differenceText"
@@ -149,7 +151,7 @@ Item {
             opacity: root.showDifference && shown.length > 0 ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 400 } }
             color: "cyan"
-            font.pixelSize: 28
+            font.pixelSize: 28 * ScreenScale.fontFactor
             font.weight: Font.Bold
         }
     }

@@ -11,8 +11,8 @@ Item {
     property color outlineColor: "white"
     property color fillColor: "white"
 
-    implicitWidth: 24
-    implicitHeight: 24
+    implicitWidth: 24 * ScreenScale.widthFactor
+    implicitHeight: 24 * ScreenScale.widthFactor
 
     CheckmarkPainter {
         id: painter

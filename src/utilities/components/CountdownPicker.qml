@@ -16,7 +16,7 @@ Row {
     property int startHours: 0
     property int startMinutes: 0
     property int startSeconds: 0
-    property real wheelHeight: 200
+    property real wheelHeight: 200 * ScreenScale.heightFactor
 
     signal durationChanged(int hours, int minutes, int seconds)
 

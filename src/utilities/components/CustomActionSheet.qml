@@ -86,12 +86,12 @@ Flickable {
                     Rectangle {
                         id: button
                         objectName: "actionSheetOptionButton_" + row.index
-                        x: 20
-                        y: 5
-                        width: row.width - 40
-                        height: row.height - 10
-                        implicitHeight: texts.implicitHeight + 32
-                        radius: 20
+                        x: 20 * ScreenScale.widthFactor
+                        y: 5 * ScreenScale.heightFactor
+                        width: row.width - 40 * ScreenScale.widthFactor
+                        height: row.height - 10 * ScreenScale.heightFactor
+                        implicitHeight: texts.implicitHeight + 32 * ScreenScale.heightFactor
+                        radius: 20 * ScreenScale.radiusFactor
                         // Read here: a delegate does not reach the sheet's own properties.
                         color: ColorShades.lighten("#1E213E", 0.3)
                         border.width: 1
@@ -100,10 +100,10 @@ Flickable {
 
                         ColumnLayout {
                             id: texts
-                            x: 16
+                            x: 16 * ScreenScale.widthFactor
                             // Centred when the row's minimum height is the larger.
-                            y: Math.max(16, (button.height - texts.implicitHeight) / 2)
-                            width: button.width - 32
+                            y: Math.max(16 * ScreenScale.heightFactor, (button.height - texts.implicitHeight) / 2)
+                            width: button.width - 32 * ScreenScale.widthFactor
                             spacing: 0
 
                             RowLayout {
@@ -114,13 +114,13 @@ Flickable {
                                     text: row.modelData.icon.glyph
                                     font.family: row.modelData.icon.family
                                     font.weight: row.modelData.icon.weight
-                                    font.pixelSize: 20
+                                    font.pixelSize: 20 * ScreenScale.fontFactor
                                     color: "white"
                                     textFormat: Text.PlainText
-                                    Layout.preferredWidth: 20
+                                    Layout.preferredWidth: 20 * ScreenScale.widthFactor
                                     Layout.alignment: Qt.AlignVCenter
                                 }
-                                Item { Layout.preferredWidth: 10 }
+                                Item { Layout.preferredWidth: 10 * ScreenScale.widthFactor }
                                 Text {
                                     objectName: "actionSheetOptionTitle_" + row.index
                                     text: row.modelData.title
@@ -143,7 +143,7 @@ Flickable {
                                 wrapMode: Text.Wrap
                                 horizontalAlignment: Text.AlignLeft
                                 Layout.fillWidth: true
-                                Layout.rightMargin: 30
+                                Layout.rightMargin: 30 * ScreenScale.widthFactor
                             }
                         }
 
@@ -160,7 +160,7 @@ Flickable {
             Item {
                 objectName: "actionSheetBottomGap"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 100
+                Layout.preferredHeight: 100 * ScreenScale.heightFactor
             }
         }
     }

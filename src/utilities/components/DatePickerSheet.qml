@@ -21,7 +21,7 @@ Item {
     // With a confirm button: the picked date counts only when it is pressed.
     property bool confirmable: false
 
-    implicitHeight: holder.implicitHeight + (root.confirmable ? 60 : 0)
+    implicitHeight: holder.implicitHeight + (root.confirmable ? 60 * ScreenScale.heightFactor : 0)
 
     Connections {
         target: root.picker
@@ -39,20 +39,20 @@ Item {
         PickerHolder {
             id: holder
             width: root.width
-            height: root.height - (root.confirmable ? 60 : 0)
+            height: root.height - (root.confirmable ? 60 * ScreenScale.heightFactor : 0)
             title: root.title
 
             Row {
                 objectName: "dateWheelRow"
                 width: parent.width
-                height: 110
+                height: 110 * ScreenScale.heightFactor
 
                 PickerWheel {
                     id: dayWheel
                     objectName: "dateDayWheel"
                     width: parent.width * 0.25
                     height: parent.height
-                    itemHeight: 110 / 3
+                    itemHeight: 110 / 3 * ScreenScale.heightFactor
                     items: root.dayItems
                     startIndex: root.startDay
                     onTurned: index => { if (root.picker) root.picker.selectDay(index) }
@@ -61,7 +61,7 @@ Item {
                     objectName: "dateMonthWheel"
                     width: parent.width * 0.45
                     height: parent.height
-                    itemHeight: 110 / 3
+                    itemHeight: 110 / 3 * ScreenScale.heightFactor
                     items: root.monthItems
                     startIndex: root.startMonth
                     onTurned: index => { if (root.picker) root.picker.selectMonth(index) }
@@ -70,7 +70,7 @@ Item {
                     objectName: "dateYearWheel"
                     width: parent.width * 0.3
                     height: parent.height
-                    itemHeight: 110 / 3
+                    itemHeight: 110 / 3 * ScreenScale.heightFactor
                     items: root.yearItems
                     startIndex: root.startYear
                     onTurned: index => { if (root.picker) root.picker.selectYear(index) }
@@ -80,10 +80,10 @@ Item {
         ActionButton {
             objectName: "datePickerConfirm"
             visible: root.confirmable
-            x: 30
-            y: holder.height + 8
-            width: root.width - 60
-            height: 44
+            x: 30 * ScreenScale.widthFactor
+            y: holder.height + 8 * ScreenScale.heightFactor
+            width: root.width - 60 * ScreenScale.widthFactor
+            height: 44 * ScreenScale.heightFactor
             title: Translations.current.text("confirm")
             onClicked: {
                 if (root.picker)

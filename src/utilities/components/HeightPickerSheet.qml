@@ -34,7 +34,7 @@ Item {
                 PickerWheel {
                     objectName: "heightWheel"
                     width: parent.width
-                    height: 150
+                    height: 150 * ScreenScale.heightFactor
                     items: root.items
                     startIndex: root.startIndex
                     onTurned: index => { if (root.picker) root.picker.select(index) }

@@ -14,24 +14,24 @@ Rectangle {
     readonly property real pickerHeight: pickerArea.height
 
     implicitWidth: root.Window.width
-    implicitHeight: 250
+    implicitHeight: 250 * ScreenScale.heightFactor
     color: "#2D2D68"
-    radius: 20
+    radius: 20 * ScreenScale.radiusFactor
 
     PickerHeader {
         id: header
-        x: 30
-        y: 15
-        width: root.width - 60
+        x: 30 * ScreenScale.widthFactor
+        y: 15 * ScreenScale.heightFactor
+        width: root.width - 60 * ScreenScale.widthFactor
         title: root.title
     }
 
     Item {
         id: pickerArea
         objectName: "pickerHolderPicker"
-        x: 30
-        y: header.y + header.height + 30
-        width: root.width - 60
-        height: Math.max(0, root.height - 15 - y)
+        x: 30 * ScreenScale.widthFactor
+        y: header.y + header.height + 30 * ScreenScale.heightFactor
+        width: root.width - 60 * ScreenScale.widthFactor
+        height: Math.max(0, root.height - 15 * ScreenScale.heightFactor - y)
     }
 }

@@ -11,7 +11,7 @@ Tumbler {
 
     required property var items
     property int startIndex: 0
-    property real itemHeight: 30
+    property real itemHeight: 30 * ScreenScale.heightFactor
     property real fontSize: 16
     // Set once the wheel stands at its start.
     property bool started: false

@@ -20,22 +20,22 @@ Item {
     readonly property color valueColor: ColorShades.lighten("#007AFF", 0.2)
 
     implicitHeight: button.implicitHeight
-    implicitWidth: button.implicitWidth + 40
+    implicitWidth: button.implicitWidth + 40 * ScreenScale.widthFactor
 
     AbstractButton {
         id: button
         objectName: "settingButtonButton"
         anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        padding: 20
+        anchors.leftMargin: 20 * ScreenScale.widthFactor
+        anchors.rightMargin: 20 * ScreenScale.widthFactor
+        padding: 20 * ScreenScale.widthFactor
         onClicked: root.clicked()
         implicitHeight: button.implicitContentHeight + button.topPadding + button.bottomPadding
         implicitWidth: button.implicitContentWidth + button.leftPadding + button.rightPadding
 
         background: Rectangle {
             objectName: "settingButtonBackground"
-            radius: 20
+            radius: 20 * ScreenScale.radiusFactor
             color: root.background
         }
 

@@ -43,7 +43,7 @@ Item {
         height: root.height
         anchors.verticalCenter: parent.verticalCenter
         color: root.navy
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         clip: true
 
         Item {
@@ -55,9 +55,9 @@ Item {
             objectName: "sideMenuFadeStrip"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            y: 56 + root.topInset
+            y: 56 * ScreenScale.heightFactor + root.topInset
             height: parent.height - y
-            width: 20
+            width: 20 * ScreenScale.widthFactor
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: Qt.rgba(root.navy.r, root.navy.g, root.navy.b, 0) }
@@ -69,11 +69,11 @@ Item {
     // The grab bar, centred in a 20-wide column at the panel's right edge.
     Rectangle {
         objectName: "sideMenuGrabBar"
-        x: panel.width - 20 + (20 - width) / 2
+        x: panel.width - (20 * ScreenScale.widthFactor + width) / 2
         anchors.verticalCenter: parent.verticalCenter
-        width: 5
-        height: 50
-        radius: 10
+        width: 5 * ScreenScale.widthFactor
+        height: 50 * ScreenScale.heightFactor
+        radius: 10 * ScreenScale.radiusFactor
         color: Qt.rgba(1, 1, 1, 0.24)
     }
 

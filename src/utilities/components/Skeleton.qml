@@ -12,9 +12,9 @@ Rectangle {
     // (-0.5) to past the right one (1.5), as a fraction of the width.
     property real sweep: -0.5
 
-    implicitWidth: 20
-    implicitHeight: 20
-    radius: 10
+    implicitWidth: 20 * ScreenScale.widthFactor
+    implicitHeight: 20 * ScreenScale.heightFactor
+    radius: 10 * ScreenScale.radiusFactor
     clip: true
     color: Qt.rgba(1, 1, 1, 0.1)
 

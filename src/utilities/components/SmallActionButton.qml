@@ -14,19 +14,19 @@ AbstractButton {
     // The icon before the title; none when its glyph is empty. (`icon` is
     // the control's own icon group, unused here.)
     property iconGlyph buttonIcon
-    property real iconSize: 24
+    property real iconSize: 24 * ScreenScale.fontFactor
     property color backgroundColor: root.palette.button
-    property real cornerRadius: 15
-    property real minimumWidth: 64
-    property real buttonHeight: 35
+    property real cornerRadius: 15 * ScreenScale.radiusFactor
+    property real minimumWidth: 64 * ScreenScale.widthFactor
+    property real buttonHeight: 35 * ScreenScale.heightFactor
 
     readonly property bool hasIcon: root.buttonIcon.glyph !== ""
     readonly property bool hasTitle: root.title !== ""
 
-    leftPadding: 10
-    rightPadding: 10
-    topPadding: 5
-    bottomPadding: 5
+    leftPadding: 10 * ScreenScale.widthFactor
+    rightPadding: 10 * ScreenScale.widthFactor
+    topPadding: 5 * ScreenScale.heightFactor
+    bottomPadding: 5 * ScreenScale.heightFactor
     implicitHeight: root.buttonHeight
     implicitWidth: Math.max(root.minimumWidth, root.implicitContentWidth + root.leftPadding + root.rightPadding)
 
@@ -51,7 +51,7 @@ AbstractButton {
         Item {
             objectName: "smallActionButtonGap"
             visible: root.hasIcon && root.hasTitle
-            Layout.preferredWidth: 5
+            Layout.preferredWidth: 5 * ScreenScale.widthFactor
         }
         Text {
             objectName: "smallActionButtonTitle"

@@ -38,7 +38,7 @@ Item {
                 PickerWheel {
                     objectName: "weightWholeWheel"
                     width: parent.width / 2
-                    height: 150
+                    height: 150 * ScreenScale.heightFactor
                     items: root.wholeItems
                     startIndex: root.startWhole
                     onTurned: index => { if (root.picker) root.picker.selectWhole(index) }
@@ -46,7 +46,7 @@ Item {
                 PickerWheel {
                     objectName: "weightTenthWheel"
                     width: parent.width / 2
-                    height: 150
+                    height: 150 * ScreenScale.heightFactor
                     items: root.tenthItems
                     startIndex: root.startTenth
                     onTurned: index => { if (root.picker) root.picker.selectTenth(index) }

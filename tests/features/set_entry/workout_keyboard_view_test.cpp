@@ -93,19 +93,19 @@ TEST_F(KeyboardViewTest, BandFieldShowsTheTilesWithTheSideKeys) {
     EXPECT_TRUE(view.isVisible(QStringLiteral("sideKeys")));
     EXPECT_TRUE(view.isVisible(QStringLiteral("incrementKey")));
     // Scrolled so that Heavy (the fourth tile) leads the strip.
-    ASSERT_TRUE(view.waitForProperty(QStringLiteral("bandStrip"), "contentX", 360.0 - 50.0));
+    ASSERT_TRUE(view.waitForProperty(QStringLiteral("bandStrip"), "contentX", (360.0 - 50.0) * view.scale().width));
     view.screenshot(QStringLiteral("keyboard_band"));
 
     // Another set's field: a new selector, which scrolls to its strength.
     auto other = makeExercise(1)->workingSets()[0];
     other->setResistanceBandStrength(ResistanceBandStrength::x_light);
     open(other, SetFieldType::resistance_band_strength, Entry::resistance_band_strength);
-    ASSERT_TRUE(view.waitForProperty(QStringLiteral("bandStrip"), "contentX", 0.0 - 50.0));
+    ASSERT_TRUE(view.waitForProperty(QStringLiteral("bandStrip"), "contentX", (0.0 - 50.0) * view.scale().width));
     view.click(QStringLiteral("bandTile1"));
     EXPECT_EQ(other->resistanceBandStrength, ResistanceBandStrength::light);
     EXPECT_EQ(field->text(), QStringLiteral("Light"));
     EXPECT_EQ(haptics.count(HapticImpact::Medium), 1);
-    EXPECT_TRUE(view.waitForProperty(QStringLiteral("bandStrip"), "contentX", 120.0 - 50.0));
+    EXPECT_TRUE(view.waitForProperty(QStringLiteral("bandStrip"), "contentX", (120.0 - 50.0) * view.scale().width));
 }
 
 TEST_F(KeyboardViewTest, ClosedBlockLiesBelowTheScreen) {

@@ -138,7 +138,7 @@ TEST_F(RestTimerDisplayTest, CardShowsWhileARestRuns) {
     start();
     cubit->startRestTimer(90);
     time.advance(20s);
-    ASSERT_TRUE(view.waitForProperty(QStringLiteral("restCard"), "x", 10.0));
+    ASSERT_TRUE(view.waitForProperty(QStringLiteral("restCard"), "x", 10.0 * view.scale().width));
     EXPECT_DOUBLE_EQ(view.property(QStringLiteral("restCard"), "y").toDouble(), 844 - 95 - 110);
     EXPECT_EQ(view.text(QStringLiteral("restTimeLeft")), cubit->restTimerDurationString());
     EXPECT_EQ(view.property(QStringLiteral("restMinusButton"), "title").toString(), display->minusLabel());

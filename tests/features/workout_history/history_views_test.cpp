@@ -133,8 +133,8 @@ TEST_F(HistoryViews, HistoryTabShowsTheStreakCardHeatMapAndCardsNewestFirst) {
     EXPECT_FALSE(view.isVisible(QStringLiteral("firstWorkoutArea")));
     shot(QStringLiteral("history_tab"));
 
-    // Tall enough for every card.
-    view.resize(390, 2600);
+    // Every card made, however tall its design units make it in this window.
+    view.item(QStringLiteral("historyList"))->setProperty("cacheBuffer", 100000);
     ASSERT_TRUE(view.waitUntil([&] { return items(QStringLiteral("recentWorkoutCard")).size() == 5; }));
     EXPECT_EQ(cardNames(), (QStringList{"Upper Body", "Legs", "Full Body", "Push", "Pull"}));
     QList<QQuickItem *> pills;
@@ -184,7 +184,8 @@ TEST_F(HistoryViews, HistoryTabOpenedBeforeTheStoreHasLoadedShowsPlaceholdersAnd
 
     ASSERT_TRUE(view.waitUntil([&] { return !cubit.loading(); }));
     EXPECT_EQ(cubit.sessions()->rowCount(), 5);
-    view.resize(390, 2600);  // tall enough for every card
+    // Every card made, however tall its design units make it in this window.
+    view.item(QStringLiteral("historyList"))->setProperty("cacheBuffer", 100000);
     ASSERT_TRUE(view.waitUntil([&] { return items(QStringLiteral("recentWorkoutCard")).size() == 5; }));
     EXPECT_FALSE(view.isVisible(QStringLiteral("historyLoadingPlaceholder")));
     EXPECT_FALSE(view.isVisible(QStringLiteral("firstWorkoutArea")));

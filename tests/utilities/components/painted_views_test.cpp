@@ -124,8 +124,9 @@ TEST(PaintedViews, SkeletonIs20By20AndShimmersOnlyWhileAnimating) {
         })"));
     QQuickItem *still = view.item(u"still"_s);
     ASSERT_TRUE(still);
-    EXPECT_EQ(still->size(), QSizeF(20, 20));
-    EXPECT_DOUBLE_EQ(still->property("radius").toDouble(), 10);
+    const auto k = view.scale();  // design units to the window's pixels
+    EXPECT_EQ(still->size(), QSizeF(20 * k.width, 20 * k.height));
+    EXPECT_DOUBLE_EQ(still->property("radius").toDouble(), 10 * k.radius);
     EXPECT_NEAR(still->property("color").value<QColor>().alphaF(), 0.1, 0.01);
     EXPECT_FALSE(hasGradient(still));  // a plain grey box
 

@@ -30,7 +30,7 @@ ListView {
     }
     footer: Item {
         width: root.width
-        height: 200
+        height: 200 * ScreenScale.heightFactor
     }
     // qmllint enable unqualified
 }

@@ -20,14 +20,14 @@ Item {
         objectName: "exerciseVideoSlotFrame"
         anchors.fill: parent
         visible: !root.playable
-        radius: 16
+        radius: 16 * ScreenScale.radiusFactor
         color: Qt.rgba(1, 1, 1, 0.08)
         Text {
             objectName: "exerciseVideoSlotMark"
             anchors.centerIn: parent
             text: root.icons.noVideo.glyph
             font.family: root.icons.noVideo.family
-            font.pixelSize: root.icons.noVideo.size
+            font.pixelSize: root.icons.noVideo.size * ScreenScale.fontFactor
             color: Qt.rgba(1, 1, 1, 0.35)
         }
     }

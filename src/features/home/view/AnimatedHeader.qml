@@ -8,14 +8,14 @@ Item {
     objectName: "homeHeader"
     required property bool sectionOpen
 
-    implicitHeight: 50
+    implicitHeight: 50 * ScreenScale.heightFactor
     clip: false
 
     KorvellaLogo {
         id: logo
         objectName: "homeLogo"
-        width: 185
-        height: 50
+        width: 185 * ScreenScale.widthFactor
+        height: 50 * ScreenScale.heightFactor
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.sectionOpen ? -3 * root.height : 0
         Behavior on y {

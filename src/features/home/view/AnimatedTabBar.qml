@@ -12,8 +12,8 @@ Item {
 
     CustomTabBar {
         id: tabBar
-        x: 50
-        width: root.width - 100
+        x: 50 * ScreenScale.widthFactor
+        width: root.width - 100 * ScreenScale.widthFactor
         height: root.height
         icons: root.cubit.tabIcons
         currentIndex: root.cubit.currentPage

@@ -15,19 +15,19 @@ Item {
     Rectangle {
         id: panel
         objectName: "homeCardPanel"
-        y: 15
+        y: 15 * ScreenScale.heightFactor
         width: parent.width
-        height: parent.height - 15
-        radius: 30
+        height: parent.height - 15 * ScreenScale.heightFactor
+        radius: 30 * ScreenScale.radiusFactor
         color: "#2D2D68"
     }
 
     Item {
         id: contentArea
         objectName: "homeCardContent"
-        y: 15
+        y: 15 * ScreenScale.heightFactor
         width: parent.width
-        height: parent.height - 15
+        height: parent.height - 15 * ScreenScale.heightFactor
         clip: true
         opacity: root.sectionOpen ? 0 : 1
         Behavior on opacity {
@@ -38,8 +38,8 @@ Item {
     Rectangle {
         objectName: "homeCardTitlePill"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: titleText.implicitWidth + 30
-        height: titleText.implicitHeight + 10
+        width: titleText.implicitWidth + 30 * ScreenScale.widthFactor
+        height: titleText.implicitHeight + 10 * ScreenScale.heightFactor
         radius: height / 2
         color: "#007AFF"
         opacity: root.sectionOpen ? 0 : 1

@@ -83,8 +83,8 @@ Item {
             HomeCard {
                 objectName: "homeCard_" + slot.index
                 anchors.fill: parent
-                anchors.leftMargin: 4
-                anchors.rightMargin: 4
+                anchors.leftMargin: 4 * ScreenScale.widthFactor
+                anchors.rightMargin: 4 * ScreenScale.widthFactor
                 title: Translations.current.text(root.cubit.pageTitleKeys[slot.index])
                 sectionOpen: root.cubit.sectionOpen
                 onTapped: root.cubit.openPage(slot.index)

@@ -50,6 +50,6 @@ Rectangle {
             cubit: root.cubit
         }
         // Keeps the tab bar clear of the bottom buttons.
-        Item { Layout.preferredHeight: 120 }
+        Item { Layout.preferredHeight: 120 * ScreenScale.heightFactor }
     }
 }

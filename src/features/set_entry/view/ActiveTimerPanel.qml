@@ -16,43 +16,43 @@ Rectangle {
     // The frame layer.
     Item {
         anchors.fill: parent
-        anchors.leftMargin: 35
-        anchors.rightMargin: 35
-        anchors.topMargin: 30
-        anchors.bottomMargin: 35
+        anchors.leftMargin: 35 * ScreenScale.widthFactor
+        anchors.rightMargin: 35 * ScreenScale.widthFactor
+        anchors.topMargin: 30 * ScreenScale.heightFactor
+        anchors.bottomMargin: 35 * ScreenScale.heightFactor
 
         KorvellaLogo {
             objectName: "timerLogo"
             anchors.left: parent.left
             anchors.top: parent.top
-            height: 35
-            width: implicitHeight > 0 ? implicitWidth * 35 / implicitHeight : 35
+            height: 35 * ScreenScale.heightFactor
+            width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : height
             color: "white"
         }
         SmallActionButton {
             objectName: "timerCloseButton"
             anchors.left: parent.left
             anchors.bottom: parent.bottom
-            buttonHeight: 60
-            cornerRadius: 40
-            minimumWidth: 90
+            buttonHeight: 60 * ScreenScale.heightFactor
+            cornerRadius: 40 * ScreenScale.radiusFactor
+            minimumWidth: 90 * ScreenScale.widthFactor
             backgroundColor: "red"
             contentColor: "white"
             buttonIcon: root.cubit.closeIcon
-            iconSize: 30
+            iconSize: 30 * ScreenScale.fontFactor
             onClicked: root.cubit.closeTapped()
         }
         SmallActionButton {
             objectName: "timerCheckButton"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            buttonHeight: 60
-            cornerRadius: 40
-            minimumWidth: 90
+            buttonHeight: 60 * ScreenScale.heightFactor
+            cornerRadius: 40 * ScreenScale.radiusFactor
+            minimumWidth: 90 * ScreenScale.widthFactor
             backgroundColor: "cyan"
             contentColor: "black"
             buttonIcon: root.cubit.checkIcon
-            iconSize: 30
+            iconSize: 30 * ScreenScale.fontFactor
             onClicked: root.cubit.checkTapped()
         }
     }
@@ -74,8 +74,8 @@ Rectangle {
         }
         Text {
             objectName: "exerciseName"
-            x: 20
-            width: parent.width - 40
+            x: 20 * ScreenScale.widthFactor
+            width: parent.width - 40 * ScreenScale.widthFactor
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: root.cubit.exerciseName
@@ -84,12 +84,12 @@ Rectangle {
             font.pixelSize: 32 * ScreenScale.fontFactor
             textFormat: Text.PlainText
         }
-        Item { width: 1; height: 40 }
+        Item { width: 1; height: 40 * ScreenScale.heightFactor }
         Item {
             id: ringBox
             readonly property real radius: root.width * 0.4
             anchors.horizontalCenter: parent.horizontalCenter
-            width: radius * 2 + 40
+            width: radius * 2 + 40 * ScreenScale.widthFactor
             height: width
 
             property real shown: root.cubit.ringProgress
@@ -102,7 +102,7 @@ Rectangle {
                 layer.samples: 4
                 ShapePath {
                     strokeColor: Qt.rgba(0, 0, 0, 0.5)
-                    strokeWidth: 40
+                    strokeWidth: 40 * ScreenScale.widthFactor
                     fillColor: "transparent"
                     PathAngleArc {
                         centerX: ringBox.width / 2
@@ -115,7 +115,7 @@ Rectangle {
                 }
                 ShapePath {
                     strokeColor: "cyan"
-                    strokeWidth: 40
+                    strokeWidth: 40 * ScreenScale.widthFactor
                     fillColor: "transparent"
                     capStyle: ShapePath.FlatCap
                     PathAngleArc {
@@ -149,6 +149,6 @@ Rectangle {
                 }
             }
         }
-        Item { width: 1; height: 80 }
+        Item { width: 1; height: 80 * ScreenScale.heightFactor }
     }
 }

@@ -12,24 +12,24 @@ Item {
 
     signal tapped()
 
-    width: 120
+    width: 120 * ScreenScale.widthFactor
 
     Rectangle {
         id: tile
         objectName: "bandTileBody"
         anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        anchors.bottomMargin: 20
-        radius: 15
+        anchors.leftMargin: 10 * ScreenScale.widthFactor
+        anchors.rightMargin: 10 * ScreenScale.widthFactor
+        anchors.bottomMargin: 20 * ScreenScale.heightFactor
+        radius: 15 * ScreenScale.radiusFactor
         color: root.isSelected ? AppTheme.primary : "#007AFF"
         border.width: 0.5
         border.color: "black"
 
         Column {
             anchors.centerIn: parent
-            width: parent.width - 40
-            spacing: 5
+            width: parent.width - 40 * ScreenScale.widthFactor
+            spacing: 5 * ScreenScale.heightFactor
             Text {
                 objectName: "bandTileCheck"
                 visible: root.isSelected

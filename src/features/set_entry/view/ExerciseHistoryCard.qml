@@ -23,7 +23,7 @@ Item {
         anchors.rightMargin: 10 * ScreenScale.widthFactor
         anchors.topMargin: 10 * ScreenScale.heightFactor
         anchors.bottomMargin: 5 * ScreenScale.heightFactor
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         color: root.cardColor
 
         ColumnLayout {

@@ -19,7 +19,7 @@ Item {
         anchors.topMargin: 10 * ScreenScale.heightFactor
         anchors.bottomMargin: 5 * ScreenScale.heightFactor
         color: "black"
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
 
         ColumnLayout {
             anchors.fill: parent

@@ -63,7 +63,7 @@ Item {
                         title: Translations.current.text("done")
                         contentColor: "white"
                         backgroundColor: "#1E213E"
-                        cornerRadius: 10
+                        cornerRadius: 10 * ScreenScale.radiusFactor
                         onClicked: root.editor.done()
                     }
                 }
@@ -86,9 +86,9 @@ Item {
                         placeholderTextColor: Qt.rgba(1, 1, 1, 0.5)
                         color: "white"
                         font.pixelSize: AppTheme.bodyMediumSize * ScreenScale.fontFactor
-                        padding: 16
+                        padding: 16 * ScreenScale.widthFactor
                         background: Rectangle {
-                            radius: 10
+                            radius: 10 * ScreenScale.radiusFactor
                             color: Qt.rgba(0, 0, 0, 0.26)
                         }
                         onTextChanged: if (root.editor) root.editor.setNotes(field.text)

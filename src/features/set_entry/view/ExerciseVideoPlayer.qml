@@ -15,7 +15,7 @@ Item {
     required property ExerciseVideoPlayerCubit player
     readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
 
-    implicitWidth: 300
+    implicitWidth: 300 * ScreenScale.widthFactor
     implicitHeight: width / Math.max(root.player.aspectRatio, 0.01)
 
     // The shape the box's content is cut to.
@@ -30,7 +30,7 @@ Item {
         id: frame
         objectName: "exerciseVideoFrame"
         anchors.fill: parent
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         color: "#2A2D47"
         clip: true
         layer.enabled: root.effects
@@ -49,16 +49,16 @@ Item {
             objectName: "exerciseVideoPlayButton"
             anchors.centerIn: parent
             visible: root.player.view === "video" && root.player.showPlayButton
-            width: playGlyph.implicitWidth + 24
-            height: playGlyph.implicitHeight + 24
-            radius: 24
+            width: playGlyph.implicitWidth + 24 * ScreenScale.widthFactor
+            height: playGlyph.implicitHeight + 24 * ScreenScale.heightFactor
+            radius: 24 * ScreenScale.radiusFactor
             color: Qt.rgba(0, 0, 0, 0.54)
             Text {
                 id: playGlyph
                 anchors.centerIn: parent
                 text: root.player.playIcon.glyph
                 font.family: root.player.playIcon.family
-                font.pixelSize: root.player.playIcon.size
+                font.pixelSize: root.player.playIcon.size * ScreenScale.fontFactor
                 color: "white"
             }
         }
@@ -87,7 +87,7 @@ Item {
                 anchors.centerIn: parent
                 text: root.player.loadingIcon.glyph
                 font.family: root.player.loadingIcon.family
-                font.pixelSize: root.player.loadingIcon.size
+                font.pixelSize: root.player.loadingIcon.size * ScreenScale.fontFactor
                 color: Qt.rgba(1, 1, 1, 0.3)
             }
         }
@@ -95,14 +95,14 @@ Item {
         Column {
             objectName: "exerciseVideoError"
             anchors.centerIn: parent
-            width: parent.width - 40
+            width: parent.width - 40 * ScreenScale.widthFactor
             visible: root.player.view === "error"
-            spacing: 8
+            spacing: 8 * ScreenScale.heightFactor
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.player.errorIcon.glyph
                 font.family: root.player.errorIcon.family
-                font.pixelSize: root.player.errorIcon.size
+                font.pixelSize: root.player.errorIcon.size * ScreenScale.fontFactor
                 color: "#E53935"
             }
             Text {
@@ -113,22 +113,22 @@ Item {
                 color: "white"
                 wrapMode: Text.WordWrap
             }
-            Item { width: 1; height: 8 }
+            Item { width: 1; height: 8 * ScreenScale.heightFactor }
             Rectangle {
                 objectName: "videoSearchButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: searchRow.implicitWidth + 40
-                height: searchRow.implicitHeight + 24
-                radius: 10
+                width: searchRow.implicitWidth + 40 * ScreenScale.widthFactor
+                height: searchRow.implicitHeight + 24 * ScreenScale.heightFactor
+                radius: 10 * ScreenScale.radiusFactor
                 color: "#E53935"
                 Row {
                     id: searchRow
                     anchors.centerIn: parent
-                    spacing: 6
+                    spacing: 6 * ScreenScale.widthFactor
                     Text {
                         text: root.player.searchIcon.glyph
                         font.family: root.player.searchIcon.family
-                        font.pixelSize: root.player.searchIcon.size
+                        font.pixelSize: root.player.searchIcon.size * ScreenScale.fontFactor
                         color: "white"
                     }
                     Text {
@@ -142,9 +142,9 @@ Item {
             Rectangle {
                 objectName: "videoRetryButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: retryText.implicitWidth + 40
-                height: retryText.implicitHeight + 20
-                radius: 10
+                width: retryText.implicitWidth + 40 * ScreenScale.widthFactor
+                height: retryText.implicitHeight + 20 * ScreenScale.heightFactor
+                radius: 10 * ScreenScale.radiusFactor
                 color: "#6C5CE7"
                 Text {
                     id: retryText

@@ -9,9 +9,9 @@ Item {
 
     required property WorkoutKeyboardCubit cubit
 
-    height: root.cubit.middlePanel === "time" ? 230 + 5
-          : root.cubit.middlePanel === "band" ? 240
-          : root.cubit.middlePanel === "pad" ? 4 * root.cubit.keyHeight : 0
+    height: root.cubit.middlePanel === "time" ? (230 + 5) * ScreenScale.heightFactor
+          : root.cubit.middlePanel === "band" ? 240 * ScreenScale.heightFactor
+          : root.cubit.middlePanel === "pad" ? 4 * root.cubit.keyHeight * ScreenScale.heightFactor : 0
 
     // The panels' components read this view's ids, which this qmllint cannot
     // follow into them.
@@ -19,10 +19,10 @@ Item {
     Loader {
         objectName: "timePanel"
         active: root.cubit.middlePanel === "time" && root.cubit.timeSelector !== null
-        x: 5
-        y: 5
-        width: root.width - 15
-        height: 230
+        x: 5 * ScreenScale.widthFactor
+        y: 5 * ScreenScale.heightFactor
+        width: root.width - 15 * ScreenScale.widthFactor
+        height: 230 * ScreenScale.heightFactor
         sourceComponent: TimeSelector {
             cubit: root.cubit.timeSelector
         }
@@ -30,8 +30,8 @@ Item {
     Loader {
         objectName: "bandPanel"
         active: root.cubit.middlePanel === "band" && root.cubit.bandSelector !== null
-        width: root.width - 10
-        height: 240
+        width: root.width - 10 * ScreenScale.widthFactor
+        height: 240 * ScreenScale.heightFactor
         sourceComponent: ResistanceBandSelector {
             cubit: root.cubit.bandSelector
             checkIcon: root.cubit.bandCheckIcon()
@@ -41,7 +41,7 @@ Item {
         objectName: "padPanel"
         active: root.cubit.middlePanel === "pad"
         width: root.width
-        height: 4 * root.cubit.keyHeight
+        height: 4 * root.cubit.keyHeight * ScreenScale.heightFactor
         sourceComponent: NumberKeys {
             cubit: root.cubit
         }

@@ -10,7 +10,7 @@ Rectangle {
     objectName: "notesDisplay"
     required property NotesDisplayContent content
 
-    radius: 10
+    radius: 10 * ScreenScale.radiusFactor
     color: root.content.backgroundColor
     implicitHeight: column.implicitHeight + 16 * ScreenScale.heightFactor
     opacity: root.content.hidden ? 0 : 1

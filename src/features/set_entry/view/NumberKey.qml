@@ -17,8 +17,8 @@ AbstractButton {
     background: Item {
         Rectangle {
             anchors.fill: parent
-            anchors.margins: 5
-            radius: 8
+            anchors.margins: 5 * ScreenScale.widthFactor
+            radius: 8 * ScreenScale.radiusFactor
             color: "#007AFF"
             border.width: 0.5
             border.color: AppTheme.surface

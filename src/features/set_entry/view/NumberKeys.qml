@@ -20,7 +20,7 @@ Grid {
             required property var modelData
             required property int index
             width: root.width / 3
-            height: root.cubit.keyHeight
+            height: root.cubit.keyHeight * ScreenScale.heightFactor
             NumberKey {
                 objectName: "padKey" + cell.index
                 anchors.fill: parent

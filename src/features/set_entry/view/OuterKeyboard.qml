@@ -15,12 +15,12 @@ Item {
 
         Column {
             width: root.width * 0.8
-            Item { width: 1; height: 10 }
+            Item { width: 1; height: 10 * ScreenScale.heightFactor }
             InnerKeyboard {
                 width: parent.width
                 cubit: root.cubit
             }
-            Item { width: 1; height: 10 }
+            Item { width: 1; height: 10 * ScreenScale.heightFactor }
         }
 
         Item {
@@ -35,11 +35,11 @@ Item {
                 x: root.cubit.showSideKeys ? 0 : -width
                 Behavior on x { NumberAnimation { duration: 400; easing.type: Easing.InOutQuad } }
 
-                Item { width: 1; height: 10 }
+                Item { width: 1; height: 10 * ScreenScale.heightFactor }
                 NumberKey {
                     objectName: "closeKey"
                     width: parent.width
-                    height: root.cubit.keyHeight
+                    height: root.cubit.keyHeight * ScreenScale.heightFactor
                     key: root.cubit.closeKey
                     keyIcon: root.cubit.keyIcon(root.cubit.closeKey)
                     onPressedKey: (key) => root.cubit.keyPressed(key)
@@ -47,7 +47,7 @@ Item {
                 NumberKey {
                     objectName: "incrementKey"
                     width: parent.width
-                    height: root.cubit.keyHeight
+                    height: root.cubit.keyHeight * ScreenScale.heightFactor
                     key: root.cubit.incrementKey
                     keyIcon: root.cubit.keyIcon(root.cubit.incrementKey)
                     onPressedKey: root.cubit.incrementAction()
@@ -55,7 +55,7 @@ Item {
                 NumberKey {
                     objectName: "decrementKey"
                     width: parent.width
-                    height: root.cubit.keyHeight
+                    height: root.cubit.keyHeight * ScreenScale.heightFactor
                     key: root.cubit.decrementKey
                     keyIcon: root.cubit.keyIcon(root.cubit.decrementKey)
                     onPressedKey: root.cubit.decrementAction()
@@ -65,12 +65,12 @@ Item {
                     objectName: "startTimerKey"
                     visible: root.cubit.showStartTimerKey
                     width: parent.width
-                    height: visible ? root.cubit.keyHeight : 0
+                    height: visible ? root.cubit.keyHeight * ScreenScale.heightFactor : 0
                     key: root.cubit.startTimerKey
                     keyIcon: root.cubit.keyIcon(root.cubit.startTimerKey)
                     onPressedKey: (key) => root.cubit.keyPressed(key)
                 }
-                Item { width: 1; height: root.cubit.showStartTimerKey ? 15 : 0 }
+                Item { width: 1; height: root.cubit.showStartTimerKey ? 15 * ScreenScale.heightFactor : 0 }
             }
         }
     }

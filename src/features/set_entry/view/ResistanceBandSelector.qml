@@ -13,7 +13,7 @@ Item {
     property real fadeWidth: root.width
     property iconGlyph checkIcon
 
-    height: 240
+    height: 240 * ScreenScale.heightFactor
 
     // The delegate reads this view's ids, which this qmllint cannot follow.
     // qmllint disable unqualified
@@ -22,8 +22,8 @@ Item {
         objectName: "bandStrip"
         anchors.fill: parent
         orientation: ListView.Horizontal
-        leftMargin: 50
-        rightMargin: 50
+        leftMargin: 50 * ScreenScale.widthFactor
+        rightMargin: 50 * ScreenScale.widthFactor
         model: root.cubit.tiles
         property bool userScrolled: false
         onMovementStarted: strip.userScrolled = true
@@ -52,7 +52,7 @@ Item {
         const target = root.cubit.autoScrollTarget(!root.visible || strip.userScrolled)
         strip.userScrolled = false
         if (target < 0) return
-        scroll.to = target - strip.leftMargin
+        scroll.to = target * ScreenScale.widthFactor - strip.leftMargin
         scroll.restart()
     }
     // Every build of the strip (a new state) asks once its frame is drawn.
@@ -69,7 +69,7 @@ Item {
         objectName: "bandEdgeFade"
         enabled: false
         width: root.fadeWidth
-        height: 220
+        height: 220 * ScreenScale.heightFactor
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0.0; color: Qt.rgba(0, 0.478, 1, 1) }

@@ -33,7 +33,7 @@ Item {
         width: root.screenWidth * 0.9
         height: Math.min(parent.height, column.implicitHeight + 24 * ScreenScale.heightFactor)
         anchors.verticalCenter: parent.verticalCenter
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         color: root.card ? root.card.cardColor(root.swipeProgress, root.isTopCard) : "transparent"
         clip: true
 
@@ -64,14 +64,14 @@ Item {
                     text: root.card ? root.card.moreIcon.glyph : ""
                     font.family: root.card ? root.card.moreIcon.family : ""
                     font.weight: root.card ? root.card.moreIcon.weight : 400
-                    font.pixelSize: root.card ? root.card.moreIcon.size : 20
+                    font.pixelSize: (root.card ? root.card.moreIcon.size : 20) * ScreenScale.fontFactor
                     color: "white"
                     // A mouse area, not a tap handler: the card stack hands
                     // its taps on to the mouse areas of the top card.
                     MouseArea {
                         objectName: "setCardMoreTapArea"
                         anchors.fill: parent
-                        anchors.margins: -8
+                        anchors.margins: -8 * ScreenScale.widthFactor
                         onClicked: if (root.card) root.card.openOptions()
                     }
                 }
@@ -94,7 +94,7 @@ Item {
                 ShimmerSweep {
                     id: openingShimmer
                     anchors.fill: setRow
-                    cornerRadius: 15
+                    cornerRadius: 15 * ScreenScale.radiusFactor
                     delay: 400
                     duration: 1000
                 }
@@ -105,7 +105,7 @@ Item {
                 objectName: "setCardRestRow"
                 Layout.fillWidth: true
                 Layout.preferredHeight: restField.implicitHeight + 12 * ScreenScale.heightFactor
-                radius: 10
+                radius: 10 * ScreenScale.radiusFactor
                 color: root.card ? root.card.restBandColor : "transparent"
                 enabled: root.card ? root.card.restEditable : false
                 SetFieldView {

@@ -104,7 +104,7 @@ Item {
                         anchors.centerIn: parent
                         width: Math.min(parent.width - 20 * ScreenScale.widthFactor, parent.height)
                         height: width
-                        radius: 20
+                        radius: 20 * ScreenScale.radiusFactor
                         color: "#2A2D47"
                         Text {
                             anchors.centerIn: parent
@@ -126,7 +126,7 @@ Item {
             Layout.leftMargin: 20 * ScreenScale.widthFactor
             Layout.rightMargin: 10 * ScreenScale.widthFactor
             Layout.topMargin: 8 * ScreenScale.heightFactor
-            spacing: 8
+            spacing: 8 * ScreenScale.widthFactor
             property real fadeIn
             opacity: root.stack.titleHidden ? 0 : titleRow.fadeIn
             Behavior on opacity { NumberAnimation { duration: 400 } }
@@ -137,7 +137,7 @@ Item {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: 2 * ScreenScale.heightFactor
                 Text {
                     objectName: "superSetLabel"
                     horizontalAlignment: Text.AlignLeft  // mirrored with the layout
@@ -209,7 +209,7 @@ Item {
             Row {
                 id: markerRow
                 anchors.fill: parent
-                spacing: 2
+                spacing: 2 * ScreenScale.widthFactor
                 Repeater {
                     id: markerRepeater
                     model: root.stack.markers
@@ -229,7 +229,7 @@ Item {
                         // Rounded at the bar's two outer ends only.
                         Rectangle {
                             anchors.fill: parent
-                            radius: marker.first || marker.last ? height / 2 : 3
+                            radius: marker.first || marker.last ? height / 2 : 3 * ScreenScale.radiusFactor
                             color: marker.fill
                         }
                         // Squares the inner side of an end marker (mirrored with the layout).
@@ -240,7 +240,7 @@ Item {
                             anchors.right: marker.first ? parent.right : undefined
                             anchors.left: marker.first ? undefined : parent.left
                             width: parent.width / 2
-                            radius: 3
+                            radius: 3 * ScreenScale.radiusFactor
                             color: marker.fill
                         }
                         Rectangle {
@@ -248,7 +248,7 @@ Item {
                             anchors.fill: parent
                             visible: marker.isTop
                             color: "transparent"
-                            radius: marker.first || marker.last ? height / 2 : 3
+                            radius: marker.first || marker.last ? height / 2 : 3 * ScreenScale.radiusFactor
                             border.width: 1.5
                             border.color: "white"
                         }
@@ -276,8 +276,8 @@ Item {
                         Checkmark {
                             objectName: "markerCheck"
                             anchors.centerIn: parent
-                            width: 12
-                            height: 12
+                            width: 12 * ScreenScale.widthFactor
+                            height: 12 * ScreenScale.widthFactor
                             visible: marker.content === "logged"
                         }
                         ShimmerSweep {
@@ -307,7 +307,7 @@ Item {
                 objectName: "nextExerciseLabel"
                 anchors.centerIn: parent
                 width: parent.width * 0.8
-                spacing: 4
+                spacing: 4 * ScreenScale.heightFactor
                 opacity: root.stack.showNextExercise ? 1 : 0
                 visible: opacity > 0
                 Behavior on opacity { NumberAnimation { duration: 300 } }

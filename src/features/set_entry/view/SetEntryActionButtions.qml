@@ -30,7 +30,7 @@ Item {
             id: infoButton
             objectName: "informationButton"
             anchors.left: parent.left
-            anchors.leftMargin: 15
+            anchors.leftMargin: 15 * ScreenScale.widthFactor
             anchors.verticalCenter: parent.verticalCenter
             visible: root.cubit.showInformationButton
             icon: root.cubit.informationIcon()
@@ -53,7 +53,7 @@ Item {
         CustomNavigationButton {
             objectName: "historyButton"
             anchors.right: parent.right
-            anchors.rightMargin: 15
+            anchors.rightMargin: 15 * ScreenScale.widthFactor
             anchors.verticalCenter: parent.verticalCenter
             visible: root.cubit.showHistoryButton
             icon: root.cubit.historyIcon()
@@ -73,10 +73,10 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 15
-        anchors.rightMargin: 15
+        anchors.leftMargin: 15 * ScreenScale.widthFactor
+        anchors.rightMargin: 15 * ScreenScale.widthFactor
         anchors.bottomMargin: root.bottomRoom
-        spacing: 10
+        spacing: 10 * ScreenScale.widthFactor
 
         CustomSetIconButton {
             objectName: "previousButton"

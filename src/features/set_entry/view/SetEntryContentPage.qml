@@ -36,7 +36,7 @@ Rectangle {
             anchors.fill: parent
             visible: GraphicsInfo.api !== GraphicsInfo.Software
             source: backdrop
-            radius: 32
+            radius: 32 * ScreenScale.radiusFactor
         }
         Rectangle {
             anchors.fill: parent

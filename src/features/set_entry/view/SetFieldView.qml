@@ -25,7 +25,7 @@ Item {
         id: box
         property int alignment: Text.AlignHCenter
         implicitHeight: valueField.implicitHeight + 12 * ScreenScale.heightFactor
-        radius: 10
+        radius: 10 * ScreenScale.radiusFactor
         color: root.field.fillColor
         border.width: root.field.outlineColor.a > 0 ? 1 : 0
         border.color: root.field.outlineColor
@@ -34,8 +34,8 @@ Item {
             id: valueField
             objectName: "setFieldValue"
             anchors.verticalCenter: parent.verticalCenter
-            x: 6
-            width: parent.width - 12 - (unitLabel.visible ? unitLabel.width + 4 : 0)
+            x: 6 * ScreenScale.widthFactor
+            width: parent.width - 12 * ScreenScale.widthFactor - (unitLabel.visible ? unitLabel.width + 4 * ScreenScale.widthFactor : 0)
             controller: root.field.textController
             focusState: root.field.focus
             horizontalAlignment: box.alignment
@@ -73,7 +73,7 @@ Item {
             id: unitLabel
             objectName: "setFieldUnit"
             anchors.right: parent.right
-            anchors.rightMargin: 6
+            anchors.rightMargin: 6 * ScreenScale.widthFactor
             anchors.verticalCenter: parent.verticalCenter
             visible: root.field.unitText !== ""
             text: root.field.unitText
@@ -101,7 +101,7 @@ Item {
                 id: column
                 visible: !root.field.isRestTime
                 width: root.width
-                spacing: 4
+                spacing: 4 * ScreenScale.heightFactor
 
                 Text {
                     objectName: "setFieldLabel"
@@ -125,7 +125,7 @@ Item {
                 objectName: "setFieldRestRow"
                 visible: root.field.isRestTime
                 width: root.width
-                spacing: 6
+                spacing: 6 * ScreenScale.widthFactor
 
                 Text {
                     id: timerIcon

@@ -12,24 +12,24 @@ Rectangle {
     property bool isTopCard: false
     property real swipeProgress: 0
 
-    implicitHeight: Math.max(logButton.implicitHeight, others.implicitHeight, first.implicitHeight) + 20
-    radius: 15
+    implicitHeight: Math.max(logButton.implicitHeight, others.implicitHeight, first.implicitHeight) + 20 * ScreenScale.heightFactor
+    radius: 15 * ScreenScale.radiusFactor
     color: root.row.rowColor
 
     Rectangle {
         // The light shadow.
         z: -1
         anchors.fill: parent
-        anchors.topMargin: 2
-        anchors.bottomMargin: -2
+        anchors.topMargin: 2 * ScreenScale.heightFactor
+        anchors.bottomMargin: -2 * ScreenScale.heightFactor
         radius: parent.radius
         color: Qt.rgba(0, 0, 0, 0.15)
     }
 
     RowLayout {
         anchors.fill: parent
-        anchors.margins: 10
-        spacing: 8
+        anchors.margins: 10 * ScreenScale.widthFactor
+        spacing: 8 * ScreenScale.widthFactor
 
         SetFieldView {
             id: first
@@ -52,7 +52,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignVCenter
-            spacing: 6
+            spacing: 6 * ScreenScale.heightFactor
             // qmllint disable unqualified
             Repeater {
                 model: root.row.otherFieldCount

@@ -13,7 +13,7 @@ Rectangle {
     required property var lines
 
     color: root.background
-    radius: 20
+    radius: 20 * ScreenScale.radiusFactor
     border.width: 1
     border.color: "transparent"
     implicitHeight: Math.min(column.implicitHeight + 2 * root.verticalPadding * ScreenScale.fontFactor,

@@ -10,7 +10,7 @@ Rectangle {
 
     required property TimeSelectorCubit cubit
 
-    radius: 30
+    radius: 30 * ScreenScale.radiusFactor
     color: Qt.rgba(0, 0, 0, 0.15)
     border.width: 0.5
     border.color: "black"
@@ -22,8 +22,8 @@ Rectangle {
         delegate: CountdownPicker {
             objectName: "countdownPicker"
             anchors.centerIn: parent
-            width: root.width - 20
-            wheelHeight: root.height - 10
+            width: root.width - 20 * ScreenScale.widthFactor
+            wheelHeight: root.height - 10 * ScreenScale.heightFactor
             showsHours: root.cubit.showsHours
             hourItems: root.cubit.hourItems
             minuteItems: root.cubit.minuteItems

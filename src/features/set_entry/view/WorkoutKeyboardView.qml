@@ -50,18 +50,18 @@ Item {
                     id: copyButton
                     objectName: "copyButton"
                     anchors.right: parent.right
-                    anchors.rightMargin: 15
-                    height: 36
-                    leftPadding: 14
-                    rightPadding: 14
+                    anchors.rightMargin: 15 * ScreenScale.widthFactor
+                    height: 36 * ScreenScale.heightFactor
+                    leftPadding: 14 * ScreenScale.widthFactor
+                    rightPadding: 14 * ScreenScale.widthFactor
                     background: Rectangle {
-                        radius: 30
+                        radius: 30 * ScreenScale.radiusFactor
                         color: root.keyboardBlue
                         border.width: 0.5
                         border.color: "black"
                     }
                     contentItem: Row {
-                        spacing: 5
+                        spacing: 5 * ScreenScale.widthFactor
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.cubit.copyIcon().glyph
@@ -84,15 +84,15 @@ Item {
                 }
             }
             // 2. A gap.
-            Item { width: 1; height: 10 }
+            Item { width: 1; height: 10 * ScreenScale.heightFactor }
             // 3. The body.
             Rectangle {
                 id: body
                 objectName: "keyboardBody"
                 width: content.width
-                height: 290 + 10
+                height: (290 + 10) * ScreenScale.heightFactor
                 color: root.keyboardBlue
-                radius: 10
+                radius: 10 * ScreenScale.radiusFactor
                 border.width: 0.5
                 border.color: "black"
                 // Only the top corners are rounded.
@@ -100,7 +100,7 @@ Item {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    height: 10
+                    height: 10 * ScreenScale.heightFactor
                     color: root.keyboardBlue
                 }
 
@@ -108,9 +108,9 @@ Item {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.top: parent.top
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 10
-                    height: 290
+                    anchors.leftMargin: 10 * ScreenScale.widthFactor
+                    anchors.rightMargin: 10 * ScreenScale.widthFactor
+                    height: 290 * ScreenScale.heightFactor
                     cubit: root.cubit
                 }
             }

@@ -25,15 +25,15 @@ Item {
         id: card
         objectName: "restCard"
         readonly property bool shown: root.cubit.isRestTimerActive
-        width: root.width - 20
-        height: 75
-        radius: 16
+        width: root.width - 20 * ScreenScale.widthFactor
+        height: 75 * ScreenScale.heightFactor
+        radius: 16 * ScreenScale.radiusFactor
         clip: true
         // 0 in place, 1 fully off the start edge.
         property real away: card.shown ? 0 : 1
         Behavior on away { NumberAnimation { id: slide; duration: 200; easing.type: Easing.OutCubic } }
         visible: card.shown || slide.running
-        x: 10 - card.away * root.width
+        x: 10 * ScreenScale.widthFactor - card.away * root.width
         y: root.drag.dragPosition
         // Animated only on a release: laying out places the card at once.
         Behavior on y {
@@ -72,7 +72,7 @@ Item {
 
         Column {
             anchors.left: parent.left
-            anchors.leftMargin: 14
+            anchors.leftMargin: 14 * ScreenScale.widthFactor
             anchors.verticalCenter: parent.verticalCenter
             anchors.verticalCenterOffset: -4
             Text {
@@ -95,14 +95,14 @@ Item {
 
         Row {
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: 10 * ScreenScale.widthFactor
             anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: -4
-            spacing: 6
+            anchors.verticalCenterOffset: -4 * ScreenScale.heightFactor
+            spacing: 6 * ScreenScale.widthFactor
             SmallActionButton {
                 objectName: "restMinusButton"
                 title: root.cubit.minusLabel
-                minimumWidth: 56
+                minimumWidth: 56 * ScreenScale.widthFactor
                 backgroundColor: Qt.rgba(1, 1, 1, 0.2)
                 contentColor: "white"
                 onClicked: root.cubit.minusTapped()
@@ -110,18 +110,18 @@ Item {
             SmallActionButton {
                 objectName: "restPlusButton"
                 title: root.cubit.plusLabel
-                minimumWidth: 56
+                minimumWidth: 56 * ScreenScale.widthFactor
                 backgroundColor: Qt.rgba(1, 1, 1, 0.2)
                 contentColor: "white"
                 onClicked: root.cubit.plusTapped()
             }
             SmallActionButton {
                 objectName: "restSkipButton"
-                minimumWidth: 35
+                minimumWidth: 35 * ScreenScale.widthFactor
                 backgroundColor: "red"
                 contentColor: "white"
                 buttonIcon: root.cubit.skipIcon
-                iconSize: 20
+                iconSize: 20 * ScreenScale.fontFactor
                 onClicked: root.cubit.endRestTimer()
             }
         }
@@ -132,7 +132,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 8
+            height: 8 * ScreenScale.heightFactor
             color: "indigo"
             Rectangle {
                 objectName: "restBar"

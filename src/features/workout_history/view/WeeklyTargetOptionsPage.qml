@@ -44,9 +44,9 @@ Item {
                 // The type scale's large title.
                 font.pixelSize: 22 * ScreenScale.fontFactor
                 wrapMode: Text.Wrap
-                leftPadding: 20
-                rightPadding: 20
-                bottomPadding: 10
+                leftPadding: 20 * ScreenScale.widthFactor
+                rightPadding: 20 * ScreenScale.widthFactor
+                bottomPadding: 10 * ScreenScale.heightFactor
             }
         }
         options: {

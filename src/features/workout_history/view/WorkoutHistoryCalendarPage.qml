@@ -217,7 +217,7 @@ Rectangle {
                         objectName: "monthGrid"
                         columns: 7
                         readonly property real cellWidth: monthColumn.width / 7
-                        readonly property real cellHeight: 34
+                        readonly property real cellHeight: 34 * ScreenScale.heightFactor
                         Repeater {
                             model: root.cubit.monthCells
                             delegate: Item {
@@ -258,7 +258,7 @@ Rectangle {
                                         anchors.fill: parent
                                         radius: height / 2
                                         color: "transparent"
-                                        border.width: 3
+                                        border.width: 3 * ScreenScale.widthFactor
                                         border.color: "white"
                                     }
                                     Checkmark {
@@ -273,11 +273,11 @@ Rectangle {
                                 Rectangle {
                                     visible: cell.selected && !cell.training
                                     anchors.centerIn: parent
-                                    width: Math.min(parent.width, parent.height) - 4
+                                    width: Math.min(parent.width, parent.height) - 4 * ScreenScale.widthFactor
                                     height: width
                                     radius: width / 2
                                     color: "transparent"
-                                    border.width: 2
+                                    border.width: 2 * ScreenScale.widthFactor
                                     border.color: "white"
                                 }
                                 Label {
@@ -318,7 +318,7 @@ Rectangle {
         }
 
         delegate: RecentWorkoutCardView {
-            x: 10
+            x: 10 * ScreenScale.widthFactor
             width: list.width - 20 * ScreenScale.widthFactor
         }
 
@@ -327,7 +327,7 @@ Rectangle {
             topPadding: 10 * ScreenScale.heightFactor
             ActionButton {
                 objectName: "addPastWorkoutButton"
-                x: 10
+                x: 10 * ScreenScale.widthFactor
                 width: parent.width - 20 * ScreenScale.widthFactor
                 title: Translations.current.text("add_past_workout_session")
                 leading: Component { Glyph { icon: root.icons.plus } }

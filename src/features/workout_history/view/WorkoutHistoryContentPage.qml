@@ -52,7 +52,7 @@ Rectangle {
             Rectangle {
                 id: streakCard
                 objectName: "streakCard"
-                x: 10
+                x: 10 * ScreenScale.widthFactor
                 width: parent.width - 20 * ScreenScale.widthFactor
                 height: cardColumn.implicitHeight + 40 * ScreenScale.heightFactor
                 radius: 20 * ScreenScale.widthFactor
@@ -66,8 +66,8 @@ Rectangle {
 
                 Column {
                     id: cardColumn
-                    x: 20
-                    y: 20
+                    x: 20 * ScreenScale.widthFactor
+                    y: 20 * ScreenScale.heightFactor
                     width: parent.width - 40 * ScreenScale.widthFactor
 
                     RowLayout {
@@ -165,7 +165,7 @@ Rectangle {
                     HeatMap {
                         objectName: "historyHeatMap"
                         width: parent.width
-                        height: width / 3 + 40
+                        height: width / 3 + 40 * ScreenScale.heightFactor
                         dayValues: root.cubit.dayValues
                         palette: [Qt.rgba(0, 0, 0, 0.26), ColorShades.lighten(root.accent, 0.3)]
                         labelColor: Qt.rgba(0, 0, 0, 0.38)
@@ -216,7 +216,7 @@ Rectangle {
             Item { width: 1; height: 20 * ScreenScale.heightFactor }
 
             RowLayout {
-                x: 10
+                x: 10 * ScreenScale.widthFactor
                 width: parent.width - 20 * ScreenScale.widthFactor
                 spacing: 10 * ScreenScale.widthFactor
                 Label {
@@ -233,7 +233,7 @@ Rectangle {
 
             ActionButton {
                 objectName: "addPastWorkoutButton"
-                x: 10
+                x: 10 * ScreenScale.widthFactor
                 width: parent.width - 20 * ScreenScale.widthFactor
                 title: Translations.current.text("add_past_workout_session")
                 leading: Component { Glyph { icon: root.icons.plus } }
@@ -244,7 +244,7 @@ Rectangle {
             Column {
                 objectName: "historyLoadingPlaceholder"
                 visible: root.cubit.loading
-                x: 10
+                x: 10 * ScreenScale.widthFactor
                 width: parent.width - 20 * ScreenScale.widthFactor
                 topPadding: 15 * ScreenScale.heightFactor
                 spacing: 15 * ScreenScale.heightFactor
@@ -276,7 +276,7 @@ Rectangle {
         }
 
         delegate: RecentWorkoutCardView {
-            x: 10
+            x: 10 * ScreenScale.widthFactor
             width: list.width - 20 * ScreenScale.widthFactor
         }
 

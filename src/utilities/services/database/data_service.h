@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async.h"
 #include "core/clock.h"
 #include "platform/cloud/cloud_identity.h"
 #include "platform/cloud/document_database.h"
@@ -231,7 +232,7 @@ private:
     QHash<QString, int> owedWritesInFlight_;
     // Expires with this object: a write that nobody waits for checks it
     // before it settles the list.
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+    Lifetime lifetime_;
 };
 
 }  // namespace korvella

@@ -116,9 +116,10 @@ QCoro::Task<int> DataService::retryPendingUploads() {
 }
 
 QCoro::Task<void> DataService::writeOwed(QString family, QString id, QString uid, Json map) {
-    const std::weak_ptr<int> alive = lifetime_;
+    const auto alive = lifetime_.watch();
     const QStringList owed(id);
     co_await trackUploads(family, owed, owed);
+    if (!alive) co_return;
     const QString key = pendingId(family, id);
     ++owedWritesInFlight_[key];
     std::exception_ptr failure;
@@ -128,7 +129,7 @@ QCoro::Task<void> DataService::writeOwed(QString family, QString id, QString uid
         failure = std::current_exception();
     }
     // The write may end after this gateway: then the list is left as it is.
-    if (!alive.expired()) {
+    if (alive) {
         const bool last = --owedWritesInFlight_[key] == 0;
         if (last) owedWritesInFlight_.remove(key);
         if (failure) {

@@ -13,6 +13,7 @@
 #include "utilities/services/user/video_caching_switch.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -152,10 +153,13 @@ QCoro::Task<void> UserService::saveUserInDatabaseAsync() {
 }
 
 QCoro::Task<void> UserService::loadUserData() {
+    const QPointer<UserService> self(this);  // its callers await it: checked after each wait
     printLine(QStringLiteral("loadUserData: ") + currentUser_->userId.value_or(QStringLiteral("null")));
     if (!currentUser_->userId) co_return;
 
-    if (auto local = co_await dataService_.loadUserDataLocally(*currentUser_->userId)) currentUser_ = local;
+    auto local = co_await dataService_.loadUserDataLocally(*currentUser_->userId);
+    if (!self) co_return;
+    if (local) currentUser_ = local;
     isLocalUserDataLoaded_ = true;
     notify();
     notify(userDataLoadedFromLocal);
@@ -172,6 +176,7 @@ QCoro::Task<void> UserService::loadUserData() {
         readFailed = true;
         developerLog(QStringLiteral("[UserService.loadUserData] the cloud document could not be read"));
     }
+    if (!self) co_return;
     cloudReadFailed_ = readFailed;
     if (cloud) {
         currentUser_ = cloud;
@@ -188,6 +193,7 @@ QCoro::Task<void> UserService::loadUserData() {
         } catch (...) {
             developerLog(QStringLiteral("[UserService.loadUserData] saving the account e-mail failed"));
         }
+        if (!self) co_return;
     }
 
     isServerUserDataLoaded_ = true;
@@ -201,7 +207,9 @@ QCoro::Task<void> UserService::loadUnauthenticatedUserData() {
     const auto localId = prefs_.getString(unauthenticatedUserIdKey);
     printLine(QStringLiteral("unauthenticatedUserId: ") + localId.value_or(QStringLiteral("null")));
     if (!localId) co_return;
+    const QPointer<UserService> self(this);
     auto local = co_await dataService_.loadUnautenticatedUserDataLocally(*localId);
+    if (!self) co_return;
     // The document's id only: a log line never carries the whole record.
     printLine(QStringLiteral("localUser: ") + (local ? local->documentId().value_or(QString()) : QStringLiteral("null")));
     if (local) currentUser_ = local;
@@ -212,6 +220,7 @@ QCoro::Task<void> UserService::loadUnauthenticatedUserData() {
 }
 
 QCoro::Task<bool> UserService::restoreAuthenticatedSession() {
+    const QPointer<UserService> self(this);
     if (isUserLoggedIn_ && currentUser_->userId) co_return true;
     try {
         const auto account = authenticationService_->currentAccount();
@@ -231,7 +240,7 @@ QCoro::Task<bool> UserService::restoreAuthenticatedSession() {
         const std::optional<AuthAccount> restored = co_await first.future();
         timer.reset();
         registration.reset();
-        if (!restored) co_return false;
+        if (!self || !restored) co_return false;
         restoreAuthenticatedUser(restored->email, restored->displayName, QStringLiteral("authStateChanges"),
                                  restored->uid);
         co_return true;
@@ -255,6 +264,7 @@ void UserService::restoreAuthenticatedUser(std::optional<QString> email, std::op
 }
 
 QCoro::Task<void> UserService::loadRestoredAuthenticatedUserData(QString source) {
+    const QPointer<UserService> self(this);
     bool failed = false;
     try {
         co_await loadUserData();
@@ -263,17 +273,17 @@ QCoro::Task<void> UserService::loadRestoredAuthenticatedUserData(QString source)
         developerLog(QStringLiteral("[UserService._loadRestoredAuthenticatedUserData] ") + source +
                      QStringLiteral(" failed"));
     }
-    if (failed) notify(userDataLoadError);
+    if (self && failed) notify(userDataLoadError);
 }
 
 void UserService::queueVideoCachingStep() {
     QTimer::singleShot(0, this, [this] {
-        runDetached([this] { return enableVideoCachingIfAuthenticated(); },
-                    QStringLiteral("UserService.enableVideoCachingIfAuthenticated"));
+        runGuarded(this, QStringLiteral("UserService.enableVideoCachingIfAuthenticated"),
+                   &UserService::enableVideoCachingIfAuthenticated);
     });
 }
 
-QCoro::Task<void> UserService::enableVideoCachingIfAuthenticated() {
+GuardedTask UserService::enableVideoCachingIfAuthenticated() {
     if (!isUserLoggedIn_) co_return;
     try {
         VideoCachingSwitch *caching = options_.videoCaching ? options_.videoCaching() : nullptr;
@@ -294,7 +304,9 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> UserService::createLocalUser(std::opt
     details.timeZone = clock().now().toLocalTime().timeZoneAbbreviation();
     currentUser_->dataAppVersion = appVersion();
     currentUser_->unauthenticatedUserId = unauthenticatedUserId_;
+    const QPointer<UserService> self(this);
     co_await dataService_.saveUserDataLocally(currentUser_);
+    if (!self) co_return std::shared_ptr<KorvellaUser>();
     isLoading_ = false;
     isLocalUserDataLoaded_ = true;
     notify();
@@ -410,6 +422,7 @@ void UserService::setLoading(bool loading, bool announce) {
 }
 
 QCoro::Task<void> UserService::saveAuthenticatedUserBestEffort(QString label) {
+    const QPointer<UserService> self(this);
     bool cloudSaved = false;
     if (cloudReadFailed_) {
         printLine(QStringLiteral("[UserService.") + label +
@@ -421,7 +434,7 @@ QCoro::Task<void> UserService::saveAuthenticatedUserBestEffort(QString label) {
             developerLog(QStringLiteral("[UserService.") + label + QStringLiteral("] saveUserInDatabase failed after auth"));
         }
     }
-    if (cloudSaved) co_return;
+    if (cloudSaved || !self) co_return;
     try {
         co_await dataService_.saveUserDataLocally(currentUser_);
     } catch (...) {
@@ -430,37 +443,40 @@ QCoro::Task<void> UserService::saveAuthenticatedUserBestEffort(QString label) {
 }
 
 QCoro::Task<std::shared_ptr<KorvellaUser>> UserService::createUser(QString email, QString name, QString password) {
+    const QPointer<UserService> self(this);
     isLoading_ = true;
     std::shared_ptr<KorvellaUser> result;
     std::exception_ptr failure;
     try {
         const std::optional<QString> identifier = co_await authenticationService_->createUser(email, name, password);
-        if (identifier) {
+        if (identifier && self) {
             currentUser_->userId = *identifier;
             currentUser_->accountDetails->email = email;
             isUserLoggedIn_ = true;
             // A brand-new account has no cloud document that could be overwritten.
             cloudReadFailed_ = false;
             co_await saveAuthenticatedUserBestEffort(QStringLiteral("createUser"));
-            result = currentUser_;
+            if (self) result = currentUser_;
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    setLoading(false, true);
+    if (self) setLoading(false, true);
     if (failure) std::rethrow_exception(failure);
     co_return result;
 }
 
 QCoro::Task<std::optional<QString>> UserService::signInUser(QString email, QString password) {
+    const QPointer<UserService> self(this);
     isLoading_ = true;
     std::optional<EmailSignInResult> signedIn;
     try {
         signedIn = co_await authenticationService_->signInWithEmailAndPassword(email, password);
     } catch (...) {
-        isLoading_ = false;
+        if (self) isLoading_ = false;
         throw;
     }
+    if (!self) co_return std::nullopt;
     if (!signedIn || !signedIn->uid) {
         isLoading_ = false;
         co_return std::nullopt;
@@ -475,6 +491,7 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> UserService::signInWithApple() { retu
 QCoro::Task<std::shared_ptr<KorvellaUser>> UserService::signInWithGoogle() { return signInWithProvider(false); }
 
 QCoro::Task<std::shared_ptr<KorvellaUser>> UserService::signInWithProvider(bool apple) {
+    const QPointer<UserService> self(this);
     setLoading(true, true);
     std::optional<AuthCredential> credential;
     try {
@@ -484,9 +501,10 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> UserService::signInWithProvider(bool 
             credential = co_await authenticationService_->signInWithGoogle();
         }
     } catch (...) {
-        if (isLoading_ == true) setLoading(false, true);
+        if (self && isLoading_ == true) setLoading(false, true);
         throw;
     }
+    if (!self) co_return std::shared_ptr<KorvellaUser>();
     if (!credential) {
         if (isLoading_ == true) setLoading(false, true);
         co_return std::shared_ptr<KorvellaUser>();
@@ -517,16 +535,19 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> UserService::handleSignIn(std::option
     currentUser_->accountDetails->email = email;
     currentUser_->accountDetails->provider = provider;
     isUserLoggedIn_ = true;
+    const QPointer<UserService> self(this);
     try {
         co_await loadUserData();
     } catch (...) {
         developerLog(QStringLiteral("[UserService._handleSignIn] loadUserData failed after auth"));
     }
+    if (!self) co_return std::shared_ptr<KorvellaUser>();
     // The load may have replaced the document.
     currentUser_->userId = identifier;
     if (nonEmpty(email)) currentUser_->accountDetails->email = email;
     currentUser_->accountDetails->provider = provider;
     co_await saveAuthenticatedUserBestEffort(QStringLiteral("_handleSignIn:") + provider);
+    if (!self) co_return std::shared_ptr<KorvellaUser>();
     setLoading(false, true);
     co_return copied(currentUser_);
 }
@@ -547,8 +568,10 @@ void UserService::resetToEmptyUser() {
 }
 
 QCoro::Task<void> UserService::signOutUser() {
+    const QPointer<UserService> self(this);
     if (authenticationService_->isUserLoggedIn()) {
         co_await authenticationService_->signOut();
+        if (!self) co_return;
         isUserLoggedIn_ = false;
     }
     resetToEmptyUser();
@@ -556,12 +579,14 @@ QCoro::Task<void> UserService::signOutUser() {
 }
 
 QCoro::Task<void> UserService::deleteAllUserData() {
+    const QPointer<UserService> self(this);
     try {
         co_await dataService_.deleteUserRecord(currentUser_);
     } catch (...) {
         printLine(QStringLiteral("deleteAllUserData: deleting the cloud user document failed: ") +
                   describeCurrentException());
     }
+    if (!self) co_return;
     resetToEmptyUser();
     notify();
     co_await deleteAllLocalData();

@@ -2,6 +2,7 @@
 
 #include "app/models/user/user_service_protocol.h"
 #include "authentication/authentication_service_protocol.h"
+#include "core/async.h"
 #include "core/clock.h"
 #include "core/id_generator.h"
 
@@ -142,7 +143,7 @@ private:
     void restoreAuthenticatedUser(std::optional<QString> email, std::optional<QString> name, const QString &source,
                                   const QString &identifier);
     QCoro::Task<void> loadRestoredAuthenticatedUserData(QString source);
-    QCoro::Task<void> enableVideoCachingIfAuthenticated();
+    GuardedTask enableVideoCachingIfAuthenticated();
     void queueVideoCachingStep();
     QCoro::Task<void> saveAuthenticatedUserBestEffort(QString label);
     QCoro::Task<std::shared_ptr<KorvellaUser>> signInWithProvider(bool apple);

@@ -88,7 +88,7 @@ public:
     void dispose();
 
 Q_SIGNALS:
-    void changed(QString property);
+    void changed(const QString &property);
 
 private:
     void notify();

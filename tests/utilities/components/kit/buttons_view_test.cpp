@@ -36,12 +36,13 @@ TEST(ActionButtonView, DisabledSelectableShowsItsMarkAndIgnoresTaps) {
     EXPECT_TRUE(view.isVisible("actionButtonMark"));
     EXPECT_EQ(view.text("actionButtonMark"), QString(QChar(0xe86c)));
     EXPECT_TRUE(view.isVisible("actionButtonMarkGap"));
-    EXPECT_DOUBLE_EQ(view.item("actionButtonMarkGap")->width(), 10);
+    const auto k = view.scale();
+    EXPECT_DOUBLE_EQ(view.item("actionButtonMarkGap")->width(), 10 * k.width);
     EXPECT_DOUBLE_EQ(view.property("actionButton", "opacity").toDouble(), 0.5);
     view.click("actionButton");
     EXPECT_EQ(view.root()->property("presses").toInt(), 0);
     // Start-aligned: the mark sits at the start padding.
-    EXPECT_DOUBLE_EQ(view.item("actionButtonMark")->mapToItem(view.item("actionButton"), QPointF(0, 0)).x(), 10);
+    EXPECT_DOUBLE_EQ(view.item("actionButtonMark")->mapToItem(view.item("actionButton"), QPointF(0, 0)).x(), 10 * k.width);
     EXPECT_EQ(view.property("actionButtonTitle", "horizontalAlignment").toInt(), int(Qt::AlignLeft));
 }
 
@@ -76,8 +77,9 @@ TEST(ActionButtonView, EnabledButtonCentresItsContentAndRunsItsAction) {
     const double left = lead->mapToItem(button, QPointF(0, 0)).x();
     const double right = title->mapToItem(button, QPointF(title->width(), 0)).x();
     EXPECT_NEAR(left - 0, button->width() - right, 1.0);   // the row sits in the middle
-    EXPECT_NEAR(title->mapToItem(button, QPointF(0, 0)).x() - (left + 20), 10, 0.5);
-    EXPECT_DOUBLE_EQ(button->property("topPadding").toDouble(), 17.5);
+    const auto k = view.scale();
+    EXPECT_NEAR(title->mapToItem(button, QPointF(0, 0)).x() - (left + 20), 10 * k.width, 0.5);
+    EXPECT_DOUBLE_EQ(button->property("topPadding").toDouble(), 17.5 * k.height);
 }
 
 TEST(SmallActionButtonView, GapOnlyBetweenIconAndTitle) {
@@ -95,8 +97,9 @@ TEST(SmallActionButtonView, GapOnlyBetweenIconAndTitle) {
         if (c.title) {
             EXPECT_EQ(view.property("smallActionButtonTitle", "horizontalAlignment").toInt(), c.alignment) << c.name;
         }
-        EXPECT_DOUBLE_EQ(view.item("smallActionButton")->height(), 35) << c.name;
-        EXPECT_DOUBLE_EQ(view.property("smallActionButtonBackground", "radius").toDouble(), 15) << c.name;
+        const auto k = view.scale();
+        EXPECT_DOUBLE_EQ(view.item("smallActionButton")->height(), 35 * k.height) << c.name;
+        EXPECT_DOUBLE_EQ(view.property("smallActionButtonBackground", "radius").toDouble(), 15 * k.radius) << c.name;
     }
 }
 
@@ -117,8 +120,9 @@ TEST(SettingButtonView, ValueLineOnlyWhenGiven) {
                       korvella::ColorBrightness::lighten(QColor("#007AFF"), 0.2).name(QColor::HexArgb));
         }
         auto *button = view.item("settingButtonButton");
-        EXPECT_DOUBLE_EQ(button->mapToItem(view.item("settingButton"), QPointF(0, 0)).x(), 20);
-        EXPECT_DOUBLE_EQ(button->width(), 320);
+        const auto k = view.scale();
+        EXPECT_DOUBLE_EQ(button->mapToItem(view.item("settingButton"), QPointF(0, 0)).x(), 20 * k.width);
+        EXPECT_DOUBLE_EQ(button->width(), 360 - 2 * 20 * k.width);
         view.click("settingButtonButton");
         EXPECT_EQ(view.root()->property("presses").toInt(), 1);
     }

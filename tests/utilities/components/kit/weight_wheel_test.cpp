@@ -243,9 +243,12 @@ AnimatedWeightPicker {
     auto *wheel = view.root()->property("wheel").value<WeightWheelModel *>();
     EXPECT_EQ(ruler->property("currentIndex").toInt(), wheel->selectedIndex());
     // Small values lie to the left: moving the ruler's view five items to the
-    // right selects a value half a unit larger.
-    ruler->setProperty("contentX", ruler->property("contentX").toDouble() + 150);
-    ASSERT_TRUE(view.waitUntil([&] { return view.text(QStringLiteral("selectedValue")) == QStringLiteral("72.8"); }));
+    // right (five ticks of 30) selects a value half a unit larger.
+    const double tick = ruler->property("tickWidth").toDouble();  // 30 design units, whole pixels
+    EXPECT_EQ(tick, std::round(30 * view.scale().width));
+    ruler->setProperty("contentX", ruler->property("contentX").toDouble() + 5 * tick);
+    ASSERT_TRUE(view.waitUntil([&] { return view.text(QStringLiteral("selectedValue")) == QStringLiteral("72.8"); }))
+        << view.text(QStringLiteral("selectedValue")).toStdString();
     view.screenshot(QStringLiteral("weight_wheel"));
 }
 

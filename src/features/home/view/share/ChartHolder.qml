@@ -14,8 +14,8 @@ Item {
     property string subtitle: ""
     property color backgroundColor: "#2D2D68"
     property color textColor: "white"
-    property real horizontalPadding: 20
-    property real horizontalMargin: 20
+    property real horizontalPadding: 20 * ScreenScale.widthFactor
+    property real horizontalMargin: 20 * ScreenScale.widthFactor
     // The framed content.
     property Component content: null
 
@@ -38,7 +38,7 @@ Item {
             x: root.horizontalPadding
             y: 10 * ScreenScale.heightFactor
             width: area.width - 2 * root.horizontalPadding
-            spacing: 2
+            spacing: 2 * ScreenScale.heightFactor
 
             Item {
                 Layout.fillWidth: true

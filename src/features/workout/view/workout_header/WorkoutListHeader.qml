@@ -31,8 +31,8 @@ Item {
             implicitHeight: card.implicitHeight
             WorkoutSettingsCard {
                 id: card
-                x: 10
-                width: parent.width - 20
+                x: 10 * ScreenScale.widthFactor
+                width: parent.width - 20 * ScreenScale.widthFactor
                 card: root.header.settingsCard
             }
         }

@@ -13,10 +13,10 @@ Item {
     property string title: ""
     property string value: ""
     property bool loading: false
-    property real topStartRadius: 10
-    property real topEndRadius: 10
-    property real bottomStartRadius: 10
-    property real bottomEndRadius: 10
+    property real topStartRadius: 10 * ScreenScale.radiusFactor
+    property real topEndRadius: 10 * ScreenScale.radiusFactor
+    property real bottomStartRadius: 10 * ScreenScale.radiusFactor
+    property real bottomEndRadius: 10 * ScreenScale.radiusFactor
     property color boxColor: "#3F3F7A"
 
     signal tapped()
@@ -27,14 +27,14 @@ Item {
     readonly property real bl: root.mirrored ? root.bottomEndRadius : root.bottomStartRadius
     readonly property real br: root.mirrored ? root.bottomStartRadius : root.bottomEndRadius
 
-    implicitHeight: 5 + Math.max(content.implicitHeight, 20) + 30
+    implicitHeight: (5 + 30) * ScreenScale.heightFactor + Math.max(content.implicitHeight, 20 * ScreenScale.heightFactor)
 
     Shape {
         id: box
         objectName: "settingBoxShape"
-        y: 5
+        y: 5 * ScreenScale.heightFactor
         width: root.width
-        height: root.height - 5
+        height: root.height - 5 * ScreenScale.heightFactor
         ShapePath {
             strokeColor: "transparent"
             fillColor: root.boxColor
@@ -52,15 +52,15 @@ Item {
 
     Column {
         id: content
-        x: 10
-        width: root.width - 20
+        x: 10 * ScreenScale.widthFactor
+        width: root.width - 20 * ScreenScale.widthFactor
         anchors.verticalCenter: box.verticalCenter
-        spacing: 2
+        spacing: 2 * ScreenScale.heightFactor
         Skeleton {
             objectName: "settingBoxSkeleton"
             visible: root.loading
             width: parent.width
-            height: 20
+            height: 20 * ScreenScale.heightFactor
             animate: root.loading
         }
         Text {

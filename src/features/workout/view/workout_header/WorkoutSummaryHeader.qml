@@ -18,27 +18,27 @@ Item {
         id: column
         width: root.width
         spacing: 0
-        Item { Layout.preferredHeight: root.topInset + 10 }
+        Item { Layout.preferredHeight: root.topInset + 10 * ScreenScale.heightFactor }
         WorkoutSettingBox {
             objectName: "summaryDateBox"
             Layout.fillWidth: true
-            Layout.leftMargin: 10
-            Layout.rightMargin: 10
-            Layout.bottomMargin: 5
+            Layout.leftMargin: 10 * ScreenScale.widthFactor
+            Layout.rightMargin: 10 * ScreenScale.widthFactor
+            Layout.bottomMargin: 5 * ScreenScale.heightFactor
             Layout.preferredHeight: implicitHeight
             title: Translations.current.text("date")
             value: root.header.dateText
             loading: root.header.loading
             boxColor: root.header.boxColor
-            topStartRadius: 20; topEndRadius: 20; bottomStartRadius: 10; bottomEndRadius: 10
+            topStartRadius: 20 * ScreenScale.radiusFactor; topEndRadius: 20 * ScreenScale.radiusFactor; bottomStartRadius: 10 * ScreenScale.radiusFactor; bottomEndRadius: 10 * ScreenScale.radiusFactor
             onTapped: root.header.tapDate()
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 10
-            Layout.rightMargin: 10
-            Layout.bottomMargin: 5
-            spacing: 10
+            Layout.leftMargin: 10 * ScreenScale.widthFactor
+            Layout.rightMargin: 10 * ScreenScale.widthFactor
+            Layout.bottomMargin: 5 * ScreenScale.heightFactor
+            spacing: 10 * ScreenScale.widthFactor
             WorkoutSettingBox {
                 objectName: "summaryStartTimeBox"
                 Layout.fillWidth: true
@@ -48,7 +48,7 @@ Item {
                 value: root.header.startTimeText
                 loading: root.header.loading
                 boxColor: root.header.boxColor
-                topStartRadius: 10; topEndRadius: 10; bottomStartRadius: 20; bottomEndRadius: 10
+                topStartRadius: 10 * ScreenScale.radiusFactor; topEndRadius: 10 * ScreenScale.radiusFactor; bottomStartRadius: 20 * ScreenScale.radiusFactor; bottomEndRadius: 10 * ScreenScale.radiusFactor
                 onTapped: root.header.tapStartTime()
             }
             WorkoutSettingBox {
@@ -71,7 +71,7 @@ Item {
                 value: root.header.caloriesText
                 loading: root.header.loading
                 boxColor: root.header.boxColor
-                topStartRadius: 10; topEndRadius: 10; bottomStartRadius: 10; bottomEndRadius: 20
+                topStartRadius: 10 * ScreenScale.radiusFactor; topEndRadius: 10 * ScreenScale.radiusFactor; bottomStartRadius: 10 * ScreenScale.radiusFactor; bottomEndRadius: 20 * ScreenScale.radiusFactor
                 onTapped: root.header.tapCalories()
             }
         }

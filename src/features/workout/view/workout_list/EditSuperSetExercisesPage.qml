@@ -32,6 +32,7 @@ Item {
                 anchors.fill: parent
                 rows: root.cubit.items
                 scroll: root.cubit.scroll
+                // In pixels: a taller blank would scroll the add button out of the sheet at the list's end.
                 footerBlankHeight: 400
                 longPressLifts: true
                 onReorderRequested: function (oldIndex, newIndex) { root.cubit.reorder(oldIndex, newIndex) }
@@ -44,7 +45,7 @@ Item {
                     font.bold: true
                     font.pixelSize: 20 * ScreenScale.fontFactor
                     color: "white"
-                    padding: 10
+                    padding: 10 * ScreenScale.widthFactor
                 }
             }
         }

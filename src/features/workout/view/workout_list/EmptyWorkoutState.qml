@@ -18,22 +18,22 @@ Flickable {
 
     Column {
         id: column
-        x: 20 + root.cubit.emptyStateOffset
-        width: root.width - 40
+        x: (20 + root.cubit.emptyStateOffset) * ScreenScale.widthFactor
+        width: root.width - 40 * ScreenScale.widthFactor
         topPadding: root.topInset + 127 + 60 * ScreenScale.heightFactor
         bottomPadding: 200 * ScreenScale.heightFactor
 
         Rectangle {
             objectName: "emptyWorkoutCard"
             width: column.width
-            height: cardColumn.implicitHeight + 48
-            radius: 24
+            height: cardColumn.implicitHeight + 48 * ScreenScale.heightFactor
+            radius: 24 * ScreenScale.radiusFactor
             color: "#1E213E"
             Column {
                 id: cardColumn
-                x: 24
-                y: 24
-                width: parent.width - 48
+                x: 24 * ScreenScale.widthFactor
+                y: 24 * ScreenScale.heightFactor
+                width: parent.width - 48 * ScreenScale.widthFactor
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.icons.dumbbell.glyph
@@ -42,7 +42,7 @@ Flickable {
                     font.pixelSize: 48 * ScreenScale.fontFactor
                     color: Qt.rgba(1, 1, 1, 0.3)
                 }
-                Item { width: 1; height: 20 }
+                Item { width: 1; height: 20 * ScreenScale.heightFactor }
                 Text {
                     objectName: "emptyWorkoutTitle"
                     width: parent.width
@@ -55,7 +55,7 @@ Flickable {
                     text: root.cubit.emptyStateHasPlan ? Translations.current.text("no_workouts_scheduled")
                                                        : Translations.current.text("no_active_workout_plan")
                 }
-                Item { width: 1; height: 12 }
+                Item { width: 1; height: 12 * ScreenScale.heightFactor }
                 Text {
                     objectName: "emptyWorkoutDescription"
                     width: parent.width
@@ -67,22 +67,22 @@ Flickable {
                     text: root.cubit.emptyStateHasPlan ? Translations.current.text("no_workouts_scheduled_description")
                                                        : Translations.current.text("no_active_workout_plan_description")
                 }
-                Item { width: 1; height: 24 }
+                Item { width: 1; height: 24 * ScreenScale.heightFactor }
                 ActionButton {
                     objectName: "allWorkoutPlansButton"
                     visible: root.cubit.emptyStateHasPlan
                     width: parent.width
-                    cornerRadius: 16
+                    cornerRadius: 16 * ScreenScale.radiusFactor
                     color: Qt.rgba(1, 1, 1, 0.15)
                     title: Translations.current.text("all_workout_plans")
                     disabled: !root.cubit.canOpenWorkoutPlans
                     onClicked: root.cubit.openWorkoutPlans()
                 }
-                Item { width: 1; height: 12; visible: root.cubit.emptyStateHasPlan }
+                Item { width: 1; height: 12 * ScreenScale.heightFactor; visible: root.cubit.emptyStateHasPlan }
                 ActionButton {
                     objectName: "addWorkoutButton"
                     width: parent.width
-                    cornerRadius: 16
+                    cornerRadius: 16 * ScreenScale.radiusFactor
                     title: root.cubit.emptyStateHasPlan ? Translations.current.text("add_workout")
                                                         : Translations.current.text("create_workout_plan")
                     disabled: !root.cubit.canAddWorkout

@@ -10,7 +10,7 @@ ListView {
     objectName: "exerciseListView"
     required property WorkoutListItemsModel rows
     required property WorkoutListScrollModel scroll
-    property int footerBlankHeight: 400
+    property real footerBlankHeight: 400 * ScreenScale.heightFactor
     property bool longPressLifts: false
     property Component headerView: null
     signal reorderRequested(int oldIndex, int newIndex)
@@ -88,7 +88,7 @@ ListView {
             x: 10 * ScreenScale.widthFactor
             width: root.width - 20 * ScreenScale.widthFactor
             height: 80 * ScreenScale.heightFactor
-            radius: 20
+            radius: 20 * ScreenScale.radiusFactor
             color: Qt.lighter("#2D2D68", 1.1)
             Text {
                 anchors.centerIn: parent

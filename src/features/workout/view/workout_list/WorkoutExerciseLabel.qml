@@ -15,7 +15,7 @@ Row {
         objectName: "exerciseMuscleBox"
         width: 70 * ScreenScale.widthFactor
         height: 70 * ScreenScale.widthFactor
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         color: root.exercise.completed ? Qt.rgba(0.196, 0.824, 1, 0.2) : Qt.rgba(1, 1, 1, 0.2)
         MuscleIcon {
             anchors.centerIn: parent

@@ -39,11 +39,11 @@ Item {
 
     Rectangle {
         id: shadow
-        x: card.x + 2
-        y: card.y + 5
+        x: card.x + 2 * ScreenScale.widthFactor
+        y: card.y + 5 * ScreenScale.heightFactor
         width: card.width
         height: card.height
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         color: "black"
         opacity: card.lifted ? 0.3 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
@@ -55,7 +55,7 @@ Item {
         property bool lifted: false
         width: root.width
         height: root.height
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         color: "#1E213E"
         z: card.lifted ? 10 : 0
         scale: card.lifted ? 1.02 : 1
@@ -147,7 +147,7 @@ Item {
             id: shimmer
             objectName: "workoutItemShimmer"
             anchors.fill: parent
-            cornerRadius: 20
+            cornerRadius: 20 * ScreenScale.radiusFactor
             duration: 1000
             onFinished: root.row.finishHighlight()
         }

@@ -25,7 +25,7 @@ Item {
         visible: root.cubit.hasWorkout
         rows: root.cubit.items
         scroll: root.cubit.scroll
-        footerBlankHeight: root.cubit.footerBlankHeight
+        footerBlankHeight: root.cubit.footerBlankHeight * ScreenScale.heightFactor
         longPressLifts: root.cubit.showReorderHandles
         onReorderRequested: function (oldIndex, newIndex) { root.cubit.reorder(oldIndex, newIndex) }
         onAddRequested: root.cubit.addExercises()

@@ -39,7 +39,7 @@ Item {
         Component.onCompleted: frame.setSource(root.frameSource, {
             controller: root.controller,
             content: list,
-            horizontalPadding: 10,
+            horizontalPadding: 10 * ScreenScale.widthFactor,
             horizontalMargin: 0
         })
         Binding {
