@@ -103,11 +103,15 @@ bool CoachViewHost::answer(const QVariant &value) {
 }
 
 void CoachViewHost::clearView() {
+    // The view goes from the scene now and is deleted once the event loop
+    // runs again: the change that makes a new one often comes from within
+    // the old view's own handler (a tap that answers the step).
     if (view_) {
+        view_->setVisible(false);
         view_->setParentItem(nullptr);
-        delete view_.data();
+        view_->deleteLater();
     }
-    if (model_) delete model_.data();
+    if (model_) model_->deleteLater();
     view_.clear();
     model_.clear();
 }
