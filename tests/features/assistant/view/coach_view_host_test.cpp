@@ -258,7 +258,7 @@ TEST_F(CoachViewHostTest, NewParametersFromTheViewsOwnHandlerRemakeItSafely) {
     ASSERT_TRUE(viewOf(h));
     EXPECT_NE(viewOf(h), old.data());
     EXPECT_EQ(viewOf(h)->property("greeting").toString(), QStringLiteral("again"));
-    EXPECT_FALSE(old && old->parentItem()) << "the old view left the scene at once";
+    EXPECT_FALSE(old && old->isVisible()) << "the old view is hidden at once";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(old) << "and is gone once the loop runs";
 }
