@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -698,6 +699,14 @@ void answerOnboarding(JourneyDriver &driver) {
         const QPointer<QQuickItem> answering = driver.visibleItem(in("onboardingInputHost"));
         const QString said = coachSays(driver).left(40);
         if (qEnvironmentVariableIsSet("JOURNEY_DEBUG")) std::fprintf(stderr, "STEP %d: %s\n", step + 2, qPrintable(said));
+        // The row's view may still be fading in.
+        static const char *const kControls[] = {"getStartedButton", "equipmentGrid", "dayRow", "duration0", "injuryGrid",
+                                                "personality1", "inlineDobPicker", "inlineHeightPicker",
+                                                "inlineWeightPicker", "inlineWeightPacePicker", "option0"};
+        JOURNEY_STEP(driver, driver.waitUntil([&] {
+            return std::any_of(std::begin(kControls), std::end(kControls), [&](const char *c) { return driver.isShown(in(c)); });
+        }, 10000),
+                     QStringLiteral("a known answer view at step %1").arg(step + 2));
         QString what;
         if (driver.isShown(in("getStartedButton"))) return;  // the plan revealed, its continue button below
         if (driver.isShown(in("equipmentGrid"))) {
