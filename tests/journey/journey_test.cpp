@@ -20,6 +20,7 @@
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QCoreApplication>
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -47,7 +49,27 @@ constexpr int kSeededSessions = 2;
 
 // A step that must come about; otherwise the test stops there, naming the
 // step and the picture of the screen it stopped on.
-#define JOURNEY_STEP(driver, condition, step) ASSERT_TRUE(condition) << (driver).failure(step).toStdString()
+#define JOURNEY_STEP(driver, condition, step) \
+    ASSERT_TRUE(condition) << (dumpShown(driver), (driver).failure(step).toStdString())
+
+// The named items a person can see, as an indented list on the test's
+// output (JOURNEY_DEBUG=1): what a step that did not come about stopped on.
+void dumpShown(JourneyDriver &driver) {
+    if (!qEnvironmentVariableIsSet("JOURNEY_DEBUG") || !driver.window()) return;
+    const std::function<void(QQuickItem *, int)> walk = [&](QQuickItem *item, int depth) {
+        if (!item->isVisible()) return;
+        int next = depth;
+        if (!item->objectName().isEmpty() || qEnvironmentVariableIntValue("JOURNEY_DEBUG") > 1) {
+            const QString text = item->property("text").toString().left(60).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            std::fprintf(stderr, "%*s%s %s %s\n", depth * 2, "", qPrintable(item->objectName()),
+                         item->metaObject()->className(), qPrintable(text));
+            next = depth + 1;
+        }
+        for (QQuickItem *child : item->childItems()) walk(child, next);
+    };
+    walk(driver.window()->contentItem(), 0);
+}
+
 
 // Empties the focused text field as a person would: select all, delete.
 void clearFocusedField(JourneyDriver &driver) {
@@ -234,6 +256,24 @@ void seedReturningUser(JourneyDriver &driver, int sessions) {
                              QStringLiteral("1")},
                             &error))
         << error.toStdString();
+}
+
+// The plain text a person reads in a text item (rich text without its
+// markup); empty when none is shown.
+QString shownText(JourneyDriver &driver, const QString &name) {
+    QQuickItem *item = driver.visibleItem(name);
+    if (!item) return {};
+    QString text;
+    const int length = item->property("length").toInt();
+    if (!QMetaObject::invokeMethod(item, "getText", Q_RETURN_ARG(QString, text), Q_ARG(int, 0), Q_ARG(int, length)))
+        return item->property("text").toString();
+    return text;
+}
+
+// The coach's newest message on screen, as read.
+QString coachSays(JourneyDriver &driver) {
+    const int count = driver.countShown(QStringLiteral("textAnswerReply"));
+    return count > 0 ? shownText(driver, QStringLiteral("textAnswerReply#%1").arg(count - 1)) : QString();
 }
 
 }  // namespace
@@ -585,6 +625,198 @@ TEST(Journeys, CSigningOutAndInAgainKeepsTheHistory) {
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("trainPage")), "train hub");
     ASSERT_NO_FATAL_FAILURE(expectHistory(driver, 2));
     driver.shot(QStringLiteral("history-after-sign-in"));
+}
+
+}  // namespace korvella::test::journey_test
+
+namespace korvella::test::journey_test {
+
+// Presses on `name`, holds it for a second and lets go.
+void longPress(JourneyDriver &driver, const QString &name) {
+    QPointF centre;
+    JOURNEY_STEP(driver, driver.waitStill(name, &centre), name + QStringLiteral(" to press"));
+    QTest::mousePress(driver.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::qWait(1000);
+    QTest::mouseRelease(driver.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// Waits for `name` to stand still and taps the middle of the part of it
+// that is in the window (a tall card may reach above the top).
+bool tapShownPart(JourneyDriver &driver, const QString &name) {
+    if (!driver.waitStill(name)) return false;
+    QQuickItem *item = driver.visibleItem(name);
+    if (!item) return false;
+    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                             .intersected(QRectF(0, 0, driver.window()->width(), driver.window()->height()));
+    driver.clickAt(shown.center());
+    return true;
+}
+
+// The onboarding step waiting for its answer: the newest input row still
+// taking touches ("onboardingInputView#N"), or empty.
+QString activeInput(JourneyDriver &driver) {
+    for (int i = driver.countShown(QStringLiteral("onboardingInputView")) - 1; i >= 0; --i) {
+        const QString row = QStringLiteral("onboardingInputView#%1").arg(i);
+        QQuickItem *host = driver.visibleItem(row + QStringLiteral("/onboardingInputHost"));
+        if (host && host->isEnabled() && host->opacity() > 0.99) return row;
+    }
+    return {};
+}
+
+// Answers the onboarding's steps after the name, each with the view it
+// shows, until the plan is being built.
+void answerOnboarding(JourneyDriver &driver) {
+    for (int step = 0; step < 30; ++step) {
+        QString row;
+        const bool waiting = driver.waitUntil([&] {
+            row = activeInput(driver);
+            return !row.isEmpty() || driver.isShown(QStringLiteral("onboardingLoadingAnimation"));
+        }, 20000);
+        JOURNEY_STEP(driver, waiting, QStringLiteral("onboarding step %1").arg(step + 2));
+        if (row.isEmpty()) return;
+        const auto in = [&](const char *name) { return row + QLatin1Char('/') + QLatin1String(name); };
+        const QPointer<QQuickItem> answering = driver.visibleItem(in("onboardingInputHost"));
+        const QString said = coachSays(driver).left(40);
+        if (qEnvironmentVariableIsSet("JOURNEY_DEBUG")) std::fprintf(stderr, "STEP %d: %s\n", step + 2, qPrintable(said));
+        // The row's view may still be fading in.
+        static const char *const kControls[] = {"getStartedButton", "equipmentGrid", "dayRow", "duration0", "injuryGrid",
+                                                "personality1", "inlineDobPicker", "inlineHeightPicker",
+                                                "inlineWeightPicker", "inlineWeightPacePicker", "option0"};
+        JOURNEY_STEP(driver, driver.waitUntil([&] {
+            return std::any_of(std::begin(kControls), std::end(kControls), [&](const char *c) { return driver.isShown(in(c)); });
+        }, 10000),
+                     QStringLiteral("a known answer view at step %1").arg(step + 2));
+        QString what;
+        if (driver.isShown(in("getStartedButton"))) return;  // the plan revealed, its continue button below
+        if (driver.isShown(in("equipmentGrid"))) {
+            what = QStringLiteral("equipment");
+            ASSERT_TRUE(tapShownPart(driver, in("equipment1")));
+            ASSERT_TRUE(tapShownPart(driver, in("confirmButton")));
+        } else if (driver.isShown(in("dayRow"))) {
+            what = QStringLiteral("days");
+            for (const char *day : {"day0", "day2", "day4"}) ASSERT_TRUE(tapShownPart(driver, in(day)));
+            ASSERT_TRUE(tapShownPart(driver, in("confirmButton")));
+        } else if (driver.isShown(in("duration0"))) {
+            what = QStringLiteral("duration");
+            ASSERT_TRUE(tapShownPart(driver, in("duration1")));
+        } else if (driver.isShown(in("injuryGrid"))) {
+            what = QStringLiteral("injuries");
+            ASSERT_TRUE(tapShownPart(driver, in("noneButton")));
+            if (driver.waitShown(in("confirmButton"), 1500)) {
+                ASSERT_TRUE(tapShownPart(driver, in("confirmButton")));
+            }
+        } else if (driver.isShown(in("personality1"))) {
+            what = QStringLiteral("personality");
+            ASSERT_TRUE(tapShownPart(driver, in("personality1")));
+            if (driver.waitShown(QStringLiteral("ageDialogConfirm"), 1500)) {
+                ASSERT_TRUE(tapShownPart(driver, QStringLiteral("ageDialogConfirm")));
+            }
+        } else if (driver.isShown(in("inlineDobPicker")) || driver.isShown(in("inlineHeightPicker")) ||
+                   driver.isShown(in("inlineWeightPicker")) || driver.isShown(in("inlineWeightPacePicker"))) {
+            what = QStringLiteral("picker");
+            ASSERT_TRUE(tapShownPart(driver, in("confirmButton")));
+        } else if (driver.isShown(in("option0"))) {
+            what = QStringLiteral("buttons");
+            ASSERT_TRUE(tapShownPart(driver, in("option0")));
+        } else {
+            JOURNEY_STEP(driver, false, QStringLiteral("a known answer view at step %1").arg(step + 2));
+        }
+        driver.shot(QStringLiteral("step-%1-%2").arg(step + 2, 2, 10, QLatin1Char('0')).arg(what));
+        JOURNEY_STEP(driver, driver.waitUntil([&] { return !answering || !answering->isEnabled(); }),
+                     QStringLiteral("step %1 answered").arg(step + 2));
+    }
+    JOURNEY_STEP(driver, false, "the onboarding ends");
+}
+
+// Journey D, a new user: the app on an empty data folder opens on the
+// landing page; a tap on the coach starts the conversational onboarding,
+// answered step by step with the views each step shows (the name field
+// refusing an empty answer, taking a 10,000-character paste, showing Markdown
+// and HTML as typed, and rewound once); the plan is revealed, and its
+// continue button opens the sign-up sheet, where the account is made.
+TEST(Journeys, DANewUserOnboardsWithTheCoachAndSignsUp) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("D"));
+    ASSERT_TRUE(driver.start()) << "the app did not start";
+    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingPage")), "landing page");
+    driver.shot(QStringLiteral("landing"));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingTapHere"), 20000), "\"Tap here to get started\"");
+    JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("assistantCharacterCanvas")), "the coach lands");
+    EXPECT_EQ(driver.textOf(QStringLiteral("landingTapHere")), QStringLiteral("Tap here to get started"));
+    driver.shot(QStringLiteral("coach-lands"));
+    ASSERT_TRUE(driver.click(QStringLiteral("assistantCharacterCanvas")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return coachSays(driver).contains(QStringLiteral("what should I call you")); }, 20000),
+                 "the coach asks for the name");
+    const QString nameField = QStringLiteral("aiTextBoxField");
+    JOURNEY_STEP(driver, driver.waitShown(nameField), "the name field");
+    driver.shot(QStringLiteral("name-asked"));
+
+    // Nothing typed: the return key sends nothing, the question stays.
+    ASSERT_TRUE(driver.click(nameField));
+    driver.pressKey(Qt::Key_Return);
+    QTest::qWait(500);
+    EXPECT_EQ(driver.countShown(QStringLiteral("userBubble")), 0) << "an empty name was sent";
+    // 10,000 characters pasted: the field takes them without freezing and
+    // is emptied again.
+    driver.paste(QString(10000, QLatin1Char('a')));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(nameField).size() == 10000; }), "a long name pasted");
+    driver.shot(QStringLiteral("long-name-pasted"));
+    clearFocusedField(driver);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(nameField).isEmpty(); }), "the long name cleared");
+    // Markdown and HTML characters are shown as typed, in the answer and in
+    // the coach's reply that names the user.
+    const QString marked = QStringLiteral("<b>Ada</b> *x*");
+    driver.typeText(marked);
+    driver.pressKey(Qt::Key_Return);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.countShown(QStringLiteral("userBubble")) == 1; }),
+                 "the name sent");
+    EXPECT_EQ(driver.textOf(QStringLiteral("userBubbleText")), marked);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return coachSays(driver).contains(QStringLiteral("meet you, ") + marked + QLatin1Char('!')); }),
+                 "the coach names the user as typed");
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("onboardingInputView/option0")), "the goal's buttons");
+    driver.shot(QStringLiteral("marked-name-answered"));
+
+    // Going back to the name (a long press on the answer, "go back") and
+    // answering it again.
+    ASSERT_NO_FATAL_FAILURE(longPress(driver, QStringLiteral("userBubble/answerBubblePress")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("rewindGoBack")), "the rewind sheet");
+    driver.shot(QStringLiteral("rewind-sheet"));
+    ASSERT_TRUE(driver.click(QStringLiteral("rewindGoBack")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.countShown(QStringLiteral("userBubble")) == 0 && !driver.isShown(QStringLiteral("rewindAnswerSheet")) &&
+               driver.isShown(nameField);
+    }),
+                 "back at the name");
+    ASSERT_TRUE(driver.click(nameField));
+    driver.typeText(QStringLiteral("Ada"));
+    driver.pressKey(Qt::Key_Return);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return coachSays(driver).contains(QStringLiteral("meet you, Ada!")); }),
+                 "the name answered again");
+    driver.shot(QStringLiteral("name-answered"));
+
+    // Every further step answered with the view it shows, one fixed answer each.
+    ASSERT_NO_FATAL_FAILURE(answerOnboarding(driver));
+
+    // The plan revealed: its days and its calories, and "Continue" opens the
+    // sign-up sheet.
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("revealDynamic")) && driver.waitShown(QStringLiteral("revealCalories")),
+                 "the plan revealed");
+    driver.shot(QStringLiteral("plan-revealed"));
+    ASSERT_TRUE(tapShownPart(driver, QStringLiteral("getStartedButton")));
+    const QString email = QStringLiteral("authentication_screen_email_field");
+    const QString signUp = QStringLiteral("authentication_screen_login_button");
+    JOURNEY_STEP(driver, driver.waitShown(signUp, 20000) && driver.waitShown(email), "the sign-up sheet");
+    driver.shot(QStringLiteral("sign-up"));
+    ASSERT_TRUE(driver.click(email));
+    driver.typeText(kEmail);
+    ASSERT_TRUE(driver.click(QStringLiteral("authentication_screen_password_field")));
+    driver.typeText(kPassword);
+    driver.shot(QStringLiteral("sign-up-filled"));
+    ASSERT_TRUE(driver.click(signUp));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(signUp); }, 30000), "the account made");
+    driver.shot(QStringLiteral("account-made"));
 }
 
 }  // namespace korvella::test::journey_test

@@ -26,7 +26,10 @@ Item {
         id: host
         objectName: "onboardingInputHost"
         y: root.presenter.verticalMargin * ScreenScale.heightFactor
-        width: root.presenter.alignEnd ? implicitWidth : root.width - 2 * root.presenter.sideMargin * ScreenScale.widthFactor
+        // The row's whole width either way: a view at the end of its row
+        // lays itself out from the trailing edge (sized by its own content,
+        // a wrapping view would have no width to wrap in).
+        width: root.width - 2 * root.presenter.sideMargin * ScreenScale.widthFactor
         anchors.left: root.presenter.alignEnd ? undefined : parent.left
         anchors.right: root.presenter.alignEnd ? parent.right : undefined
         anchors.leftMargin: root.presenter.sideMargin * ScreenScale.widthFactor

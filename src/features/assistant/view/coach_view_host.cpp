@@ -103,11 +103,17 @@ bool CoachViewHost::answer(const QVariant &value) {
 }
 
 void CoachViewHost::clearView() {
+    // The view is hidden now and deleted once the event loop runs again:
+    // the change that makes a new one often comes from within the old
+    // view's own handler (a tap that answers the step). It keeps its parent
+    // until then, so that its bindings still find it.
     if (view_) {
-        view_->setParentItem(nullptr);
-        delete view_.data();
+        view_->disconnect(this);
+        view_->setVisible(false);
+        view_->setEnabled(false);
+        view_->deleteLater();
     }
-    if (model_) delete model_.data();
+    if (model_) model_->deleteLater();
     view_.clear();
     model_.clear();
 }

@@ -33,17 +33,26 @@ Item {
         running: root.visible
     }
 
-    // Drawn through the fade mask where shaders run, else as it is.
+    // Drawn through the fade mask where shaders run, else as it is. The
+    // frame stays visible either way (an invisible item takes no taps and no
+    // keyboard focus, and the child is the field a person types into): where
+    // the mask draws it, its texture hides it from the scene instead.
+    ShaderEffectSource {
+        id: frameTexture
+        sourceItem: frame
+        hideSource: root.effects
+        visible: false
+    }
     OpacityMask {
         anchors.fill: frame
-        source: frame
+        source: frameTexture
         maskSource: fade
         visible: root.effects
     }
     Item {
         id: frame
+        objectName: "gradientBorderFrame"
         anchors.fill: parent
-        visible: !root.effects
 
         GaussianBlur {
             objectName: "gradientBorderGlow"

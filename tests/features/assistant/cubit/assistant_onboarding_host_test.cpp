@@ -4,6 +4,7 @@
 #include "app/models/enums.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_controller.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_draft_storage.h"
+#include "features/assistant/view/feed/coach_feed_actions.h"
 #include "utilities/services/remote_values/remote_values_service.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,28 @@ TEST_F(AssistantOnboardingHostTest, ARewindCutsFromTheStepsQuestionAndAsksItAgai
     coach->rewindOnboardingToStep(QStringLiteral("unknown"));
     EXPECT_EQ(st().answerStream.size(), size);
     EXPECT_EQ(factory.last->rewinds.size(), 2);
+}
+
+// The feed's field and its rewind sheet reach the holder: the typed name
+// answers its step, a rewind to it asks it again, and the second answer
+// goes on to the next step.
+TEST_F(AssistantOnboardingHostTest, TheFeedsFieldAnswersAndItsSheetRewinds) {
+    open();
+    CoachFeedActions actions(*coach);
+    ASSERT_TRUE(actions.canAnswerOnboardingStep());
+    ASSERT_TRUE(actions.canRewindOnboarding());
+    actions.onConversationalOnboardingStepAnswered(QStringLiteral("name"), QStringLiteral("<b>Ada</b>"));
+    EXPECT_EQ(bubbles(), QStringList{QStringLiteral("<b>Ada</b>")});
+    EXPECT_EQ(factory.last->answers, QStringList{QStringLiteral("name")});
+    ASSERT_TRUE(input(QStringLiteral("goal")));
+    actions.rewindOnboardingToStep(QStringLiteral("name"));
+    EXPECT_EQ(factory.last->rewinds, QStringList{QStringLiteral("name")});
+    EXPECT_TRUE(bubbles().isEmpty());
+    EXPECT_FALSE(input(QStringLiteral("goal")));
+    actions.onConversationalOnboardingStepAnswered(QStringLiteral("name"), QStringLiteral("Ada"));
+    EXPECT_EQ(bubbles(), QStringList{QStringLiteral("Ada")});
+    EXPECT_EQ(factory.last->answers.size(), 2);
+    EXPECT_TRUE(input(QStringLiteral("goal")));
 }
 
 TEST_F(AssistantOnboardingHostTest, ClosingDisposesTheControllerAndARewindThenDoesNothing) {

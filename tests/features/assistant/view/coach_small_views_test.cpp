@@ -260,4 +260,47 @@ Column {
     EXPECT_EQ(cardHost->implicitHeight(), 0);
 }
 
+// The continue button at the end of its row (the real button selector,
+// whose chips wrap in the width they are given) shows with its label and
+// answers its step on a tap.
+TEST_F(CoachSmallViewsTest, AContinueButtonAtTheRowsEndShowsAndAnswers) {
+    CoachViewRegistry registry;
+    registerCoachViews(registry);
+    make();
+    openChat();
+    auto item = std::make_shared<AssistantStreamOnboardingInput>(QStringLiteral("summary"), QStringLiteral("InlineButtonSelector"));
+    item->alignEnd = true;
+    item->viewParameters = {{QStringLiteral("options"),
+                             QVariantList{QVariantMap{{QStringLiteral("label"), QStringLiteral("Got it")},
+                                                      {QStringLiteral("value"), QVariantMap{{QStringLiteral("kind"), QStringLiteral("text")},
+                                                                                            {QStringLiteral("value"), QStringLiteral("continue")}}}}}}};
+    std::vector<QString> answered;
+    item->answer = AnswerWrite{.shape = {.kind = AnswerValue::Kind::text},
+                               .write = [&](const AnswerValue &v) { answered.push_back(v.asText()); }};
+    coach->addToAnswerStream({item});
+    harness = std::make_unique<ViewHarness>();
+    ASSERT_TRUE(harness->loadSource(R"(import QtQuick
+import Korvella
+Item {
+    required property AssistantCubit coach
+    required property CoachViewRegistry registry
+    required property string inputKey
+    OnboardingInputView { width: parent.width; coach: parent.coach; registry: parent.registry; itemKey: parent.inputKey; viewName: "InlineButtonSelector"; parameters: parent.parameters }
+    property var parameters
+}
+)",
+                                    {{QStringLiteral("coach"), QVariant::fromValue(coach.get())},
+                                     {QStringLiteral("registry"), QVariant::fromValue(&registry)},
+                                     {QStringLiteral("inputKey"), item->key},
+                                     {QStringLiteral("parameters"), item->viewParameters}}));
+    QQuickItem *button = harness->item(QStringLiteral("option0"));
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(harness->waitUntil([&] { return button->width() > 40 && button->opacity() > 0.99; })) << "the button has room";
+    const double w = harness->window()->width();
+    EXPECT_NEAR(button->mapToScene(QPointF(button->width(), 0)).x(), w - 12 * w / 360, 1) << "at the end of its row";
+    harness->click(QStringLiteral("option0"));
+    ASSERT_TRUE(harness->waitUntil([&] { return !answered.empty(); }));
+    EXPECT_EQ(answered, std::vector<QString>{QStringLiteral("continue")});
+}
+
 }  // namespace coach_small_views_test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 
 namespace coach_view_host_test {
@@ -113,6 +114,10 @@ Item {
     property string greeting
     property string itemKey
     function send(value) { return answer(value) }
+    // A handler of the view that gives its host new parameters, as a tap
+    // that answers the step does through the coach's next state.
+    signal poked()
+    onPoked: parent.parameters = ({"greeting": "again"})
     // Literals as a view writes them.
     function sendMuscles() { return answer(["chest", "back"]) }
     function sendPersonality() {
@@ -240,6 +245,22 @@ TEST_F(CoachViewHostTest, AGuidedInputsAnswerRunsItsWrite) {
     EXPECT_TRUE(st().showNextButton);
     EXPECT_FALSE(send(h, QVariantList{QStringLiteral("elbows")})) << "a name of no muscle group";
     EXPECT_EQ(st().onboardingInformation->targetMuscles, muscles);
+}
+
+TEST_F(CoachViewHostTest, NewParametersFromTheViewsOwnHandlerRemakeItSafely) {
+    make();
+    openChat();
+    const auto item = onboardingInput(shape(Kind::text));
+    QObject *h = host(item->key, QStringLiteral("Probe"), {{QStringLiteral("greeting"), QStringLiteral("hello")}});
+    QPointer<QQuickItem> old = viewOf(h);
+    ASSERT_TRUE(old);
+    QMetaObject::invokeMethod(old, "poked");
+    ASSERT_TRUE(viewOf(h));
+    EXPECT_NE(viewOf(h), old.data());
+    EXPECT_EQ(viewOf(h)->property("greeting").toString(), QStringLiteral("again"));
+    EXPECT_FALSE(old && old->isVisible()) << "the old view is hidden at once";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(old) << "and is gone once the loop runs";
 }
 
 TEST_F(CoachViewHostTest, AnswersForItemsNoLongerAnswerableAreRefused) {

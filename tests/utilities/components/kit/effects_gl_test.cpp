@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,41 @@ TEST(GradientBorderGl, GlowsIntoThePaddingAndFadesAtTheEdges) {
     EXPECT_GT(glow, 5) << "the glow reaches into the padding";
     EXPECT_LT(glow, qGray(image.pixel(20, mid)));
     EXPECT_LT(qGray(image.pixel(19, 20 + 1)), glow) << "faded at the top edge";
+}
+
+// The child is drawn through the mask but stays in the scene: a tap
+// reaches it and a text field inside takes the keyboard.
+TEST(GradientBorderGl, TheChildTakesTapsAndTyping) {
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+        import QtQuick
+        import Korvella
+        Rectangle {
+            color: "black"
+            AnimatedGradientBorder {
+                objectName: "border"
+                y: 20
+                width: 360
+                colors: ["#34C759", "#007AFF"]
+                Rectangle {
+                    height: 60
+                    color: "#202040"
+                    TextEdit { objectName: "field"; anchors.fill: parent; color: "white" }
+                }
+            }
+        })"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view.property(QStringLiteral("border"), "effects").toBool());
+    QQuickItem *field = view.item(QStringLiteral("field"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isVisible());
+    view.click(QStringLiteral("field"));
+    ASSERT_TRUE(view.waitUntil([&] { return field->hasActiveFocus(); })) << "the tap did not reach the field";
+    for (const char key : {'A', 'd', 'a'}) QTest::keyClick(view.window(), key);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Ada"));
+    // Drawn once, through the mask: the child's colour shows in the middle.
+    const QImage image = view.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QColor(image.pixel(300, 20 + 51)), QColor("#202040"));
 }
 
 }  // namespace effects_gl_test

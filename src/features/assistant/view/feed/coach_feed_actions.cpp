@@ -23,8 +23,8 @@ void CoachFeedActions::analyzeImageForNutrition(const QString &, const QString &
     logUnavailable("the food photo's follow-up");
 }
 
-void CoachFeedActions::onConversationalOnboardingStepAnswered(const QString &, const QString &) {
-    logUnavailable("the typed onboarding answer");
+void CoachFeedActions::onConversationalOnboardingStepAnswered(const QString &stepId, const QString &text) {
+    coach_.onConversationalOnboardingStepAnswered(stepId, AnswerValue::text(text));
 }
 
 void CoachFeedActions::snapMealFromChat() { logUnavailable("the food camera"); }
@@ -38,7 +38,7 @@ void CoachFeedActions::editMessage(int index, const QString &text) {
         QStringLiteral("CoachFeedActions::editMessage"));
 }
 
-void CoachFeedActions::rewindOnboardingToStep(const QString &) { logUnavailable("the onboarding rewind"); }
+void CoachFeedActions::rewindOnboardingToStep(const QString &stepId) { coach_.rewindOnboardingToStep(stepId); }
 
 void CoachFeedActions::openChat() { coach_.toggle(AssistantMode::chat); }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 // The feed's calls answered by the coach's state holder. The calls that the
-// holder does not offer yet (the food camera and its photo follow-up, the
-// typed onboarding answer and the onboarding rewind) answer false to their
-// can... query and only log when called anyway.
+// holder does not offer yet (the food camera and its photo follow-up) answer
+// false to their can... query and only log when called anyway.
 
 #include "features/assistant/view/feed/answer_feed_actions.h"
 
@@ -18,13 +17,13 @@ public:
     void processChatAction(bool isAudio, const QString &text) override;
     bool canAnalyzeImage() const override { return false; }
     void analyzeImageForNutrition(const QString &text, const QString &image, bool isAudio) override;
-    bool canAnswerOnboardingStep() const override { return false; }
+    bool canAnswerOnboardingStep() const override { return true; }
     void onConversationalOnboardingStepAnswered(const QString &stepId, const QString &text) override;
     bool canSnapMeal() const override { return false; }
     void snapMealFromChat() override;
     bool canEditMessage() const override { return true; }
     void editMessage(int index, const QString &text) override;
-    bool canRewindOnboarding() const override { return false; }
+    bool canRewindOnboarding() const override { return true; }
     void rewindOnboardingToStep(const QString &stepId) override;
     void openChat() override;
 

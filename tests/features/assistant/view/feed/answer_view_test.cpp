@@ -3,6 +3,7 @@
 // step id), the edit and rewind sheets' buttons and a tap outside, and the
 // view drawn from the real coach's feed.
 
+#include "features/assistant/view/coach_view_registry.h"
 #include "features/assistant/view/feed/answer/answer_sheets.h"
 #include "features/assistant/view/feed/answer/answer_view_presenter.h"
 #include "features/assistant/view/feed/answer/text_answer_presenter.h"
@@ -16,6 +17,8 @@
 #include "utilities/components/overlay_sheet_host.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -234,6 +237,68 @@ Rectangle {
     view.screenshot(QStringLiteral("answer_rows"));
 }
 
+
+// A transcript row of an onboarding step shows the step's own view (hosted
+// by the row's view name with the row's parameters) inside the onboarding
+// frame, and so does a card.
+TEST_F(AnswerViewOnTheCoach, AnOnboardingRowShowsItsStepsViewByName) {
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/probe_XXXXXX.qml"));
+    ASSERT_TRUE(file.open());
+    file.write("import QtQuick\nRectangle { objectName: \"probeControl\"; property string label; "
+               "implicitWidth: 120; implicitHeight: 40 }\n");
+    file.flush();
+    CoachViewRegistry registry;
+    registry.registerView(QStringLiteral("Probe"), QUrl::fromLocalFile(file.fileName()));
+    registry.registerView(QStringLiteral("ProbeCard"), QUrl::fromLocalFile(file.fileName()));
+    make();
+    openChat();
+    auto input = std::make_shared<AssistantStreamOnboardingInput>(QStringLiteral("goal"), QStringLiteral("Probe"));
+    input->viewParameters = {{QStringLiteral("label"), QStringLiteral("Lose weight")}};
+    auto card = std::make_shared<AssistantStreamOnboardingCard>(QStringLiteral("preview"), QStringLiteral("ProbeCard"));
+    coach->addToAnswerStream({input, card});
+    pass(50);
+    korvella::test::ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Rectangle {
+    id: page
+    width: 390; height: 700; color: "#1E213E"
+    required property AssistantFeedModel feed
+    required property AssistantCubit coach
+    required property CoachViewRegistry registry
+    ListView {
+        anchors.fill: parent
+        model: page.feed
+        delegate: AssistantStreamAnswerView {
+            width: ListView.view.width
+            feed: page.feed
+            coach: page.coach
+            registry: page.registry
+        }
+    }
+})",
+                                {{QStringLiteral("feed"), QVariant::fromValue(coach->answerFeed())},
+                                 {QStringLiteral("coach"), QVariant::fromValue(coach.get())},
+                                 {QStringLiteral("registry"), QVariant::fromValue(&registry)}}));
+    // The views each row hosts, by the host's name (a row shows one).
+    const auto hosted = [&](const char *host) {
+        QList<QQuickItem *> views;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName() == QLatin1String(host))
+                if (auto *shown = item->property("view").value<QQuickItem *>()) views << shown;
+            for (QQuickItem *child : item->childItems()) walk(child);
+        };
+        walk(view.window()->contentItem());
+        return views;
+    };
+    ASSERT_TRUE(view.waitUntil([&] { return hosted("onboardingCardHost").size() == 1; })) << "the card is hosted";
+    const auto inputs = hosted("onboardingInputHost");
+    ASSERT_EQ(inputs.size(), 1) << "the step's view is hosted, once";
+    EXPECT_EQ(inputs[0]->property("label").toString(), QStringLiteral("Lose weight"));
+    EXPECT_TRUE(inputs[0]->isVisible());
+    EXPECT_GE(inputs[0]->parentItem()->parentItem()->height(), 40) << "the row makes room for it";
+}
 
 // Answers every request on loopback: "/ok.png" with a small PNG, "/junk.png"
 // with bytes that are no image, anything else with 404; counts the requests.

@@ -69,10 +69,39 @@ Column {
         linkOpener: root.linkOpener
         retake: root.retake
     }
+    // An onboarding step's controls and cards: drawn here around the step's
+    // own view (the row's view name, with the row's parameters), hosted by
+    // name inside them.
+    OnboardingInputView {
+        readonly property bool shown: root.presenter.coachView === "OnboardingInputView"
+                                      && root.coach !== null && root.registry !== null
+        visible: shown
+        width: root.width
+        height: visible ? implicitHeight : 0
+        coach: shown ? root.coach : null
+        registry: shown ? root.registry : null
+        itemKey: shown ? root.itemKey : ""
+        viewName: shown ? root.view : ""
+        parameters: root.parameters ?? ({})
+    }
+    OnboardingCardView {
+        readonly property bool shown: root.presenter.coachView === "OnboardingCardView"
+                                      && root.coach !== null && root.registry !== null
+        visible: shown
+        width: root.width
+        height: visible ? implicitHeight : 0
+        coach: shown ? root.coach : null
+        registry: shown ? root.registry : null
+        itemKey: shown ? root.itemKey : ""
+        viewName: shown ? root.view : ""
+        parameters: root.parameters ?? ({})
+    }
     CoachViewHost {
         objectName: "coachSideHosted"
         readonly property bool hosted: root.presenter.coachView !== ""
                                        && root.presenter.coachView !== "AssistantStreamTextAnswerView"
+                                       && root.presenter.coachView !== "OnboardingInputView"
+                                       && root.presenter.coachView !== "OnboardingCardView"
         visible: hosted
         width: root.width
         height: visible ? implicitHeight : 0
