@@ -817,6 +817,24 @@ TEST(Journeys, DANewUserOnboardsWithTheCoachAndSignsUp) {
     ASSERT_TRUE(driver.click(signUp));
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(signUp); }, 30000), "the account made");
     driver.shot(QStringLiteral("account-made"));
+
+    // The conversation comes back, says goodbye and offers "get started",
+    // which leads home.
+    const QString getStarted = QStringLiteral("getStartedButton");
+    const QPointF low(driver.window()->width() / 2.0, driver.window()->height() * 0.8);
+    const QPointF high(driver.window()->width() / 2.0, driver.window()->height() * 0.2);
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        // The plan's own button, then the closing one.
+        if (driver.countShown(getStarted) >= 2) return true;
+        driver.drag(low, high);  // towards the newest end of the conversation
+        return false;
+    }, 30000),
+                 "the get-started button");
+    const QString last = getStarted + QStringLiteral("#%1").arg(driver.countShown(getStarted) - 1);
+    driver.shot(QStringLiteral("get-started"));
+    ASSERT_TRUE(tapShownPart(driver, last));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after the onboarding");
+    driver.shot(QStringLiteral("home"));
 }
 
 }  // namespace korvella::test::journey_test

@@ -414,9 +414,14 @@ GuardedTask AssistantCubit::runPostBuildFlow(OnboardingInformationPtr record) {
 
 GuardedTask AssistantCubit::planContinueTask() {
     if (!s_.tools.users->isUserLoggedIn()) {
+        // The sheet is a page of the app's router: it closes the coach as any
+        // page does, and back on the page it covered the coach would land.
+        // The conversation comes back once the sheet has gone.
+        const AssistantState conversation = state();
         auto sheet = s_.navigation->presentSignUpSheet(Translations().save_your_progress(), true);
         co_await std::move(sheet);
         if (isClosed()) co_return;
+        if (!state().isActive()) safeEmit(conversation);
     }
     emitGetStartedStep();
 }

@@ -280,8 +280,17 @@ TEST_F(AssistantOnboardingHostTest, TheFinishingFlowStoresTheUserBuildsThePlansA
     EXPECT_EQ(navigation.sheets[0].title, Translations().save_your_progress());
     EXPECT_TRUE(navigation.sheets[0].preventDismiss);
     EXPECT_FALSE(input(QStringLiteral("get_started")));
+    // The sheet's page closes the coach as any page does, and back on the
+    // page it covered the coach lands; the conversation comes back after it.
+    const std::size_t answers = st().answerStream.size();
+    for (const auto &listener : navigation.listeners) listener(CoachPlace{QStringLiteral("AuthenticationRoute"), {}});
+    for (const auto &listener : navigation.listeners) listener(CoachPlace{QStringLiteral("LandingRoute"), {}});
+    EXPECT_FALSE(st().isActive());
     navigation.closeSheet(true);
     ASSERT_TRUE(until([&] { return input(QStringLiteral("get_started")) != nullptr; }));
+    EXPECT_TRUE(st().isActive());
+    EXPECT_EQ(st().mode, AssistantMode::conversationalOnboarding);
+    EXPECT_GT(st().answerStream.size(), answers) << "the whole conversation and the closing step";
     EXPECT_EQ(coachTexts().last(), Translations().ctaMessageDataDriven());
     EXPECT_EQ(input(QStringLiteral("get_started"))->viewParameters.value(QStringLiteral("label")).toString(),
               Translations().start_workout());
