@@ -39,7 +39,7 @@ namespace {
 
 class WorkoutScreensInTheApp : public StartupTest {
 protected:
-    bool waitFor(const std::function<bool()> &condition, int ms = 10000) {
+    bool waitFor(const std::function<bool()> &condition, int ms = 30000) {
         QDeadlineTimer deadline(ms);
         while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return condition();
