@@ -283,6 +283,7 @@ TEST_F(AssistantOnboardingHostTest, TheFinishingFlowStoresTheUserBuildsThePlansA
     // The sheet's page closes the coach as any page does, and back on the
     // page it covered the coach lands; the conversation comes back after it.
     const std::size_t answers = st().answerStream.size();
+    prefs.setString(QStringLiteral("UnauthenticatedUserId"), QStringLiteral("local-ada"));  // the local user
     for (const auto &listener : navigation.listeners) listener(CoachPlace{QStringLiteral("AuthenticationRoute"), {}});
     for (const auto &listener : navigation.listeners) listener(CoachPlace{QStringLiteral("LandingRoute"), {}});
     EXPECT_FALSE(st().isActive());
