@@ -201,12 +201,25 @@ void startTodaysWorkout(JourneyDriver &driver) {
     driver.shot(QStringLiteral("set-entry"));
 }
 
+// The landing page's "Already have an account?" lies under the coach's
+// character where the character rests: the link is tapped left of it, so that
+// the tap reaches the link alone.
+bool clickAlreadyHaveAnAccount(JourneyDriver &driver) {
+    const QString link = QStringLiteral("landingAlreadyHaveAnAccountArea");
+    if (!driver.waitStill(link)) return false;
+    QQuickItem *item = driver.visibleItem(link);
+    if (!item) return false;
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    driver.clickAt(QPointF(area.left() + area.width() * 0.12, area.center().y()));
+    return true;
+}
+
 // From the first screen of a signed-out app (the tracking question, if it
 // comes, answered "Ask App Not to Track") through the landing page's
 // "Already have an account?" and the sign-in sheet to home.
 void signIn(JourneyDriver &driver) {
     ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
-    ASSERT_TRUE(driver.click(QStringLiteral("landingAlreadyHaveAnAccountArea")));
+    ASSERT_TRUE(clickAlreadyHaveAnAccount(driver));
     const QString login = QStringLiteral("authentication_screen_login_button");
     JOURNEY_STEP(driver, driver.waitShown(login), "sign-in sheet");
     ASSERT_TRUE(driver.click(QStringLiteral("authentication_screen_email_field")));
@@ -295,7 +308,7 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingAlreadyHaveAnAccountArea")), "landing page");
     driver.shot(QStringLiteral("landing"));
-    ASSERT_TRUE(driver.click(QStringLiteral("landingAlreadyHaveAnAccountArea")));
+    ASSERT_TRUE(clickAlreadyHaveAnAccount(driver));
 
     const QString email = QStringLiteral("authentication_screen_email_field");
     const QString password = QStringLiteral("authentication_screen_password_field");
@@ -343,7 +356,7 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     }),
                  "landing texts back");
     driver.shot(QStringLiteral("landing-again"));
-    ASSERT_TRUE(driver.click(QStringLiteral("landingAlreadyHaveAnAccountArea")));
+    ASSERT_TRUE(clickAlreadyHaveAnAccount(driver));
     JOURNEY_STEP(driver, driver.waitShown(login), "sign-in sheet again");
 
     // The right address and password sign in and home opens.
