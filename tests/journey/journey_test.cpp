@@ -201,17 +201,19 @@ void startTodaysWorkout(JourneyDriver &driver) {
     driver.shot(QStringLiteral("set-entry"));
 }
 
-// The landing page's "Already have an account?" lies under the coach's
-// character where the character rests: the link is tapped left of it, so that
-// the tap reaches the link alone.
-bool clickAlreadyHaveAnAccount(JourneyDriver &driver) {
-    const QString link = QStringLiteral("landingAlreadyHaveAnAccountArea");
-    if (!driver.waitStill(link)) return false;
-    QQuickItem *item = driver.visibleItem(link);
+// The coach's character can rest over the middle of the landing page's
+// "Already have an account?" and, while it moves away, of the sign-in sheet's
+// button: those are tapped left of it, so that the tap reaches them alone.
+bool clickLeftOfCharacter(JourneyDriver &driver, const QString &name) {
+    if (!driver.waitStill(name)) return false;
+    QQuickItem *item = driver.visibleItem(name);
     if (!item) return false;
     const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     driver.clickAt(QPointF(area.left() + area.width() * 0.12, area.center().y()));
     return true;
+}
+bool clickAlreadyHaveAnAccount(JourneyDriver &driver) {
+    return clickLeftOfCharacter(driver, QStringLiteral("landingAlreadyHaveAnAccountArea"));
 }
 
 // From the first screen of a signed-out app (the tracking question, if it
@@ -226,7 +228,7 @@ void signIn(JourneyDriver &driver) {
     driver.typeText(kEmail);
     ASSERT_TRUE(driver.click(QStringLiteral("authentication_screen_password_field")));
     driver.typeText(kPassword);
-    ASSERT_TRUE(driver.click(login));
+    ASSERT_TRUE(clickLeftOfCharacter(driver, login));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after login");
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(login); }), "sign-in sheet closed");
 }
@@ -317,7 +319,7 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     driver.shot(QStringLiteral("sign-in"));
 
     // Nothing typed: the button does nothing, the sheet stays.
-    ASSERT_TRUE(driver.click(login));
+    ASSERT_TRUE(clickLeftOfCharacter(driver, login));
     JOURNEY_STEP(driver, driver.isShown(login) && !driver.isShown(QStringLiteral("homePage")),
                  "empty sign-in refused");
 
@@ -336,7 +338,7 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     driver.typeText(kEmail);
     ASSERT_TRUE(driver.click(password));
     driver.typeText(QStringLiteral("not the password"));
-    ASSERT_TRUE(driver.click(login));
+    ASSERT_TRUE(clickLeftOfCharacter(driver, login));
     const QString refused = Translations().wrong_password();
     JOURNEY_STEP(driver,
                  driver.waitUntil([&] { return driver.textOf(QStringLiteral("progressOverlayText")) == refused; }),
@@ -365,7 +367,7 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     ASSERT_TRUE(driver.click(password));
     driver.typeText(kPassword);
     driver.shot(QStringLiteral("credentials"));
-    ASSERT_TRUE(driver.click(login));
+    ASSERT_TRUE(clickLeftOfCharacter(driver, login));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after login");
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(login); }), "sign-in sheet closed");
     driver.shot(QStringLiteral("home"));
