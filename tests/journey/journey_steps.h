@@ -1,0 +1,97 @@
+// The steps the journeys share: what a person does on the way (logging a
+// set, finishing a workout, signing in, answering the coach's onboarding),
+// each through the driver's input events, and the checks made along it.
+
+#pragma once
+
+#include "journey/journey_driver.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace korvella::test::journey {
+
+inline const QString kEmail = QStringLiteral("ada@example.com");
+inline const QString kPassword = QStringLiteral("correct horse 42");
+
+// A step that must come about; otherwise the test stops there, naming the
+// step and the picture of the screen it stopped on.
+#define JOURNEY_STEP(driver, condition, step) \
+    ASSERT_TRUE(condition) << (::korvella::test::journey::dumpShown(driver), (driver).failure(step).toStdString())
+
+// The named items a person can see, as an indented list on the test's
+// output (JOURNEY_DEBUG=1): what a step that did not come about stopped on.
+void dumpShown(JourneyDriver &driver);
+
+// Empties the focused text field as a person would: select all, delete.
+void clearFocusedField(JourneyDriver &driver);
+
+// The whole seconds a rest-time text shows ("28s", "1:05"); -1 for none.
+int secondsIn(const QString &text);
+
+// On the set entry page: logs the top card's set as set `set` of the
+// journey, with 40 + `set` kg and 10 repetitions typed on the workout
+// keyboard and the check button; then the rest timer that follows comes up,
+// is shortened by 15 s when `shortenRest`, and is skipped. A record bar that
+// slides in is swiped away.
+void logSet(JourneyDriver &driver, int set, bool shortenRest, bool restMayBeNone = false);
+
+// On the workout page of a workout with logged sets: the chrome's stop
+// button asks to finish, and the sheet's finish button ends the workout.
+void finishWorkout(JourneyDriver &driver);
+
+// The tracking question comes once on a device, right after the first frame,
+// over whatever page is shown then: wait until it is asked (and answer "Ask
+// App Not to Track") or was answered on an earlier start, so that it never
+// swallows a later tap.
+void answerTrackingQuestion(JourneyDriver &driver);
+
+// From home to the first exercise's set entry page of a started workout.
+void startTodaysWorkout(JourneyDriver &driver);
+
+// The coach's character can rest over the middle of the landing page's
+// "Already have an account?" and, while it moves away, of the sign-in sheet's
+// button: those are tapped left of it, so that the tap reaches them alone.
+bool clickLeftOfCharacter(JourneyDriver &driver, const QString &name);
+
+bool clickAlreadyHaveAnAccount(JourneyDriver &driver);
+
+// From the first screen of a signed-out app (the tracking question, if it
+// comes, answered "Ask App Not to Track") through the landing page's
+// "Already have an account?" and the sign-in sheet to home.
+void signIn(JourneyDriver &driver);
+
+// The history tab of the train hub, scrolled down until `count` different
+// sessions have been in view (told apart by their cards' time, name and
+// exercises); one of them must be a lunge workout logged in the journey.
+void expectHistory(JourneyDriver &driver, int count);
+
+// The account of a returning user as another device left it: a plan made
+// from the generator's seed 1 with today as a training day and `sessions`
+// past sessions, all in the cloud store only.
+void seedReturningUser(JourneyDriver &driver, int sessions);
+
+// The plain text a person reads in a text item (rich text without its
+// markup); empty when none is shown.
+QString shownText(JourneyDriver &driver, const QString &name);
+
+// The coach's newest message on screen, as read.
+QString coachSays(JourneyDriver &driver);
+
+// Presses on `name`, holds it for a second and lets go.
+void longPress(JourneyDriver &driver, const QString &name);
+
+// Waits for `name` to stand still and taps the middle of the part of it
+// that is in the window (a tall card may reach above the top).
+bool tapShownPart(JourneyDriver &driver, const QString &name);
+
+// The onboarding step waiting for its answer: the newest input row still
+// taking touches ("onboardingInputView#N"), or empty.
+QString activeInput(JourneyDriver &driver);
+
+// Answers the onboarding's steps after the name, each with the view it
+// shows, until the plan is being built.
+void answerOnboarding(JourneyDriver &driver);
+
+}  // namespace korvella::test::journey
