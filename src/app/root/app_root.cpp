@@ -38,6 +38,10 @@
 #include "features/assistant/view/feed/answer/retake_photo_actions.h"
 #include "features/assistant/view/feed/answer_feed_presenter.h"
 #include "features/assistant/view/feed/input/workout_completed/workout_completed_view_entry.h"
+#include "features/assistant/view/feed/answer/workout_answer_view_entry.h"
+#include "features/assistant/cubit/assistant_stream_items.h"
+#include "app/pages/coach_workout_card.h"
+#include "utilities/components/overlay_modal_sheets.h"
 #include "features/assistant/view/feed/input_feed_presenter.h"
 #include "features/assistant/view/feed/coach_feed_actions.h"
 #include "platform/apple/haptics.h"
@@ -487,6 +491,44 @@ void AppRoot::createCoachFeed(QQmlEngine &engine) {
              },
          .data = [coach = QPointer<AssistantCubit>(&coach)]() -> SupplementaryDataPtr {
              return coach ? coach->state().supplementaryData : nullptr;
+         }});
+    // The coach's workout answer: its destinations sheet rises above the coach.
+    registerWorkoutAnswerView(
+        *d->coachViews,
+        {.services =
+             [this, progress = ProgressOverlayController::of(engine),
+              sheets = std::make_shared<OverlayModalSheets>(d->overlaySheets.get())] {
+                 const QPointer<AssistantCubit> coach(d->assistantCubit.get());
+                 WorkoutAnswerModel::Services s;
+                 s.plans = d->workoutPlans.get();
+                 s.alert = d->alertCubit.get();
+                 s.navigation = d->coachNavigation.get();
+                 s.sheets = sheets.get();
+                 s.session = d->coachSession.get();
+                 s.deactivate = [coach] {
+                     if (coach) coach->deactivate();
+                 };
+                 s.inWorkoutModification = [coach] {
+                     return coach && coach->state().mode == AssistantMode::workoutModification;
+                 };
+                 s.unitSystem = [users = d->users] {
+                     const auto user = users->currentUser();
+                     return user ? user->unitSystem() : UnitSystem::metric;
+                 };
+                 s.workoutCard = [this, progress](std::shared_ptr<Workout> workout) {
+                     return coachWorkoutCard(std::move(workout), {.share = d->shareHelper.get(),
+                                                                  .analytics = d->analytics.get(),
+                                                                  .progress = progress,
+                                                                  .haptics = &appHaptics()});
+                 };
+                 return s;
+             },
+         .answerFor = [coach = QPointer<AssistantCubit>(&coach)](
+                          const QString &key) -> std::shared_ptr<const AssistantStreamWorkoutAnswer> {
+             if (!coach) return nullptr;
+             for (const auto &item : coach->state().answerStream)
+                 if (item && item->key == key) return std::dynamic_pointer_cast<const AssistantStreamWorkoutAnswer>(item);
+             return nullptr;
          }});
     if (!d->recorder) d->coachNoRecorder = std::make_unique<NoAudioRecorder>();
     AudioRecorder *recorder = d->recorder ? static_cast<AudioRecorder *>(d->recorder.get()) : d->coachNoRecorder.get();

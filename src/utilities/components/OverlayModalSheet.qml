@@ -1,0 +1,27 @@
+import QtQuick
+import Korvella
+
+// A page of the overlay sheet host shown as a dimmed modal bottom sheet: the
+// page named by `source`, with its properties and the `navigator` that closes
+// it. A tap outside closes it too.
+DimmedSheetFrame {
+    id: root
+    objectName: "overlayModalSheet"
+
+    required property url source
+    required property var sheetProperties
+    required property OverlaySheetCloser navigator
+
+    onDismissed: root.navigator.pop()
+
+    Loader {
+        id: page
+        objectName: "overlayModalSheetPage"
+        width: root.width
+        Component.onCompleted: {
+            const properties = Object.assign({}, root.sheetProperties)
+            properties.navigator = root.navigator
+            page.setSource(root.source, properties)
+        }
+    }
+}
