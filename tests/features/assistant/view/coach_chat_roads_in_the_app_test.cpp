@@ -354,6 +354,11 @@ TEST_F(NotConfiguredRoad, TheChatBarGreetsByNameSendsAnExampleAndAttachesAPictur
     QQuickItem *greeting = test::ViewHarness::findIn(item("chatInputView"), QStringLiteral("assistantTextBubbleText"));
     ASSERT_TRUE(greeting);
     EXPECT_EQ(greeting->property("text").toString(), Translations().assistant_general_question(QStringLiteral("Ada")));
+    QQuickItem *notice = item("notConfiguredNotice");
+    ASSERT_TRUE(notice && notice->isVisible());
+    ASSERT_TRUE(waitFor([&] {
+        return greeting->mapToScene(QPointF()).y() >= notice->mapToScene(QPointF(0, notice->height())).y();
+    })) << "the greeting lies below the notice";
     QQuickItem *chips = item("chatChips");
     ASSERT_TRUE(chips);
     EXPECT_TRUE(chips->isVisible());
