@@ -12,6 +12,8 @@ DimmedSheetFrame {
     required property var sheetProperties
     required property OverlaySheetCloser navigator
 
+    // The kit's sheets draw their own background: the frame around them matches it.
+    sheetColor: ColorShades.lighten("#1E213E", 0.2)
     onDismissed: root.navigator.pop()
 
     Loader {

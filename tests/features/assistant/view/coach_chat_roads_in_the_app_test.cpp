@@ -125,27 +125,17 @@ protected:
 // ---- the workout answer ------------------------------------------------------------
 
 // The model builds a workout of two exercises of the catalogue, then says
-// one line about it.
+// one line about it: the sample script the desktop app can be run against.
 class WorkoutAnswerRoad : public ChatRoad<CoachPageChatInTheApp> {
 protected:
-    const char *scriptText() const override {
-        return R"([{
-            "match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"},
-            "expect": {"lastContent": {"role": "user", "parts": ["text"]}},
-            "reply": {"events": [
-                {"json": {"candidates": [{"content": {"role": "model", "parts": [
-                    {"functionCall": {"name": "create_workout", "id": "c1", "args": {"workout": {
-                        "name": "Coach's legs", "explanation": "Squats first, while you are fresh.",
-                        "exercises": [{"exercise_name": "Barbell Back Squat", "sets": 3, "reps": 5},
-                                      {"exercise_name": "Barbell Deadlift", "sets": 2, "reps": 5}]}}}}]},
-                    "finishReason": "STOP"}]}}],
-                "end": "close"}
-        }, {
-            "match": {"method": "POST", "path": ":generateContent"},
-            "expect": {"functionResponses": [{"name": "create_workout", "id": "c1"}]},
-            "reply": {"status": 200, "body": {"candidates": [{"content": {"role": "model", "parts": [
-                {"text": "Here is your leg day."}]}, "finishReason": "STOP"}]}}}])";
+    void SetUp() override {
+        QFile file(QStringLiteral(KORVELLA_MODEL_SCRIPTS "/create_workout.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        script = file.readAll().toStdString();
+        CoachPageChatInTheApp::SetUp();
     }
+    const char *scriptText() const override { return script.c_str(); }
+    std::string script;
     // Asks for the workout; the answer's button has faded in.
     void askForTheWorkout() {
         ASSERT_NO_FATAL_FAILURE(openChat());
@@ -354,6 +344,11 @@ TEST_F(NotConfiguredRoad, TheChatBarGreetsByNameSendsAnExampleAndAttachesAPictur
     QQuickItem *greeting = test::ViewHarness::findIn(item("chatInputView"), QStringLiteral("assistantTextBubbleText"));
     ASSERT_TRUE(greeting);
     EXPECT_EQ(greeting->property("text").toString(), Translations().assistant_general_question(QStringLiteral("Ada")));
+    QQuickItem *notice = item("notConfiguredNotice");
+    ASSERT_TRUE(notice && notice->isVisible());
+    ASSERT_TRUE(waitFor([&] {
+        return greeting->mapToScene(QPointF()).y() >= notice->mapToScene(QPointF(0, notice->height())).y();
+    })) << "the greeting lies below the notice";
     QQuickItem *chips = item("chatChips");
     ASSERT_TRUE(chips);
     EXPECT_TRUE(chips->isVisible());
