@@ -123,7 +123,15 @@ protected:
         spin(700);  // the card's entrance and the transcript's scroll have ended
         screenshot(name + QStringLiteral("_ltr"));
         setMirrored(true);
-        spin(700);
+        spin(300);
+        // The list lays its rows out anew for the other direction, from its
+        // start: back to the newest end, as the coach keeps it.
+        QQuickItem *list = item("answerTranscript");
+        ASSERT_TRUE(list);
+        QQmlExpression newest(qmlContext(list), list, QStringLiteral("positionViewAtEnd(), contentY = newestY"));
+        newest.evaluate();
+        ASSERT_FALSE(newest.hasError()) << newest.error().toString().toStdString();
+        spin(500);
         screenshot(name + QStringLiteral("_rtl"));
         setMirrored(false);
         spin(300);
