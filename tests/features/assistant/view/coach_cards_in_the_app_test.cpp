@@ -142,7 +142,7 @@ protected:
         shutDown();
         start();
         waitForPostFrame();
-        openChat();
+        ASSERT_NO_FATAL_FAILURE(openChat());
         ASSERT_TRUE(waitFor([&] { return shown("historyButton"); }));
         spin(700);
         press("historyButton");
@@ -206,9 +206,9 @@ const QString kAssessmentReply =
     QStringLiteral("I can't read your body composition in this version yet, but your weight log is a good start.");
 
 TEST_F(CoachBodyCardsInTheApp, TwoLoggedWeightsShowTheCoachingCardAndTheAssessmentOnlyItsText) {
-    startSeeded();
-    openChat();
-    ask(QStringLiteral("I weighed 82.4 kg this morning and 81.9 now. How am I doing?"), kWeightReply);
+    ASSERT_NO_FATAL_FAILURE(startSeeded());
+    ASSERT_NO_FATAL_FAILURE(openChat());
+    ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("I weighed 82.4 kg this morning and 81.9 now. How am I doing?"), kWeightReply));
 
     // The two weights went into the user's own history.
     const auto user = di::ServiceLocator::instance().get<UserService>()->currentUser();
@@ -229,23 +229,23 @@ TEST_F(CoachBodyCardsInTheApp, TwoLoggedWeightsShowTheCoachingCardAndTheAssessme
     EXPECT_FALSE(ViewHarness::findIn(card, QStringLiteral("weightCoachingEmpty"))->isVisible());
     EXPECT_EQ(textOf(card, "weightStatValue1"), QStringLiteral("81.9 kg"));
     EXPECT_FALSE(textOf(card, "weightStatValue0").isEmpty()) << "the trend";
-    screenshotsOf(QStringLiteral("coach_card_weight_coaching"));
+    ASSERT_NO_FATAL_FAILURE(screenshotsOf(QStringLiteral("coach_card_weight_coaching")));
     expectUnderItsReply("weightCoachingCard", kWeightReply);
 
     // The body tracking service is not in this build: the answer's text, no card.
-    ask(QStringLiteral("And my body composition?"), kAssessmentReply);
+    ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("And my body composition?"), kAssessmentReply));
     spin(500);
     EXPECT_FALSE(cardSlotShown(kAssessmentReply));
     EXPECT_FALSE(item("bodyAssessmentCard")) << "no assessment card anywhere";
     EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
 
     // Resumed from the history after a restart: the card comes from the stored result.
-    resumeAfterRestart();
-    showAnswer(0);
+    ASSERT_NO_FATAL_FAILURE(resumeAfterRestart());
+    ASSERT_NO_FATAL_FAILURE(showAnswer(0));
     ASSERT_TRUE(waitFor([&] { return (card = cardUnder(kWeightReply, "weightCoachingCard")) != nullptr; }))
         << "the resumed answer rebuilds its card";
     EXPECT_EQ(textOf(card, "weightStatValue1"), QStringLiteral("81.9 kg"));
-    showAnswer(1);
+    ASSERT_NO_FATAL_FAILURE(showAnswer(1));
     ASSERT_TRUE(waitFor([&] { return answerReading(kAssessmentReply) != nullptr; }));
     EXPECT_FALSE(cardSlotShown(kAssessmentReply));
 }
@@ -260,7 +260,7 @@ TEST_F(CoachCardsInTheApp, TheBriefingMuscleBalanceAndHistoryCardsReadTheSeededS
     const WeekDay today = WeekDayExtension::fromDate(QDate::currentDate());
     const int sessions = 3;
     QString exercise;
-    startSeededThenServe({.weekdays = {today}, .pastSessions = sessions}, [&] {
+    ASSERT_NO_FATAL_FAILURE(startSeededThenServe({.weekdays = {today}, .pastSessions = sessions}, [&] {
         // The history question names an exercise of the seeded sessions.
         const auto plan = di::ServiceLocator::instance().get<WorkoutPlanService>()->workoutPlan();
         for (const auto &item : plan->currentWorkout()->workoutItems()) {
@@ -284,16 +284,16 @@ TEST_F(CoachCardsInTheApp, TheBriefingMuscleBalanceAndHistoryCardsReadTheSeededS
             }
         }
         return steps;
-    });
+    }));
     ASSERT_FALSE(exercise.isEmpty()) << "the seeded workout holds an exercise";
     const auto plan = test::waitForSeededPlan(di::ServiceLocator::instance());
     ASSERT_TRUE(plan);
     QStringList todays;
     for (const auto &workout : plan->returnWorkoutList(int(today))) todays << workout->name.value_or(QString());
     ASSERT_FALSE(todays.isEmpty()) << "today is a training day of the seeded plan";
-    openChat();
+    ASSERT_NO_FATAL_FAILURE(openChat());
 
-    ask(QStringLiteral("What's on today?"), kBriefingReply);
+    ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("What's on today?"), kBriefingReply));
     QQuickItem *briefing = nullptr;
     ASSERT_TRUE(waitFor([&] { return (briefing = cardUnder(kBriefingReply, "dailyBriefingCard")) != nullptr; }));
     for (const QString &name : todays) {
@@ -301,37 +301,37 @@ TEST_F(CoachCardsInTheApp, TheBriefingMuscleBalanceAndHistoryCardsReadTheSeededS
     }
     EXPECT_EQ(textOf(briefing, "briefingFirstValue0"), QString::number(sessions)) << "this week's sessions";
     EXPECT_TRUE(ViewHarness::findIn(briefing, QStringLiteral("briefingVolume"))->isVisible());
-    screenshotsOf(QStringLiteral("coach_card_daily_briefing"));
+    ASSERT_NO_FATAL_FAILURE(screenshotsOf(QStringLiteral("coach_card_daily_briefing")));
     expectUnderItsReply("dailyBriefingCard", kBriefingReply);
 
-    ask(QStringLiteral("Which muscles do I train most?"), kBalanceReply);
+    ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("Which muscles do I train most?"), kBalanceReply));
     QQuickItem *balance = nullptr;
     ASSERT_TRUE(waitFor([&] { return (balance = cardUnder(kBalanceReply, "muscleBalanceCard")) != nullptr; }))
         << "the seeded sessions' muscles are counted";
     EXPECT_FALSE(textOf(balance, "balanceMuscle0").isEmpty());
     EXPECT_EQ(textOf(balance, "balanceCount0"), QString::number(sessions)) << "every session trained it";
-    screenshotsOf(QStringLiteral("coach_card_muscle_balance"));
+    ASSERT_NO_FATAL_FAILURE(screenshotsOf(QStringLiteral("coach_card_muscle_balance")));
     expectUnderItsReply("muscleBalanceCard", kBalanceReply);
 
-    ask(QStringLiteral("How is my lift going?"), kHistoryReply);
+    ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("How is my lift going?"), kHistoryReply));
     QQuickItem *chart = nullptr;
     ASSERT_TRUE(waitFor([&] { return (chart = cardUnder(kHistoryReply, "progressChartCard")) != nullptr; }))
         << "the exercise's sessions draw the chart";
     EXPECT_EQ(textOf(chart, "chartTitle"), exercise);
-    screenshotsOf(QStringLiteral("coach_card_progress_chart"));
+    ASSERT_NO_FATAL_FAILURE(screenshotsOf(QStringLiteral("coach_card_progress_chart")));
     expectUnderItsReply("progressChartCard", kHistoryReply);
     EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
 
     // Resumed after a restart, each card is rebuilt from its stored result.
-    resumeAfterRestart();
+    ASSERT_NO_FATAL_FAILURE(resumeAfterRestart());
     ASSERT_EQ(coach().state().answerStream.size(), 3u);
-    showAnswer(0);
+    ASSERT_NO_FATAL_FAILURE(showAnswer(0));
     ASSERT_TRUE(waitFor([&] { return (briefing = cardUnder(kBriefingReply, "dailyBriefingCard")) != nullptr; }));
     EXPECT_EQ(textOf(briefing, "briefingFirstValue0"), QString::number(sessions));
-    showAnswer(1);
+    ASSERT_NO_FATAL_FAILURE(showAnswer(1));
     ASSERT_TRUE(waitFor([&] { return (balance = cardUnder(kBalanceReply, "muscleBalanceCard")) != nullptr; }));
     EXPECT_EQ(textOf(balance, "balanceCount0"), QString::number(sessions));
-    showAnswer(2);
+    ASSERT_NO_FATAL_FAILURE(showAnswer(2));
     ASSERT_TRUE(waitFor([&] { return (chart = cardUnder(kHistoryReply, "progressChartCard")) != nullptr; }));
     EXPECT_EQ(textOf(chart, "chartTitle"), exercise);
 }
