@@ -7,12 +7,14 @@
 #include "core/async.h"
 #include "core/korvella_logger.h"
 #include "di/camera_checked_photo_picker.h"
+#include "di/no_gamification_migration.h"
 #include "di/no_nutrition_service.h"
 #include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
 #include "features/body/domain/photo_analysis_service.h"
 #include "platform/ai/not_configured_model_client.h"
 #include "platform/ai/rest_model_client.h"
 #include "platform/apple/app_group_suite.h"
+#include "platform/apple/haptics.h"
 #include "platform/apple/health_store.h"
 #include "platform/apple/live_activities.h"
 #include "platform/apple/local_notifications.h"
@@ -491,11 +493,12 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
             []() -> std::unique_ptr<SoundPlayer> { return std::make_unique<DesktopSoundPlayer>(appScheduler()); });
     }, constructed);
 
-    // 26. The device layers the root hands its views: the share sheet and
-    // its helper, the voice recorder (asking once for the microphone), the
+    // 26. The device layers the root hands its views: the haptics, the share
+    // sheet and its helper, the voice recorder (asking once for the microphone), the
     // cameras (asking once for the camera, the same kind of record) and the
     // photo picker over them, which offers its camera only while one is
     // listed.
+    provide<Haptics>(locator, "Haptics", [&] { return keep(std::make_unique<DesktopHaptics>()); }, constructed);
     const auto shareSheet = provide<ShareSheet>(
         locator, "ShareSheet", [&] { return keep(std::make_unique<DesktopShareSheet>()); }, constructed);
     provide<ShareHelper>(locator, "ShareHelper", [&] {
@@ -523,6 +526,10 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     // 27. The nutrition service: a stand-in until the app has one.
     provide<NutritionServiceProtocol>(locator, "NutritionService",
                                       [users] { return std::make_shared<NoNutritionService>(users.get()); }, constructed);
+    // The gamification service's launch migration: a stand-in until the app
+    // has that service.
+    provide<GamificationMigrationProtocol>(locator, "GamificationMigration",
+                                           [] { return std::make_shared<NoGamificationMigration>(); }, constructed);
 
     // The coach's platform layers. The model client talks to the configured
     // model service; without an endpoint and a key, every call fails as "not

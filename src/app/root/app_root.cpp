@@ -133,16 +133,18 @@ struct AppRoot::Private {
     std::unique_ptr<CoachStatusAdapter> coachStatus;
     // The account pages hold the coach's presence without owning it.
     std::shared_ptr<CoachPresenceProtocol> coach;
-    std::unique_ptr<GamificationMigrationProtocol> gamification;
+    std::shared_ptr<GamificationMigrationProtocol> gamification;
     std::unique_ptr<LaunchTasks> launchTasks;
     bool signUpRedirectLogged = false;
     // The registry's device layers: the URL launcher, the voice recorder of
-    // the AI text boxes, the share sheet's helper and the photo picker the
-    // views' holders reach through appPhotoPicker().
+    // the AI text boxes, the share sheet's helper, and the photo picker and
+    // the haptics the views' holders reach through appPhotoPicker() and
+    // appHaptics().
     std::shared_ptr<UrlLauncherProtocol> urlLauncher;
     std::shared_ptr<AudioRecorder> recorder;
     std::shared_ptr<ShareHelper> shareHelper;
     std::shared_ptr<PhotoPicker> photoPicker;
+    std::shared_ptr<Haptics> haptics;
     // The running workout: the holder with its device layers and services.
     std::shared_ptr<DataService> data;
     std::shared_ptr<CrashReporterProtocol> crashReporter;
@@ -206,6 +208,8 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     // camera layer, from here on.
     d->photoPicker = locator.get<PhotoPicker>();
     setAppPhotoPicker(d->photoPicker.get());
+    d->haptics = locator.get<Haptics>();
+    setAppHaptics(d->haptics.get());
     d->users = locator.get<UserService>();
     d->prefs = locator.get<SharedPrefs>();
     d->analytics = locator.get<AnalyticsService>();
@@ -220,6 +224,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
     d->healthKit = locator.get<HealthKitServiceProtocol>();
     d->nutrition = locator.get<NutritionServiceProtocol>();
+    d->gamification = locator.get<GamificationMigrationProtocol>();
 
     // 1. The guard.
     d->authSession = std::make_unique<router::UserServiceAuthSession>(*d->users);
@@ -454,17 +459,6 @@ void AppRoot::createCoachFeed(QQmlEngine &engine) {
         });
 }
 
-namespace {
-
-// Gamification is not registered yet: nothing to migrate, no result waiting.
-class NoGamificationMigration : public GamificationMigrationProtocol {
-public:
-    QCoro::Task<void> checkAndRunMigration(ExerciseLogServiceProtocol &) override { co_return; }
-    std::optional<Json> pendingMigrationResult() const override { return std::nullopt; }
-    void clearPendingMigrationResult() override {}
-};
-
-}  // namespace
 
 void AppRoot::createCoach(di::ServiceLocator &locator) {
     d->coachNavigation = std::make_unique<CoachNavigationAdapter>(
@@ -565,7 +559,6 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
 }
 
 void AppRoot::startLaunchTasks() {
-    d->gamification = std::make_unique<NoGamificationMigration>();
     d->launchTasks = std::make_unique<LaunchTasks>(LaunchTaskDependencies{
         .exerciseLogService = *d->exerciseLogs,
         .gamification = *d->gamification,
@@ -586,6 +579,7 @@ AppRoot::~AppRoot() {
     d->launchTasks.reset();
     overlayNavigatorKey().setDailyBriefingEntry({});
     if (&appPhotoPicker() == d->photoPicker.get()) setAppPhotoPicker(nullptr);
+    if (&appHaptics() == d->haptics.get()) setAppHaptics(nullptr);
     if (d->assistantCubit) d->assistantCubit->close();
     d->window.reset();
     d->frame.reset();

@@ -51,11 +51,12 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
                                   "WorkoutPlanService", "UrlLauncher", "NotificationService",
-                                  // The running workout's device layers, the views' device
-                                  // layers and the nutrition service's stand-in.
-                                  "WakeLock", "AppStateSource", "SoundPlayerMaker", "ShareSheet",
-                                  "ShareHelper", "AudioRecorder", "CameraProvider", "PhotoPicker",
-                                  "NutritionService",
+                                  // The running workout's device layers and the views'.
+                                  "WakeLock", "AppStateSource", "SoundPlayerMaker", "Haptics",
+                                  "ShareSheet", "ShareHelper", "AudioRecorder", "CameraProvider",
+                                  "PhotoPicker",
+                                  // The stand-ins of the nutrition and gamification services.
+                                  "NutritionService", "GamificationMigration",
                                   // The coach's model client and callable functions.
                                   "GenerativeModelClient", "CloudFunctions",
                                   // The root view's workout session: its rest timer and its clock.
