@@ -19,8 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
-
 #include <gtest/gtest.h>
 
 namespace korvella::test::journey_new_user_test {
@@ -196,7 +194,6 @@ TEST(Journeys, DANewUserOnboardsWithTheCoachAndSignsUp) {
     }),
                  "the plan's workout after the session");
     driver.shot(QStringLiteral("plan-workout-after-session"));
-    std::fprintf(stderr, "JOURNEY D: before the restart the plan's workout opens with %s\n", qPrintable(planExercise));
 
     // Closed and started again on the same folder: home at once, signed in
     // (no landing page, no sign-up sheet), the plan's workout and the session.
