@@ -193,28 +193,28 @@ void signIn(JourneyDriver &driver) {
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(login); }), "sign-in sheet closed");
 }
 
-void expectHistory(JourneyDriver &driver, int count) {
+void expectHistory(JourneyDriver &driver, int count, const QString &exercise) {
     ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_0")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("recentWorkoutCard"), 30000), "history lists a session");
     const QPointF listMiddle(driver.window()->width() / 2.0, driver.window()->height() * 0.7);
     QSet<QString> seen;
-    bool lunge = false;
+    bool listed = false;
     const auto look = [&] {
         for (int i = 0; i < driver.countShown(QStringLiteral("recentWorkoutCard")); ++i) {
             const QString card = QStringLiteral("recentWorkoutCard#%1/").arg(i);
             const QString exercises = driver.textOf(card + QStringLiteral("cardExerciseLine"));
-            lunge = lunge || exercises.contains(QStringLiteral("Lunge"));
+            listed = listed || exercises.contains(exercise);
             seen.insert(driver.textOf(card + QStringLiteral("cardRelativeTime")) + QLatin1Char('|') +
                         driver.textOf(card + QStringLiteral("cardWorkoutName")) + QLatin1Char('|') + exercises);
         }
-        return lunge && seen.size() >= count;
+        return listed && seen.size() >= count;
     };
     JOURNEY_STEP(driver, driver.waitUntil([&] {
         if (look()) return true;
         driver.drag(listMiddle, listMiddle - QPointF(0, 200));
         return driver.waitUntil(look, 1500);
     }, 30000),
-                 QStringLiteral("history lists %1 sessions, a lunge workout among them").arg(count));
+                 QStringLiteral("history lists %1 sessions, one with %2").arg(count).arg(exercise));
 }
 
 void seedReturningUser(JourneyDriver &driver, int sessions) {

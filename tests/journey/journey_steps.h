@@ -64,8 +64,9 @@ void signIn(JourneyDriver &driver);
 
 // The history tab of the train hub, scrolled down until `count` different
 // sessions have been in view (told apart by their cards' time, name and
-// exercises); one of them must be a lunge workout logged in the journey.
-void expectHistory(JourneyDriver &driver, int count);
+// exercises); one of them must list `exercise` (by default the lunge of the
+// seeded plan's workout, logged in the journey).
+void expectHistory(JourneyDriver &driver, int count, const QString &exercise = QStringLiteral("Lunge"));
 
 // The account of a returning user as another device left it: a plan made
 // from the generator's seed 1 with today as a training day and `sessions`

@@ -42,11 +42,16 @@ void ActiveRoute::openChildren() {
     const auto tree = router_->tree_;
     if (declaration_->childHost == ChildHost::tabs) {
         childTabs_ = std::make_unique<TabRouter>(tree, router_, this, declaration_->children.get());
+        // A section asked for with a child opens on that tab.
+        const QString wanted = value_.initialChildren.empty() ? QString() : value_.initialChildren.front().name;
         // Opened once the page holds it, so the first tab's routes see it.
         if (page_.tabs.empty()) {
-            childTabs_->openDeclaredTabs();
+            childTabs_->openDeclaredTabs(wanted);
         } else {
-            childTabs_->setTabs(page_.tabs, page_.initialTab);
+            int initial = page_.initialTab;
+            for (std::size_t i = 0; i < page_.tabs.size(); ++i)
+                if (page_.tabs[i].name == wanted) initial = int(i);
+            childTabs_->setTabs(page_.tabs, initial);
         }
         return;
     }
@@ -160,9 +165,21 @@ QCoro::Task<QVariant> StackRouter::replaceOrPushHere(RouteValue route) {
 
 QCoro::Task<void> StackRouter::navigate(RouteValue route) {
     StackRouter *target = placeFor(route.name);
+    if (!target->declarationOf(route.name)) {
+        // A tab of a section that a stack on screen declares: the section,
+        // shown on that tab.
+        if (const RouteDeclaration *section = sectionWithTab(route.name)) {
+            RouteValue shown{section->name(), nullptr, {std::move(route)}};
+            co_await navigate(std::move(shown));
+            co_return;
+        }
+    }
     for (auto i = target->stack_.size(); i-- > 0;) {
-        if (target->stack_[i]->name() != route.name) continue;
+        ActiveRoute *onStack = target->stack_[i].get();
+        if (onStack->name() != route.name) continue;
         while (target->stack_.size() > i + 1) target->pop();
+        if (TabRouter *tabs = onStack->childTabs(); tabs && !route.initialChildren.empty())
+            tabs->setActiveIndex(tabs->indexOf(route.initialChildren.front().name));
         co_return;
     }
     const RouteDeclaration *decl = target->declarationOf(route.name);
@@ -300,12 +317,22 @@ StackRouter *StackRouter::placeFor(const QString &name) {
     return this;
 }
 
+const RouteDeclaration *StackRouter::sectionWithTab(const QString &name) {
+    for (Router *r = root()->topMostStackRouter(); r; r = r->parentRouter()) {
+        if (r->isTabRouter()) continue;
+        for (const RouteDeclaration &decl : r->routes()) {
+            if (decl.childHost == ChildHost::tabs && decl.child(name)) return &decl;
+        }
+    }
+    return nullptr;
+}
+
 // --- TabRouter ---
 
 TabRouter::TabRouter(std::shared_ptr<RouterTree> tree, Router *parent, ActiveRoute *host, const RouteList *routes)
     : Router(std::move(tree), parent, host, routes) {}
 
-void TabRouter::openDeclaredTabs() {
+void TabRouter::openDeclaredTabs(const QString &first) {
     QStringList names;
     int initial = 0;
     for (const auto &decl : *routes_) {
@@ -313,7 +340,14 @@ void TabRouter::openDeclaredTabs() {
         if (decl.initial) initial = int(names.size());
         names << decl.name();
     }
+    if (names.contains(first)) initial = int(names.indexOf(first));
     setTabs(names, initial);
+}
+
+int TabRouter::indexOf(const QString &name) const {
+    for (std::size_t i = 0; i < tabs_.size(); ++i)
+        if (tabs_[i]->name() == name) return int(i);
+    return -1;
 }
 
 TabRouter::~TabRouter() {

@@ -134,7 +134,10 @@ public:
     // Replaces this router's top route (pushes when it is empty).
     QCoro::Task<QVariant> replace(RouteValue route);
     // Pops back to a route of the same name on the receiving stack, else
-    // pushes it.
+    // pushes it. A route that no stack on screen declares but that is a tab
+    // of a section one declares brings up the section (popping back to it,
+    // or pushing it) with that tab shown; a section's first initial child
+    // names the tab it shows.
     QCoro::Task<void> navigate(RouteValue route);
     // Shows `page` as a modal bottom sheet over this router's top route: a
     // route of no name or path that no list declares, with the transition
@@ -157,6 +160,9 @@ public:
     QString currentUrl();
     // The router that receives a push of `name` made on this router.
     StackRouter *placeFor(const QString &name);
+    // The section declared by a stack on screen (deepest first) that has
+    // `name` among its tabs; null when none.
+    const RouteDeclaration *sectionWithTab(const QString &name);
 
 private:
     friend class ActiveRoute;
@@ -174,8 +180,9 @@ public:
     bool isTabRouter() const override { return true; }
 
     // Until the section page names its tabs: every declared tab that can be
-    // built without a record, the initial one active.
-    void openDeclaredTabs();
+    // built without a record, `first` active when it is one of them, else
+    // the initial one.
+    void openDeclaredTabs(const QString &first = {});
     // The tabs the section page shows, by route name, and the first active
     // one. Unknown names are refused.
     void setTabs(const QStringList &names, int activeIndex);
@@ -184,6 +191,8 @@ public:
     void setTabs(const std::vector<RouteValue> &values, int activeIndex);
     int count() const { return int(tabs_.size()); }
     int activeIndex() const { return active_; }
+    // The index of the tab named `name`; -1 when none is.
+    int indexOf(const QString &name) const;
     const ActiveRoute *tab(int i) const { return tabs_.at(std::size_t(i)).get(); }
     const ActiveRoute *activeTab() const { return active_ < 0 ? nullptr : tabs_.at(std::size_t(active_)).get(); }
     // Shows tab `index`; the first shown tab reports didInitTabRoute, later

@@ -234,6 +234,41 @@ TEST_F(RouterTest, PlacementPathsAndTabs) {
     EXPECT_EQ(router->topMostStackRouter(), router.get());
 }
 
+TEST_F(RouterTest, NavigateToATabBringsUpItsSectionOnThatTab) {
+    start();
+    // From a page outside the section: the section is pushed on that tab,
+    // which is the first one its observers see.
+    runDetached(router->navigate(makeRoute("TTabB")));
+    ASSERT_EQ(stackOf(*router), (QStringList{"THome", "TSection"}));
+    TabRouter *tabs = router->top()->childTabs();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->activeIndex(), 1);
+    EXPECT_EQ(router->currentUrl(), "/t-section/t-tab-b");
+    const QStringList shownTabs = events.filter("Tab ");
+    ASSERT_EQ(shownTabs.size(), 1) << events.join('\n').toStdString();
+    EXPECT_TRUE(shownTabs[0].contains(":initTab TTabB")) << shownTabs[0].toStdString();
+    // From a page pushed above the section: back to the section, the other tab.
+    pushed(*router, makeRoute("TLanding"));
+    runDetached(router->navigate(makeRoute("TTabA")));
+    EXPECT_EQ(stackOf(*router), (QStringList{"THome", "TSection"}));
+    EXPECT_EQ(router->top()->childTabs(), tabs);
+    EXPECT_EQ(tabs->activeIndex(), 0);
+    EXPECT_EQ(router->currentUrl(), "/t-section/tab-a");
+    // Already there: nothing changes; a name no list declares is still refused.
+    runDetached(router->navigate(makeRoute("TTabA")));
+    EXPECT_EQ(tabs->activeIndex(), 0);
+    std::exception_ptr refused;
+    runDetached([&]() -> QCoro::Task<void> {
+        try {
+            co_await router->navigate(makeRoute("TNowhere"));
+        } catch (...) {
+            refused = std::current_exception();
+        }
+    });
+    ASSERT_TRUE(refused);
+    EXPECT_THROW(std::rethrow_exception(refused), RouterError);
+}
+
 TEST_F(RouterTest, EveryNavigatorGetsItsOwnObservers) {
     start();
     pushed(*router, makeRoute("TLanding"));

@@ -48,6 +48,18 @@ WorkoutPageCubit::WorkoutPageCubit(Services services, QObject *parent)
         logListener_ = connect(services_.exerciseLogService, &ExerciseLogService::changed, this,
                                [this] { workoutPlanServiceListener(); });
     }
+    if (services_.session) {
+        // A session that starts or ends changes the shown workout: the plan
+        // service may have notified while the session still ran (finishing
+        // notifies before the session ends; cancelling does not notify).
+        sessionWasActive_ = services_.session->active() != nullptr;
+        sessionListener_ = services_.session->listen(this, [this](const WorkoutSessionState &) {
+            const bool active = services_.session->active() != nullptr;
+            if (active == sessionWasActive_) return;
+            sessionWasActive_ = active;
+            workoutPlanServiceListener();
+        });
+    }
     workoutPlanServiceListener();
 }
 
@@ -57,6 +69,7 @@ void WorkoutPageCubit::onClose() {
     if (services_.workoutPlanService && planListener_) services_.workoutPlanService->removeListener(planListener_);
     planListener_ = 0;
     disconnect(logListener_);
+    disconnect(sessionListener_);
 }
 
 UnitSystem WorkoutPageCubit::unitSystem() const {

@@ -103,6 +103,8 @@ private:
     Services services_;
     ChangeNotifier::ListenerId planListener_ = 0;
     QMetaObject::Connection logListener_;
+    QMetaObject::Connection sessionListener_;
+    bool sessionWasActive_ = false;
     std::vector<std::unique_ptr<ScheduledTask>> confetti_;
 };
 

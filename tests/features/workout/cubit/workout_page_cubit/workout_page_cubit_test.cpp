@@ -153,6 +153,20 @@ TEST_F(WorkoutPage, FollowsTheRunningSessionAndPrefillsFromTheLatestLogs) {
     EXPECT_EQ(page->state().workout, push);
 }
 
+// A session started or ended without a word from the stores: the tab
+// shows the running workout, then the plan's again (finishing notifies the
+// plan's listeners while the session still runs, cancelling not at all).
+TEST_F(WorkoutPage, FollowsTheSessionsStartAndEndOnItsOwn) {
+    auto push = workoutNamed(QStringLiteral("Push"), {QStringLiteral("bench")});
+    follow(planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{0, {push}}}));
+    makePage();
+    auto running = twoExerciseWorkout(QStringLiteral("session"));
+    ASSERT_TRUE(cubit->startWorkoutSession(running, plans->workoutPlan()));
+    EXPECT_EQ(page->state().workout, running);
+    awaitTask(cubit->finishWorkoutSession(false));
+    EXPECT_EQ(page->state().workout, push);
+}
+
 // --- Logging ---
 
 TEST_F(WorkoutPage, WithoutASessionOnlyTheAlertShows) {
