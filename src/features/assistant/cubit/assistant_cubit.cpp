@@ -357,6 +357,11 @@ void AssistantCubit::settleOpening(const AssistantState &open, std::vector<Assis
     // The first input answered during the wait: its step runs on from the
     // state that holds the answer, which the opener's data would drop.
     if (now.inputTransitioning || now.currentInputIndex != open.currentInputIndex) return;
+    // A turn begun during the wait without the first input (a chip, the daily
+    // briefing) has loaded its bubble in the input's place: the input stays
+    // gone, as after a send from it.
+    const bool turnLoaded = !now.answerStream.empty() && now.answerStream != open.answerStream;
+    if (turnLoaded) feed = now.inputStream;
     // The opener's flags and data again (the first input set its own meanwhile).
     safeEmit(open.copyWith({.answerStream = now.answerStream,
                             .inputStream = std::move(feed),

@@ -162,6 +162,24 @@ TEST_F(AssistantInputFlowTest, AMessageSentWhileTheChatOpensIsTheTurnsQuestion) 
     EXPECT_EQ(st().answerStream.back()->question, QStringLiteral("Plan my week"));
 }
 
+// A turn begun another way while the chat opens (a chip, the daily
+// briefing) keeps the first input away: the greeting and bar never come
+// back over the transcript.
+TEST_F(AssistantInputFlowTest, ATurnBegunWhileTheChatOpensKeepsTheFirstInputAway) {
+    script(j(kHello));
+    make();
+    coach->toggle(AssistantMode::chat);
+    pass(100);
+    ASSERT_FALSE(inputKey().isEmpty());
+    coach->processChatAction(false, QStringLiteral("Plan my week"));
+    pass(350);  // the opening's wait ends meanwhile
+    EXPECT_TRUE(st().inputStream.empty());
+    ASSERT_TRUE(until([&] { return !st().isWorking && server->stepsLeft() == 0; }));
+    EXPECT_TRUE(st().inputStream.empty());
+    ASSERT_FALSE(st().answerStream.empty());
+    EXPECT_EQ(st().answerStream.back()->question, QStringLiteral("Plan my week"));
+}
+
 TEST_F(AssistantInputFlowTest, TwoQuickSubmitsStartOneStep) {
     script(j(kHello));
     make();
