@@ -13,16 +13,20 @@ namespace korvella {
 
 namespace coach_guided_sheets_detail {
 
-// The overlay's sheet host as a presenter of modal sheets: each sheet gets a
-// navigator whose pop closes that sheet's page (and no other).
+// The overlay's sheet host as a presenter of modal sheets: each sheet stands
+// at its own height at the bottom of an overlay page, and gets a navigator
+// whose pop closes that page (and no other).
 class OverlaySheetPresenter : public ModalSheetPresenterProtocol {
 public:
     explicit OverlaySheetPresenter(QPointer<OverlaySheetHost> pages) : pages_(std::move(pages)) {}
     QCoro::Task<void> showModalSheet(QUrl source, QVariantMap properties) override {
         if (!pages_) co_return;
         auto *navigator = new OverlayPageNavigator(pages_);
-        properties.insert(QStringLiteral("navigator"), QVariant::fromValue<QObject *>(navigator));
-        auto shown = pages_->showModalSheet(std::move(source), std::move(properties));
+        const QVariantMap page{{QStringLiteral("sheetSource"), source},
+                               {QStringLiteral("sheetProperties"), properties},
+                               {QStringLiteral("navigator"), QVariant::fromValue<QObject *>(navigator)}};
+        auto shown = pages_->showModalSheet(
+            QUrl(QStringLiteral("qrc:/qt/qml/Korvella/app/root/OverlayModalSheet.qml")), page);
         navigator->setPage(pages_->pageId());
         co_await std::move(shown);
         // The page's view goes once the event loop runs again; its navigator after it.

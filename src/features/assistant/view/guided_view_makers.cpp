@@ -78,7 +78,7 @@ void registerGuidedInputViews(CoachViewRegistry &registry, GuidedViewServices se
     // The workout length is chosen as the onboarding's duration step chooses
     // it: the same minutes, answered as a whole number.
     registry.registerView(QStringLiteral("WorkoutLengthView"),
-                          CoachViewEntry{widgetFile("InlineDurationPicker"), onboarding_views::makeDurationPicker});
+                          CoachViewEntry{widgetFile("WorkoutLengthView"), onboarding_views::makeDurationPicker});
 }
 
 }  // namespace korvella
