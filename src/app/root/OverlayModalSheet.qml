@@ -1,5 +1,4 @@
 import QtQuick
-import Korvella
 
 // A modal sheet on the overlay's full-height page: the sheet at its own
 // height along the bottom edge, over a dimmed backdrop that closes it when
@@ -29,7 +28,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: sheet.item ? Math.min(sheet.item.implicitHeight, root.height) : 0
+        // The loader takes its sheet's implicit height.
+        height: Math.min(sheet.implicitHeight, root.height)
         Component.onCompleted: {
             const properties = Object.assign({}, root.sheetProperties)
             properties.navigator = root.navigator
