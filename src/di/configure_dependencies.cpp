@@ -3,14 +3,18 @@
 #include "app/app_config.h"
 #include "app/navigator_keys.h"
 #include "authentication/authentication_service.h"
+#include "authentication/provider_sign_in_dialog.h"
 #include "core/async.h"
 #include "core/korvella_logger.h"
+#include "di/camera_checked_photo_picker.h"
+#include "di/no_gamification_migration.h"
 #include "di/no_nutrition_service.h"
 #include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
 #include "features/body/domain/photo_analysis_service.h"
 #include "platform/ai/not_configured_model_client.h"
 #include "platform/ai/rest_model_client.h"
 #include "platform/apple/app_group_suite.h"
+#include "platform/apple/haptics.h"
 #include "platform/apple/health_store.h"
 #include "platform/apple/live_activities.h"
 #include "platform/apple/local_notifications.h"
@@ -31,11 +35,16 @@
 #include "platform/cloud/support_chat.h"
 #include "platform/device/app_state_source.h"
 #include "platform/device/connectivity.h"
+#include "platform/device/desktop_audio_recorder.h"
+#include "platform/device/desktop_camera.h"
+#include "platform/device/desktop_photo_picker.h"
 #include "platform/device/desktop_sound_player.h"
 #include "platform/device/desktop_platform_info.h"
 #include "platform/device/desktop_wake_lock.h"
 #include "platform/device/documents_folder.h"
 #include "platform/device/host_channel.h"
+#include "platform/device/microphone_permission.h"
+#include "platform/device/share_sheet.h"
 #include "platform/device/shared_prefs.h"
 #include "platform/device/video_caching_proxy.h"
 #include "utilities/services/analytics/analytics_service.h"
@@ -47,6 +56,7 @@
 #include "utilities/services/notifications/notification_service.h"
 #include "utilities/services/notifications/url_launcher.h"
 #include "utilities/services/remote_values/remote_values_service.h"
+#include "utilities/services/share/share_helper.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/video/video_cache_service.h"
 #include "utilities/services/watch/watch_service.h"
@@ -123,7 +133,9 @@ struct PlatformLayers {
     std::unique_ptr<SqliteHealthStore> healthWorkoutQuery;
     std::unique_ptr<LocalWatchLink> watchLink;
     std::unique_ptr<DesktopLocalNotifications> localNotifications;
-    std::unique_ptr<DesktopUrlLauncher> urlLauncher;
+    // The answers of the microphone and camera questions.
+    std::unique_ptr<DevicePermission> microphone;
+    std::unique_ptr<DevicePermission> camera;
 };
 
 // Tells the context's listener the name of what was constructed. Copied into
@@ -298,11 +310,19 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerSingleton<RemoteValuesService>(remoteValues);
     constructed("RemoteValuesService");
 
-    // 8. The authentication backend: made at its first lookup.
+    // 8. The authentication backend, made at its first lookup, with the
+    // provider sign-in's account question.
+    std::shared_ptr<ProviderSignInPrompt> providerPrompt;
+    if (locator.isOverridden<ProviderSignInPrompt>() || context.providerPrompt || context.engine) {
+        providerPrompt = provide<ProviderSignInPrompt>(
+            locator, "ProviderSignInPrompt",
+            [&] { return keep(std::make_unique<DialogProviderSignInPrompt>(*context.engine)); }, constructed,
+            context.providerPrompt ? std::shared_ptr<ProviderSignInPrompt>(keeper, context.providerPrompt) : nullptr);
+    }
     locator.registerLazySingleton<EmbeddedAuthBackend>([keep, constructed, dir = context.dataDir,
-                                                        prompt = context.providerPrompt] {
+                                                        prompt = providerPrompt] {
         EmbeddedAuthBackendOptions options;
-        options.prompt = prompt;
+        options.prompt = prompt.get();
         auto backend = keep(std::make_unique<EmbeddedAuthBackend>(dir, options));
         constructed("AuthBackend");
         return backend;
@@ -429,7 +449,10 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     DesktopLocalNotifications::Options notificationOptions;
     notificationOptions.databaseFile = data.filePath(QStringLiteral("notifications.sqlite"));
     layers->localNotifications = std::make_unique<DesktopLocalNotifications>(std::move(notificationOptions));
-    layers->urlLauncher = std::make_unique<DesktopUrlLauncher>();
+    // The app's one URL launcher: the notifications' links, the pages' and
+    // the coach's.
+    const auto urlLauncher = provide<UrlLauncherProtocol>(
+        locator, "UrlLauncher", [&] { return keep(std::make_unique<DesktopUrlLauncher>()); }, constructed);
     auto notifications = keep(std::make_unique<NotificationService>(NotificationServiceDependencies{
         .analyticsService = *analytics,
         .userService = *users,
@@ -442,7 +465,7 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         .overlayNavigatorKey = overlayKey,
         .supportChat = *layers->supportChat,
         .prefs = *prefs,
-        .urlLauncher = *layers->urlLauncher,
+        .urlLauncher = *urlLauncher,
         .systemHasLiveActivities = config.isVersionGreaterOrEqual(),
         .makeLiveActivities = [groups = context.appGroupsDir.isEmpty() ? appGroupsDirectory() : context.appGroupsDir]()
             -> std::unique_ptr<LiveActivitiesProtocol> { return std::make_unique<LiveActivities>(groups); },
@@ -470,9 +493,43 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
             []() -> std::unique_ptr<SoundPlayer> { return std::make_unique<DesktopSoundPlayer>(appScheduler()); });
     }, constructed);
 
+    // 26. The device layers the root hands its views: the haptics, the share
+    // sheet and its helper, the voice recorder (asking once for the microphone), the
+    // cameras (asking once for the camera, the same kind of record) and the
+    // photo picker over them, which offers its camera only while one is
+    // listed.
+    provide<Haptics>(locator, "Haptics", [&] { return keep(std::make_unique<DesktopHaptics>()); }, constructed);
+    const auto shareSheet = provide<ShareSheet>(
+        locator, "ShareSheet", [&] { return keep(std::make_unique<DesktopShareSheet>()); }, constructed);
+    provide<ShareHelper>(locator, "ShareHelper", [&] {
+        // The helper holds the sheet by reference: the sheet lives as long.
+        return std::shared_ptr<ShareHelper>(new ShareHelper(*shareSheet),
+                                            [keeper, shareSheet](ShareHelper *helper) { delete helper; });
+    }, constructed);
+    provide<AudioRecorder>(locator, "AudioRecorder", [&] {
+        layers->microphone = std::make_unique<DevicePermission>(
+            data.filePath(QLatin1String(kMicrophonePermissionFileName)), [] { return askMicrophonePermissionWithDialog(); });
+        return keep(std::make_unique<DesktopAudioRecorder>(*layers->microphone));
+    }, constructed);
+    const auto cameras = provide<CameraProvider>(locator, "CameraProvider", [&] {
+        layers->camera = std::make_unique<DevicePermission>(data.filePath(QLatin1String(kCameraPermissionFileName)),
+                                                            [] { return askCameraPermissionWithDialog(); });
+        return keep(std::make_unique<DesktopCameraProvider>(layers->camera.get()));
+    }, constructed);
+    provide<PhotoPicker>(locator, "PhotoPicker", [&]() -> std::shared_ptr<PhotoPicker> {
+        auto desktop = std::make_shared<DesktopPhotoPicker>(cameras.get());
+        // Both pickers hold the cameras by reference: the cameras live as long.
+        auto picker = new CameraCheckedPhotoPicker(desktop, *cameras);
+        return std::shared_ptr<PhotoPicker>(picker, [keeper, cameras](PhotoPicker *p) { delete p; });
+    }, constructed);
+
     // 27. The nutrition service: a stand-in until the app has one.
     provide<NutritionServiceProtocol>(locator, "NutritionService",
                                       [users] { return std::make_shared<NoNutritionService>(users.get()); }, constructed);
+    // The gamification service's launch migration: a stand-in until the app
+    // has that service.
+    provide<GamificationMigrationProtocol>(locator, "GamificationMigration",
+                                           [] { return std::make_shared<NoGamificationMigration>(); }, constructed);
 
     // The coach's platform layers. The model client talks to the configured
     // model service; without an endpoint and a key, every call fails as "not

@@ -15,6 +15,8 @@
 #include <memory>
 #include <stdexcept>
 
+class QQmlEngine;
+
 namespace korvella {
 
 class CrashReporterProtocol;
@@ -55,7 +57,11 @@ struct DependencyContext {
     // The navigator keys; none: the app's own.
     NavigatorKeyProtocol *globalNavigatorKey = nullptr;
     OverlayNavigatorKeyProtocol *overlayNavigatorKey = nullptr;
-    // Asks for the account of a provider sign-in; none refuses it.
+    // The engine the registry's dialogs open in (the provider sign-in's
+    // account question); none: no dialog.
+    QQmlEngine *engine = nullptr;
+    // Asks for the account of a provider sign-in; none: the dialog in
+    // `engine`, or, without an engine, every provider sign-in is refused.
     ProviderSignInPrompt *providerPrompt = nullptr;
     // The tracking-permission question; none answers "not allowed".
     std::function<QCoro::Task<bool>()> askTracking;

@@ -20,6 +20,9 @@
 //                          each with optional "delayMs" and "cuts": [byte offsets]],
 //               "lineEnd": "\n" (default) or "\r\n",
 //               "end": "close" (default) | "drop" | "stall"}}
+// As the service does, a stream gives a "finishReason" in a candidate of its
+// last event (or blocks the prompt): the client takes a stream that closes
+// without one as cut.
 // A request that breaks its step's expectations, matches no step or comes
 // after the last step is answered 400 with the differences, and recorded as a
 // failure.

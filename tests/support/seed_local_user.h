@@ -5,37 +5,46 @@
 // seed program, the user signs up in the folder's embedded backend and stays
 // signed in unless `SeedAccount::none` keeps the local user without an
 // account (whom the coach sends to the sign-up sheet from every page).
+// `seedPastSessions` adds logged sessions of the plan's current workout, as
+// the seed program's --sessions does.
 
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/blocking_wait.h"
 #include "di/service_locator.h"
 #include "platform/device/shared_prefs.h"
 #include "utilities/services/user/user_service.h"
+#include "utilities/services/workout_plan/exercise_log_service.h"
 #include "utilities/services/workout_plan/exercise_service.h"
 #include "utilities/services/workout_plan/workout_plan_service.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QUuid>
 
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace korvella::test {
 
 enum class SeedAccount { signedUp, none };
 
 // Returns the current plan (null when the generator made none).
-inline std::shared_ptr<WorkoutPlan> seedLocalUserWithGeneratedPlan(di::ServiceLocator &locator,
-                                                                  SeedAccount account = SeedAccount::signedUp) {
+inline std::shared_ptr<WorkoutPlan> seedLocalUserWithGeneratedPlan(
+    di::ServiceLocator &locator, SeedAccount account = SeedAccount::signedUp,
+    std::vector<WeekDay> weekdays = {WeekDay::monday, WeekDay::thursday}) {
     using namespace std::chrono_literals;
     auto users = locator.get<UserService>();
     blockingWait(users->createLocalUser(QStringLiteral("Ada")), 60s);
     blockingWait(locator.get<ExerciseService>()->loadExerciseData(QStringLiteral("en_US")), 60s);
     auto plans = locator.get<WorkoutPlanService>();
     blockingWait(plans->generateWorkoutPlan(nullptr, ExperienceLevel::intermediate, GoalType::bodybuilding,
-                                            WorkoutPlanType::fixed, {WeekDay::monday, WeekDay::thursday}, 45,
+                                            WorkoutPlanType::fixed, weekdays, 45,
                                             std::nullopt, QStringLiteral("Spring block")),
                  60s);
     blockingWait(plans->saveCurrentWorkoutPlanToDatabase(), 60s);
@@ -52,6 +61,50 @@ inline std::shared_ptr<WorkoutPlan> seedLocalUserWithGeneratedPlan(di::ServiceLo
     // does not open it over the tests' screens at the next start.
     locator.get<SharedPrefs>()->setBool(QStringLiteral("post_onboarding_completed"), true);
     return plans->workoutPlan();
+}
+
+// Stores `count` past sessions of the current plan's current workout, one a
+// day going back from yesterday, each set logged as the plan prescribes it;
+// for a signed-in user they go to the cloud store too. Returns the workout
+// (null without a plan).
+inline WorkoutPtr seedPastSessions(di::ServiceLocator &locator, int count, SeedAccount account = SeedAccount::signedUp) {
+    using namespace std::chrono_literals;
+    const auto plan = locator.get<WorkoutPlanService>()->workoutPlan();
+    const WorkoutPtr workout = plan ? plan->currentWorkout() : nullptr;
+    if (!workout) return nullptr;
+    auto logs = locator.get<ExerciseLogService>();
+    auto catalogue = locator.get<ExerciseService>();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 1; i <= count; ++i) {
+        const QDateTime start = now.addDays(-i).addSecs(-3600);
+        auto session = std::make_shared<WorkoutSessionItem>();
+        session->sessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        session->workoutPlanId = plan->planId.value_or(QString());
+        session->workoutName = workout->name;
+        session->targetMuscles = workout->returnTargetMuscleString();  // as the app records them
+        session->startTime = start;
+        session->endTime = start.addSecs(45 * 60);
+        session->workoutDuration = 45 * 60;
+        ExerciseLogServiceProtocol::LogList sessionLogs;
+        for (const auto &item : workout->workoutItems()) {
+            auto copy = item->copyObject();
+            for (const auto &set : copy->returnSequentialSets()) {
+                set->setUpForTracking();
+                set->setLogged = true;
+                for (const auto &drop : set->dropSets) drop->setLogged = true;
+            }
+            copy->setTimestampForAllSets(start);
+            auto log = std::make_shared<AdvancedExerciseLogItem>(catalogue.get());
+            log->id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            log->workoutItem = copy;
+            log->workoutSessionId = session->sessionId;
+            log->timeStamp = StoredDateTime(start);
+            sessionLogs.push_back(log);
+        }
+        blockingWait(logs->storeWorkoutSessionAndLogs(session, sessionLogs), 60s);
+        if (account == SeedAccount::signedUp) blockingWait(logs->uploadWorkoutSessionAndLogs(session, sessionLogs), 60s);
+    }
+    return workout;
 }
 
 // Turns the event loop until the plan service holds the seeded plan, at most

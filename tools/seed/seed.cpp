@@ -64,6 +64,9 @@ void addPastSessions(ExerciseLogService &logs, ExerciseServiceProtocol &catalogu
         session->sessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
         session->workoutPlanId = planId;
         session->workoutName = workout.name;
+        // As a session started in the app records them: the coach's muscle
+        // balance counts sessions by these.
+        session->targetMuscles = workout.returnTargetMuscleString();
         session->startTime = start;
         session->endTime = start.addSecs(45 * 60);
         session->workoutDuration = 45 * 60;

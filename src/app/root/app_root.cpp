@@ -8,14 +8,9 @@
 #include "app/navigation/navigation_cubit.h"
 #include "app/navigation/navigation_cubit_reports.h"
 #include "app/navigator_keys.h"
-#include "app/pages/account_pages.h"
-#include "app/pages/home_pages.h"
-#include "app/pages/workout_history_pages.h"
-#include "app/pages/workout_pages.h"
-#include "app/pages/exercise_pages.h"
+#include "app/pages/app_pages.h"
 #include "utilities/services/workout_plan/exercise_service.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service.h"
-#include "app/pages/workout_session_pages.h"
 #include "app/router/auth_guard.h"
 #include "app/router/route_table.h"
 #include "app/router/router_hosts.h"
@@ -38,6 +33,10 @@
 #include "features/assistant/view/feed/answer/retake_photo_actions.h"
 #include "features/assistant/view/feed/answer_feed_presenter.h"
 #include "features/assistant/view/feed/input/workout_completed/workout_completed_view_entry.h"
+#include "features/assistant/view/feed/answer/workout_answer_view_entry.h"
+#include "features/assistant/cubit/assistant_stream_items.h"
+#include "app/pages/coach_workout_card.h"
+#include "utilities/components/overlay_modal_sheets.h"
 #include "features/assistant/view/feed/input_feed_presenter.h"
 #include "features/assistant/view/feed/coach_feed_actions.h"
 #include "platform/apple/haptics.h"
@@ -64,10 +63,9 @@
 #include "platform/cloud/file_storage.h"
 #include "utilities/services/remote_values/remote_values_service.h"
 #include "features/workout/cubit/personal_record_celebration.h"
-#include "platform/device/desktop_audio_recorder.h"
+#include "platform/device/audio_recorder.h"
 #include "platform/device/documents_folder.h"
-#include "platform/device/microphone_permission.h"
-#include "platform/device/share_sheet.h"
+#include "platform/device/photo_picker.h"
 #include "utilities/services/share/share_helper.h"
 #include "l10n/translations.h"
 #include "platform/apple/live_activities.h"
@@ -142,14 +140,18 @@ struct AppRoot::Private {
     std::unique_ptr<CoachStatusAdapter> coachStatus;
     // The account pages hold the coach's presence without owning it.
     std::shared_ptr<CoachPresenceProtocol> coach;
-    std::unique_ptr<GamificationMigrationProtocol> gamification;
+    std::shared_ptr<GamificationMigrationProtocol> gamification;
     std::unique_ptr<LaunchTasks> launchTasks;
     bool signUpRedirectLogged = false;
-    DesktopUrlLauncher urlLauncher;
-    // The voice recorder of the AI text boxes, asking once for the
-    // microphone; none without a data folder to keep the answer in.
-    std::unique_ptr<MicrophonePermission> microphone;
-    std::unique_ptr<DesktopAudioRecorder> recorder;
+    // The registry's device layers: the URL launcher, the voice recorder of
+    // the AI text boxes, the share sheet's helper, and the photo picker and
+    // the haptics the views' holders reach through appPhotoPicker() and
+    // appHaptics().
+    std::shared_ptr<UrlLauncherProtocol> urlLauncher;
+    std::shared_ptr<AudioRecorder> recorder;
+    std::shared_ptr<ShareHelper> shareHelper;
+    std::shared_ptr<PhotoPicker> photoPicker;
+    std::shared_ptr<Haptics> haptics;
     // The running workout: the holder with its device layers and services.
     std::shared_ptr<DataService> data;
     std::shared_ptr<CrashReporterProtocol> crashReporter;
@@ -164,10 +166,10 @@ struct AppRoot::Private {
     // The overlay navigator's sheets and the app-wide workout keyboard.
     std::unique_ptr<OverlaySheetHost> overlaySheets;
     std::unique_ptr<WorkoutKeyboardCubit> workoutKeyboardCubit;
-    // The personal-record celebration over the frame, and its share sheet.
-    std::unique_ptr<DesktopShareSheet> shareSheet;
-    std::unique_ptr<ShareHelper> shareHelper;
+    // The personal-record celebration over the frame.
     std::unique_ptr<PersonalRecordCelebration> celebration;
+    // Every feature's pages, registered while the root lives.
+    std::unique_ptr<AppPages> pages;
     // The coach page in the frame's coach layer: its presenter, the views its
     // feeds host by name and the way into the conversation history.
     std::unique_ptr<CoachViewRegistry> coachViews;
@@ -179,13 +181,12 @@ struct AppRoot::Private {
     std::unique_ptr<PlanBuildingHost> coachPlanBuilding;
     // The coach page's answer feed: its presenter, the calls its views make,
     // the long-press sheets, the retake row, the link opener and the maker of
-    // its text boxes (the voice recorder's stand-in while the app has none).
+    // its text boxes (over the registry's voice recorder).
     std::unique_ptr<CoachFeedActions> coachFeedActions;
     std::unique_ptr<AnswerFeedPresenter> coachFeed;
     std::unique_ptr<AnswerSheets> coachAnswerSheets;
     std::unique_ptr<RetakePhotoActions> coachRetake;
     std::unique_ptr<MarkdownLinkOpener> coachLinks;
-    std::unique_ptr<AudioRecorder> coachNoRecorder;
     std::unique_ptr<AiTextBoxMaker> coachTextBoxes;
     // The coach page's input feed: what the coach asks right now.
     std::unique_ptr<InputFeedPresenter> coachInputs;
@@ -208,12 +209,15 @@ struct AppRoot::Private {
 AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnvironment environment, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>()) {
     d->engine = &engine;
-    if (!environment.dataDir.isEmpty()) {
-        d->microphone = std::make_unique<MicrophonePermission>(
-            QDir(environment.dataDir).filePath(QLatin1String(kMicrophonePermissionFileName)),
-            [] { return askMicrophonePermissionWithDialog(); });
-        d->recorder = std::make_unique<DesktopAudioRecorder>(*d->microphone);
-    }
+    d->urlLauncher = locator.get<UrlLauncherProtocol>();
+    d->recorder = locator.get<AudioRecorder>();
+    d->shareHelper = locator.get<ShareHelper>();
+    // The views' holders pick photos through the app's picker, with the
+    // camera layer, from here on.
+    d->photoPicker = locator.get<PhotoPicker>();
+    setAppPhotoPicker(d->photoPicker.get());
+    d->haptics = locator.get<Haptics>();
+    setAppHaptics(d->haptics.get());
     d->users = locator.get<UserService>();
     d->prefs = locator.get<SharedPrefs>();
     d->analytics = locator.get<AnalyticsService>();
@@ -228,6 +232,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
     d->healthKit = locator.get<HealthKitServiceProtocol>();
     d->nutrition = locator.get<NutritionServiceProtocol>();
+    d->gamification = locator.get<GamificationMigrationProtocol>();
 
     // 1. The guard.
     d->authSession = std::make_unique<router::UserServiceAuthSession>(*d->users);
@@ -263,34 +268,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
         .playRestOverSound = [session = d->workoutSessionCubit.get()] { runDetached(session->playRestOverSound()); },
     });
 
-    // The pages the app builds so far.
-    registerWorkoutHistoryPages(router::PageRegistry::instance(),
-                                WorkoutHistoryPageServices{
-                                    .alert = *d->alertCubit,
-                                    .store = *d->exerciseLogs,
-                                    .users = *d->users,
-                                    .generator = *d->generator,
-                                    .running = *d->session,
-                                });
-    registerWorkoutSessionPages(router::PageRegistry::instance(),
-                                WorkoutSessionPageServices{
-                                    .prefs = *d->prefs,
-                                    .alert = *d->alertCubit,
-                                    .healthKit = d->healthKit.get(),
-                                });
-    registerExercisePages(router::PageRegistry::instance(),
-                          ExercisePageServices{.haptics = nullptr,
-                                               .users = d->users.get(),
-                                               .equipmentProfiles = d->equipmentProfiles.get(),
-                                               .exercises = d->exerciseCatalogue.get(),
-                                               .alert = d->alertCubit.get(),
-                                               .navigation = d->navigationCubit.get(),
-                                               .plans = d->workoutPlans.get(),
-                                               .analytics = d->analytics.get(),
-                                               .app = d->appCubit.get(),
-                                               .urlLauncher = &d->urlLauncher});
-    d->shareSheet = std::make_unique<DesktopShareSheet>();
-    d->shareHelper = std::make_unique<ShareHelper>(*d->shareSheet);
+    // The personal-record celebration over the frame.
     PersonalRecordBarController::Services recordBar;
     recordBar.share = d->shareHelper.get();
     recordBar.analytics = d->analytics.get();
@@ -299,59 +277,30 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->appCubit->listen(d->celebration.get(), [celebration = d->celebration.get()](const AppState &state) {
         celebration->appStateChanged(state.unitSystem);
     });
-    registerWorkoutPages(router::PageRegistry::instance(),
-                         WorkoutPageServices{.plans = *d->workoutPlans,
-                                             .logs = *d->exerciseLogs,
-                                             .alert = *d->alertCubit,
-                                             .app = *d->appCubit,
-                                             .navigation = *d->navigationCubit,
-                                             .keyboard = *d->workoutKeyboardCubit,
-                                             .session = *d->workoutSessionCubit,
-                                             .celebration = d->celebration.get(),
-                                             .coach = d->assistantCubit.get(),
-                                             .urlLauncher = &d->urlLauncher,
-                                             .coachBusy = &d->assistantCubit->busy(),
-                                             .recorder = d->recorder.get(),
-                                             .progress = ProgressOverlayController::of(engine),
-                                             .generator = d->generator.get(),
-                                             .share = d->shareHelper.get(),
-                                             .analytics = d->analytics.get(),
-                                             .notifications = d->notifications.get()});
 
-    registerHomePages(router::PageRegistry::instance(),
-                      HomePageServices{.navigation = *d->navigationCubit,
-                                       .users = *d->users,
-                                       .plans = *d->workoutPlans,
-                                       .feedback = d->feedback.get()});
-
-    registerAccountPages(router::PageRegistry::instance(),
-                         AccountPageServices{
-                             .users = *d->users,
-                             .overlay = *ProgressOverlayController::of(engine),
-                             .dialogs = [this, &engine]() -> AdaptiveDialogPresenterProtocol * {
-                                 if (!d->dialogs && d->window) {
-                                     d->dialogs = std::make_unique<ItemAdaptiveDialogPresenter>(
-                                         engine, d->window->contentItem(), d->window->contentItem());
-                                 }
-                                 return d->dialogs.get();
-                             },
-                         },
-                         std::make_shared<SignInPageServices>(SignInPageServices{
-                             .analytics = *d->analytics,
-                             .workoutPlans = *d->workoutPlans,
-                             .nutrition = *d->nutrition,
-                             .exerciseLogs = d->exerciseLogs.get(),
-                             .healthKit = *d->healthKit,
-                             .prefs = *d->prefs,
-                             .coach = d->coach,
-                             .urlLauncher = &d->urlLauncher,
-                             .webSiteUrl = AppConfig::instance().settings().webSiteUrl,
-                             .videoCaching = [&locator]() -> VideoCachingSwitch * {
-                                 return locator.isRegistered<VideoCacheService>()
-                                            ? locator.get<VideoCacheService>().get()
-                                            : nullptr;
-                             },
-                         }));
+    // Every feature's pages (app/pages/app_pages.cpp).
+    d->pages = std::make_unique<AppPages>(
+        router::PageRegistry::instance(),
+        AppPageContext{
+            .locator = locator,
+            .engine = engine,
+            .app = *d->appCubit,
+            .navigation = *d->navigationCubit,
+            .alert = *d->alertCubit,
+            .session = *d->workoutSessionCubit,
+            .running = *d->session,
+            .keyboard = *d->workoutKeyboardCubit,
+            .coach = *d->assistantCubit,
+            .coachPresence = d->coach,
+            .celebration = d->celebration.get(),
+            .dialogs = [this, &engine]() -> AdaptiveDialogPresenterProtocol * {
+                if (!d->dialogs && d->window) {
+                    d->dialogs = std::make_unique<ItemAdaptiveDialogPresenter>(engine, d->window->contentItem(),
+                                                                               d->window->contentItem());
+                }
+                return d->dialogs.get();
+            },
+        });
 
     applyLocale();
     connect(d->appCubit.get(), &AppCubit::stateUpdated, this, &AppRoot::applyLocale);
@@ -467,7 +416,7 @@ void AppRoot::createCoachFeed(QQmlEngine &engine) {
                                                           d->overlaySheets.get());
     d->coachAnswerSheets->setFeedback(d->feedback.get());
     d->coachRetake = std::make_unique<RetakePhotoActions>(*d->coachFeedActions, appHaptics());
-    d->coachLinks = std::make_unique<MarkdownLinkOpener>(d->urlLauncher);
+    d->coachLinks = std::make_unique<MarkdownLinkOpener>(*d->urlLauncher);
     d->coachInputs = std::make_unique<InputFeedPresenter>();
     d->coachInputs->follow(coach);
     // The guided flows' answer views; their sheets open on the overlay, above the coach.
@@ -511,13 +460,48 @@ void AppRoot::createCoachFeed(QQmlEngine &engine) {
          .data = [coach = QPointer<AssistantCubit>(&coach)]() -> SupplementaryDataPtr {
              return coach ? coach->state().supplementaryData : nullptr;
          }});
-    if (!d->recorder) d->coachNoRecorder = std::make_unique<NoAudioRecorder>();
-    AudioRecorder *recorder = d->recorder ? static_cast<AudioRecorder *>(d->recorder.get()) : d->coachNoRecorder.get();
-    const bool canRecord = d->recorder != nullptr;
+    // The coach's workout answer: its destinations sheet rises above the coach.
+    registerWorkoutAnswerView(
+        *d->coachViews,
+        {.services =
+             [this, progress = ProgressOverlayController::of(engine),
+              sheets = std::make_shared<OverlayModalSheets>(d->overlaySheets.get())] {
+                 const QPointer<AssistantCubit> coach(d->assistantCubit.get());
+                 WorkoutAnswerModel::Services s;
+                 s.plans = d->workoutPlans.get();
+                 s.alert = d->alertCubit.get();
+                 s.navigation = d->coachNavigation.get();
+                 s.sheets = sheets.get();
+                 s.session = d->coachSession.get();
+                 s.deactivate = [coach] {
+                     if (coach) coach->deactivate();
+                 };
+                 s.inWorkoutModification = [coach] {
+                     return coach && coach->state().mode == AssistantMode::workoutModification;
+                 };
+                 s.unitSystem = [users = d->users] {
+                     const auto user = users->currentUser();
+                     return user ? user->unitSystem() : UnitSystem::metric;
+                 };
+                 s.workoutCard = [this, progress](std::shared_ptr<Workout> workout) {
+                     return coachWorkoutCard(std::move(workout), {.share = d->shareHelper.get(),
+                                                                  .analytics = d->analytics.get(),
+                                                                  .progress = progress,
+                                                                  .haptics = &appHaptics()});
+                 };
+                 return s;
+             },
+         .answerFor = [coach = QPointer<AssistantCubit>(&coach)](
+                          const QString &key) -> std::shared_ptr<const AssistantStreamWorkoutAnswer> {
+             if (!coach) return nullptr;
+             for (const auto &item : coach->state().answerStream)
+                 if (item && item->key == key) return std::dynamic_pointer_cast<const AssistantStreamWorkoutAnswer>(item);
+             return nullptr;
+         }});
+    AudioRecorder *recorder = d->recorder.get();
     d->coachTextBoxes = std::make_unique<AiTextBoxMaker>(
-        [this, recorder, canRecord, progress = ProgressOverlayController::of(engine)](
+        [this, recorder, progress = ProgressOverlayController::of(engine)](
             AiTextBoxInputs inputs, std::function<void(QString)> submit, std::function<void(QString)> submitAudio) {
-            inputs.allowVoiceInput = inputs.allowVoiceInput && canRecord;
             AiTextBoxServices services{
                 .showAlert = [alert = d->alertCubit.get()](const QString &title, const std::optional<QString> &message) {
                     alert->showAlert(title, message);
@@ -540,17 +524,6 @@ void AppRoot::createCoachFeed(QQmlEngine &engine) {
         });
 }
 
-namespace {
-
-// Gamification is not registered yet: nothing to migrate, no result waiting.
-class NoGamificationMigration : public GamificationMigrationProtocol {
-public:
-    QCoro::Task<void> checkAndRunMigration(ExerciseLogServiceProtocol &) override { co_return; }
-    std::optional<Json> pendingMigrationResult() const override { return std::nullopt; }
-    void clearPendingMigrationResult() override {}
-};
-
-}  // namespace
 
 void AppRoot::createCoach(di::ServiceLocator &locator) {
     d->coachNavigation = std::make_unique<CoachNavigationAdapter>(
@@ -651,7 +624,6 @@ void AppRoot::createCoach(di::ServiceLocator &locator) {
 }
 
 void AppRoot::startLaunchTasks() {
-    d->gamification = std::make_unique<NoGamificationMigration>();
     d->launchTasks = std::make_unique<LaunchTasks>(LaunchTaskDependencies{
         .exerciseLogService = *d->exerciseLogs,
         .gamification = *d->gamification,
@@ -671,18 +643,15 @@ void AppRoot::startLaunchTasks() {
 AppRoot::~AppRoot() {
     d->launchTasks.reset();
     overlayNavigatorKey().setDailyBriefingEntry({});
+    if (&appPhotoPicker() == d->photoPicker.get()) setAppPhotoPicker(nullptr);
+    if (&appHaptics() == d->haptics.get()) setAppHaptics(nullptr);
     if (d->assistantCubit) d->assistantCubit->close();
     d->window.reset();
     d->frame.reset();
     d->workoutKeyboardCubit.reset();
     d->overlaySheets.reset();
     // The builders must not outlive the services they were given.
-    unregisterWorkoutHistoryPages(router::PageRegistry::instance());
-    unregisterWorkoutSessionPages(router::PageRegistry::instance());
-    unregisterExercisePages(router::PageRegistry::instance());
-    unregisterWorkoutPages(router::PageRegistry::instance());
-    unregisterHomePages(router::PageRegistry::instance());
-    unregisterAccountPages(router::PageRegistry::instance());
+    d->pages.reset();
 }
 
 AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }

@@ -2,6 +2,7 @@
 
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_page_actions.h"
+#include "utilities/components/overlay_modal_sheets.h"
 #include "utilities/components/overlay_sheet_host.h"
 #include "utilities/components/value_pickers.h"
 
@@ -10,40 +11,6 @@
 #include <memory>
 
 namespace korvella {
-
-namespace coach_guided_sheets_detail {
-
-// The overlay's sheet host as a presenter of modal sheets: each sheet stands
-// at its own height at the bottom of an overlay page, and gets a navigator
-// whose pop closes that page (and no other).
-class OverlaySheetPresenter : public ModalSheetPresenterProtocol {
-public:
-    explicit OverlaySheetPresenter(QPointer<OverlaySheetHost> pages) : pages_(std::move(pages)) {}
-    QCoro::Task<void> showModalSheet(QUrl source, QVariantMap properties) override {
-        if (!pages_) co_return;
-        auto *navigator = new OverlayPageNavigator(pages_);
-        const QVariantMap page{{QStringLiteral("sheetSource"), source},
-                               {QStringLiteral("sheetProperties"), properties},
-                               {QStringLiteral("navigator"), QVariant::fromValue<QObject *>(navigator)}};
-        auto shown = pages_->showModalSheet(
-            QUrl(QStringLiteral("qrc:/qt/qml/Korvella/app/root/OverlayModalSheet.qml")), page);
-        navigator->setPage(pages_->pageId());
-        co_await std::move(shown);
-        // The page's view goes once the event loop runs again; its navigator after it.
-        navigator->deleteLater();
-    }
-
-private:
-    QPointer<OverlaySheetHost> pages_;
-};
-
-}  // namespace coach_guided_sheets_detail
-
-using namespace coach_guided_sheets_detail;
-
-void OverlayPageNavigator::pop() {
-    if (pages_) pages_->closePage(page_);
-}
 
 QCoro::Task<std::optional<std::vector<SplitCategory>>> pickMusclesAboveCoach(QPointer<OverlaySheetHost> pages,
                                                                             Haptics *haptics,
@@ -85,7 +52,7 @@ QCoro::Task<std::optional<std::vector<SplitCategory>>> pickMusclesAboveCoach(QPo
 }
 
 QCoro::Task<std::optional<QTime>> pickTimeAboveCoach(QPointer<OverlaySheetHost> pages, QTime initial, QString title) {
-    auto presenter = std::make_shared<OverlaySheetPresenter>(std::move(pages));
+    auto presenter = std::make_shared<OverlayModalSheets>(pages.data());
     co_return co_await showTimeOfDayPicker(presenter, initial, std::move(title));
 }
 

@@ -3,12 +3,11 @@
 // The sheets the coach's guided inputs open while the coach is up: on the
 // overlay's sheet host, above the coach, so the coach stays open under them
 // (a page of the app's router would close it). The muscle selector is built
-// as its route's page is built; the time picker gets a navigator whose pop
-// closes its page.
+// as its route's page is built; the time picker is a modal sheet of the
+// overlay (OverlayModalSheets).
 
 #include "app/models/domain_enums.h"
 
-#include <QObject>
 #include <QPointer>
 #include <QTime>
 
@@ -21,20 +20,6 @@ namespace korvella {
 
 class Haptics;
 class OverlaySheetHost;
-
-// What a sheet on the overlay calls to close itself: its pop closes the one
-// page it was made for.
-class OverlayPageNavigator : public QObject {
-    Q_OBJECT
-public:
-    explicit OverlayPageNavigator(QPointer<OverlaySheetHost> pages) : pages_(std::move(pages)) {}
-    void setPage(int id) { page_ = id; }
-    Q_INVOKABLE void pop();
-
-private:
-    QPointer<OverlaySheetHost> pages_;
-    int page_ = 0;
-};
 
 // The saved list of the muscle selector opened on `current`; none when it
 // closed without Save, or when the host has gone.

@@ -8,6 +8,7 @@
 #include "core/json.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
 #include "features/assistant/enums/assistant_enums.h"
+#include "utilities/services/gamification/gamification_migration_protocol.h"
 
 #include <QObject>
 
@@ -25,18 +26,6 @@ class OverlayNavigatorKeyProtocol;
 class Scheduler;
 class SharedPrefs;
 class UserServiceProtocol;
-
-// What the launch tasks ask of the gamification service.
-class GamificationMigrationProtocol {
-public:
-    virtual ~GamificationMigrationProtocol() = default;
-    // Runs the points migration at most once per process; keeps its result
-    // as the pending one.
-    virtual QCoro::Task<void> checkAndRunMigration(ExerciseLogServiceProtocol &exerciseLogService) = 0;
-    // The migration result waiting for its celebration, or none.
-    virtual std::optional<Json> pendingMigrationResult() const = 0;
-    virtual void clearPendingMigrationResult() = 0;
-};
 
 // What the launch tasks ask of the coach.
 class LaunchCoachProtocol : public DailyBriefingCoachProtocol {

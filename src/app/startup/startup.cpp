@@ -6,7 +6,6 @@
 #include "app/frame/custom_material_app.h"
 #include "app/frame/permission_prompt_controller.h"
 #include "app/root/app_root.h"
-#include "authentication/provider_sign_in_dialog.h"
 #include "core/async.h"
 #include "core/clock.h"
 #include "core/korvella_logger.h"
@@ -79,7 +78,6 @@ struct Startup::Private {
     std::shared_ptr<CrashReporterProtocol> crashReporter;
     std::shared_ptr<EmbeddedAppCheck> appCheck;
     std::shared_ptr<VideoCachingProxy> videoProxy;
-    std::unique_ptr<DialogProviderSignInPrompt> providerPrompt;
     std::unique_ptr<WindowFrameScheduler> windowFrames;
     CatalogueRecordTexts recordTexts;
     std::unique_ptr<AppRoot> root;
@@ -123,13 +121,12 @@ QCoro::Task<void> Startup::bootstrap() {
     prepareDataFolder();
     auto &locator = di::ServiceLocator::instance();
     locator.reset();
-    d->providerPrompt = std::make_unique<DialogProviderSignInPrompt>(*d->engine);
     d->context.emplace(di::DependencyContext{
         .dataDir = d->options.dataDir,
         .appCheck = d->options.appCheck,
         .channels = d->options.channels,
         .messaging = d->options.messaging,
-        .providerPrompt = d->providerPrompt.get(),
+        .engine = d->engine.get(),
         .askTracking = d->options.askTracking ? d->options.askTracking
                                               : [self = QPointer<Startup>(this)]() -> QCoro::Task<bool> {
                                                     if (!self) throw std::runtime_error("the app has ended");

@@ -116,10 +116,16 @@ private:
                 continue;
             }
             try {
-                deliver(decodeModelResponse(event.data));
+                const ModelResponse response = decodeModelResponse(event.data);
+                if (!response.finishReason.isEmpty()) answered_ = true;
+                deliver(response);
             } catch (const ModelHttpError &) {
                 fail(std::current_exception());  // the service's error: the stream ends
+            } catch (const ModelPromptBlockedError &) {
+                answered_ = true;  // a blocked prompt is the service's last word
+                deliverError(std::current_exception());
             } catch (const ModelError &) {
+                unreadable_ = true;
                 deliverError(std::current_exception());
             }
         }
@@ -142,7 +148,19 @@ private:
         if (streamed_) {
             std::vector<SseEvent> events;
             splitter_.finish(events);
-            if (handle(events)) finish();
+            if (!handle(events)) return;
+            // The service ends every stream with a response that gives its
+            // finish reason (or blocks the prompt). A stream read whole
+            // without one was cut: HTTP/1.1's network layer may report a
+            // chunked body cut by the peer's close as complete, so its word
+            // is not enough. After an unreadable event the end cannot be
+            // judged: the stream ends as sent, and its reader decides.
+            if (!answered_ && !unreadable_) {
+                fail(std::make_exception_ptr(
+                    ModelSocketError(modelSocketFailure(QNetworkReply::RemoteHostClosedError))));
+                return;
+            }
+            finish();
             return;
         }
         try {
@@ -167,6 +185,8 @@ private:
     std::unique_ptr<ScheduledTask> timer_;
     qint64 received_ = 0;
     QByteArray whole_;
+    bool answered_ = false;    // a streamed response gave its finish reason
+    bool unreadable_ = false;  // a streamed event could not be read
 };
 
 QCoro::Task<ModelResponse> awaitWhole(ModelStreamPtr exchange) {

@@ -1,5 +1,6 @@
 #include "platform/device/scripted_camera.h"
 
+#include "core/async.h"
 #include "core/temporary_files.h"
 #include "platform/device/device_permission.h"
 
@@ -75,7 +76,11 @@ ScriptedCameraProvider::ScriptedCameraProvider() : ScriptedCameraProvider(Script
 ScriptedCameraProvider::ScriptedCameraProvider(Script script, DevicePermission *permission)
     : script_(std::move(script)), permission_(permission) {}
 
-QCoro::Task<std::vector<CameraDescription>> ScriptedCameraProvider::availableCameras() { co_return script_.cameras; }
+// A copy: returned as it stands, the list would be moved out of the script,
+// and the next listing would find no camera.
+QCoro::Task<std::vector<CameraDescription>> ScriptedCameraProvider::availableCameras() {
+    co_return copied(script_.cameras);
+}
 
 std::unique_ptr<CameraController> ScriptedCameraProvider::createController(const CameraDescription &camera,
                                                                            CameraResolutionPreset preset) {

@@ -60,7 +60,7 @@ TEST(CoachGuidedSheets, TheTimePickerStandsOnItsOwnPageWhoseNavigatorClosesOnlyT
     ASSERT_TRUE(pages.showing());
     EXPECT_TRUE(pages.source().toString().endsWith(QStringLiteral("OverlayModalSheet.qml")));
     const QVariantMap sheet = pages.properties().value(QStringLiteral("sheetProperties")).toMap();
-    EXPECT_TRUE(pages.properties().value(QStringLiteral("sheetSource")).toUrl().toString().endsWith(
+    EXPECT_TRUE(pages.properties().value(QStringLiteral("source")).toUrl().toString().endsWith(
         QStringLiteral("TimeOfDayPickerSheet.qml")));
     auto *picker = qobject_cast<TimeOfDayPickerModel *>(sheet.value(QStringLiteral("picker")).value<QObject *>());
     QPointer<QObject> navigator = shownAs<QObject>(pages, "navigator");

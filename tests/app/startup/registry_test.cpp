@@ -1,4 +1,9 @@
+#include "app/root/app_root.h"
 #include "app/startup/startup_fixture.h"
+#include "features/assistant/view/feed/answer/answer_sheets.h"
+#include "features/assistant/view/feed/input/chat_input_model.h"
+#include "platform/device/photo_picker.h"
+#include "platform/device/scripted_camera.h"
 #include "authentication/authentication_service.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/cloud/local_analytics_sinks.h"
@@ -18,6 +23,7 @@
 #include "utilities/services/workout_plan/workout_plan_service.h"
 #include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
 
+#include <QImage>
 #include <QUrl>
 
 namespace registry_test {
@@ -38,15 +44,19 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
     EXPECT_EQ(order, (QStringList{// The start-up layers, each at the step that first needs it.
                                   "CrashReporter", "AppCheck", "VideoCachingProxy", "PlatformInfo",
                                   // The host handed in no channels and no push messaging.
-                                  "HostChannels", "PushMessaging", "SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService", "AuthBackend",
+                                  "HostChannels", "PushMessaging", "SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService",
+                                  // The provider sign-in's question in the app's engine.
+                                  "ProviderSignInPrompt", "AuthBackend",
                                   "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
                                   "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
-                                  "WorkoutPlanService", "NotificationService",
-                                  // The running workout's device layers and the nutrition
-                                  // service's stand-in.
-                                  "WakeLock", "AppStateSource", "SoundPlayerMaker",
-                                  "NutritionService",
+                                  "WorkoutPlanService", "UrlLauncher", "NotificationService",
+                                  // The running workout's device layers and the views'.
+                                  "WakeLock", "AppStateSource", "SoundPlayerMaker", "Haptics",
+                                  "ShareSheet", "ShareHelper", "AudioRecorder", "CameraProvider",
+                                  "PhotoPicker",
+                                  // The stand-ins of the nutrition and gamification services.
+                                  "NutritionService", "GamificationMigration",
                                   // The coach's model client and callable functions.
                                   "GenerativeModelClient", "CloudFunctions",
                                   // The root view's workout session: its rest timer and its clock.
@@ -138,6 +148,42 @@ TEST_F(StartupTest, ADeepLinkFromTheHostReachesTheAnalyticsRecorder) {
     }
     EXPECT_TRUE(seen);
     startup.reset();
+}
+
+// The root hands the views' photo picker the registry's camera layer: the
+// chat's "Take Photo" is offered only while a camera is listed, a photo taken
+// comes from that camera, and the app's picker goes with the root.
+TEST_F(StartupTest, TheViewsPhotoPickerTakesPhotosThroughTheRegisteredCamera) {
+    const QString fixture = dir.filePath(QStringLiteral("plate.jpg"));
+    QImage plate(64, 48, QImage::Format_RGB32);
+    plate.fill(Qt::darkGreen);
+    ASSERT_TRUE(plate.save(fixture));
+    auto cameras = std::make_shared<ScriptedCameraProvider>();
+    cameras->script().fixturePhoto = fixture;
+    options.overrides = [&](di::ServiceLocator &locator) { locator.registerOverride<CameraProvider>(cameras); };
+    QStringList order;
+    options.constructed = [&](const QString &service) { order << service; };
+    start();
+    EXPECT_FALSE(order.contains(QStringLiteral("CameraProvider")));
+    const auto cameraOffered = [this] {
+        ChatInputModel model;
+        model.setCoach(startup->root()->assistantCubit());
+        return model.cameraOffered();
+    };
+    // No camera listed: unavailable, and a camera pick fails plainly.
+    EXPECT_FALSE(cameraOffered());
+    EXPECT_THROW(blockingWait(appPhotoPicker().pickImage({PhotoSource::camera, 512, 512, 85})), PhotoPickerError);
+    EXPECT_TRUE(cameras->captures().isEmpty());
+    // A camera comes: it is offered, and its still is what the picker gives.
+    cameras->script().cameras = {{QStringLiteral("back"), QStringLiteral("Back camera")}};
+    EXPECT_TRUE(cameraOffered());
+    const auto still = blockingWait(appPhotoPicker().pickImage({PhotoSource::camera, 512, 512, 85}));
+    ASSERT_TRUE(still.has_value());
+    EXPECT_EQ(still->size, QSize(64, 48));
+    EXPECT_EQ(cameras->captures().size(), 1);
+    // Without the root, the default picker again: no camera.
+    startup.reset();
+    EXPECT_FALSE(appPhotoPicker().offersCamera());
 }
 
 namespace {

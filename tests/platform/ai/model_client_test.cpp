@@ -110,7 +110,7 @@ TEST_F(ModelClientTest, SendsTheGoldenRequest) {
                           "systemInstructionContains": "coach", "functionDeclarations": 2,
                           "absent": ["/generationConfig", "/toolConfig", "/tools/0/functionDeclarations/0/parameters"],
                           "headers": ["x-goog-api-key"]},
-               "reply": {"events": [{"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "ok"}]}}]}}]}}])");
+               "reply": {"events": [{"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "ok"}]}, "finishReason": "STOP"}]}}]}}])");
     const ModelContent content = ModelContent::user(
         {ModelPart::text(QStringLiteral("What did I eat?")), ModelPart::inlineData(QStringLiteral("image/jpeg"), "JPG"),
          ModelPart::inlineData(QStringLiteral("audio/m4a"), "M4A"),
@@ -138,7 +138,7 @@ TEST_F(ModelClientTest, StreamedTextSurvivesEveryCut) {
                "reply": {"lineEnd": "\r\n", "events": [
                  {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "Caf\u00e9 "}]}}]}, "cuts": [2, 60]},
                  {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "\ud83d\udcaa go"}]}}]}, "cuts": [57, 58, 59]},
-                 {"raw": "data: {\"candidates\": [{\"content\": {\"role\": \"model\", \"parts\": [{\"text\": \"!\"}]}}]}\r\n\r\n: comment\r\n\r\ndata: {\"candidates\": [{\"content\": {\"role\": \"model\", \"parts\": [{\"text\": \"!\"}]}}]}\r\n\r\n"}]}}])");
+                 {"raw": "data: {\"candidates\": [{\"content\": {\"role\": \"model\", \"parts\": [{\"text\": \"!\"}]}}]}\r\n\r\n: comment\r\n\r\ndata: {\"candidates\": [{\"content\": {\"role\": \"model\", \"parts\": [{\"text\": \"!\"}]}, \"finishReason\": \"STOP\"}]}\r\n\r\n"}]}}])");
     ModelStreamPtr stream = model()->streamGenerateContent({ModelContent::text(QStringLiteral("hi"))});
     const Outcome out = run(*stream);
     EXPECT_TRUE(out.finished) << out.error.toStdString();
@@ -150,7 +150,7 @@ TEST_F(ModelClientTest, TwoFunctionCallsInOneChunk) {
     serve(R"([{"match": {"path": ":streamGenerateContent?alt=sse"},
                "reply": {"events": [{"json": {"candidates": [{"content": {"role": "model", "parts": [
                  {"functionCall": {"name": "get_workout_history", "args": {"days": 7}, "id": "a"}},
-                 {"functionCall": {"name": "get_weight_trend", "args": {}}}]}}]}}]}}])");
+                 {"functionCall": {"name": "get_weight_trend", "args": {}}}]}, "finishReason": "STOP"}]}}]}}])");
     ModelStreamPtr stream = model()->streamGenerateContent({ModelContent::text(QStringLiteral("hi"))});
     const Outcome out = run(*stream);
     ASSERT_EQ(out.chunks.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(ModelClientTest, ChatKeepsTheModelsPartsAndAHistoryOnlyOfCompletedSends) 
                "reply": {"events": [
                  {"json": {"candidates": [{"content": {"role": "model", "parts": [
                    {"functionCall": {"name": "get_weight_trend", "args": {}, "id": "c1"}, "thoughtSignature": "c2lnbmF0dXJl", "future": {"x": 1}}]}}]}},
-                 {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "Let me check."}]}}]}}]}},
+                 {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "Let me check."}]}, "finishReason": "STOP"}]}}]}},
               {"match": {"path": ":generateContent"},
                "expect": {"equals": {"/contents/3/role": "model",
                                      "/contents/3/parts/0/thoughtSignature": "c2lnbmF0dXJl",
@@ -274,7 +274,7 @@ const char *kFourUnhandledThenText = R"([{"match": {"path": "alt=sse"}, "reply":
     {"json": {"candidates": [{"content": {"role": "model", "parts": []}, "finishReason": "MALFORMED_FUNCTION_CALL"}]}},
     {"raw": "data: {not json\n\n"},
     {"raw": "event: x\n\n"},
-    {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "still here"}]}}]}}]}}])";
+    {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "still here"}]}, "finishReason": "STOP"}]}}]}}])";
 
 const ErrorCase kErrors[] = {
     {"StatusWithBody",
@@ -296,6 +296,12 @@ const ErrorCase kErrors[] = {
     {"DropMidStream",
      R"([{"match": {"path": "alt=sse"}, "reply": {"events": [
         {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "par"}]}}]}}], "end": "drop"}}])",
+     true, "SocketException: Connection closed before the response ended", {}, QStringLiteral("par")},
+    // Closed cleanly but before the response that gives the finish reason:
+    // as cut as a drop (the network layer may report either as an end).
+    {"ClosedBeforeTheFinishReason",
+     R"([{"match": {"path": "alt=sse"}, "reply": {"events": [
+        {"json": {"candidates": [{"content": {"role": "model", "parts": [{"text": "par"}]}}]}}], "end": "close"}}])",
      true, "SocketException: Connection closed before the response ended", {}, QStringLiteral("par")},
     {"Stall", R"([{"match": {"path": "alt=sse"}, "reply": {"events": [], "end": "stall"}}])", true,
      "TimeoutException: No data received for 0.3 s", {}, {}, 8 * 1024 * 1024, 300},

@@ -360,6 +360,9 @@ void AssistantCubit::settleOpening(const AssistantState &open, std::vector<Assis
         safeEmit(open.copyWith({.inputStream = std::move(feed)}));
         return;
     }
+    // The first input answered during the wait: its step runs on from the
+    // state that holds the answer, which the opener's data would drop.
+    if (now.inputTransitioning || now.currentInputIndex != open.currentInputIndex) return;
     // The opener's flags and data again (the first input set its own meanwhile).
     safeEmit(open.copyWith({.answerStream = now.answerStream,
                             .inputStream = std::move(feed),

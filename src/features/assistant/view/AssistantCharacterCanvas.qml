@@ -30,7 +30,10 @@ Item {
         target: root.canvas ? root.canvas.inputs : null
         function onDigest() { drawing.digest() }
     }
+    // Takes the press for itself, so that a tap on the figure never also
+    // reaches a control of the page it rests on.
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: root.tapped()
     }
 }

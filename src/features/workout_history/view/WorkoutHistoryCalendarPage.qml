@@ -76,12 +76,18 @@ Rectangle {
         // settles its height.
         property bool userScrolled: false
         onMovementStarted: list.userScrolled = true
+        function keepAtTop() {
+            if (!list.userScrolled)
+                list.positionViewAtBeginning()
+        }
         model: root.cubit.daySessions
         spacing: 10 * ScreenScale.heightFactor
 
         header: Column {
             width: list.width
-            onHeightChanged: if (!list.userScrolled) list.positionViewAtBeginning()
+            // Later, not inside the change: the header may be growing while
+            // the list is still making it and its first rows.
+            onHeightChanged: Qt.callLater(list.keepAtTop)
             bottomPadding: 10 * ScreenScale.heightFactor
 
             Item { width: 1; height: root.topInset }

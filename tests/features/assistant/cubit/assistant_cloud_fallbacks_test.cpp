@@ -128,7 +128,8 @@ TEST_P(FoodFallbackSkipped, TheFunctionIsNotCalledAndTheAlertShows) {
         serve({R"({"match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"},
                    "reply": {"events": [{"json": {"candidates": [{"content": {"role": "model", "parts": [
                        {"functionCall": {"name": "log_food", "id": "c1", "args": {"meal_type": "breakfast",
-                        "food_items": [{"name": "Egg", "quantity_string": "1", "calories": 70}]}}}]}}]}}]}})",
+                        "food_items": [{"name": "Egg", "quantity_string": "1", "calories": 70}]}}}]},
+                       "finishReason": "STOP"}]}}]}})",
                R"({"match": {"method": "POST", "path": ":generateContent"},
                    "reply": {"status": 503, "body": {"error": {"code": 503, "status": "UNAVAILABLE", "message": "x"}}}})"});
     } else if (c.meal == MealType::water) {

@@ -55,8 +55,9 @@ const char *kStream = R"("match": {"method": "POST", "path": ":streamGenerateCon
 const char *kToastScan = R"({"functionCall": {"name": "scan_food", "id": "c1", "args": {"food_items": [
     {"name": "Toast", "quantity_string": "2 slices", "calories": 160, "protein": 6, "carbs": 28, "fats": 2}]}}})";
 
+// A reply as the service gives it, whole or as a stream's one event: with its finish reason.
 std::string modelReply(const std::string &part) {
-    return R"({"candidates": [{"content": {"role": "model", "parts": [)" + part + "]}}]}";
+    return R"({"candidates": [{"content": {"role": "model", "parts": [)" + part + R"(]}, "finishReason": "STOP"}]})";
 }
 // The model scans the photo with scan_food, then answers in a word.
 std::vector<std::string> scanningModel() {

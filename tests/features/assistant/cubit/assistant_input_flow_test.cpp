@@ -144,6 +144,24 @@ TEST_F(AssistantInputFlowTest, TheFirstMessageAdvancesAndStartsTheTurn) {
     EXPECT_EQ(st().answerStream.back()->question, QStringLiteral("What should I eat?"));
 }
 
+// A message sent while the chat is still opening keeps its text: the
+// opening's end does not put the first input back.
+TEST_F(AssistantInputFlowTest, AMessageSentWhileTheChatOpensIsTheTurnsQuestion) {
+    script(j(kHello));
+    make();
+    coach->toggle(AssistantMode::chat);
+    pass(100);
+    ASSERT_FALSE(inputKey().isEmpty());
+    ASSERT_TRUE(coach->answerText(inputKey(), QStringLiteral("Plan my week"), false));
+    pass(350);  // the opening's wait ends meanwhile
+    EXPECT_EQ(st().currentInputIndex, 1);
+    EXPECT_TRUE(st().inputTransitioning);
+    pass(400);
+    ASSERT_TRUE(until([&] { return !st().isWorking && server->stepsLeft() == 0; }));
+    ASSERT_FALSE(st().answerStream.empty());
+    EXPECT_EQ(st().answerStream.back()->question, QStringLiteral("Plan my week"));
+}
+
 TEST_F(AssistantInputFlowTest, TwoQuickSubmitsStartOneStep) {
     script(j(kHello));
     make();

@@ -21,7 +21,10 @@ Item {
     required property CoachViewRegistry registry
     required property AssistantCharacterPresenter character
     property bool rightToLeft: false
+    property int tapsBelow: 0
     Rectangle { anchors.fill: parent; color: "#3C4A5C" }
+    // What the routed page under the coach layer takes.
+    Item { anchors.fill: parent; TapHandler { onTapped: frame.tapsBelow++ } }
     AssistantPage {
         anchors.fill: parent
         LayoutMirroring.enabled: frame.rightToLeft
@@ -86,6 +89,7 @@ TEST_F(AssistantPageViewTest, ACharacterTapOpensTheChatAndCloseClosesIt) {
     EXPECT_NEAR(figure->width(), character->size() * harness->window()->width() / 360, 0.5) << "width-scaled side";
     harness->click(QStringLiteral("assistantCharacterCanvas"));
     ASSERT_TRUE(until([&] { return st().isActive(); }));
+    EXPECT_EQ(harness->root()->property("tapsBelow").toInt(), 0) << "the tap is the character's alone";
     settle(1000);
     EXPECT_TRUE(harness->isVisible(QStringLiteral("closeButton")));
     EXPECT_TRUE(harness->isVisible(QStringLiteral("supportButton")));

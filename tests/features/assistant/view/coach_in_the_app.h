@@ -27,8 +27,17 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace korvella::test {
+
+// What the seeded folder holds besides the user: the plan's weekdays and the
+// past sessions of its current workout (one a day, back from yesterday).
+struct SeededFolder {
+    std::vector<WeekDay> weekdays = {WeekDay::monday, WeekDay::thursday};
+    int pastSessions = 0;
+};
 
 // The real app on a data folder with a user and a plan, as the seed program
 // leaves it: the coach page in the frame's coach layer.
@@ -53,10 +62,13 @@ protected:
         QTest::mouseClick(startup->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
     }
     AssistantCubit &coach() const { return *startup->root()->assistantCubit(); }
-    void startSeeded(SeedAccount account = SeedAccount::signedUp) {
+    void startSeeded(SeedAccount account = SeedAccount::signedUp, const SeededFolder &folder = {}) {
         start();
         waitForPostFrame();
-        ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance(), account), nullptr);
+        ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance(), account, folder.weekdays), nullptr);
+        if (folder.pastSessions > 0) {
+            ASSERT_NE(seedPastSessions(di::ServiceLocator::instance(), folder.pastSessions, account), nullptr);
+        }
         shutDown();
         start();
         waitForPostFrame();
@@ -84,15 +96,33 @@ protected:
                                           "finishReason": "STOP"}]}, "delayMs": 20}],
                 "end": "close"}}])";
     }
+    // The server's script: the file scriptFile() names (a sample script of
+    // tests/platform/ai/scripts/, say) when it names one, else scriptText().
+    virtual QString scriptFile() const { return {}; }
+    virtual Json script() const {
+        if (!scriptFile().isEmpty()) return ScriptedModelServer::readScript(scriptFile());
+        const auto text = parseJson(scriptText());
+        if (!text) throw std::runtime_error("the script text is not JSON");
+        return *text;
+    }
     void SetUp() override {
         CoachPageInTheApp::SetUp();
-        const auto script = parseJson(scriptText());
-        ASSERT_TRUE(script);
-        server = std::make_unique<ScriptedModelServer>(*script);
+        Json steps;
+        try {
+            steps = script();
+        } catch (const std::exception &e) {
+            FAIL() << e.what();
+        }
+        serve(std::move(steps));
+    }
+    // Serves `steps` from a new server and points the configuration at it;
+    // the app reads it at its next start.
+    void serve(Json steps) {
+        server = std::make_unique<ScriptedModelServer>(std::move(steps));
         ASSERT_TRUE(server->listen());
         const QString config = dir.filePath(QStringLiteral("ai.json"));
         QFile f(config);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QStringLiteral(R"({"ai": {"endpoint": "%1", "api_key": "test-key", "model": "scripted"}})")
                     .arg(server->url().toString())
                     .toUtf8());

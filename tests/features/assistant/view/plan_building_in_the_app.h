@@ -28,7 +28,10 @@ protected:
     virtual bool withModel() const { return false; }
     void SetUp() override {
         CoachPageInTheApp::SetUp();
-        setAppHaptics(&haptics);
+        // The app's haptics, as the registry hands them to the root.
+        options.overrides = [recorded = haptics](di::ServiceLocator &locator) {
+            locator.registerOverride<Haptics>(recorded);
+        };
         if (!withModel()) return;
         const auto script = parseJson("[]");
         ASSERT_TRUE(script);
@@ -45,7 +48,6 @@ protected:
     }
     void TearDown() override {
         CoachPageInTheApp::TearDown();
-        setAppHaptics(nullptr);
         server.reset();
     }
     // The enabled, shown item of that name that lies lowest on the page (the newest row's).
@@ -102,7 +104,7 @@ protected:
         tap(build);
     }
 
-    RecordingHaptics haptics;
+    std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
     std::unique_ptr<test::ScriptedModelServer> server;
 };
 

@@ -28,7 +28,7 @@ TEST_P(PlanBuilding, AfterBuildTheAnimationCoversTheChatUntilThePlanIsRevealed) 
     ASSERT_TRUE(model);
     ASSERT_FALSE(model->items().empty());
     EXPECT_EQ(model->items().front().label, QStringLiteral("Ada")) << "over the running onboarding's answers";
-    const int lightBefore = haptics.count(HapticImpact::Light);
+    const int lightBefore = haptics->count(HapticImpact::Light);
 
     // The frame clock runs it; each label drawn into the coach plays a light haptic.
     ASSERT_TRUE(waitFor([&] { return !model || model->droppedCount() > 0; }, 8000));
@@ -42,7 +42,7 @@ TEST_P(PlanBuilding, AfterBuildTheAnimationCoversTheChatUntilThePlanIsRevealed) 
         return coach().state().isActive();
     }, 20000)) << "the plans are built";
     EXPECT_GE(drops, 1);
-    EXPECT_GE(haptics.count(HapticImpact::Light) - lightBefore, drops);
+    EXPECT_GE(haptics->count(HapticImpact::Light) - lightBefore, drops);
     EXPECT_TRUE(waitFor([&] { return animation() == nullptr; }, 2000)) << "the animation goes with the building";
     EXPECT_FALSE(item("planBuildingSlot")->isVisible());
     EXPECT_TRUE(waitFor([&] { return shown("revealDynamic") && shown("revealCalories"); }, 5000)) << "the plan is revealed";

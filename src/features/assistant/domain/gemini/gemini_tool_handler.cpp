@@ -72,9 +72,11 @@ std::vector<GeminiToolHandler::ToolRow> makeToolTable() {
                         return ScanFoodTool::execute(std::move(arguments), handler.services().nutrition,
                                                      handler.services().users);
                     }});
+    // The streak in the result's follow-up reads 0 when this build lacks
+    // gamification: the workout itself needs none of it.
     rows.push_back({"create_workout", "CreateWorkoutTool.execute",
                     {HandlerInput::arguments, HandlerInput::equipmentProfile, HandlerInput::exerciseLogService,
-                     HandlerInput::exerciseService, HandlerInput::gamificationService, HandlerInput::planGenerator},
+                     HandlerInput::exerciseService, HandlerInput::planGenerator},
                     "Failed to create workout: ",
                     [](ToolArguments &args) {
                         CreateWorkoutTool::readArguments(args, GeminiToolHandler::workoutArguments(args.arguments()));

@@ -12,6 +12,7 @@ InputFeedPresenter::InputFeedPresenter(QObject *parent) : Cubit<InputFeedViewSta
 
 void InputFeedPresenter::follow(AssistantCubit &coach) {
     coach_ = &coach;
+    modelConfigured_ = coach.modelConfigured();
     connect(&coach, &AssistantCubit::inputFeedScrollRequested, this, &InputFeedPresenter::scrollRequested);
     coach.listen(this, [this](const AssistantState &s) { onCoachState(s); });
     onCoachState(coach.state());
@@ -29,6 +30,7 @@ void InputFeedPresenter::onCoachState(const AssistantState &coach) {
     next.loadingProgress = std::clamp(coach.loadingProgress, 0.0, 1.0);
     const bool *hide = supplementaryValue<bool>(coach.supplementaryData, QStringLiteral("hide_top_bar"));
     next.hideTopBar = hide && *hide;
+    next.notConfiguredChat = coach.isActive() && coach.mode == AssistantMode::chat && !modelConfigured_;
     const auto *meal = coach.answerStream.empty()
                            ? nullptr
                            : dynamic_cast<const AssistantStreamNutritionAnswer *>(coach.answerStream.back().get());
@@ -37,6 +39,8 @@ void InputFeedPresenter::onCoachState(const AssistantState &coach) {
                                                     : coach.inputStream.back()->backgroundView.value_or(QString());
     emit(std::move(next));
 }
+
+void InputFeedPresenter::setModelConfigured(bool configured) { modelConfigured_ = configured; }
 
 void InputFeedPresenter::setTopInset(double px) {
     InputFeedViewState next = state();

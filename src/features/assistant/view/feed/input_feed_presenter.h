@@ -32,6 +32,8 @@ struct InputFeedViewState {
     double topInset = 0;
     double heightFactor = 1;
     bool rightToLeft = false;
+    // The chat without a model: the top bar's notice says so under the bar.
+    bool notConfiguredChat = false;
 
     bool operator==(const InputFeedViewState &) const = default;
 
@@ -45,7 +47,9 @@ class InputFeedPresenter : public Cubit<InputFeedViewState> {
     KORVELLA_STATE_PROPERTY(bool, touchesEnabled, s.showing())
     KORVELLA_STATE_PROPERTY(QString, backgroundView, s.showing() ? s.backgroundView : QString())
     KORVELLA_STATE_PROPERTY(double, backgroundOpacity, s.transitioning ? 0.0 : 1.0)
-    KORVELLA_STATE_PROPERTY(double, topSpace, s.topInset + (s.hideTopBar ? 0.0 : 80.0 * s.heightFactor))
+    // Below the top bar, and below its not-configured notice while it shows.
+    KORVELLA_STATE_PROPERTY(double, topSpace,
+                            s.topInset + (s.hideTopBar ? 0.0 : (80.0 + (s.notConfiguredChat ? kNoticeRoom : 0.0)) * s.heightFactor))
     KORVELLA_STATE_PROPERTY(double, bottomSpace, 50.0 * s.heightFactor)
     // The column's fade: visible from `maskTop` of the height, fading in
     // above it from the top, and out between `maskFadeStart` and `maskFadeEnd`.
@@ -74,7 +78,12 @@ public:
     explicit InputFeedPresenter(QObject *parent = nullptr);
 
     // Follows `coach`: every state it emits from now on.
+    // The room the top bar's not-configured notice takes (two lines of its text).
+    static constexpr double kNoticeRoom = 44;
+
     void follow(AssistantCubit &coach);
+    // Whether the coach has a model (follow() reads it from the coach).
+    void setModelConfigured(bool configured);
     void onCoachState(const AssistantState &coach);
 
     Q_INVOKABLE void setTopInset(double px);
@@ -94,6 +103,7 @@ Q_SIGNALS:
 
 private:
     QPointer<AssistantCubit> coach_;
+    bool modelConfigured_ = true;
 };
 
 }  // namespace korvella

@@ -197,9 +197,20 @@ std::string call(const char *name, const char *args, const char *id) {
 std::string modelReply(const std::string &parts) {
     return R"({"candidates": [{"content": {"role": "model", "parts": [)" + parts + "]}}]}";
 }
+// A stream as the service sends it: its last event's candidate gives the
+// finish reason (the client takes a stream closed without one as cut).
 std::string streamStep(const std::vector<std::string> &events, const std::string &expect = "{}") {
+    std::vector<std::string> sent = events;
+    if (!sent.empty()) {
+        Json last = j(sent.back().c_str());
+        if (last.contains("json") && last["json"].contains("candidates") && last["json"]["candidates"].is_array() &&
+            !last["json"]["candidates"].empty()) {
+            last["json"]["candidates"][0]["finishReason"] = "STOP";
+            sent.back() = last.dump();
+        }
+    }
     std::string out = std::string("{") + kStream + R"(, "expect": )" + expect + R"(, "reply": {"events": [)";
-    for (size_t i = 0; i < events.size(); ++i) out += (i ? "," : "") + events[i];
+    for (size_t i = 0; i < sent.size(); ++i) out += (i ? "," : "") + sent[i];
     return out + "]}}";
 }
 std::string wholeStep(const std::string &body, const std::string &expect = "{}") {

@@ -71,7 +71,7 @@ protected:
         GeminiToolHandler::Services s;
         s.exercises = &catalogue.service();
         s.exerciseLogs = &history;
-        s.gamification = &gamification;
+        s.gamification = withGamification ? &gamification : nullptr;
         s.planGenerator = recording.get();
         s.users = &users;
         s.equipmentProfiles = [this]() -> UserEquipmentProfileServiceProtocol * { return &profiles; };
@@ -93,6 +93,7 @@ protected:
     ScriptedRandom random;
     FakeUserService users;
     StreakGamification gamification{users};
+    bool withGamification = true;
     HeldHistory history;
     HeldProfiles profiles;
     UnaskedEquipmentProfiles unasked;
@@ -191,6 +192,16 @@ TEST_F(CreateWorkoutToolTest, TopLevelFieldsDurationAndFollowUp) {
     EXPECT_EQ(recording->reminders[0], berlin(2024, 4, 3, 9));
     ASSERT_TRUE(h.currentWorkout());
     EXPECT_EQ(h.currentWorkout()->workoutId, QString::fromStdString(result["workout_id"].get<std::string>()));
+}
+
+// A build without gamification still builds the workout: the streak reads 0.
+TEST_F(CreateWorkoutToolTest, WithoutGamificationTheWorkoutIsBuiltWithAStreakOfZero) {
+    withGamification = false;
+    auto h = handler();
+    const Json result = run(h, "create_workout", j(R"({"name": "Core", "exercises": [{"exercise_name": "Crunch"}]})"));
+    ASSERT_EQ(result["status"], "success") << result.dump();
+    EXPECT_EQ(result["follow_up_context"], "Workout created. User's streak is 0 weeks. This is workout 1 this week.");
+    EXPECT_TRUE(h.currentWorkout());
 }
 
 struct DurationCase {

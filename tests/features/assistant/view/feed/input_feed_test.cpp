@@ -118,6 +118,23 @@ TEST_P(InputFeedRules, FollowTheCoachState) {
 INSTANTIATE_TEST_SUITE_P(Table, InputFeedRules, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Without a model the top bar's notice sits under the bar: the chat's
+// column starts below it, and every other mode where it always did.
+TEST(InputFeedRules, WithoutAModelTheChatStartsBelowTheNotice) {
+    InputFeedPresenter presenter;
+    presenter.setTopInset(20);
+    presenter.setModelConfigured(false);
+    presenter.onCoachState(stateOf({}));
+    EXPECT_DOUBLE_EQ(presenter.topSpace(), 100 + InputFeedPresenter::kNoticeRoom);
+    presenter.onCoachState(stateOf({.mode = AssistantMode::guidedWorkoutPlan}));
+    EXPECT_DOUBLE_EQ(presenter.topSpace(), 100);
+    presenter.onCoachState(stateOf({.hideTopBar = true}));
+    EXPECT_DOUBLE_EQ(presenter.topSpace(), 20);
+    presenter.setModelConfigured(true);
+    presenter.onCoachState(stateOf({}));
+    EXPECT_DOUBLE_EQ(presenter.topSpace(), 100);
+}
+
 TEST(InputFeedRules, TheBackArrowPointsToTheLeadingSide) {
     InputFeedPresenter presenter;
     const IconGlyph leftToRight = presenter.backIcon();

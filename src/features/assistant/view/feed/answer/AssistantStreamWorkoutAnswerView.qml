@@ -7,7 +7,7 @@ import Korvella
 Item {
     id: root
     objectName: "workoutAnswerView"
-    required property WorkoutAnswerModel answer
+    required property WorkoutAnswerModel model
 
     implicitHeight: column.implicitHeight
 
@@ -17,14 +17,16 @@ Item {
 
         Item {
             objectName: "workoutAnswerBubbleRow"
-            visible: root.answer.showsBubble
+            visible: root.model.showsBubble
             width: column.width
             height: visible ? bubble.height : 0
 
             Rectangle {
                 id: bubble
                 objectName: "workoutAnswerBubble"
-                x: 12 * ScreenScale.widthFactor
+                // On the coach's side: the start, in either direction.
+                anchors.left: parent.left
+                anchors.leftMargin: 12 * ScreenScale.widthFactor
                 width: Math.min(bubbleText.implicitWidth + 28, column.width * 0.85)
                 height: bubbleText.implicitHeight + 20
                 radius: 18 * ScreenScale.radiusFactor
@@ -36,11 +38,11 @@ Item {
                     x: 14
                     y: 10
                     width: bubble.width - 28
-                    text: root.answer.bubbleText
+                    text: root.model.bubbleText
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: "white"
-                    font.pixelSize: root.answer.bubbleIsExplanation ? AppTheme.bodyMediumSize * ScreenScale.fontFactor
+                    font.pixelSize: root.model.bubbleIsExplanation ? AppTheme.bodyMediumSize * ScreenScale.fontFactor
                                                                      : AppTheme.bodyMediumSize
                 }
             }
@@ -56,14 +58,14 @@ Item {
             height: cardLoader.item ? (cardLoader.item as Item).implicitHeight : 0
             opacity: 0
             transform: [
-                Translate { id: rise; y: root.answer.cardRiseFrom },
+                Translate { id: rise; y: root.model.cardRiseFrom },
                 Scale {
                     id: grow
                     origin.x: cardSlot.width / 2
                     origin.y: cardSlot.height / 2
                     xScale: grow.factor
                     yScale: grow.factor
-                    property real factor: root.answer.cardGrowFrom
+                    property real factor: root.model.cardGrowFrom
                 }
             ]
 
@@ -71,43 +73,43 @@ Item {
             MouseArea {
                 objectName: "workoutAnswerCardTap"
                 anchors.fill: parent
-                onClicked: root.answer.activate()
+                onClicked: root.model.activate()
             }
             Loader {
                 id: cardLoader
                 objectName: "workoutAnswerCard"
                 width: cardSlot.width
                 Component.onCompleted: {
-                    if (root.answer.hasCard) cardLoader.setSource(root.answer.cardSource, root.answer.cardProperties)
+                    if (root.model.hasCard) cardLoader.setSource(root.model.cardSource, root.model.cardProperties)
                 }
                 onItemChanged: if (cardLoader.item) (cardLoader.item as Item).width = Qt.binding(() => cardLoader.width)
             }
             ShimmerSweep {
                 id: shimmer
                 anchors.fill: parent
-                duration: root.answer.shimmerMs
+                duration: root.model.shimmerMs
                 cornerRadius: 15
             }
 
             SequentialAnimation {
                 id: entrance
                 running: true
-                PauseAnimation { duration: root.answer.cardDelayMs }
+                PauseAnimation { duration: root.model.cardDelayMs }
                 ScriptAction { script: shimmer.start() }
                 ParallelAnimation {
                     NumberAnimation {
                         target: cardSlot; property: "opacity"; to: 1
-                        duration: root.answer.cardFadeMs
+                        duration: root.model.cardFadeMs
                     }
                     NumberAnimation {
                         target: rise; property: "y"; to: 0
-                        duration: root.answer.cardRiseMs; easing.type: Easing.OutCubic
+                        duration: root.model.cardRiseMs; easing.type: Easing.OutCubic
                     }
                     SequentialAnimation {
-                        PauseAnimation { duration: root.answer.cardGrowDelayMs }
+                        PauseAnimation { duration: root.model.cardGrowDelayMs }
                         NumberAnimation {
                             target: grow; property: "factor"; to: 1
-                            duration: root.answer.cardRiseMs; easing.type: Easing.OutCubic
+                            duration: root.model.cardRiseMs; easing.type: Easing.OutCubic
                         }
                     }
                 }
@@ -121,18 +123,18 @@ Item {
             objectName: "workoutAnswerButton"
             x: 12 * ScreenScale.widthFactor
             width: column.width - 24 * ScreenScale.widthFactor
-            title: root.answer.buttonTitle
-            disabled: root.answer.buttonDisabled
-            leading: root.answer.showsCheck ? checkMark : null
-            onClicked: root.answer.activate()
+            title: root.model.buttonTitle
+            disabled: root.model.buttonDisabled
+            leading: root.model.showsCheck ? checkMark : null
+            onClicked: root.model.activate()
             // The disabled look comes on top of the fade-in.
             property real shown: 0
-            opacity: (root.answer.buttonDisabled ? 0.5 : 1) * button.shown
+            opacity: (root.model.buttonDisabled ? 0.5 : 1) * button.shown
         }
         SequentialAnimation {
             running: true
-            PauseAnimation { duration: root.answer.buttonDelayMs }
-            NumberAnimation { target: button; property: "shown"; from: 0; to: 1; duration: root.answer.buttonFadeMs }
+            PauseAnimation { duration: root.model.buttonDelayMs }
+            NumberAnimation { target: button; property: "shown"; from: 0; to: 1; duration: root.model.buttonFadeMs }
         }
 
         Item { width: 1; height: 12 * ScreenScale.heightFactor }
@@ -144,8 +146,8 @@ Item {
         id: checkMark
         Text {
             objectName: "workoutAnswerCheck"
-            text: root.answer.checkIcon.glyph
-            font.family: root.answer.checkIcon.family
+            text: root.model.checkIcon.glyph
+            font.family: root.model.checkIcon.family
             font.pixelSize: 20 * ScreenScale.fontFactor
             color: "white"
             textFormat: Text.PlainText

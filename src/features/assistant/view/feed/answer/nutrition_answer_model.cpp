@@ -70,16 +70,6 @@ void NutritionAnswerFoodsModel::setSelection(const std::vector<std::shared_ptr<S
 
 namespace {
 
-QString nutritionFailureText(const std::exception_ptr &error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 double nutritionSumOf(const std::vector<std::shared_ptr<ScannedFood>> &foods, double ScannedFood::*field) {
     double total = 0;
     for (const auto &f : foods) {
@@ -261,7 +251,7 @@ std::shared_ptr<NutritionDayLogItem> NutritionAnswerModel::dayLogToLogInto(QStri
     try {
         held = s_.nutrition->nutritionDayLogForDate(date.isValid() ? date : (s_.clock ? *s_.clock : appClock()).now());
     } catch (...) {
-        failure = nutritionFailureText(std::current_exception());
+        failure = describeCurrentException();
         return nullptr;
     }
     if (!held) return own;
@@ -290,7 +280,7 @@ void NutritionAnswerModel::log() {
             saved = s_.nutrition->saveNutritionDayLog(dayLog);
             if (!saved) failure = QStringLiteral("the day log could not be saved");
         } catch (...) {
-            failure = nutritionFailureText(std::current_exception());
+            failure = describeCurrentException();
         }
     }
     if (!saved) {

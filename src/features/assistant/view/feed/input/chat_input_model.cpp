@@ -27,16 +27,6 @@ namespace {
 constexpr int kGallery = 0;
 constexpr int kCamera = 1;
 
-QString errorText(const std::exception_ptr &error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 IconGlyph cameraGlyph(int size) {
     constexpr char32_t cameraAlt = 0xE3B0;  // Material
     return IconFonts::icon(IconStyle::material, cameraAlt, size);
@@ -195,7 +185,7 @@ GuardedTask ChatInputModel::runPick(int source) {
         picked = co_await picker->pickImage(request);
     } catch (...) {
         // Nothing is shown: the view stays as it was.
-        chatInputLog(QStringLiteral("the photo pick failed: ") + errorText(std::current_exception()),
+        chatInputLog(QStringLiteral("the photo pick failed: ") + describeCurrentException(),
                      EKorvellaLoggerLevels::warning);
     }
     setBusy(false);

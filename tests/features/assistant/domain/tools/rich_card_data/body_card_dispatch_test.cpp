@@ -143,7 +143,8 @@ TEST_F(BodyServiceMissingTurn, AssessBodyCompositionShowsTheTextAlone) {
     script(R"([
         {"match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"}, "reply": {"events": [{"json":
             {"candidates": [{"content": {"role": "model", "parts": [
-                {"functionCall": {"name": "assess_body_composition", "args": {}, "id": "c1"}}]}}]}}]}},
+                {"functionCall": {"name": "assess_body_composition", "args": {}, "id": "c1"}}]},
+             "finishReason": "STOP"}]}}]}},
         {"match": {"method": "POST", "path": ":generateContent"},
          "expect": {"functionResponses": [{"name": "assess_body_composition", "id": "c1"}]},
          "reply": {"status": 200, "body": {"candidates": [{"content": {"role": "model", "parts": [

@@ -223,8 +223,9 @@ public:
 std::string call(const char *name, const char *args, const char *id) {
     return std::string(R"({"functionCall": {"name": ")") + name + R"(", "args": )" + args + R"(, "id": ")" + id + "\"}}";
 }
+// A reply as the service gives it, whole or as a stream's one event: with its finish reason.
 std::string modelReply(const std::string &parts) {
-    return R"({"candidates": [{"content": {"role": "model", "parts": [)" + parts + "]}}]}";
+    return R"({"candidates": [{"content": {"role": "model", "parts": [)" + parts + R"(]}, "finishReason": "STOP"}]})";
 }
 
 class LiveTurnCards : public CoachChatTest {

@@ -41,6 +41,10 @@ Item {
         font.pixelSize: root.titleSize * ScreenScale.fontFactor
         font.weight: Font.DemiBold
         elide: Text.ElideRight
+        // Set, not implied: a set alignment follows a mirrored layout, so a
+        // left-to-right title (an English fallback, a name) stays beside the
+        // icon right to left too.
+        horizontalAlignment: Text.AlignLeft
     }
     Item {
         id: trailingSlot

@@ -8,6 +8,7 @@ import Korvella
 // `name` prefixes the items' object names.
 Row {
     id: root
+    objectName: root.name + "Row"
     property var stats: []
     property string name: "stat"
 
@@ -19,7 +20,11 @@ Row {
             required property int index
             width: root.width / Math.max(1, root.stats.length)
             spacing: 2 * ScreenScale.heightFactor
+            // The caption and the value stand at the column's start, right to
+            // left too: anchored and aligned explicitly, so a mirrored layout
+            // flips them whatever the text's own direction.
             Row {
+                anchors.left: parent.left
                 spacing: 4 * ScreenScale.widthFactor
                 CardIcon {
                     visible: stat.modelData.icon.glyph !== ""
@@ -42,6 +47,7 @@ Row {
                 width: stat.width
                 text: stat.modelData.value
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: "white"
                 font.pixelSize: 14 * ScreenScale.fontFactor

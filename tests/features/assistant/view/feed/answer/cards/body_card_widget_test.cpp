@@ -292,4 +292,24 @@ TEST_F(BodyCardView, ArabicMirrorsPillAndPairKeepingAsciiDigits) {
     view.screenshot(QStringLiteral("photo_comparison_rtl"));
 }
 
+// Right to left each statistic stands at its column's start, the right
+// edge, even when its texts run left to right (a weight, an English caption).
+TEST_F(BodyCardView, MirroredStatisticsStandAtTheirColumnsStart) {
+    ASSERT_TRUE(show(WeightCoachingCardData::fromToolResult(j(R"({"has_data":true,"trend_weight":82.04,"current_weight":82.5})")),
+                     true));
+    for (const char *name : {"weightStatLabel0", "weightStatValue0", "weightStatLabel1", "weightStatValue1"}) {
+        QQuickItem *text = view.item(QString::fromLatin1(name));
+        ASSERT_TRUE(text) << name;
+        QQuickItem *column = text->parentItem();
+        while (column && column->parentItem() && column->parentItem()->objectName() != QLatin1String("weightStatRow"))
+            column = column->parentItem();
+        ASSERT_TRUE(column) << name;
+        const double textWidth = text->property("contentWidth").toDouble();
+        const bool right = text->property("effectiveHorizontalAlignment").toInt() == int(Qt::AlignRight);
+        const double paintedRight = text->mapToScene(QPointF(right ? text->width() : textWidth, 0)).x();
+        const double columnRight = column->mapToScene(QPointF(column->width(), 0)).x();
+        EXPECT_NEAR(paintedRight, columnRight, 1.5) << name << " ends at its column's right edge";
+    }
+}
+
 }  // namespace body_card_widget_test

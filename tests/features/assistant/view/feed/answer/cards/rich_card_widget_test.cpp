@@ -190,4 +190,21 @@ TEST_F(RichCardView, ArabicMirrorsTheHeaderAndKeepsAsciiDigits) {
     view.screenshot(QStringLiteral("diet_compliance_rtl"));
 }
 
+// A title written left to right (here the English catalogue's) in a mirrored
+// layout: its text stands beside the icon, at the right, not at the far end.
+TEST_F(RichCardView, AMirroredHeaderKeepsALeftToRightTitleBesideItsIcon) {
+    ASSERT_TRUE(show(DietComplianceCardData::fromToolResult(j(R"({"compliance_score":85})")), true));
+    QQuickItem *icon = view.item(QStringLiteral("cardHeaderIcon"));
+    QQuickItem *title = view.item(QStringLiteral("cardTitle"));
+    ASSERT_TRUE(icon && title);
+    ASSERT_GT(title->width(), title->property("contentWidth").toDouble() + 40) << "room to stand apart";
+    const double iconLeft = icon->mapToScene(QPointF(0, 0)).x();
+    const double textWidth = title->property("contentWidth").toDouble();
+    const bool right = title->property("effectiveHorizontalAlignment").toInt() == int(Qt::AlignRight);
+    const QRectF painted =
+        title->mapRectToScene(QRectF(right ? title->width() - textWidth : 0, 0, textWidth, title->height()));
+    EXPECT_LE(iconLeft - painted.right(), 12) << "the title's text ends beside the icon";
+    EXPECT_GE(iconLeft - painted.right(), 0);
+}
+
 }  // namespace rich_card_widget_test

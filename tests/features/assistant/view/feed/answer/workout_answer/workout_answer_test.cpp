@@ -10,7 +10,10 @@
 #include "app/pages/coach_workout_card.h"
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/completer.h"
+#include "features/assistant/cubit/assistant_stream_items.h"
 #include "features/assistant/cubit/coach_navigation_protocol.h"
+#include "features/assistant/view/coach_view_registry.h"
+#include "features/assistant/view/feed/answer/workout_answer_view_entry.h"
 #include "features/workout/cubit/workout_session/session_fixture.h"
 #include "features/workout/plans/scripted_alert.h"
 #include "l10n/translations.h"
@@ -20,6 +23,8 @@
 #include "support/notify_checker.h"
 #include "support/view_harness.h"
 #include "utilities/components/modal_sheet_presenter.h"
+#include "utilities/components/overlay_modal_sheets.h"
+#include "utilities/components/overlay_sheet_host.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +96,12 @@ protected:
     }
     std::unique_ptr<WorkoutAnswerModel> answerOf(WorkoutPtr workout, bool isEdit = false,
                                                  QString text = QStringLiteral("Here is your workout")) {
+        auto model = std::make_unique<WorkoutAnswerModel>(
+            WorkoutAnswerModel::Answer{std::move(text), std::move(workout), isEdit}, services());
+        QObject::connect(model.get(), &WorkoutAnswerModel::sheetCloseRequested, [this] { steps << QStringLiteral("sheet"); });
+        return model;
+    }
+    WorkoutAnswerModel::Services services() {
         WorkoutAnswerModel::Services s;
         s.plans = plans.get();
         s.alert = &alert;
@@ -102,10 +113,7 @@ protected:
         s.inWorkoutModification = [this] { return modification; };
         s.unitSystem = [] { return UnitSystem::metric; };
         if (withCard) s.workoutCard = [](std::shared_ptr<Workout> w) { return coachWorkoutCard(std::move(w), {}); };
-        auto model = std::make_unique<WorkoutAnswerModel>(
-            WorkoutAnswerModel::Answer{std::move(text), std::move(workout), isEdit}, std::move(s));
-        QObject::connect(model.get(), &WorkoutAnswerModel::sheetCloseRequested, [this] { steps << QStringLiteral("sheet"); });
-        return model;
+        return s;
     }
     QStringList rowIds(const WorkoutAnswerModel &m) const {
         QStringList ids;
@@ -400,7 +408,7 @@ TEST_F(WorkoutAnswer, TheViewShowsItsHolderAndATapOnTheCardActsAsTheButton) {
     withCard = true;
     auto m = answerOf(proposed({}), false, QString());
     ViewHarness h;
-    ASSERT_TRUE(host(h, QStringLiteral("AssistantStreamWorkoutAnswerView { y: 40; width: frame.width; answer: frame.answer }"),
+    ASSERT_TRUE(host(h, QStringLiteral("AssistantStreamWorkoutAnswerView { y: 40; width: frame.width; model: frame.answer }"),
                      m.get(), false));
     EXPECT_EQ(h.text(QStringLiteral("workoutAnswerText")), QStringLiteral("Squats first, while you are fresh."));
     EXPECT_FALSE(h.isEnabled(QStringLiteral("workoutAnswerButton")));
@@ -411,6 +419,76 @@ TEST_F(WorkoutAnswer, TheViewShowsItsHolderAndATapOnTheCardActsAsTheButton) {
     h.click(QStringLiteral("workoutAnswerCardTap"));
     drain();
     EXPECT_TRUE(m->sheetOpen());
+}
+
+// The app hosts the answer by name: the maker finds the row's workout answer
+// by its key and hands the view its model; the destinations sheet rises on
+// the overlay, above the coach, and closes there: after a row has acted, or
+// on a tap outside, which does nothing else.
+TEST_F(WorkoutAnswer, HostedByNameItShowsTheRowsAnswerAndItsSheetClosesOnTheOverlay) {
+    follow(planWithToday());
+    auto row = std::make_shared<AssistantStreamWorkoutAnswer>(QStringLiteral("Your legs today"), proposed(), false);
+    OverlaySheetHost overlay;
+    OverlayModalSheets overlaySheets(&overlay);
+    CoachViewRegistry registry;
+    registerWorkoutAnswerView(registry, {.services =
+                                             [&] {
+                                                 auto s = services();
+                                                 s.sheets = &overlaySheets;
+                                                 return s;
+                                             },
+                                         .answerFor = [&](const QString &key) -> std::shared_ptr<const AssistantStreamWorkoutAnswer> {
+                                             return key == QLatin1String("row-1") ? row : nullptr;
+                                         }});
+    ViewHarness h;
+    ASSERT_TRUE(h.loadSource(R"(
+import QtQuick
+import Korvella
+Rectangle {
+    id: frame
+    required property CoachViewRegistry registry
+    required property OverlaySheetHost overlay
+    width: 390; height: 844
+    color: "#1E213E"
+    Column {
+        width: frame.width
+        CoachViewHost {
+            width: frame.width; registry: frame.registry
+            itemKey: "row-1"; viewName: "AssistantStreamWorkoutAnswerView"
+        }
+        CoachViewHost {
+            objectName: "goneHost"
+            width: frame.width; registry: frame.registry
+            itemKey: "gone"; viewName: "AssistantStreamWorkoutAnswerView"
+        }
+    }
+    OverlaySheet { anchors.fill: parent; host: frame.overlay }
+})",
+                             {{QStringLiteral("registry"), QVariant::fromValue(&registry)},
+                              {QStringLiteral("overlay"), QVariant::fromValue(&overlay)}}));
+    EXPECT_EQ(h.text(QStringLiteral("workoutAnswerText")), QStringLiteral("Your legs today"));
+    EXPECT_EQ(h.property(QStringLiteral("workoutAnswerButton"), "title").toString(), Translations().add());
+    // A row gone before its view was made offers nothing.
+    QQuickItem *gone = ViewHarness::findIn(h.item(QStringLiteral("goneHost")), QStringLiteral("workoutAnswerButton"));
+    ASSERT_TRUE(gone);
+    EXPECT_TRUE(gone->property("disabled").toBool());
+
+    h.click(QStringLiteral("workoutAnswerButton"));
+    ASSERT_TRUE(h.waitUntil([&] { return h.isVisible(QStringLiteral("actionSheetOptionButton_0")); }));
+    EXPECT_TRUE(overlay.showing());
+    ASSERT_TRUE(h.waitUntil([&] { return h.property(QStringLiteral("overlaySheetBody"), "y").toDouble() == 0; }));
+    h.clickAt(QPointF(195, 20));  // above the sheet
+    ASSERT_TRUE(h.waitUntil([&] { return !overlay.showing(); }));
+    EXPECT_TRUE(steps.isEmpty()) << steps.join(u',').toStdString();
+
+    h.click(QStringLiteral("workoutAnswerButton"));
+    ASSERT_TRUE(h.waitUntil([&] { return h.isVisible(QStringLiteral("actionSheetOptionButton_0")); }));
+    ASSERT_TRUE(h.waitUntil([&] { return h.property(QStringLiteral("overlaySheetBody"), "y").toDouble() == 0; }));
+    h.click(QStringLiteral("actionSheetOptionButton_0"));
+    ASSERT_TRUE(h.waitUntil([&] { return !overlay.showing(); }));
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("deactivate"), QStringLiteral("TrainRoute")}));
+    ASSERT_TRUE(plans->workoutPlan()->temporaryWorkout);
+    EXPECT_EQ(plans->workoutPlan()->temporaryWorkout->name, QStringLiteral("Coach's legs"));
 }
 
 class SheetDirection : public WorkoutAnswer, public ::testing::WithParamInterface<bool> {};
