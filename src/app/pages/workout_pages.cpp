@@ -977,6 +977,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              services.profiles = equipmentProfiles(s);
              services.closeSheet = closerOf(data);
              services.isShown = shownCheck(data);
+             services.coach = s.coach;
              return scheduledSheet("AddWorkoutOptionsPage.qml", "cubit", new AddWorkoutOptionsCubit(std::move(services)));
          }},
         {"WorkoutPlanScheduleRoute", workoutPlanSchedulePage},

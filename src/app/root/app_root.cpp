@@ -46,6 +46,9 @@
 #include "core/id_generator.h"
 #include "features/assistant/view/onboarding_view_makers.h"
 #include "features/assistant/view/history/coach_history_launcher.h"
+#include "features/assistant/view/plan_building_host.h"
+#include "features/assistant/view/guided_view_makers.h"
+#include "app/root/coach_guided_sheets.h"
 #include "app/root/coach_adapters.h"
 #include "features/assistant/cubit/user_service_coach_writes.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_controller.h"
@@ -175,6 +178,7 @@ struct AppRoot::Private {
     // The app's one handle to the character on screen, and its placement.
     std::unique_ptr<AssistantCharacterKey> characterKey;
     std::unique_ptr<AssistantCharacterPresenter> coachCharacter;
+    std::unique_ptr<PlanBuildingHost> coachPlanBuilding;
     // The coach page's answer feed: its presenter, the calls its views make,
     // the long-press sheets, the retake row, the link opener and the maker of
     // its text boxes (over the registry's voice recorder).
@@ -341,6 +345,11 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->characterKey = std::make_unique<AssistantCharacterKey>();
     d->coachCharacter = std::make_unique<AssistantCharacterPresenter>(*d->assistantCubit, *d->characterKey,
                                                                       d->coachFrames, appClock());
+    d->coachPlanBuilding = std::make_unique<PlanBuildingHost>(
+        *d->assistantCubit, [key = QPointer<AssistantCharacterKey>(d->characterKey.get())] {
+            if (key) key->triggerBounce();
+        },
+        appHaptics());
     createCoachFeed(engine);
     d->frame->registerCoachView(QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/assistant/view/AssistantPage.qml")),
                                 {{QStringLiteral("coach"), QVariant::fromValue(d->assistantCubit.get())},
@@ -351,6 +360,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                                  {QStringLiteral("linkOpener"), QVariant::fromValue(d->coachLinks.get())},
                                  {QStringLiteral("textBoxMaker"), QVariant::fromValue(d->coachTextBoxes.get())},
                                  {QStringLiteral("character"), QVariant::fromValue(d->coachCharacter.get())},
+                                 {QStringLiteral("planBuilding"), QVariant::fromValue(d->coachPlanBuilding.get())},
                                  {QStringLiteral("presenter"), QVariant::fromValue(d->coachPage.get())},
                                  {QStringLiteral("registry"), QVariant::fromValue(d->coachViews.get())},
                                  {QStringLiteral("history"), QVariant::fromValue(d->coachHistory.get())}});
@@ -409,6 +419,19 @@ void AppRoot::createCoachFeed(QQmlEngine &engine) {
     d->coachLinks = std::make_unique<MarkdownLinkOpener>(*d->urlLauncher);
     d->coachInputs = std::make_unique<InputFeedPresenter>();
     d->coachInputs->follow(coach);
+    // The guided flows' answer views; their sheets open on the overlay, above the coach.
+    registerGuidedInputViews(
+        *d->coachViews,
+        {.pickMuscles = [pages = QPointer<OverlaySheetHost>(d->overlaySheets.get())](std::vector<SplitCategory> current) {
+             return pickMusclesAboveCoach(pages, nullptr, std::move(current));
+         },
+         .pickTime = [pages = QPointer<OverlaySheetHost>(d->overlaySheets.get())](QTime initial) {
+             return pickTimeAboveCoach(pages, initial, Translations().time());
+         },
+         .showNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->showNextButtonNow(); },
+         .hideNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->hideNextButton(); },
+         .clock = &appClock(),
+         .frames = &d->coachFrames});
     // After a finished workout: its statistics, cards and celebrations. Data
     // analysis, gamification and the celebrations are not registered yet: the
     // model shows what it can without them.

@@ -325,6 +325,12 @@ void AssistantCubit::toggle(AssistantMode mode, WorkoutModificationRequest reque
     toggle(mode, map);
 }
 
+void AssistantCubit::openGuidedWorkout(WeekDay day) {
+    auto map = std::make_shared<SupplementaryData>();
+    (*map)[QStringLiteral("targetWorkoutDay")] = day;
+    toggle(AssistantMode::guidedWorkout, map);
+}
+
 void AssistantCubit::showWorkoutCompleted(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutSessionItem> session) {
     auto map = std::make_shared<SupplementaryData>();
     if (workout) (*map)[QStringLiteral("completedWorkout")] = workout;

@@ -45,6 +45,9 @@ public:
     // Opens the coach in `mode` with the request (workoutModification), or
     // with none (guidedWorkoutPlan from the plans list).
     virtual void toggle(AssistantMode mode, WorkoutModificationRequest request) = 0;
+    // Opens the guided questions that build one workout on `day` of the
+    // plan's current week (guidedWorkout, from the add-workout sheet).
+    virtual void openGuidedWorkout(WeekDay day) { notTaken("openGuidedWorkout", day); }
 
     // The plan settings' regenerations, run in workoutCreation. A coach that
     // does not take them logs the request and changes nothing.

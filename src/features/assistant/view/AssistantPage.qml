@@ -25,6 +25,8 @@ Item {
     property AiTextBoxMaker textBoxMaker: null
     // The input feed's presenter (none: no input feed).
     property InputFeedPresenter inputs: null
+    // What the plan-building slot shows while the plans are built (none: the slot stays empty).
+    property PlanBuildingHost planBuilding: null
     // The item the blur shows blurred: the frame's routed content.
     property Item blurSource: null
     // The safe-area insets (the desktop has none).
@@ -73,8 +75,10 @@ Item {
         root.syncFeedInset()
         feedLoader.reload()
         inputsLoader.reload()
+        planLoader.reload()
     }
     onInputsChanged: inputsLoader.reload()
+    onPlanBuildingChanged: planLoader.reload()
     function syncFeedInset() {
         if (root.feed !== null)
             root.feed.setTopInset(root.topInset)
@@ -119,11 +123,30 @@ Item {
             }
         }
     }
-    // 3. The plan-building animation's slot.
+    // 3. The plan-building animation's slot: one animation for each
+    // building, made with its model and gone with it.
     Item {
         objectName: "planBuildingSlot"
         anchors.fill: parent
         visible: root.presenter.showsPlanBuilding
+        Loader {
+            id: planLoader
+            objectName: "planBuildingLoader"
+            anchors.fill: parent
+            function reload() {
+                const model = root.planBuilding !== null ? root.planBuilding.model : null
+                if (model === null) {
+                    planLoader.source = ""
+                    return
+                }
+                planLoader.setSource(Qt.resolvedUrl("feed/answer/onboarding_input_widgets/OnboardingLoadingAnimation.qml"),
+                                     { model: model })
+            }
+        }
+        Connections {
+            target: root.planBuilding
+            function onModelChanged() { planLoader.reload() }
+        }
     }
     // 4. The input feed's slot (empty in the conversational onboarding).
     Item {

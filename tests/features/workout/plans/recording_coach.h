@@ -54,6 +54,10 @@ public:
         plans.push_back(std::move(plan));
         co_return;
     }
+    void openGuidedWorkout(WeekDay day) override {
+        calls << QStringLiteral("guidedWorkout");
+        guidedDays.push_back(day);
+    }
     void showLoading() override { calls << QStringLiteral("showLoading"); }
     void deactivate() override { calls << QStringLiteral("deactivate"); }
 
@@ -62,6 +66,7 @@ public:
     QStringList calls;
     bool wholePlan = false;
     std::vector<AssistantMode> toggled;
+    std::vector<WeekDay> guidedDays;
     std::vector<GoalType> goals;
     std::vector<ExperienceLevel> levels;
     std::vector<std::vector<SplitCategory>> muscles;

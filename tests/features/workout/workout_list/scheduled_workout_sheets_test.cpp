@@ -10,6 +10,7 @@
 #include "features/workout/cubit/scheduled_workout/choose_workout_day_options.h"
 #include "features/workout/cubit/scheduled_workout/workout_options_cubit.h"
 #include "features/workout/cubit/workout_session/session_fixture.h"
+#include "features/workout/plans/recording_coach.h"
 #include "platform/apple/haptics.h"
 #include "support/await_task.h"
 #include "support/event_loop.h"
@@ -236,6 +237,42 @@ TEST_P(Automatic, TheGeneratorMakesTheWorkoutOnTheChosenDayForThePlansTargets) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, Automatic, ::testing::ValuesIn(kAutomatic),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// With a coach that can open its guided workout, the automatic row hands it
+// the day after the sheet has closed (the coach closes when the page under
+// it changes) and generates nothing itself; a coach that cannot open leaves
+// the generator to make it.
+TEST_F(AddWorkout, WithACoachTheAutomaticRowClosesTheSheetThenOpensTheGuidedWorkout) {
+    for (const bool coachOpens : {true, false}) {
+        SCOPED_TRACE(coachOpens ? "the coach opens" : "the coach cannot open");
+        auto plan = planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{1, {workoutNamed(QStringLiteral("Mon"))}}});
+        plan->settings.targetMuscles = {SplitCategory::chest};
+        follow(plan);
+        generator.automaticSplits.clear();
+        generator.workout = [this] { return workoutNamed(QStringLiteral("Generated"), {QStringLiteral("fly")}); };
+        test::RecordingPlanCoach coach;
+        coach.open = coachOpens;
+        AddWorkoutOptionsCubit::Services s;
+        s.plans = plans.get();
+        s.haptics = &haptics;
+        s.chooseDay = []() -> QCoro::Task<std::optional<WeekDay>> { co_return WeekDay::thursday; };
+        s.closeSheet = [&coach] { coach.calls << QStringLiteral("close"); };
+        s.isShown = [] { return true; };
+        s.profiles = &profiles;
+        s.coach = &coach;
+        AddWorkoutOptionsCubit cubit(std::move(s));
+        awaitTask(cubit.automaticWorkoutFlow());
+        drain();
+        if (coachOpens) {
+            EXPECT_EQ(coach.calls, (QStringList{"close", "guidedWorkout"}));
+            EXPECT_EQ(coach.guidedDays, std::vector<WeekDay>{WeekDay::thursday});
+            EXPECT_TRUE(generator.automaticSplits.empty());
+        } else {
+            EXPECT_EQ(coach.calls, QStringList{"close"});
+            EXPECT_EQ(generator.automaticSplits.size(), 1u);
+        }
+    }
+}
 
 TEST_F(AddWorkout, WithoutAPlanOrItsTargetMusclesTheAutomaticRowIsNotOffered) {
     EXPECT_FALSE(makeAutomatic(WeekDay::monday)->canCreateAutomaticWorkout());

@@ -6,7 +6,7 @@
 // "Done" appends the picks (or a new superset of them) to the workout and
 // comes back to the list with the sheet gone; the superset editor's plus
 // button opens the picker for its superset, and "Done" comes back to it; the
-// schedule's plus button adds an automatic workout on a chosen day.
+// schedule's plus button opens the coach's guided workout on a chosen day.
 
 #include "app/models/workout_plan/workout.h"
 #include "app/models/workout_plan/workout_exercise.h"
@@ -18,6 +18,8 @@
 #include "app/router/stack_router.h"
 #include "app/startup/startup_fixture.h"
 #include "core/async.h"
+#include "features/assistant/cubit/assistant_cubit.h"
+#include "features/assistant/model/onboarding_information.h"
 #include "features/set_entry/cubit/workout_item_options_cubit.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/workout_content_cubit.h"
@@ -233,18 +235,15 @@ TEST_F(WorkoutScreensInTheApp, ThePlusButtonPicksIntoTheWorkoutAndIntoANewSuperS
     shoot("superset_editor_after_the_picker.png");
 }
 
-// The schedule's plus button: an automatic workout on Wednesday for the
-// plan's target muscles, made by the registered generator, shows in its own
-// section once the sheet has closed.
-TEST_F(WorkoutScreensInTheApp, TheScheduleAddsAnAutomaticWorkoutOnAChosenDay) {
+// The schedule's plus button: the automatic row asks the day, then the
+// sheets close and the coach's guided questions for a workout on Wednesday
+// open over the schedule (the guided flow itself: guided_flows_in_the_app_test).
+TEST_F(WorkoutScreensInTheApp, TheSchedulesAutomaticRowOpensTheCoachsGuidedWorkoutOnAChosenDay) {
     ASSERT_NO_FATAL_FAILURE(openHub());
     ASSERT_FALSE(plan()->settings.targetMuscles.empty());
     ASSERT_TRUE(plan()->returnWorkoutList(3).empty());
     tap([&] { return find(QStringLiteral("planButton")); }, __LINE__);
     ASSERT_TRUE(waitFor([&] { return find(QStringLiteral("workoutPlanSchedulePage")) != nullptr; }));
-    auto *schedule = qobject_cast<WorkoutPlanScheduleCubit *>(
-        rootRouter()->top()->page().properties.value("cubit").value<QObject *>());
-    ASSERT_NE(schedule, nullptr);
     tap([&] { return find(QStringLiteral("scheduleAddButton")); }, __LINE__);
     ASSERT_TRUE(waitFor([&] { return find(QStringLiteral("addWorkoutOptionsPage")) != nullptr; }));
     tap([&] { return findWithin(QStringLiteral("addWorkoutOptionsPage"), QStringLiteral("actionSheetOptionArea_0")); },
@@ -253,14 +252,14 @@ TEST_F(WorkoutScreensInTheApp, TheScheduleAddsAnAutomaticWorkoutOnAChosenDay) {
     // The week starts on Monday: Wednesday is the third row.
     tap([&] { return findWithin(QStringLiteral("chooseWorkoutDayOptionsPage"), QStringLiteral("actionSheetOptionArea_2")); },
         __LINE__);
+    AssistantCubit &coach = *startup->root()->assistantCubit();
+    ASSERT_TRUE(waitFor([&] { return coach.state().isActive() && coach.state().mode == AssistantMode::guidedWorkout; }, 20000));
+    ASSERT_TRUE(coach.state().onboardingInformation);
+    EXPECT_EQ(coach.state().onboardingInformation->targetWorkoutDay, WeekDay::wednesday);
     ASSERT_TRUE(waitFor([&] { return rootRouter()->top()->name() == QLatin1String("WorkoutPlanScheduleRoute"); }, 20000));
-    ASSERT_TRUE(waitFor([&] { return schedule->state().activeWorkoutDays.contains(QStringLiteral("Wednesday")); }));
-    const auto made = plan()->returnWorkoutList(3);
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_FALSE(made.front()->workoutItems().empty());
-    EXPECT_EQ(plan()->currentWorkout(), made.front());
-    ASSERT_TRUE(waitFor([&] { return find(QStringLiteral("workoutDayView_3")) != nullptr; }));
-    shoot("automatic_workout_in_the_schedule.png");
+    EXPECT_TRUE(coach.state().isActive()) << "the sheets' closing leaves the coach open";
+    EXPECT_TRUE(plan()->returnWorkoutList(3).empty()) << "the coach makes the workout once it has its answers";
+    shoot("automatic_workout_asks_the_coach.png");
 }
 
 // The road of one workout: start it on the Workout tab, open a card's set

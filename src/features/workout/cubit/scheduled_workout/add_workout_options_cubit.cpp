@@ -3,6 +3,7 @@
 #include "app/models/user/user_equipment.h"
 #include "app/models/workout_plan/workout_plan.h"
 #include "core/async.h"
+#include "features/assistant/cubit/workout_edit_coach_protocol.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
 #include "platform/apple/haptics.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
@@ -57,6 +58,14 @@ QCoro::Task<void> AddWorkoutOptionsCubit::automaticWorkoutFlow() {
     const std::shared_ptr<WorkoutPlan> plan = services_.plans->workoutPlan();
     if (!day || (services_.isShown && !services_.isShown()) || !plan || plan->settings.targetMuscles.empty())
         co_return;
+    if (WorkoutEditCoachProtocol *coach = services_.coach; coach && coach->canOpen(AssistantMode::guidedWorkout)) {
+        // The coach asks for the workout and builds it on that day. The sheet
+        // goes first: the coach closes when the page under it changes.
+        const WeekDay target = *day;
+        if (services_.closeSheet) services_.closeSheet();
+        coach->openGuidedWorkout(target);
+        co_return;
+    }
     std::shared_ptr<UserEquipmentProfile> profile =
         services_.profiles ? services_.profiles->returnEquipmentProfile(plan->equipmentProfileId) : nullptr;
     WorkoutPlanServiceProtocol *plans = services_.plans;

@@ -2,9 +2,10 @@
 
 // The add-workout sheet: an automatic workout or an empty custom workout,
 // each on a weekday asked through the weekday chooser. The automatic one is
-// made by the registered generator for the plan's target muscle groups, with
-// the plan's goal, level, equipment profile and time per workout; it is
-// offered while the plan names target muscles.
+// asked for by the coach's guided questions on that day; without a coach that
+// can open them, the registered generator makes it for the plan's target
+// muscle groups, with the plan's goal, level, equipment profile and time per
+// workout. It is offered while the plan names target muscles.
 
 #include "app/models/enums.h"
 
@@ -21,6 +22,7 @@ namespace korvella {
 
 class Haptics;
 class UserEquipmentProfileServiceProtocol;
+class WorkoutEditCoachProtocol;
 class WorkoutPlanServiceProtocol;
 
 class AddWorkoutOptionsCubit : public QObject {
@@ -39,6 +41,9 @@ public:
         std::function<void()> closeSheet;
         // Whether the sheet is still on screen.
         std::function<bool()> isShown;
+        // The coach, whose guided questions make the automatic workout when it
+        // can open them; without it the generator makes it at once.
+        WorkoutEditCoachProtocol *coach = nullptr;
     };
 
     explicit AddWorkoutOptionsCubit(Services services, QObject *parent = nullptr);
@@ -51,9 +56,10 @@ public:
     // The custom row: asks the day, creates, closes the sheet.
     Q_INVOKABLE void chooseCustomWorkout();
     QCoro::Task<void> customWorkoutFlow();
-    // The automatic row: asks the day, has the generator make the workout
-    // there, then a medium impact and the sheet closes. No day or a closed
-    // sheet makes nothing.
+    // The automatic row: asks the day, then closes the sheet and opens the
+    // coach's guided workout on it; without the coach the generator makes the
+    // workout there, then a medium impact and the sheet closes. No day or a
+    // closed sheet makes nothing.
     Q_INVOKABLE void chooseAutomaticWorkout();
     QCoro::Task<void> automaticWorkoutFlow();
 
