@@ -64,7 +64,7 @@ TEST_F(SetTest, DefaultSet) {
     const ExerciseStandardSet set;
     EXPECT_EQ(set.itemId, QStringLiteral("new-1"));
     EXPECT_EQ(set.restTime, 60);
-    EXPECT_EQ(set.plannedRestTime, 60);
+    EXPECT_EQ(set.planned().restTime, 60);
     EXPECT_EQ(set.resistanceBandStrength, ResistanceBandStrength::medium);
     EXPECT_EQ(set.trackedValue->measurement, Measurement(0, UnitKilograms::instance()));
     EXPECT_EQ(set.trackedValue->dateAdded, kNow);
@@ -88,7 +88,7 @@ TEST_F(SetTest, DefaultSet) {
 TEST_F(SetTest, ReadSetsShareTheDefaultInterval) {
     const Json stored = ExerciseStandardSet().massiveDictionaryObject();
     const ExerciseStandardSet a(stored), b(stored);
-    EXPECT_EQ(a.exerciseTimeInterval, b.plannedExerciseTimeInterval);
+    EXPECT_EQ(a.exerciseTimeInterval, b.planned().exerciseTimeInterval);
     EXPECT_EQ(a.exerciseTimeInterval, b.actualExerciseTimeInterval);
     EXPECT_EQ(a.massiveDictionaryObject().dump(), stored.dump());
 
@@ -109,10 +109,10 @@ TEST_F(SetTest, WrongKindsReadAsDefaults) {
     EXPECT_EQ(set.reps, 0);
     EXPECT_EQ(set.laps, 5.0);
     EXPECT_EQ(set.restTime, 60);
-    EXPECT_EQ(set.plannedRestTime, 45);
+    EXPECT_EQ(set.planned().restTime, 45);
     EXPECT_EQ(set.resistanceBandStrength, ResistanceBandStrength::medium);
     EXPECT_EQ(set.setType, ExerciseSetType::standard);
-    EXPECT_EQ(set.plannedResistanceBandStrength, ResistanceBandStrength::medium);
+    EXPECT_EQ(set.planned().resistanceBandStrength, ResistanceBandStrength::medium);
     EXPECT_EQ(set.trackedValue->measurement, Measurement(0, UnitKilograms::instance()));
     EXPECT_FALSE(set.actualTrackedValue);
     EXPECT_FALSE(set.recordsMap);
@@ -190,19 +190,19 @@ TEST_F(SetTest, EqualityLeavesTheExerciseOut) {
 TEST_F(SetTest, TrackingSetUpAliasesTheTemplateObjects) {
     auto set = ExerciseStandardSet::create(test::loadFixture("set_stored.json"));
     set->setUpForTracking();
-    EXPECT_EQ(set->plannedTrackedValue, set->trackedValue);
+    EXPECT_EQ(set->planned().trackedValue, set->trackedValue);
     EXPECT_EQ(set->actualTrackedValue, set->trackedValue);
     EXPECT_EQ(set->actualReps, 8);
     EXPECT_FALSE(set->recordsMap);
     const SetUnits metric = SetUnits::of(UnitSystem::metric);
     set->updateSet(metric, QStringLiteral("90"), decimalNumberFormatter(), SetFieldType::weight);
-    EXPECT_EQ(set->plannedTrackedValue->measurement->value, 90);
+    EXPECT_EQ(set->planned().trackedValue->measurement->value, 90);
     set->updateSet(metric, QStringLiteral("10"), integerNumberFormatter(), SetFieldType::reps);
-    EXPECT_EQ(set->plannedReps, 8);
+    EXPECT_EQ(set->planned().reps, 8);
     EXPECT_EQ(set->reps, 10);
     // Drop sets are reset, not planned.
     EXPECT_EQ(set->dropSets[0]->actualReps, 6);
-    EXPECT_EQ(set->dropSets[0]->plannedReps, 0);
+    EXPECT_EQ(set->dropSets[0]->planned().reps, 0);
 }
 
 TEST_F(SetTest, DropSetsOrderAndLoggedState) {

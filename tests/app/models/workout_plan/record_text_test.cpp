@@ -149,12 +149,12 @@ const RecordCase kRecordCases[] = {
          const auto &set = item->workingSets()[0];
          set->resetTrackingVariables();
          set->actualTrackedValue = nullptr;
-         set->plannedTrackedValue = nullptr;
-         set->plannedElevation = std::make_shared<TrackedValue>();
-         set->plannedElevation->measurement = OptionalMeasurement();  // only its date
+         set->editPlanned().trackedValue = nullptr;
+         set->editPlanned().elevation = std::make_shared<TrackedValue>();
+         set->editPlanned().elevation->measurement = OptionalMeasurement();  // only its date
          set->actualExerciseTimeInterval = nullptr;
          set->recordsMap = std::make_shared<RecordsMap>();  // empty: left out of the cloud form
-         set->plannedResistanceBandStrength.reset();
+         set->editPlanned().resistanceBandStrength.reset();
          set->timeStamp.reset();
          const auto &drop = item->workingSets()[1];
          drop->recordsMap = nullptr;
@@ -174,15 +174,15 @@ const RecordCase kRecordCases[] = {
          set->floors = 1e20;
          set->resistance = 1.5e-7;
          set->incline = -0.0;
-         set->plannedLaps = std::numeric_limits<double>::quiet_NaN();
-         set->plannedFloors = std::numeric_limits<double>::infinity();
+         set->editPlanned().laps = std::numeric_limits<double>::quiet_NaN();
+         set->editPlanned().floors = std::numeric_limits<double>::infinity();
          set->actualLaps = 0.1 + 0.2;
          set->actualFloors = -1e-300;
          set->actualIncline = 123456789012.0;
          set->reps = INT_MAX;
-         set->plannedReps = INT_MIN;
+         set->editPlanned().reps = INT_MIN;
          set->trackedValue->measurement->value = 72.5;
-         set->plannedTrackedValue = TrackedValue::fromValueAndUnit(1e-5, UnitPounds::instance());
+         set->editPlanned().trackedValue = TrackedValue::fromValueAndUnit(1e-5, UnitPounds::instance());
          item->exerciseIncrement = 2.5;
          item->exerciseCycleIndex = -3;
          return formsOf(*logOf(item));

@@ -163,10 +163,10 @@ TEST_F(TrackedValueTest, LoadedLogSharesRepeatedValuesAndEditsEachSetAlone) {
     const auto read = log.workoutItem->returnSequentialSets();
     ASSERT_EQ(read.size(), 3u);
     for (const auto &set : read) {
-        EXPECT_EQ(set->plannedTrackedValue, read[0]->plannedTrackedValue);
-        EXPECT_EQ(set->plannedElevation, read[0]->plannedTrackedValue);
+        EXPECT_EQ(set->planned().trackedValue, read[0]->planned().trackedValue);
+        EXPECT_EQ(set->planned().elevation, read[0]->planned().trackedValue);
         EXPECT_EQ(set->actualTrackedValue, read[0]->actualTrackedValue);
-        EXPECT_NE(set->trackedValue, set->plannedTrackedValue);  // the template value is the set's own
+        EXPECT_NE(set->trackedValue, set->planned().trackedValue);  // the template value is the set's own
     }
     EXPECT_EQ(AdvancedExerciseLogItem(nullptr, parseJson(log.storedText()).value(), QStringLiteral("log-1")).storedText(),
               log.storedText());
@@ -175,10 +175,10 @@ TEST_F(TrackedValueTest, LoadedLogSharesRepeatedValuesAndEditsEachSetAlone) {
     // follow its template value; the others keep the values they were read with.
     read[0]->setUpForTracking();
     read[0]->applyEntry(SetUnits::of(UnitSystem::metric), SetEntryValue{.number = 80.0}, SetFieldType::weight);
-    EXPECT_EQ(read[0]->plannedTrackedValue->measurement->value, 80.0);
+    EXPECT_EQ(read[0]->planned().trackedValue->measurement->value, 80.0);
     EXPECT_EQ(read[0]->actualTrackedValue->measurement->value, 80.0);
     for (std::size_t i = 1; i < read.size(); ++i) {
-        EXPECT_EQ(read[i]->plannedTrackedValue->dictionaryObject(), planned) << i;
+        EXPECT_EQ(read[i]->planned().trackedValue->dictionaryObject(), planned) << i;
         EXPECT_EQ(read[i]->actualTrackedValue->dictionaryObject(), logged) << i;
     }
 }

@@ -9,6 +9,8 @@
 #include "core/local_time.h"
 #include "core/number_formatters.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <tuple>
@@ -53,6 +55,12 @@ std::size_t hashOf(const QString &v) { return qHash(v); }
 std::size_t hashOf(const std::optional<StoredDateTime> &v) {
     return v ? std::hash<qint64>{}(v->toMSecsSinceEpoch()) : 0;
 }
+
+// What a set holds until its planned values are read or set.
+const QSharedDataPointer<PlannedSetValues> &defaultPlanned() {
+    static const QSharedDataPointer<PlannedSetValues> planned(new PlannedSetValues);
+    return planned;
+}
 }  // namespace
 
 SetUnits SetUnits::of(UnitSystem system) {
@@ -72,7 +80,8 @@ const MeasurementUnit *SetUnits::unitFor(SetFieldType type) const {
     }
 }
 
-ExerciseStandardSet::ExerciseStandardSet(const Json &dictionary, bool warmupSet) : warmupSet(warmupSet) {
+ExerciseStandardSet::ExerciseStandardSet(const Json &dictionary, bool warmupSet)
+    : warmupSet(warmupSet), planned_(defaultPlanned()) {
     // Both branches are references: a map given is read where it is, not copied.
     static const Json noMap = Json::object();
     readFrom(dictionary.is_object() ? dictionary : noMap);
@@ -94,6 +103,77 @@ std::shared_ptr<const RecordsMap> sharedRecordsMap(RecordsMap entries) {
     auto made = std::make_shared<const RecordsMap>(std::move(entries));
     if (maps.size() < kSharedRecordsMaps) maps.push_back(made);
     return made;
+}
+
+namespace {
+thread_local SetValueSharing *openSetSharing = nullptr;
+
+// A scope shares at most this many distinct planned blocks.
+constexpr std::size_t kSharedPlannedPerScope = 32;
+
+}  // namespace
+
+SetValueSharing::SetValueSharing() : outer_(openSetSharing) {
+    if (!outer_) openSetSharing = this;
+}
+
+SetValueSharing::~SetValueSharing() {
+    if (!outer_) openSetSharing = nullptr;
+}
+
+bool PlannedSetValues::operator==(const PlannedSetValues &o) const {
+    return reps == o.reps && steps == o.steps && resistanceBandStrength == o.resistanceBandStrength &&
+           laps == o.laps && floors == o.floors && resistance == o.resistance && incline == o.incline &&
+           exerciseTime == o.exerciseTime && exerciseTimeType == o.exerciseTimeType &&
+           sameInterval(exerciseTimeInterval, o.exerciseTimeInterval) &&
+           sameTrackedValue(trackedValue, o.trackedValue) && sameTrackedValue(elevation, o.elevation) &&
+           restTime == o.restTime;
+}
+
+bool PlannedSetValues::sameObjects(const PlannedSetValues &o) const {
+    // Bit for bit for the reals: a shared block must write as each set's own did.
+    const auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    return reps == o.reps && steps == o.steps && resistanceBandStrength == o.resistanceBandStrength &&
+           same(laps, o.laps) && same(floors, o.floors) && same(resistance, o.resistance) &&
+           same(incline, o.incline) && exerciseTime == o.exerciseTime && exerciseTimeType == o.exerciseTimeType &&
+           exerciseTimeInterval == o.exerciseTimeInterval && trackedValue == o.trackedValue &&
+           elevation == o.elevation && restTime == o.restTime;
+}
+
+std::size_t PlannedSetValues::hashCode() const {
+    return hashOf(reps) ^ hashOf(steps) ^ hashOf(resistanceBandStrength) ^ hashOf(laps) ^ hashOf(floors) ^
+           hashOf(resistance) ^ hashOf(incline) ^ hashOf(exerciseTime) ^ hashOf(exerciseTimeType) ^
+           hashOf(exerciseTimeInterval) ^ hashOf(trackedValue) ^ hashOf(elevation) ^ hashOf(restTime);
+}
+
+void ExerciseStandardSet::readPlanned(const Json &m) {
+    using namespace record;
+    PlannedSetValues read;
+    read.reps = tryCastAt<int>(m, "planned_reps").value_or(0);
+    read.steps = tryCastAt<int>(m, "planned_steps").value_or(0);
+    read.resistanceBandStrength = optionalEnum(m, "planned_resistance_band_strength", ResistanceBandStrength::medium);
+    read.laps = numberAt(m, "planned_laps").value_or(0);
+    read.floors = numberAt(m, "planned_floors").value_or(0);
+    read.resistance = numberAt(m, "planned_resistance").value_or(0);
+    read.incline = numberAt(m, "planned_incline").value_or(0);
+    read.exerciseTime = tryCastAt<int>(m, "planned_exercise_time").value_or(0);
+    read.exerciseTimeType = fromJson(jsonAt(m, "planned_exercise_time_type"), ExerciseTimeType::standard);
+    read.exerciseTimeInterval = ExerciseTimeInterval::create(mapAt(m, "planned_exercise_time_interval"));
+    read.trackedValue = TrackedValue::createShared(mapAt(m, "planned_tracked_value"));
+    read.elevation = TrackedValue::createShared(mapAt(m, "planned_tracked_elevation"));
+    read.restTime = tryCastAt<int>(m, "planned_rest_time").value_or(60);
+    if (SetValueSharing *scope = openSetSharing) {
+        for (const auto &held : scope->planned_) {
+            if (held->sameObjects(read)) {
+                planned_ = held;
+                return;
+            }
+        }
+        planned_ = new PlannedSetValues(std::move(read));
+        if (scope->planned_.size() < kSharedPlannedPerScope) scope->planned_.push_back(planned_);
+        return;
+    }
+    planned_ = new PlannedSetValues(std::move(read));
 }
 
 void ExerciseStandardSet::readFrom(const Json &m) {
@@ -124,21 +204,7 @@ void ExerciseStandardSet::readFrom(const Json &m) {
     }
     timeStamp = storedDate(m, "time_stamp", kExerciseStandardSetRecord);
 
-    plannedReps = tryCastAt<int>(m, "planned_reps").value_or(0);
-    plannedSteps = tryCastAt<int>(m, "planned_steps").value_or(0);
-    plannedResistanceBandStrength =
-        optionalEnum(m, "planned_resistance_band_strength", ResistanceBandStrength::medium);
-    plannedLaps = numberAt(m, "planned_laps").value_or(0);
-    plannedFloors = numberAt(m, "planned_floors").value_or(0);
-    plannedResistance = numberAt(m, "planned_resistance").value_or(0);
-    plannedIncline = numberAt(m, "planned_incline").value_or(0);
-    plannedExerciseTime = tryCastAt<int>(m, "planned_exercise_time").value_or(0);
-    plannedExerciseTimeType = fromJson(jsonAt(m, "planned_exercise_time_type"), ExerciseTimeType::standard);
-    plannedExerciseTimeInterval =
-        ExerciseTimeInterval::create(mapAt(m, "planned_exercise_time_interval"));
-    plannedTrackedValue = TrackedValue::createShared(mapAt(m, "planned_tracked_value"));
-    plannedElevation = TrackedValue::createShared(mapAt(m, "planned_tracked_elevation"));
-    plannedRestTime = tryCastAt<int>(m, "planned_rest_time").value_or(60);
+    readPlanned(m);
 
     actualReps = tryCastAt<int>(m, "actual_tracked_reps");
     actualSteps = tryCastAt<int>(m, "actual_tracked_steps");
@@ -253,21 +319,22 @@ void writeStoredFields(Writer &writer, const ExerciseStandardSet &set, int basel
 // The tracked form's planned values, in their order.
 template <typename Writer>
 void writePlannedFields(Writer &writer, const ExerciseStandardSet &set) {
-    writer.integer("planned_reps", set.plannedReps);
-    writer.integer("planned_steps", set.plannedSteps);
-    if (set.plannedResistanceBandStrength) {
-        writeEnum(writer, "planned_resistance_band_strength", *set.plannedResistanceBandStrength);
+    const PlannedSetValues &planned = set.planned();
+    writer.integer("planned_reps", planned.reps);
+    writer.integer("planned_steps", planned.steps);
+    if (planned.resistanceBandStrength) {
+        writeEnum(writer, "planned_resistance_band_strength", *planned.resistanceBandStrength);
     }
-    writer.number("planned_laps", set.plannedLaps);
-    writer.number("planned_floors", set.plannedFloors);
-    writer.number("planned_resistance", set.plannedResistance);
-    writer.number("planned_incline", set.plannedIncline);
-    writer.integer("planned_exercise_time", set.plannedExerciseTime);
-    writeEnum(writer, "planned_exercise_time_type", set.plannedExerciseTimeType);
-    writeMapOrEmpty(writer, "planned_exercise_time_interval", set.plannedExerciseTimeInterval);
-    writeMapOrEmpty(writer, "planned_tracked_value", set.plannedTrackedValue);
-    writeMapOrEmpty(writer, "planned_tracked_elevation", set.plannedElevation);
-    writer.integer("planned_rest_time", set.plannedRestTime);
+    writer.number("planned_laps", planned.laps);
+    writer.number("planned_floors", planned.floors);
+    writer.number("planned_resistance", planned.resistance);
+    writer.number("planned_incline", planned.incline);
+    writer.integer("planned_exercise_time", planned.exerciseTime);
+    writeEnum(writer, "planned_exercise_time_type", planned.exerciseTimeType);
+    writeMapOrEmpty(writer, "planned_exercise_time_interval", planned.exerciseTimeInterval);
+    writeMapOrEmpty(writer, "planned_tracked_value", planned.trackedValue);
+    writeMapOrEmpty(writer, "planned_tracked_elevation", planned.elevation);
+    writer.integer("planned_rest_time", planned.restTime);
 }
 
 // The tracked form's logged values, in their order.
@@ -432,14 +499,7 @@ bool ExerciseStandardSet::operator==(const ExerciseStandardSet &o) const {
            sameTrackedValue(trackedValue, o.trackedValue) && sameTrackedValue(elevation, o.elevation) &&
            restTime == o.restTime && setIndex == o.setIndex && setType == o.setType &&
            parentSetIndex == o.parentSetIndex && drops && timeStamp == o.timeStamp &&
-           plannedReps == o.plannedReps && plannedSteps == o.plannedSteps &&
-           plannedResistanceBandStrength == o.plannedResistanceBandStrength && plannedLaps == o.plannedLaps &&
-           plannedFloors == o.plannedFloors && plannedResistance == o.plannedResistance &&
-           plannedIncline == o.plannedIncline && plannedExerciseTime == o.plannedExerciseTime &&
-           plannedExerciseTimeType == o.plannedExerciseTimeType &&
-           sameInterval(plannedExerciseTimeInterval, o.plannedExerciseTimeInterval) &&
-           sameTrackedValue(plannedTrackedValue, o.plannedTrackedValue) &&
-           sameTrackedValue(plannedElevation, o.plannedElevation) && plannedRestTime == o.plannedRestTime &&
+           (planned_ == o.planned_ || planned() == o.planned()) &&
            actualReps == o.actualReps && actualSteps == o.actualSteps &&
            actualResistanceBandStrength == o.actualResistanceBandStrength && actualLaps == o.actualLaps &&
            actualFloors == o.actualFloors && actualResistance == o.actualResistance &&
@@ -460,10 +520,7 @@ std::size_t ExerciseStandardSet::hashCode() const {
                     hashOf(elevation) ^ hashOf(restTime) ^ hashOf(setIndex) ^ hashOf(setType) ^
                     hashOf(parentSetIndex) ^ hashOf(timeStamp);
     for (const auto &drop : dropSets) h ^= drop ? drop->hashCode() : 0;
-    h ^= hashOf(plannedReps) ^ hashOf(plannedSteps) ^ hashOf(plannedResistanceBandStrength) ^ hashOf(plannedLaps) ^
-         hashOf(plannedFloors) ^ hashOf(plannedResistance) ^ hashOf(plannedIncline) ^ hashOf(plannedExerciseTime) ^
-         hashOf(plannedExerciseTimeType) ^ hashOf(plannedExerciseTimeInterval) ^ hashOf(plannedTrackedValue) ^
-         hashOf(plannedElevation) ^ hashOf(plannedRestTime);
+    h ^= planned().hashCode();
     h ^= hashOf(actualReps) ^ hashOf(actualSteps) ^ hashOf(actualResistanceBandStrength) ^ hashOf(actualLaps) ^
          hashOf(actualFloors) ^ hashOf(actualResistance) ^ hashOf(actualIncline) ^ hashOf(actualExerciseTime) ^
          hashOf(actualExerciseTimeType) ^ hashOf(actualExerciseTimeInterval) ^ hashOf(actualTrackedValue) ^

@@ -23,6 +23,8 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 
 #include <cstddef>
@@ -44,6 +46,51 @@ using RecordsMap = std::vector<std::pair<SetFieldType, bool>>;
 // one object for every equal map read in the process (an empty one for
 // none), as most logged sets repeat a few maps.
 std::shared_ptr<const RecordsMap> sharedRecordsMap(RecordsMap entries);
+
+// The values a set prescribed as its session started (see
+// ExerciseStandardSet::setUpForTracking). Sets hold them in one block that
+// copies share until one of them changes it, and the sets read from one
+// record with equal planned values share one block (SetValueSharing): a
+// loaded log's sets mostly plan the same. The tracked values and the
+// interval may be the very objects of a set's template values.
+struct PlannedSetValues : QSharedData {
+    double laps = 0;
+    double floors = 0;
+    double resistance = 0;
+    double incline = 0;
+    ExerciseTimeIntervalPtr exerciseTimeInterval;
+    TrackedValuePtr trackedValue;
+    TrackedValuePtr elevation;
+    int reps = 0;
+    int steps = 0;
+    int exerciseTime = 0;
+    int restTime = 60;
+    PackedOptional<ResistanceBandStrength> resistanceBandStrength;
+    ExerciseTimeType exerciseTimeType = ExerciseTimeType::standard;
+
+    // Equal values (the tracked values and intervals compared by value).
+    bool operator==(const PlannedSetValues &other) const;
+    // The same fields and the very same value objects.
+    bool sameObjects(const PlannedSetValues &other) const;
+    std::size_t hashCode() const;
+};
+
+// While one is open (on this thread), the sets read share one planned block
+// among those whose planned values are the same objects and numbers; scopes
+// nest, the outermost one's blocks are shared. A record's decoding opens one
+// beside its TrackedValueSharing.
+class SetValueSharing {
+public:
+    SetValueSharing();
+    ~SetValueSharing();
+    SetValueSharing(const SetValueSharing &) = delete;
+    SetValueSharing &operator=(const SetValueSharing &) = delete;
+
+private:
+    friend class ExerciseStandardSet;
+    SetValueSharing *outer_;
+    std::vector<QSharedDataPointer<PlannedSetValues>> planned_;
+};
 
 // The four units of a user's unit system that set fields use.
 struct SetUnits {
@@ -112,21 +159,9 @@ public:
     bool isLastInSuperSetRound = false;
     bool isNewSet = false;
 
-    // Planned values.
-    double plannedLaps = 0;
-    double plannedFloors = 0;
-    double plannedResistance = 0;
-    double plannedIncline = 0;
-    ExerciseTimeIntervalPtr plannedExerciseTimeInterval;
-    TrackedValuePtr plannedTrackedValue;
-    TrackedValuePtr plannedElevation;
-    int plannedReps = 0;
-    int plannedSteps = 0;
-    int plannedExerciseTime = 0;
-    int plannedRestTime = 60;
+    // The planned values: read through planned(), changed through
+    // editPlanned().
     int baseLineReps = 0;
-    PackedOptional<ResistanceBandStrength> plannedResistanceBandStrength;
-    ExerciseTimeType plannedExerciseTimeType = ExerciseTimeType::standard;
 
     // Actual (logged) values; absent until tracking is reset.
     PackedOptional<ResistanceBandStrength> actualResistanceBandStrength;
@@ -147,6 +182,11 @@ public:
     std::shared_ptr<const RecordsMap> recordsMap;
 
     WorkoutExercise *workoutExercise = nullptr;  // non-owning back reference
+
+    const PlannedSetValues &planned() const { return *planned_; }
+    // The planned values for a change: the set's own block (copied first
+    // when another set or copy holds it too).
+    PlannedSetValues &editPlanned() { return *planned_.data(); }
 
     // Map forms.
     Json dictionaryObject() const;         // stored template form
@@ -214,6 +254,9 @@ public:
 
 private:
     void readFrom(const Json &dictionary);
+    void readPlanned(const Json &dictionary);
+
+    QSharedDataPointer<PlannedSetValues> planned_;
     void updateFromWatchObjectImpl(UnitSystem unitSystem, const Json &map);
 };
 

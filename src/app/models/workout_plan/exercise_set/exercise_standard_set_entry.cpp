@@ -313,19 +313,21 @@ void ExerciseStandardSet::resetTrackingVariables() {
 
 void ExerciseStandardSet::setUpForTracking() {
     resetTrackingVariables();
-    plannedReps = reps;
-    plannedSteps = steps;
-    plannedResistanceBandStrength = resistanceBandStrength;
-    plannedLaps = laps;
-    plannedFloors = floors;
-    plannedResistance = resistance;
-    plannedIncline = incline;
-    plannedExerciseTime = exerciseTime;
-    plannedExerciseTimeType = exerciseTimeType;
-    plannedRestTime = restTime;
-    plannedExerciseTimeInterval = exerciseTimeInterval;
-    plannedTrackedValue = trackedValue;
-    plannedElevation = elevation;
+    PlannedSetValues planned;
+    planned.reps = reps;
+    planned.steps = steps;
+    planned.resistanceBandStrength = resistanceBandStrength;
+    planned.laps = laps;
+    planned.floors = floors;
+    planned.resistance = resistance;
+    planned.incline = incline;
+    planned.exerciseTime = exerciseTime;
+    planned.exerciseTimeType = exerciseTimeType;
+    planned.restTime = restTime;
+    planned.exerciseTimeInterval = exerciseTimeInterval;
+    planned.trackedValue = trackedValue;
+    planned.elevation = elevation;
+    planned_ = new PlannedSetValues(std::move(planned));
 }
 
 void ExerciseStandardSet::orderDropSets(int parentIndex) {
