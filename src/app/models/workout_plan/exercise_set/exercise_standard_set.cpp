@@ -51,7 +51,7 @@ std::size_t hashOf(const PackedOptional<T> &v) {
 }
 std::size_t hashOf(const TrackedValuePtr &v) { return v ? v->hashCode() : 0; }
 std::size_t hashOf(const ExerciseTimeIntervalPtr &v) { return v ? v->hashCode() : 0; }
-std::size_t hashOf(const QString &v) { return qHash(v); }
+std::size_t hashOf(const CompactIdText &v) { return qHash(v); }
 std::size_t hashOf(const std::optional<StoredDateTime> &v) {
     return v ? std::hash<qint64>{}(v->toMSecsSinceEpoch()) : 0;
 }
@@ -179,8 +179,9 @@ void ExerciseStandardSet::readPlanned(const Json &m) {
 void ExerciseStandardSet::readFrom(const Json &m) {
     using namespace record;
     const NowScope decoding;  // one reading of the clock for the tracked values' defaults
-    itemId = tryCastAt<QString>(m, "item_id").value_or(QString());
-    if (!jsonAt(m, "item_id").is_string()) itemId = appIdGenerator().newId();
+    const Json &storedId = jsonAt(m, "item_id");
+    itemId = storedId.is_string() ? CompactIdText::fromUtf8(storedId.get_ref<const std::string &>())
+                                  : CompactIdText(appIdGenerator().newId());
     reps = tryCastAt<int>(m, "reps").value_or(0);
     steps = tryCastAt<int>(m, "steps").value_or(0);
     resistanceBandStrength = fromJson(jsonAt(m, "resistance_band_strength"), ResistanceBandStrength::medium);
@@ -256,6 +257,11 @@ void writeMapOrEmpty(Writer &writer, std::string_view key, const Value &value) {
     });
 }
 
+template <typename Writer>
+void writeId(Writer &writer, std::string_view key, const CompactIdText &id) {
+    id.visitText([&](const auto &text) { writer.text(key, text); });
+}
+
 template <typename Writer, typename E>
 void writeEnum(Writer &writer, std::string_view key, E value) {
     writer.text(key, toString(value));
@@ -302,7 +308,7 @@ void writeRecordsMap(Writer &writer, const RecordsMap &records) {
 // by writeDrop(map, drop): the stored form and the massive form share them.
 template <typename Writer, typename WriteDrop>
 void writeStoredFields(Writer &writer, const ExerciseStandardSet &set, int baselineReps, const WriteDrop &writeDrop) {
-    writer.text("item_id", set.itemId);
+    writeId(writer, "item_id", set.itemId);
     writer.integer("reps", set.reps);
     writer.integer("steps", set.steps);
     writer.integer("baseline_reps", baselineReps);
@@ -375,7 +381,7 @@ template void ExerciseStandardSet::writeFields(record::TextWriter &) const;
 
 template <typename Writer>
 void ExerciseStandardSet::writeTrackedFields(Writer &writer) const {
-    writer.text("item_id", itemId);
+    writeId(writer, "item_id", itemId);
     writePlannedFields(writer, *this);
     writer.array("drop_sets", [&](auto &list) {
         for (const auto &drop : dropSets) list.objectItem([&](auto &map) { drop->writeTrackedFields(map); });

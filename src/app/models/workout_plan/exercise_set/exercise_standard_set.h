@@ -17,6 +17,7 @@
 #include "app/models/workout_plan/exercise_set/exercise_time_interval.h"
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
 #include "core/change_notifier.h"
+#include "core/compact_id_text.h"
 #include "core/json.h"
 #include "core/number_formatters.h"
 #include "core/packed_optional.h"
@@ -132,7 +133,7 @@ public:
     // of the value alone).
 
     // Template values.
-    QString itemId;
+    CompactIdText itemId;
     double laps = 0;
     double floors = 0;
     double resistance = 0;
