@@ -340,7 +340,7 @@ PerLog perLogFigures(const std::vector<std::shared_ptr<AdvancedExerciseLogItem>>
     heldBefore = heapInUse();
     for (const auto &set : sets) {
         for (const TrackedValuePtr *value : std::initializer_list<const TrackedValuePtr *>{&set->trackedValue, &set->elevation, &set->planned().trackedValue,
-                                             &set->planned().elevation, &set->actualTrackedValue, &set->actualElevation}) {
+                                             &set->planned().elevation, &set->actualTrackedValue, &set->actualExtras().elevation}) {
             if (*value) values.push_back(TrackedValue::create((*value)->dictionaryObject()));
         }
     }

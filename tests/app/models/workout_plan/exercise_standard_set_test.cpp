@@ -71,8 +71,8 @@ TEST_F(SetTest, DefaultSet) {
     EXPECT_FALSE(set.timeStamp);
     EXPECT_FALSE(set.actualReps);
     EXPECT_FALSE(set.actualTrackedValue);
-    ASSERT_TRUE(set.actualExerciseTimeInterval);
-    EXPECT_EQ(*set.actualExerciseTimeInterval, ExerciseTimeInterval());
+    ASSERT_TRUE(set.actualExtras().exerciseTimeInterval);
+    EXPECT_EQ(*set.actualExtras().exerciseTimeInterval, ExerciseTimeInterval());
     ASSERT_TRUE(set.recordsMap);
     EXPECT_TRUE(set.recordsMap->empty());
     // A never-logged set gets no made-up time stamp, and its planned rest
@@ -89,7 +89,7 @@ TEST_F(SetTest, ReadSetsShareTheDefaultInterval) {
     const Json stored = ExerciseStandardSet().massiveDictionaryObject();
     const ExerciseStandardSet a(stored), b(stored);
     EXPECT_EQ(a.exerciseTimeInterval, b.planned().exerciseTimeInterval);
-    EXPECT_EQ(a.exerciseTimeInterval, b.actualExerciseTimeInterval);
+    EXPECT_EQ(a.exerciseTimeInterval, b.actualExtras().exerciseTimeInterval);
     EXPECT_EQ(a.massiveDictionaryObject().dump(), stored.dump());
 
     Json own = stored;

@@ -152,7 +152,7 @@ const RecordCase kRecordCases[] = {
          set->editPlanned().trackedValue = nullptr;
          set->editPlanned().elevation = std::make_shared<TrackedValue>();
          set->editPlanned().elevation->measurement = OptionalMeasurement();  // only its date
-         set->actualExerciseTimeInterval = nullptr;
+         set->editActualExtras().exerciseTimeInterval = nullptr;
          set->recordsMap = std::make_shared<RecordsMap>();  // empty: left out of the cloud form
          set->editPlanned().resistanceBandStrength.reset();
          set->timeStamp.reset();
@@ -176,9 +176,9 @@ const RecordCase kRecordCases[] = {
          set->incline = -0.0;
          set->editPlanned().laps = std::numeric_limits<double>::quiet_NaN();
          set->editPlanned().floors = std::numeric_limits<double>::infinity();
-         set->actualLaps = 0.1 + 0.2;
-         set->actualFloors = -1e-300;
-         set->actualIncline = 123456789012.0;
+         set->editActualExtras().laps = 0.1 + 0.2;
+         set->editActualExtras().floors = -1e-300;
+         set->editActualExtras().incline = 123456789012.0;
          set->reps = INT_MAX;
          set->editPlanned().reps = INT_MIN;
          set->trackedValue->measurement->value = 72.5;

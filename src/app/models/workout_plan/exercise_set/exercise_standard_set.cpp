@@ -56,6 +56,16 @@ std::size_t hashOf(const std::optional<StoredDateTime> &v) {
     return v ? std::hash<qint64>{}(v->toMSecsSinceEpoch()) : 0;
 }
 
+// The logged extras of a set that holds none of them.
+const QSharedDataPointer<ActualSetExtras> &noActualExtras() {
+    static const QSharedDataPointer<ActualSetExtras> extras = [] {
+        QSharedDataPointer<ActualSetExtras> made(new ActualSetExtras);
+        made->exerciseTimeInterval = ExerciseTimeInterval::create();
+        return made;
+    }();
+    return extras;
+}
+
 // What a set holds until its planned values are read or set.
 const QSharedDataPointer<PlannedSetValues> &defaultPlanned() {
     static const QSharedDataPointer<PlannedSetValues> planned(new PlannedSetValues);
@@ -81,7 +91,7 @@ const MeasurementUnit *SetUnits::unitFor(SetFieldType type) const {
 }
 
 ExerciseStandardSet::ExerciseStandardSet(const Json &dictionary, bool warmupSet)
-    : warmupSet(warmupSet), planned_(defaultPlanned()) {
+    : warmupSet(warmupSet), planned_(defaultPlanned()), actualExtras_(noActualExtras()) {
     // Both branches are references: a map given is read where it is, not copied.
     static const Json noMap = Json::object();
     readFrom(dictionary.is_object() ? dictionary : noMap);
@@ -176,6 +186,71 @@ void ExerciseStandardSet::readPlanned(const Json &m) {
     planned_ = new PlannedSetValues(std::move(read));
 }
 
+namespace {
+template <typename T>
+bool sameBits(const PackedOptional<T> &a, const PackedOptional<T> &b) {
+    if constexpr (std::is_same_v<T, double>) {
+        return a.has_value() == b.has_value() &&
+               (!a.has_value() || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b));
+    } else {
+        return a == b;
+    }
+}
+}  // namespace
+
+bool ActualSetExtras::operator==(const ActualSetExtras &o) const {
+    return steps == o.steps && resistanceBandStrength == o.resistanceBandStrength && laps == o.laps &&
+           floors == o.floors && resistance == o.resistance && incline == o.incline &&
+           exerciseTimeType == o.exerciseTimeType && sameInterval(exerciseTimeInterval, o.exerciseTimeInterval) &&
+           sameTrackedValue(elevation, o.elevation) && restTime == o.restTime;
+}
+
+bool ActualSetExtras::sameObjects(const ActualSetExtras &o) const {
+    return sameBits(steps, o.steps) && sameBits(resistanceBandStrength, o.resistanceBandStrength) &&
+           sameBits(laps, o.laps) && sameBits(floors, o.floors) && sameBits(resistance, o.resistance) &&
+           sameBits(incline, o.incline) && sameBits(exerciseTimeType, o.exerciseTimeType) &&
+           exerciseTimeInterval == o.exerciseTimeInterval && elevation == o.elevation &&
+           sameBits(restTime, o.restTime);
+}
+
+std::size_t ActualSetExtras::hashCode() const {
+    return hashOf(steps) ^ hashOf(resistanceBandStrength) ^ hashOf(laps) ^ hashOf(floors) ^ hashOf(resistance) ^
+           hashOf(incline) ^ hashOf(exerciseTimeType) ^ hashOf(exerciseTimeInterval) ^ hashOf(elevation) ^
+           hashOf(restTime);
+}
+
+void ExerciseStandardSet::readActualExtras(const Json &m) {
+    using namespace record;
+    ActualSetExtras read;
+    read.steps = tryCastAt<int>(m, "actual_tracked_steps");
+    read.resistanceBandStrength =
+        optionalEnum(m, "actual_tracked_resistance_band_strength", ResistanceBandStrength::medium);
+    read.laps = numberAt(m, "actual_tracked_laps");
+    read.floors = numberAt(m, "actual_tracked_floors");
+    read.resistance = numberAt(m, "actual_tracked_resistance");
+    read.incline = numberAt(m, "actual_tracked_incline");
+    read.exerciseTimeType = optionalEnum(m, "actual_tracked_exercise_time_type", ExerciseTimeType::standard);
+    read.exerciseTimeInterval = ExerciseTimeInterval::create(mapAt(m, "actual_tracked_exercise_time_interval"));
+    read.elevation = optionalTrackedValue(m, "actual_tracked_elevation");
+    read.restTime = tryCastAt<int>(m, "actual_tracked_rest_time");
+    if (read.sameObjects(*noActualExtras())) {
+        actualExtras_ = noActualExtras();
+        return;
+    }
+    if (SetValueSharing *scope = openSetSharing) {
+        for (const auto &held : scope->actualExtras_) {
+            if (held->sameObjects(read)) {
+                actualExtras_ = held;
+                return;
+            }
+        }
+        actualExtras_ = new ActualSetExtras(std::move(read));
+        if (scope->actualExtras_.size() < kSharedPlannedPerScope) scope->actualExtras_.push_back(actualExtras_);
+        return;
+    }
+    actualExtras_ = new ActualSetExtras(std::move(read));
+}
+
 void ExerciseStandardSet::readFrom(const Json &m) {
     using namespace record;
     const NowScope decoding;  // one reading of the clock for the tracked values' defaults
@@ -208,19 +283,9 @@ void ExerciseStandardSet::readFrom(const Json &m) {
     readPlanned(m);
 
     actualReps = tryCastAt<int>(m, "actual_tracked_reps");
-    actualSteps = tryCastAt<int>(m, "actual_tracked_steps");
-    actualResistanceBandStrength =
-        optionalEnum(m, "actual_tracked_resistance_band_strength", ResistanceBandStrength::medium);
-    actualLaps = numberAt(m, "actual_tracked_laps");
-    actualFloors = numberAt(m, "actual_tracked_floors");
-    actualResistance = numberAt(m, "actual_tracked_resistance");
-    actualIncline = numberAt(m, "actual_tracked_incline");
     actualExerciseTime = tryCastAt<int>(m, "actual_exercise_time");
-    actualExerciseTimeType = optionalEnum(m, "actual_tracked_exercise_time_type", ExerciseTimeType::standard);
-    actualExerciseTimeInterval =
-        ExerciseTimeInterval::create(mapAt(m, "actual_tracked_exercise_time_interval"));
     actualTrackedValue = optionalTrackedValue(m, "actual_tracked_value");
-    actualElevation = optionalTrackedValue(m, "actual_tracked_elevation");
+    readActualExtras(m);
 
     const Json &records = jsonAt(m, "actual_tracked_records_map");
     if (records.is_null()) {
@@ -244,7 +309,6 @@ void ExerciseStandardSet::readFrom(const Json &m) {
         }
         recordsMap = sharedRecordsMap(std::move(read));
     }
-    actualRestTime = tryCastAt<int>(m, "actual_tracked_rest_time");
     baseLineReps = tryCastAt<int>(m, "baseline_reps").value_or(0);
     setLogged = tryCastAt<bool>(m, "set_logged").value_or(false);
 }
@@ -349,22 +413,23 @@ void writeActualFields(Writer &writer, const ExerciseStandardSet &set) {
     // A set that was never logged has no time stamp, and none is made up.
     if (set.timeStamp) writer.date("time_stamp", *set.timeStamp);
     if (set.actualReps) writer.integer("actual_tracked_reps", *set.actualReps);
-    if (set.actualSteps) writer.integer("actual_tracked_steps", *set.actualSteps);
-    if (set.actualResistanceBandStrength) {
-        writeEnum(writer, "actual_tracked_resistance_band_strength", *set.actualResistanceBandStrength);
+    const ActualSetExtras &extras = set.actualExtras();
+    if (extras.steps) writer.integer("actual_tracked_steps", *extras.steps);
+    if (extras.resistanceBandStrength) {
+        writeEnum(writer, "actual_tracked_resistance_band_strength", *extras.resistanceBandStrength);
     }
-    if (set.actualLaps) writer.number("actual_tracked_laps", *set.actualLaps);
-    if (set.actualFloors) writer.number("actual_tracked_floors", *set.actualFloors);
-    if (set.actualResistance) writer.number("actual_tracked_resistance", *set.actualResistance);
-    if (set.actualIncline) writer.number("actual_tracked_incline", *set.actualIncline);
+    if (extras.laps) writer.number("actual_tracked_laps", *extras.laps);
+    if (extras.floors) writer.number("actual_tracked_floors", *extras.floors);
+    if (extras.resistance) writer.number("actual_tracked_resistance", *extras.resistance);
+    if (extras.incline) writer.number("actual_tracked_incline", *extras.incline);
     if (set.actualExerciseTime) writer.integer("actual_exercise_time", *set.actualExerciseTime);
-    if (set.actualExerciseTimeType) {
-        writeEnum(writer, "actual_tracked_exercise_time_type", *set.actualExerciseTimeType);
+    if (extras.exerciseTimeType) {
+        writeEnum(writer, "actual_tracked_exercise_time_type", *extras.exerciseTimeType);
     }
-    writeMapOrEmpty(writer, "actual_tracked_exercise_time_interval", set.actualExerciseTimeInterval);
+    writeMapOrEmpty(writer, "actual_tracked_exercise_time_interval", extras.exerciseTimeInterval);
     writeMapOrEmpty(writer, "actual_tracked_value", set.actualTrackedValue);
-    writeMapOrEmpty(writer, "actual_tracked_elevation", set.actualElevation);
-    if (set.actualRestTime) writer.integer("actual_tracked_rest_time", *set.actualRestTime);
+    writeMapOrEmpty(writer, "actual_tracked_elevation", extras.elevation);
+    if (extras.restTime) writer.integer("actual_tracked_rest_time", *extras.restTime);
     if (set.recordsMap) {
         writer.object("actual_tracked_records_map", [&](auto &map) { writeRecordsMap(map, *set.recordsMap); });
     }
@@ -506,14 +571,9 @@ bool ExerciseStandardSet::operator==(const ExerciseStandardSet &o) const {
            restTime == o.restTime && setIndex == o.setIndex && setType == o.setType &&
            parentSetIndex == o.parentSetIndex && drops && timeStamp == o.timeStamp &&
            (planned_ == o.planned_ || planned() == o.planned()) &&
-           actualReps == o.actualReps && actualSteps == o.actualSteps &&
-           actualResistanceBandStrength == o.actualResistanceBandStrength && actualLaps == o.actualLaps &&
-           actualFloors == o.actualFloors && actualResistance == o.actualResistance &&
-           actualIncline == o.actualIncline && actualExerciseTime == o.actualExerciseTime &&
-           actualExerciseTimeType == o.actualExerciseTimeType &&
-           sameInterval(actualExerciseTimeInterval, o.actualExerciseTimeInterval) &&
+           actualReps == o.actualReps && actualExerciseTime == o.actualExerciseTime &&
            sameTrackedValue(actualTrackedValue, o.actualTrackedValue) &&
-           sameTrackedValue(actualElevation, o.actualElevation) && actualRestTime == o.actualRestTime &&
+           (actualExtras_ == o.actualExtras_ || actualExtras() == o.actualExtras()) &&
            recordsMap == o.recordsMap && baseLineReps == o.baseLineReps && setLogged == o.setLogged &&
            warmupSet == o.warmupSet && isSuperSetSet == o.isSuperSetSet &&
            isLastInSuperSetRound == o.isLastInSuperSetRound;
@@ -527,10 +587,7 @@ std::size_t ExerciseStandardSet::hashCode() const {
                     hashOf(parentSetIndex) ^ hashOf(timeStamp);
     for (const auto &drop : dropSets) h ^= drop ? drop->hashCode() : 0;
     h ^= planned().hashCode();
-    h ^= hashOf(actualReps) ^ hashOf(actualSteps) ^ hashOf(actualResistanceBandStrength) ^ hashOf(actualLaps) ^
-         hashOf(actualFloors) ^ hashOf(actualResistance) ^ hashOf(actualIncline) ^ hashOf(actualExerciseTime) ^
-         hashOf(actualExerciseTimeType) ^ hashOf(actualExerciseTimeInterval) ^ hashOf(actualTrackedValue) ^
-         hashOf(actualElevation) ^ hashOf(actualRestTime);
+    h ^= hashOf(actualReps) ^ hashOf(actualExerciseTime) ^ hashOf(actualTrackedValue) ^ actualExtras().hashCode();
     h ^= std::hash<const void *>{}(recordsMap.get()) ^ hashOf(baseLineReps) ^ hashOf(setLogged) ^
          hashOf(warmupSet) ^ hashOf(isSuperSetSet) ^ hashOf(isLastInSuperSetRound);
     return h;

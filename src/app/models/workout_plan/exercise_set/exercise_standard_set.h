@@ -76,8 +76,33 @@ struct PlannedSetValues : QSharedData {
     std::size_t hashCode() const;
 };
 
+// The logged values that sets of weights and repetitions mostly leave
+// absent (each absent until tracking is reset): in one block that copies
+// share until one of them changes it. The sets read without any of them
+// share one block, and the sets read from one record with the same ones
+// share one (SetValueSharing).
+struct ActualSetExtras : QSharedData {
+    PackedOptional<double> laps;
+    PackedOptional<double> floors;
+    PackedOptional<double> resistance;
+    PackedOptional<double> incline;
+    ExerciseTimeIntervalPtr exerciseTimeInterval;
+    TrackedValuePtr elevation;
+    PackedOptional<int> steps;
+    PackedOptional<int> restTime;
+    PackedOptional<ResistanceBandStrength> resistanceBandStrength;
+    PackedOptional<ExerciseTimeType> exerciseTimeType;
+
+    // Equal values (the elevations and intervals compared by value).
+    bool operator==(const ActualSetExtras &other) const;
+    // The same fields and the very same value objects.
+    bool sameObjects(const ActualSetExtras &other) const;
+    std::size_t hashCode() const;
+};
+
 // While one is open (on this thread), the sets read share one planned block
-// among those whose planned values are the same objects and numbers; scopes
+// (and one block of logged extras) among those whose values are the same
+// objects and numbers; scopes
 // nest, the outermost one's blocks are shared. A record's decoding opens one
 // beside its TrackedValueSharing.
 class SetValueSharing {
@@ -91,6 +116,7 @@ private:
     friend class ExerciseStandardSet;
     SetValueSharing *outer_;
     std::vector<QSharedDataPointer<PlannedSetValues>> planned_;
+    std::vector<QSharedDataPointer<ActualSetExtras>> actualExtras_;
 };
 
 // The four units of a user's unit system that set fields use.
@@ -164,20 +190,12 @@ public:
     // editPlanned().
     int baseLineReps = 0;
 
-    // Actual (logged) values; absent until tracking is reset.
-    PackedOptional<ResistanceBandStrength> actualResistanceBandStrength;
-    PackedOptional<ExerciseTimeType> actualExerciseTimeType;
+    // Actual (logged) values; absent until tracking is reset. Those that sets
+    // of weights and repetitions seldom log: read through actualExtras(),
+    // changed through editActualExtras().
     PackedOptional<int> actualReps;
-    PackedOptional<int> actualSteps;
     PackedOptional<int> actualExerciseTime;
-    PackedOptional<int> actualRestTime;
-    PackedOptional<double> actualLaps;
-    PackedOptional<double> actualFloors;
-    PackedOptional<double> actualResistance;
-    PackedOptional<double> actualIncline;
-    ExerciseTimeIntervalPtr actualExerciseTimeInterval;
     TrackedValuePtr actualTrackedValue;
-    TrackedValuePtr actualElevation;
     // Null: absent. Read maps are shared between the sets that read equal
     // ones (see sharedRecordsMap), so a map is replaced, never edited.
     std::shared_ptr<const RecordsMap> recordsMap;
@@ -188,6 +206,8 @@ public:
     // The planned values for a change: the set's own block (copied first
     // when another set or copy holds it too).
     PlannedSetValues &editPlanned() { return *planned_.data(); }
+    const ActualSetExtras &actualExtras() const { return *actualExtras_; }
+    ActualSetExtras &editActualExtras() { return *actualExtras_.data(); }
 
     // Map forms.
     Json dictionaryObject() const;         // stored template form
@@ -257,7 +277,10 @@ private:
     void readFrom(const Json &dictionary);
     void readPlanned(const Json &dictionary);
 
+    void readActualExtras(const Json &dictionary);
+
     QSharedDataPointer<PlannedSetValues> planned_;
+    QSharedDataPointer<ActualSetExtras> actualExtras_;
     void updateFromWatchObjectImpl(UnitSystem unitSystem, const Json &map);
 };
 
