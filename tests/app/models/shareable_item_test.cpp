@@ -47,7 +47,7 @@ TEST_F(ShareableItemTest, FullMapRoundTripsInKeyOrder) {
 TEST_F(ShareableItemTest, WrongKindsReadAsAbsentOrNow) {
     const Item item(Json::parse(R"({"user_id":42,"date_created":7,"visibility":null})"));
     EXPECT_FALSE(item.userID);
-    EXPECT_FALSE(item.visibility);
+    EXPECT_FALSE(item.visibility());
     EXPECT_EQ(item.dateCreated, time.now());
     EXPECT_FALSE(item.shareableItemDictionaryObject().contains("user_id"));
 }
@@ -91,8 +91,8 @@ TEST_F(ShareableItemTest, RecordsReadInOneLoadShareTheirRepeatedTexts) {
     EXPECT_EQ(first->userID->constData(), second->userID->constData());
     EXPECT_EQ(first->createdByAppVersion->constData(), second->createdByAppVersion->constData());
     // A long text is read on its own.
-    EXPECT_EQ(first->shareLink, QString::fromStdString(longText));
-    EXPECT_NE(first->shareLink->constData(), second->shareLink->constData());
+    EXPECT_EQ(first->shareLink(), QString::fromStdString(longText));
+    EXPECT_NE(first->shareLink()->constData(), second->shareLink()->constData());
     // Another table shares nothing with the first; the innermost Use reads.
     SharedRecordTexts other;
     const SharedRecordTexts::Use outer(texts);

@@ -106,14 +106,14 @@ const RecordCase kRecordCases[] = {
      [] {
          WorkoutSessionItem session(Json{{"start_time", "2024-03-05 14:07:09 "}}, QStringLiteral("s1"));
          session.userID = QStringLiteral("u1");
-         session.previousUserFirstName = kAwkwardName;
+         session.setPreviousUserFirstName(kAwkwardName);
          session.workoutName = kAwkwardName;
          session.workoutPlanId = QStringLiteral("plan-1");
          session.endTime = QDateTime(QDate(2024, 3, 5), QTime(15, 0, 1), Qt::UTC);
          session.averageHeartRateBpm = 141;
          session.workoutDuration = INT_MIN;
          session.manualWorkoutSession = true;
-         session.shareLink = QString();  // present but empty
+         session.setShareLink(QString());  // present but empty
          // Nulls and empty maps inside maps leave the cloud form; inside
          // lists they stay.
          session.notes = Json::parse(R"({"a":null,"b":{},"c":{"d":null,"e":{}},"f":[null,{}],"g\n\"":"x","h":1.5e-7})");
@@ -209,7 +209,7 @@ const RecordCase kRecordCases[] = {
          item->exerciseInstructionsArray = {QString(), QString(QChar(0)), kAwkwardName};
          item->workingSets()[0]->itemId = kAwkwardName;
          auto entry = logOf(item);
-         entry->visibility = kAwkwardName;
+         entry->setVisibility(kAwkwardName);
          return formsOf(*entry);
      }},
 };
