@@ -2,6 +2,8 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/record_error_reports.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "core/json_parse.h"
 #include "app/models/workout_plan/record_fixtures.h"
 #include "core/extensions.h"
 #include "core/korvella_logger.h"
@@ -11,6 +13,8 @@
 #include "support/virtual_time.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace exercise_standard_set_test {
 
@@ -249,6 +253,55 @@ TEST_F(SetTest, EqualRecordsMapsReadAsOneSharedMap) {
     EXPECT_TRUE(a.recordsMap->empty());
     EXPECT_EQ(a.recordsMap, b.recordsMap);
     EXPECT_EQ(a.recordsMap, read("{}")->recordsMap);
+}
+
+// The sets of a read log share one planned block and one block of logged
+// extras where theirs are the same; a change to one set's block leaves the
+// others', and the log writes back as it was read.
+TEST_F(SetTest, SetsOfOneLogShareTheirBlocksUntilOneChanges) {
+    const Json planned{{"value", 60.0}, {"unit", "kg"}, {"date_added", "2024-03-01 10:00:00 "}};
+    Json sets = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        sets.push_back(Json{{"planned_reps", 8}, {"planned_tracked_value", planned}, {"actual_tracked_reps", 8},
+                            {"set_logged", true}, {"time_stamp", "2024-03-01 10:00:00 "}});
+    }
+    sets.push_back(Json{{"planned_reps", 5}, {"actual_tracked_steps", 1200}, {"actual_tracked_incline", -0.0},
+                        {"set_logged", true}});
+    const Json map{{"workout_item", Json{{"exercise_id", "bench"}, {"working_sets", sets}}},
+                   {"time_stamp", "2024-03-01 10:30:00 "}};
+    const AdvancedExerciseLogItem log(nullptr, map, QStringLiteral("log-1"));
+    const std::string stored = log.storedText();
+    EXPECT_EQ(AdvancedExerciseLogItem(nullptr, parseJson(stored).value(), QStringLiteral("log-1")).storedText(), stored);
+    const auto read = log.workoutItem->returnSequentialSets();
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(&read[0]->planned(), &read[1]->planned());
+    EXPECT_EQ(&read[0]->planned(), &read[2]->planned());
+    EXPECT_EQ(read[3]->planned().reps, 5);
+    const ExerciseStandardSet fresh;
+    EXPECT_EQ(&read[0]->actualExtras(), &fresh.actualExtras());  // none logged: the one block of none
+    EXPECT_EQ(read[3]->actualExtras().steps, 1200);
+    EXPECT_TRUE(std::signbit(*read[3]->actualExtras().incline));
+    EXPECT_NE(stored.find(R"("actual_tracked_incline":-0.0)"), std::string::npos);
+
+    const std::string firstSet = read[0]->trackedDictionaryObject().dump();
+    const std::string thirdSet = read[2]->trackedDictionaryObject().dump();
+    read[1]->editPlanned().reps = 12;
+    read[1]->setSteps(900);
+    const ExerciseStandardSetPtr copy = std::make_shared<ExerciseStandardSet>(*read[2]);
+    copy->setIncline(4);
+    EXPECT_EQ(read[0]->trackedDictionaryObject().dump(), firstSet);
+    EXPECT_EQ(read[2]->trackedDictionaryObject().dump(), thirdSet);
+    for (const auto &unchanged : {read[0], read[2]}) {
+        EXPECT_EQ(unchanged->planned().reps, 8);
+        EXPECT_FALSE(unchanged->actualExtras().steps);
+        EXPECT_FALSE(unchanged->actualExtras().incline);
+    }
+    EXPECT_FALSE(fresh.actualExtras().steps);
+    const Json changed = read[1]->trackedDictionaryObject();
+    EXPECT_EQ(changed["planned_reps"], 12);
+    EXPECT_EQ(changed["actual_tracked_steps"], 900);
+    EXPECT_EQ(changed["planned_tracked_value"], planned);
+    EXPECT_EQ(copy->actualExtras().incline, 4.0);
 }
 
 }  // namespace exercise_standard_set_test

@@ -130,6 +130,24 @@ TEST_P(TrackedValueSharingTable, SharesOnlyWhatWritesTheSame) {
 INSTANTIATE_TEST_SUITE_P(Table, TrackedValueSharingTable, ::testing::ValuesIn(kSharing),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Values without a stored date, read under one reading of the clock, write
+// the same text and are shared; under another reading they are not.
+TEST_F(TrackedValueTest, ValuesDatedByOneReadingOfTheClockAreShared) {
+    const TrackedValueSharing scope;
+    const Json undated = Json::parse(R"({"value":60.0,"unit":"kg"})");
+    TrackedValuePtr first, second;
+    {
+        const NowScope reading;
+        first = TrackedValue::createShared(undated);
+        second = TrackedValue::createShared(undated);
+    }
+    EXPECT_EQ(first, second);
+    time.advance(std::chrono::seconds(1));
+    const TrackedValuePtr later = TrackedValue::createShared(undated);
+    EXPECT_NE(later, first);
+    EXPECT_NE(later->dictionaryObject()["date_added"], first->dictionaryObject()["date_added"]);
+}
+
 TEST_F(TrackedValueTest, SharingNeedsAnOpenScopeAndNestedScopesShareTheOutermostValues) {
     const Json map = Json::parse(kFirst);
     EXPECT_NE(TrackedValue::createShared(map), TrackedValue::createShared(map));
