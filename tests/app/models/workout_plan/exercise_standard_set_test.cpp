@@ -92,15 +92,15 @@ TEST_F(SetTest, DefaultSet) {
 TEST_F(SetTest, ReadSetsShareTheDefaultInterval) {
     const Json stored = ExerciseStandardSet().massiveDictionaryObject();
     const ExerciseStandardSet a(stored), b(stored);
-    EXPECT_EQ(a.exerciseTimeInterval, b.planned().exerciseTimeInterval);
-    EXPECT_EQ(a.exerciseTimeInterval, b.actualExtras().exerciseTimeInterval);
+    EXPECT_EQ(a.templateExtras().exerciseTimeInterval, b.planned().exerciseTimeInterval);
+    EXPECT_EQ(a.templateExtras().exerciseTimeInterval, b.actualExtras().exerciseTimeInterval);
     EXPECT_EQ(a.massiveDictionaryObject().dump(), stored.dump());
 
     Json own = stored;
     own["exercise_time_interval"] = Json{{"high", 30}, {"low", 10}, {"cycles", 4}};
     const ExerciseStandardSet c(own);
-    EXPECT_NE(c.exerciseTimeInterval, a.exerciseTimeInterval);
-    EXPECT_EQ(a.exerciseTimeInterval->high, 0);
+    EXPECT_NE(c.templateExtras().exerciseTimeInterval, a.templateExtras().exerciseTimeInterval);
+    EXPECT_EQ(a.templateExtras().exerciseTimeInterval->high, 0);
     EXPECT_EQ(c.massiveDictionaryObject().dump(), own.dump());
 }
 
@@ -111,7 +111,7 @@ TEST_F(SetTest, WrongKindsReadAsDefaults) {
         "planned_resistance_band_strength":"huge","set_logged":"yes","planned_rest_time":45})"));
     EXPECT_EQ(set.itemId, QStringLiteral("new-1"));
     EXPECT_EQ(set.reps, 0);
-    EXPECT_EQ(set.laps, 5.0);
+    EXPECT_EQ(set.templateExtras().laps, 5.0);
     EXPECT_EQ(set.restTime, 60);
     EXPECT_EQ(set.planned().restTime, 45);
     EXPECT_EQ(set.resistanceBandStrength, ResistanceBandStrength::medium);
@@ -279,6 +279,7 @@ TEST_F(SetTest, SetsOfOneLogShareTheirBlocksUntilOneChanges) {
     EXPECT_EQ(read[3]->planned().reps, 5);
     const ExerciseStandardSet fresh;
     EXPECT_EQ(&read[0]->actualExtras(), &fresh.actualExtras());  // none logged: the one block of none
+    EXPECT_EQ(&read[0]->templateExtras(), &fresh.templateExtras());  // no laps, floors, ...: the zero block
     EXPECT_EQ(read[3]->actualExtras().steps, 1200);
     EXPECT_TRUE(std::signbit(*read[3]->actualExtras().incline));
     EXPECT_NE(stored.find(R"("actual_tracked_incline":-0.0)"), std::string::npos);
@@ -302,6 +303,9 @@ TEST_F(SetTest, SetsOfOneLogShareTheirBlocksUntilOneChanges) {
     EXPECT_EQ(changed["actual_tracked_steps"], 900);
     EXPECT_EQ(changed["planned_tracked_value"], planned);
     EXPECT_EQ(copy->actualExtras().incline, 4.0);
+    EXPECT_EQ(copy->templateExtras().incline, 4.0);
+    EXPECT_EQ(read[2]->templateExtras().incline, 0.0);
+    EXPECT_EQ(fresh.templateExtras().incline, 0.0);
 }
 
 }  // namespace exercise_standard_set_test

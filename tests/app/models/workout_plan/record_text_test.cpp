@@ -170,10 +170,10 @@ const RecordCase kRecordCases[] = {
      [] {
          auto item = exercise("bench");
          const auto &set = item->workingSets()[0];
-         set->laps = 5;
-         set->floors = 1e20;
-         set->resistance = 1.5e-7;
-         set->incline = -0.0;
+         set->editTemplateExtras().laps = 5;
+         set->editTemplateExtras().floors = 1e20;
+         set->editTemplateExtras().resistance = 1.5e-7;
+         set->editTemplateExtras().incline = -0.0;
          set->editPlanned().laps = std::numeric_limits<double>::quiet_NaN();
          set->editPlanned().floors = std::numeric_limits<double>::infinity();
          set->editActualExtras().laps = 0.1 + 0.2;

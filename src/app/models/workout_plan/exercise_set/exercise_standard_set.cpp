@@ -56,6 +56,16 @@ std::size_t hashOf(const std::optional<StoredDateTime> &v) {
     return v ? std::hash<qint64>{}(v->toMSecsSinceEpoch()) : 0;
 }
 
+// The template extras of a set with all of them zero.
+const QSharedDataPointer<SetTemplateExtras> &zeroTemplateExtras() {
+    static const QSharedDataPointer<SetTemplateExtras> extras = [] {
+        QSharedDataPointer<SetTemplateExtras> made(new SetTemplateExtras);
+        made->exerciseTimeInterval = ExerciseTimeInterval::create();
+        return made;
+    }();
+    return extras;
+}
+
 // The logged extras of a set that holds none of them.
 const QSharedDataPointer<ActualSetExtras> &noActualExtras() {
     static const QSharedDataPointer<ActualSetExtras> extras = [] {
@@ -91,7 +101,8 @@ const MeasurementUnit *SetUnits::unitFor(SetFieldType type) const {
 }
 
 ExerciseStandardSet::ExerciseStandardSet(const Json &dictionary, bool warmupSet)
-    : warmupSet(warmupSet), planned_(defaultPlanned()), actualExtras_(noActualExtras()) {
+    : warmupSet(warmupSet), templateExtras_(zeroTemplateExtras()), planned_(defaultPlanned()),
+      actualExtras_(noActualExtras()) {
     // Both branches are references: a map given is read where it is, not copied.
     static const Json noMap = Json::object();
     readFrom(dictionary.is_object() ? dictionary : noMap);
@@ -219,6 +230,39 @@ std::size_t ActualSetExtras::hashCode() const {
            hashOf(restTime);
 }
 
+bool SetTemplateExtras::operator==(const SetTemplateExtras &o) const {
+    return laps == o.laps && floors == o.floors && resistance == o.resistance && incline == o.incline &&
+           sameInterval(exerciseTimeInterval, o.exerciseTimeInterval);
+}
+
+std::size_t SetTemplateExtras::hashCode() const {
+    return hashOf(laps) ^ hashOf(floors) ^ hashOf(resistance) ^ hashOf(incline) ^ hashOf(exerciseTimeInterval);
+}
+
+void ExerciseStandardSet::readTemplateExtras(const Json &m) {
+    using namespace record;
+    const double laps = numberAt(m, "laps").value_or(0);
+    const double floors = numberAt(m, "floors").value_or(0);
+    const double resistance = numberAt(m, "resistance").value_or(0);
+    const double incline = numberAt(m, "incline").value_or(0);
+    ExerciseTimeIntervalPtr interval = ExerciseTimeInterval::create(mapAt(m, "exercise_time_interval"));
+    const SetTemplateExtras &zero = *zeroTemplateExtras();
+    // Bit for bit: a minus zero is written as such, so it is a set's own.
+    const auto isZero = [](double v) { return std::bit_cast<std::uint64_t>(v) == 0; };
+    if (isZero(laps) && isZero(floors) && isZero(resistance) && isZero(incline) &&
+        interval == zero.exerciseTimeInterval) {
+        templateExtras_ = zeroTemplateExtras();
+        return;
+    }
+    SetTemplateExtras *read = new SetTemplateExtras;
+    read->laps = laps;
+    read->floors = floors;
+    read->resistance = resistance;
+    read->incline = incline;
+    read->exerciseTimeInterval = std::move(interval);
+    templateExtras_ = read;
+}
+
 void ExerciseStandardSet::readActualExtras(const Json &m) {
     using namespace record;
     ActualSetExtras read;
@@ -260,13 +304,9 @@ void ExerciseStandardSet::readFrom(const Json &m) {
     reps = tryCastAt<int>(m, "reps").value_or(0);
     steps = tryCastAt<int>(m, "steps").value_or(0);
     resistanceBandStrength = fromJson(jsonAt(m, "resistance_band_strength"), ResistanceBandStrength::medium);
-    laps = numberAt(m, "laps").value_or(0);
-    floors = numberAt(m, "floors").value_or(0);
-    resistance = numberAt(m, "resistance").value_or(0);
-    incline = numberAt(m, "incline").value_or(0);
+    readTemplateExtras(m);
     exerciseTime = tryCastAt<int>(m, "exercise_time").value_or(0);
     exerciseTimeType = fromJson(jsonAt(m, "exercise_time_type"), ExerciseTimeType::standard);
-    exerciseTimeInterval = ExerciseTimeInterval::create(mapAt(m, "exercise_time_interval"));
     std::tie(trackedValue, elevation) = TrackedValue::createPair(mapAt(m, "tracked_value"), mapAt(m, "elevation"));
     restTime = tryCastAt<int>(m, "rest_time").value_or(60);
     setIndex = tryCastAt<int>(m, "set_index").value_or(0);
@@ -335,10 +375,11 @@ void writeEnum(Writer &writer, std::string_view key, E value) {
 template <typename Writer>
 void writeTemplateFields(Writer &writer, const ExerciseStandardSet &set) {
     writeEnum(writer, "resistance_band_strength", set.resistanceBandStrength);
-    writer.number("laps", set.laps);
-    writer.number("floors", set.floors);
-    writer.number("resistance", set.resistance);
-    writer.number("incline", set.incline);
+    const SetTemplateExtras &extras = set.templateExtras();
+    writer.number("laps", extras.laps);
+    writer.number("floors", extras.floors);
+    writer.number("resistance", extras.resistance);
+    writer.number("incline", extras.incline);
     writer.integer("exercise_time", set.exerciseTime);
     writeEnum(writer, "exercise_time_type", set.exerciseTimeType);
 }
@@ -377,7 +418,7 @@ void writeStoredFields(Writer &writer, const ExerciseStandardSet &set, int basel
     writer.integer("steps", set.steps);
     writer.integer("baseline_reps", baselineReps);
     writeTemplateFields(writer, set);
-    writeMapOrEmpty(writer, "exercise_time_interval", set.exerciseTimeInterval);
+    writeMapOrEmpty(writer, "exercise_time_interval", set.templateExtras().exerciseTimeInterval);
     writeMapOrEmpty(writer, "tracked_value", set.trackedValue);
     writeMapOrEmpty(writer, "elevation", set.elevation);
     writer.array("drop_sets", [&](auto &list) {
@@ -564,9 +605,9 @@ bool ExerciseStandardSet::operator==(const ExerciseStandardSet &o) const {
                        std::equal(dropSets.begin(), dropSets.end(), o.dropSets.begin(),
                                   [](const auto &a, const auto &b) { return a == b || (a && b && *a == *b); });
     return itemId == o.itemId && reps == o.reps && steps == o.steps &&
-           resistanceBandStrength == o.resistanceBandStrength && laps == o.laps && floors == o.floors &&
-           resistance == o.resistance && incline == o.incline && exerciseTime == o.exerciseTime &&
-           exerciseTimeType == o.exerciseTimeType && sameInterval(exerciseTimeInterval, o.exerciseTimeInterval) &&
+           resistanceBandStrength == o.resistanceBandStrength &&
+           (templateExtras_ == o.templateExtras_ || templateExtras() == o.templateExtras()) &&
+           exerciseTime == o.exerciseTime && exerciseTimeType == o.exerciseTimeType &&
            sameTrackedValue(trackedValue, o.trackedValue) && sameTrackedValue(elevation, o.elevation) &&
            restTime == o.restTime && setIndex == o.setIndex && setType == o.setType &&
            parentSetIndex == o.parentSetIndex && drops && timeStamp == o.timeStamp &&
@@ -580,9 +621,8 @@ bool ExerciseStandardSet::operator==(const ExerciseStandardSet &o) const {
 }
 
 std::size_t ExerciseStandardSet::hashCode() const {
-    std::size_t h = hashOf(itemId) ^ hashOf(reps) ^ hashOf(steps) ^ hashOf(resistanceBandStrength) ^ hashOf(laps) ^
-                    hashOf(floors) ^ hashOf(resistance) ^ hashOf(incline) ^ hashOf(exerciseTime) ^
-                    hashOf(exerciseTimeType) ^ hashOf(exerciseTimeInterval) ^ hashOf(trackedValue) ^
+    std::size_t h = hashOf(itemId) ^ hashOf(reps) ^ hashOf(steps) ^ hashOf(resistanceBandStrength) ^
+                    templateExtras().hashCode() ^ hashOf(exerciseTime) ^ hashOf(exerciseTimeType) ^ hashOf(trackedValue) ^
                     hashOf(elevation) ^ hashOf(restTime) ^ hashOf(setIndex) ^ hashOf(setType) ^
                     hashOf(parentSetIndex) ^ hashOf(timeStamp);
     for (const auto &drop : dropSets) h ^= drop ? drop->hashCode() : 0;

@@ -76,6 +76,20 @@ struct PlannedSetValues : QSharedData {
     std::size_t hashCode() const;
 };
 
+// The template values that sets of weights and repetitions leave at zero, in
+// one block that copies share until one of them changes it; the sets read
+// with all of them zero share one block.
+struct SetTemplateExtras : QSharedData {
+    double laps = 0;
+    double floors = 0;
+    double resistance = 0;
+    double incline = 0;
+    ExerciseTimeIntervalPtr exerciseTimeInterval;
+    // Equal values (the intervals compared by value).
+    bool operator==(const SetTemplateExtras &other) const;
+    std::size_t hashCode() const;
+};
+
 // The logged values that sets of weights and repetitions mostly leave
 // absent (each absent until tracking is reset): in one block that copies
 // share until one of them changes it. The sets read without any of them
@@ -158,13 +172,10 @@ public:
     // optional numbers and enumerations are packed (PackedOptional: the size
     // of the value alone).
 
-    // Template values.
+    // Template values. The laps, floors, resistance, incline and interval,
+    // which sets of weights and repetitions leave at zero: read through
+    // templateExtras(), changed through editTemplateExtras().
     CompactIdText itemId;
-    double laps = 0;
-    double floors = 0;
-    double resistance = 0;
-    double incline = 0;
-    ExerciseTimeIntervalPtr exerciseTimeInterval;
     TrackedValuePtr trackedValue;
     TrackedValuePtr elevation;
     std::vector<ExerciseStandardSetPtr> dropSets;
@@ -206,6 +217,8 @@ public:
     // The planned values for a change: the set's own block (copied first
     // when another set or copy holds it too).
     PlannedSetValues &editPlanned() { return *planned_.data(); }
+    const SetTemplateExtras &templateExtras() const { return *templateExtras_; }
+    SetTemplateExtras &editTemplateExtras() { return *templateExtras_.data(); }
     const ActualSetExtras &actualExtras() const { return *actualExtras_; }
     ActualSetExtras &editActualExtras() { return *actualExtras_.data(); }
 
@@ -279,6 +292,9 @@ private:
 
     void readActualExtras(const Json &dictionary);
 
+    void readTemplateExtras(const Json &dictionary);
+
+    QSharedDataPointer<SetTemplateExtras> templateExtras_;
     QSharedDataPointer<PlannedSetValues> planned_;
     QSharedDataPointer<ActualSetExtras> actualExtras_;
     void updateFromWatchObjectImpl(UnitSystem unitSystem, const Json &map);

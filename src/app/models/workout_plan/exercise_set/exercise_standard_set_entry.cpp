@@ -127,10 +127,12 @@ void ExerciseStandardSet::setReps(int v) { reps = v, actualReps = v; }
 void ExerciseStandardSet::setSteps(int v) { steps = v, editActualExtras().steps = v; }
 void ExerciseStandardSet::setExerciseTime(int v) { exerciseTime = v, actualExerciseTime = v; }
 void ExerciseStandardSet::setRestTime(int v) { restTime = v, editActualExtras().restTime = v; }
-void ExerciseStandardSet::setLaps(double v) { laps = v, editActualExtras().laps = v; }
-void ExerciseStandardSet::setFloors(double v) { floors = v, editActualExtras().floors = v; }
-void ExerciseStandardSet::setResistance(double v) { resistance = v, editActualExtras().resistance = v; }
-void ExerciseStandardSet::setIncline(double v) { incline = v, editActualExtras().incline = v; }
+void ExerciseStandardSet::setLaps(double v) { editTemplateExtras().laps = v, editActualExtras().laps = v; }
+void ExerciseStandardSet::setFloors(double v) { editTemplateExtras().floors = v, editActualExtras().floors = v; }
+void ExerciseStandardSet::setResistance(double v) {
+    editTemplateExtras().resistance = v, editActualExtras().resistance = v;
+}
+void ExerciseStandardSet::setIncline(double v) { editTemplateExtras().incline = v, editActualExtras().incline = v; }
 void ExerciseStandardSet::setElevation(const TrackedValuePtr &v) { elevation = v, editActualExtras().elevation = v; }
 void ExerciseStandardSet::setResistanceBandStrength(ResistanceBandStrength v) {
     resistanceBandStrength = v, editActualExtras().resistanceBandStrength = v;
@@ -246,7 +248,7 @@ QString ExerciseStandardSet::returnEntry(const SetUnits &units, const NumberForm
         return {};
     }
     case SetFieldType::floors: {
-        const double v = actualExtras().floors.value_or(floors);
+        const double v = actualExtras().floors.value_or(templateExtras().floors);
         if (std::floor(v) < 1) return {};
         const QString text = numberFormat.format(v);
         return options.withUnit ? texts.countText("floorCount", v, text) : text;
@@ -258,7 +260,7 @@ QString ExerciseStandardSet::returnEntry(const SetUnits &units, const NumberForm
         return options.withUnit ? texts.countText("stepCount", v, text) : text;
     }
     case SetFieldType::laps: {
-        const double v = actualExtras().laps.value_or(laps);
+        const double v = actualExtras().laps.value_or(templateExtras().laps);
         if (std::floor(v) < 1) return {};
         const QString text = numberFormat.format(v);
         return options.withUnit ? texts.countText("lapCount", v, text) : text;
@@ -271,11 +273,11 @@ QString ExerciseStandardSet::returnEntry(const SetUnits &units, const NumberForm
         return v > 0 ? numberFormat.format(v) : QString();
     }
     case SetFieldType::resistance: {
-        const double v = actualExtras().resistance.value_or(resistance);
+        const double v = actualExtras().resistance.value_or(templateExtras().resistance);
         return v > 0 ? numberFormat.format(v) : QString();
     }
     case SetFieldType::incline: {
-        const double v = actualExtras().incline.value_or(incline);
+        const double v = actualExtras().incline.value_or(templateExtras().incline);
         return v > 0 ? numberFormat.format(v) : QString();
     }
     case SetFieldType::resistance_band_strength:
@@ -302,13 +304,13 @@ void ExerciseStandardSet::resetTrackingVariables() {
     ActualSetExtras extras;
     extras.steps = steps;
     extras.resistanceBandStrength = resistanceBandStrength;
-    extras.laps = laps;
-    extras.floors = floors;
-    extras.resistance = resistance;
-    extras.incline = incline;
+    extras.laps = templateExtras().laps;
+    extras.floors = templateExtras().floors;
+    extras.resistance = templateExtras().resistance;
+    extras.incline = templateExtras().incline;
     extras.exerciseTimeType = exerciseTimeType;
     extras.restTime = restTime;
-    extras.exerciseTimeInterval = exerciseTimeInterval;
+    extras.exerciseTimeInterval = templateExtras().exerciseTimeInterval;
     extras.elevation = elevation;
     actualExtras_ = new ActualSetExtras(std::move(extras));
     for (const auto &drop : dropSets) drop->resetTrackingVariables();
@@ -320,14 +322,14 @@ void ExerciseStandardSet::setUpForTracking() {
     planned.reps = reps;
     planned.steps = steps;
     planned.resistanceBandStrength = resistanceBandStrength;
-    planned.laps = laps;
-    planned.floors = floors;
-    planned.resistance = resistance;
-    planned.incline = incline;
+    planned.laps = templateExtras().laps;
+    planned.floors = templateExtras().floors;
+    planned.resistance = templateExtras().resistance;
+    planned.incline = templateExtras().incline;
     planned.exerciseTime = exerciseTime;
     planned.exerciseTimeType = exerciseTimeType;
     planned.restTime = restTime;
-    planned.exerciseTimeInterval = exerciseTimeInterval;
+    planned.exerciseTimeInterval = templateExtras().exerciseTimeInterval;
     planned.trackedValue = trackedValue;
     planned.elevation = elevation;
     planned_ = new PlannedSetValues(std::move(planned));
