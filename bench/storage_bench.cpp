@@ -58,6 +58,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -338,8 +339,8 @@ PerLog perLogFigures(const std::vector<std::shared_ptr<AdvancedExerciseLogItem>>
     p.setBytes = double(heapInUse() - heldBefore) / double(count);
     heldBefore = heapInUse();
     for (const auto &set : sets) {
-        for (const TrackedValuePtr *value : {&set->trackedValue, &set->elevation, &set->plannedTrackedValue,
-                                             &set->plannedElevation, &set->actualTrackedValue, &set->actualElevation}) {
+        for (const TrackedValuePtr *value : std::initializer_list<const TrackedValuePtr *>{&set->trackedValue, &set->elevation, &set->planned().trackedValue,
+                                             &set->planned().elevation, &set->actualTrackedValue, &set->actualExtras().elevation}) {
             if (*value) values.push_back(TrackedValue::create((*value)->dictionaryObject()));
         }
     }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace shareable_item_test {
 
 using namespace korvella;
@@ -47,7 +50,7 @@ TEST_F(ShareableItemTest, FullMapRoundTripsInKeyOrder) {
 TEST_F(ShareableItemTest, WrongKindsReadAsAbsentOrNow) {
     const Item item(Json::parse(R"({"user_id":42,"date_created":7,"visibility":null})"));
     EXPECT_FALSE(item.userID);
-    EXPECT_FALSE(item.visibility);
+    EXPECT_FALSE(item.visibility());
     EXPECT_EQ(item.dateCreated, time.now());
     EXPECT_FALSE(item.shareableItemDictionaryObject().contains("user_id"));
 }
@@ -91,8 +94,8 @@ TEST_F(ShareableItemTest, RecordsReadInOneLoadShareTheirRepeatedTexts) {
     EXPECT_EQ(first->userID->constData(), second->userID->constData());
     EXPECT_EQ(first->createdByAppVersion->constData(), second->createdByAppVersion->constData());
     // A long text is read on its own.
-    EXPECT_EQ(first->shareLink, QString::fromStdString(longText));
-    EXPECT_NE(first->shareLink->constData(), second->shareLink->constData());
+    EXPECT_EQ(first->shareLink(), QString::fromStdString(longText));
+    EXPECT_NE(first->shareLink()->constData(), second->shareLink()->constData());
     // Another table shares nothing with the first; the innermost Use reads.
     SharedRecordTexts other;
     const SharedRecordTexts::Use outer(texts);
@@ -133,6 +136,45 @@ TEST_F(ShareableItemTest, TextListsReadInOneLoadShareOneList) {
         EXPECT_EQ(sharedTextsAt(map, key), textsAt(map, key)) << key;
     }
     EXPECT_NE(sharedTextsAt(map, "long").constData(), sharedTextsAt(map, "long").constData());
+}
+
+// The previous owner, share link and visibility: records read in one load
+// with the same shared texts hold one block of them, a change to one
+// record's leaves the others', and what is written stays the record's own.
+TEST_F(ShareableItemTest, SeldomSetFieldsAreSharedUntilOneRecordChangesThem) {
+    const Json map =
+        Json::parse(R"({"previous_user_id":"p1","previous_user_first_name":"Ana","visibility":"public"})");
+    SharedRecordTexts texts;
+    std::optional<Item> first, second;
+    {
+        const SharedRecordTexts::Use sharing(texts);
+        first.emplace(map);
+    }
+    {
+        const SharedRecordTexts::Use sharing(texts);
+        second.emplace(map);
+    }
+    EXPECT_EQ(&first->previousUserID(), &second->previousUserID());
+    const std::string written = first->shareableItemDictionaryObject().dump();
+
+    second->setVisibility(std::nullopt);
+    second->setPreviousUserFirstName(QStringLiteral("Bea"));
+    Item copy = *first;
+    copy.setShareLink(QStringLiteral("https://x/2"));
+    EXPECT_EQ(first->shareableItemDictionaryObject().dump(), written);
+    EXPECT_EQ(second->previousUserID(), QStringLiteral("p1"));
+    EXPECT_EQ(second->previousUserFirstName(), QStringLiteral("Bea"));
+    EXPECT_FALSE(second->visibility());
+    EXPECT_EQ(copy.shareLink(), QStringLiteral("https://x/2"));
+    EXPECT_EQ(copy.visibility(), QStringLiteral("public"));
+    EXPECT_FALSE(first->shareLink());
+
+    // Without them a record holds none, and clearing one that is absent
+    // leaves it so.
+    Item none(Json::parse(R"({"user_id":"u1"})"));
+    none.setShareLink(std::nullopt);
+    EXPECT_FALSE(none.previousUserID() || none.previousUserFirstName() || none.shareLink() || none.visibility());
+    EXPECT_EQ(none.shareableItemDictionaryObject().dump(), Item(Json::parse(R"({"user_id":"u1"})")).shareableItemDictionaryObject().dump());
 }
 
 }  // namespace shareable_item_test

@@ -135,8 +135,8 @@ void Workout::saveProperties(const Workout &o) {
     cardioToWeightTrainingRatio = o.cardioToWeightTrainingRatio;
     isPastWorkout = o.isPastWorkout;
     userID = o.userID;
-    previousUserID = o.previousUserID;
-    previousUserFirstName = o.previousUserFirstName;
+    setPreviousUserID(o.previousUserID());
+    setPreviousUserFirstName(o.previousUserFirstName());
     dateCreated = o.dateCreated;
     lastDateUpdated = o.lastDateUpdated;
     createdByAppVersion = o.createdByAppVersion;

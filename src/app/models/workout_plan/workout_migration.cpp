@@ -33,7 +33,7 @@ void normalizeShortTimedExercise(WorkoutExercise &exercise) {
     }
     for (const auto &set : exercise.allSets()) {
         set->exerciseTime = repairedDuration(set->exerciseTime);
-        set->plannedExerciseTime = repairedDuration(set->plannedExerciseTime);
+        set->editPlanned().exerciseTime = repairedDuration(set->planned().exerciseTime);
         if (set->actualExerciseTime) set->actualExerciseTime = repairedDuration(*set->actualExerciseTime);
     }
 }
@@ -58,7 +58,7 @@ void updateCardioExerciseTimes(const std::vector<std::shared_ptr<ExerciseStandar
     if (!exercise.exercisePrimaryMuscles.contains(QStringLiteral("cardio"))) return;
     for (const auto &set : sets) {
         set->exerciseTime *= 60;
-        set->plannedExerciseTime *= 60;
+        set->editPlanned().exerciseTime *= 60;
         if (set->actualExerciseTime) *set->actualExerciseTime *= 60;
     }
 }

@@ -236,8 +236,8 @@ WorkoutPlanDayPtr WorkoutPlan::createEmptyWorkoutPlanDay() const {
     auto day = WorkoutPlanDay::create(exerciseService_, userService_);
     if (userService_ && userService_->currentUser()) {
         day->userID = userService_->currentUserId();
-        day->previousUserID = userService_->currentUserId();
-        day->previousUserFirstName = userService_->currentUserFirstName();
+        day->setPreviousUserID(userService_->currentUserId());
+        day->setPreviousUserFirstName(userService_->currentUserFirstName());
     }
     day->dateCreated = appClock().now();
     day->lastDateUpdated = day->dateCreated;

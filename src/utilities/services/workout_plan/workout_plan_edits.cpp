@@ -184,8 +184,8 @@ void WorkoutPlanService::updateCurrentWorkout(UnitSystem unitSystem, WorkoutPtr 
     copy->isPastWorkout = current->isPastWorkout;
     copy->pastWorkoutModified = current->pastWorkoutModified;
     copy->userID = current->userID;
-    copy->previousUserID = current->previousUserID;
-    copy->previousUserFirstName = current->previousUserFirstName;
+    copy->setPreviousUserID(current->previousUserID());
+    copy->setPreviousUserFirstName(current->previousUserFirstName());
     copy->dateCreated = current->dateCreated;
     copy->equipmentProfileId = editedWorkout->equipmentProfileId ? editedWorkout->equipmentProfileId
                                                                   : current->equipmentProfileId;

@@ -57,10 +57,10 @@ void WorkoutPlanGeneratorService::stamp(ShareableItem &record, bool ownerFields,
     if (ownerFields) {
         const std::optional<QString> userId = cachedUser_ ? cachedUser_->userId : std::nullopt;
         record.userID = userId;
-        record.previousUserID = userId;
-        record.previousUserFirstName = cachedUser_ && cachedUser_->accountDetails
-                                           ? cachedUser_->accountDetails->firstName
-                                           : std::nullopt;
+        record.setPreviousUserID(userId);
+        record.setPreviousUserFirstName(cachedUser_ && cachedUser_->accountDetails
+                                            ? cachedUser_->accountDetails->firstName
+                                            : std::nullopt);
     }
     const QDateTime now = clock_.now().toLocalTime();
     record.dateCreated = now;

@@ -93,11 +93,11 @@ void WorkoutPlanGeneratorService::configureSetFromDetails(ExerciseCounterType co
     set.setIndex = setIndex;
     set.trackedValue = TrackedValue::fromValueAndUnit(trackedAmount, trackedUnit);
     set.restTime = wholeNumber(setDetails.restTime);
-    set.incline = setDetails.incline;
-    set.floors = setDetails.floors;
+    set.editTemplateExtras().incline = setDetails.incline;
+    set.editTemplateExtras().floors = setDetails.floors;
     set.steps = wholeNumber(setDetails.steps);
-    set.laps = setDetails.laps;
-    set.resistance = setDetails.resistance;
+    set.editTemplateExtras().laps = setDetails.laps;
+    set.editTemplateExtras().resistance = setDetails.resistance;
     if (isWarmup) set.warmupSet = true;
     if (setDetails.resistanceBandStrength) {
         set.resistanceBandStrength = fromString(setDetails.resistanceBandStrength->toStdString(),

@@ -79,7 +79,7 @@ TEST_P(Repair, OnlyOnTheVersionsThatHadTheFault) {
     auto w = workout(c.version, c.counterType, c.time);
     migration.convertWorkout(*w);
     EXPECT_EQ(firstSet(*w).exerciseTime, c.expected);
-    EXPECT_EQ(firstSet(*w).plannedExerciseTime, c.expected);
+    EXPECT_EQ(firstSet(*w).planned().exerciseTime, c.expected);
     EXPECT_EQ(firstSet(*w).actualExerciseTime, c.expected);
     EXPECT_EQ(w->createdByAppVersion, QStringLiteral("3.4.0"));
     migration.convertWorkout(*w);  // once: the stamp keeps it from running again

@@ -2,6 +2,8 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/record_error_reports.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "core/json_parse.h"
 #include "app/models/workout_plan/record_fixtures.h"
 #include "core/extensions.h"
 #include "core/korvella_logger.h"
@@ -11,6 +13,8 @@
 #include "support/virtual_time.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace exercise_standard_set_test {
 
@@ -64,15 +68,15 @@ TEST_F(SetTest, DefaultSet) {
     const ExerciseStandardSet set;
     EXPECT_EQ(set.itemId, QStringLiteral("new-1"));
     EXPECT_EQ(set.restTime, 60);
-    EXPECT_EQ(set.plannedRestTime, 60);
+    EXPECT_EQ(set.planned().restTime, 60);
     EXPECT_EQ(set.resistanceBandStrength, ResistanceBandStrength::medium);
     EXPECT_EQ(set.trackedValue->measurement, Measurement(0, UnitKilograms::instance()));
     EXPECT_EQ(set.trackedValue->dateAdded, kNow);
     EXPECT_FALSE(set.timeStamp);
     EXPECT_FALSE(set.actualReps);
     EXPECT_FALSE(set.actualTrackedValue);
-    ASSERT_TRUE(set.actualExerciseTimeInterval);
-    EXPECT_EQ(*set.actualExerciseTimeInterval, ExerciseTimeInterval());
+    ASSERT_TRUE(set.actualExtras().exerciseTimeInterval);
+    EXPECT_EQ(*set.actualExtras().exerciseTimeInterval, ExerciseTimeInterval());
     ASSERT_TRUE(set.recordsMap);
     EXPECT_TRUE(set.recordsMap->empty());
     // A never-logged set gets no made-up time stamp, and its planned rest
@@ -88,15 +92,15 @@ TEST_F(SetTest, DefaultSet) {
 TEST_F(SetTest, ReadSetsShareTheDefaultInterval) {
     const Json stored = ExerciseStandardSet().massiveDictionaryObject();
     const ExerciseStandardSet a(stored), b(stored);
-    EXPECT_EQ(a.exerciseTimeInterval, b.plannedExerciseTimeInterval);
-    EXPECT_EQ(a.exerciseTimeInterval, b.actualExerciseTimeInterval);
+    EXPECT_EQ(a.templateExtras().exerciseTimeInterval, b.planned().exerciseTimeInterval);
+    EXPECT_EQ(a.templateExtras().exerciseTimeInterval, b.actualExtras().exerciseTimeInterval);
     EXPECT_EQ(a.massiveDictionaryObject().dump(), stored.dump());
 
     Json own = stored;
     own["exercise_time_interval"] = Json{{"high", 30}, {"low", 10}, {"cycles", 4}};
     const ExerciseStandardSet c(own);
-    EXPECT_NE(c.exerciseTimeInterval, a.exerciseTimeInterval);
-    EXPECT_EQ(a.exerciseTimeInterval->high, 0);
+    EXPECT_NE(c.templateExtras().exerciseTimeInterval, a.templateExtras().exerciseTimeInterval);
+    EXPECT_EQ(a.templateExtras().exerciseTimeInterval->high, 0);
     EXPECT_EQ(c.massiveDictionaryObject().dump(), own.dump());
 }
 
@@ -107,12 +111,12 @@ TEST_F(SetTest, WrongKindsReadAsDefaults) {
         "planned_resistance_band_strength":"huge","set_logged":"yes","planned_rest_time":45})"));
     EXPECT_EQ(set.itemId, QStringLiteral("new-1"));
     EXPECT_EQ(set.reps, 0);
-    EXPECT_EQ(set.laps, 5.0);
+    EXPECT_EQ(set.templateExtras().laps, 5.0);
     EXPECT_EQ(set.restTime, 60);
-    EXPECT_EQ(set.plannedRestTime, 45);
+    EXPECT_EQ(set.planned().restTime, 45);
     EXPECT_EQ(set.resistanceBandStrength, ResistanceBandStrength::medium);
     EXPECT_EQ(set.setType, ExerciseSetType::standard);
-    EXPECT_EQ(set.plannedResistanceBandStrength, ResistanceBandStrength::medium);
+    EXPECT_EQ(set.planned().resistanceBandStrength, ResistanceBandStrength::medium);
     EXPECT_EQ(set.trackedValue->measurement, Measurement(0, UnitKilograms::instance()));
     EXPECT_FALSE(set.actualTrackedValue);
     EXPECT_FALSE(set.recordsMap);
@@ -190,19 +194,19 @@ TEST_F(SetTest, EqualityLeavesTheExerciseOut) {
 TEST_F(SetTest, TrackingSetUpAliasesTheTemplateObjects) {
     auto set = ExerciseStandardSet::create(test::loadFixture("set_stored.json"));
     set->setUpForTracking();
-    EXPECT_EQ(set->plannedTrackedValue, set->trackedValue);
+    EXPECT_EQ(set->planned().trackedValue, set->trackedValue);
     EXPECT_EQ(set->actualTrackedValue, set->trackedValue);
     EXPECT_EQ(set->actualReps, 8);
     EXPECT_FALSE(set->recordsMap);
     const SetUnits metric = SetUnits::of(UnitSystem::metric);
     set->updateSet(metric, QStringLiteral("90"), decimalNumberFormatter(), SetFieldType::weight);
-    EXPECT_EQ(set->plannedTrackedValue->measurement->value, 90);
+    EXPECT_EQ(set->planned().trackedValue->measurement->value, 90);
     set->updateSet(metric, QStringLiteral("10"), integerNumberFormatter(), SetFieldType::reps);
-    EXPECT_EQ(set->plannedReps, 8);
+    EXPECT_EQ(set->planned().reps, 8);
     EXPECT_EQ(set->reps, 10);
     // Drop sets are reset, not planned.
     EXPECT_EQ(set->dropSets[0]->actualReps, 6);
-    EXPECT_EQ(set->dropSets[0]->plannedReps, 0);
+    EXPECT_EQ(set->dropSets[0]->planned().reps, 0);
 }
 
 TEST_F(SetTest, DropSetsOrderAndLoggedState) {
@@ -249,6 +253,59 @@ TEST_F(SetTest, EqualRecordsMapsReadAsOneSharedMap) {
     EXPECT_TRUE(a.recordsMap->empty());
     EXPECT_EQ(a.recordsMap, b.recordsMap);
     EXPECT_EQ(a.recordsMap, read("{}")->recordsMap);
+}
+
+// The sets of a read log share one planned block and one block of logged
+// extras where theirs are the same; a change to one set's block leaves the
+// others', and the log writes back as it was read.
+TEST_F(SetTest, SetsOfOneLogShareTheirBlocksUntilOneChanges) {
+    const Json planned{{"value", 60.0}, {"unit", "kg"}, {"date_added", "2024-03-01 10:00:00 "}};
+    Json sets = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        sets.push_back(Json{{"planned_reps", 8}, {"planned_tracked_value", planned}, {"actual_tracked_reps", 8},
+                            {"set_logged", true}, {"time_stamp", "2024-03-01 10:00:00 "}});
+    }
+    sets.push_back(Json{{"planned_reps", 5}, {"actual_tracked_steps", 1200}, {"actual_tracked_incline", -0.0},
+                        {"set_logged", true}});
+    const Json map{{"workout_item", Json{{"exercise_id", "bench"}, {"working_sets", sets}}},
+                   {"time_stamp", "2024-03-01 10:30:00 "}};
+    const AdvancedExerciseLogItem log(nullptr, map, QStringLiteral("log-1"));
+    const std::string stored = log.storedText();
+    EXPECT_EQ(AdvancedExerciseLogItem(nullptr, parseJson(stored).value(), QStringLiteral("log-1")).storedText(), stored);
+    const auto read = log.workoutItem->returnSequentialSets();
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(&read[0]->planned(), &read[1]->planned());
+    EXPECT_EQ(&read[0]->planned(), &read[2]->planned());
+    EXPECT_EQ(read[3]->planned().reps, 5);
+    const ExerciseStandardSet fresh;
+    EXPECT_EQ(&read[0]->actualExtras(), &fresh.actualExtras());  // none logged: the one block of none
+    EXPECT_EQ(&read[0]->templateExtras(), &fresh.templateExtras());  // no laps, floors, ...: the zero block
+    EXPECT_EQ(read[3]->actualExtras().steps, 1200);
+    EXPECT_TRUE(std::signbit(*read[3]->actualExtras().incline));
+    EXPECT_NE(stored.find(R"("actual_tracked_incline":-0.0)"), std::string::npos);
+
+    const std::string firstSet = read[0]->trackedDictionaryObject().dump();
+    const std::string thirdSet = read[2]->trackedDictionaryObject().dump();
+    read[1]->editPlanned().reps = 12;
+    read[1]->setSteps(900);
+    const ExerciseStandardSetPtr copy = std::make_shared<ExerciseStandardSet>(*read[2]);
+    copy->setIncline(4);
+    EXPECT_EQ(read[0]->trackedDictionaryObject().dump(), firstSet);
+    EXPECT_EQ(read[2]->trackedDictionaryObject().dump(), thirdSet);
+    for (const auto &unchanged : {read[0], read[2]}) {
+        EXPECT_EQ(unchanged->planned().reps, 8);
+        EXPECT_FALSE(unchanged->actualExtras().steps);
+        EXPECT_FALSE(unchanged->actualExtras().incline);
+    }
+    EXPECT_FALSE(fresh.actualExtras().steps);
+    const Json changed = read[1]->trackedDictionaryObject();
+    EXPECT_EQ(changed["planned_reps"], 12);
+    EXPECT_EQ(changed["actual_tracked_steps"], 900);
+    EXPECT_EQ(changed["planned_tracked_value"], planned);
+    EXPECT_EQ(copy->actualExtras().incline, 4.0);
+    EXPECT_EQ(copy->templateExtras().incline, 4.0);
+    EXPECT_EQ(read[2]->templateExtras().incline, 0.0);
+    EXPECT_EQ(fresh.templateExtras().incline, 0.0);
 }
 
 }  // namespace exercise_standard_set_test

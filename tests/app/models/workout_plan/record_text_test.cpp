@@ -106,14 +106,14 @@ const RecordCase kRecordCases[] = {
      [] {
          WorkoutSessionItem session(Json{{"start_time", "2024-03-05 14:07:09 "}}, QStringLiteral("s1"));
          session.userID = QStringLiteral("u1");
-         session.previousUserFirstName = kAwkwardName;
+         session.setPreviousUserFirstName(kAwkwardName);
          session.workoutName = kAwkwardName;
          session.workoutPlanId = QStringLiteral("plan-1");
          session.endTime = QDateTime(QDate(2024, 3, 5), QTime(15, 0, 1), Qt::UTC);
          session.averageHeartRateBpm = 141;
          session.workoutDuration = INT_MIN;
          session.manualWorkoutSession = true;
-         session.shareLink = QString();  // present but empty
+         session.setShareLink(QString());  // present but empty
          // Nulls and empty maps inside maps leave the cloud form; inside
          // lists they stay.
          session.notes = Json::parse(R"({"a":null,"b":{},"c":{"d":null,"e":{}},"f":[null,{}],"g\n\"":"x","h":1.5e-7})");
@@ -149,12 +149,12 @@ const RecordCase kRecordCases[] = {
          const auto &set = item->workingSets()[0];
          set->resetTrackingVariables();
          set->actualTrackedValue = nullptr;
-         set->plannedTrackedValue = nullptr;
-         set->plannedElevation = std::make_shared<TrackedValue>();
-         set->plannedElevation->measurement = OptionalMeasurement();  // only its date
-         set->actualExerciseTimeInterval = nullptr;
+         set->editPlanned().trackedValue = nullptr;
+         set->editPlanned().elevation = std::make_shared<TrackedValue>();
+         set->editPlanned().elevation->measurement = OptionalMeasurement();  // only its date
+         set->editActualExtras().exerciseTimeInterval = nullptr;
          set->recordsMap = std::make_shared<RecordsMap>();  // empty: left out of the cloud form
-         set->plannedResistanceBandStrength.reset();
+         set->editPlanned().resistanceBandStrength.reset();
          set->timeStamp.reset();
          const auto &drop = item->workingSets()[1];
          drop->recordsMap = nullptr;
@@ -170,19 +170,19 @@ const RecordCase kRecordCases[] = {
      [] {
          auto item = exercise("bench");
          const auto &set = item->workingSets()[0];
-         set->laps = 5;
-         set->floors = 1e20;
-         set->resistance = 1.5e-7;
-         set->incline = -0.0;
-         set->plannedLaps = std::numeric_limits<double>::quiet_NaN();
-         set->plannedFloors = std::numeric_limits<double>::infinity();
-         set->actualLaps = 0.1 + 0.2;
-         set->actualFloors = -1e-300;
-         set->actualIncline = 123456789012.0;
+         set->editTemplateExtras().laps = 5;
+         set->editTemplateExtras().floors = 1e20;
+         set->editTemplateExtras().resistance = 1.5e-7;
+         set->editTemplateExtras().incline = -0.0;
+         set->editPlanned().laps = std::numeric_limits<double>::quiet_NaN();
+         set->editPlanned().floors = std::numeric_limits<double>::infinity();
+         set->editActualExtras().laps = 0.1 + 0.2;
+         set->editActualExtras().floors = -1e-300;
+         set->editActualExtras().incline = 123456789012.0;
          set->reps = INT_MAX;
-         set->plannedReps = INT_MIN;
+         set->editPlanned().reps = INT_MIN;
          set->trackedValue->measurement->value = 72.5;
-         set->plannedTrackedValue = TrackedValue::fromValueAndUnit(1e-5, UnitPounds::instance());
+         set->editPlanned().trackedValue = TrackedValue::fromValueAndUnit(1e-5, UnitPounds::instance());
          item->exerciseIncrement = 2.5;
          item->exerciseCycleIndex = -3;
          return formsOf(*logOf(item));
@@ -209,7 +209,7 @@ const RecordCase kRecordCases[] = {
          item->exerciseInstructionsArray = {QString(), QString(QChar(0)), kAwkwardName};
          item->workingSets()[0]->itemId = kAwkwardName;
          auto entry = logOf(item);
-         entry->visibility = kAwkwardName;
+         entry->setVisibility(kAwkwardName);
          return formsOf(*entry);
      }},
 };

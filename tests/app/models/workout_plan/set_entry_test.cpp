@@ -201,7 +201,7 @@ TEST_F(SetEntryTest, WatchEditAppliesFieldsAndDropSets) {
     EXPECT_EQ(set->trackedValue->measurement->value, 85);
     EXPECT_EQ(set->reps, 9);
     EXPECT_EQ(set->actualExerciseTime, 75);
-    EXPECT_EQ(set->actualResistanceBandStrength, ResistanceBandStrength::x_heavy);
+    EXPECT_EQ(set->actualExtras().resistanceBandStrength, ResistanceBandStrength::x_heavy);
     EXPECT_EQ(set->dropSets[0]->reps, 4);
     EXPECT_TRUE(set->dropSets[0]->setLogged);
     EXPECT_EQ(notified, 5);  // one per field, then the set

@@ -130,6 +130,24 @@ TEST_P(TrackedValueSharingTable, SharesOnlyWhatWritesTheSame) {
 INSTANTIATE_TEST_SUITE_P(Table, TrackedValueSharingTable, ::testing::ValuesIn(kSharing),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Values without a stored date, read under one reading of the clock, write
+// the same text and are shared; under another reading they are not.
+TEST_F(TrackedValueTest, ValuesDatedByOneReadingOfTheClockAreShared) {
+    const TrackedValueSharing scope;
+    const Json undated = Json::parse(R"({"value":60.0,"unit":"kg"})");
+    TrackedValuePtr first, second;
+    {
+        const NowScope reading;
+        first = TrackedValue::createShared(undated);
+        second = TrackedValue::createShared(undated);
+    }
+    EXPECT_EQ(first, second);
+    time.advance(std::chrono::seconds(1));
+    const TrackedValuePtr later = TrackedValue::createShared(undated);
+    EXPECT_NE(later, first);
+    EXPECT_NE(later->dictionaryObject()["date_added"], first->dictionaryObject()["date_added"]);
+}
+
 TEST_F(TrackedValueTest, SharingNeedsAnOpenScopeAndNestedScopesShareTheOutermostValues) {
     const Json map = Json::parse(kFirst);
     EXPECT_NE(TrackedValue::createShared(map), TrackedValue::createShared(map));
@@ -163,10 +181,10 @@ TEST_F(TrackedValueTest, LoadedLogSharesRepeatedValuesAndEditsEachSetAlone) {
     const auto read = log.workoutItem->returnSequentialSets();
     ASSERT_EQ(read.size(), 3u);
     for (const auto &set : read) {
-        EXPECT_EQ(set->plannedTrackedValue, read[0]->plannedTrackedValue);
-        EXPECT_EQ(set->plannedElevation, read[0]->plannedTrackedValue);
+        EXPECT_EQ(set->planned().trackedValue, read[0]->planned().trackedValue);
+        EXPECT_EQ(set->planned().elevation, read[0]->planned().trackedValue);
         EXPECT_EQ(set->actualTrackedValue, read[0]->actualTrackedValue);
-        EXPECT_NE(set->trackedValue, set->plannedTrackedValue);  // the template value is the set's own
+        EXPECT_NE(set->trackedValue, set->planned().trackedValue);  // the template value is the set's own
     }
     EXPECT_EQ(AdvancedExerciseLogItem(nullptr, parseJson(log.storedText()).value(), QStringLiteral("log-1")).storedText(),
               log.storedText());
@@ -175,10 +193,10 @@ TEST_F(TrackedValueTest, LoadedLogSharesRepeatedValuesAndEditsEachSetAlone) {
     // follow its template value; the others keep the values they were read with.
     read[0]->setUpForTracking();
     read[0]->applyEntry(SetUnits::of(UnitSystem::metric), SetEntryValue{.number = 80.0}, SetFieldType::weight);
-    EXPECT_EQ(read[0]->plannedTrackedValue->measurement->value, 80.0);
+    EXPECT_EQ(read[0]->planned().trackedValue->measurement->value, 80.0);
     EXPECT_EQ(read[0]->actualTrackedValue->measurement->value, 80.0);
     for (std::size_t i = 1; i < read.size(); ++i) {
-        EXPECT_EQ(read[i]->plannedTrackedValue->dictionaryObject(), planned) << i;
+        EXPECT_EQ(read[i]->planned().trackedValue->dictionaryObject(), planned) << i;
         EXPECT_EQ(read[i]->actualTrackedValue->dictionaryObject(), logged) << i;
     }
 }

@@ -231,7 +231,7 @@ TEST_F(PlanTest, EmptyDayIsStampedForTheUser) {
     users.firstName = QStringLiteral("Ana");
     const auto day = plan({}, 0, 0)->createEmptyWorkoutPlanDay();
     EXPECT_EQ(day->userID, QStringLiteral("u1"));
-    EXPECT_EQ(day->previousUserFirstName, QStringLiteral("Ana"));
+    EXPECT_EQ(day->previousUserFirstName(), QStringLiteral("Ana"));
     EXPECT_EQ(day->dateCreated, kNow);
     EXPECT_TRUE(day->workouts().empty());
 }

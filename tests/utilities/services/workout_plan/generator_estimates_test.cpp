@@ -187,11 +187,11 @@ TEST_F(GeneratorTest, DescriptionCarriesEveryOtherField) {
                                                           {"resistance", 7}})},
         UnitKilometers::instance(), 0, 0, 0, 0);
     ASSERT_EQ(sets.size(), 1u);
-    EXPECT_EQ(sets[0]->incline, 4.5);
-    EXPECT_EQ(sets[0]->floors, 20);
+    EXPECT_EQ(sets[0]->templateExtras().incline, 4.5);
+    EXPECT_EQ(sets[0]->templateExtras().floors, 20);
     EXPECT_EQ(sets[0]->steps, 1200);
-    EXPECT_EQ(sets[0]->laps, 2);
-    EXPECT_EQ(sets[0]->resistance, 7);
+    EXPECT_EQ(sets[0]->templateExtras().laps, 2);
+    EXPECT_EQ(sets[0]->templateExtras().resistance, 7);
 }
 
 // --- Starting values without descriptions ---

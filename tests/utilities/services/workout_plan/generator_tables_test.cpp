@@ -305,14 +305,14 @@ TEST_F(GeneratorTest, StampsWithoutACachedUserCarryNoOwner) {
     users.user = KorvellaUser::create(Json{{"account_details", {{"first_name", "Ada"}}}}, QStringLiteral("u1"));
     auto exercise = WorkoutExercise::create(&catalogue);
     exercise->userID = QStringLiteral("someone-else");
-    exercise->previousUserFirstName = QStringLiteral("Bob");
+    exercise->setPreviousUserFirstName(QStringLiteral("Bob"));
     time.setNow(QDateTime(QDate(2026, 3, 4), QTime(18, 5, 7), Qt::UTC));
 
     generator->setShareableItemVariables(*exercise);
     EXPECT_EQ(generator->cachedUser(), nullptr);
     EXPECT_EQ(exercise->userID, std::nullopt);
-    EXPECT_EQ(exercise->previousUserID, std::nullopt);
-    EXPECT_EQ(exercise->previousUserFirstName, std::nullopt);
+    EXPECT_EQ(exercise->previousUserID(), std::nullopt);
+    EXPECT_EQ(exercise->previousUserFirstName(), std::nullopt);
     EXPECT_EQ(exercise->dateCreated.dateTime(), time.now());
     EXPECT_EQ(exercise->lastDateUpdated.dateTime(), time.now());
     EXPECT_EQ(exercise->createdByAppVersion, kTestAppVersion);
@@ -337,8 +337,8 @@ TEST_F(GeneratorTest, StampsByRecordKindWithACachedUser) {
     for (const ShareableItem *owned : std::initializer_list<const ShareableItem *>{
              exercise.get(), superSet.get(), superSetItem.get(), &week}) {
         EXPECT_EQ(owned->userID, QStringLiteral("u1"));
-        EXPECT_EQ(owned->previousUserID, QStringLiteral("u1"));
-        EXPECT_EQ(owned->previousUserFirstName, QStringLiteral("Ada"));
+        EXPECT_EQ(owned->previousUserID(), QStringLiteral("u1"));
+        EXPECT_EQ(owned->previousUserFirstName(), QStringLiteral("Ada"));
         EXPECT_EQ(owned->dateCreated.dateTime(), time.now());
     }
     EXPECT_EQ(exercise->createdByAppVersion, kTestAppVersion);
@@ -348,7 +348,7 @@ TEST_F(GeneratorTest, StampsByRecordKindWithACachedUser) {
     EXPECT_EQ(superSetItem->createdByAppVersion, std::nullopt);
     // A plan gets dates and version, and no owner.
     EXPECT_EQ(plan->userID, std::nullopt);
-    EXPECT_EQ(plan->previousUserFirstName, std::nullopt);
+    EXPECT_EQ(plan->previousUserFirstName(), std::nullopt);
     EXPECT_EQ(plan->dateCreated.dateTime(), time.now());
     EXPECT_EQ(plan->lastDateUpdated.dateTime(), time.now());
     EXPECT_EQ(plan->createdByAppVersion, kTestAppVersion);

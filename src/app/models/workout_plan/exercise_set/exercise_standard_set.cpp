@@ -9,6 +9,8 @@
 #include "core/local_time.h"
 #include "core/number_formatters.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <tuple>
@@ -49,9 +51,35 @@ std::size_t hashOf(const PackedOptional<T> &v) {
 }
 std::size_t hashOf(const TrackedValuePtr &v) { return v ? v->hashCode() : 0; }
 std::size_t hashOf(const ExerciseTimeIntervalPtr &v) { return v ? v->hashCode() : 0; }
-std::size_t hashOf(const QString &v) { return qHash(v); }
+std::size_t hashOf(const CompactIdText &v) { return qHash(v); }
 std::size_t hashOf(const std::optional<StoredDateTime> &v) {
     return v ? std::hash<qint64>{}(v->toMSecsSinceEpoch()) : 0;
+}
+
+// The template extras of a set with all of them zero.
+const QSharedDataPointer<SetTemplateExtras> &zeroTemplateExtras() {
+    static const QSharedDataPointer<SetTemplateExtras> extras = [] {
+        QSharedDataPointer<SetTemplateExtras> made(new SetTemplateExtras);
+        made->exerciseTimeInterval = ExerciseTimeInterval::create();
+        return made;
+    }();
+    return extras;
+}
+
+// The logged extras of a set that holds none of them.
+const QSharedDataPointer<ActualSetExtras> &noActualExtras() {
+    static const QSharedDataPointer<ActualSetExtras> extras = [] {
+        QSharedDataPointer<ActualSetExtras> made(new ActualSetExtras);
+        made->exerciseTimeInterval = ExerciseTimeInterval::create();
+        return made;
+    }();
+    return extras;
+}
+
+// What a set holds until its planned values are read or set.
+const QSharedDataPointer<PlannedSetValues> &defaultPlanned() {
+    static const QSharedDataPointer<PlannedSetValues> planned(new PlannedSetValues);
+    return planned;
 }
 }  // namespace
 
@@ -72,7 +100,9 @@ const MeasurementUnit *SetUnits::unitFor(SetFieldType type) const {
     }
 }
 
-ExerciseStandardSet::ExerciseStandardSet(const Json &dictionary, bool warmupSet) : warmupSet(warmupSet) {
+ExerciseStandardSet::ExerciseStandardSet(const Json &dictionary, bool warmupSet)
+    : warmupSet(warmupSet), templateExtras_(zeroTemplateExtras()), planned_(defaultPlanned()),
+      actualExtras_(noActualExtras()) {
     // Both branches are references: a map given is read where it is, not copied.
     static const Json noMap = Json::object();
     readFrom(dictionary.is_object() ? dictionary : noMap);
@@ -96,21 +126,187 @@ std::shared_ptr<const RecordsMap> sharedRecordsMap(RecordsMap entries) {
     return made;
 }
 
+namespace {
+thread_local SetValueSharing *openSetSharing = nullptr;
+
+// A scope shares at most this many distinct planned blocks.
+constexpr std::size_t kSharedPlannedPerScope = 32;
+
+}  // namespace
+
+SetValueSharing::SetValueSharing() : outer_(openSetSharing) {
+    if (!outer_) openSetSharing = this;
+}
+
+SetValueSharing::~SetValueSharing() {
+    if (!outer_) openSetSharing = nullptr;
+}
+
+bool PlannedSetValues::operator==(const PlannedSetValues &o) const {
+    return reps == o.reps && steps == o.steps && resistanceBandStrength == o.resistanceBandStrength &&
+           laps == o.laps && floors == o.floors && resistance == o.resistance && incline == o.incline &&
+           exerciseTime == o.exerciseTime && exerciseTimeType == o.exerciseTimeType &&
+           sameInterval(exerciseTimeInterval, o.exerciseTimeInterval) &&
+           sameTrackedValue(trackedValue, o.trackedValue) && sameTrackedValue(elevation, o.elevation) &&
+           restTime == o.restTime;
+}
+
+bool PlannedSetValues::sameObjects(const PlannedSetValues &o) const {
+    // Bit for bit for the reals: a shared block must write as each set's own did.
+    const auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    return reps == o.reps && steps == o.steps && resistanceBandStrength == o.resistanceBandStrength &&
+           same(laps, o.laps) && same(floors, o.floors) && same(resistance, o.resistance) &&
+           same(incline, o.incline) && exerciseTime == o.exerciseTime && exerciseTimeType == o.exerciseTimeType &&
+           exerciseTimeInterval == o.exerciseTimeInterval && trackedValue == o.trackedValue &&
+           elevation == o.elevation && restTime == o.restTime;
+}
+
+std::size_t PlannedSetValues::hashCode() const {
+    return hashOf(reps) ^ hashOf(steps) ^ hashOf(resistanceBandStrength) ^ hashOf(laps) ^ hashOf(floors) ^
+           hashOf(resistance) ^ hashOf(incline) ^ hashOf(exerciseTime) ^ hashOf(exerciseTimeType) ^
+           hashOf(exerciseTimeInterval) ^ hashOf(trackedValue) ^ hashOf(elevation) ^ hashOf(restTime);
+}
+
+void ExerciseStandardSet::readPlanned(const Json &m) {
+    using namespace record;
+    PlannedSetValues read;
+    read.reps = tryCastAt<int>(m, "planned_reps").value_or(0);
+    read.steps = tryCastAt<int>(m, "planned_steps").value_or(0);
+    read.resistanceBandStrength = optionalEnum(m, "planned_resistance_band_strength", ResistanceBandStrength::medium);
+    read.laps = numberAt(m, "planned_laps").value_or(0);
+    read.floors = numberAt(m, "planned_floors").value_or(0);
+    read.resistance = numberAt(m, "planned_resistance").value_or(0);
+    read.incline = numberAt(m, "planned_incline").value_or(0);
+    read.exerciseTime = tryCastAt<int>(m, "planned_exercise_time").value_or(0);
+    read.exerciseTimeType = fromJson(jsonAt(m, "planned_exercise_time_type"), ExerciseTimeType::standard);
+    read.exerciseTimeInterval = ExerciseTimeInterval::create(mapAt(m, "planned_exercise_time_interval"));
+    read.trackedValue = TrackedValue::createShared(mapAt(m, "planned_tracked_value"));
+    read.elevation = TrackedValue::createShared(mapAt(m, "planned_tracked_elevation"));
+    read.restTime = tryCastAt<int>(m, "planned_rest_time").value_or(60);
+    if (SetValueSharing *scope = openSetSharing) {
+        for (const auto &held : scope->planned_) {
+            if (held->sameObjects(read)) {
+                planned_ = held;
+                return;
+            }
+        }
+        planned_ = new PlannedSetValues(std::move(read));
+        if (scope->planned_.size() < kSharedPlannedPerScope) scope->planned_.push_back(planned_);
+        return;
+    }
+    planned_ = new PlannedSetValues(std::move(read));
+}
+
+namespace {
+template <typename T>
+bool sameBits(const PackedOptional<T> &a, const PackedOptional<T> &b) {
+    if constexpr (std::is_same_v<T, double>) {
+        return a.has_value() == b.has_value() &&
+               (!a.has_value() || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b));
+    } else {
+        return a == b;
+    }
+}
+}  // namespace
+
+bool ActualSetExtras::operator==(const ActualSetExtras &o) const {
+    return steps == o.steps && resistanceBandStrength == o.resistanceBandStrength && laps == o.laps &&
+           floors == o.floors && resistance == o.resistance && incline == o.incline &&
+           exerciseTimeType == o.exerciseTimeType && sameInterval(exerciseTimeInterval, o.exerciseTimeInterval) &&
+           sameTrackedValue(elevation, o.elevation) && restTime == o.restTime;
+}
+
+bool ActualSetExtras::sameObjects(const ActualSetExtras &o) const {
+    return sameBits(steps, o.steps) && sameBits(resistanceBandStrength, o.resistanceBandStrength) &&
+           sameBits(laps, o.laps) && sameBits(floors, o.floors) && sameBits(resistance, o.resistance) &&
+           sameBits(incline, o.incline) && sameBits(exerciseTimeType, o.exerciseTimeType) &&
+           exerciseTimeInterval == o.exerciseTimeInterval && elevation == o.elevation &&
+           sameBits(restTime, o.restTime);
+}
+
+std::size_t ActualSetExtras::hashCode() const {
+    return hashOf(steps) ^ hashOf(resistanceBandStrength) ^ hashOf(laps) ^ hashOf(floors) ^ hashOf(resistance) ^
+           hashOf(incline) ^ hashOf(exerciseTimeType) ^ hashOf(exerciseTimeInterval) ^ hashOf(elevation) ^
+           hashOf(restTime);
+}
+
+bool SetTemplateExtras::operator==(const SetTemplateExtras &o) const {
+    return laps == o.laps && floors == o.floors && resistance == o.resistance && incline == o.incline &&
+           sameInterval(exerciseTimeInterval, o.exerciseTimeInterval);
+}
+
+std::size_t SetTemplateExtras::hashCode() const {
+    return hashOf(laps) ^ hashOf(floors) ^ hashOf(resistance) ^ hashOf(incline) ^ hashOf(exerciseTimeInterval);
+}
+
+void ExerciseStandardSet::readTemplateExtras(const Json &m) {
+    using namespace record;
+    const double laps = numberAt(m, "laps").value_or(0);
+    const double floors = numberAt(m, "floors").value_or(0);
+    const double resistance = numberAt(m, "resistance").value_or(0);
+    const double incline = numberAt(m, "incline").value_or(0);
+    ExerciseTimeIntervalPtr interval = ExerciseTimeInterval::create(mapAt(m, "exercise_time_interval"));
+    const SetTemplateExtras &zero = *zeroTemplateExtras();
+    // Bit for bit: a minus zero is written as such, so it is a set's own.
+    const auto isZero = [](double v) { return std::bit_cast<std::uint64_t>(v) == 0; };
+    if (isZero(laps) && isZero(floors) && isZero(resistance) && isZero(incline) &&
+        interval == zero.exerciseTimeInterval) {
+        templateExtras_ = zeroTemplateExtras();
+        return;
+    }
+    SetTemplateExtras *read = new SetTemplateExtras;
+    read->laps = laps;
+    read->floors = floors;
+    read->resistance = resistance;
+    read->incline = incline;
+    read->exerciseTimeInterval = std::move(interval);
+    templateExtras_ = read;
+}
+
+void ExerciseStandardSet::readActualExtras(const Json &m) {
+    using namespace record;
+    ActualSetExtras read;
+    read.steps = tryCastAt<int>(m, "actual_tracked_steps");
+    read.resistanceBandStrength =
+        optionalEnum(m, "actual_tracked_resistance_band_strength", ResistanceBandStrength::medium);
+    read.laps = numberAt(m, "actual_tracked_laps");
+    read.floors = numberAt(m, "actual_tracked_floors");
+    read.resistance = numberAt(m, "actual_tracked_resistance");
+    read.incline = numberAt(m, "actual_tracked_incline");
+    read.exerciseTimeType = optionalEnum(m, "actual_tracked_exercise_time_type", ExerciseTimeType::standard);
+    read.exerciseTimeInterval = ExerciseTimeInterval::create(mapAt(m, "actual_tracked_exercise_time_interval"));
+    read.elevation = optionalTrackedValue(m, "actual_tracked_elevation");
+    read.restTime = tryCastAt<int>(m, "actual_tracked_rest_time");
+    if (read.sameObjects(*noActualExtras())) {
+        actualExtras_ = noActualExtras();
+        return;
+    }
+    if (SetValueSharing *scope = openSetSharing) {
+        for (const auto &held : scope->actualExtras_) {
+            if (held->sameObjects(read)) {
+                actualExtras_ = held;
+                return;
+            }
+        }
+        actualExtras_ = new ActualSetExtras(std::move(read));
+        if (scope->actualExtras_.size() < kSharedPlannedPerScope) scope->actualExtras_.push_back(actualExtras_);
+        return;
+    }
+    actualExtras_ = new ActualSetExtras(std::move(read));
+}
+
 void ExerciseStandardSet::readFrom(const Json &m) {
     using namespace record;
     const NowScope decoding;  // one reading of the clock for the tracked values' defaults
-    itemId = tryCastAt<QString>(m, "item_id").value_or(QString());
-    if (!jsonAt(m, "item_id").is_string()) itemId = appIdGenerator().newId();
+    const Json &storedId = jsonAt(m, "item_id");
+    itemId = storedId.is_string() ? CompactIdText::fromUtf8(storedId.get_ref<const std::string &>())
+                                  : CompactIdText(appIdGenerator().newId());
     reps = tryCastAt<int>(m, "reps").value_or(0);
     steps = tryCastAt<int>(m, "steps").value_or(0);
     resistanceBandStrength = fromJson(jsonAt(m, "resistance_band_strength"), ResistanceBandStrength::medium);
-    laps = numberAt(m, "laps").value_or(0);
-    floors = numberAt(m, "floors").value_or(0);
-    resistance = numberAt(m, "resistance").value_or(0);
-    incline = numberAt(m, "incline").value_or(0);
+    readTemplateExtras(m);
     exerciseTime = tryCastAt<int>(m, "exercise_time").value_or(0);
     exerciseTimeType = fromJson(jsonAt(m, "exercise_time_type"), ExerciseTimeType::standard);
-    exerciseTimeInterval = ExerciseTimeInterval::create(mapAt(m, "exercise_time_interval"));
     std::tie(trackedValue, elevation) = TrackedValue::createPair(mapAt(m, "tracked_value"), mapAt(m, "elevation"));
     restTime = tryCastAt<int>(m, "rest_time").value_or(60);
     setIndex = tryCastAt<int>(m, "set_index").value_or(0);
@@ -124,36 +320,12 @@ void ExerciseStandardSet::readFrom(const Json &m) {
     }
     timeStamp = storedDate(m, "time_stamp", kExerciseStandardSetRecord);
 
-    plannedReps = tryCastAt<int>(m, "planned_reps").value_or(0);
-    plannedSteps = tryCastAt<int>(m, "planned_steps").value_or(0);
-    plannedResistanceBandStrength =
-        optionalEnum(m, "planned_resistance_band_strength", ResistanceBandStrength::medium);
-    plannedLaps = numberAt(m, "planned_laps").value_or(0);
-    plannedFloors = numberAt(m, "planned_floors").value_or(0);
-    plannedResistance = numberAt(m, "planned_resistance").value_or(0);
-    plannedIncline = numberAt(m, "planned_incline").value_or(0);
-    plannedExerciseTime = tryCastAt<int>(m, "planned_exercise_time").value_or(0);
-    plannedExerciseTimeType = fromJson(jsonAt(m, "planned_exercise_time_type"), ExerciseTimeType::standard);
-    plannedExerciseTimeInterval =
-        ExerciseTimeInterval::create(mapAt(m, "planned_exercise_time_interval"));
-    plannedTrackedValue = TrackedValue::createShared(mapAt(m, "planned_tracked_value"));
-    plannedElevation = TrackedValue::createShared(mapAt(m, "planned_tracked_elevation"));
-    plannedRestTime = tryCastAt<int>(m, "planned_rest_time").value_or(60);
+    readPlanned(m);
 
     actualReps = tryCastAt<int>(m, "actual_tracked_reps");
-    actualSteps = tryCastAt<int>(m, "actual_tracked_steps");
-    actualResistanceBandStrength =
-        optionalEnum(m, "actual_tracked_resistance_band_strength", ResistanceBandStrength::medium);
-    actualLaps = numberAt(m, "actual_tracked_laps");
-    actualFloors = numberAt(m, "actual_tracked_floors");
-    actualResistance = numberAt(m, "actual_tracked_resistance");
-    actualIncline = numberAt(m, "actual_tracked_incline");
     actualExerciseTime = tryCastAt<int>(m, "actual_exercise_time");
-    actualExerciseTimeType = optionalEnum(m, "actual_tracked_exercise_time_type", ExerciseTimeType::standard);
-    actualExerciseTimeInterval =
-        ExerciseTimeInterval::create(mapAt(m, "actual_tracked_exercise_time_interval"));
     actualTrackedValue = optionalTrackedValue(m, "actual_tracked_value");
-    actualElevation = optionalTrackedValue(m, "actual_tracked_elevation");
+    readActualExtras(m);
 
     const Json &records = jsonAt(m, "actual_tracked_records_map");
     if (records.is_null()) {
@@ -177,7 +349,6 @@ void ExerciseStandardSet::readFrom(const Json &m) {
         }
         recordsMap = sharedRecordsMap(std::move(read));
     }
-    actualRestTime = tryCastAt<int>(m, "actual_tracked_rest_time");
     baseLineReps = tryCastAt<int>(m, "baseline_reps").value_or(0);
     setLogged = tryCastAt<bool>(m, "set_logged").value_or(false);
 }
@@ -190,6 +361,11 @@ void writeMapOrEmpty(Writer &writer, std::string_view key, const Value &value) {
     });
 }
 
+template <typename Writer>
+void writeId(Writer &writer, std::string_view key, const CompactIdText &id) {
+    id.visitText([&](const auto &text) { writer.text(key, text); });
+}
+
 template <typename Writer, typename E>
 void writeEnum(Writer &writer, std::string_view key, E value) {
     writer.text(key, toString(value));
@@ -199,10 +375,11 @@ void writeEnum(Writer &writer, std::string_view key, E value) {
 template <typename Writer>
 void writeTemplateFields(Writer &writer, const ExerciseStandardSet &set) {
     writeEnum(writer, "resistance_band_strength", set.resistanceBandStrength);
-    writer.number("laps", set.laps);
-    writer.number("floors", set.floors);
-    writer.number("resistance", set.resistance);
-    writer.number("incline", set.incline);
+    const SetTemplateExtras &extras = set.templateExtras();
+    writer.number("laps", extras.laps);
+    writer.number("floors", extras.floors);
+    writer.number("resistance", extras.resistance);
+    writer.number("incline", extras.incline);
     writer.integer("exercise_time", set.exerciseTime);
     writeEnum(writer, "exercise_time_type", set.exerciseTimeType);
 }
@@ -236,12 +413,12 @@ void writeRecordsMap(Writer &writer, const RecordsMap &records) {
 // by writeDrop(map, drop): the stored form and the massive form share them.
 template <typename Writer, typename WriteDrop>
 void writeStoredFields(Writer &writer, const ExerciseStandardSet &set, int baselineReps, const WriteDrop &writeDrop) {
-    writer.text("item_id", set.itemId);
+    writeId(writer, "item_id", set.itemId);
     writer.integer("reps", set.reps);
     writer.integer("steps", set.steps);
     writer.integer("baseline_reps", baselineReps);
     writeTemplateFields(writer, set);
-    writeMapOrEmpty(writer, "exercise_time_interval", set.exerciseTimeInterval);
+    writeMapOrEmpty(writer, "exercise_time_interval", set.templateExtras().exerciseTimeInterval);
     writeMapOrEmpty(writer, "tracked_value", set.trackedValue);
     writeMapOrEmpty(writer, "elevation", set.elevation);
     writer.array("drop_sets", [&](auto &list) {
@@ -253,21 +430,22 @@ void writeStoredFields(Writer &writer, const ExerciseStandardSet &set, int basel
 // The tracked form's planned values, in their order.
 template <typename Writer>
 void writePlannedFields(Writer &writer, const ExerciseStandardSet &set) {
-    writer.integer("planned_reps", set.plannedReps);
-    writer.integer("planned_steps", set.plannedSteps);
-    if (set.plannedResistanceBandStrength) {
-        writeEnum(writer, "planned_resistance_band_strength", *set.plannedResistanceBandStrength);
+    const PlannedSetValues &planned = set.planned();
+    writer.integer("planned_reps", planned.reps);
+    writer.integer("planned_steps", planned.steps);
+    if (planned.resistanceBandStrength) {
+        writeEnum(writer, "planned_resistance_band_strength", *planned.resistanceBandStrength);
     }
-    writer.number("planned_laps", set.plannedLaps);
-    writer.number("planned_floors", set.plannedFloors);
-    writer.number("planned_resistance", set.plannedResistance);
-    writer.number("planned_incline", set.plannedIncline);
-    writer.integer("planned_exercise_time", set.plannedExerciseTime);
-    writeEnum(writer, "planned_exercise_time_type", set.plannedExerciseTimeType);
-    writeMapOrEmpty(writer, "planned_exercise_time_interval", set.plannedExerciseTimeInterval);
-    writeMapOrEmpty(writer, "planned_tracked_value", set.plannedTrackedValue);
-    writeMapOrEmpty(writer, "planned_tracked_elevation", set.plannedElevation);
-    writer.integer("planned_rest_time", set.plannedRestTime);
+    writer.number("planned_laps", planned.laps);
+    writer.number("planned_floors", planned.floors);
+    writer.number("planned_resistance", planned.resistance);
+    writer.number("planned_incline", planned.incline);
+    writer.integer("planned_exercise_time", planned.exerciseTime);
+    writeEnum(writer, "planned_exercise_time_type", planned.exerciseTimeType);
+    writeMapOrEmpty(writer, "planned_exercise_time_interval", planned.exerciseTimeInterval);
+    writeMapOrEmpty(writer, "planned_tracked_value", planned.trackedValue);
+    writeMapOrEmpty(writer, "planned_tracked_elevation", planned.elevation);
+    writer.integer("planned_rest_time", planned.restTime);
 }
 
 // The tracked form's logged values, in their order.
@@ -276,22 +454,23 @@ void writeActualFields(Writer &writer, const ExerciseStandardSet &set) {
     // A set that was never logged has no time stamp, and none is made up.
     if (set.timeStamp) writer.date("time_stamp", *set.timeStamp);
     if (set.actualReps) writer.integer("actual_tracked_reps", *set.actualReps);
-    if (set.actualSteps) writer.integer("actual_tracked_steps", *set.actualSteps);
-    if (set.actualResistanceBandStrength) {
-        writeEnum(writer, "actual_tracked_resistance_band_strength", *set.actualResistanceBandStrength);
+    const ActualSetExtras &extras = set.actualExtras();
+    if (extras.steps) writer.integer("actual_tracked_steps", *extras.steps);
+    if (extras.resistanceBandStrength) {
+        writeEnum(writer, "actual_tracked_resistance_band_strength", *extras.resistanceBandStrength);
     }
-    if (set.actualLaps) writer.number("actual_tracked_laps", *set.actualLaps);
-    if (set.actualFloors) writer.number("actual_tracked_floors", *set.actualFloors);
-    if (set.actualResistance) writer.number("actual_tracked_resistance", *set.actualResistance);
-    if (set.actualIncline) writer.number("actual_tracked_incline", *set.actualIncline);
+    if (extras.laps) writer.number("actual_tracked_laps", *extras.laps);
+    if (extras.floors) writer.number("actual_tracked_floors", *extras.floors);
+    if (extras.resistance) writer.number("actual_tracked_resistance", *extras.resistance);
+    if (extras.incline) writer.number("actual_tracked_incline", *extras.incline);
     if (set.actualExerciseTime) writer.integer("actual_exercise_time", *set.actualExerciseTime);
-    if (set.actualExerciseTimeType) {
-        writeEnum(writer, "actual_tracked_exercise_time_type", *set.actualExerciseTimeType);
+    if (extras.exerciseTimeType) {
+        writeEnum(writer, "actual_tracked_exercise_time_type", *extras.exerciseTimeType);
     }
-    writeMapOrEmpty(writer, "actual_tracked_exercise_time_interval", set.actualExerciseTimeInterval);
+    writeMapOrEmpty(writer, "actual_tracked_exercise_time_interval", extras.exerciseTimeInterval);
     writeMapOrEmpty(writer, "actual_tracked_value", set.actualTrackedValue);
-    writeMapOrEmpty(writer, "actual_tracked_elevation", set.actualElevation);
-    if (set.actualRestTime) writer.integer("actual_tracked_rest_time", *set.actualRestTime);
+    writeMapOrEmpty(writer, "actual_tracked_elevation", extras.elevation);
+    if (extras.restTime) writer.integer("actual_tracked_rest_time", *extras.restTime);
     if (set.recordsMap) {
         writer.object("actual_tracked_records_map", [&](auto &map) { writeRecordsMap(map, *set.recordsMap); });
     }
@@ -308,7 +487,7 @@ template void ExerciseStandardSet::writeFields(record::TextWriter &) const;
 
 template <typename Writer>
 void ExerciseStandardSet::writeTrackedFields(Writer &writer) const {
-    writer.text("item_id", itemId);
+    writeId(writer, "item_id", itemId);
     writePlannedFields(writer, *this);
     writer.array("drop_sets", [&](auto &list) {
         for (const auto &drop : dropSets) list.objectItem([&](auto &map) { drop->writeTrackedFields(map); });
@@ -426,48 +605,29 @@ bool ExerciseStandardSet::operator==(const ExerciseStandardSet &o) const {
                        std::equal(dropSets.begin(), dropSets.end(), o.dropSets.begin(),
                                   [](const auto &a, const auto &b) { return a == b || (a && b && *a == *b); });
     return itemId == o.itemId && reps == o.reps && steps == o.steps &&
-           resistanceBandStrength == o.resistanceBandStrength && laps == o.laps && floors == o.floors &&
-           resistance == o.resistance && incline == o.incline && exerciseTime == o.exerciseTime &&
-           exerciseTimeType == o.exerciseTimeType && sameInterval(exerciseTimeInterval, o.exerciseTimeInterval) &&
+           resistanceBandStrength == o.resistanceBandStrength &&
+           (templateExtras_ == o.templateExtras_ || templateExtras() == o.templateExtras()) &&
+           exerciseTime == o.exerciseTime && exerciseTimeType == o.exerciseTimeType &&
            sameTrackedValue(trackedValue, o.trackedValue) && sameTrackedValue(elevation, o.elevation) &&
            restTime == o.restTime && setIndex == o.setIndex && setType == o.setType &&
            parentSetIndex == o.parentSetIndex && drops && timeStamp == o.timeStamp &&
-           plannedReps == o.plannedReps && plannedSteps == o.plannedSteps &&
-           plannedResistanceBandStrength == o.plannedResistanceBandStrength && plannedLaps == o.plannedLaps &&
-           plannedFloors == o.plannedFloors && plannedResistance == o.plannedResistance &&
-           plannedIncline == o.plannedIncline && plannedExerciseTime == o.plannedExerciseTime &&
-           plannedExerciseTimeType == o.plannedExerciseTimeType &&
-           sameInterval(plannedExerciseTimeInterval, o.plannedExerciseTimeInterval) &&
-           sameTrackedValue(plannedTrackedValue, o.plannedTrackedValue) &&
-           sameTrackedValue(plannedElevation, o.plannedElevation) && plannedRestTime == o.plannedRestTime &&
-           actualReps == o.actualReps && actualSteps == o.actualSteps &&
-           actualResistanceBandStrength == o.actualResistanceBandStrength && actualLaps == o.actualLaps &&
-           actualFloors == o.actualFloors && actualResistance == o.actualResistance &&
-           actualIncline == o.actualIncline && actualExerciseTime == o.actualExerciseTime &&
-           actualExerciseTimeType == o.actualExerciseTimeType &&
-           sameInterval(actualExerciseTimeInterval, o.actualExerciseTimeInterval) &&
+           (planned_ == o.planned_ || planned() == o.planned()) &&
+           actualReps == o.actualReps && actualExerciseTime == o.actualExerciseTime &&
            sameTrackedValue(actualTrackedValue, o.actualTrackedValue) &&
-           sameTrackedValue(actualElevation, o.actualElevation) && actualRestTime == o.actualRestTime &&
+           (actualExtras_ == o.actualExtras_ || actualExtras() == o.actualExtras()) &&
            recordsMap == o.recordsMap && baseLineReps == o.baseLineReps && setLogged == o.setLogged &&
            warmupSet == o.warmupSet && isSuperSetSet == o.isSuperSetSet &&
            isLastInSuperSetRound == o.isLastInSuperSetRound;
 }
 
 std::size_t ExerciseStandardSet::hashCode() const {
-    std::size_t h = hashOf(itemId) ^ hashOf(reps) ^ hashOf(steps) ^ hashOf(resistanceBandStrength) ^ hashOf(laps) ^
-                    hashOf(floors) ^ hashOf(resistance) ^ hashOf(incline) ^ hashOf(exerciseTime) ^
-                    hashOf(exerciseTimeType) ^ hashOf(exerciseTimeInterval) ^ hashOf(trackedValue) ^
+    std::size_t h = hashOf(itemId) ^ hashOf(reps) ^ hashOf(steps) ^ hashOf(resistanceBandStrength) ^
+                    templateExtras().hashCode() ^ hashOf(exerciseTime) ^ hashOf(exerciseTimeType) ^ hashOf(trackedValue) ^
                     hashOf(elevation) ^ hashOf(restTime) ^ hashOf(setIndex) ^ hashOf(setType) ^
                     hashOf(parentSetIndex) ^ hashOf(timeStamp);
     for (const auto &drop : dropSets) h ^= drop ? drop->hashCode() : 0;
-    h ^= hashOf(plannedReps) ^ hashOf(plannedSteps) ^ hashOf(plannedResistanceBandStrength) ^ hashOf(plannedLaps) ^
-         hashOf(plannedFloors) ^ hashOf(plannedResistance) ^ hashOf(plannedIncline) ^ hashOf(plannedExerciseTime) ^
-         hashOf(plannedExerciseTimeType) ^ hashOf(plannedExerciseTimeInterval) ^ hashOf(plannedTrackedValue) ^
-         hashOf(plannedElevation) ^ hashOf(plannedRestTime);
-    h ^= hashOf(actualReps) ^ hashOf(actualSteps) ^ hashOf(actualResistanceBandStrength) ^ hashOf(actualLaps) ^
-         hashOf(actualFloors) ^ hashOf(actualResistance) ^ hashOf(actualIncline) ^ hashOf(actualExerciseTime) ^
-         hashOf(actualExerciseTimeType) ^ hashOf(actualExerciseTimeInterval) ^ hashOf(actualTrackedValue) ^
-         hashOf(actualElevation) ^ hashOf(actualRestTime);
+    h ^= planned().hashCode();
+    h ^= hashOf(actualReps) ^ hashOf(actualExerciseTime) ^ hashOf(actualTrackedValue) ^ actualExtras().hashCode();
     h ^= std::hash<const void *>{}(recordsMap.get()) ^ hashOf(baseLineReps) ^ hashOf(setLogged) ^
          hashOf(warmupSet) ^ hashOf(isSuperSetSet) ^ hashOf(isLastInSuperSetRound);
     return h;

@@ -17,12 +17,15 @@
 #include "app/models/workout_plan/exercise_set/exercise_time_interval.h"
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
 #include "core/change_notifier.h"
+#include "core/compact_id_text.h"
 #include "core/json.h"
 #include "core/number_formatters.h"
 #include "core/packed_optional.h"
 
 #include <QColor>
 #include <QDateTime>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 
 #include <cstddef>
@@ -44,6 +47,91 @@ using RecordsMap = std::vector<std::pair<SetFieldType, bool>>;
 // one object for every equal map read in the process (an empty one for
 // none), as most logged sets repeat a few maps.
 std::shared_ptr<const RecordsMap> sharedRecordsMap(RecordsMap entries);
+
+// The values a set prescribed as its session started (see
+// ExerciseStandardSet::setUpForTracking). Sets hold them in one block that
+// copies share until one of them changes it, and the sets read from one
+// record with equal planned values share one block (SetValueSharing): a
+// loaded log's sets mostly plan the same. The tracked values and the
+// interval may be the very objects of a set's template values.
+struct PlannedSetValues : QSharedData {
+    double laps = 0;
+    double floors = 0;
+    double resistance = 0;
+    double incline = 0;
+    ExerciseTimeIntervalPtr exerciseTimeInterval;
+    TrackedValuePtr trackedValue;
+    TrackedValuePtr elevation;
+    int reps = 0;
+    int steps = 0;
+    int exerciseTime = 0;
+    int restTime = 60;
+    PackedOptional<ResistanceBandStrength> resistanceBandStrength;
+    ExerciseTimeType exerciseTimeType = ExerciseTimeType::standard;
+
+    // Equal values (the tracked values and intervals compared by value).
+    bool operator==(const PlannedSetValues &other) const;
+    // The same fields and the very same value objects.
+    bool sameObjects(const PlannedSetValues &other) const;
+    std::size_t hashCode() const;
+};
+
+// The template values that sets of weights and repetitions leave at zero, in
+// one block that copies share until one of them changes it; the sets read
+// with all of them zero share one block.
+struct SetTemplateExtras : QSharedData {
+    double laps = 0;
+    double floors = 0;
+    double resistance = 0;
+    double incline = 0;
+    ExerciseTimeIntervalPtr exerciseTimeInterval;
+    // Equal values (the intervals compared by value).
+    bool operator==(const SetTemplateExtras &other) const;
+    std::size_t hashCode() const;
+};
+
+// The logged values that sets of weights and repetitions mostly leave
+// absent (each absent until tracking is reset): in one block that copies
+// share until one of them changes it. The sets read without any of them
+// share one block, and the sets read from one record with the same ones
+// share one (SetValueSharing).
+struct ActualSetExtras : QSharedData {
+    PackedOptional<double> laps;
+    PackedOptional<double> floors;
+    PackedOptional<double> resistance;
+    PackedOptional<double> incline;
+    ExerciseTimeIntervalPtr exerciseTimeInterval;
+    TrackedValuePtr elevation;
+    PackedOptional<int> steps;
+    PackedOptional<int> restTime;
+    PackedOptional<ResistanceBandStrength> resistanceBandStrength;
+    PackedOptional<ExerciseTimeType> exerciseTimeType;
+
+    // Equal values (the elevations and intervals compared by value).
+    bool operator==(const ActualSetExtras &other) const;
+    // The same fields and the very same value objects.
+    bool sameObjects(const ActualSetExtras &other) const;
+    std::size_t hashCode() const;
+};
+
+// While one is open (on this thread), the sets read share one planned block
+// (and one block of logged extras) among those whose values are the same
+// objects and numbers; scopes
+// nest, the outermost one's blocks are shared. A record's decoding opens one
+// beside its TrackedValueSharing.
+class SetValueSharing {
+public:
+    SetValueSharing();
+    ~SetValueSharing();
+    SetValueSharing(const SetValueSharing &) = delete;
+    SetValueSharing &operator=(const SetValueSharing &) = delete;
+
+private:
+    friend class ExerciseStandardSet;
+    SetValueSharing *outer_;
+    std::vector<QSharedDataPointer<PlannedSetValues>> planned_;
+    std::vector<QSharedDataPointer<ActualSetExtras>> actualExtras_;
+};
 
 // The four units of a user's unit system that set fields use.
 struct SetUnits {
@@ -84,13 +172,10 @@ public:
     // optional numbers and enumerations are packed (PackedOptional: the size
     // of the value alone).
 
-    // Template values.
-    QString itemId;
-    double laps = 0;
-    double floors = 0;
-    double resistance = 0;
-    double incline = 0;
-    ExerciseTimeIntervalPtr exerciseTimeInterval;
+    // Template values. The laps, floors, resistance, incline and interval,
+    // which sets of weights and repetitions leave at zero: read through
+    // templateExtras(), changed through editTemplateExtras().
+    CompactIdText itemId;
     TrackedValuePtr trackedValue;
     TrackedValuePtr elevation;
     std::vector<ExerciseStandardSetPtr> dropSets;
@@ -112,41 +197,30 @@ public:
     bool isLastInSuperSetRound = false;
     bool isNewSet = false;
 
-    // Planned values.
-    double plannedLaps = 0;
-    double plannedFloors = 0;
-    double plannedResistance = 0;
-    double plannedIncline = 0;
-    ExerciseTimeIntervalPtr plannedExerciseTimeInterval;
-    TrackedValuePtr plannedTrackedValue;
-    TrackedValuePtr plannedElevation;
-    int plannedReps = 0;
-    int plannedSteps = 0;
-    int plannedExerciseTime = 0;
-    int plannedRestTime = 60;
+    // The planned values: read through planned(), changed through
+    // editPlanned().
     int baseLineReps = 0;
-    PackedOptional<ResistanceBandStrength> plannedResistanceBandStrength;
-    ExerciseTimeType plannedExerciseTimeType = ExerciseTimeType::standard;
 
-    // Actual (logged) values; absent until tracking is reset.
-    PackedOptional<ResistanceBandStrength> actualResistanceBandStrength;
-    PackedOptional<ExerciseTimeType> actualExerciseTimeType;
+    // Actual (logged) values; absent until tracking is reset. Those that sets
+    // of weights and repetitions seldom log: read through actualExtras(),
+    // changed through editActualExtras().
     PackedOptional<int> actualReps;
-    PackedOptional<int> actualSteps;
     PackedOptional<int> actualExerciseTime;
-    PackedOptional<int> actualRestTime;
-    PackedOptional<double> actualLaps;
-    PackedOptional<double> actualFloors;
-    PackedOptional<double> actualResistance;
-    PackedOptional<double> actualIncline;
-    ExerciseTimeIntervalPtr actualExerciseTimeInterval;
     TrackedValuePtr actualTrackedValue;
-    TrackedValuePtr actualElevation;
     // Null: absent. Read maps are shared between the sets that read equal
     // ones (see sharedRecordsMap), so a map is replaced, never edited.
     std::shared_ptr<const RecordsMap> recordsMap;
 
     WorkoutExercise *workoutExercise = nullptr;  // non-owning back reference
+
+    const PlannedSetValues &planned() const { return *planned_; }
+    // The planned values for a change: the set's own block (copied first
+    // when another set or copy holds it too).
+    PlannedSetValues &editPlanned() { return *planned_.data(); }
+    const SetTemplateExtras &templateExtras() const { return *templateExtras_; }
+    SetTemplateExtras &editTemplateExtras() { return *templateExtras_.data(); }
+    const ActualSetExtras &actualExtras() const { return *actualExtras_; }
+    ActualSetExtras &editActualExtras() { return *actualExtras_.data(); }
 
     // Map forms.
     Json dictionaryObject() const;         // stored template form
@@ -214,6 +288,15 @@ public:
 
 private:
     void readFrom(const Json &dictionary);
+    void readPlanned(const Json &dictionary);
+
+    void readActualExtras(const Json &dictionary);
+
+    void readTemplateExtras(const Json &dictionary);
+
+    QSharedDataPointer<SetTemplateExtras> templateExtras_;
+    QSharedDataPointer<PlannedSetValues> planned_;
+    QSharedDataPointer<ActualSetExtras> actualExtras_;
     void updateFromWatchObjectImpl(UnitSystem unitSystem, const Json &map);
 };
 

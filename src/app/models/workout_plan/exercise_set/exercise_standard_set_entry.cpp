@@ -124,16 +124,18 @@ ResistanceBandStrength ExerciseStandardSet::parseResistanceBandStrength(const QS
 }
 
 void ExerciseStandardSet::setReps(int v) { reps = v, actualReps = v; }
-void ExerciseStandardSet::setSteps(int v) { steps = v, actualSteps = v; }
+void ExerciseStandardSet::setSteps(int v) { steps = v, editActualExtras().steps = v; }
 void ExerciseStandardSet::setExerciseTime(int v) { exerciseTime = v, actualExerciseTime = v; }
-void ExerciseStandardSet::setRestTime(int v) { restTime = v, actualRestTime = v; }
-void ExerciseStandardSet::setLaps(double v) { laps = v, actualLaps = v; }
-void ExerciseStandardSet::setFloors(double v) { floors = v, actualFloors = v; }
-void ExerciseStandardSet::setResistance(double v) { resistance = v, actualResistance = v; }
-void ExerciseStandardSet::setIncline(double v) { incline = v, actualIncline = v; }
-void ExerciseStandardSet::setElevation(const TrackedValuePtr &v) { elevation = v, actualElevation = v; }
+void ExerciseStandardSet::setRestTime(int v) { restTime = v, editActualExtras().restTime = v; }
+void ExerciseStandardSet::setLaps(double v) { editTemplateExtras().laps = v, editActualExtras().laps = v; }
+void ExerciseStandardSet::setFloors(double v) { editTemplateExtras().floors = v, editActualExtras().floors = v; }
+void ExerciseStandardSet::setResistance(double v) {
+    editTemplateExtras().resistance = v, editActualExtras().resistance = v;
+}
+void ExerciseStandardSet::setIncline(double v) { editTemplateExtras().incline = v, editActualExtras().incline = v; }
+void ExerciseStandardSet::setElevation(const TrackedValuePtr &v) { elevation = v, editActualExtras().elevation = v; }
 void ExerciseStandardSet::setResistanceBandStrength(ResistanceBandStrength v) {
-    resistanceBandStrength = v, actualResistanceBandStrength = v;
+    resistanceBandStrength = v, editActualExtras().resistanceBandStrength = v;
 }
 
 TrackedValuePtr ExerciseStandardSet::createNewTrackedValue(const MeasurementUnit &unit) {
@@ -246,35 +248,36 @@ QString ExerciseStandardSet::returnEntry(const SetUnits &units, const NumberForm
         return {};
     }
     case SetFieldType::floors: {
-        const double v = actualFloors.value_or(floors);
+        const double v = actualExtras().floors.value_or(templateExtras().floors);
         if (std::floor(v) < 1) return {};
         const QString text = numberFormat.format(v);
         return options.withUnit ? texts.countText("floorCount", v, text) : text;
     }
     case SetFieldType::steps: {
-        const int v = actualSteps.value_or(steps);
+        const int v = actualExtras().steps.value_or(steps);
         if (v < 1) return {};
         const QString text = numberFormat.format(double(v));
         return options.withUnit ? texts.countText("stepCount", v, text) : text;
     }
     case SetFieldType::laps: {
-        const double v = actualLaps.value_or(laps);
+        const double v = actualExtras().laps.value_or(templateExtras().laps);
         if (std::floor(v) < 1) return {};
         const QString text = numberFormat.format(v);
         return options.withUnit ? texts.countText("lapCount", v, text) : text;
     }
     case SetFieldType::elevation: {
+        const TrackedValuePtr &actualElevation = actualExtras().elevation;
         const double v = actualElevation && actualElevation->measurement ? actualElevation->measurement->value
                          : elevation && elevation->measurement         ? elevation->measurement->value
                                                                        : 0.0;
         return v > 0 ? numberFormat.format(v) : QString();
     }
     case SetFieldType::resistance: {
-        const double v = actualResistance.value_or(resistance);
+        const double v = actualExtras().resistance.value_or(templateExtras().resistance);
         return v > 0 ? numberFormat.format(v) : QString();
     }
     case SetFieldType::incline: {
-        const double v = actualIncline.value_or(incline);
+        const double v = actualExtras().incline.value_or(templateExtras().incline);
         return v > 0 ? numberFormat.format(v) : QString();
     }
     case SetFieldType::resistance_band_strength:
@@ -284,7 +287,7 @@ QString ExerciseStandardSet::returnEntry(const SetUnits &units, const NumberForm
         if (isSuperSetSet && !isLastInSuperSetRound) {
             return texts.durationText(0) + QStringLiteral(" (") + texts.text("super_set") + QLatin1Char(')');
         }
-        const int seconds = actualRestTime.value_or(restTime);
+        const int seconds = actualExtras().restTime.value_or(restTime);
         return options.rawValues ? QString::number(seconds) : texts.durationText(seconds);
     }
     }
@@ -296,36 +299,40 @@ void ExerciseStandardSet::resetTrackingVariables() {
     recordsMap.reset();
     setLogged = false;
     actualReps = reps;
-    actualSteps = steps;
-    actualResistanceBandStrength = resistanceBandStrength;
-    actualLaps = laps;
-    actualFloors = floors;
-    actualResistance = resistance;
-    actualIncline = incline;
     actualExerciseTime = exerciseTime;
-    actualExerciseTimeType = exerciseTimeType;
-    actualRestTime = restTime;
-    actualExerciseTimeInterval = exerciseTimeInterval;
     actualTrackedValue = trackedValue;
-    actualElevation = elevation;
+    ActualSetExtras extras;
+    extras.steps = steps;
+    extras.resistanceBandStrength = resistanceBandStrength;
+    extras.laps = templateExtras().laps;
+    extras.floors = templateExtras().floors;
+    extras.resistance = templateExtras().resistance;
+    extras.incline = templateExtras().incline;
+    extras.exerciseTimeType = exerciseTimeType;
+    extras.restTime = restTime;
+    extras.exerciseTimeInterval = templateExtras().exerciseTimeInterval;
+    extras.elevation = elevation;
+    actualExtras_ = new ActualSetExtras(std::move(extras));
     for (const auto &drop : dropSets) drop->resetTrackingVariables();
 }
 
 void ExerciseStandardSet::setUpForTracking() {
     resetTrackingVariables();
-    plannedReps = reps;
-    plannedSteps = steps;
-    plannedResistanceBandStrength = resistanceBandStrength;
-    plannedLaps = laps;
-    plannedFloors = floors;
-    plannedResistance = resistance;
-    plannedIncline = incline;
-    plannedExerciseTime = exerciseTime;
-    plannedExerciseTimeType = exerciseTimeType;
-    plannedRestTime = restTime;
-    plannedExerciseTimeInterval = exerciseTimeInterval;
-    plannedTrackedValue = trackedValue;
-    plannedElevation = elevation;
+    PlannedSetValues planned;
+    planned.reps = reps;
+    planned.steps = steps;
+    planned.resistanceBandStrength = resistanceBandStrength;
+    planned.laps = templateExtras().laps;
+    planned.floors = templateExtras().floors;
+    planned.resistance = templateExtras().resistance;
+    planned.incline = templateExtras().incline;
+    planned.exerciseTime = exerciseTime;
+    planned.exerciseTimeType = exerciseTimeType;
+    planned.restTime = restTime;
+    planned.exerciseTimeInterval = templateExtras().exerciseTimeInterval;
+    planned.trackedValue = trackedValue;
+    planned.elevation = elevation;
+    planned_ = new PlannedSetValues(std::move(planned));
 }
 
 void ExerciseStandardSet::orderDropSets(int parentIndex) {

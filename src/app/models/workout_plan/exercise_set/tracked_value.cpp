@@ -78,7 +78,11 @@ bool writesAs(const TrackedValue &a, const TrackedValue &b) {
                           &a.measurement->unit() != &b.measurement->unit())) {
         return false;
     }
-    return a.dateAdded.sameStoredFields(b.dateAdded);
+    if (a.dateAdded.holdsFields() || b.dateAdded.holdsFields()) return a.dateAdded.sameStoredFields(b.dateAdded);
+    // Both dated by the clock: one reading of it (a record's decoding reads
+    // it once) writes the same text.
+    const QDateTime first = a.dateAdded.dateTime(), second = b.dateAdded.dateTime();
+    return first == second && first.timeSpec() == second.timeSpec() && first.offsetFromUtc() == second.offsetFromUtc();
 }
 }  // namespace
 
@@ -102,8 +106,7 @@ std::pair<TrackedValuePtr, TrackedValuePtr> TrackedValue::createPair(const Json 
 TrackedValuePtr TrackedValue::createShared(const Json &dictionary) {
     TrackedValuePtr value = create(dictionary);
     TrackedValueSharing *scope = openSharing;
-    // A value dated by the clock (no stored date) is never shared.
-    if (!scope || !value->dateAdded.holdsFields()) return value;
+    if (!scope) return value;
     for (const TrackedValuePtr &held : scope->values_) {
         if (writesAs(*held, *value)) return held;
     }

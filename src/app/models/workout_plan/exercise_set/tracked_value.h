@@ -39,8 +39,9 @@ public:
         return std::make_shared<TrackedValue>(value, unit);
     }
     // create(dictionary), except that inside an open TrackedValueSharing
-    // a value read with a stored date that writes exactly as one read
-    // before in the scope is that same object. For values that are never
+    // a value that writes exactly as one read before in the scope is that
+    // same object (a value without a stored date is dated by the clock, and
+    // shared with those of the same reading). For values that are never
     // edited in place (a set's planned and logged values): those that are
     // are made with create.
     static TrackedValuePtr createShared(const Json &dictionary);

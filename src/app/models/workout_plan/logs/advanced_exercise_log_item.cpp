@@ -19,6 +19,7 @@ AdvancedExerciseLogItem::AdvancedExerciseLogItem(ExerciseServiceProtocol *exerci
     if (!m.is_object()) return;
     const NowScope decoding;  // the log's sets date their defaults with one reading
     const TrackedValueSharing sharing;  // and hold one object per repeated planned or logged value
+    const SetValueSharing plannedSharing;  // and one block per repeated set of planned values
     id = std::move(logId);
     const Json &item = jsonAt(m, "workout_item");
     if (item.is_object()) {

@@ -8,6 +8,8 @@
 #include "core/local_time.h"
 
 #include <QDateTime>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 
 #include <optional>
@@ -35,19 +37,45 @@ public:
     Json withShareableItem(Json own) const;
 
     std::optional<QString> userID;
-    std::optional<QString> previousUserID;
-    std::optional<QString> previousUserFirstName;
     // Held as read from the record; a QDateTime is built only when asked for.
     StoredDateTime dateCreated;
     StoredDateTime lastDateUpdated;
     std::optional<QString> createdByAppVersion;
-    std::optional<QString> shareLink;
-    std::optional<QString> visibility;
+
+    // Seldom set, and many loaded records hold none: the previous owner, the
+    // share link and the visibility are held in one block that copies
+    // share, and in none while all four are absent.
+    const std::optional<QString> &previousUserID() const { return details().previousUserID; }
+    const std::optional<QString> &previousUserFirstName() const { return details().previousUserFirstName; }
+    const std::optional<QString> &shareLink() const { return details().shareLink; }
+    const std::optional<QString> &visibility() const { return details().visibility; }
+    void setPreviousUserID(std::optional<QString> value);
+    void setPreviousUserFirstName(std::optional<QString> value);
+    void setShareLink(std::optional<QString> value);
+    void setVisibility(std::optional<QString> value);
+
+    struct Details : QSharedData {
+        std::optional<QString> previousUserID;
+        std::optional<QString> previousUserFirstName;
+        std::optional<QString> shareLink;
+        std::optional<QString> visibility;
+        bool empty() const { return !previousUserID && !previousUserFirstName && !shareLink && !visibility; }
+    };
 
 protected:
     ~ShareableItem() = default;
     ShareableItem(const ShareableItem &) = default;
     ShareableItem &operator=(const ShareableItem &) = default;
+
+private:
+    const Details &details() const;
+    // The block to change, the record's own (made or copied first).
+    Details &editDetails();
+    // The fields read, held in a block shared with records read just before
+    // with the same texts.
+    void holdDetails(Details read);
+
+    QSharedDataPointer<Details> details_;
 };
 
 // Base of the stored records that notify their listeners when they change.

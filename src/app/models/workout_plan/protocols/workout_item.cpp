@@ -17,8 +17,9 @@ namespace korvella {
 
 WorkoutItem::WorkoutItem(const Json &dictionary, WorkoutItemType type, std::string_view recordName)
     : ShareableChangeNotifier(dictionary, recordName) {
-    const auto storedId = tryCastAt<QString>(dictionary, "item_id");
-    itemID = storedId ? *storedId : appIdGenerator().newId();
+    const Json &storedId = jsonAt(dictionary, "item_id");
+    itemID = storedId.is_string() ? CompactIdText::fromUtf8(storedId.get_ref<const std::string &>())
+                                  : CompactIdText(appIdGenerator().newId());
     sourceLogId = tryCastAt<QString>(dictionary, "source_log_id");
     workoutOrder = tryCastAt<int>(dictionary, "workout_order").value_or(0);
     trackedNotes = tryCastAt<QString>(dictionary, "tracked_notes").value_or(QString());

@@ -8,6 +8,7 @@
 #include "app/models/domain_enums.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
 #include "app/models/workout_plan/protocols/shareable_item.h"
+#include "core/compact_id_text.h"
 #include "core/json.h"
 
 #include <QDateTime>
@@ -37,7 +38,7 @@ public:
     bool highlightAsSwapped = false;
     Workout *workout = nullptr;  // non-owning: the workout that holds the item
     // Read from "item_id" but never written: every read gives a new identifier.
-    QString itemID;
+    CompactIdText itemID;
     std::optional<QString> sourceLogId;
     int workoutOrder = 0;
     WorkoutItemType workoutItemType = WorkoutItemType::exercise;

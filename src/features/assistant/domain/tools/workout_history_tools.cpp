@@ -124,18 +124,18 @@ Json QueryWorkoutsTool::serializeSet(const WorkoutExercise &exercise, const Exer
             lengthIn(UnitMeters::instance(), UnitYards::instance(), "distance", "distance_unit",
                      historyLoggedElseCurrent(set.actualTrackedValue, set.trackedValue));
             break;
-        case SetFieldType::floors: map["floors"] = set.actualFloors.value_or(set.floors); break;
-        case SetFieldType::steps: map["steps"] = set.actualSteps.value_or(set.steps); break;
-        case SetFieldType::laps: map["laps"] = set.actualLaps.value_or(set.laps); break;
+        case SetFieldType::floors: map["floors"] = set.actualExtras().floors.value_or(set.templateExtras().floors); break;
+        case SetFieldType::steps: map["steps"] = set.actualExtras().steps.value_or(set.steps); break;
+        case SetFieldType::laps: map["laps"] = set.actualExtras().laps.value_or(set.templateExtras().laps); break;
         case SetFieldType::elevation:
             lengthIn(UnitMeters::instance(), UnitFeet::instance(), "elevation", "elevation_unit",
-                     historyLoggedElseCurrent(set.actualElevation, set.elevation));
+                     historyLoggedElseCurrent(set.actualExtras().elevation, set.elevation));
             break;
-        case SetFieldType::resistance: map["resistance"] = set.actualResistance.value_or(set.resistance); break;
-        case SetFieldType::incline: map["incline"] = set.actualIncline.value_or(set.incline); break;
+        case SetFieldType::resistance: map["resistance"] = set.actualExtras().resistance.value_or(set.templateExtras().resistance); break;
+        case SetFieldType::incline: map["incline"] = set.actualExtras().incline.value_or(set.templateExtras().incline); break;
         case SetFieldType::resistance_band_strength:
             map["resistance_band_strength"] =
-                std::string(toString(set.actualResistanceBandStrength.value_or(set.resistanceBandStrength)));
+                std::string(toString(set.actualExtras().resistanceBandStrength.value_or(set.resistanceBandStrength)));
             break;
         default: break;
         }
