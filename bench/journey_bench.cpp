@@ -547,16 +547,22 @@ bool timeOnboarding(JourneyDriver &driver, OnboardingSteps &steps) {
     if (!driver.waitUntil([&] { return coachSays(driver).contains(QStringLiteral("meet you, Ada!")); }))
         return fail(driver, "the name answered");
     for (int step = 0; step < 30; ++step) {
+        // The step's row, named afresh at each look: rows are numbered as
+        // they are on screen, and earlier ones scroll away.
         QString row;
-        if (!driver.waitUntil([&] { return !(row = activeInput(driver)).isEmpty(); }, 20000))
-            return fail(driver, "the next onboarding step");
         QString view;
-        if (!driver.waitUntil([&] { return !(view = answerViewOf(driver, row)).isEmpty(); }, 10000))
-            return fail(driver, "a known answer view");
+        if (!driver.waitUntil([&] {
+                row = activeInput(driver);
+                return !row.isEmpty() && !(view = answerViewOf(driver, row)).isEmpty();
+            }, 20000))
+            return fail(driver, "the next onboarding step with a known answer view");
         if (view == QLatin1String("reveal")) return true;
         QPointF tap;
         QString failure;
-        if (!prepareAnswer(driver, row, view, &tap, &failure)) return fail(driver, qPrintable(failure));
+        // The view at rest first, as a person waits for it to settle.
+        driver.waitStill(row + QStringLiteral("/onboardingInputHost"));
+        if (!prepareAnswer(driver, activeInput(driver), view, &tap, &failure))
+            return fail(driver, qPrintable(failure.replace(QLatin1Char('/'), QLatin1Char(' '))));
         const QPointer<QQuickItem> answering = driver.visibleItem(row + QStringLiteral("/onboardingInputHost"));
         const bool build = view == QLatin1String("buttons") &&
                            driver.textOf(row + QStringLiteral("/option0Text")).contains(QStringLiteral("Build My Plan"));

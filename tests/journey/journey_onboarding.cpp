@@ -72,7 +72,12 @@ QString answerViewOf(JourneyDriver &driver, const QString &row) {
 
 bool prepareAnswer(JourneyDriver &driver, const QString &row, const QString &view, QPointF *lastTap,
                    QString *failure) {
-    const auto in = [&](const char *name) { return row + QLatin1Char('/') + QLatin1String(name); };
+    // Named afresh at each tap: rows are numbered as they are on screen,
+    // and earlier ones scroll away while the step is answered.
+    const auto in = [&](const char *name) {
+        const QString now = activeInput(driver);
+        return (now.isEmpty() ? row : now) + QLatin1Char('/') + QLatin1String(name);
+    };
     const auto tap = [&](const QString &name) {
         if (tapShownPart(driver, name)) return true;
         *failure = QStringLiteral("%1: %2 to tap").arg(view, name);

@@ -46,7 +46,9 @@ QString answerViewOf(JourneyDriver &driver, const QString &row);
 // the first equipment, Monday, Wednesday and Friday, the second duration,
 // no injuries, the second personality, each picker as it stands, the first
 // button. `lastTap` is where the tap that sends the answer goes; false, with
-// `failure`, when a part of the view did not come.
+// `failure`, when a part of the view did not come. `row` is the step's row
+// when it was found; the row waiting for its answer is looked up again for
+// each tap.
 bool prepareAnswer(JourneyDriver &driver, const QString &row, const QString &view, QPointF *lastTap,
                    QString *failure);
 

@@ -570,9 +570,13 @@ void answerOnboarding(JourneyDriver &driver, const OnboardingWalk &walk) {
         const QPointer<QQuickItem> answering = driver.visibleItem(row + QStringLiteral("/onboardingInputHost"));
         if (qEnvironmentVariableIsSet("JOURNEY_DEBUG"))
             std::fprintf(stderr, "STEP %d: %s\n", step + 2, qPrintable(coachSays(driver).left(40)));
-        // The row's view may still be fading in.
+        // The row's view may still be fading in; the row is named afresh at
+        // each look, as earlier rows scroll away.
         QString view;
-        JOURNEY_STEP(driver, driver.waitUntil([&] { return !(view = answerViewOf(driver, row)).isEmpty(); }, 10000),
+        JOURNEY_STEP(driver, driver.waitUntil([&] {
+            if (const QString now = activeInput(driver); !now.isEmpty()) row = now;
+            return !(view = answerViewOf(driver, row)).isEmpty();
+        }, 10000),
                      QStringLiteral("a known answer view at step %1").arg(step + 2));
         if (view == QLatin1String("reveal")) return;  // the plan revealed, its continue button below
         const Name waitingStep = [&driver] { return activeInput(driver); };
