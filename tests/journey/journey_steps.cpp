@@ -366,11 +366,18 @@ bool dragWheel(JourneyDriver &driver, const Name &wheel, double rows) {
 }
 
 // The tumbler turned past its end (`direction` +1: its last row, -1: its
-// first): it stops at the end.
+// first) until it stops there; false when it does not get there.
 bool turnWheelToEnd(JourneyDriver &driver, const Name &wheel, int direction) {
     QQuickItem *item = driver.visibleItem(wheel());
     if (!item) return false;
-    return dragWheel(driver, wheel, direction * (item->property("count").toInt() + 3));
+    const int count = item->property("count").toInt();
+    const int end = direction > 0 ? count - 1 : 0;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const int now = wheelIndex(driver, wheel);
+        if (now == end) return true;
+        if (now < 0 || !dragWheel(driver, wheel, (end - now) + direction * 3)) return false;
+    }
+    return wheelIndex(driver, wheel) == end;
 }
 
 bool turnWheelTo(JourneyDriver &driver, const Name &wheel, int index) {
@@ -485,10 +492,10 @@ void probeBirthDate(JourneyDriver &driver, const Name &row) {
     // day of that year comes back to 1 January.
     EXPECT_EQ(wheelIndex(driver, year), driver.visibleItem(year())->property("count").toInt() - 1)
         << "a later birth year was offered";
-    JOURNEY_STEP(driver, turnWheelToEnd(driver, month, +1), "the birth month turned to December");
+    JOURNEY_STEP(driver, dragWheel(driver, month, 12 + 3), "the birth month turned towards December");
     JOURNEY_STEP(driver, driver.waitUntil([&] { return wheelIndex(driver, month) == 0 && wheelStands(driver, month); }),
                  "the birth month back at January: a later date would make the user younger than 13");
-    JOURNEY_STEP(driver, turnWheelToEnd(driver, day, +1), "the birth day turned to the 31st");
+    JOURNEY_STEP(driver, dragWheel(driver, day, 31 + 3), "the birth day turned towards the 31st");
     JOURNEY_STEP(driver, driver.waitUntil([&] { return wheelIndex(driver, day) == 0 && wheelStands(driver, day); }),
                  "the birth day back at the 1st");
     EXPECT_EQ(driver.textOf(age()), QStringLiteral("13 years old"));
