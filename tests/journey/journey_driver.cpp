@@ -236,7 +236,7 @@ void JourneyDriver::drag(QPointF from, QPointF to, int ms) {
 void JourneyDriver::dragAndHold(QPointF from, QPointF to) {
     QQuickWindow *w = window();
     if (!w) return;
-    const int steps = std::max(2, int(std::ceil(QLineF(from, to).length() / 20)));
+    const int steps = std::max(2, int(std::ceil(QLineF(from, to).length() / 40)));
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from.toPoint());
     for (int i = 1; i <= steps; ++i) {
         QTest::mouseMove(w, (from + (to - from) * (double(i) / steps)).toPoint(), 16);

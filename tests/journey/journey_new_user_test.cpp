@@ -68,7 +68,7 @@ TEST(Journeys, DANewUserOnboardsWithTheCoachAndSignsUp) {
     ASSERT_NO_FATAL_FAILURE(answerName(driver, QStringLiteral("Ada")));
 
     // Every further step answered with the view it shows, one fixed answer
-    // each, the pickers first turned to their ends.
+    // each (journey EA turns the pickers to their ends on the way).
     ASSERT_NO_FATAL_FAILURE(answerOnboarding(driver));
 
     // The plan revealed: its days and its calories, and "Continue" opens the

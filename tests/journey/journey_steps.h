@@ -96,8 +96,9 @@ struct OnboardingWalk {
     // to the latest the wheel offers (13 years old) and on towards the
     // future, the height and the weight to both ends of their wheels, the
     // target to the current weight (refused) and to the lowest weight; then
-    // back to the answer it stood at.
-    bool probeLimits = true;
+    // back to the answer it stood at. Slow (a long way turned by hand):
+    // one journey walks it.
+    bool probeLimits = false;
 };
 
 // Answers the onboarding's steps from the one waiting now, each with the
