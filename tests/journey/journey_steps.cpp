@@ -372,10 +372,13 @@ bool turnWheelToEnd(JourneyDriver &driver, const Name &wheel, int direction) {
     if (!item) return false;
     const int count = item->property("count").toInt();
     const int end = direction > 0 ? count - 1 : 0;
-    for (int attempt = 0; attempt < 6; ++attempt) {
+    // A stroke that did not move the wheel is made longer.
+    double extra = 3;
+    for (int attempt = 0; attempt < 8; ++attempt) {
         const int now = wheelIndex(driver, wheel);
         if (now == end) return true;
-        if (now < 0 || !dragWheel(driver, wheel, (end - now) + direction * 3)) return false;
+        if (now < 0 || !dragWheel(driver, wheel, (end - now) + direction * extra)) return false;
+        extra = wheelIndex(driver, wheel) == now ? extra + 3 : 3;
     }
     return wheelIndex(driver, wheel) == end;
 }
