@@ -429,12 +429,15 @@ bool turnRulerToEnd(JourneyDriver &driver, const Name &row, int direction) {
 }
 
 bool turnRulerTo(JourneyDriver &driver, const Name &row, double value) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
+    // A stroke that did not move the ruler is made half a tick longer.
+    double extra = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
         const double now = rulerValue(driver, row);
         if (std::isnan(now)) return false;
         const double ticks = std::round((value - now) * 10);
         if (ticks == 0) return true;
-        if (!dragRuler(driver, row, ticks)) return false;
+        if (!dragRuler(driver, row, ticks + (ticks > 0 ? extra : -extra))) return false;
+        extra = rulerValue(driver, row) == now ? extra + 0.5 : 0;
     }
     return std::abs(rulerValue(driver, row) - value) < 0.05;
 }
