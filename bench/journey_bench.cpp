@@ -25,6 +25,19 @@
 //    sessions in the store. Goal: 100 ms. The first opening builds the
 //    page; the later ones show it again.
 //
+//  - answer an onboarding step: a new user on an empty data folder, the
+//    coach's onboarding from the landing page, the name typed, then every
+//    step answered with the journeys' fixed answers (journey_onboarding.h);
+//    from the tap that sends an answer to the first frame that acknowledges
+//    it (the coach typing, or the answer's bubble). Goal: one frame, 16.7 ms.
+//    Beside it, from the same tap to the first frame of the next step's
+//    message, and that less the typing pause the coach keeps before the
+//    message (400 ms and 8 ms a character, at most 1,200 ms in all), whose
+//    goal is one frame again.
+//  - build the plan: from the tap on the last answer to the first frame of
+//    the plan's reveal card; it includes the plan generator and the
+//    nutrition plan. Goal: within the plan-building animation's own length.
+//
 // The data folder: korvella-seed makes a signed-in user whose plan has today
 // as a training day and two past sessions of it; then, before the app
 // starts, 5,000 sessions with 4 exercise logs of 4 sets each (bench/
@@ -40,12 +53,14 @@
 
 #include "history_seed.h"
 #include "journey/journey_driver.h"
+#include "journey/journey_onboarding.h"
 
 #include "app/app_config.h"
 #include "app/models/workout_plan/exercise_log_service_protocol.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
 #include "di/service_locator.h"
+#include "features/assistant/view/feed/answer/onboarding_input_widgets/onboarding_loading_scene.h"
 #include "platform/apple/tracking_permission.h"
 #include "platform/cloud/cloud_app.h"
 #include "platform/device/shared_prefs.h"
@@ -502,6 +517,106 @@ bool timeSets(JourneyDriver &driver, int count, Step &step) {
     return true;
 }
 
+
+// --- The onboarding ----------------------------------------------------------
+
+struct OnboardingSteps {
+    Step acknowledged{"answer acknowledged", 1000.0 / 60, {}};
+    Step nextMessage{"next step's message", 1200.0 + 1000.0 / 60, {}};
+    Step beyondPause{"  less its typing pause", 1000.0 / 60, {}};
+    Step planBuilt{"plan built, revealed", loading_scene::kRunMs, {}};
+};
+
+// The coach's typing pause before a message of `text`.
+double typingPauseMs(const QString &text) { return 400.0 + std::clamp(8.0 * double(text.size()), 0.0, 800.0); }
+
+// A new user on an empty folder: the landing page, the coach, the name, and
+// every step of the onboarding answered, each answer's tap timed; the last
+// to the plan's reveal.
+bool timeOnboarding(JourneyDriver &driver, OnboardingSteps &steps) {
+    using namespace test::journey;
+    answerTrackingQuestion(driver);
+    if (!driver.waitShown(QStringLiteral("landingTapHere"), 30000) ||
+        !driver.waitStill(QStringLiteral("assistantCharacterCanvas")))
+        return fail(driver, "the landing page with the coach");
+    if (!driver.click(QStringLiteral("assistantCharacterCanvas"))) return fail(driver, "the coach");
+    if (!driver.waitShown(QStringLiteral("aiTextBoxField"), 20000) || !driver.click(QStringLiteral("aiTextBoxField")))
+        return fail(driver, "the name field");
+    driver.typeText(QStringLiteral("Ada"));
+    driver.pressKey(Qt::Key_Return);
+    if (!driver.waitUntil([&] { return coachSays(driver).contains(QStringLiteral("meet you, Ada!")); }))
+        return fail(driver, "the name answered");
+    for (int step = 0; step < 30; ++step) {
+        // The step's row, named afresh at each look: rows are numbered as
+        // they are on screen, and earlier ones scroll away.
+        QString row;
+        QString view;
+        if (!driver.waitUntil([&] {
+                row = activeInput(driver);
+                return !row.isEmpty() && !(view = answerViewOf(driver, row)).isEmpty();
+            }, 20000))
+            return fail(driver, "the next onboarding step with a known answer view");
+        if (view == QLatin1String("reveal")) return true;
+        QPointF tap;
+        QString failure;
+        // The view at rest first, as a person waits for it to settle.
+        driver.waitStill(row + QStringLiteral("/onboardingInputHost"));
+        if (!prepareAnswer(driver, activeInput(driver), view, &tap, &failure))
+            return fail(driver, qPrintable(failure.replace(QLatin1Char('/'), QLatin1Char(' '))));
+        const QPointer<QQuickItem> answering = driver.visibleItem(row + QStringLiteral("/onboardingInputHost"));
+        const bool build = view == QLatin1String("buttons") &&
+                           driver.textOf(row + QStringLiteral("/option0Text")).contains(QStringLiteral("Build My Plan"));
+        if (build) {
+            // The plan's reveal may take longer than a tap's 5 s.
+            const auto revealed = [&] { return driver.isShown(QStringLiteral("revealDynamic")); };
+            FirstFrameWatch shown(driver.window(), revealed);
+            driver.pressAt(tap);
+            shown.arm();
+            const auto tapped = SteadyClock::now();
+            driver.releaseAt(tap);
+            if (!runUntil(driver.window(), [&] { return shown.swapped(); }, 60000)) return fail(driver, "the plan's reveal");
+            Sample sample;
+            sample.seenMs = msSince(tapped, shown.seenAt());
+            sample.shownMs = msSince(tapped, shown.swappedAt());
+            sample.frames = shown.frames();
+            steps.planBuilt.samples.push_back(sample);
+            driver.shot(QStringLiteral("plan-revealed"));
+            return true;
+        }
+        const QString before = coachSays(driver);
+        const int bubbles = driver.countShown(QStringLiteral("userBubble"));
+        const auto acknowledged = [&] {
+            return driver.isShown(QStringLiteral("typingIndicator")) ||
+                   driver.countShown(QStringLiteral("userBubble")) > bubbles;
+        };
+        const auto nextMessage = [&] {
+            const QString now = coachSays(driver);
+            return !now.isEmpty() && now != before && !driver.isShown(QStringLiteral("typingIndicator"));
+        };
+        if (const auto sample = timeTap(driver, tap, acknowledged, nextMessage, steps.acknowledged)) {
+            steps.acknowledged.samples.push_back(*sample);
+            if (sample->inPlaceMs >= 0) {
+                Sample next = *sample;
+                next.shownMs = sample->inPlaceMs;
+                steps.nextMessage.samples.push_back(next);
+                Sample beyond = next;
+                beyond.shownMs = next.shownMs - typingPauseMs(coachSays(driver));
+                steps.beyondPause.samples.push_back(beyond);
+            } else {
+                ++steps.nextMessage.missed;
+            }
+        } else {
+            ++steps.acknowledged.missed;
+        }
+        if (view == QLatin1String("personality") && driver.waitShown(QStringLiteral("ageDialogConfirm"), 1500))
+            tapShownPart(driver, QStringLiteral("ageDialogConfirm"));
+        if (!driver.waitUntil([&] { return !answering || !answering->isEnabled(); }))
+            return fail(driver, "the step answered");
+        if (step == 0) driver.shot(QStringLiteral("onboarding-answered"));
+    }
+    return fail(driver, "the onboarding's end");
+}
+
 int run(int repetitions) {
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
@@ -570,7 +685,24 @@ int run(int repetitions) {
     std::printf("%-22s %3s %8s %8s %8s %8s %8s\n", "step", "n", "min", "median", "max", "first", "goal");
     for (const Step *step : {&logSet, &workoutPage, &historyTab}) printStep(*step);
     driver.stop();
-    return complete ? 0 : 1;
+    std::fflush(stdout);
+
+    // A new user's onboarding, on a folder of its own.
+    QTemporaryDir fresh;
+    if (!fresh.isValid()) return 1;
+    JourneyDriver newUser(fresh.filePath(QStringLiteral("data")), QStringLiteral("K"));
+    OnboardingSteps onboarding;
+    bool walked = newUser.start();
+    if (!walked) fail(newUser, "the app's start on an empty folder");
+    walked = walked && timeOnboarding(newUser, onboarding);
+    std::printf("\njourney_bench: the onboarding of a new user; load average %s\n", loadLine().c_str());
+    std::printf("from the tap's release that sends an answer to the swap of the first frame showing it, in ms:\n");
+    std::printf("%-22s %3s %8s %8s %8s %8s %8s\n", "step", "n", "min", "median", "max", "first", "goal");
+    for (const Step *step : {&onboarding.acknowledged, &onboarding.nextMessage, &onboarding.beyondPause,
+                             &onboarding.planBuilt})
+        printStep(*step);
+    newUser.stop();
+    return complete && walked ? 0 : 1;
 }
 
 }  // namespace

@@ -18,12 +18,15 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
+#include <QLineF>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #ifndef KORVELLA_SEED_PROGRAM
 #error "define KORVELLA_SEED_PROGRAM as the path of korvella-seed (tests/journey/CMakeLists.txt does)"
@@ -227,6 +230,21 @@ void JourneyDriver::drag(QPointF from, QPointF to, int ms) {
         QTest::mouseMove(w, at.toPoint(), ms / kSteps);
     }
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to.toPoint(), ms / kSteps);
+    QCoreApplication::processEvents();
+}
+
+void JourneyDriver::dragAndHold(QPointF from, QPointF to) {
+    QQuickWindow *w = window();
+    if (!w) return;
+    const int steps = std::max(2, int(std::ceil(QLineF(from, to).length() / 40)));
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(w, (from + (to - from) * (double(i) / steps)).toPoint(), 16);
+        QCoreApplication::processEvents();
+    }
+    // Still for a while before the release: no speed is left to fling with.
+    QTest::mouseMove(w, to.toPoint(), 300);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to.toPoint(), 300);
     QCoreApplication::processEvents();
 }
 

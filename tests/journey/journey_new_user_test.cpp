@@ -53,19 +53,8 @@ TEST(Journeys, DANewUserOnboardsWithTheCoachAndSignsUp) {
     ASSERT_TRUE(dir.isValid());
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("D"));
     ASSERT_TRUE(driver.start()) << "the app did not start";
-    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingPage")), "landing page");
-    driver.shot(QStringLiteral("landing"));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingTapHere"), 20000), "\"Tap here to get started\"");
-    JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("assistantCharacterCanvas")), "the coach lands");
-    EXPECT_EQ(driver.textOf(QStringLiteral("landingTapHere")), QStringLiteral("Tap here to get started"));
-    driver.shot(QStringLiteral("coach-lands"));
-    ASSERT_TRUE(driver.click(QStringLiteral("assistantCharacterCanvas")));
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return coachSays(driver).contains(QStringLiteral("what should I call you")); }, 20000),
-                 "the coach asks for the name");
+    ASSERT_NO_FATAL_FAILURE(openOnboardingFromLanding(driver));
     const QString nameField = QStringLiteral("aiTextBoxField");
-    JOURNEY_STEP(driver, driver.waitShown(nameField), "the name field");
-    driver.shot(QStringLiteral("name-asked"));
 
     // Nothing typed: the return key sends nothing, the question stays.
     ASSERT_TRUE(driver.click(nameField));
@@ -103,14 +92,10 @@ TEST(Journeys, DANewUserOnboardsWithTheCoachAndSignsUp) {
                driver.isShown(nameField);
     }),
                  "back at the name");
-    ASSERT_TRUE(driver.click(nameField));
-    driver.typeText(QStringLiteral("Ada"));
-    driver.pressKey(Qt::Key_Return);
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return coachSays(driver).contains(QStringLiteral("meet you, Ada!")); }),
-                 "the name answered again");
-    driver.shot(QStringLiteral("name-answered"));
+    ASSERT_NO_FATAL_FAILURE(answerName(driver, QStringLiteral("Ada")));
 
-    // Every further step answered with the view it shows, one fixed answer each.
+    // Every further step answered with the view it shows, one fixed answer
+    // each (journey EA turns the pickers to their ends on the way).
     ASSERT_NO_FATAL_FAILURE(answerOnboarding(driver));
 
     // The plan revealed: its days and its calories, and "Continue" opens the

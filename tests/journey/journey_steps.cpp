@@ -16,6 +16,7 @@
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -227,21 +229,6 @@ void seedReturningUser(JourneyDriver &driver, int sessions) {
         << error.toStdString();
 }
 
-QString shownText(JourneyDriver &driver, const QString &name) {
-    QQuickItem *item = driver.visibleItem(name);
-    if (!item) return {};
-    QString text;
-    const int length = item->property("length").toInt();
-    if (!QMetaObject::invokeMethod(item, "getText", Q_RETURN_ARG(QString, text), Q_ARG(int, 0), Q_ARG(int, length)))
-        return item->property("text").toString();
-    return text;
-}
-
-QString coachSays(JourneyDriver &driver) {
-    const int count = driver.countShown(QStringLiteral("textAnswerReply"));
-    return count > 0 ? shownText(driver, QStringLiteral("textAnswerReply#%1").arg(count - 1)) : QString();
-}
-
 void longPress(JourneyDriver &driver, const QString &name) {
     QPointF centre;
     JOURNEY_STEP(driver, driver.waitStill(name, &centre), name + QStringLiteral(" to press"));
@@ -250,26 +237,341 @@ void longPress(JourneyDriver &driver, const QString &name) {
     QTest::mouseRelease(driver.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
-bool tapShownPart(JourneyDriver &driver, const QString &name) {
-    if (!driver.waitStill(name)) return false;
-    QQuickItem *item = driver.visibleItem(name);
-    if (!item) return false;
-    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
-                             .intersected(QRectF(0, 0, driver.window()->width(), driver.window()->height()));
-    driver.clickAt(shown.center());
+void openCoachFromLanding(JourneyDriver &driver) {
+    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingPage")), "landing page");
+    driver.shot(QStringLiteral("landing"));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingTapHere"), 20000), "\"Tap here to get started\"");
+    JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("assistantCharacterCanvas")), "the coach lands");
+    EXPECT_EQ(driver.textOf(QStringLiteral("landingTapHere")), QStringLiteral("Tap here to get started"));
+    driver.shot(QStringLiteral("coach-lands"));
+    ASSERT_TRUE(driver.click(QStringLiteral("assistantCharacterCanvas")));
+}
+
+void openOnboardingFromLanding(JourneyDriver &driver) {
+    ASSERT_NO_FATAL_FAILURE(openCoachFromLanding(driver));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return coachSays(driver).contains(QStringLiteral("what should I call you"));
+    }, 20000),
+                 "the coach asks for the name");
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("aiTextBoxField")), "the name field");
+    driver.shot(QStringLiteral("name-asked"));
+}
+
+void answerName(JourneyDriver &driver, const QString &name) {
+    ASSERT_TRUE(driver.click(QStringLiteral("aiTextBoxField")));
+    driver.typeText(name);
+    driver.pressKey(Qt::Key_Return);
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return coachSays(driver).contains(QStringLiteral("meet you, ") + name + QLatin1Char('!'));
+    }),
+                 "the name answered");
+    driver.shot(QStringLiteral("name-answered"));
+}
+
+namespace {
+
+// An item of the step waiting for its answer, named afresh at each look:
+// the feed's rows are numbered as they are on screen, and the number of
+// the waiting step's row changes as earlier rows scroll out of view.
+using Name = std::function<QString()>;
+
+Name ofActiveStep(JourneyDriver &driver, const QString &name) {
+    return [&driver, name] { return activeInput(driver) + QLatin1Char('/') + name; };
+}
+
+// The wheels of the pickers: a date, height or duration wheel (a tumbler
+// turned up and down) and the weight ruler (a list turned sideways). Each
+// is turned as a person turns it: dragged, held, let go.
+
+bool wheelStands(JourneyDriver &driver, const Name &wheel) {
+    // Still, and snapped onto a row: no longer moving over two looks.
+    int same = 0;
+    int index = -2;
+    return driver.waitUntil([&] {
+        QQuickItem *item = driver.visibleItem(wheel());
+        if (!item || item->property("moving").toBool() || item->property("flicking").toBool()) {
+            same = 0;
+            return false;
+        }
+        const int now = item->property("currentIndex").toInt();
+        same = now == index ? same + 1 : 0;
+        index = now;
+        if (same < 2) QTest::qWait(60);
+        return same >= 2;
+    }, 5000) || (qEnvironmentVariableIsSet("JOURNEY_DEBUG") &&
+                 std::fprintf(stderr, "WHEEL %s does not stand: %s moving %d\n", qPrintable(wheel()),
+                              driver.visibleItem(wheel()) ? "shown" : "not shown",
+                              driver.visibleItem(wheel()) ? int(driver.visibleItem(wheel())->property("moving").toBool()) : -1) < 0);
+}
+
+int wheelIndex(JourneyDriver &driver, const Name &wheel) {
+    QQuickItem *item = driver.visibleItem(wheel());
+    return item ? item->property("currentIndex").toInt() : -1;
+}
+
+// The row of a tumbler under its middle, as shown.
+QString wheelText(JourneyDriver &driver, const Name &wheel) {
+    QQuickItem *item = driver.visibleItem(wheel());
+    if (!item) return {};
+    auto *current = item->property("currentItem").value<QQuickItem *>();
+    return current ? current->property("text").toString() : QString();
+}
+
+// Moves a finger by `move` over the item `name` (one of its x and y zero):
+// it goes down on the item and may leave it, but not the window; a long way
+// is gone in several strokes, as a hand turns a long way.
+bool strokeOver(JourneyDriver &driver, const Name &name, QPointF move) {
+    QQuickItem *item = driver.visibleItem(name());
+    if (!item || !driver.waitStill(name())) return false;
+    const bool vertical = move.x() == 0;
+    double left = vertical ? move.y() : move.x();
+    while (std::abs(left) > 0.5) {
+        item = driver.visibleItem(name());
+        if (!item) return false;
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                                .intersected(QRectF(0, 0, driver.window()->width(), driver.window()->height()));
+        const double low = vertical ? area.top() : area.left();
+        const double high = vertical ? area.bottom() : area.right();
+        const double across = vertical ? area.center().x() : area.center().y();
+        const double end = (vertical ? driver.window()->height() : driver.window()->width()) - 4;
+        // Backwards (up or left) from the far side, forwards from the near
+        // side, each to the window's edge at most.
+        // From the middle when the stroke fits in the window from there.
+        const double middle = (low + high) / 2;
+        const bool fits = middle + left >= 4 && middle + left <= end;
+        const double start = fits ? middle : left < 0 ? high - (high - low) * 0.1 : low + (high - low) * 0.1;
+        const double piece = left < 0 ? std::max(left, 4 - start) : std::min(left, end - start);
+        if (std::abs(piece) < 1) return false;
+        const auto at = [&](double along) { return vertical ? QPointF(across, along) : QPointF(along, across); };
+        driver.dragAndHold(at(start), at(start + piece));
+        left -= piece;
+    }
     return true;
 }
 
-QString activeInput(JourneyDriver &driver) {
-    for (int i = driver.countShown(QStringLiteral("onboardingInputView")) - 1; i >= 0; --i) {
-        const QString row = QStringLiteral("onboardingInputView#%1").arg(i);
-        QQuickItem *host = driver.visibleItem(row + QStringLiteral("/onboardingInputHost"));
-        if (host && host->isEnabled() && host->opacity() > 0.99) return row;
+// Drags the tumbler by `rows` rows (a finger up: later rows) and waits
+// until it stands.
+bool dragWheel(JourneyDriver &driver, const Name &wheel, double rows) {
+    QQuickItem *item = driver.visibleItem(wheel());
+    if (!item) return false;
+    const double rowHeight = item->property("itemHeight").toDouble();
+    // The wheel takes about a row of the stroke before it follows the finger.
+    const double stroke = (rows + (rows > 0 ? 1 : -1)) * rowHeight;
+    if (!strokeOver(driver, wheel, QPointF(0, -stroke))) return false;
+    const bool stands = wheelStands(driver, wheel);
+    if (qEnvironmentVariableIsSet("JOURNEY_DEBUG"))
+        std::fprintf(stderr, "WHEEL %s dragged %.1f rows, now at %d\n", qPrintable(wheel()), rows, wheelIndex(driver, wheel));
+    return stands;
+}
+
+// The tumbler turned past its end (`direction` +1: its last row, -1: its
+// first) until it stops there; false when it does not get there.
+bool turnWheelToEnd(JourneyDriver &driver, const Name &wheel, int direction) {
+    QQuickItem *item = driver.visibleItem(wheel());
+    if (!item) return false;
+    const int count = item->property("count").toInt();
+    const int end = direction > 0 ? count - 1 : 0;
+    // A stroke that did not move the wheel is made longer.
+    double extra = 3;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int now = wheelIndex(driver, wheel);
+        if (now == end) return true;
+        if (now < 0 || !dragWheel(driver, wheel, (end - now) + direction * extra)) return false;
+        extra = wheelIndex(driver, wheel) == now ? extra + 3 : 3;
     }
+    return wheelIndex(driver, wheel) == end;
+}
+
+bool turnWheelTo(JourneyDriver &driver, const Name &wheel, int index) {
+    // A stroke that did not move the wheel is made half a row longer.
+    double extra = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int now = wheelIndex(driver, wheel);
+        if (now == index) return true;
+        const double rows = index - now;
+        if (now < 0 || !dragWheel(driver, wheel, rows + (rows > 0 ? extra : -extra))) return false;
+        extra = wheelIndex(driver, wheel) == now ? extra + 0.5 : 0;
+    }
+    return wheelIndex(driver, wheel) == index;
+}
+
+// The weight ruler of the picker in `row`: its value as shown.
+double rulerValue(JourneyDriver &driver, const Name &row) {
+    bool ok = false;
+    const double value = driver.textOf(row() + QStringLiteral("/weightWheel/selectedValue")).toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
+// Drags the ruler by `ticks` tenths towards higher weights (negative:
+// lower) and waits until it stands. Higher weights lie to the right in a
+// left-to-right layout: a finger moves left for them.
+bool dragRuler(JourneyDriver &driver, const Name &row, double ticks) {
+    const Name ruler = [row] { return row() + QStringLiteral("/weightWheel/ruler"); };
+    QQuickItem *item = driver.visibleItem(ruler());
+    if (!item) return false;
+    const double tick = item->property("tickWidth").toDouble();
+    if (!strokeOver(driver, ruler, QPointF(-ticks * tick, 0))) return false;
+    const bool stands = wheelStands(driver, ruler);
+    if (qEnvironmentVariableIsSet("JOURNEY_DEBUG"))
+        std::fprintf(stderr, "RULER dragged %.0f ticks, now at %.1f\n", ticks, rulerValue(driver, row));
+    return stands;
+}
+
+bool turnRulerToEnd(JourneyDriver &driver, const Name &row, int direction) {
+    // Turned on until it no longer moves.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const double before = rulerValue(driver, row);
+        if (!dragRuler(driver, row, direction * 1000)) return false;
+        if (rulerValue(driver, row) == before) return true;
+    }
+    return false;
+}
+
+bool turnRulerTo(JourneyDriver &driver, const Name &row, double value) {
+    // A stroke that did not move the ruler is made half a tick longer.
+    double extra = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const double now = rulerValue(driver, row);
+        if (std::isnan(now)) return false;
+        const double ticks = std::round((value - now) * 10);
+        if (ticks == 0) return true;
+        if (!dragRuler(driver, row, ticks + (ticks > 0 ? extra : -extra))) return false;
+        extra = rulerValue(driver, row) == now ? extra + 0.5 : 0;
+    }
+    return std::abs(rulerValue(driver, row) - value) < 0.05;
+}
+
+bool confirmActive(JourneyDriver &driver, const Name &row) {
+    QQuickItem *button = driver.visibleItem(row() + QStringLiteral("/confirmButton"));
+    return button && button->property("active").toBool();
+}
+
+QString newestUserBubble(JourneyDriver &driver) {
+    const int count = driver.countShown(QStringLiteral("userBubbleText"));
+    return count > 0 ? driver.textOf(QStringLiteral("userBubbleText#%1").arg(count - 1)) : QString();
+}
+
+// What the picker shows before it is answered: its age, height or weight
+// with its unit.
+QString pickerShows(JourneyDriver &driver, const Name &row, const QString &view) {
+    const auto text = [&](const char *name) { return driver.textOf(row() + QLatin1Char('/') + QLatin1String(name)); };
+    if (view == QLatin1String("dob")) return text("ageText");
+    if (view == QLatin1String("height")) return text("heightDisplay");
+    if (view == QLatin1String("weight") || view == QLatin1String("target"))
+        return text("weightWheel/selectedValue") + QLatin1Char(' ') + text("weightWheel/unitLabel");
     return {};
 }
 
-void answerOnboarding(JourneyDriver &driver) {
+// Whether the answer's bubble says what the picker showed: the same words,
+// the numbers equal (the bubble writes a weight with one decimal, "70.0 kg",
+// where the wheel shows "70").
+bool saysTheSame(const QString &bubble, const QString &shown) {
+    const QStringList said = bubble.split(QLatin1Char(' '));
+    const QStringList expected = shown.split(QLatin1Char(' '));
+    if (said.size() != expected.size()) return false;
+    for (qsizetype i = 0; i < said.size(); ++i) {
+        bool a = false, b = false;
+        const double x = said[i].toDouble(&a), y = expected[i].toDouble(&b);
+        if (a != b || (a ? x != y : said[i] != expected[i])) return false;
+    }
+    return true;
+}
+
+// The birth date at the wheel's limits: the latest year the wheel offers
+// makes the user 13; no later year, month or day can be chosen (a date in
+// the future, or one that makes the user 12, is not offered: the wheel
+// comes back to 1 January of that year). Then back to where it stood.
+void probeBirthDate(JourneyDriver &driver, const Name &row) {
+    const Name year = ofActiveStep(driver, QStringLiteral("dobYearWheel"));
+    const Name month = ofActiveStep(driver, QStringLiteral("dobMonthWheel"));
+    const Name day = ofActiveStep(driver, QStringLiteral("dobDayWheel"));
+    const Name age = ofActiveStep(driver, QStringLiteral("ageText"));
+    const QString startAge = driver.textOf(age());
+    const int startYear = wheelIndex(driver, year);
+    const int latestYear = QDate::currentDate().year() - 13;
+    JOURNEY_STEP(driver, turnWheelToEnd(driver, year, +1), "the birth year turned to its latest");
+    EXPECT_EQ(wheelText(driver, year), QString::number(latestYear));
+    EXPECT_EQ(driver.textOf(age()), QStringLiteral("13 years old"));
+    driver.shot(QStringLiteral("birth-date-13"));
+    // On towards the future: no later year is offered, and a later month or
+    // day of that year comes back to 1 January.
+    EXPECT_EQ(wheelIndex(driver, year), driver.visibleItem(year())->property("count").toInt() - 1)
+        << "a later birth year was offered";
+    JOURNEY_STEP(driver, dragWheel(driver, month, 12 + 3), "the birth month turned towards December");
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return wheelIndex(driver, month) == 0 && wheelStands(driver, month); }),
+                 "the birth month back at January: a later date would make the user younger than 13");
+    JOURNEY_STEP(driver, dragWheel(driver, day, 31 + 3), "the birth day turned towards the 31st");
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return wheelIndex(driver, day) == 0 && wheelStands(driver, day); }),
+                 "the birth day back at the 1st");
+    EXPECT_EQ(driver.textOf(age()), QStringLiteral("13 years old"));
+    driver.shot(QStringLiteral("birth-date-future-refused"));
+    JOURNEY_STEP(driver, turnWheelTo(driver, year, startYear), "the birth year back where it stood");
+    EXPECT_EQ(driver.textOf(age()), startAge);
+}
+
+// The height at both ends of its wheel (230 and 120 cm), then back.
+void probeHeight(JourneyDriver &driver, const Name &row) {
+    const Name wheel = ofActiveStep(driver, QStringLiteral("centimetresWheel"));
+    const Name shown = ofActiveStep(driver, QStringLiteral("heightDisplay"));
+    const int start = wheelIndex(driver, wheel);
+    const QString startText = driver.textOf(shown());
+    JOURNEY_STEP(driver, turnWheelToEnd(driver, wheel, +1), "the height turned to its highest");
+    EXPECT_EQ(driver.textOf(shown()), QStringLiteral("230 cm"));
+    driver.shot(QStringLiteral("height-highest"));
+    JOURNEY_STEP(driver, turnWheelToEnd(driver, wheel, -1), "the height turned to its lowest");
+    EXPECT_EQ(driver.textOf(shown()), QStringLiteral("120 cm"));
+    JOURNEY_STEP(driver, turnWheelTo(driver, wheel, start), "the height back where it stood");
+    EXPECT_EQ(driver.textOf(shown()), startText);
+}
+
+// The current weight at both ends of the ruler (30 and 200 kg, each one
+// that can be confirmed), then back.
+void probeWeight(JourneyDriver &driver, const Name &row) {
+    const double start = rulerValue(driver, row);
+    JOURNEY_STEP(driver, turnRulerToEnd(driver, row, -1), "the weight turned to its lowest");
+    EXPECT_EQ(rulerValue(driver, row), 30.0);
+    EXPECT_TRUE(confirmActive(driver, row)) << "the lowest weight cannot be confirmed";
+    JOURNEY_STEP(driver, turnRulerToEnd(driver, row, +1), "the weight turned to its highest");
+    EXPECT_EQ(rulerValue(driver, row), 200.0);
+    EXPECT_TRUE(confirmActive(driver, row)) << "the highest weight cannot be confirmed";
+    driver.shot(QStringLiteral("weight-highest"));
+    JOURNEY_STEP(driver, turnRulerTo(driver, row, start), "the weight back where it stood");
+}
+
+// A loss target at both ends of its ruler: the current weight (when this
+// walk answered it), which is no
+// target (the hint shows, Confirm does nothing), and the lowest weight;
+// then the quick offset the target stood at.
+void probeTarget(JourneyDriver &driver, const Name &row, double currentWeight) {
+    const double start = rulerValue(driver, row);
+    JOURNEY_STEP(driver, turnRulerToEnd(driver, row, +1), "the target turned to its highest");
+    if (!std::isnan(currentWeight)) {
+        EXPECT_EQ(rulerValue(driver, row), currentWeight) << "a loss target reaches up to the current weight";
+    }
+    JOURNEY_STEP(driver, driver.waitShown(row() + QStringLiteral("/weightHint")), "the hint at the current weight");
+    EXPECT_EQ(driver.textOf(row() + QStringLiteral("/weightHint")), QStringLiteral("Set a target below your current weight"));
+    EXPECT_FALSE(confirmActive(driver, row));
+    driver.shot(QStringLiteral("target-refused"));
+    // A tap on the dimmed Confirm answers nothing: the step still waits.
+    ASSERT_TRUE(tapShownPart(driver, row() + QStringLiteral("/confirmButton")));
+    QTest::qWait(800);
+    JOURNEY_STEP(driver, !activeInput(driver).isEmpty() && driver.isShown(row() + QStringLiteral("/confirmButton")),
+                 "the target step still waits after a refused target");
+    JOURNEY_STEP(driver, turnRulerToEnd(driver, row, -1), "the target turned to its lowest");
+    EXPECT_EQ(rulerValue(driver, row), 30.0);
+    EXPECT_TRUE(confirmActive(driver, row));
+    EXPECT_FALSE(driver.isShown(row() + QStringLiteral("/weightHint")));
+    // Back with the quick offset of the start (5 below the current weight).
+    ASSERT_TRUE(tapShownPart(driver, row() + QStringLiteral("/presetChip0")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return rulerValue(driver, row) == start; }),
+                 "the target back at its first offset");
+}
+
+}  // namespace
+
+void answerOnboarding(JourneyDriver &driver, const OnboardingWalk &walk) {
+    double currentWeight = std::nan("");
     for (int step = 0; step < 30; ++step) {
         QString row;
         const bool waiting = driver.waitUntil([&] {
@@ -278,56 +580,54 @@ void answerOnboarding(JourneyDriver &driver) {
         }, 20000);
         JOURNEY_STEP(driver, waiting, QStringLiteral("onboarding step %1").arg(step + 2));
         if (row.isEmpty()) return;
-        const auto in = [&](const char *name) { return row + QLatin1Char('/') + QLatin1String(name); };
-        const QPointer<QQuickItem> answering = driver.visibleItem(in("onboardingInputHost"));
-        const QString said = coachSays(driver).left(40);
-        if (qEnvironmentVariableIsSet("JOURNEY_DEBUG")) std::fprintf(stderr, "STEP %d: %s\n", step + 2, qPrintable(said));
-        // The row's view may still be fading in.
-        static const char *const kControls[] = {"getStartedButton", "equipmentGrid", "dayRow", "duration0", "injuryGrid",
-                                                "personality1", "inlineDobPicker", "inlineHeightPicker",
-                                                "inlineWeightPicker", "inlineWeightPacePicker", "option0"};
+        const QPointer<QQuickItem> answering = driver.visibleItem(row + QStringLiteral("/onboardingInputHost"));
+        if (qEnvironmentVariableIsSet("JOURNEY_DEBUG"))
+            std::fprintf(stderr, "STEP %d: %s\n", step + 2, qPrintable(coachSays(driver).left(40)));
+        // The row's view may still be fading in; the row is named afresh at
+        // each look, as earlier rows scroll away.
+        QString view;
         JOURNEY_STEP(driver, driver.waitUntil([&] {
-            return std::any_of(std::begin(kControls), std::end(kControls), [&](const char *c) { return driver.isShown(in(c)); });
+            if (const QString now = activeInput(driver); !now.isEmpty()) row = now;
+            return !(view = answerViewOf(driver, row)).isEmpty();
         }, 10000),
                      QStringLiteral("a known answer view at step %1").arg(step + 2));
-        QString what;
-        if (driver.isShown(in("getStartedButton"))) return;  // the plan revealed, its continue button below
-        if (driver.isShown(in("equipmentGrid"))) {
-            what = QStringLiteral("equipment");
-            ASSERT_TRUE(tapShownPart(driver, in("equipment1")));
-            ASSERT_TRUE(tapShownPart(driver, in("confirmButton")));
-        } else if (driver.isShown(in("dayRow"))) {
-            what = QStringLiteral("days");
-            for (const char *day : {"day0", "day2", "day4"}) ASSERT_TRUE(tapShownPart(driver, in(day)));
-            ASSERT_TRUE(tapShownPart(driver, in("confirmButton")));
-        } else if (driver.isShown(in("duration0"))) {
-            what = QStringLiteral("duration");
-            ASSERT_TRUE(tapShownPart(driver, in("duration1")));
-        } else if (driver.isShown(in("injuryGrid"))) {
-            what = QStringLiteral("injuries");
-            ASSERT_TRUE(tapShownPart(driver, in("noneButton")));
-            if (driver.waitShown(in("confirmButton"), 1500)) {
-                ASSERT_TRUE(tapShownPart(driver, in("confirmButton")));
+        if (view == QLatin1String("reveal")) return;  // the plan revealed, its continue button below
+        const Name waitingStep = [&driver] { return activeInput(driver); };
+        const QString expected = pickerShows(driver, waitingStep, view);
+        if (walk.probeLimits) {
+            if (view == QLatin1String("dob")) {
+                ASSERT_NO_FATAL_FAILURE(probeBirthDate(driver, waitingStep));
             }
-        } else if (driver.isShown(in("personality1"))) {
-            what = QStringLiteral("personality");
-            ASSERT_TRUE(tapShownPart(driver, in("personality1")));
-            if (driver.waitShown(QStringLiteral("ageDialogConfirm"), 1500)) {
-                ASSERT_TRUE(tapShownPart(driver, QStringLiteral("ageDialogConfirm")));
+            if (view == QLatin1String("height")) {
+                ASSERT_NO_FATAL_FAILURE(probeHeight(driver, waitingStep));
             }
-        } else if (driver.isShown(in("inlineDobPicker")) || driver.isShown(in("inlineHeightPicker")) ||
-                   driver.isShown(in("inlineWeightPicker")) || driver.isShown(in("inlineWeightPacePicker"))) {
-            what = QStringLiteral("picker");
-            ASSERT_TRUE(tapShownPart(driver, in("confirmButton")));
-        } else if (driver.isShown(in("option0"))) {
-            what = QStringLiteral("buttons");
-            ASSERT_TRUE(tapShownPart(driver, in("option0")));
-        } else {
-            JOURNEY_STEP(driver, false, QStringLiteral("a known answer view at step %1").arg(step + 2));
+            if (view == QLatin1String("weight")) {
+                ASSERT_NO_FATAL_FAILURE(probeWeight(driver, waitingStep));
+            }
+            if (view == QLatin1String("target")) {
+                ASSERT_NO_FATAL_FAILURE(probeTarget(driver, waitingStep, currentWeight));
+            }
         }
-        driver.shot(QStringLiteral("step-%1-%2").arg(step + 2, 2, 10, QLatin1Char('0')).arg(what));
+        if (view == QLatin1String("weight")) currentWeight = rulerValue(driver, waitingStep);
+        // The row's number may have changed as earlier rows scrolled away.
+        if (const QString now = activeInput(driver); !now.isEmpty()) row = now;
+        QPointF tap;
+        QString failure;
+        JOURNEY_STEP(driver, prepareAnswer(driver, row, view, &tap, &failure),
+                     QStringLiteral("step %1, %2").arg(step + 2).arg(failure));
+        driver.clickAt(tap);
+        if (view == QLatin1String("personality") && driver.waitShown(QStringLiteral("ageDialogConfirm"), 1500)) {
+            ASSERT_TRUE(tapShownPart(driver, QStringLiteral("ageDialogConfirm")));
+        }
+        driver.shot(QStringLiteral("step-%1-%2").arg(step + 2, 2, 10, QLatin1Char('0')).arg(view));
         JOURNEY_STEP(driver, driver.waitUntil([&] { return !answering || !answering->isEnabled(); }),
                      QStringLiteral("step %1 answered").arg(step + 2));
+        if (!expected.isEmpty()) {
+            // The answer is what the picker showed, in the user's bubble.
+            JOURNEY_STEP(driver, driver.waitUntil([&] { return saysTheSame(newestUserBubble(driver), expected); }),
+                         QStringLiteral("step %1 answered \"%2\"").arg(step + 2).arg(expected));
+        }
+        if (!walk.stopAfter.isEmpty() && view == walk.stopAfter) return;
     }
     JOURNEY_STEP(driver, false, "the onboarding ends");
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "journey/journey_driver.h"
+#include "journey/journey_onboarding.h"
 
 #include <QString>
 
@@ -73,26 +74,39 @@ void expectHistory(JourneyDriver &driver, int count, const QString &exercise = Q
 // past sessions, all in the cloud store only.
 void seedReturningUser(JourneyDriver &driver, int sessions);
 
-// The plain text a person reads in a text item (rich text without its
-// markup); empty when none is shown.
-QString shownText(JourneyDriver &driver, const QString &name);
-
-// The coach's newest message on screen, as read.
-QString coachSays(JourneyDriver &driver);
-
 // Presses on `name`, holds it for a second and lets go.
 void longPress(JourneyDriver &driver, const QString &name);
 
-// Waits for `name` to stand still and taps the middle of the part of it
-// that is in the window (a tall card may reach above the top).
-bool tapShownPart(JourneyDriver &driver, const QString &name);
+// From the first screen of an app without a user (the tracking question, if
+// it comes, answered) to the coach: the landing page, "Tap here to get
+// started", the coach landing and a tap on it.
+void openCoachFromLanding(JourneyDriver &driver);
 
-// The onboarding step waiting for its answer: the newest input row still
-// taking touches ("onboardingInputView#N"), or empty.
-QString activeInput(JourneyDriver &driver);
+// The same, on to the coach's first question: the name, with its text field.
+void openOnboardingFromLanding(JourneyDriver &driver);
 
-// Answers the onboarding's steps after the name, each with the view it
-// shows, until the plan is being built.
-void answerOnboarding(JourneyDriver &driver);
+// The name typed into the coach's text field and sent; the coach greets
+// the user by it.
+void answerName(JourneyDriver &driver, const QString &name);
+
+struct OnboardingWalk {
+    // The kind of answer view (answerViewOf) after whose answer the walk
+    // stops; empty: on until the plan is being built or revealed.
+    QString stopAfter;
+    // Each picker turned to its ends before it is answered: the birth date
+    // to the latest the wheel offers (13 years old) and on towards the
+    // future, the height and the weight to both ends of their wheels, the
+    // target to the current weight (refused) and to the lowest weight; then
+    // back to the answer it stood at. Slow (a long way turned by hand):
+    // one journey walks it.
+    bool probeLimits = false;
+};
+
+// Answers the onboarding's steps from the one waiting now, each with the
+// view it shows and one fixed answer (prepareAnswer), until the plan is
+// being built or revealed, or until `walk.stopAfter`'s step is answered.
+// Every picker's answer shows in the user's bubble as the picker last
+// showed it.
+void answerOnboarding(JourneyDriver &driver, const OnboardingWalk &walk = {});
 
 }  // namespace korvella::test::journey

@@ -48,27 +48,32 @@ QDate DatePickerModel::onWheels(int year, int month, int day) const {
     return std::clamp(QDate(y, m, std::clamp(day, 1, last)), firstDate_, lastDate_);
 }
 
-void DatePickerModel::show(QDate date, int requestedDay) {
+void DatePickerModel::show(QDate date, Requested requested) {
     const QDate before = shown_;
     shown_ = date;
     result_ = date;
-    // A lowered day tells the day wheel to move back, even when the shown
-    // day itself stays.
-    if (before.day() != shown_.day() || requestedDay != shown_.day()) Q_EMIT dayIndexChanged();
-    if (before.month() != shown_.month()) Q_EMIT monthIndexChanged();
-    if (before.year() != shown_.year()) Q_EMIT yearIndexChanged();
+    // A day, month or year that was lowered or raised to keep the date
+    // valid tells its wheel to move back, even when the shown one itself
+    // stays.
+    if (before.day() != shown_.day() || requested.day != shown_.day()) Q_EMIT dayIndexChanged();
+    if (before.month() != shown_.month() || requested.month != shown_.month()) Q_EMIT monthIndexChanged();
+    if (before.year() != shown_.year() || requested.year != shown_.year()) Q_EMIT yearIndexChanged();
 }
 
 void DatePickerModel::selectDay(int index) {
-    show(onWheels(shown_.year(), shown_.month(), index + 1), std::clamp(index + 1, 1, 31));
+    // The 1st of the month stands for the wheel's row when the month lacks it.
+    const int day = std::clamp(index + 1, 1, 31);
+    show(onWheels(shown_.year(), shown_.month(), day), Requested{shown_.year(), shown_.month(), day});
 }
 
 void DatePickerModel::selectMonth(int index) {
-    show(onWheels(shown_.year(), index + 1, shown_.day()), shown_.day());
+    const int month = std::clamp(index + 1, 1, 12);
+    show(onWheels(shown_.year(), month, shown_.day()), Requested{shown_.year(), month, shown_.day()});
 }
 
 void DatePickerModel::selectYear(int index) {
-    show(onWheels(firstDate_.year() + index, shown_.month(), shown_.day()), shown_.day());
+    const int year = std::clamp(firstDate_.year() + index, firstDate_.year(), latestYear_);
+    show(onWheels(year, shown_.month(), shown_.day()), Requested{year, shown_.month(), shown_.day()});
 }
 
 }  // namespace korvella

@@ -63,7 +63,14 @@ private:
     // The valid date of (year, month, day) on the wheels: each clamped to
     // its wheel, the day to the month's last.
     QDate onWheels(int year, int month, int day) const;
-    void show(QDate date, int requestedDay);
+    // The day, month and year the wheels asked for, before the date was
+    // kept valid.
+    struct Requested {
+        int year;
+        int month;
+        int day;
+    };
+    void show(QDate date, Requested requested);
     void fillWheels(QDate initialDate);
 
     QDate firstDate_;

@@ -16,10 +16,21 @@ Item {
 
     Connections {
         target: root.wheels
-        // A day the month lacks is lowered by the model; the wheel follows.
+        // The model keeps the date between the first and the last it allows
+        // (a day the month lacks is lowered, a month or year past the last
+        // date comes back to it); each wheel follows, so the wheels show the
+        // date that Confirm reports.
         function onDayIndexChanged() {
             if (dayWheel.currentIndex !== root.wheels.dayIndex)
                 dayWheel.currentIndex = root.wheels.dayIndex
+        }
+        function onMonthIndexChanged() {
+            if (monthWheel.currentIndex !== root.wheels.monthIndex)
+                monthWheel.currentIndex = root.wheels.monthIndex
+        }
+        function onYearIndexChanged() {
+            if (yearWheel.currentIndex !== root.wheels.yearIndex)
+                yearWheel.currentIndex = root.wheels.yearIndex
         }
     }
 
@@ -63,6 +74,7 @@ Item {
                     onTurned: index => root.wheels.selectDay(index)
                 }
                 PickerWheel {
+                    id: monthWheel
                     objectName: "dobMonthWheel"
                     width: parent.width * 0.45
                     height: parent.height
@@ -72,6 +84,7 @@ Item {
                     onTurned: index => root.wheels.selectMonth(index)
                 }
                 PickerWheel {
+                    id: yearWheel
                     objectName: "dobYearWheel"
                     width: parent.width * 0.3
                     height: parent.height

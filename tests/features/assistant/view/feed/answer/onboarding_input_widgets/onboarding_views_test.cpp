@@ -237,6 +237,40 @@ TEST(OnboardingViews, DobPickerTurnsAndConfirms) {
     EXPECT_EQ(answers[0].date(), QDate(2000, 12, 20));
 }
 
+// In the latest year the wheel offers, 1 January is the latest date (13
+// years old): a month or day turned past it comes back, on the wheels too,
+// so they show the date Confirm reports.
+TEST(OnboardingViews, DobPickerWheelsComeBackToTheLatestDate) {
+    korvella::test::FakeRecordTexts texts;
+    std::vector<QDateTime> answers;
+    VirtualTime clock(QDateTime(QDate(2025, 3, 15), QTime(10, 0)));
+    InlineDobPickerModel model([&](const QDateTime &d) { answers.push_back(d); }, clock);
+    ViewHarness h;
+    ASSERT_TRUE(host(h, QStringLiteral("InlineDobPicker"), &model));
+    QQuickItem *year = h.item(QStringLiteral("dobYearWheel"));
+    QQuickItem *month = h.item(QStringLiteral("dobMonthWheel"));
+    QQuickItem *day = h.item(QStringLiteral("dobDayWheel"));
+    year->setProperty("currentIndex", year->property("count").toInt() - 1);
+    ASSERT_TRUE(h.waitUntil([&] { return h.text(QStringLiteral("ageText")) == QStringLiteral("13 years old"); }));
+    month->setProperty("currentIndex", 11);
+    ASSERT_TRUE(h.waitUntil([&] { return month->property("currentIndex").toInt() == 0; }))
+        << "the month wheel stays at December past the latest date";
+    day->setProperty("currentIndex", 20);
+    ASSERT_TRUE(h.waitUntil([&] { return day->property("currentIndex").toInt() == 0; }));
+    // From an earlier year on to the latest in December: month and day come back too.
+    year->setProperty("currentIndex", 0);
+    ASSERT_TRUE(h.waitUntil([&] { return h.text(QStringLiteral("ageText")) == QStringLiteral("95 years old"); }));
+    month->setProperty("currentIndex", 11);
+    ASSERT_TRUE(h.waitUntil([&] { return model.selectedDate().date() == QDate(1930, 12, 1); }));
+    year->setProperty("currentIndex", year->property("count").toInt() - 1);
+    ASSERT_TRUE(h.waitUntil([&] { return month->property("currentIndex").toInt() == 0; }));
+    EXPECT_EQ(year->property("currentIndex").toInt(), year->property("count").toInt() - 1);
+    EXPECT_EQ(h.text(QStringLiteral("ageText")), QStringLiteral("13 years old"));
+    h.click(QStringLiteral("confirmButton"));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].date(), QDate(2012, 1, 1));
+}
+
 class ProjectedDirection : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ProjectedDirection, ChartLabelsAndSlider) {
