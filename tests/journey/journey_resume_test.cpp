@@ -208,28 +208,9 @@ TEST(Journeys, EBKilledHalfWayResumesWhereItStopped) {
 
     const QString dataDir = dir.filePath(QStringLiteral("data"));
     JourneyDriver driver(dataDir, QStringLiteral("EB"));
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildDataVariable), dataDir);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=Journeys.DISABLED_EBChildStopsHalfWayThenWaitsToBeKilled")});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    QByteArray output;
     QList<QByteArray> stopped;
-    QDeadlineTimer deadline(240000);
-    while (stopped.isEmpty() && child.state() == QProcess::Running && !deadline.hasExpired()) {
-        child.waitForReadyRead(200);
-        output += child.readAll();
-        const qsizetype at = output.indexOf(kStoppedLine);
-        if (at >= 0 && output.indexOf('\n', at) > at) stopped = output.mid(at, output.indexOf('\n', at) - at).split(' ');
-    }
-    ASSERT_EQ(stopped.size(), 2) << "the child did not walk half-way:\n" << output.right(6000).toStdString();
-    child.kill();  // SIGKILL
-    ASSERT_TRUE(child.waitForFinished(10000));
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    ASSERT_NO_FATAL_FAILURE(killChildAtMark(dataDir, kChildDataVariable, "DISABLED_EBChildStopsHalfWayThenWaitsToBeKilled",
+                                            kStoppedLine, 2, 240000, &stopped));
     driver.setPicturesTaken(stopped[1].toInt());
 
     ASSERT_TRUE(driver.start()) << "the app did not start after the kill";

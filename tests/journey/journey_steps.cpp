@@ -632,4 +632,30 @@ void answerOnboarding(JourneyDriver &driver, const OnboardingWalk &walk) {
     JOURNEY_STEP(driver, false, "the onboarding ends");
 }
 
+void killChildAtMark(const QString &dataDir, const char *dataVariable, const char *childTest, const char *mark,
+                     int words, int timeoutMs, QList<QByteArray> *line) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(dataVariable), dataDir);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=Journeys.") + QString::fromLatin1(childTest)});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray output;
+    line->clear();
+    QDeadlineTimer deadline(timeoutMs);
+    while (line->isEmpty() && child.state() == QProcess::Running && !deadline.hasExpired()) {
+        child.waitForReadyRead(200);
+        output += child.readAll();
+        const qsizetype at = output.indexOf(mark);
+        if (at >= 0 && output.indexOf('\n', at) > at) *line = output.mid(at, output.indexOf('\n', at) - at).split(' ');
+    }
+    ASSERT_EQ(line->size(), words) << "the child did not reach " << mark << ":\n" << output.right(6000).toStdString();
+    child.kill();  // SIGKILL
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+}
+
 }  // namespace korvella::test::journey

@@ -7,6 +7,8 @@
 #include "journey/journey_driver.h"
 #include "journey/journey_onboarding.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -108,5 +110,12 @@ struct OnboardingWalk {
 // Every picker's answer shows in the user's bubble as the picker last
 // showed it.
 void answerOnboarding(JourneyDriver &driver, const OnboardingWalk &walk = {});
+
+// Runs the disabled test `childTest` of this program in a child process
+// (its data folder in the environment variable `dataVariable`) until it
+// prints a line starting with `mark`, then kills it with SIGKILL. The line's
+// words, `mark` first; the test stops unless the line has `words` of them.
+void killChildAtMark(const QString &dataDir, const char *dataVariable, const char *childTest, const char *mark,
+                     int words, int timeoutMs, QList<QByteArray> *line);
 
 }  // namespace korvella::test::journey

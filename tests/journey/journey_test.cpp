@@ -280,28 +280,9 @@ TEST(Journeys, BAKillInTheMiddleLosesNoLoggedSet) {
                             &error))
         << error.toStdString();
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildDataVariable), dataDir);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=Journeys.DISABLED_BChildLogsTwoSetsThenWaitsToBeKilled")});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    QByteArray output;
     QList<QByteArray> logged;
-    QDeadlineTimer deadline(180000);
-    while (logged.isEmpty() && child.state() == QProcess::Running && !deadline.hasExpired()) {
-        child.waitForReadyRead(200);
-        output += child.readAll();
-        const qsizetype at = output.indexOf(kLoggedLine);
-        if (at >= 0 && output.indexOf('\n', at) > at) logged = output.mid(at, output.indexOf('\n', at) - at).split(' ');
-    }
-    ASSERT_EQ(logged.size(), 3) << "the child did not log its two sets:\n" << output.right(6000).toStdString();
-    child.kill();  // SIGKILL
-    ASSERT_TRUE(child.waitForFinished(10000));
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    ASSERT_NO_FATAL_FAILURE(killChildAtMark(dataDir, kChildDataVariable, "DISABLED_BChildLogsTwoSetsThenWaitsToBeKilled",
+                                            kLoggedLine, 3, 180000, &logged));
     driver.setPicturesTaken(logged[1].toInt());
     const int clockBefore = logged[2].toInt();
 

@@ -74,6 +74,26 @@ protected:
         waitForPostFrame();
         ASSERT_TRUE(startup->window());
     }
+    // Serves `steps` from a new server and points the configuration at it;
+    // the app reads it at its next start.
+    void serve(Json steps) {
+        server = std::make_unique<ScriptedModelServer>(std::move(steps));
+        ASSERT_TRUE(server->listen());
+        const QString config = dir.filePath(QStringLiteral("ai.json"));
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral(R"({"ai": {"endpoint": "%1", "api_key": "test-key", "model": "scripted"}})")
+                    .arg(server->url().toString())
+                    .toUtf8());
+        f.close();
+        options.configFile = config;
+    }
+    void TearDown() override {
+        StartupTest::TearDown();
+        server.reset();
+    }
+
+    std::unique_ptr<ScriptedModelServer> server;  // none until serve()
 };
 
 // The same app with a model configured: the scripted server streams one
@@ -115,24 +135,6 @@ protected:
         }
         serve(std::move(steps));
     }
-    // Serves `steps` from a new server and points the configuration at it;
-    // the app reads it at its next start.
-    void serve(Json steps) {
-        server = std::make_unique<ScriptedModelServer>(std::move(steps));
-        ASSERT_TRUE(server->listen());
-        const QString config = dir.filePath(QStringLiteral("ai.json"));
-        QFile f(config);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QStringLiteral(R"({"ai": {"endpoint": "%1", "api_key": "test-key", "model": "scripted"}})")
-                    .arg(server->url().toString())
-                    .toUtf8());
-        f.close();
-        options.configFile = config;
-    }
-    void TearDown() override {
-        CoachPageInTheApp::TearDown();
-        server.reset();
-    }
     QString replyShown() const {
         QQuickItem *reply = item("textAnswerReply");
         return reply && reply->isVisible() ? reply->property("markdown").toString() : QString();
@@ -157,7 +159,6 @@ protected:
         const QString file = QDir(screenshotDir()).filePath(name + QStringLiteral(".png"));
         EXPECT_TRUE(startup->window()->grabWindow().save(file)) << file.toStdString();
     }
-    std::unique_ptr<ScriptedModelServer> server;
 };
 
 }  // namespace korvella::test

@@ -33,22 +33,7 @@ protected:
             locator.registerOverride<Haptics>(recorded);
         };
         if (!withModel()) return;
-        const auto script = parseJson("[]");
-        ASSERT_TRUE(script);
-        server = std::make_unique<test::ScriptedModelServer>(*script);
-        ASSERT_TRUE(server->listen());
-        const QString config = dir.filePath(QStringLiteral("ai.json"));
-        QFile f(config);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral(R"({"ai": {"endpoint": "%1", "api_key": "test-key", "model": "scripted"}})")
-                    .arg(server->url().toString())
-                    .toUtf8());
-        f.close();
-        options.configFile = config;
-    }
-    void TearDown() override {
-        CoachPageInTheApp::TearDown();
-        server.reset();
+        serve(Json::array());
     }
     // The enabled, shown item of that name that lies lowest on the page (the newest row's).
     QQuickItem *newest(const char *name) const {
@@ -105,7 +90,6 @@ protected:
     }
 
     std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
-    std::unique_ptr<test::ScriptedModelServer> server;
 };
 
 
