@@ -751,7 +751,8 @@ TEST_F(VideoCachingProxyTest, RangesAreAnsweredWithPartialContent) {
             }
         }
         EXPECT_EQ(host.ranges[path].at(0), "bytes=1500-2099");
-        EXPECT_TRUE(proxy->store().contains(host.url(path)));  // the whole answer was
+        // The whole answer was stored, once the host's answer has ended.
+        EXPECT_TRUE(settleEventLoop([&] { return proxy->store().contains(host.url(path)); }));
     }
     const int hits = host.hits[path];
     for (qint64 memoryEntry : {qint64(100'000), qint64(100)}) {  // stored bodies from memory, then from the file

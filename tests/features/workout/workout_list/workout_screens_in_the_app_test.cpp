@@ -71,7 +71,8 @@ protected:
             if (stillFor < 10) spin(10);
             return stillFor >= 10 && at.x() >= 0 && at.y() >= 0 && at.x() < startup->window()->width() &&
                    at.y() < startup->window()->height();
-        })) << "tap at line " << line;
+        })) << "tap at line " << line << " found " << (lookUp() != nullptr) << " at " << last.x() << "," << last.y()
+            << " visible " << (lookUp() && lookUp()->isVisible());
         QTest::mouseClick(startup->window(), Qt::LeftButton, {}, last.toPoint());
         QCoreApplication::processEvents();
     }
@@ -201,10 +202,24 @@ TEST_F(WorkoutScreensInTheApp, ThePlusButtonPicksIntoTheWorkoutAndIntoANewSuperS
     // picker for that superset; "Done" comes back to the editor.
     const auto superSet = std::dynamic_pointer_cast<WorkoutSuperSet>(workout->workoutItems().back());
     ASSERT_TRUE(superSet);
-    // The card's top below the hub's bar.
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, int(workout->workoutItems().size()) - 1),
-                              Q_ARG(int, 0 /* at the top */));
-    list->setProperty("contentY", list->property("contentY").toDouble() - 250);
+    // The card's top, with its options button, below the hub's bar; the list
+    // lays its new cards out over a few frames and may move on its own, so
+    // the list is placed again until the button stays there.
+    int inPlaceFor = 0;
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem *button = findWithin(QStringLiteral("workoutRow_") + lastId, QStringLiteral("workoutItemOptions"));
+        const qreal y = button ? button->mapToScene(QPointF(0, button->height() / 2)).y() : -1;
+        if (button && y > 150 && y < startup->window()->height() - 150) {
+            spin(50);
+            return ++inPlaceFor >= 20;
+        }
+        inPlaceFor = 0;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, int(workout->workoutItems().size()) - 1),
+                                  Q_ARG(int, 0 /* at the top */));
+        list->setProperty("contentY", list->property("contentY").toDouble() - 250);
+        spin(200);
+        return false;
+    }));
     tap([&] { return findWithin(QStringLiteral("workoutRow_") + lastId, QStringLiteral("workoutItemOptions")); }, __LINE__);
     ASSERT_TRUE(waitFor([&] { return workoutStack()->top()->name() == QLatin1String("WorkoutItemOptionsRoute"); }));
     auto *options = qobject_cast<WorkoutItemOptionsCubit *>(
