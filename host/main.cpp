@@ -9,6 +9,7 @@
 #include "core/async.h"
 #include "app/startup/startup.h"
 #include "core/blocking_wait.h"
+#include "core/posted_events_drain.h"
 #include "platform/cloud/push_messaging.h"
 #include "platform/device/desktop_host.h"
 #include "platform/device/host_channel.h"
@@ -111,6 +112,7 @@ int main(int argc, char **argv) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     QGuiApplication app(argc, argv);
+    const korvella::DrainPostedEventsAtExit drainAtExit;
     QGuiApplication::setApplicationName(QStringLiteral("Korvella"));
     QGuiApplication::setOrganizationName(QStringLiteral("Korvella"));
     QGuiApplication::setApplicationVersion(QStringLiteral(KORVELLA_VERSION));

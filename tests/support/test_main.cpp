@@ -6,6 +6,8 @@
 // keeps the cases written in those files only: CTest lists and runs each
 // korvella_test() call's cases through it.
 
+#include "core/posted_events_drain.h"
+
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
@@ -116,5 +118,7 @@ int main(int argc, char **argv) {
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    korvella::drainPostedEvents();
+    return result;
 }
