@@ -309,7 +309,6 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
     d->session = std::make_unique<WorkoutSessionAdapter>(*d->workoutSessionCubit);
 }
 
-
 void AppRoot::startLaunchTasks() {
     d->launchTasks = std::make_unique<LaunchTasks>(LaunchTaskDependencies{
         .exerciseLogService = *d->exerciseLogs,
