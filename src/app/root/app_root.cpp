@@ -9,8 +9,6 @@
 #include "app/navigation/navigation_cubit_reports.h"
 #include "app/navigator_keys.h"
 #include "app/pages/app_pages.h"
-#include "utilities/services/workout_plan/exercise_service.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service.h"
 #include "app/router/auth_guard.h"
 #include "app/router/route_table.h"
 #include "app/router/router_hosts.h"
@@ -24,47 +22,12 @@
 #include "di/configure_dependencies.h"
 #include "di/service_locator.h"
 #include "features/alert/cubit/alert_cubit.h"
-#include "features/assistant/cubit/daily_briefing_coach_protocol.h"
-#include "features/assistant/domain/tools/rich_card_data/rich_card_factory.h"
-#include "features/assistant/view/assistant_character_presenter.h"
-#include "features/assistant/view/assistant_page_presenter.h"
-#include "features/assistant/view/coach_view_registry.h"
-#include "features/assistant/view/feed/answer/answer_sheets.h"
-#include "features/assistant/view/feed/answer/retake_photo_actions.h"
-#include "features/assistant/view/feed/answer_feed_presenter.h"
-#include "features/assistant/view/feed/input/workout_completed/workout_completed_view_entry.h"
-#include "features/assistant/view/feed/answer/workout_answer_view_entry.h"
-#include "features/assistant/cubit/assistant_stream_items.h"
-#include "app/pages/coach_workout_card.h"
-#include "utilities/components/overlay_modal_sheets.h"
-#include "features/assistant/view/feed/input_feed_presenter.h"
-#include "features/assistant/view/feed/coach_feed_actions.h"
 #include "platform/apple/haptics.h"
-#include "utilities/ai_text_box/ai_text_box_cubit.h"
-#include "utilities/ai_text_box/ai_text_box_maker.h"
-#include "utilities/components/safe_markdown_document.h"
-#include "core/id_generator.h"
-#include "features/assistant/view/onboarding_view_makers.h"
-#include "features/assistant/view/history/coach_history_launcher.h"
-#include "features/assistant/view/plan_building_host.h"
-#include "features/assistant/view/guided_view_makers.h"
-#include "app/root/coach_guided_sheets.h"
-#include "app/root/coach_adapters.h"
-#include "features/assistant/cubit/user_service_coach_writes.h"
-#include "features/assistant/domain/onboarding/conversational_onboarding_controller.h"
-#include "features/assistant/domain/onboarding/conversational_onboarding_draft_storage.h"
+#include "app/pages/app_coach.h"
+#include "app/root/coach_status_adapter.h"
 #include "app/root/launch_tasks.h"
 #include "core/clock.h"
-#include "core/temporary_files.h"
-#include "platform/ai/generative_model.h"
-#include "platform/cloud/cloud_functions.h"
-#include "platform/cloud/document_database.h"
-#include "platform/cloud/embedded_auth_backend.h"
-#include "platform/cloud/file_storage.h"
-#include "utilities/services/remote_values/remote_values_service.h"
 #include "features/workout/cubit/personal_record_celebration.h"
-#include "platform/device/audio_recorder.h"
-#include "platform/device/documents_folder.h"
 #include "platform/device/photo_picker.h"
 #include "utilities/services/share/share_helper.h"
 #include "l10n/translations.h"
@@ -74,18 +37,13 @@
 #include "platform/device/sound_player.h"
 #include "platform/device/wake_lock.h"
 #include "platform/device/shared_prefs.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
 #include "utilities/components/adaptive_dialog.h"
-#include "utilities/components/safe_markdown.h"
 #include "utilities/components/overlay_sheet_host.h"
 #include "utilities/services/analytics/analytics_service.h"
 #include "utilities/services/database/data_service.h"
 #include "utilities/services/feedback/feedback_service.h"
 #include "utilities/services/health_kit/health_kit_service_protocol.h"
 #include "utilities/services/notifications/notification_service.h"
-#include "utilities/services/notifications/url_launcher.h"
-#include "utilities/services/nutrition/nutrition_service_protocol.h"
 #include "utilities/services/video/video_cache_service.h"
 #include "utilities/services/user/user_service.h"
 #include "utilities/services/watch/watch_service.h"
@@ -111,44 +69,19 @@ struct AppRoot::Private {
     std::shared_ptr<AnalyticsService> analytics;
     std::shared_ptr<FeedbackService> feedback;
     std::shared_ptr<ExerciseServiceProtocol> exercises;
-    // The catalogue service and the profile service, for the exercise sheets
-    // (null where the registry has none).
-    std::shared_ptr<ExerciseService> exerciseCatalogue;
-    std::shared_ptr<UserEquipmentProfileService> equipmentProfiles;
     std::shared_ptr<NotificationService> notifications;
     std::shared_ptr<WorkoutPlanServiceProtocol> workoutPlans;
     std::shared_ptr<ExerciseLogService> exerciseLogs;
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
     std::shared_ptr<HealthKitServiceProtocol> healthKit;
-    std::shared_ptr<NutritionServiceProtocol> nutrition;
     // The app-wide coach, its answers to the shell, and the launch tasks.
-    std::unique_ptr<CoachNavigationAdapter> coachNavigation;
-    std::unique_ptr<UserServiceCoachWrites> coachUserWrites;
-    std::unique_ptr<SharedPrefsConversationalOnboardingDraftStorage> onboardingDraft;
-    std::unique_ptr<DefaultConversationalOnboardingControllerFactory> onboardingControllers;
-    std::unique_ptr<CoachAppStateAdapter> coachAppState;
-    std::unique_ptr<CoachSessionAdapter> coachSession;
-    QtFrameScheduler coachFrames;
-    RichCardFactory coachCards;  // the cards under the coach's text answers
-    std::shared_ptr<GenerativeModelClient> modelClient;
-    std::shared_ptr<RemoteValuesServiceProtocol> remoteValues;
-    std::shared_ptr<DocumentDatabase> documents;
-    std::shared_ptr<DocumentsFolder> documentsFolder;  // where the photo cards' files may lie
-    std::shared_ptr<CloudFunctions> functions;  // the coach's cloud fallbacks
-    std::shared_ptr<EmbeddedAuthBackend> cloudAuth;  // who the coach's photo upload acts for
-    std::unique_ptr<AssistantCubit> assistantCubit;
+    std::unique_ptr<AppCoach> coach;
     std::unique_ptr<CoachStatusAdapter> coachStatus;
-    // The account pages hold the coach's presence without owning it.
-    std::shared_ptr<CoachPresenceProtocol> coach;
     std::shared_ptr<GamificationMigrationProtocol> gamification;
     std::unique_ptr<LaunchTasks> launchTasks;
-    bool signUpRedirectLogged = false;
-    // The registry's device layers: the URL launcher, the voice recorder of
-    // the AI text boxes, the share sheet's helper, and the photo picker and
-    // the haptics the views' holders reach through appPhotoPicker() and
-    // appHaptics().
-    std::shared_ptr<UrlLauncherProtocol> urlLauncher;
-    std::shared_ptr<AudioRecorder> recorder;
+    // The registry's device layers: the share sheet's helper, and the photo
+    // picker and the haptics the views' holders reach through
+    // appPhotoPicker() and appHaptics().
     std::shared_ptr<ShareHelper> shareHelper;
     std::shared_ptr<PhotoPicker> photoPicker;
     std::shared_ptr<Haptics> haptics;
@@ -170,26 +103,8 @@ struct AppRoot::Private {
     std::unique_ptr<PersonalRecordCelebration> celebration;
     // Every feature's pages, registered while the root lives.
     std::unique_ptr<AppPages> pages;
-    // The coach page in the frame's coach layer: its presenter, the views its
-    // feeds host by name and the way into the conversation history.
-    std::unique_ptr<CoachViewRegistry> coachViews;
-    std::unique_ptr<AssistantPagePresenter> coachPage;
-    std::unique_ptr<CoachHistoryLauncher> coachHistory;
-    // The app's one handle to the character on screen, and its placement.
-    std::unique_ptr<AssistantCharacterKey> characterKey;
-    std::unique_ptr<AssistantCharacterPresenter> coachCharacter;
-    std::unique_ptr<PlanBuildingHost> coachPlanBuilding;
-    // The coach page's answer feed: its presenter, the calls its views make,
-    // the long-press sheets, the retake row, the link opener and the maker of
-    // its text boxes (over the registry's voice recorder).
-    std::unique_ptr<CoachFeedActions> coachFeedActions;
-    std::unique_ptr<AnswerFeedPresenter> coachFeed;
-    std::unique_ptr<AnswerSheets> coachAnswerSheets;
-    std::unique_ptr<RetakePhotoActions> coachRetake;
-    std::unique_ptr<MarkdownLinkOpener> coachLinks;
-    std::unique_ptr<AiTextBoxMaker> coachTextBoxes;
-    // The coach page's input feed: what the coach asks right now.
-    std::unique_ptr<InputFeedPresenter> coachInputs;
+    // The coach page in the frame's coach layer.
+    std::unique_ptr<AppCoachPage> coachPage;
     std::unique_ptr<router::UserServiceAuthSession> authSession;
     std::shared_ptr<router::AuthGuard> authGuard;
     std::unique_ptr<router::StackRouter> appRouter;
@@ -209,8 +124,6 @@ struct AppRoot::Private {
 AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnvironment environment, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>()) {
     d->engine = &engine;
-    d->urlLauncher = locator.get<UrlLauncherProtocol>();
-    d->recorder = locator.get<AudioRecorder>();
     d->shareHelper = locator.get<ShareHelper>();
     // The views' holders pick photos through the app's picker, with the
     // camera layer, from here on.
@@ -223,15 +136,11 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->analytics = locator.get<AnalyticsService>();
     d->feedback = locator.get<FeedbackService>();
     d->exercises = locator.get<ExerciseServiceProtocol>();
-    if (locator.isRegistered<ExerciseService>()) d->exerciseCatalogue = locator.get<ExerciseService>();
-    if (locator.isRegistered<UserEquipmentProfileService>())
-        d->equipmentProfiles = locator.get<UserEquipmentProfileService>();
     d->notifications = locator.get<NotificationService>();
     d->workoutPlans = locator.get<WorkoutPlanServiceProtocol>();
     d->exerciseLogs = locator.get<ExerciseLogService>();
     d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
     d->healthKit = locator.get<HealthKitServiceProtocol>();
-    d->nutrition = locator.get<NutritionServiceProtocol>();
     d->gamification = locator.get<GamificationMigrationProtocol>();
 
     // 1. The guard.
@@ -254,8 +163,21 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     // 6. WorkoutSessionCubit, with two timers of its own; its Live Activity
     // client only where the system has Live Activities.
     createWorkoutSession(locator, environment);
-    // 6b. The coach, after the session it follows.
-    createCoach(locator);
+    // 6b. The coach, after the session it follows (app/pages/app_coach.cpp).
+    d->coach = std::make_unique<AppCoach>(AppCoachContext{
+        .locator = locator,
+        .pages = router::PageRegistry::instance(),
+        .navigation = *d->navigationCubit,
+        .app = *d->appCubit,
+        .alert = *d->alertCubit,
+        .session = *d->workoutSessionCubit,
+        .rootRouter = [this]() -> router::StackRouter * { return d->appRouter.get(); },
+    });
+    d->coachStatus = std::make_unique<CoachStatusAdapter>(d->coach->cubit());
+    // Closing the coach takes the focus away (the keyboard closes).
+    connect(&d->coach->cubit(), &AssistantCubit::overlayFocusDropRequested, this, [this] {
+        if (d->window && d->window->activeFocusItem()) d->window->activeFocusItem()->setFocus(false);
+    });
     // 7. WorkoutKeyboardCubit, with the analytics service and AppCubit's unit
     // system; its timer key opens sheets on the overlay navigator.
     d->overlaySheets = std::make_unique<OverlaySheetHost>();
@@ -290,8 +212,8 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
             .session = *d->workoutSessionCubit,
             .running = *d->session,
             .keyboard = *d->workoutKeyboardCubit,
-            .coach = *d->assistantCubit,
-            .coachPresence = d->coach,
+            .coach = d->coach->cubit(),
+            .coachPresence = d->coach->presence(),
             .celebration = d->celebration.get(),
             .dialogs = [this, &engine]() -> AdaptiveDialogPresenterProtocol * {
                 if (!d->dialogs && d->window) {
@@ -328,7 +250,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
             },
             .notifications = *d->notifications,
             .workoutPlans = *d->workoutPlans,
-            .briefingCoach = *d->assistantCubit,
+            .briefingCoach = d->coach->cubit(),
             .session = d->session.get(),
             .coach = d->coachStatus.get(),
             .appStateSource = d->appState.get(),
@@ -340,30 +262,11 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->frame->registerCelebrationView(
         QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/celebration/PersonalRecordCelebrationView.qml")),
         {{QStringLiteral("celebration"), QVariant::fromValue(d->celebration.get())}});
-    d->coachPage = std::make_unique<AssistantPagePresenter>(*d->assistantCubit, d->feedback.get());
-    d->coachHistory = std::make_unique<CoachHistoryLauncher>(*d->assistantCubit, *d->overlaySheets, d->alertCubit.get());
-    d->characterKey = std::make_unique<AssistantCharacterKey>();
-    d->coachCharacter = std::make_unique<AssistantCharacterPresenter>(*d->assistantCubit, *d->characterKey,
-                                                                      d->coachFrames, appClock());
-    d->coachPlanBuilding = std::make_unique<PlanBuildingHost>(
-        *d->assistantCubit, [key = QPointer<AssistantCharacterKey>(d->characterKey.get())] {
-            if (key) key->triggerBounce();
-        },
-        appHaptics());
-    createCoachFeed(engine);
-    d->frame->registerCoachView(QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/assistant/view/AssistantPage.qml")),
-                                {{QStringLiteral("coach"), QVariant::fromValue(d->assistantCubit.get())},
-                                 {QStringLiteral("feed"), QVariant::fromValue(d->coachFeed.get())},
-                                 {QStringLiteral("inputs"), QVariant::fromValue(d->coachInputs.get())},
-                                 {QStringLiteral("sheets"), QVariant::fromValue(d->coachAnswerSheets.get())},
-                                 {QStringLiteral("retake"), QVariant::fromValue(d->coachRetake.get())},
-                                 {QStringLiteral("linkOpener"), QVariant::fromValue(d->coachLinks.get())},
-                                 {QStringLiteral("textBoxMaker"), QVariant::fromValue(d->coachTextBoxes.get())},
-                                 {QStringLiteral("character"), QVariant::fromValue(d->coachCharacter.get())},
-                                 {QStringLiteral("planBuilding"), QVariant::fromValue(d->coachPlanBuilding.get())},
-                                 {QStringLiteral("presenter"), QVariant::fromValue(d->coachPage.get())},
-                                 {QStringLiteral("registry"), QVariant::fromValue(d->coachViews.get())},
-                                 {QStringLiteral("history"), QVariant::fromValue(d->coachHistory.get())}});
+    // The coach page, once the overlay's sheets and the frame exist.
+    d->coachPage = std::make_unique<AppCoachPage>(
+        *d->coach, AppCoachPageContext{.engine = engine, .overlaySheets = *d->overlaySheets});
+    const CoachViewRegistration coachView = d->coachPage->viewRegistration();
+    d->frame->registerCoachView(coachView.view, coachView.properties);
 }
 
 void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnvironment &environment) {
@@ -406,223 +309,6 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
     d->session = std::make_unique<WorkoutSessionAdapter>(*d->workoutSessionCubit);
 }
 
-
-void AppRoot::createCoachFeed(QQmlEngine &engine) {
-    AssistantCubit &coach = *d->assistantCubit;
-    d->coachFeedActions = std::make_unique<CoachFeedActions>(coach);
-    d->coachFeed = std::make_unique<AnswerFeedPresenter>(*d->coachFeedActions);
-    d->coachFeed->follow(coach);
-    d->coachAnswerSheets = std::make_unique<AnswerSheets>(coach, *d->coachFeedActions, appHaptics(),
-                                                          d->overlaySheets.get());
-    d->coachAnswerSheets->setFeedback(d->feedback.get());
-    d->coachRetake = std::make_unique<RetakePhotoActions>(*d->coachFeedActions, appHaptics());
-    d->coachLinks = std::make_unique<MarkdownLinkOpener>(*d->urlLauncher);
-    d->coachInputs = std::make_unique<InputFeedPresenter>();
-    d->coachInputs->follow(coach);
-    // The guided flows' answer views; their sheets open on the overlay, above the coach.
-    registerGuidedInputViews(
-        *d->coachViews,
-        {.pickMuscles = [pages = QPointer<OverlaySheetHost>(d->overlaySheets.get())](std::vector<SplitCategory> current) {
-             return pickMusclesAboveCoach(pages, nullptr, std::move(current));
-         },
-         .pickTime = [pages = QPointer<OverlaySheetHost>(d->overlaySheets.get())](QTime initial) {
-             return pickTimeAboveCoach(pages, initial, Translations().time());
-         },
-         .showNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->showNextButtonNow(); },
-         .hideNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->hideNextButton(); },
-         .clock = &appClock(),
-         .frames = &d->coachFrames});
-    // After a finished workout: its statistics, cards and celebrations. Data
-    // analysis, gamification and the celebrations are not registered yet: the
-    // model shows what it can without them.
-    registerWorkoutCompletedView(
-        *d->coachViews,
-        {.services =
-             [this, progress = ProgressOverlayController::of(engine)] {
-                 WorkoutCompletedModel::Services s;
-                 s.feedback = d->feedback.get();
-                 s.functions = d->functions.get();
-                 s.share = d->shareHelper.get();
-                 s.analytics = d->analytics.get();
-                 s.progress = progress;
-                 s.alert = d->alertCubit.get();
-                 s.frames = &d->coachFrames;
-                 s.showNextButton = [coach = QPointer<AssistantCubit>(d->assistantCubit.get())] {
-                     if (coach) coach->showNextButtonNow();
-                 };
-                 s.currentUser = [users = d->users] { return users->currentUser(); };
-                 s.unitSystem = [users = d->users] {
-                     const auto user = users->currentUser();
-                     return user ? user->unitSystem() : UnitSystem::metric;
-                 };
-                 return s;
-             },
-         .data = [coach = QPointer<AssistantCubit>(&coach)]() -> SupplementaryDataPtr {
-             return coach ? coach->state().supplementaryData : nullptr;
-         }});
-    // The coach's workout answer: its destinations sheet rises above the coach.
-    registerWorkoutAnswerView(
-        *d->coachViews,
-        {.services =
-             [this, progress = ProgressOverlayController::of(engine),
-              sheets = std::make_shared<OverlayModalSheets>(d->overlaySheets.get())] {
-                 const QPointer<AssistantCubit> coach(d->assistantCubit.get());
-                 WorkoutAnswerModel::Services s;
-                 s.plans = d->workoutPlans.get();
-                 s.alert = d->alertCubit.get();
-                 s.navigation = d->coachNavigation.get();
-                 s.sheets = sheets.get();
-                 s.session = d->coachSession.get();
-                 s.deactivate = [coach] {
-                     if (coach) coach->deactivate();
-                 };
-                 s.inWorkoutModification = [coach] {
-                     return coach && coach->state().mode == AssistantMode::workoutModification;
-                 };
-                 s.unitSystem = [users = d->users] {
-                     const auto user = users->currentUser();
-                     return user ? user->unitSystem() : UnitSystem::metric;
-                 };
-                 s.workoutCard = [this, progress](std::shared_ptr<Workout> workout) {
-                     return coachWorkoutCard(std::move(workout), {.share = d->shareHelper.get(),
-                                                                  .analytics = d->analytics.get(),
-                                                                  .progress = progress,
-                                                                  .haptics = &appHaptics()});
-                 };
-                 return s;
-             },
-         .answerFor = [coach = QPointer<AssistantCubit>(&coach)](
-                          const QString &key) -> std::shared_ptr<const AssistantStreamWorkoutAnswer> {
-             if (!coach) return nullptr;
-             for (const auto &item : coach->state().answerStream)
-                 if (item && item->key == key) return std::dynamic_pointer_cast<const AssistantStreamWorkoutAnswer>(item);
-             return nullptr;
-         }});
-    AudioRecorder *recorder = d->recorder.get();
-    d->coachTextBoxes = std::make_unique<AiTextBoxMaker>(
-        [this, recorder, progress = ProgressOverlayController::of(engine)](
-            AiTextBoxInputs inputs, std::function<void(QString)> submit, std::function<void(QString)> submitAudio) {
-            AiTextBoxServices services{
-                .showAlert = [alert = d->alertCubit.get()](const QString &title, const std::optional<QString> &message) {
-                    alert->showAlert(title, message);
-                },
-                .coach = d->assistantCubit->busy(),
-                .recorder = *recorder,
-                .showLoading = [progress](const QString &text) {
-                    if (progress) progress->show(ProgressOverlayStyle::loading, text);
-                },
-                .dismissLoading = [progress] {
-                    if (progress) progress->dismiss();
-                },
-                .haptics = appHaptics(),
-                .scheduler = appScheduler(),
-                .frames = d->coachFrames,
-                .ids = appIdGenerator(),
-                .recordingFolder = {},
-            };
-            return new AiTextBoxCubit(std::move(services), std::move(inputs), std::move(submit), std::move(submitAudio));
-        });
-}
-
-
-void AppRoot::createCoach(di::ServiceLocator &locator) {
-    d->coachNavigation = std::make_unique<CoachNavigationAdapter>(
-        *d->navigationCubit, [this]() -> router::StackRouter * { return d->appRouter.get(); });
-    d->coachAppState = std::make_unique<CoachAppStateAdapter>(*d->appCubit);
-    d->coachSession = std::make_unique<CoachSessionAdapter>(*d->workoutSessionCubit);
-    if (locator.isRegistered<GenerativeModelClient>()) d->modelClient = locator.get<GenerativeModelClient>();
-    if (locator.isRegistered<RemoteValuesService>()) d->remoteValues = locator.get<RemoteValuesService>();
-    if (locator.isRegistered<DocumentDatabase>()) d->documents = locator.get<DocumentDatabase>();
-    if (locator.isRegistered<CloudFunctions>()) d->functions = locator.get<CloudFunctions>();
-
-    AssistantCubit::Services s;
-    s.alert = d->alertCubit.get();
-    s.navigation = d->coachNavigation.get();
-    s.appState = d->coachAppState.get();
-    s.session = d->coachSession.get();
-    s.analytics = d->analytics.get();
-    s.notifications = d->notifications.get();
-    s.feedback = d->feedback.get();
-    s.crashReporter = d->crashReporter.get();
-    s.remoteValues = d->remoteValues.get();
-    s.prefs = d->prefs.get();
-    s.tools.users = d->users.get();
-    s.tools.nutrition = d->nutrition.get();
-    d->coachUserWrites = std::make_unique<UserServiceCoachWrites>(*d->users);
-    s.userWrites = d->coachUserWrites.get();
-    // The conversational onboarding opens once the coach's registry of views
-    // by name serves every view its steps name.
-    d->coachViews = std::make_unique<CoachViewRegistry>();
-    registerCoachViews(*d->coachViews);
-    registerPlanRevealView(*d->coachViews,
-                           {.workoutPlan = [plans = d->workoutPlans] { return plans->workoutPlan(); },
-                            .nutritionPlan = [users = d->users]() -> std::shared_ptr<NutritionPlan> {
-                                const auto user = users->currentUser();
-                                return user && user->bodyMetrics ? user->bodyMetrics->nutritionPlan : nullptr;
-                            }});
-    d->onboardingDraft = std::make_unique<SharedPrefsConversationalOnboardingDraftStorage>(*d->prefs);
-    d->onboardingControllers = std::make_unique<DefaultConversationalOnboardingControllerFactory>(
-        ConversationalOnboardingControllerServices{.draft = d->onboardingDraft.get(),
-                                                   .profiles = d->equipmentProfiles.get(),
-                                                   .escapeName = escapeMarkdown},
-        [views = d->coachViews.get()] { return views->names(); });
-    s.onboardingControllers = d->onboardingControllers.get();
-    s.onboardingDraft = d->onboardingDraft.get();
-    if (const QStringList missing = d->onboardingControllers->missingViewNames(); !missing.isEmpty()) {
-        KorvellaLogger::log(QStringLiteral("[AppRoot] the conversational onboarding cannot open; views missing: ") +
-                                missing.join(QStringLiteral(", ")),
-                            EKorvellaLoggerLevels::warning);
-    }
-    s.tools.exerciseLogs = d->exerciseLogs.get();
-    s.tools.exercises = d->exerciseCatalogue.get();
-    s.tools.plans = d->workoutPlans.get();
-    s.tools.planGenerator = d->generator.get();
-    s.tools.health = d->healthKit.get();
-    s.tools.firestore = d->documents.get();
-    if (locator.isRegistered<DocumentsFolder>()) d->documentsFolder = locator.get<DocumentsFolder>();
-    s.tools.documents = d->documentsFolder.get();
-    // Body tracking and gamification are not registered yet.
-    s.tools.equipmentProfiles = [profiles = d->equipmentProfiles]() -> UserEquipmentProfileServiceProtocol * {
-        return profiles.get();
-    };
-    s.modelClient = d->modelClient.get();
-    s.cardFactory = &d->coachCards;
-    s.frames = &d->coachFrames;
-    s.recordingsDir = appTemporaryFolder();
-    s.functions = d->functions.get();
-    // The food-photo turn's upload: the file storage is made at the first
-    // upload. No nutrition service that logs is registered yet, so the food
-    // camera stays closed (nutritionLogging is left unset).
-    if (locator.isRegistered<EmbeddedAuthBackend>()) d->cloudAuth = locator.get<EmbeddedAuthBackend>();
-    s.cloudIdentity = d->cloudAuth.get();
-    if (locator.isRegistered<FileStorage>()) {
-        s.storage = [&locator]() -> FileStorage * { return locator.get<FileStorage>().get(); };
-    }
-    // The coach's rule sends a local user without an account to the sign-up
-    // sheet from every page: on once the sign-up sheet has a page, never to
-    // the router's plain page (said once until then).
-    s.signUpRedirect = [this] {
-        if (router::PageRegistry::instance().has(QStringLiteral("AuthenticationRoute"))) return true;
-        if (!d->signUpRedirectLogged) {
-            d->signUpRedirectLogged = true;
-            KorvellaLogger::log(QStringLiteral("[AppRoot] the coach's sign-up redirect waits for the sign-up page"),
-                                EKorvellaLoggerLevels::info);
-        }
-        return false;
-    };
-    d->assistantCubit = std::make_unique<AssistantCubit>(std::move(s));
-    d->coachStatus = std::make_unique<CoachStatusAdapter>(*d->assistantCubit);
-    // Closing the coach takes the focus away (the keyboard closes).
-    connect(d->assistantCubit.get(), &AssistantCubit::overlayFocusDropRequested, this, [this] {
-        if (d->window && d->window->activeFocusItem()) d->window->activeFocusItem()->setFocus(false);
-    });
-    d->coach = std::shared_ptr<CoachPresenceProtocol>(std::shared_ptr<void>(), &d->assistantCubit->presence());
-    // The briefing notification's entry, while the coach lives.
-    overlayNavigatorKey().setDailyBriefingEntry([coach = QPointer<AssistantCubit>(d->assistantCubit.get())] {
-        if (coach) runDetached(coach->triggerDailyBriefing());
-    });
-}
-
 void AppRoot::startLaunchTasks() {
     d->launchTasks = std::make_unique<LaunchTasks>(LaunchTaskDependencies{
         .exerciseLogService = *d->exerciseLogs,
@@ -635,17 +321,16 @@ void AppRoot::startLaunchTasks() {
         .showCelebration = {},
         .clock = appClock(),
         .scheduler = appScheduler(),
-        .frames = d->coachFrames,
+        .frames = d->coach->frames(),
     });
     d->launchTasks->start();
 }
 
 AppRoot::~AppRoot() {
     d->launchTasks.reset();
-    overlayNavigatorKey().setDailyBriefingEntry({});
     if (&appPhotoPicker() == d->photoPicker.get()) setAppPhotoPicker(nullptr);
     if (&appHaptics() == d->haptics.get()) setAppHaptics(nullptr);
-    if (d->assistantCubit) d->assistantCubit->close();
+    if (d->coach) d->coach->close();
     d->window.reset();
     d->frame.reset();
     d->workoutKeyboardCubit.reset();
@@ -659,7 +344,7 @@ NavigationCubit *AppRoot::navigationCubit() const { return d->navigationCubit.ge
 AlertCubit *AppRoot::alertCubit() const { return d->alertCubit.get(); }
 WorkoutSessionCubit *AppRoot::workoutSessionCubit() const { return d->workoutSessionCubit.get(); }
 WorkoutKeyboardCubit *AppRoot::workoutKeyboardCubit() const { return d->workoutKeyboardCubit.get(); }
-AssistantCubit *AppRoot::assistantCubit() const { return d->assistantCubit.get(); }
+AssistantCubit *AppRoot::assistantCubit() const { return d->coach ? &d->coach->cubit() : nullptr; }
 router::StackHostModel *AppRoot::rootHost() const { return d->rootHost; }
 CustomMaterialApp *AppRoot::frame() const { return d->frame.get(); }
 QQuickWindow *AppRoot::window() const { return d->window.get(); }

@@ -76,9 +76,6 @@ public:
 private:
     void applyLocale();
     void createWorkoutSession(di::ServiceLocator &locator, const AppRootEnvironment &environment);
-    void createCoach(di::ServiceLocator &locator);
-    // The coach page's answer feed and its helpers, made once with the coach.
-    void createCoachFeed(QQmlEngine &engine);
     void startLaunchTasks();
     GuardedTask startRouter();
     struct Private;

@@ -1,13 +1,9 @@
 #pragma once
 
 // The shell's answers to what the coach asks of it: where the user is and
-// moving there (over NavigationCubit), the app's locale (over AppCubit),
-// whether a workout runs (over WorkoutSessionCubit), and the coach as the
-// frame and the launch tasks read it (status, mode, the workout-completed
-// hand-over and the daily briefing).
+// moving there (over NavigationCubit), the app's locale (over AppCubit) and
+// whether a workout runs (over WorkoutSessionCubit).
 
-#include "app/navigation/chrome/coach_status_protocol.h"
-#include "app/root/launch_tasks.h"
 #include "features/assistant/cubit/coach_navigation_protocol.h"
 
 #include <functional>
@@ -16,7 +12,6 @@
 namespace korvella {
 
 class AppCubit;
-class AssistantCubit;
 class NavigationCubit;
 namespace router {
 class StackRouter;
@@ -64,21 +59,6 @@ public:
 
 private:
     WorkoutSessionCubit &session_;
-};
-
-// The app-wide coach for the frame (status, finished workouts) and the
-// launch tasks (status, mode, briefing).
-class CoachStatusAdapter : public CoachStatusProtocol, public LaunchCoachProtocol {
-    Q_OBJECT
-public:
-    explicit CoachStatusAdapter(AssistantCubit &coach, QObject *parent = nullptr);
-    AssistantStatus status() const override;
-    AssistantMode mode() const override;
-    void showWorkoutCompleted(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutSessionItem> session) override;
-    QCoro::Task<void> triggerDailyBriefing() override;
-
-private:
-    AssistantCubit &coach_;
 };
 
 }  // namespace korvella

@@ -1,4 +1,4 @@
-#include "app/root/coach_guided_sheets.h"
+#include "app/pages/coach_guided_sheets.h"
 
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_page_actions.h"

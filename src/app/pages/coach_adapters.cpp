@@ -1,4 +1,4 @@
-#include "app/root/coach_adapters.h"
+#include "app/pages/coach_adapters.h"
 
 #include "app/navigation/navigation_cubit.h"
 #include "app/navigator_keys.h"
@@ -8,7 +8,6 @@
 #include "app/router/stack_router.h"
 #include "app/state/app_cubit.h"
 #include "core/korvella_logger.h"
-#include "features/assistant/cubit/assistant_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 
 #include <QLocale>
@@ -95,18 +94,5 @@ bool CoachSessionAdapter::isSessionRunning() const { return activeSession(sessio
 QMetaObject::Connection CoachSessionAdapter::listen(QObject *context, std::function<void()> listener) {
     return session_.listen(context, [listener = std::move(listener)](const WorkoutSessionState &) { listener(); });
 }
-
-CoachStatusAdapter::CoachStatusAdapter(AssistantCubit &coach, QObject *parent) : CoachStatusProtocol(parent), coach_(coach) {
-    connect(&coach_.presence(), &CoachPresenceProtocol::statusChanged, this, &CoachStatusProtocol::statusChanged);
-}
-
-AssistantStatus CoachStatusAdapter::status() const { return coach_.state().status; }
-AssistantMode CoachStatusAdapter::mode() const { return coach_.state().mode; }
-
-void CoachStatusAdapter::showWorkoutCompleted(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutSessionItem> session) {
-    coach_.showWorkoutCompleted(std::move(workout), std::move(session));
-}
-
-QCoro::Task<void> CoachStatusAdapter::triggerDailyBriefing() { return coach_.triggerDailyBriefing(); }
 
 }  // namespace korvella
