@@ -83,6 +83,8 @@ struct Startup::Private {
     std::unique_ptr<AppRoot> root;
     bool postFrameFinished = false;
     bool hooksInstalled = false;
+    // The process's text rendering before the root view set its own.
+    std::optional<QQuickWindow::TextRenderType> previousTextRenderType;
 };
 
 Startup::Startup(StartupOptions options, QObject *parent) : QObject(parent), d(std::make_unique<Private>()) {
@@ -95,6 +97,7 @@ Startup::~Startup() {
     if (d->videoProxy) d->videoProxy->stop();
     setRecordTexts(nullptr);
     if (d->hooksInstalled) CrashReporting::installHooks(nullptr);
+    if (d->previousTextRenderType) QQuickWindow::setTextRenderType(*d->previousTextRenderType);
 }
 
 QQmlApplicationEngine &Startup::engine() { return *d->engine; }
@@ -274,6 +277,16 @@ void Startup::initializeCoreServices() {
 
 void Startup::runRootView() {
     setRecordTexts(&d->recordTexts);
+    // Every text of the app is drawn by the platform's glyph rasteriser, not
+    // through Qt Quick's distance-field glyph cache: on the OpenGL scene graph
+    // Qt 6.4's cache copies each new glyph's whole field into its texture
+    // image, and a glyph whose field is taller than the area the cache set
+    // aside for it (Font Awesome's running figure on the train hub's tab bar
+    // is one) is copied past the end of that image, over whatever the heap
+    // holds beyond it. Set before the first view is made: a text item takes
+    // its rendering when it is created.
+    if (!d->previousTextRenderType) d->previousTextRenderType = QQuickWindow::textRenderType();
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     // The chrome draws its icons from these fonts from its first frame.
     IconFonts::ensureLoaded();
     d->root = std::make_unique<AppRoot>(di::ServiceLocator::instance(), *d->engine,

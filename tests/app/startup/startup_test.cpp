@@ -13,6 +13,7 @@
 #include "platform/device/screen_orientation.h"
 
 #include <QFile>
+#include <QMetaProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -44,6 +45,15 @@ public:
         co_return co_await EmbeddedPushMessaging::token();
     }
 };
+
+// The text items of the visual tree under `item`.
+QList<QQuickItem *> textItemsIn(QQuickItem *item) {
+    QList<QQuickItem *> found;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        found << item;
+    for (QQuickItem *child : item->childItems()) found << textItemsIn(child);
+    return found;
+}
 
 }  // namespace
 
@@ -89,6 +99,33 @@ TEST_F(StartupTest, MilestonesComeInOrderAndTheRootShowsTheRouterAndTheAlert) {
     QDeadlineTimer deadline(5000);
     while (!globalNavigatorKey().isMounted() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(globalNavigatorKey().isMounted());
+}
+
+// The window's texts are drawn by the platform's glyph rasteriser (Qt 6.4's
+// distance-field glyph cache writes past its image for some icon glyphs);
+// the process's own text rendering comes back when the app ends.
+TEST_F(StartupTest, TheWindowsTextsAreDrawnNativelyUntilTheAppEnds) {
+    const QQuickWindow::TextRenderType before = QQuickWindow::textRenderType();
+    ASSERT_NE(before, QQuickWindow::NativeTextRendering);
+    Startup &s = start();
+    QQuickWindow *window = s.window();
+    ASSERT_NE(window, nullptr);
+    // The first page's texts, once the router has shown it.
+    QList<QQuickItem *> texts;
+    QDeadlineTimer deadline(10000);
+    while (texts.isEmpty() && !deadline.hasExpired()) {
+        spin(50);
+        texts = textItemsIn(window->contentItem());
+    }
+    ASSERT_FALSE(texts.isEmpty());
+    for (QQuickItem *item : texts) {
+        const QMetaProperty renderType = item->metaObject()->property(item->metaObject()->indexOfProperty("renderType"));
+        ASSERT_TRUE(renderType.isEnumType());
+        EXPECT_EQ(renderType.read(item).toInt(), renderType.enumerator().keyToValue("NativeRendering"))
+            << item->objectName().toStdString() << " " << item->property("text").toString().toStdString();
+    }
+    shutDown();
+    EXPECT_EQ(QQuickWindow::textRenderType(), before);
 }
 
 TEST_F(StartupTest, TheAppLocaleFollowsTheRootsAppCubit) {
