@@ -56,14 +56,15 @@ bool belongsToStep(const AssistantStreamAnswer &item, const QString &stepId) {
 }
 
 // The feed with the step's inputs greyed out: each becomes a copy (same key)
-// that is inactive, so the feed redraws that row.
+// that is inactive. Its view parameters stay as they are, so the row keeps
+// its view (with what the user set in it) and only fades: the row's own
+// presenter reads the flag.
 std::vector<AssistantStreamAnswerPtr> withStepInactive(std::vector<AssistantStreamAnswerPtr> feed, const QString &stepId) {
     for (auto &item : feed) {
         const auto *input = dynamic_cast<const AssistantStreamOnboardingInput *>(item.get());
         if (!input || input->stepId != stepId || !input->isActive) continue;
         auto copy = std::make_shared<AssistantStreamOnboardingInput>(*input);
         copy->isActive = false;
-        copy->viewParameters.insert(QStringLiteral("isActive"), false);
         item = copy;
     }
     return feed;
@@ -75,7 +76,6 @@ std::shared_ptr<AssistantStreamOnboardingInput> getStartedButton(const QString &
     input->viewParameters.insert(QStringLiteral("label"), label);
     // The button's view answers by its step: a flag to continue, a text to start.
     input->viewParameters.insert(QStringLiteral("stepId"), stepId);
-    input->viewParameters.insert(QStringLiteral("isActive"), true);
     input->alignEnd = false;
     input->answer = AnswerWrite{.shape = shape, .write = {}};
     return input;

@@ -50,6 +50,7 @@ Column {
     }
 
     Item {
+        id: dayRow
         objectName: "dayRow"
         width: root.width
         height: 44 * ScreenScale.widthFactor
@@ -65,7 +66,7 @@ Column {
                 width: 44 * ScreenScale.widthFactor
                 height: width
                 radius: width / 2
-                x: index * (parent.width - width) / 6
+                x: index * (dayRow.width - width) / 6
                 color: selected ? "#007AFF" : Qt.rgba(1, 1, 1, 0.06)
                 border.width: selected ? 1.5 : 1
                 border.color: selected ? Qt.rgba(1, 1, 1, 0.6) : Qt.rgba(1, 1, 1, 0.1)
