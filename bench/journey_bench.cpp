@@ -3,7 +3,7 @@
 // real 390 x 844 window drawn with the OpenGL scene graph, and driven with
 // the mouse through the journeys' driver (tests/journey/journey_driver.h).
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/ci/bench/journey_bench [--repetitions N] [--marks]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/ci/bench/journey_bench [--repetitions N] [--marks] [--onboarding]
 //
 // Each step is timed from the input event that makes it happen (the release
 // of the tap: a tap acts on its release) to the swap of the first frame that
@@ -37,6 +37,9 @@
 //  - build the plan: from the tap on the last answer to the first frame of
 //    the plan's reveal card; it includes the plan generator and the
 //    nutrition plan. Goal: within the plan-building animation's own length.
+//
+// With --onboarding only the new user's onboarding runs (no seeded folder,
+// no workout steps): the quick way to time, or profile, its answers.
 //
 // The data folder: korvella-seed makes a signed-in user whose plan has today
 // as a training day and two past sessions of it; then, before the app
@@ -285,6 +288,7 @@ bool runUntil(QQuickWindow *window, const std::function<bool()> &done, int ms) {
 // the monotonic clock (seconds), to pick out a profile's stretch of it
 // (perf record -k CLOCK_MONOTONIC, then perf report --time FROM,TO).
 bool printMarks = false;
+bool onboardingOnly = false;
 
 struct Sample {
     double handledMs = 0;     // the release's own handling, until it returned
@@ -617,7 +621,12 @@ bool timeOnboarding(JourneyDriver &driver, OnboardingSteps &steps) {
     return fail(driver, "the onboarding's end");
 }
 
+// The onboarding alone (--onboarding): the new user's steps without the
+// seeded history's.
+int runOnboarding();
+
 int run(int repetitions) {
+    if (onboardingOnly) return runOnboarding();
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
     // The pictures of an earlier run go: the folder shows this one's.
@@ -686,7 +695,10 @@ int run(int repetitions) {
     for (const Step *step : {&logSet, &workoutPage, &historyTab}) printStep(*step);
     driver.stop();
     std::fflush(stdout);
+    return runOnboarding() == 0 && complete ? 0 : 1;
+}
 
+int runOnboarding() {
     // A new user's onboarding, on a folder of its own.
     QTemporaryDir fresh;
     if (!fresh.isValid()) return 1;
@@ -702,7 +714,7 @@ int run(int repetitions) {
                              &onboarding.planBuilt})
         printStep(*step);
     newUser.stop();
-    return complete && walked ? 0 : 1;
+    return walked ? 0 : 1;
 }
 
 }  // namespace
@@ -714,8 +726,10 @@ int main(int argc, char **argv) {
             repetitions = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--marks") == 0) {
             printMarks = true;
+        } else if (std::strcmp(argv[i], "--onboarding") == 0) {
+            onboardingOnly = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--repetitions N] [--marks]   (under xvfb-run, or on a display)\n",
+            std::fprintf(stderr, "usage: %s [--repetitions N] [--marks] [--onboarding]   (under xvfb-run, or on a display)\n",
                          argv[0]);
             return 2;
         }

@@ -54,4 +54,55 @@ TEST_P(PlanBuilding, AfterBuildTheAnimationCoversTheChatUntilThePlanIsRevealed) 
 INSTANTIATE_TEST_SUITE_P(Configurations, PlanBuilding, ::testing::Bool(),
                          [](const auto &info) { return std::string(info.param ? "WithAModel" : "WithoutAModel"); });
 
+// The same app, resumed at the workout days: the picker answered stays the
+// view it was (greyed out in place), in its answered look with the days
+// the user picked, rather than a fresh picker in its starting look.
+class AnsweredPicker : public test::PlanBuildingInTheApp {
+protected:
+    static QQuickItem *hostOf(QQuickItem *at) {
+        while (at && at->objectName() != QLatin1String("onboardingInputHost")) at = at->parentItem();
+        return at;
+    }
+};
+
+TEST_F(AnsweredPicker, KeepsItsViewAndShowsTheAnswer) {
+    start();
+    waitForPostFrame();
+    ASSERT_TRUE(startup->window());
+    QString draft = QString::fromLatin1(test::kDraftAtBuild);
+    draft.replace(QStringLiteral("\"next_step_id\":\"build\""), QStringLiteral("\"next_step_id\":\"days\""));
+    di::ServiceLocator::instance().get<SharedPrefs>()->setString(SharedPrefsConversationalOnboardingDraftStorage::key,
+                                                                 draft);
+    ASSERT_TRUE(waitFor([&] { return shown("landingTapHere"); }, 20000)) << "\"Tap here to get started\"";
+    ASSERT_NO_FATAL_FAILURE(tapStill("assistantCharacterCanvas"));
+    ASSERT_TRUE(waitFor([&] { return newest("confirmButton") != nullptr; }, 20000)) << "the day picker";
+    spin(600);  // the row fades in
+    QQuickItem *host = hostOf(newest("confirmButton"));
+    ASSERT_TRUE(host);
+    const QPointer<QQuickItem> picker = host->property("view").value<QQuickItem *>();
+    ASSERT_TRUE(picker);
+    QQuickItem *wednesday = ViewHarness::findIn(picker, QStringLiteral("day2"));
+    ASSERT_TRUE(wednesday);
+    const auto selectedDays = [&] {
+        QList<bool> days;
+        for (int i = 0; i < 7; ++i)
+            days << ViewHarness::findIn(picker, QStringLiteral("day%1").arg(i))->property("selected").toBool();
+        return days;
+    };
+    QList<bool> picked = selectedDays();
+    ASSERT_FALSE(picked[2]);
+    picked[2] = true;
+    tap(wednesday);
+    ASSERT_TRUE(waitFor([&] { return wednesday->property("selected").toBool(); }));
+    tap(ViewHarness::findIn(picker, QStringLiteral("confirmButton")));
+
+    ASSERT_TRUE(waitFor([&] { return !host->isEnabled(); }, 5000)) << "the step greys out";
+    spin(100);  // a view re-created would be gone by now
+    ASSERT_TRUE(picker) << "the answered row keeps its view";
+    EXPECT_EQ(host->property("view").value<QQuickItem *>(), picker.data());
+    EXPECT_FALSE(ViewHarness::findIn(picker, QStringLiteral("confirmButton"))->isVisible()) << "in its answered look";
+    EXPECT_FALSE(ViewHarness::findIn(picker, QStringLiteral("presetRow"))->isVisible());
+    EXPECT_EQ(selectedDays(), picked) << "the days answered";
+}
+
 }  // namespace plan_building_in_the_app_test

@@ -57,44 +57,47 @@ Column {
     }
 
     // The coach's side. The text answer is drawn here, with the feed's
-    // helpers; the other classes' views are hosted by name.
-    AssistantStreamTextAnswerView {
-        objectName: "coachSide"
-        visible: root.presenter.coachView === "AssistantStreamTextAnswerView"
-        height: visible ? implicitHeight : 0
-        width: root.width
-        feed: visible ? root.feed : null
-        itemKey: root.itemKey
-        card: root.card
-        linkOpener: root.linkOpener
-        retake: root.retake
+    // helpers; the other classes' views are hosted by name. Only the side
+    // the row shows is made (a Repeater of one or none): rows are made on
+    // the way to the frame that shows an answer.
+    Repeater {
+        model: root.presenter.coachView === "AssistantStreamTextAnswerView" ? 1 : 0
+        delegate: AssistantStreamTextAnswerView {
+            objectName: "coachSide"
+            width: root.width
+            feed: root.feed
+            itemKey: root.itemKey
+            card: root.card
+            linkOpener: root.linkOpener
+            retake: root.retake
+        }
     }
     // An onboarding step's controls and cards: drawn here around the step's
     // own view (the row's view name, with the row's parameters), hosted by
     // name inside them.
-    OnboardingInputView {
-        readonly property bool shown: root.presenter.coachView === "OnboardingInputView"
-                                      && root.coach !== null && root.registry !== null
-        visible: shown
-        width: root.width
-        height: visible ? implicitHeight : 0
-        coach: shown ? root.coach : null
-        registry: shown ? root.registry : null
-        itemKey: shown ? root.itemKey : ""
-        viewName: shown ? root.view : ""
-        parameters: root.parameters ?? ({})
+    Repeater {
+        model: root.presenter.coachView === "OnboardingInputView" && root.coach !== null && root.registry !== null ? 1 : 0
+        delegate: OnboardingInputView {
+            width: root.width
+            height: implicitHeight
+            coach: root.coach
+            registry: root.registry
+            itemKey: root.itemKey
+            viewName: root.view
+            parameters: root.parameters ?? ({})
+        }
     }
-    OnboardingCardView {
-        readonly property bool shown: root.presenter.coachView === "OnboardingCardView"
-                                      && root.coach !== null && root.registry !== null
-        visible: shown
-        width: root.width
-        height: visible ? implicitHeight : 0
-        coach: shown ? root.coach : null
-        registry: shown ? root.registry : null
-        itemKey: shown ? root.itemKey : ""
-        viewName: shown ? root.view : ""
-        parameters: root.parameters ?? ({})
+    Repeater {
+        model: root.presenter.coachView === "OnboardingCardView" && root.coach !== null && root.registry !== null ? 1 : 0
+        delegate: OnboardingCardView {
+            width: root.width
+            height: implicitHeight
+            coach: root.coach
+            registry: root.registry
+            itemKey: root.itemKey
+            viewName: root.view
+            parameters: root.parameters ?? ({})
+        }
     }
     CoachViewHost {
         objectName: "coachSideHosted"

@@ -49,6 +49,7 @@ Column {
             layer.enabled: false
         }
         Rectangle {
+            id: loading
             objectName: "textAnswerMediaLoading"
             visible: image.status === Image.Loading || image.status === Image.Null
             x: image.x
@@ -57,12 +58,16 @@ Column {
             height: 150 * ScreenScale.heightFactor
             radius: 18 * ScreenScale.radiusFactor
             color: Qt.rgba(0x2D / 255, 0x2D / 255, 0x68 / 255, 0.4)
-            BusyIndicator {
-                anchors.centerIn: parent
-                width: 24 * ScreenScale.widthFactor
-                height: 24 * ScreenScale.widthFactor
-                running: parent.visible
-                opacity: 0.3
+            // Made only while the image loads: most answers have none.
+            Repeater {
+                model: loading.visible ? 1 : 0
+                delegate: BusyIndicator {
+                    anchors.centerIn: loading
+                    width: 24 * ScreenScale.widthFactor
+                    height: 24 * ScreenScale.widthFactor
+                    running: true
+                    opacity: 0.3
+                }
             }
         }
     }
@@ -90,38 +95,42 @@ Column {
         presenter: root.card
     }
 
-    Row {
-        id: retakeRow
-        objectName: "retakePhotoRow"
-        visible: root.presenter.failedFoodScan
-        height: visible ? implicitHeight : 0
-        x: 12 * ScreenScale.widthFactor
-        topPadding: 8 * ScreenScale.heightFactor
-        spacing: 8 * ScreenScale.widthFactor
-        readonly property real buttonWidth: (root.width - 24 * ScreenScale.widthFactor - spacing) / 2
-        SequentialAnimation on opacity {
-            running: retakeRow.visible
-            PropertyAction { value: 0 }
-            PauseAnimation { duration: 200 }
-            NumberAnimation { to: 1; duration: 400 }
-        }
-        ActionButton {
-            objectName: "retakePhotoButton"
-            width: retakeRow.buttonWidth
-            title: Translations.current.text("retake_photo")
-            color: "#007AFF"
-            cornerRadius: 12 * ScreenScale.radiusFactor
-            disabled: root.retake === null || !root.retake.canRetake
-            onClicked: root.retake.retakePhoto()
-        }
-        ActionButton {
-            objectName: "manualEntryButton"
-            width: retakeRow.buttonWidth
-            title: Translations.current.text("manual_entry")
-            color: "#2D2D68"
-            cornerRadius: 12 * ScreenScale.radiusFactor
-            disabled: root.retake === null
-            onClicked: root.retake.manualEntry()
+    // The retake row of a failed food scan, made only under one.
+    Repeater {
+        model: root.presenter.failedFoodScan ? 1 : 0
+        delegate: Row {
+            id: retakeRow
+            objectName: "retakePhotoRow"
+            visible: root.presenter.failedFoodScan
+            height: visible ? implicitHeight : 0
+            x: 12 * ScreenScale.widthFactor
+            topPadding: 8 * ScreenScale.heightFactor
+            spacing: 8 * ScreenScale.widthFactor
+            readonly property real buttonWidth: (root.width - 24 * ScreenScale.widthFactor - spacing) / 2
+            SequentialAnimation on opacity {
+                running: retakeRow.visible
+                PropertyAction { value: 0 }
+                PauseAnimation { duration: 200 }
+                NumberAnimation { to: 1; duration: 400 }
+            }
+            ActionButton {
+                objectName: "retakePhotoButton"
+                width: retakeRow.buttonWidth
+                title: Translations.current.text("retake_photo")
+                color: "#007AFF"
+                cornerRadius: 12 * ScreenScale.radiusFactor
+                disabled: root.retake === null || !root.retake.canRetake
+                onClicked: root.retake.retakePhoto()
+            }
+            ActionButton {
+                objectName: "manualEntryButton"
+                width: retakeRow.buttonWidth
+                title: Translations.current.text("manual_entry")
+                color: "#2D2D68"
+                cornerRadius: 12 * ScreenScale.radiusFactor
+                disabled: root.retake === null
+                onClicked: root.retake.manualEntry()
+            }
         }
     }
 }
