@@ -45,8 +45,41 @@ protected:
         if (!(before == after)) Q_EMIT(static_cast<Sender *>(this)->*signal)();
     }
 
+    // Following the language. Texts read from the catalogue change also when
+    // the language does; a holder follows it through one connection of its
+    // own, made with its first follower and dropped with the holder. Each
+    // follower is called while the former catalogue is still current and
+    // returns the work to do once the new one is; a closed holder does none.
+    using LanguageFollower = std::function<std::function<void()>()>;
+    void followLanguage(LanguageFollower follower);
+
+    // A hand-written property whose value reads the catalogue: `signal` is
+    // emitted after a language change when `read` then gives another value.
+    template <typename Holder, typename V>
+    void followLanguage(V (Holder::*read)() const, void (Holder::*signal)()) {
+        auto *holder = static_cast<Holder *>(this);
+        followLanguage([this, holder, read, signal] {
+            return std::function<void()>(
+                [this, holder, read, signal, before = (holder->*read)()] { notifyIf(before, (holder->*read)(), signal); });
+        });
+    }
+
+    // Work redone after every language change, such as a list model reading
+    // its rows' texts again.
+    void onLanguageChange(std::function<void()> redo) {
+        followLanguage([redo = std::move(redo)] { return redo; });
+    }
+
+    // One per language-following state property (KORVELLA_STATE_TEXT_PROPERTY).
+    class LanguageProperty {
+    public:
+        LanguageProperty(CubitBase *holder, LanguageFollower follower) { holder->followLanguage(std::move(follower)); }
+    };
+
 private:
     bool closed_ = false;
+    std::vector<LanguageFollower> languageFollowers_;
+    std::vector<std::function<void()>> languageChecks_;
 };
 
 template <typename State>
@@ -162,3 +195,21 @@ private:                                                                        
                                       this->notifyIf(name##In(b), name##In(a),                                    \
                                                      &std::remove_pointer_t<decltype(this)>::name##Changed);      \
                                   }};
+
+// The same as KORVELLA_STATE_PROPERTY, for a value that also reads the
+// catalogue:
+//
+//     KORVELLA_STATE_TEXT_PROPERTY(QString, weekText, weekTextIn(s))
+//
+// `weekTextChanged()` is emitted when the value differs between two states,
+// and after a change of language when the value computed under the new
+// catalogue differs from the one under the former. The holder's language
+// connection is shared by all its properties (CubitBase::followLanguage).
+#define KORVELLA_STATE_TEXT_PROPERTY(Type, name, ...)                                                             \
+    KORVELLA_STATE_PROPERTY(Type, name, __VA_ARGS__)                                                              \
+    LanguageProperty name##Language_{this, [this] {                                                               \
+                                         return std::function<void()>([this, before = name()] {                   \
+                                             this->notifyIf(before, name(),                                       \
+                                                            &std::remove_pointer_t<decltype(this)>::name##Changed); \
+                                         });                                                                      \
+                                     }};

@@ -46,18 +46,30 @@ bool isSupportedLocale(const AppLocale &locale) {
 
 const AppLocalizations &Translations() noexcept { return current; }
 
-void setTranslations(const AppLocalizations &catalogue) noexcept {
-    if (catalogue == current) return;
+namespace {
+
+// Replaces the catalogue and, when given, the locale, between aboutToChange
+// and changed: a text read under the former language is read with the former
+// locale too. The locale alone changes silently when the catalogue stays.
+void replaceCatalogue(const AppLocalizations &catalogue, const AppLocale *locale) {
+    if (catalogue == current) {
+        if (locale) appLocale() = *locale;
+        return;
+    }
+    Q_EMIT translationsChanges().aboutToChange();
     current = catalogue;
+    if (locale) appLocale() = *locale;
     Q_EMIT translationsChanges().changed();
 }
+
+}  // namespace
+
+void setTranslations(const AppLocalizations &catalogue) noexcept { replaceCatalogue(catalogue, nullptr); }
 
 const AppLocale &currentAppLocale() noexcept { return appLocale(); }
 
 void setAppLocale(const AppLocale &locale) {
-    const AppLocalizations catalogue = lookupAppLocalizations(locale);
-    appLocale() = locale;
-    setTranslations(catalogue);
+    replaceCatalogue(lookupAppLocalizations(locale), &locale);
 }
 
 TranslationsChanges &translationsChanges() {

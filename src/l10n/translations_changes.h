@@ -4,14 +4,17 @@
 
 namespace korvella {
 
-// Announces that setTranslations changed the current catalogue, so that views
-// holding texts of the former one read them again. UI thread only.
+// Announces that setTranslations changes the current catalogue, so that views
+// holding texts of the former one read them again: aboutToChange while the
+// former catalogue is still current, then changed once the new one is. UI
+// thread only.
 class TranslationsChanges : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
 
 Q_SIGNALS:
+    void aboutToChange();
     void changed();
 };
 

@@ -1,5 +1,7 @@
 #include "core/async.h"
 #include "core/cubit.h"
+#include "l10n/app_locale.h"
+#include "l10n/translations.h"
 
 #include <QSignalSpy>
 
@@ -48,6 +50,35 @@ protected:
     void stateChanged(const Counter &b, const Counter &a) override {
         if (a.value != 3) notifyIf(b.value, a.value, &ForgetfulCubit::valueChanged);
     }
+};
+
+// Reads of `status`, to see that a holder that is gone reads nothing more.
+int statusReads = 0;
+
+// Texts that follow the language: `status` reads the catalogue once the value
+// is set, `count` never does, `hint` is hand-written.
+class SpeakingCubit : public Cubit<Counter> {
+    Q_OBJECT
+    KORVELLA_STATE_TEXT_PROPERTY(QString, status,
+                                 (++statusReads, s.value == 0 ? QString() : Translations().streak_completed_description()))
+    KORVELLA_STATE_TEXT_PROPERTY(QString, count, QString::number(s.value))
+    Q_PROPERTY(QString hint READ hint NOTIFY hintChanged)
+public:
+    SpeakingCubit() : Cubit(Counter{}) {
+        followLanguage(&SpeakingCubit::hint, &SpeakingCubit::hintChanged);
+        onLanguageChange([this] { ++redone; });
+    }
+    using Cubit::emit;
+    QString hint() const { return Translations().streak_completed_description(); }
+    int redone = 0;
+Q_SIGNALS:
+    void hintChanged();
+};
+
+class LanguageFollowing : public ::testing::Test {
+protected:
+    void TearDown() override { speak(u"en_US"); }
+    static void speak(QStringView locale) { setTranslations(lookupAppLocalizations(AppLocale::fromName(locale))); }
 };
 }  // namespace
 
@@ -118,6 +149,50 @@ TEST(NotifyChecker, FindsAPropertyThatDoesNotSignalItsChange) {
     EXPECT_EQ(checker.mismatches(), QStringList{});
     c.emit({3});  // value changes without its signal
     EXPECT_EQ(checker.mismatches(), QStringList{QStringLiteral("value: value changed, NOTIFY fired 0 time(s)")});
+}
+
+TEST_F(LanguageFollowing, TextsAreNotifiedWhenTheLanguageChangesThem) {
+    speak(u"en_US");
+    SpeakingCubit c;
+    QSignalSpy status(&c, &SpeakingCubit::statusChanged);
+    QSignalSpy count(&c, &SpeakingCubit::countChanged);
+    QSignalSpy hint(&c, &SpeakingCubit::hintChanged);
+
+    speak(u"de");  // status is empty in both languages
+    EXPECT_EQ(status.count(), 0);
+    EXPECT_EQ(hint.count(), 1);
+    EXPECT_EQ(c.redone, 1);
+
+    c.emit({1});
+    EXPECT_EQ(status.count(), 1);
+    EXPECT_EQ(count.count(), 1);
+    const QString german = c.status();
+
+    speak(u"en_US");
+    EXPECT_EQ(status.count(), 2);
+    EXPECT_NE(c.status(), german);
+    EXPECT_EQ(count.count(), 1);  // a number reads no catalogue
+    EXPECT_EQ(hint.count(), 2);
+    EXPECT_EQ(c.redone, 2);
+
+    c.close();
+    speak(u"de");
+    EXPECT_EQ(status.count(), 2);
+    EXPECT_EQ(hint.count(), 2);
+    EXPECT_EQ(c.redone, 2);
+}
+
+TEST_F(LanguageFollowing, AHolderThatIsGoneFollowsNoMore) {
+    speak(u"en_US");
+    { SpeakingCubit gone; }
+    SpeakingCubit alive;
+    alive.emit({1});
+    QSignalSpy status(&alive, &SpeakingCubit::statusChanged);
+    const int reads = statusReads;
+    speak(u"de");
+    // Only the live holder reads its text, before and after.
+    EXPECT_EQ(statusReads - reads, 2);
+    EXPECT_EQ(status.count(), 1);
 }
 
 #include "cubit_test.moc"

@@ -61,7 +61,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: 20
+            radius: 20 * ScreenScale.radiusFactor
             color: root.navy
         }
 

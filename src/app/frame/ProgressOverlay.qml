@@ -28,24 +28,24 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 200 } }
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.controller.toast ? parent.height - height - 120 * ScreenScale.heightFactor : (parent.height - height) / 2
-        width: Math.min(parent.width * 0.7, content.implicitWidth + 40)
-        height: content.implicitHeight + 30
-        radius: 10
+        width: Math.min(parent.width * 0.7, content.implicitWidth + 40 * ScreenScale.widthFactor)
+        height: content.implicitHeight + 30 * ScreenScale.heightFactor
+        radius: 10 * ScreenScale.radiusFactor
         color: Qt.rgba(0, 0, 0, 0.85)
 
         Column {
             id: content
             anchors.centerIn: parent
-            width: Math.min(root.width * 0.7 - 40, implicitWidth)
-            spacing: 10
+            width: Math.min(root.width * 0.7 - 40 * ScreenScale.widthFactor, implicitWidth)
+            spacing: 10 * ScreenScale.heightFactor
 
             BusyIndicator {
                 objectName: "progressOverlaySpinner"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.controller.showsSpinner
                 running: root.controller.shown && root.controller.showsSpinner
-                width: 40
-                height: 40
+                width: 40 * ScreenScale.widthFactor
+                height: 40 * ScreenScale.widthFactor
             }
             Text {
                 objectName: "progressOverlayMark"
@@ -62,7 +62,7 @@ Item {
                 objectName: "progressOverlayText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: text !== ""
-                width: Math.min(implicitWidth, root.width * 0.7 - 40)
+                width: Math.min(implicitWidth, root.width * 0.7 - 40 * ScreenScale.widthFactor)
                 text: root.controller.text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

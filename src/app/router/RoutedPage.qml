@@ -190,7 +190,7 @@ Item {
         property real lastX: 0
         property real lastTime: 0
         property real velocity: 0
-        width: 20
+        width: 20 * ScreenScale.widthFactor
         height: parent.height
         anchors.left: parent.left   // mirrored with the layout: the start edge
         // The host goes before its leaving pages when its route is removed.

@@ -20,7 +20,7 @@ TextField {
     color: "white"
     font.pixelSize: 16 * ScreenScale.fontFactor
     background: Rectangle {
-        radius: 12
+        radius: 12 * ScreenScale.radiusFactor
         color: Qt.rgba(1, 1, 1, 0.08)
         border.color: field.errorText !== "" ? "#FF3B30" : Qt.rgba(1, 1, 1, 0.15)
     }
@@ -42,7 +42,7 @@ TextField {
 
     Text {
         objectName: field.objectName + "Icon"
-        x: field.mirrored ? field.width - 34 : 12
+        x: field.mirrored ? field.width - 34 * ScreenScale.widthFactor : 12 * ScreenScale.widthFactor
         y: (field.height - field.bottomInset - height) / 2
         text: field.icon
         font.family: "Material Icons"

@@ -72,16 +72,16 @@ Item {
 
             Flickable {
                 width: parent.width
-                height: sheet.height - 30
+                height: sheet.height - 30 * ScreenScale.heightFactor
                 contentHeight: content.implicitHeight + 40
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
 
                 Column {
                     id: content
-                    x: 20
-                    width: parent.width - 40
-                    topPadding: 10
+                    x: 20 * ScreenScale.widthFactor
+                    width: parent.width - 40 * ScreenScale.widthFactor
+                    topPadding: 10 * ScreenScale.heightFactor
                     spacing: 14 * ScreenScale.heightFactor
 
                     Text {
@@ -156,9 +156,9 @@ Item {
                     Row {
                         objectName: "authenticationSeparator"
                         width: parent.width
-                        spacing: 10
+                        spacing: 10 * ScreenScale.widthFactor
                         Rectangle {
-                            width: (parent.width - orText.width - 20) / 2
+                            width: (parent.width - orText.width - 20 * ScreenScale.widthFactor) / 2
                             height: 1
                             anchors.verticalCenter: parent.verticalCenter
                             color: Qt.rgba(1, 1, 1, 0.3)
@@ -171,7 +171,7 @@ Item {
                             font.pixelSize: 14 * ScreenScale.fontFactor
                         }
                         Rectangle {
-                            width: (parent.width - orText.width - 20) / 2
+                            width: (parent.width - orText.width - 20 * ScreenScale.widthFactor) / 2
                             height: 1
                             anchors.verticalCenter: parent.verticalCenter
                             color: Qt.rgba(1, 1, 1, 0.3)

@@ -38,7 +38,7 @@ Item {
 
             Column {
                 width: parent.width
-                topPadding: 10
+                topPadding: 10 * ScreenScale.heightFactor
                 spacing: 20 * ScreenScale.heightFactor
 
                 Text {
@@ -53,9 +53,9 @@ Item {
                 }
 
                 Column {
-                    x: 20
-                    width: parent.width - 40
-                    spacing: 6
+                    x: 20 * ScreenScale.widthFactor
+                    width: parent.width - 40 * ScreenScale.widthFactor
+                    spacing: 6 * ScreenScale.heightFactor
 
                     TextField {
                         id: emailField
@@ -73,14 +73,14 @@ Item {
                                           | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
                         EnterKey.type: Qt.EnterKeyDone
                         background: Rectangle {
-                            radius: 12
+                            radius: 12 * ScreenScale.radiusFactor
                             color: Qt.rgba(1, 1, 1, 0.08)
                             border.color: root.controller.hasError ? "#FF3B30" : Qt.rgba(1, 1, 1, 0.15)
                         }
                         Text {
                             // Material "mail".
                             objectName: "forgotPasswordMailIcon"
-                            x: LayoutMirroring.enabled ? parent.width - 34 : 12
+                            x: LayoutMirroring.enabled ? parent.width - 34 * ScreenScale.widthFactor : 12 * ScreenScale.widthFactor
                             anchors.verticalCenter: parent.verticalCenter
                             text: "\ue158"
                             font.family: "Material Icons"
@@ -103,8 +103,8 @@ Item {
 
                 ActionButton {
                     objectName: "forgotPasswordButton"
-                    x: 20
-                    width: parent.width - 40
+                    x: 20 * ScreenScale.widthFactor
+                    width: parent.width - 40 * ScreenScale.widthFactor
                     title: Translations.current.text("reset_password")
                     disabled: root.controller.isSending
                     onClicked: root.controller.resetPassword()

@@ -32,7 +32,7 @@ AnimatedGradientBorder {
     Rectangle {
         id: box
         objectName: "aiTextBoxBackground"
-        height: Math.max(56, field.height + 24)
+        height: Math.max(56 * ScreenScale.heightFactor, field.height + 24 * ScreenScale.heightFactor)
         radius: 20 * ScreenScale.widthFactor
         color: root.holder.backgroundColor
         Behavior on color { ColorAnimation { duration: 300 } }
@@ -44,7 +44,7 @@ AnimatedGradientBorder {
             // Anchored, so that it moves to the right edge in right-to-left
             // layouts with the other slots.
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            anchors.leftMargin: 8 * ScreenScale.widthFactor
             width: 64 * ScreenScale.widthFactor
             height: 40 * ScreenScale.heightFactor
             anchors.verticalCenter: parent.verticalCenter

@@ -30,7 +30,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * 40 * ScreenScale.widthFactor, 300 * ScreenScale.widthFactor)
         height: body.implicitHeight
-        radius: 14
+        radius: 14 * ScreenScale.radiusFactor
         color: "#F2F2F7"
 
         // Taps on the card never reach the barrier.
@@ -42,15 +42,15 @@ Item {
 
             Column {
                 width: parent.width
-                topPadding: 20
-                bottomPadding: 18
-                leftPadding: 16
-                rightPadding: 16
-                spacing: 6
+                topPadding: 20 * ScreenScale.heightFactor
+                bottomPadding: 18 * ScreenScale.heightFactor
+                leftPadding: 16 * ScreenScale.widthFactor
+                rightPadding: 16 * ScreenScale.widthFactor
+                spacing: 6 * ScreenScale.heightFactor
 
                 Text {
                     objectName: "adaptiveDialogTitle"
-                    width: parent.width - 32
+                    width: parent.width - 32 * ScreenScale.widthFactor
                     visible: text !== ""
                     text: root.controller.title
                     textFormat: Text.PlainText
@@ -62,7 +62,7 @@ Item {
                 }
                 Text {
                     objectName: "adaptiveDialogMessage"
-                    width: parent.width - 32
+                    width: parent.width - 32 * ScreenScale.widthFactor
                     visible: root.controller.hasMessage
                     text: root.controller.message
                     textFormat: Text.PlainText
@@ -73,7 +73,7 @@ Item {
                 }
                 Loader {
                     objectName: "adaptiveDialogContent"
-                    width: parent.width - 32
+                    width: parent.width - 32 * ScreenScale.widthFactor
                     active: root.controller.hasContent
                     visible: active
                     Component.onCompleted: {
@@ -116,7 +116,7 @@ Item {
                         }
                         Text {
                             anchors.centerIn: parent
-                            width: parent.width - 16
+                            width: parent.width - 16 * ScreenScale.widthFactor
                             text: action.modelData.label
                             textFormat: Text.PlainText
                             elide: Text.ElideRight

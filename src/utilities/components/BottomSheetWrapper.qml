@@ -5,6 +5,8 @@ import Korvella
 // (radius 20), square at the bottom, holding a column of the grab handle (or,
 // without it, a gap of 20) and then the content. The content is the one child
 // given; it sets its own height, or fills the frame when it anchors to it.
+// Sizes are design units; the frame's height follows from its top and its
+// content, so whoever measures the sheet reads them scaled.
 Item {
     id: root
     objectName: "bottomSheetWrapper"
@@ -22,7 +24,7 @@ Item {
     Rectangle {
         objectName: "bottomSheetWrapperBackground"
         anchors.fill: parent
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         color: root.backgroundColor
     }
     // Squares the bottom corners.
@@ -30,7 +32,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: Math.max(0, parent.height - 20)
+        height: Math.max(0, parent.height - 20 * ScreenScale.radiusFactor)
         color: root.backgroundColor
     }
 
@@ -38,16 +40,16 @@ Item {
         id: top
         objectName: "bottomSheetWrapperTop"
         width: root.width
-        height: root.showHandle ? 34 : 20
+        height: (root.showHandle ? 34 : 20) * ScreenScale.heightFactor
 
         Rectangle {
             objectName: "bottomSheetHandle"
             visible: root.showHandle
-            y: 15
+            y: 15 * ScreenScale.heightFactor
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 35
-            height: 4
-            radius: 12
+            width: 35 * ScreenScale.widthFactor
+            height: 4 * ScreenScale.heightFactor
+            radius: 12 * ScreenScale.radiusFactor
             color: Qt.rgba(1, 1, 1, 0.24)
         }
     }

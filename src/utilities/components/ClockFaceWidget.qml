@@ -4,13 +4,14 @@ import Korvella
 
 // The markings of a clock face in white: a rim of `radius` around the centre
 // of a 160 × 160 box and 60 tick marks. A face larger than the box draws
-// beyond it.
+// beyond it. Both are design units scaled by the width, so the face stays
+// round; a given radius is in the window's pixels.
 Item {
     id: root
-    property real radius: 100
+    property real radius: 100 * ScreenScale.widthFactor
 
-    width: 160
-    height: 160
+    width: 160 * ScreenScale.widthFactor
+    height: 160 * ScreenScale.widthFactor
 
     ClockMarkingsPainter {
         id: painter

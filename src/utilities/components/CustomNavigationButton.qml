@@ -20,8 +20,8 @@ Item {
         objectName: "buttonShadow"
         visible: root.filled
         anchors.centerIn: circle
-        anchors.verticalCenterOffset: 2
-        width: circle.width + 2
+        anchors.verticalCenterOffset: 2 * ScreenScale.heightFactor
+        width: circle.width + 2 * ScreenScale.widthFactor
         height: width
         radius: width / 2
         color: Qt.rgba(0, 0, 0, 0.1)

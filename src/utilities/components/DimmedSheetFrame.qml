@@ -52,7 +52,7 @@ Item {
             objectName: "dimmedSheetHandle"
             width: 36 * ScreenScale.widthFactor
             height: 4 * ScreenScale.heightFactor
-            radius: 2
+            radius: 2 * ScreenScale.radiusFactor
             y: 8 * ScreenScale.heightFactor
             anchors.horizontalCenter: parent.horizontalCenter
             color: Qt.rgba(1, 1, 1, 0.3)

@@ -11,7 +11,7 @@ Item {
     // Colours indexed by count; at least one.
     property var palette: []
     property color labelColor: Qt.rgba(0, 0, 0, 0.38)
-    property font labelFont: Qt.font({pixelSize: 12})
+    property font labelFont: Qt.font({pixelSize: 12 * ScreenScale.fontFactor})
 
     implicitHeight: root.width / 3
 

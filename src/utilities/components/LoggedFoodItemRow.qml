@@ -30,8 +30,8 @@ Rectangle {
 
     readonly property color blue: "#007AFF"
 
-    implicitHeight: content.implicitHeight + 30
-    radius: 20
+    implicitHeight: content.implicitHeight + 30 * ScreenScale.heightFactor
+    radius: 20 * ScreenScale.radiusFactor
     color: root.backgroundColor
     border.width: 1
     border.color: root.isSelected ? root.blue : "transparent"
@@ -44,8 +44,11 @@ Rectangle {
     ColumnLayout {
         id: content
         anchors.fill: parent
-        anchors.margins: 15
-        spacing: 10
+        anchors.leftMargin: 15 * ScreenScale.widthFactor
+        anchors.rightMargin: 15 * ScreenScale.widthFactor
+        anchors.topMargin: 15 * ScreenScale.heightFactor
+        anchors.bottomMargin: 15 * ScreenScale.heightFactor
+        spacing: 10 * ScreenScale.heightFactor
 
         RowLayout {
             Layout.fillWidth: true
@@ -54,10 +57,10 @@ Rectangle {
             Rectangle {
                 objectName: "foodRowCheckBox"
                 visible: root.showSelection
-                Layout.preferredWidth: 30
-                Layout.preferredHeight: 30
-                Layout.rightMargin: 10
-                radius: 10
+                Layout.preferredWidth: 30 * ScreenScale.widthFactor
+                Layout.preferredHeight: 30 * ScreenScale.widthFactor
+                Layout.rightMargin: 10 * ScreenScale.widthFactor
+                radius: 10 * ScreenScale.radiusFactor
                 color: root.isSelected ? root.blue : "transparent"
                 border.width: 1.5
                 border.color: root.isSelected ? root.blue : "grey"
@@ -73,7 +76,7 @@ Rectangle {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: 2 * ScreenScale.heightFactor
                 Text {
                     visible: root.tagLabel !== ""
                     textFormat: Text.PlainText
@@ -104,7 +107,7 @@ Rectangle {
             }
             Text {
                 objectName: "foodRowCalories"
-                Layout.leftMargin: 10
+                Layout.leftMargin: 10 * ScreenScale.widthFactor
                 textFormat: Text.PlainText
                 text: FoodRowFormat.whole(root.calories) + " " + Translations.current.text("caloriesSymbol")
                 color: "cyan"
@@ -114,15 +117,15 @@ Rectangle {
             AbstractButton {
                 objectName: "foodRowOptions"
                 visible: root.hasOptions
-                Layout.leftMargin: 4
-                implicitWidth: 24
-                implicitHeight: 24
+                Layout.leftMargin: 4 * ScreenScale.widthFactor
+                implicitWidth: 24 * ScreenScale.widthFactor
+                implicitHeight: 24 * ScreenScale.widthFactor
                 onClicked: root.optionsTapped()
                 contentItem: Text {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font.family: FoodRowFormat.moreIcon.family
-                    font.pixelSize: FoodRowFormat.moreIcon.size
+                    font.pixelSize: FoodRowFormat.moreIcon.size * ScreenScale.fontFactor
                     text: FoodRowFormat.moreIcon.glyph
                     color: Qt.rgba(1, 1, 1, 0.54)
                 }
@@ -148,7 +151,7 @@ Rectangle {
                     required property var modelData
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    spacing: 2
+                    spacing: 2 * ScreenScale.heightFactor
                     Text {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter

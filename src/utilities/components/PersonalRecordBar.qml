@@ -28,7 +28,7 @@ Item {
         y: root.hiddenY
         width: root.width - 2 * root.margin
         height: column.implicitHeight + 32 * ScreenScale.heightFactor
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         color: root.controller.barColor
 
         ColumnLayout {
@@ -43,7 +43,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 0.85 * root.width
                 Layout.preferredHeight: 0.85 * root.width
-                radius: 20
+                radius: 20 * ScreenScale.radiusFactor
                 color: root.controller.cardColor
                 border.width: 1
                 border.color: root.controller.cardBorderColor
@@ -175,7 +175,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 40 * ScreenScale.widthFactor
                 Layout.preferredHeight: 5 * ScreenScale.heightFactor
-                radius: 10
+                radius: 10 * ScreenScale.radiusFactor
                 color: root.controller.gripColor
             }
         }

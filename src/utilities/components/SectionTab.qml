@@ -13,8 +13,8 @@ Rectangle {
     required property SectionTabsLayout layout
     signal tapped()
 
-    implicitHeight: Math.max(60, content.implicitHeight + 20)
-    radius: 20
+    implicitHeight: Math.max(60 * ScreenScale.heightFactor, content.implicitHeight + 20 * ScreenScale.heightFactor)
+    radius: 20 * ScreenScale.radiusFactor
     border.width: 1
     border.color: Qt.rgba(1, 1, 1, 0.05)
     Behavior on color {

@@ -14,7 +14,7 @@ Item {
     property QtObject navigator: null
     property string title: ""
 
-    implicitHeight: 280
+    implicitHeight: 280 * ScreenScale.heightFactor
 
     DismissibleSheet {
         id: sheet
@@ -24,16 +24,16 @@ Item {
         Rectangle {
             width: root.width
             height: root.height
-            radius: 20
+            radius: 20 * ScreenScale.radiusFactor
             color: root.picker ? root.picker.sheetColor : "#2D2D68"
 
             ColumnLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 30
-                anchors.rightMargin: 30
-                anchors.topMargin: 15
-                anchors.bottomMargin: 15
-                spacing: 20
+                anchors.leftMargin: 30 * ScreenScale.widthFactor
+                anchors.rightMargin: 30 * ScreenScale.widthFactor
+                anchors.topMargin: 15 * ScreenScale.heightFactor
+                anchors.bottomMargin: 15 * ScreenScale.heightFactor
+                spacing: 20 * ScreenScale.heightFactor
 
                 PickerHeader {
                     Layout.fillWidth: true
@@ -42,15 +42,15 @@ Item {
 
                 RowLayout {
                     Layout.alignment: Qt.AlignHCenter
-                    spacing: 10
+                    spacing: 10 * ScreenScale.widthFactor
                     // Hour and minute stay in this order in every direction.
                     LayoutMirroring.enabled: false
                     LayoutMirroring.childrenInherit: true
 
                     Rectangle {
-                        Layout.preferredWidth: 90
-                        Layout.preferredHeight: 70
-                        radius: 10
+                        Layout.preferredWidth: 90 * ScreenScale.widthFactor
+                        Layout.preferredHeight: 70 * ScreenScale.heightFactor
+                        radius: 10 * ScreenScale.radiusFactor
                         color: root.picker ? root.picker.fieldColor : "transparent"
                         TextInput {
                             id: hourInput
@@ -73,9 +73,9 @@ Item {
                         font.pixelSize: 36 * ScreenScale.fontFactor
                     }
                     Rectangle {
-                        Layout.preferredWidth: 90
-                        Layout.preferredHeight: 70
-                        radius: 10
+                        Layout.preferredWidth: 90 * ScreenScale.widthFactor
+                        Layout.preferredHeight: 70 * ScreenScale.heightFactor
+                        radius: 10 * ScreenScale.radiusFactor
                         color: root.picker ? root.picker.fieldColor : "transparent"
                         TextInput {
                             objectName: "timeMinuteField"
@@ -92,7 +92,7 @@ Item {
                     }
                     ColumnLayout {
                         visible: !!root.picker && root.picker.uses12Hour
-                        spacing: 4
+                        spacing: 4 * ScreenScale.heightFactor
                         Repeater {
                             model: 2
                             delegate: Rectangle {
@@ -101,9 +101,9 @@ Item {
                                 readonly property bool pm: index === 1
                                 readonly property bool selected: !!root.picker && root.picker.isPm === period.pm
                                 objectName: period.pm ? "timePmButton" : "timeAmButton"
-                                Layout.preferredWidth: 56
-                                Layout.preferredHeight: 33
-                                radius: 8
+                                Layout.preferredWidth: 56 * ScreenScale.widthFactor
+                                Layout.preferredHeight: 33 * ScreenScale.heightFactor
+                                radius: 8 * ScreenScale.radiusFactor
                                 color: !root.picker ? "transparent"
                                        : period.selected ? root.picker.selectedPeriodColor : root.picker.fieldColor
                                 Text {
@@ -120,11 +120,11 @@ Item {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 10
+                    spacing: 10 * ScreenScale.widthFactor
                     ActionButton {
                         objectName: "timeCancel"
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 44
+                        Layout.preferredHeight: 44 * ScreenScale.heightFactor
                         title: Translations.current.text("cancel")
                         color: "transparent"
                         onClicked: sheet.dismissal.close()
@@ -132,7 +132,7 @@ Item {
                     ActionButton {
                         objectName: "timeConfirm"
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 44
+                        Layout.preferredHeight: 44 * ScreenScale.heightFactor
                         title: Translations.current.text("confirm")
                         disabled: !root.picker || !root.picker.valid
                         onClicked: {

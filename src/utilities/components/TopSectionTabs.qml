@@ -3,7 +3,8 @@ import Korvella
 
 // The segmented tab bar of a section: the product logo, then a centred row of
 // tiles, the selected one wide and titled. `tabs` holds per tab {"title",
-// "icon"}; a tapped tile is reported through tabTapped.
+// "icon"}; a tapped tile is reported through tabTapped. The layout works in
+// design units; the tiles are drawn scaled by the width.
 Item {
     id: root
     objectName: "topSectionTabs"
@@ -14,7 +15,7 @@ Item {
     readonly property SectionTabsLayout layout: SectionTabsLayout {
         tabCount: root.tabs.length
         selectedIndex: Math.round(root.selectedIndex)
-        availableWidth: root.width
+        availableWidth: root.width / root.ScreenScale.widthFactor
         rightToLeft: root.LayoutMirroring.enabled
         onSelectedIndexChanged: selection.restart()
     }
@@ -39,17 +40,17 @@ Item {
         width: parent.width
         KorvellaLogo {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 185
-            height: 50
+            width: 185 * ScreenScale.widthFactor
+            height: 50 * ScreenScale.heightFactor
             color: "white"
         }
-        Item { width: 1; height: 5 }
+        Item { width: 1; height: 5 * ScreenScale.heightFactor }
         Item {
             id: row
             objectName: "sectionTabsRow"
-            x: 20
-            width: parent.width - 2 * 20
-            height: 60
+            x: 20 * ScreenScale.widthFactor
+            width: parent.width - 2 * 20 * ScreenScale.widthFactor
+            height: 60 * ScreenScale.heightFactor
             // The delegate reads the bar's own ids, which this qmllint cannot follow into it.
             // qmllint disable unqualified
             Repeater {
@@ -58,8 +59,8 @@ Item {
                     id: tile
                     required property int index
                     objectName: "sectionTab_" + tile.index
-                    x: root.layout.tileXs[tile.index] ?? 0
-                    width: root.layout.tileWidths[tile.index] ?? 0
+                    x: (root.layout.tileXs[tile.index] ?? 0) * root.ScreenScale.widthFactor
+                    width: (root.layout.tileWidths[tile.index] ?? 0) * root.ScreenScale.widthFactor
                     height: row.height
                     icon: root.tabs[tile.index].icon
                     title: root.tabs[tile.index].title

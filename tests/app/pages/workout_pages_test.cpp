@@ -25,6 +25,7 @@
 #include "support/screenshot_dir.h"
 #include "support/seed_local_user.h"
 #include "support/view_harness.h"
+#include "utilities/components/screen_scale.h"
 
 #include <QQuickItem>
 
@@ -128,7 +129,9 @@ TEST_F(TrainHubInTheApp, OpensOnTheWorkoutTabWithThePlansWorkout) {
 
     QQuickItem *bar = rootItem("trainTabBar");
     ASSERT_NE(bar, nullptr);
-    const double W = startup->window()->width() - 20 - 40;
+    // The three tiles share the bar less its side paddings and two gaps, in design units.
+    const double k = ScreenScale::factorsFor(QSizeF(startup->window()->size())).width;
+    const double W = startup->window()->width() - (20 + 40) * k;
     // The tiles grow to their widths over the bar's animation.
     ASSERT_TRUE(waitFor([&] {
         return rootItem("sectionTab_1") && std::abs(rootItem("sectionTab_1")->width() - 0.6 * W) < 0.5;

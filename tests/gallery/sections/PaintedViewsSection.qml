@@ -37,9 +37,9 @@ Item {
                 model: [60, 80]
                 Rectangle {
                     required property real modelData
-                    width: 160; height: 160
+                    width: 160 * ScreenScale.widthFactor; height: width
                     color: "#1C1C3A"
-                    ClockFaceWidget { radius: parent.modelData }
+                    ClockFaceWidget { radius: parent.modelData * ScreenScale.widthFactor }
                 }
             }
         }

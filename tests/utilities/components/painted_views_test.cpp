@@ -105,10 +105,11 @@ TEST(PaintedViews, ClockFaceIsA160BoxWhoseLargerFaceDrawsBeyondIt) {
         Rectangle { color: "black"; ClockFaceWidget { objectName: "clock"; x: 40; y: 40; radius: 100 } })"));
     QQuickItem *clock = view.item(u"clock"_s);
     ASSERT_TRUE(clock);
-    EXPECT_EQ(clock->size(), QSizeF(160, 160));
+    const double k = view.scale().width;  // the box is square in design units of the width
+    EXPECT_EQ(clock->size(), QSizeF(160 * k, 160 * k));
     auto *painter = clock->findChild<ClockMarkingsPainter *>();
     ASSERT_TRUE(painter);
-    EXPECT_EQ(painter->center(), QPointF(80, 80));
+    EXPECT_EQ(painter->center(), QPointF(80 * k, 80 * k));
     EXPECT_DOUBLE_EQ(painter->strokeWidth(), 0.9);
     view.screenshot(u"clock_face"_s);
 }

@@ -11,7 +11,6 @@
 #include "core/extensions.h"
 #include "core/korvella_logger.h"
 #include "l10n/translations.h"
-#include "l10n/translations_changes.h"
 #include "platform/device/shared_prefs.h"
 
 #include <algorithm>
@@ -41,7 +40,7 @@ NavigationChromeController::NavigationChromeController(Dependencies deps, QObjec
     IconFonts::ensureLoaded();
     if (deps_.navigation) deps_.navigation->listen(this, [this](const NavigationState &) { follow(); });
     if (deps_.session) connect(deps_.session, &WorkoutSessionProtocol::changed, this, &NavigationChromeController::follow);
-    connect(&translationsChanges(), &TranslationsChanges::changed, this, &NavigationChromeController::refreshPieActions);
+    onLanguageChange([this] { refreshPieActions(); });
     follow();
     refreshPieActions();
 }

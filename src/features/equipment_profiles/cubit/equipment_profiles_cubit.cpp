@@ -3,7 +3,6 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/equipment_profiles/cubit/equipment_profiles_navigator.h"
 #include "l10n/translations.h"
-#include "l10n/translations_changes.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service.h"
 
 #include <QPointer>
@@ -25,7 +24,7 @@ EquipmentProfilesCubit::EquipmentProfilesCubit(AlertProtocol &alert, UserEquipme
       navigator_(navigator),
       onApplyPressed_(std::move(onApplyPressed)) {
     draw();
-    connect(&translationsChanges(), &TranslationsChanges::changed, this, &EquipmentProfilesCubit::draw);
+    onLanguageChange([this] { draw(); });
 }
 
 QString EquipmentProfilesCubit::selectedId() const {

@@ -22,8 +22,8 @@ Rectangle {
     readonly property color highlight: "#007AFF"
 
     objectName: "equipmentProfileCell:" + root.profileId
-    implicitHeight: Math.max(64, texts.implicitHeight + 24)
-    radius: 16
+    implicitHeight: Math.max(64 * ScreenScale.heightFactor, texts.implicitHeight + 24 * ScreenScale.heightFactor)
+    radius: 16 * ScreenScale.radiusFactor
     color: ColorShades.lighten("#1E213E", 0.3)
     border.width: root.selected ? 2 : 1
     border.color: root.selected ? root.highlight : ColorShades.lighten("#1E213E", 0.35)
@@ -37,9 +37,9 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 8
-        spacing: 12
+        anchors.leftMargin: 16 * ScreenScale.widthFactor
+        anchors.rightMargin: 8 * ScreenScale.widthFactor
+        spacing: 12 * ScreenScale.widthFactor
 
         Text {
             objectName: "equipmentProfileCellMark"
@@ -53,7 +53,7 @@ Rectangle {
         ColumnLayout {
             id: texts
             Layout.fillWidth: true
-            spacing: 2
+            spacing: 2 * ScreenScale.heightFactor
             Text {
                 objectName: "equipmentProfileCellName"
                 Layout.fillWidth: true

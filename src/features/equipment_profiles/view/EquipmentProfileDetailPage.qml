@@ -47,13 +47,13 @@ Item {
                 ColumnLayout {
                     id: header
                     width: parent.width
-                    spacing: 12
+                    spacing: 12 * ScreenScale.heightFactor
 
                     Text {
                         objectName: "equipmentProfileDetailTitle"
                         Layout.fillWidth: true
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
+                        Layout.leftMargin: 20 * ScreenScale.widthFactor
+                        Layout.rightMargin: 20 * ScreenScale.widthFactor
                         text: Translations.current.text("equipment_profile")
                         textFormat: Text.PlainText
                         color: "white"
@@ -66,9 +66,9 @@ Item {
                         objectName: "equipmentProfileNameRow"
                         visible: root.cubit.nameReadOnly
                         Layout.fillWidth: true
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
-                        spacing: 8
+                        Layout.leftMargin: 20 * ScreenScale.widthFactor
+                        Layout.rightMargin: 20 * ScreenScale.widthFactor
+                        spacing: 8 * ScreenScale.widthFactor
                         Text {
                             objectName: "equipmentProfileLocationPin"
                             // Material place.
@@ -96,8 +96,8 @@ Item {
                         objectName: "equipmentProfileNameField"
                         visible: !root.cubit.nameReadOnly
                         Layout.fillWidth: true
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
+                        Layout.leftMargin: 20 * ScreenScale.widthFactor
+                        Layout.rightMargin: 20 * ScreenScale.widthFactor
                         text: root.cubit.nameText
                         onTextEdited: root.cubit.updateName(text)
                         placeholderText: Translations.current.text("enter_profile_name")
@@ -107,7 +107,7 @@ Item {
                         horizontalAlignment: TextInput.AlignLeft
                         EnterKey.type: Qt.EnterKeyDone
                         background: Rectangle {
-                            radius: 12
+                            radius: 12 * ScreenScale.radiusFactor
                             color: Qt.rgba(1, 1, 1, 0.08)
                             border.color: Qt.rgba(1, 1, 1, 0.15)
                         }
@@ -115,8 +115,8 @@ Item {
 
                     RowLayout {
                         Layout.fillWidth: true
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
+                        Layout.leftMargin: 20 * ScreenScale.widthFactor
+                        Layout.rightMargin: 20 * ScreenScale.widthFactor
                         Text {
                             objectName: "equipmentProfileAvailableLabel"
                             text: Translations.current.text("available_equipment")
@@ -141,7 +141,7 @@ Item {
                 EquipmentListView {
                     objectName: "equipmentProfileList"
                     anchors.top: header.bottom
-                    anchors.topMargin: 10
+                    anchors.topMargin: 10 * ScreenScale.heightFactor
                     anchors.bottom: parent.bottom
                     width: parent.width
                     listModel: root.cubit.equipment
@@ -151,11 +151,11 @@ Item {
                 ActionButton {
                     objectName: "equipmentProfileSave"
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 30
+                    anchors.bottomMargin: 30 * ScreenScale.heightFactor
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    anchors.leftMargin: 20
-                    anchors.rightMargin: 20
+                    anchors.leftMargin: 20 * ScreenScale.widthFactor
+                    anchors.rightMargin: 20 * ScreenScale.widthFactor
                     title: Translations.current.text("save")
                     disabled: !root.cubit.canSave
                     onClicked: root.cubit.save()

@@ -65,9 +65,9 @@ Item {
                 // qmllint disable unqualified
                 ColumnLayout {
                     id: column
-                    x: 20
-                    width: parent.width - 40
-                    spacing: 10
+                    x: 20 * ScreenScale.widthFactor
+                    width: parent.width - 40 * ScreenScale.widthFactor
+                    spacing: 10 * ScreenScale.heightFactor
 
                     Text {
                         objectName: "equipmentProfilesTitle"
@@ -81,7 +81,7 @@ Item {
                     }
                     SectionLabel {
                         objectName: "equipmentProfilesDefaultLabel"
-                        Layout.topMargin: 6
+                        Layout.topMargin: 6 * ScreenScale.heightFactor
                         // Material star.
                         glyph: "\ue838"
                         title: Translations.current.text("default_string")
@@ -95,7 +95,7 @@ Item {
                     }
                     SectionLabel {
                         objectName: "equipmentProfilesCustomLabel"
-                        Layout.topMargin: 6
+                        Layout.topMargin: 6 * ScreenScale.heightFactor
                         // Material person.
                         glyph: "\ue7fd"
                         title: Translations.current.text("custom")
@@ -110,7 +110,7 @@ Item {
                     ActionButton {
                         objectName: "equipmentProfilesAdd"
                         Layout.fillWidth: true
-                        Layout.topMargin: 6
+                        Layout.topMargin: 6 * ScreenScale.heightFactor
                         color: ColorShades.lighten("#1E213E", 0.3)
                         leading: Component {
                             Text {

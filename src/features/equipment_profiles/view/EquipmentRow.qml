@@ -18,7 +18,7 @@ Rectangle {
     required property EquipmentListModel listModel
 
     objectName: "equipmentRow_" + root.index
-    implicitHeight: Math.max(56, texts.implicitHeight + 20)
+    implicitHeight: Math.max(56 * ScreenScale.heightFactor, texts.implicitHeight + 20 * ScreenScale.heightFactor)
     color: root.selected ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
 
     MouseArea {
@@ -29,9 +29,9 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        spacing: 12
+        anchors.leftMargin: 16 * ScreenScale.widthFactor
+        anchors.rightMargin: 16 * ScreenScale.widthFactor
+        spacing: 12 * ScreenScale.widthFactor
 
         Text {
             objectName: "equipmentRowCheckbox_" + root.index
@@ -51,7 +51,7 @@ Rectangle {
         ColumnLayout {
             id: texts
             Layout.fillWidth: true
-            spacing: 2
+            spacing: 2 * ScreenScale.heightFactor
             Text {
                 objectName: "equipmentRowLabel_" + root.index
                 Layout.fillWidth: true

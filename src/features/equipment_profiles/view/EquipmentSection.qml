@@ -11,7 +11,7 @@ Rectangle {
 
     objectName: "equipmentSection:" + root.section
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: title.implicitHeight + 16
+    implicitHeight: title.implicitHeight + 16 * ScreenScale.heightFactor
     color: root.backgroundColor
 
     Text {
@@ -19,8 +19,8 @@ Rectangle {
         objectName: "equipmentSectionTitle"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: 16 * ScreenScale.widthFactor
+        anchors.rightMargin: 16 * ScreenScale.widthFactor
         anchors.verticalCenter: parent.verticalCenter
         text: root.section
         textFormat: Text.PlainText

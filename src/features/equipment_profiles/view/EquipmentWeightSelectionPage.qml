@@ -36,12 +36,12 @@ Item {
                 ColumnLayout {
                     id: header
                     width: parent.width
-                    spacing: 2
+                    spacing: 2 * ScreenScale.heightFactor
                     Text {
                         objectName: "equipmentWeightKind"
                         Layout.fillWidth: true
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
+                        Layout.leftMargin: 20 * ScreenScale.widthFactor
+                        Layout.rightMargin: 20 * ScreenScale.widthFactor
                         text: root.weights.equipmentLabel
                         textFormat: Text.PlainText
                         color: Qt.rgba(1, 1, 1, 0.7)
@@ -52,8 +52,8 @@ Item {
                     Text {
                         objectName: "equipmentWeightTitle"
                         Layout.fillWidth: true
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
+                        Layout.leftMargin: 20 * ScreenScale.widthFactor
+                        Layout.rightMargin: 20 * ScreenScale.widthFactor
                         text: Translations.current.text("available_weights")
                         textFormat: Text.PlainText
                         color: "white"
@@ -66,7 +66,7 @@ Item {
                 ListView {
                     objectName: "equipmentWeightList"
                     anchors.top: header.bottom
-                    anchors.topMargin: 10
+                    anchors.topMargin: 10 * ScreenScale.heightFactor
                     anchors.bottom: parent.bottom
                     width: parent.width
                     clip: true
@@ -75,7 +75,7 @@ Item {
                     model: root.weights
                     footer: Item {
                         width: 1
-                        height: 100
+                        height: 100 * ScreenScale.heightFactor
                     }
                     // The delegates read the page's ids, which qmllint cannot follow into them.
                     // qmllint disable unqualified
@@ -86,7 +86,7 @@ Item {
                         required property bool ticked
                         objectName: "equipmentWeightRow_" + row.index
                         width: ListView.view.width
-                        height: 52
+                        height: 52 * ScreenScale.heightFactor
                         color: row.ticked ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
 
                         MouseArea {
@@ -96,9 +96,9 @@ Item {
                         }
                         RowLayout {
                             anchors.fill: parent
-                            anchors.leftMargin: 16
-                            anchors.rightMargin: 16
-                            spacing: 12
+                            anchors.leftMargin: 16 * ScreenScale.widthFactor
+                            anchors.rightMargin: 16 * ScreenScale.widthFactor
+                            spacing: 12 * ScreenScale.widthFactor
                             Text {
                                 objectName: "equipmentWeightCheckbox_" + row.index
                                 // Material check_box and check_box_outline_blank.

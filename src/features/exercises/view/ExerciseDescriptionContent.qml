@@ -19,9 +19,9 @@ Flickable {
 
     ColumnLayout {
         id: column
-        x: 20
-        width: root.width - 40
-        spacing: 14
+        x: 20 * ScreenScale.widthFactor
+        width: root.width - 40 * ScreenScale.widthFactor
+        spacing: 14 * ScreenScale.heightFactor
 
         Text {
             objectName: "descriptionInstructionsHeading"
@@ -63,7 +63,7 @@ Flickable {
         }
         Row {
             Layout.alignment: Qt.AlignHCenter
-            spacing: 15
+            spacing: 15 * ScreenScale.widthFactor
             Repeater {
                 model: ["front", "back"]
                 // The figures read the content's ids, which qmllint cannot follow into a delegate.
@@ -119,9 +119,9 @@ Flickable {
                 delegate: Rectangle {
                     required property string modelData
                     objectName: "descriptionPrimaryChip"
-                    width: primaryLabel.implicitWidth + 24
-                    height: 32
-                    radius: 16
+                    width: primaryLabel.implicitWidth + 24 * ScreenScale.widthFactor
+                    height: 32 * ScreenScale.heightFactor
+                    radius: 16 * ScreenScale.radiusFactor
                     color: root.description.primaryChipColor
                     Text {
                         id: primaryLabel
@@ -169,9 +169,9 @@ Flickable {
                 delegate: Rectangle {
                     required property string modelData
                     objectName: "descriptionSecondaryChip"
-                    width: secondaryLabel.implicitWidth + 24
-                    height: 32
-                    radius: 16
+                    width: secondaryLabel.implicitWidth + 24 * ScreenScale.widthFactor
+                    height: 32 * ScreenScale.heightFactor
+                    radius: 16 * ScreenScale.radiusFactor
                     color: root.description.secondaryChipColor
                     Text {
                         id: secondaryLabel
@@ -187,7 +187,7 @@ Flickable {
             }
         }
         Item {
-            Layout.preferredHeight: 150
+            Layout.preferredHeight: 150 * ScreenScale.heightFactor
             Layout.fillWidth: true
         }
     }

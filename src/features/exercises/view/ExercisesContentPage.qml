@@ -21,7 +21,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         anchors.topMargin: root.cubit.topInset
-        spacing: 10
+        spacing: 10 * ScreenScale.heightFactor
 
         Text {
             objectName: "exercisesHeading"
@@ -50,7 +50,7 @@ Rectangle {
             id: bar
             objectName: "exercisesButtonBar"
             Layout.alignment: Qt.AlignHCenter
-            spacing: 24
+            spacing: 24 * ScreenScale.widthFactor
             transform: Translate {
                 objectName: "exercisesButtonBarShift"
                 x: root.actions.barShift
@@ -67,9 +67,9 @@ Rectangle {
                     id: button
                     required property var modelData
                     objectName: "exercisesBarButton_" + button.modelData.name
-                    width: 56
-                    height: 56
-                    radius: 28
+                    width: 56 * ScreenScale.widthFactor
+                    height: 56 * ScreenScale.widthFactor
+                    radius: 28 * ScreenScale.radiusFactor
                     color: "black"
                     Text {
                         anchors.centerIn: parent
@@ -107,20 +107,20 @@ Rectangle {
     Rectangle {
         objectName: "swapExercisePreviewCard"
         visible: root.cubit.showsSwapCard
-        x: 20
-        width: root.width - 40
-        height: 70
-        y: root.height - 200 - height
-        radius: 16
+        x: 20 * ScreenScale.widthFactor
+        width: root.width - 40 * ScreenScale.widthFactor
+        height: 70 * ScreenScale.heightFactor
+        y: root.height - 200 * ScreenScale.heightFactor - height
+        radius: 16 * ScreenScale.radiusFactor
         color: "#1E213E"
         RowLayout {
             anchors.fill: parent
             anchors.margins: 12
-            spacing: 12
+            spacing: 12 * ScreenScale.widthFactor
             Rectangle {
-                width: 40
-                height: 40
-                radius: 20
+                width: 40 * ScreenScale.widthFactor
+                height: 40 * ScreenScale.widthFactor
+                radius: 20 * ScreenScale.radiusFactor
                 color: "#007AFF"
                 Text {
                     anchors.centerIn: parent

@@ -23,10 +23,10 @@ Item {
         id: panel
         objectName: "selectedExercisesPanel"
         readonly property real restY: root.height - 100 - panel.height
-        x: 12
-        width: root.width - 24
-        height: 120
-        radius: 20
+        x: 12 * ScreenScale.widthFactor
+        width: root.width - 24 * ScreenScale.widthFactor
+        height: 120 * ScreenScale.heightFactor
+        radius: 20 * ScreenScale.radiusFactor
         color: "#1E213E"
         border.color: Qt.rgba(1, 1, 1, 0.12)
         y: root.cubit.overlayShown ? panel.restY : panel.restY + 3.5 * panel.height
@@ -48,7 +48,7 @@ Item {
         ColumnLayout {
             anchors.fill: parent
             anchors.margins: 12
-            spacing: 8
+            spacing: 8 * ScreenScale.heightFactor
 
             RowLayout {
                 Layout.fillWidth: true
@@ -93,7 +93,7 @@ Item {
                 id: chips
                 objectName: "selectedExercisesChips"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 40
+                Layout.preferredHeight: 40 * ScreenScale.heightFactor
                 orientation: ListView.Horizontal
                 spacing: 8
                 clip: true
@@ -106,15 +106,15 @@ Item {
                     required property var modelData
                     required property int index
                     objectName: "selectedExerciseChip_" + chip.index
-                    height: 36
-                    width: chipRow.implicitWidth + 16
-                    radius: 18
+                    height: 36 * ScreenScale.heightFactor
+                    width: chipRow.implicitWidth + 16 * ScreenScale.widthFactor
+                    radius: 18 * ScreenScale.radiusFactor
                     color: Qt.rgba(1, 1, 1, 0.1)
                     RowLayout {
                         id: chipRow
                         anchors.verticalCenter: parent.verticalCenter
-                        x: 6
-                        spacing: 6
+                        x: 6 * ScreenScale.widthFactor
+                        spacing: 6 * ScreenScale.widthFactor
                         MuscleIcon {
                             primaryMuscles: chip.modelData.muscles
                             size: 26

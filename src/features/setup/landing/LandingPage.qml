@@ -116,7 +116,7 @@ Item {
             id: startHint
             objectName: "landingStartHint"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6
+            spacing: 6 * ScreenScale.heightFactor
             visible: opacity > 0
             opacity: 0
             // Falls into place while it fades in, then bobs; gone at once.

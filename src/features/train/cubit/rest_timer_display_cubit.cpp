@@ -2,7 +2,6 @@
 
 #include "features/workout/cubit/workout_session/rest_timer_session_protocol.h"
 #include "l10n/translations.h"
-#include "l10n/translations_changes.h"
 #include "platform/apple/haptics.h"
 
 namespace korvella {
@@ -15,7 +14,8 @@ RestTimerDisplayCubit::RestTimerDisplayCubit(RestTimerSessionProtocol &session, 
         const RestTimerDisplayState next = displayStateOf(state(), s);
         safeEmit(next);
     });
-    connect(&translationsChanges(), &TranslationsChanges::changed, this, &RestTimerDisplayCubit::labelsChanged);
+    followLanguage(&RestTimerDisplayCubit::minusLabel, &RestTimerDisplayCubit::minusLabelChanged);
+    followLanguage(&RestTimerDisplayCubit::plusLabel, &RestTimerDisplayCubit::plusLabelChanged);
 }
 
 RestTimerDisplayCubit::~RestTimerDisplayCubit() {

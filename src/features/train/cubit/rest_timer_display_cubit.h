@@ -25,8 +25,8 @@ class RestTimerDisplayCubit : public Cubit<RestTimerDisplayState> {
     KORVELLA_STATE_PROPERTY(QString, restTimerDurationString, s.restTimerDurationString)
     KORVELLA_STATE_PROPERTY(double, remainingFraction, s.remainingFraction)
     // The buttons' texts: "-" and "+" before the seconds text of 15.
-    Q_PROPERTY(QString minusLabel READ minusLabel NOTIFY labelsChanged)
-    Q_PROPERTY(QString plusLabel READ plusLabel NOTIFY labelsChanged)
+    Q_PROPERTY(QString minusLabel READ minusLabel NOTIFY minusLabelChanged)
+    Q_PROPERTY(QString plusLabel READ plusLabel NOTIFY plusLabelChanged)
     Q_PROPERTY(korvella::IconGlyph skipIcon READ skipIcon CONSTANT)
     Q_PROPERTY(korvella::RestTimerDragModel *drag READ drag CONSTANT)
 
@@ -50,8 +50,9 @@ public:
     static RestTimerDisplayState displayStateOf(const RestTimerDisplayState &current, const RestTimerSnapshot &session);
 
 Q_SIGNALS:
-    // The language changed: the labels follow.
-    void labelsChanged();
+    // The labels follow the language.
+    void minusLabelChanged();
+    void plusLabelChanged();
 
 protected:
     void onClose() override;

@@ -1,7 +1,6 @@
 #include "features/train/cubit/train_cubit.h"
 
 #include "l10n/translations.h"
-#include "l10n/translations_changes.h"
 
 #include <memory>
 
@@ -17,7 +16,7 @@ QString capitalized(const QString &text) {
 }  // namespace
 
 TrainCubit::TrainCubit(QObject *parent) : Cubit<TrainState>(TrainState{}, parent) {
-    connect(&translationsChanges(), &TranslationsChanges::changed, this, &TrainCubit::tabsChanged);
+    followLanguage(&TrainCubit::tabs, &TrainCubit::tabsChanged);
 }
 
 TrainCubit::~TrainCubit() { close(); }

@@ -57,7 +57,7 @@ public:
     static IconGlyph tabIcon(int index);
 
 Q_SIGNALS:
-    // The language changed: the titles follow.
+    // The titles follow the language.
     void tabsChanged();
     void pageViewAttachedChanged();
 

@@ -74,7 +74,7 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: 14 * ScreenScale.widthFactor
             anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: -4
+            anchors.verticalCenterOffset: -4 * ScreenScale.heightFactor
             Text {
                 objectName: "restTimeLabel"
                 text: Translations.current.text("rest_time")

@@ -9,7 +9,6 @@
 #include "features/workout_history/cubit/session_dates.h"
 #include "features/workout_history/cubit/workout_history_navigator.h"
 #include "l10n/translations.h"
-#include "l10n/translations_changes.h"
 #include "platform/apple/haptics.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 
@@ -58,8 +57,8 @@ WorkoutHistoryCalendarCubit::WorkoutHistoryCalendarCubit(ExerciseLogService &sto
     emit(std::move(initial));
     storeListener_ = store_.addListener([this](const std::optional<QString> &) { exerciseLogServiceListener(); });
     exerciseLogServiceListener();
-    connect(&translationsChanges(), &TranslationsChanges::changed, this,
-            &WorkoutHistoryCalendarCubit::languageChanged);
+    followLanguage(&WorkoutHistoryCalendarCubit::weekdayLabels, &WorkoutHistoryCalendarCubit::weekdayLabelsChanged);
+    onLanguageChange([this] { daySessions_->refreshTexts(); });
 }
 
 WorkoutHistoryCalendarCubit::~WorkoutHistoryCalendarCubit() { close(); }
@@ -194,37 +193,16 @@ void WorkoutHistoryCalendarCubit::finishRecalculating() {
     refreshKorvella();
 }
 
-void WorkoutHistoryCalendarCubit::stateChanged(const WorkoutHistoryCalendarState &b,
-                                               const WorkoutHistoryCalendarState &a) {
-    if (b.currentKorvellaCount != a.currentKorvellaCount) Q_EMIT currentStreakTextChanged();
-    if (b.recordKorvellaCount != a.recordKorvellaCount) Q_EMIT longestStreakTextChanged();
-    if (b.targetWeeklyWorkoutGoal != a.targetWeeklyWorkoutGoal) Q_EMIT targetTextChanged();
-    if (monthStart(b.currentCalendarPage) != monthStart(a.currentCalendarPage)) Q_EMIT monthTitleChanged();
+QString WorkoutHistoryCalendarCubit::weekCountOf(int count) {
+    return historyCountText(&AppLocalizations::week_count, count);
 }
 
-void WorkoutHistoryCalendarCubit::languageChanged() {
-    Q_EMIT currentStreakTextChanged();
-    Q_EMIT longestStreakTextChanged();
-    Q_EMIT targetTextChanged();
-    Q_EMIT monthTitleChanged();
-    Q_EMIT weekdayLabelsChanged();
-    daySessions_->refreshTexts();
+QString WorkoutHistoryCalendarCubit::targetTextOf(const WorkoutHistoryCalendarState &s) {
+    return historyCountText(&AppLocalizations::dayCount, s.targetWeeklyWorkoutGoal);
 }
 
-QString WorkoutHistoryCalendarCubit::currentStreakText() const {
-    return historyCountText(&AppLocalizations::week_count, state().currentKorvellaCount);
-}
-
-QString WorkoutHistoryCalendarCubit::longestStreakText() const {
-    return historyCountText(&AppLocalizations::week_count, state().recordKorvellaCount);
-}
-
-QString WorkoutHistoryCalendarCubit::targetText() const {
-    return historyCountText(&AppLocalizations::dayCount, state().targetWeeklyWorkoutGoal);
-}
-
-QString WorkoutHistoryCalendarCubit::monthTitle() const {
-    return appQLocale().toString(monthStart(state().currentCalendarPage), QStringLiteral("MMMM yyyy"));
+QString WorkoutHistoryCalendarCubit::monthTitleOf(const WorkoutHistoryCalendarState &s) {
+    return appQLocale().toString(monthStart(s.currentCalendarPage), QStringLiteral("MMMM yyyy"));
 }
 
 QStringList WorkoutHistoryCalendarCubit::weekdayLabels() const {

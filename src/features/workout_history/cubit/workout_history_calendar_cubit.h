@@ -46,10 +46,10 @@ class WorkoutHistoryCalendarCubit : public Cubit<WorkoutHistoryCalendarState> {
     KORVELLA_STATE_PROPERTY(bool, showsEmptyDayText, s.dayWorkoutSessions.empty())
     KORVELLA_STATE_PROPERTY(bool, canGoBack, backAllowed(s))
     KORVELLA_STATE_PROPERTY(bool, canGoForward, forwardAllowed(s))
-    Q_PROPERTY(QString currentStreakText READ currentStreakText NOTIFY currentStreakTextChanged)
-    Q_PROPERTY(QString longestStreakText READ longestStreakText NOTIFY longestStreakTextChanged)
-    Q_PROPERTY(QString targetText READ targetText NOTIFY targetTextChanged)
-    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY monthTitleChanged)
+    KORVELLA_STATE_TEXT_PROPERTY(QString, currentStreakText, weekCountOf(s.currentKorvellaCount))
+    KORVELLA_STATE_TEXT_PROPERTY(QString, longestStreakText, weekCountOf(s.recordKorvellaCount))
+    KORVELLA_STATE_TEXT_PROPERTY(QString, targetText, targetTextOf(s))
+    KORVELLA_STATE_TEXT_PROPERTY(QString, monthTitle, monthTitleOf(s))
     Q_PROPERTY(QStringList weekdayLabels READ weekdayLabels NOTIFY weekdayLabelsChanged)
     Q_PROPERTY(QString emptyDayText READ emptyDayText CONSTANT)
     Q_PROPERTY(korvella::CalendarMonthModel *monthCells READ monthCells CONSTANT)
@@ -81,10 +81,6 @@ public:
     // Applies option `index` (0 to 6) of the weekly target sheet.
     void updateTargetWeeklyWorkoutGoal(int index);
 
-    QString currentStreakText() const;
-    QString longestStreakText() const;
-    QString targetText() const;
-    QString monthTitle() const;
     QStringList weekdayLabels() const;
     QString emptyDayText() const { return QStringLiteral("No workout sessions logged for this day"); }
     CalendarMonthModel *monthCells() const { return monthCells_; }
@@ -101,19 +97,16 @@ public:
     Q_INVOKABLE void addPastWorkout();
 
 Q_SIGNALS:
-    void currentStreakTextChanged();
-    void longestStreakTextChanged();
-    void targetTextChanged();
-    void monthTitleChanged();
     void weekdayLabelsChanged();
 
 protected:
     void onClose() override;
-    void stateChanged(const WorkoutHistoryCalendarState &before, const WorkoutHistoryCalendarState &after) override;
 
 private:
     void exerciseLogServiceListener();
-    void languageChanged();
+    static QString weekCountOf(int count);
+    static QString targetTextOf(const WorkoutHistoryCalendarState &s);
+    static QString monthTitleOf(const WorkoutHistoryCalendarState &s);
     void rebuildCells();
     GuardedTask applyTarget(int index);
     void finishRecalculating();

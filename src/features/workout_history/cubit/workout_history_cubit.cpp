@@ -8,7 +8,6 @@
 #include "features/workout_history/cubit/session_dates.h"
 #include "features/workout_history/cubit/workout_history_navigator.h"
 #include "l10n/translations.h"
-#include "l10n/translations_changes.h"
 #include "utilities/services/workout_plan/exercise_log_service.h"
 
 #include <algorithm>
@@ -34,7 +33,8 @@ WorkoutHistoryCubit::WorkoutHistoryCubit(AlertProtocol &alert, ExerciseLogServic
     exerciseLogListener();
     storeListener_ = store_.addListener([this](const std::optional<QString> &) { exerciseLogListener(); });
     exerciseLogListener();
-    connect(&translationsChanges(), &TranslationsChanges::changed, this, &WorkoutHistoryCubit::languageChanged);
+    followLanguage(&WorkoutHistoryCubit::longestStreakText, &WorkoutHistoryCubit::longestStreakTextChanged);
+    onLanguageChange([this] { sessions_->refreshTexts(); });
 }
 
 WorkoutHistoryCubit::~WorkoutHistoryCubit() { close(); }
@@ -78,27 +78,11 @@ void WorkoutHistoryCubit::exerciseLogListener() {
                              .allWorkoutSessions = list});
 }
 
-void WorkoutHistoryCubit::stateChanged(const WorkoutHistoryState &before, const WorkoutHistoryState &after) {
-    if (before.currentKorvellaCount != after.currentKorvellaCount) Q_EMIT weekCountTextChanged();
-    if (before.currentKorvellaCount != after.currentKorvellaCount ||
-        before.workoutsLeftThisWeek != after.workoutsLeftThisWeek) {
-        Q_EMIT statusTextChanged();
-    }
+QString WorkoutHistoryCubit::weekCountTextOf(const WorkoutHistoryState &s) {
+    return historyCountText(&AppLocalizations::week_count, s.currentKorvellaCount);
 }
 
-void WorkoutHistoryCubit::languageChanged() {
-    Q_EMIT weekCountTextChanged();
-    Q_EMIT statusTextChanged();
-    Q_EMIT longestStreakTextChanged();
-    sessions_->refreshTexts();
-}
-
-QString WorkoutHistoryCubit::weekCountText() const {
-    return historyCountText(&AppLocalizations::week_count, state().currentKorvellaCount);
-}
-
-QString WorkoutHistoryCubit::statusText() const {
-    const WorkoutHistoryState &s = state();
+QString WorkoutHistoryCubit::statusTextOf(const WorkoutHistoryState &s) {
     if (s.workoutsLeftThisWeek == 0) return Translations().streak_completed_description();
     return historyCountText(s.currentKorvellaCount != 0 ? &AppLocalizations::continue_streak_description_count
                                                  : &AppLocalizations::start_streak_description_count,

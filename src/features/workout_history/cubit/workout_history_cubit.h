@@ -39,8 +39,8 @@ class WorkoutHistoryCubit : public Cubit<WorkoutHistoryState> {
     KORVELLA_STATE_PROPERTY(bool, streakCompleted, s.workoutsLeftThisWeek == 0)
     // One flag per target circle: done or open.
     KORVELLA_STATE_PROPERTY(QVariantList, circles, circleFlags(s))
-    Q_PROPERTY(QString weekCountText READ weekCountText NOTIFY weekCountTextChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    KORVELLA_STATE_TEXT_PROPERTY(QString, weekCountText, weekCountTextOf(s))
+    KORVELLA_STATE_TEXT_PROPERTY(QString, statusText, statusTextOf(s))
     Q_PROPERTY(QString longestStreakText READ longestStreakText NOTIFY longestStreakTextChanged)
     Q_PROPERTY(QVariantMap dayValues READ dayValues NOTIFY dayValuesChanged)
     Q_PROPERTY(bool showsFirstWorkoutText READ showsFirstWorkoutText NOTIFY showsFirstWorkoutTextChanged)
@@ -55,8 +55,6 @@ public:
                         WorkoutHistoryNavigatorProtocol &navigator, QObject *parent = nullptr);
     ~WorkoutHistoryCubit() override;
 
-    QString weekCountText() const;
-    QString statusText() const;
     QString longestStreakText() const;
     QVariantMap dayValues() const;
     // Sessions per local calendar day (a session without a start counts on
@@ -75,8 +73,6 @@ public:
     static QVariantList circleFlags(const WorkoutHistoryState &s);
 
 Q_SIGNALS:
-    void weekCountTextChanged();
-    void statusTextChanged();
     void longestStreakTextChanged();
     void dayValuesChanged();
     void showsFirstWorkoutTextChanged();
@@ -84,11 +80,11 @@ Q_SIGNALS:
 
 protected:
     void onClose() override;
-    void stateChanged(const WorkoutHistoryState &before, const WorkoutHistoryState &after) override;
 
 private:
     void exerciseLogListener();
-    void languageChanged();
+    static QString weekCountTextOf(const WorkoutHistoryState &s);
+    static QString statusTextOf(const WorkoutHistoryState &s);
 
     AlertProtocol &alert_;
     ExerciseLogService &store_;

@@ -112,7 +112,7 @@ Item {
         visible: root.model.touchedIndex >= 0
         x: root.model.touchedPoint.x - width / 2
         y: root.model.plot.y
-        width: 4
+        width: 4 * ScreenScale.widthFactor
         height: root.model.plot.height
         color: root.touchLineColor
     }
@@ -158,8 +158,8 @@ Item {
                 id: bubble
                 objectName: "lineChartBubble"
                 visible: bubbleText.text.length > 0
-                width: bubbleText.implicitWidth + 12
-                height: bubbleText.implicitHeight + 6
+                width: bubbleText.implicitWidth + 12 * ScreenScale.widthFactor
+                height: bubbleText.implicitHeight + 6 * ScreenScale.heightFactor
                 radius: bubble.height / 2
                 x: Math.max(-marker.x, Math.min(root.width - marker.x - bubble.width, -bubble.width / 2))
                 y: -bubble.height - root.dotSize

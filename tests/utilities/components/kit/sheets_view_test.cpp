@@ -76,20 +76,22 @@ TEST(BottomSheetWrapperView, ContentStartsBelowTheHandleOrTheGap) {
             << c.name;
         auto *wrapper = view.item("w");
         auto *content = view.item("content");
-        EXPECT_DOUBLE_EQ(content->mapToItem(wrapper, QPointF(0, 0)).y(), c.contentTop) << c.name;
-        EXPECT_DOUBLE_EQ(wrapper->height(), c.contentTop + 80) << c.name;
+        const auto scale = view.scale();
+        EXPECT_DOUBLE_EQ(content->mapToItem(wrapper, QPointF(0, 0)).y(), c.contentTop * scale.height) << c.name;
+        EXPECT_DOUBLE_EQ(wrapper->height(), c.contentTop * scale.height + 80) << c.name;
         EXPECT_EQ(view.isVisible("bottomSheetHandle"), c.handle) << c.name;
         if (c.handle) {
             auto *bar = view.item("bottomSheetHandle");
-            EXPECT_DOUBLE_EQ(bar->y(), 15) << c.name;
-            EXPECT_DOUBLE_EQ(bar->width(), 35) << c.name;
-            EXPECT_DOUBLE_EQ(bar->height(), 4) << c.name;
-            EXPECT_NEAR(bar->mapToItem(wrapper, QPointF(0, 0)).x(), (360 - 35) / 2.0, 0.5) << c.name;
+            EXPECT_DOUBLE_EQ(bar->y(), 15 * scale.height) << c.name;
+            EXPECT_DOUBLE_EQ(bar->width(), 35 * scale.width) << c.name;
+            EXPECT_DOUBLE_EQ(bar->height(), 4 * scale.height) << c.name;
+            EXPECT_NEAR(bar->mapToItem(wrapper, QPointF(0, 0)).x(), (360 - 35 * scale.width) / 2.0, 0.5) << c.name;
         }
         EXPECT_EQ(view.property("bottomSheetWrapperBackground", "color").value<QColor>().name(),
                   korvella::ColorBrightness::lighten(QColor("#1E213E"), 0.2).name())
             << c.name;
-        EXPECT_DOUBLE_EQ(view.property("bottomSheetWrapperBackground", "radius").toDouble(), 20) << c.name;
+        EXPECT_DOUBLE_EQ(view.property("bottomSheetWrapperBackground", "radius").toDouble(), 20 * scale.radius)
+            << c.name;
     }
 }
 

@@ -82,7 +82,7 @@ Item {
                     id: frameBox
                     width: border.width - 2 * border.padding
                     height: root.model.boxHeight
-                    radius: 50
+                    radius: 50 * ScreenScale.radiusFactor
                     color: "black"
                     Behavior on height { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
                 }
@@ -95,7 +95,7 @@ Item {
                 y: border.padding
                 width: frameBox.width
                 height: frameBox.height
-                radius: 50
+                radius: 50 * ScreenScale.radiusFactor
                 color: "transparent"
                 clip: true
                 // Rounded where shaders run; a plain clip elsewhere.
@@ -139,7 +139,7 @@ Item {
                 Column {
                     objectName: "cameraUnavailablePanel"
                     anchors.centerIn: parent
-                    spacing: 12
+                    spacing: 12 * ScreenScale.heightFactor
                     visible: root.model.boxContent === "unavailable"
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -189,7 +189,7 @@ Item {
         Item {
             id: controls
             width: parent.width
-            height: 100
+            height: 100 * ScreenScale.heightFactor
 
             // No photo yet: the gallery button, the shutter and the torch
             // (the shutter and its arrows in the demo).
@@ -204,8 +204,8 @@ Item {
                     objectName: "cameraGalleryButton"
                     visible: !root.model.demo
                     enabled: !root.model.picking
-                    width: 50
-                    height: 50
+                    width: 50 * ScreenScale.widthFactor
+                    height: 50 * ScreenScale.widthFactor
                     x: parent.width / 6 - width / 2
                     anchors.verticalCenter: parent.verticalCenter
                     onClicked: root.model.pickFromLibrary()
@@ -222,8 +222,8 @@ Item {
                 AbstractButton {
                     id: shutter
                     objectName: "cameraShutter"
-                    width: 80
-                    height: 80
+                    width: 80 * ScreenScale.widthFactor
+                    height: 80 * ScreenScale.widthFactor
                     anchors.centerIn: parent
                     onClicked: root.model.tapShutter()
                     background: Rectangle {
@@ -233,9 +233,9 @@ Item {
                         border.color: "white"
                         Rectangle {
                             anchors.centerIn: parent
-                            width: 60
-                            height: 60
-                            radius: 30
+                            width: 60 * ScreenScale.widthFactor
+                            height: 60 * ScreenScale.widthFactor
+                            radius: 30 * ScreenScale.radiusFactor
                             color: "white"
                         }
                     }
@@ -281,8 +281,8 @@ Item {
                     visible: !root.model.demo
                     enabled: root.model.torchEnabled
                     opacity: enabled ? 1 : 0.4
-                    width: 50
-                    height: 50
+                    width: 50 * ScreenScale.widthFactor
+                    height: 50 * ScreenScale.widthFactor
                     x: parent.width * 5 / 6 - width / 2
                     anchors.verticalCenter: parent.verticalCenter
                     onClicked: root.model.toggleTorch()
@@ -302,13 +302,13 @@ Item {
             Row {
                 objectName: "cameraAnalysing"
                 anchors.centerIn: parent
-                spacing: 10
+                spacing: 10 * ScreenScale.widthFactor
                 opacity: root.model.controls === "analysing" ? 1 : 0
                 visible: opacity > 0
                 Behavior on opacity { NumberAnimation { duration: 400 } }
                 BusyIndicator {
-                    width: 20
-                    height: 20
+                    width: 20 * ScreenScale.widthFactor
+                    height: 20 * ScreenScale.widthFactor
                     running: parent.visible
                     palette.dark: root.blue
                 }

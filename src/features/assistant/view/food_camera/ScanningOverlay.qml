@@ -103,12 +103,12 @@ Item {
             height: bracket.modelData.height
             Rectangle {
                 width: parent.width
-                height: 3
+                height: 3 * ScreenScale.heightFactor
                 y: bracket.atBottom ? parent.height - height : 0
                 color: root.cyan
             }
             Rectangle {
-                width: 3
+                width: 3 * ScreenScale.widthFactor
                 height: parent.height
                 x: bracket.atRight ? parent.width - width : 0
                 color: root.cyan

@@ -20,9 +20,9 @@ Flickable {
 
     ColumnLayout {
         id: column
-        x: 20
-        width: root.width - 40
-        spacing: 14
+        x: 20 * ScreenScale.widthFactor
+        width: root.width - 40 * ScreenScale.widthFactor
+        spacing: 14 * ScreenScale.heightFactor
 
         Text {
             objectName: "customExerciseTitle"
@@ -49,13 +49,13 @@ Flickable {
             font.pixelSize: 16 * ScreenScale.fontFactor
             horizontalAlignment: TextInput.AlignLeft
             background: Rectangle {
-                radius: 12
+                radius: 12 * ScreenScale.radiusFactor
                 color: Qt.rgba(1, 1, 1, 0.08)
                 border.color: Qt.rgba(1, 1, 1, 0.15)
             }
             Text {
                 // Material edit (a pencil).
-                x: LayoutMirroring.enabled ? parent.width - 34 : 12
+                x: LayoutMirroring.enabled ? parent.width - 34 * ScreenScale.widthFactor : 12 * ScreenScale.widthFactor
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\ue3c9"
                 font.family: "Material Icons"
@@ -98,7 +98,7 @@ Flickable {
         ActionButton {
             objectName: "customExerciseSave"
             Layout.fillWidth: true
-            Layout.topMargin: 10
+            Layout.topMargin: 10 * ScreenScale.heightFactor
             title: Translations.current.text("save")
             disabled: !root.cubit.canSave
             onClicked: root.cubit.save()

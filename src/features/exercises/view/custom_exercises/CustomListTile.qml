@@ -21,8 +21,8 @@ Rectangle {
 
     signal tapped()
 
-    implicitHeight: content.implicitHeight + 28
-    radius: 16
+    implicitHeight: content.implicitHeight + 28 * ScreenScale.heightFactor
+    radius: 16 * ScreenScale.radiusFactor
     color: ColorShades.lighten("#1E213E", 0.15)
 
     MouseArea {
@@ -33,14 +33,14 @@ Rectangle {
 
     ColumnLayout {
         id: content
-        x: 16
-        y: 14
-        width: root.width - 32
-        spacing: 10
+        x: 16 * ScreenScale.widthFactor
+        y: 14 * ScreenScale.heightFactor
+        width: root.width - 32 * ScreenScale.widthFactor
+        spacing: 10 * ScreenScale.heightFactor
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: 10 * ScreenScale.widthFactor
             Text {
                 text: root.glyph
                 font.family: "Material Icons"
@@ -83,15 +83,15 @@ Rectangle {
                     id: chip
                     required property int index
                     objectName: "muscleChip_" + chip.index
-                    width: chipRow.implicitWidth + 16
-                    height: chipRow.implicitHeight + 8
+                    width: chipRow.implicitWidth + 16 * ScreenScale.widthFactor
+                    height: chipRow.implicitHeight + 8 * ScreenScale.heightFactor
                     radius: height / 2
                     color: Qt.rgba(1, 1, 1, 0.08)
                     Row {
                         id: chipRow
-                        x: 8
-                        y: 4
-                        spacing: 8
+                        x: 8 * ScreenScale.widthFactor
+                        y: 4 * ScreenScale.heightFactor
+                        spacing: 8 * ScreenScale.widthFactor
                         MuscleIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             primaryMuscles: [root.muscles[chip.index]]

@@ -37,9 +37,9 @@ Item {
 
                 ColumnLayout {
                     id: column
-                    x: 20
-                    width: parent.width - 40
-                    spacing: 10
+                    x: 20 * ScreenScale.widthFactor
+                    width: parent.width - 40 * ScreenScale.widthFactor
+                    spacing: 10 * ScreenScale.heightFactor
 
                     Text {
                         objectName: "logTypeSelectorTitle"

@@ -19,26 +19,26 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.topMargin: 50
-        spacing: 14
+        anchors.topMargin: 50 * ScreenScale.heightFactor
+        spacing: 14 * ScreenScale.heightFactor
 
         KorvellaLogo {
             objectName: "exerciseDetailLogo"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 200
+            Layout.preferredWidth: 200 * ScreenScale.widthFactor
         }
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: root.width - 40
             Layout.preferredWidth: name.implicitWidth + 32
             Layout.preferredHeight: name.implicitHeight + 16
-            radius: 12
+            radius: 12 * ScreenScale.radiusFactor
             color: Qt.rgba(0, 0, 0, 0.35)
             Text {
                 id: name
                 objectName: "exerciseDetailName"
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, root.width - 72)
+                width: Math.min(implicitWidth, root.width - 72 * ScreenScale.widthFactor)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: root.host.detail ? root.host.detail.name : ""
@@ -48,7 +48,7 @@ Rectangle {
                 font.pixelSize: 22 * ScreenScale.fontFactor
                 layer.enabled: true
                 layer.effect: DropShadow {
-                    radius: 8
+                    radius: 8 * ScreenScale.radiusFactor
                     samples: 17
                     color: Qt.rgba(0, 0, 0, 0.6)
                     verticalOffset: 2
@@ -59,8 +59,8 @@ Rectangle {
             objectName: "exerciseDetailVideo"
             visible: !!root.host.detail && root.host.detail.showsVideo
             Layout.fillWidth: true
-            Layout.leftMargin: 20
-            Layout.rightMargin: 20
+            Layout.leftMargin: 20 * ScreenScale.widthFactor
+            Layout.rightMargin: 20 * ScreenScale.widthFactor
             Layout.preferredHeight: 300 * ScreenScale.heightFactor
             exerciseId: root.host.detail ? root.host.detail.exerciseId : ""
             videos: root.host.videos
@@ -78,13 +78,13 @@ Rectangle {
         transform: Translate {
             id: slide
             objectName: "exerciseDetailSheetSlide"
-            y: 300
+            y: 300 * ScreenScale.heightFactor
         }
         NumberAnimation {
             target: slide
             property: "y"
             running: true
-            from: 300
+            from: 300 * ScreenScale.heightFactor
             to: 0
             duration: 400
             easing.type: Easing.OutCubic

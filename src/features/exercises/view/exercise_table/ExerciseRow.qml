@@ -21,7 +21,7 @@ Rectangle {
     readonly property ExerciseScreenIcons icons: ExerciseScreenIcons {}
 
     objectName: "exerciseRow:" + root.rowKey
-    implicitHeight: 76
+    implicitHeight: 76 * ScreenScale.heightFactor
     color: "transparent"
 
     MouseArea {
@@ -32,14 +32,14 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        spacing: 12
+        anchors.leftMargin: 16 * ScreenScale.widthFactor
+        anchors.rightMargin: 16 * ScreenScale.widthFactor
+        spacing: 12 * ScreenScale.widthFactor
 
         Rectangle {
-            Layout.preferredWidth: 60
-            Layout.preferredHeight: 60
-            radius: 14
+            Layout.preferredWidth: 60 * ScreenScale.widthFactor
+            Layout.preferredHeight: 60 * ScreenScale.widthFactor
+            radius: 14 * ScreenScale.radiusFactor
             color: "black"
             MuscleIcon {
                 objectName: "exerciseRowIcon"
@@ -51,7 +51,7 @@ Rectangle {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: 2 * ScreenScale.heightFactor
             Text {
                 objectName: "exerciseRowCustomMark"
                 Layout.fillWidth: true
@@ -83,9 +83,9 @@ Rectangle {
             objectName: "exerciseRowButton:" + root.rowKey
             readonly property var glyph: root.buttonIcon === "swap" ? root.icons.swap
                                          : root.buttonIcon === "check" ? root.icons.check : root.icons.plus
-            Layout.preferredWidth: 40
-            Layout.preferredHeight: 40
-            radius: 20
+            Layout.preferredWidth: 40 * ScreenScale.widthFactor
+            Layout.preferredHeight: 40 * ScreenScale.widthFactor
+            radius: 20 * ScreenScale.radiusFactor
             color: root.buttonHighlighted ? "#007AFF" : "black"
             Text {
                 objectName: "exerciseRowButtonIcon"

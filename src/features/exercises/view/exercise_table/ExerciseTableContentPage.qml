@@ -18,14 +18,14 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.topMargin: 50
-        spacing: 6
+        anchors.topMargin: 50 * ScreenScale.heightFactor
+        spacing: 6 * ScreenScale.heightFactor
 
         RowLayout {
             objectName: "exerciseTableTitleBar"
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+            Layout.leftMargin: 16 * ScreenScale.widthFactor
+            Layout.rightMargin: 16 * ScreenScale.widthFactor
             Text {
                 objectName: "exerciseTableTitle"
                 // Mirrored with the layout.
@@ -39,9 +39,9 @@ Rectangle {
             }
             Rectangle {
                 objectName: "exerciseTableAdd"
-                Layout.preferredWidth: 44
-                Layout.preferredHeight: 44
-                radius: 22
+                Layout.preferredWidth: 44 * ScreenScale.widthFactor
+                Layout.preferredHeight: 44 * ScreenScale.widthFactor
+                radius: 22 * ScreenScale.radiusFactor
                 color: "black"
                 Text {
                     anchors.centerIn: parent
@@ -58,9 +58,9 @@ Rectangle {
             }
             Rectangle {
                 objectName: "exerciseTableFilter"
-                Layout.preferredWidth: 44
-                Layout.preferredHeight: 44
-                radius: 22
+                Layout.preferredWidth: 44 * ScreenScale.widthFactor
+                Layout.preferredHeight: 44 * ScreenScale.widthFactor
+                radius: 22 * ScreenScale.radiusFactor
                 color: root.table.filterHighlighted ? "#007AFF" : "black"
                 Text {
                     anchors.centerIn: parent
@@ -83,7 +83,7 @@ Rectangle {
             visible: root.table.showsFilterChips
             Layout.fillWidth: true
             Layout.preferredHeight: chipLine.visible ? 44 : 0
-            Layout.leftMargin: 16
+            Layout.leftMargin: 16 * ScreenScale.widthFactor
             orientation: ListView.Horizontal
             spacing: 8
             clip: true
@@ -95,15 +95,15 @@ Rectangle {
                 required property var modelData
                 required property int index
                 objectName: "exerciseTableChip_" + chip.index
-                height: 40
-                width: chipRow.implicitWidth + 16
-                radius: 20
+                height: 40 * ScreenScale.heightFactor
+                width: chipRow.implicitWidth + 16 * ScreenScale.widthFactor
+                radius: 20 * ScreenScale.radiusFactor
                 color: Qt.rgba(1, 1, 1, 0.12)
                 RowLayout {
                     id: chipRow
-                    x: 6
+                    x: 6 * ScreenScale.widthFactor
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 6
+                    spacing: 6 * ScreenScale.widthFactor
                     MuscleIcon {
                         visible: chip.modelData.kind === "muscle"
                         primaryMuscles: chip.modelData.kind === "muscle" ? [chip.modelData.group] : []
@@ -193,7 +193,7 @@ Rectangle {
         id: emptyState
         Text {
             objectName: "exerciseTableEmpty"
-            height: 80
+            height: 80 * ScreenScale.heightFactor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: Translations.current.text("no_exercises")
@@ -206,14 +206,14 @@ Rectangle {
         id: searchField
         Rectangle {
             objectName: "exerciseTableSearch"
-            height: 48
-            radius: 12
+            height: 48 * ScreenScale.heightFactor
+            radius: 12 * ScreenScale.radiusFactor
             color: Qt.rgba(1, 1, 1, 0.1)
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
-                spacing: 8
+                anchors.leftMargin: 12 * ScreenScale.widthFactor
+                anchors.rightMargin: 12 * ScreenScale.widthFactor
+                spacing: 8 * ScreenScale.widthFactor
                 Text {
                     text: root.icons.fieldSearch.glyph
                     font.family: root.icons.fieldSearch.family

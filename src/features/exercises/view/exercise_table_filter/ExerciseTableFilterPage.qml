@@ -55,8 +55,8 @@ Item {
         id: heading
         Column {
             width: root.width
-            spacing: 10
-            bottomPadding: 10
+            spacing: 10 * ScreenScale.heightFactor
+            bottomPadding: 10 * ScreenScale.heightFactor
 
             RowLayout {
                 width: parent.width
@@ -64,7 +64,7 @@ Item {
                     objectName: "filterMuscleGroupsHeading"
                     // Mirrored with the layout.
                     horizontalAlignment: Text.AlignLeft
-                    Layout.leftMargin: 16
+                    Layout.leftMargin: 16 * ScreenScale.widthFactor
                     text: Translations.current.text("muscle_groups")
                     textFormat: Text.PlainText
                     color: "white"
@@ -74,7 +74,7 @@ Item {
                 Item { Layout.fillWidth: true }
                 Text {
                     objectName: "filterMuscleGroupsCount"
-                    Layout.rightMargin: 16
+                    Layout.rightMargin: 16 * ScreenScale.widthFactor
                     visible: root.table.muscleGroupsCountText !== ""
                     text: root.table.muscleGroupsCountText
                     textFormat: Text.PlainText
@@ -92,8 +92,8 @@ Item {
             RowLayout {
                 width: parent.width
                 ColumnLayout {
-                    Layout.leftMargin: 16
-                    spacing: 2
+                    Layout.leftMargin: 16 * ScreenScale.widthFactor
+                    spacing: 2 * ScreenScale.heightFactor
                     Text {
                         objectName: "filterEquipmentHeading"
                         // Mirrored with the layout.
@@ -118,7 +118,7 @@ Item {
                 Item { Layout.fillWidth: true }
                 SmallActionButton {
                     objectName: "filterResetAll"
-                    Layout.rightMargin: 16
+                    Layout.rightMargin: 16 * ScreenScale.widthFactor
                     visible: root.table.showsResetAll
                     title: Translations.current.text("reset_all")
                     onClicked: root.table.resetAllEquipment()

@@ -47,15 +47,15 @@ AbstractButton {
     objectName: "muscleButton:" + root.group
     scale: root.shownScale * root.growth
     leftPadding: root.paddingLeft
-    rightPadding: 15
+    rightPadding: 15 * ScreenScale.widthFactor
     topPadding: 0
     bottomPadding: 0
-    implicitHeight: 36
+    implicitHeight: 36 * ScreenScale.heightFactor
     implicitWidth: root.implicitContentWidth + root.leftPadding + root.rightPadding
 
     background: Rectangle {
         objectName: "muscleButtonBackground"
-        radius: 30
+        radius: 30 * ScreenScale.radiusFactor
         color: root.buttonColor
         border.color: "black"
         border.width: 1

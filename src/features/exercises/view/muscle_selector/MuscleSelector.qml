@@ -36,7 +36,7 @@ GridView {
             id: badge
             objectName: "muscleTileBadge"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 5
+            y: 5 * ScreenScale.heightFactor
             width: root.grid.iconSize + 10
             height: width
             radius: width / 2
@@ -55,9 +55,9 @@ GridView {
                 visible: cell.selected
                 anchors.right: parent.right
                 anchors.top: parent.top
-                width: 20
-                height: 20
-                radius: 10
+                width: 20 * ScreenScale.widthFactor
+                height: 20 * ScreenScale.widthFactor
+                radius: 10 * ScreenScale.radiusFactor
                 color: "white"
                 Text {
                     anchors.centerIn: parent
@@ -71,7 +71,7 @@ GridView {
         Text {
             objectName: "muscleTileLabel"
             anchors.top: badge.bottom
-            anchors.topMargin: 4
+            anchors.topMargin: 4 * ScreenScale.heightFactor
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.grid.label(cell.modelData)

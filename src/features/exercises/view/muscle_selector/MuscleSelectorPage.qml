@@ -41,11 +41,11 @@ Item {
                 RowLayout {
                     objectName: "muscleSelectorHeader"
                     width: parent.width
-                    spacing: 10
+                    spacing: 10 * ScreenScale.widthFactor
 
                     ColumnLayout {
-                        Layout.leftMargin: 20
-                        spacing: 2
+                        Layout.leftMargin: 20 * ScreenScale.widthFactor
+                        spacing: 2 * ScreenScale.heightFactor
                         Text {
                             objectName: "muscleSelectorTitle"
                             text: Translations.current.text("muscle_selector")
@@ -55,7 +55,7 @@ Item {
                             font.pixelSize: 22 * ScreenScale.fontFactor
                         }
                         RowLayout {
-                            spacing: 5
+                            spacing: 5 * ScreenScale.widthFactor
                             Text {
                                 objectName: "muscleSelectorCount"
                                 text: root.cubit.countText
@@ -83,7 +83,7 @@ Item {
                     }
                     SmallActionButton {
                         objectName: "muscleSelectorSave"
-                        Layout.rightMargin: 20
+                        Layout.rightMargin: 20 * ScreenScale.widthFactor
                         title: Translations.current.text("save")
                         onClicked: root.actions.save()
                     }

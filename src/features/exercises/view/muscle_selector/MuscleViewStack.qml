@@ -98,7 +98,7 @@ Item {
         visible: root.showPerspectiveButton
         width: root.stack.perspectiveButtonSize
         height: root.stack.perspectiveButtonSize
-        radius: 150
+        radius: 150 * ScreenScale.radiusFactor
         color: "white"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

@@ -8,7 +8,6 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
 #include "l10n/translations.h"
-#include "l10n/translations_changes.h"
 #include "platform/apple/haptics.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
@@ -50,7 +49,7 @@ void InstantWorkoutListModel::setWorkouts(std::vector<InstantWorkout> workouts) 
 InstantWorkoutsCubit::InstantWorkoutsCubit(Services services, QObject *parent)
     : Cubit(InstantWorkoutsState{}, parent), services_(std::move(services)) {
     refreshTexts();
-    connect(&translationsChanges(), &TranslationsChanges::changed, this, &InstantWorkoutsCubit::refreshTexts);
+    onLanguageChange([this] { refreshTexts(); });
 }
 
 void InstantWorkoutsCubit::refreshTexts() { model_.setWorkouts(getInstantWorkouts()); }

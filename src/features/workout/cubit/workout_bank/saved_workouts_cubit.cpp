@@ -5,7 +5,6 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/workout/cubit/workout_bank/mini_workout_list.h"
 #include "l10n/translations.h"
-#include "l10n/translations_changes.h"
 #include "platform/apple/haptics.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
@@ -26,7 +25,7 @@ SavedWorkoutsCubit::SavedWorkoutsCubit(AlertProtocol &alert, WorkoutPlanServiceP
              QByteArrayLiteral("boxes")}) {
     listener_ = plans_.addListener([this](const std::optional<QString> &) { workoutPlanServiceListener(); });
     workoutPlanServiceListener();
-    connect(&translationsChanges(), &TranslationsChanges::changed, this, &SavedWorkoutsCubit::showRows);
+    onLanguageChange([this] { showRows(); });
 }
 
 SavedWorkoutsCubit::~SavedWorkoutsCubit() {

@@ -8,7 +8,6 @@
 #include "core/number_formatters.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
 #include "l10n/translations.h"
-#include "l10n/translations_changes.h"
 #include "platform/apple/haptics.h"
 #include "utilities/services/notifications/notification_service_protocol.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
@@ -51,7 +50,7 @@ WorkoutPlanSettingsCubit::WorkoutPlanSettingsCubit(Services services, QObject *p
     if (services_.plans)
         listener_ = services_.plans->addListener([this](const std::optional<QString> &) { workoutPlanServiceListener(); });
     workoutPlanServiceListener();
-    connect(&translationsChanges(), &TranslationsChanges::changed, this, &WorkoutPlanSettingsCubit::showRows);
+    onLanguageChange([this] { showRows(); });
 }
 
 WorkoutPlanSettingsCubit::~WorkoutPlanSettingsCubit() { onClose(); }

@@ -8,7 +8,6 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
 #include "l10n/translations.h"
-#include "l10n/translations_changes.h"
 #include "platform/apple/haptics.h"
 #include "utilities/services/workout_plan/workout_plan_service_protocol.h"
 
@@ -39,7 +38,7 @@ WorkoutPlansCubit::WorkoutPlansCubit(Services services, QObject *parent)
     if (services_.plans)
         listener_ = services_.plans->addListener([this](const std::optional<QString> &) { workoutPlanListener(); });
     workoutPlanListener();
-    connect(&translationsChanges(), &TranslationsChanges::changed, this, &WorkoutPlansCubit::showRows);
+    onLanguageChange([this] { showRows(); });
 }
 
 WorkoutPlansCubit::~WorkoutPlansCubit() { onClose(); }

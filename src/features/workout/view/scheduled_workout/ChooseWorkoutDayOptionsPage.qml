@@ -40,7 +40,7 @@ Item {
                 color: "white"
                 font.bold: true
                 font.pixelSize: 22 * ScreenScale.fontFactor
-                bottomPadding: 10
+                bottomPadding: 10 * ScreenScale.heightFactor
             }
         }
         options: {

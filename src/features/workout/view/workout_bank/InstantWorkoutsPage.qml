@@ -31,7 +31,7 @@ Item {
                 Layout.leftMargin: 20 * ScreenScale.widthFactor
                 Layout.rightMargin: 20 * ScreenScale.widthFactor
                 Layout.preferredHeight: descriptionText.implicitHeight + 30 * ScreenScale.heightFactor
-                radius: 20
+                radius: 20 * ScreenScale.radiusFactor
                 color: "#2D2D68"
                 Text {
                     id: descriptionText
@@ -65,7 +65,7 @@ Item {
                         Layout.leftMargin: 20 * ScreenScale.widthFactor
                         Layout.rightMargin: 20 * ScreenScale.widthFactor
                         Layout.preferredHeight: row.height + 30 * ScreenScale.heightFactor
-                        radius: 20
+                        radius: 20 * ScreenScale.radiusFactor
                         color: "#2D2D68"
                         MouseArea {
                             objectName: "instantWorkoutTap"
@@ -79,7 +79,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.leftMargin: 15 * ScreenScale.widthFactor
                             anchors.rightMargin: 10 * ScreenScale.widthFactor
-                            spacing: 4
+                            spacing: 4 * ScreenScale.heightFactor
                             Text {
                                 objectName: "instantWorkoutName"
                                 width: parent.width

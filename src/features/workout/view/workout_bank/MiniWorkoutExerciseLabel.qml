@@ -17,7 +17,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         color: root.palette.label
     }
     RowLayout {
@@ -31,7 +31,7 @@ Item {
         Rectangle {
             Layout.preferredWidth: 40 * ScreenScale.widthFactor
             Layout.preferredHeight: 40 * ScreenScale.widthFactor
-            radius: 10
+            radius: 10 * ScreenScale.radiusFactor
             color: root.palette.iconTile
             MuscleIcon {
                 anchors.centerIn: parent
@@ -43,7 +43,7 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: 2 * ScreenScale.heightFactor
             Text {
                 objectName: "miniWorkoutExerciseTitle"
                 Layout.fillWidth: true

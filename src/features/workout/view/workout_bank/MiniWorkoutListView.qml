@@ -27,7 +27,7 @@ ColumnLayout {
                 objectName: "miniWorkoutBox"
                 Layout.fillWidth: true
                 Layout.preferredHeight: inner.implicitHeight + 10 * ScreenScale.heightFactor
-                radius: 20
+                radius: 20 * ScreenScale.radiusFactor
                 color: root.palette.box
                 ColumnLayout {
                     id: inner
@@ -35,7 +35,7 @@ ColumnLayout {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.margins: 5 * ScreenScale.widthFactor
-                    spacing: 2
+                    spacing: 2 * ScreenScale.heightFactor
                     Text {
                         objectName: "miniWorkoutSuperSetHeading"
                         visible: box.modelData.isSuperSet

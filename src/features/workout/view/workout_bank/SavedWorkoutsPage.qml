@@ -50,7 +50,7 @@ Item {
                 x: 20 * ScreenScale.widthFactor
                 width: cell.width - 40 * ScreenScale.widthFactor
                 height: content.height + 30 * ScreenScale.heightFactor
-                radius: 20
+                radius: 20 * ScreenScale.radiusFactor
                 color: "#2D2D68"
 
                 MouseArea {

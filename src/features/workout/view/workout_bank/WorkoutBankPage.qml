@@ -84,7 +84,7 @@ Item {
                             Rectangle {
                                 anchors.bottom: parent.bottom
                                 width: parent.width
-                                height: 2
+                                height: 2 * ScreenScale.heightFactor
                                 color: tab.selected ? "white" : "transparent"
                             }
                             MouseArea {

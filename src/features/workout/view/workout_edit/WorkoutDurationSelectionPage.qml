@@ -29,10 +29,10 @@ Item {
             anchors.fill: parent
             ColumnLayout {
                 width: parent.width
-                spacing: 12
+                spacing: 12 * ScreenScale.heightFactor
                 Text {
                     Layout.fillWidth: true
-                    Layout.leftMargin: 20
+                    Layout.leftMargin: 20 * ScreenScale.widthFactor
                     text: Translations.current.text("duration")
                     textFormat: Text.PlainText
                     color: "white"
@@ -42,8 +42,8 @@ Item {
                 Text {
                     objectName: "durationDescription"
                     Layout.fillWidth: true
-                    Layout.leftMargin: 20
-                    Layout.rightMargin: 20
+                    Layout.leftMargin: 20 * ScreenScale.widthFactor
+                    Layout.rightMargin: 20 * ScreenScale.widthFactor
                     horizontalAlignment: Text.AlignHCenter
                     text: Translations.current.text("workout_time_selector_description")
                     textFormat: Text.PlainText
@@ -54,8 +54,8 @@ Item {
                     id: grid
                     objectName: "durationGrid"
                     Layout.fillWidth: true
-                    Layout.leftMargin: 20
-                    Layout.rightMargin: 20
+                    Layout.leftMargin: 20 * ScreenScale.widthFactor
+                    Layout.rightMargin: 20 * ScreenScale.widthFactor
                     columns: root.selection.columns
                     rowSpacing: 10
                     columnSpacing: 10

@@ -54,8 +54,8 @@ Item {
                         id: textBoxLoader
                         objectName: "workoutEditTextBox"
                         Layout.fillWidth: true
-                        Layout.leftMargin: 15
-                        Layout.rightMargin: 15
+                        Layout.leftMargin: 15 * ScreenScale.widthFactor
+                        Layout.rightMargin: 15 * ScreenScale.widthFactor
                         readonly property AiTextBoxCubit holder: root.textBox
                         enabled: root.cubit.instructionsEnabled
                         opacity: enabled ? 1 : 0.4
@@ -71,8 +71,8 @@ Item {
                     SettingButton {
                         objectName: "targetMusclesButton"
                         Layout.fillWidth: true
-                        Layout.leftMargin: 15
-                        Layout.rightMargin: 15
+                        Layout.leftMargin: 15 * ScreenScale.widthFactor
+                        Layout.rightMargin: 15 * ScreenScale.widthFactor
                         title: Translations.current.text("target_muscles")
                         valueText: root.cubit.noneSelected ? Translations.current.text("none_selected") : ""
                         enabled: root.cubit.musclesEnabled
@@ -94,7 +94,7 @@ Item {
                         }
                         Layout.alignment: Qt.AlignHCenter
                         Layout.preferredWidth: Math.min(column.width - 30, chipFlow.naturalWidth)
-                        Layout.topMargin: 8
+                        Layout.topMargin: 8 * ScreenScale.heightFactor
                         spacing: 8
                         Repeater {
                             id: chipRepeater
@@ -102,18 +102,18 @@ Item {
                             delegate: Rectangle {
                                 id: chip
                                 required property var modelData
-                                radius: 20
+                                radius: 20 * ScreenScale.radiusFactor
                                 color: Qt.rgba(AppTheme.primary.r, AppTheme.primary.g, AppTheme.primary.b, 0.2)
-                                implicitWidth: chipRow.implicitWidth + 10
-                                implicitHeight: 34
+                                implicitWidth: chipRow.implicitWidth + 10 * ScreenScale.widthFactor
+                                implicitHeight: 34 * ScreenScale.heightFactor
                                 Row {
                                     id: chipRow
                                     anchors.verticalCenter: parent.verticalCenter
-                                    x: 2
-                                    spacing: 5
+                                    x: 2 * ScreenScale.widthFactor
+                                    spacing: 5 * ScreenScale.widthFactor
                                     MuscleIcon {
-                                        width: 30
-                                        height: 30
+                                        width: 30 * ScreenScale.widthFactor
+                                        height: 30 * ScreenScale.widthFactor
                                         primaryMuscles: [chip.modelData.category]
                                         cornerRadius: 20
                                     }
@@ -132,8 +132,8 @@ Item {
                     SettingButton {
                         objectName: "equipmentProfileButton"
                         Layout.fillWidth: true
-                        Layout.leftMargin: 15
-                        Layout.rightMargin: 15
+                        Layout.leftMargin: 15 * ScreenScale.widthFactor
+                        Layout.rightMargin: 15 * ScreenScale.widthFactor
                         title: Translations.current.text("equipment_profile")
                         valueText: root.cubit.equipmentProfileName
                         enabled: root.cubit.equipmentEnabled
@@ -144,8 +144,8 @@ Item {
                     SettingButton {
                         objectName: "durationButton"
                         Layout.fillWidth: true
-                        Layout.leftMargin: 15
-                        Layout.rightMargin: 15
+                        Layout.leftMargin: 15 * ScreenScale.widthFactor
+                        Layout.rightMargin: 15 * ScreenScale.widthFactor
                         title: Translations.current.text("duration")
                         valueText: root.cubit.durationText
                         enabled: root.cubit.durationEnabled

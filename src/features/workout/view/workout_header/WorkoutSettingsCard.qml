@@ -11,21 +11,21 @@ Rectangle {
     objectName: "workoutSettingsCard"
     required property WorkoutSettingsCardCubit card
 
-    radius: 20
+    radius: 20 * ScreenScale.radiusFactor
     color: root.card.cardColor
-    implicitHeight: column.implicitHeight + 20
+    implicitHeight: column.implicitHeight + 20 * ScreenScale.heightFactor
 
     ColumnLayout {
         id: column
         x: 0
-        y: 5
+        y: 5 * ScreenScale.heightFactor
         width: root.width
         spacing: 0
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 10
-            Layout.rightMargin: 10
+            Layout.leftMargin: 10 * ScreenScale.widthFactor
+            Layout.rightMargin: 10 * ScreenScale.widthFactor
             CustomNavigationButton {
                 objectName: "planButton"
                 icon: root.card.planButtonIcon
@@ -42,10 +42,10 @@ Rectangle {
                     objectName: "temporaryTag"
                     visible: root.card.showTemporaryTag
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 5
-                    implicitWidth: tagText.implicitWidth + 16
-                    implicitHeight: tagText.implicitHeight + 8
-                    radius: 10
+                    Layout.topMargin: 5 * ScreenScale.heightFactor
+                    implicitWidth: tagText.implicitWidth + 16 * ScreenScale.widthFactor
+                    implicitHeight: tagText.implicitHeight + 8 * ScreenScale.heightFactor
+                    radius: 10 * ScreenScale.radiusFactor
                     color: "#1E213E"
                     Text {
                         id: tagText
@@ -59,7 +59,7 @@ Rectangle {
                 }
                 Item {
                     visible: !root.card.showTemporaryTag
-                    Layout.preferredHeight: 10
+                    Layout.preferredHeight: 10 * ScreenScale.heightFactor
                 }
                 Text {
                     objectName: "settingsCardWorkoutName"
@@ -87,9 +87,9 @@ Rectangle {
         Text {
             objectName: "settingsCardMuscleText"
             Layout.fillWidth: true
-            Layout.leftMargin: 20
-            Layout.rightMargin: 20
-            Layout.bottomMargin: 20
+            Layout.leftMargin: 20 * ScreenScale.widthFactor
+            Layout.rightMargin: 20 * ScreenScale.widthFactor
+            Layout.bottomMargin: 20 * ScreenScale.heightFactor
             horizontalAlignment: Text.AlignHCenter
             text: root.card.targetMuscleText
             textFormat: Text.PlainText
@@ -101,7 +101,7 @@ Rectangle {
             objectName: root.card.muscleViewKey
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredHeight: 240 * ScreenScale.heightFactor
-            spacing: 15
+            spacing: 15 * ScreenScale.widthFactor
             Repeater {
                 model: ["front", "back"]
                 delegate: MuscleContainer {

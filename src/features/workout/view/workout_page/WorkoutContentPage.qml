@@ -67,7 +67,7 @@ Rectangle {
         signal clicked()
         width: 60 * ScreenScale.widthFactor
         height: 60 * ScreenScale.widthFactor
-        radius: 18
+        radius: 18 * ScreenScale.radiusFactor
         opacity: square.disabled ? 0.5 : 1
         Text {
             anchors.centerIn: parent
@@ -91,7 +91,7 @@ Rectangle {
         // Clear of the bottom edge and of the frame's buttons there.
         readonly property real shownY: root.height - buttonRow.height - 100 * ScreenScale.heightFactor
         x: 20 * ScreenScale.widthFactor + root.content.buttonRowOffset
-        y: root.content.showsButtonRow ? buttonRow.shownY : root.height + 20
+        y: root.content.showsButtonRow ? buttonRow.shownY : root.height + 20 * ScreenScale.heightFactor
         Behavior on y { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
         width: root.width - 40 * ScreenScale.widthFactor
         spacing: 10 * ScreenScale.widthFactor

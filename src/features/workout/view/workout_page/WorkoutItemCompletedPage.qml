@@ -13,10 +13,10 @@ Item {
         anchors.fill: parent
         header: Component {
             Column {
-                leftPadding: 20
-                rightPadding: 20
-                bottomPadding: 10
-                spacing: 6
+                leftPadding: 20 * ScreenScale.widthFactor
+                rightPadding: 20 * ScreenScale.widthFactor
+                bottomPadding: 10 * ScreenScale.heightFactor
+                spacing: 6 * ScreenScale.heightFactor
                 Text {
                     objectName: "exerciseCompletedTitle"
                     text: Translations.current.text("exercise_completed")

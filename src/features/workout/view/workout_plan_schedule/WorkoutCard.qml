@@ -27,7 +27,7 @@ Item {
         id: card
         objectName: "workoutCardFrame"
         anchors.fill: parent
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         color: "#1E213E"
         border.width: root.selected ? 2 : 1
         border.color: root.selected ? "#32A4FF" : Qt.rgba(1, 1, 1, 0.1)
@@ -145,7 +145,7 @@ Item {
                         objectName: "workoutCardMuscleTile"
                         width: 40 * ScreenScale.widthFactor
                         height: width
-                        radius: 10
+                        radius: 10 * ScreenScale.radiusFactor
                         color: Qt.rgba(1, 1, 1, 0.08)
                         MuscleIcon {
                             anchors.centerIn: parent

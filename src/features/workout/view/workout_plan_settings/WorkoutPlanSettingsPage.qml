@@ -94,7 +94,7 @@ Item {
                         Component.onCompleted: nameField.text = root.cubit.initialName
                         onAccepted: root.cubit.updateWorkoutPlanName(nameField.text)
                         background: Rectangle {
-                            radius: 10
+                            radius: 10 * ScreenScale.radiusFactor
                             color: ColorShades.lighten("#2D2D68", 0.2)
                         }
                     }
@@ -159,12 +159,12 @@ Item {
                                 objectName: "reminderButton"
                                 Layout.preferredHeight: 30 * ScreenScale.heightFactor
                                 Layout.preferredWidth: reminderRow.implicitWidth + 20 * ScreenScale.widthFactor
-                                radius: 10
+                                radius: 10 * ScreenScale.radiusFactor
                                 color: ColorShades.lighten("#2D2D68", 0.2)
                                 RowLayout {
                                     id: reminderRow
                                     anchors.centerIn: parent
-                                    spacing: 5
+                                    spacing: 5 * ScreenScale.widthFactor
                                     Text {
                                         text: root.icons.alarm.glyph
                                         font.family: root.icons.alarm.family
@@ -203,7 +203,7 @@ Item {
                         Layout.leftMargin: 20 * ScreenScale.widthFactor
                         Layout.rightMargin: 20 * ScreenScale.widthFactor
                         Layout.preferredHeight: 44 * ScreenScale.heightFactor
-                        radius: 10
+                        radius: 10 * ScreenScale.radiusFactor
                         color: AppTheme.primary
                         Text {
                             anchors.centerIn: parent
@@ -232,14 +232,14 @@ Item {
                                 objectName: "targetMuscleChip"
                                 required property string rowKey
                                 required property string label
-                                width: chipRow.implicitWidth + 16
-                                height: chipRow.implicitHeight + 8
-                                radius: 10
+                                width: chipRow.implicitWidth + 16 * ScreenScale.widthFactor
+                                height: chipRow.implicitHeight + 8 * ScreenScale.heightFactor
+                                radius: 10 * ScreenScale.radiusFactor
                                 color: ColorShades.lighten("#2D2D68", 0.2)
                                 RowLayout {
                                     id: chipRow
                                     anchors.centerIn: parent
-                                    spacing: 4
+                                    spacing: 4 * ScreenScale.widthFactor
                                     MuscleIcon {
                                         primaryMuscles: [chip.rowKey]
                                         size: 24
@@ -266,7 +266,7 @@ Item {
                             anchors.fill: parent
                             anchors.leftMargin: 20 * ScreenScale.widthFactor
                             anchors.rightMargin: 20 * ScreenScale.widthFactor
-                            radius: 10
+                            radius: 10 * ScreenScale.radiusFactor
                             color: ColorShades.lighten("#2D2D68", 0.2)
                             MouseArea {
                                 anchors.fill: parent
@@ -274,7 +274,7 @@ Item {
                             }
                             Text {
                                 anchors.left: parent.left
-                                anchors.leftMargin: 15
+                                anchors.leftMargin: 15 * ScreenScale.widthFactor
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: Translations.current.text("automatic_progression")
                                 textFormat: Text.PlainText

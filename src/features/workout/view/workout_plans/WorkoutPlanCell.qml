@@ -32,7 +32,7 @@ Item {
         objectName: "workoutPlanCard"
         width: root.width
         height: column.implicitHeight + 30 * ScreenScale.heightFactor
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         color: root.cardColor
 
         MouseArea {
@@ -51,7 +51,7 @@ Item {
                 Layout.fillWidth: true
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: 2 * ScreenScale.heightFactor
                     Text {
                         objectName: "activeWorkoutPlanLabel"
                         visible: root.isActive

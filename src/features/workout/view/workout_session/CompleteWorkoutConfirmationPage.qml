@@ -19,16 +19,16 @@ Item {
 
         Column {
             width: sheet.width
-            leftPadding: 20
-            rightPadding: 20
+            leftPadding: 20 * ScreenScale.widthFactor
+            rightPadding: 20 * ScreenScale.widthFactor
             // Room below the finish button for the navigation bar, which
             // stays over the sheet (its pill would cover the button).
-            bottomPadding: 100
-            spacing: 12
+            bottomPadding: 100 * ScreenScale.heightFactor
+            spacing: 12 * ScreenScale.heightFactor
 
             Text {
                 objectName: "endWorkoutTitle"
-                width: parent.width - 40
+                width: parent.width - 40 * ScreenScale.widthFactor
                 text: Translations.current.text("end_workout")
                 textFormat: Text.PlainText
                 color: "white"
@@ -39,7 +39,7 @@ Item {
             }
             Text {
                 objectName: "confirmEndWorkoutText"
-                width: parent.width - 40
+                width: parent.width - 40 * ScreenScale.widthFactor
                 text: Translations.current.text("confirm_end_workout")
                 textFormat: Text.PlainText
                 color: "white"
@@ -49,7 +49,7 @@ Item {
             }
             Text {
                 objectName: "allLoggedSetsText"
-                width: parent.width - 40
+                width: parent.width - 40 * ScreenScale.widthFactor
                 text: Translations.current.text("all_logged_sets")
                 textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.7)
@@ -60,7 +60,7 @@ Item {
 
             Item {
                 objectName: "healthRow"
-                width: parent.width - 40
+                width: parent.width - 40 * ScreenScale.widthFactor
                 height: Math.max(healthSwitch.implicitHeight, healthLabel.implicitHeight)
 
                 Text {
@@ -77,7 +77,7 @@ Item {
                     id: healthLabel
                     objectName: "saveToAppleHealthLabel"
                     anchors.left: healthIcon.right
-                    anchors.leftMargin: 10
+                    anchors.leftMargin: 10 * ScreenScale.widthFactor
                     anchors.right: healthSwitch.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: Translations.current.text("save_to_apple_health")
@@ -103,7 +103,7 @@ Item {
 
             ActionButton {
                 objectName: "finishButton"
-                width: parent.width - 40
+                width: parent.width - 40 * ScreenScale.widthFactor
                 title: root.cubit.finishing ? "" : Translations.current.text("finish")
                 // Half opacity and no taps while the finish runs.
                 disabled: root.cubit.finishing
@@ -112,8 +112,8 @@ Item {
                 BusyIndicator {
                     objectName: "finishProgress"
                     anchors.centerIn: parent
-                    width: 24
-                    height: 24
+                    width: 24 * ScreenScale.widthFactor
+                    height: 24 * ScreenScale.widthFactor
                     running: root.cubit.finishing
                     visible: root.cubit.finishing
                 }

@@ -44,9 +44,9 @@ Item {
 
                 ColumnLayout {
                     id: column
-                    x: 20
-                    y: 20
-                    width: scroll.width - 40
+                    x: 20 * ScreenScale.widthFactor
+                    y: 20 * ScreenScale.heightFactor
+                    width: scroll.width - 40 * ScreenScale.widthFactor
                     spacing: 0
                     Text {
                         objectName: "shareWorkoutCardTitle"
@@ -73,7 +73,7 @@ Item {
                     RowLayout {
                         objectName: "cardColorSwatches"
                         Layout.fillWidth: true
-                        spacing: 10
+                        spacing: 10 * ScreenScale.widthFactor
                         // The delegates read the page's ids, which qmllint cannot follow into them.
                         // qmllint disable unqualified
                         Repeater {
@@ -84,12 +84,12 @@ Item {
                                 required property int index
                                 objectName: "cardColorSwatch" + index
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: 40
+                                Layout.preferredHeight: 40 * ScreenScale.heightFactor
                                 Rectangle {
                                     anchors.centerIn: parent
-                                    width: 40
-                                    height: 40
-                                    radius: 10
+                                    width: 40 * ScreenScale.widthFactor
+                                    height: 40 * ScreenScale.widthFactor
+                                    radius: 10 * ScreenScale.radiusFactor
                                     color: swatch.modelData.color
                                     border.width: 2
                                     border.color: swatch.modelData.selected ? "white" : "transparent"

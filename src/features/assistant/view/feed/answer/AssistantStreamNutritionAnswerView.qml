@@ -24,7 +24,7 @@ Item {
     ColumnLayout {
         id: column
         width: root.width
-        spacing: 12
+        spacing: 12 * ScreenScale.heightFactor
 
         // The photographed meal: square, cropped to fill, rounded.
         Item {
@@ -49,8 +49,8 @@ Item {
                 visible: root.model.photoIsRemote && image.status === Image.Loading
                 BusyIndicator {
                     anchors.centerIn: parent
-                    width: 24
-                    height: 24
+                    width: 24 * ScreenScale.widthFactor
+                    height: 24 * ScreenScale.widthFactor
                     running: parent.visible
                     palette.dark: Qt.rgba(1, 1, 1, 0.3)
                 }
@@ -77,14 +77,14 @@ Item {
             Layout.maximumWidth: root.width * 0.85
             Layout.preferredWidth: Math.min(root.width * 0.85, bubbleText.implicitWidth + 32)
             Layout.preferredHeight: bubbleText.implicitHeight + 24
-            radius: 18
+            radius: 18 * ScreenScale.radiusFactor
             color: Qt.rgba(0.176, 0.176, 0.408, 0.8)
             Text {
                 id: bubbleText
                 anchors.fill: parent
                 anchors.margins: 12
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
+                anchors.leftMargin: 16 * ScreenScale.widthFactor
+                anchors.rightMargin: 16 * ScreenScale.widthFactor
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 text: root.model.textResponse
@@ -97,20 +97,20 @@ Item {
             objectName: "nutritionAnswerCard"
             Layout.fillWidth: true
             Layout.preferredHeight: card.implicitHeight + 32
-            radius: 20
+            radius: 20 * ScreenScale.radiusFactor
             color: Qt.rgba(0.176, 0.176, 0.408, 0.6)
 
             ColumnLayout {
                 id: card
                 anchors.fill: parent
                 anchors.margins: 16
-                spacing: 10
+                spacing: 10 * ScreenScale.heightFactor
 
                 RowLayout {
                     objectName: "nutritionTotalsHeader"
                     visible: root.model.showHeader
                     Layout.fillWidth: true
-                    spacing: 6
+                    spacing: 6 * ScreenScale.widthFactor
                     Text {
                         objectName: "nutritionHeaderMeal"
                         textFormat: Text.PlainText
@@ -197,8 +197,8 @@ Item {
                     objectName: "calorieProgressBar"
                     visible: root.model.showCalorieBar
                     Layout.fillWidth: true
-                    Layout.topMargin: 4
-                    spacing: 6
+                    Layout.topMargin: 4 * ScreenScale.heightFactor
+                    spacing: 6 * ScreenScale.heightFactor
                     RowLayout {
                         Layout.fillWidth: true
                         Text {
@@ -220,20 +220,20 @@ Item {
                     Rectangle {
                         id: track
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 6
-                        radius: 4
+                        Layout.preferredHeight: 6 * ScreenScale.heightFactor
+                        radius: 4 * ScreenScale.radiusFactor
                         color: Qt.rgba(1, 1, 1, 0.08)
                         Rectangle {
                             width: track.width * root.model.barBefore
                             height: parent.height
-                            radius: 4
+                            radius: 4 * ScreenScale.radiusFactor
                             color: Qt.rgba(1, 1, 1, 0.2)
                         }
                         Rectangle {
                             objectName: "calorieBarAfter"
                             width: track.width * root.model.barAfter
                             height: parent.height
-                            radius: 4
+                            radius: 4 * ScreenScale.radiusFactor
                             gradient: Gradient {
                                 orientation: Gradient.Horizontal
                                 GradientStop { position: 0; color: root.blue }
@@ -249,8 +249,8 @@ Item {
                     objectName: "nutritionLogAction"
                     visible: root.model.showLogAction
                     Layout.fillWidth: true
-                    Layout.topMargin: 6
-                    spacing: 8
+                    Layout.topMargin: 6 * ScreenScale.heightFactor
+                    spacing: 8 * ScreenScale.heightFactor
                     opacity: 0
                     Component.onCompleted: fadeIn.start()
                     SequentialAnimation {
@@ -286,9 +286,9 @@ Item {
                     objectName: "mealLoggedConfirmation"
                     visible: root.model.showLoggedConfirmation
                     Layout.fillWidth: true
-                    Layout.topMargin: 6
-                    Layout.preferredHeight: 48
-                    radius: 12
+                    Layout.topMargin: 6 * ScreenScale.heightFactor
+                    Layout.preferredHeight: 48 * ScreenScale.heightFactor
+                    radius: 12 * ScreenScale.radiusFactor
                     color: Qt.rgba(0.298, 0.686, 0.314, 0.15)
                     border.width: 1
                     border.color: Qt.rgba(0.298, 0.686, 0.314, 0.3)
@@ -298,7 +298,7 @@ Item {
                     Behavior on scale { NumberAnimation { duration: 400 } }
                     Row {
                         anchors.centerIn: parent
-                        spacing: 8
+                        spacing: 8 * ScreenScale.widthFactor
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             font.family: root.model.loggedIcon.family

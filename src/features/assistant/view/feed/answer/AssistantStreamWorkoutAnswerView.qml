@@ -27,17 +27,17 @@ Item {
                 // On the coach's side: the start, in either direction.
                 anchors.left: parent.left
                 anchors.leftMargin: 12 * ScreenScale.widthFactor
-                width: Math.min(bubbleText.implicitWidth + 28, column.width * 0.85)
-                height: bubbleText.implicitHeight + 20
+                width: Math.min(bubbleText.implicitWidth + 28 * ScreenScale.widthFactor, column.width * 0.85)
+                height: bubbleText.implicitHeight + 20 * ScreenScale.heightFactor
                 radius: 18 * ScreenScale.radiusFactor
                 color: Qt.rgba(0x2D / 255, 0x2D / 255, 0x68 / 255, 0.9)
 
                 Text {
                     id: bubbleText
                     objectName: "workoutAnswerText"
-                    x: 14
-                    y: 10
-                    width: bubble.width - 28
+                    x: 14 * ScreenScale.widthFactor
+                    y: 10 * ScreenScale.heightFactor
+                    width: bubble.width - 28 * ScreenScale.widthFactor
                     text: root.model.bubbleText
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap

@@ -13,7 +13,6 @@
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/cubit/assistant_stream_items.h"
 #include "l10n/translations.h"
-#include "l10n/translations_changes.h"
 #include "platform/apple/haptics.h"
 #include "utilities/services/nutrition/nutrition_service_protocol.h"
 
@@ -106,8 +105,7 @@ NutritionAnswerModel::NutritionAnswerModel(Services services, std::shared_ptr<As
     if (answer_->nutritionDayLogItem) first.eatenCalories = finite(answer_->nutritionDayLogItem->getCaloriesEaten());
     safeEmit(std::move(first));
     foods_.setSelection(state().selectedFoods);
-    connect(&translationsChanges(), &TranslationsChanges::changed, this,
-            [this] { emitCopy([](NutritionAnswerState &s) { ++s.localeRevision; }); });
+    onLanguageChange([this] { emitCopy([](NutritionAnswerState &s) { ++s.localeRevision; }); });
 }
 
 NutritionAnswerModel::~NutritionAnswerModel() = default;

@@ -116,7 +116,7 @@ Item {
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                spacing: 2
+                                spacing: 2 * ScreenScale.heightFactor
                                 Label {
                                     objectName: "actionCategoryTitle"
                                     Layout.fillWidth: true

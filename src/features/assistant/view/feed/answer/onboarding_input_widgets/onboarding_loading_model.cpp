@@ -1,7 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/onboarding_loading_model.h"
 
 #include "features/assistant/model/onboarding_information.h"
-#include "l10n/translations_changes.h"
 #include "utilities/components/icons/icon_fonts.h"
 
 #include <QVariantMap>
@@ -18,10 +17,8 @@ OnboardingLoadingModel::OnboardingLoadingModel(std::shared_ptr<const OnboardingI
       triggerBounce_(std::move(triggerBounce)),
       haptics_(haptics) {
     rebuildItems();
-    catalogue_ = connect(&translationsChanges(), &TranslationsChanges::changed, this, [this] { rebuildItems(); });
+    onLanguageChange([this] { rebuildItems(); });
 }
-
-void OnboardingLoadingModel::onClose() { disconnect(catalogue_); }
 
 void OnboardingLoadingModel::rebuildItems() {
     if (isClosed()) return;

@@ -53,9 +53,6 @@ public:
     Q_INVOKABLE void advance(double deltaMs);
     Q_INVOKABLE void setElapsed(double elapsedMs);
 
-protected:
-    void onClose() override;
-
 private:
     static std::vector<loading_scene::ItemFrame> framesOf(const OnboardingLoadingState &s);
     static QVariantList labelsOf(const OnboardingLoadingState &s);
@@ -64,7 +61,6 @@ private:
     std::shared_ptr<const OnboardingInformation> info_;
     std::function<void()> triggerBounce_;
     Haptics *haptics_;
-    QMetaObject::Connection catalogue_;
 };
 
 }  // namespace korvella

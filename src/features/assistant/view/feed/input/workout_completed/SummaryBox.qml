@@ -14,7 +14,7 @@ Rectangle {
     Layout.fillWidth: true
     Layout.preferredWidth: 1
     Layout.minimumWidth: 0
-    implicitHeight: column.implicitHeight + 20
+    implicitHeight: column.implicitHeight + 20 * ScreenScale.heightFactor
     radius: 10 * ScreenScale.radiusFactor
     color: "transparent"
     border.width: 1
@@ -22,9 +22,9 @@ Rectangle {
 
     Column {
         id: column
-        x: 10
-        y: 10
-        width: root.width - 20
+        x: 10 * ScreenScale.widthFactor
+        y: 10 * ScreenScale.heightFactor
+        width: root.width - 20 * ScreenScale.widthFactor
         Text {
             objectName: "summaryBoxTitle"
             width: parent.width

@@ -44,7 +44,7 @@ Item {
         property int delay: 0
         property int duration: 0
         property real grown: 0
-        radius: 20
+        radius: 20 * ScreenScale.radiusFactor
         scale: card.grown
         SequentialAnimation {
             running: card.visible
@@ -117,8 +117,8 @@ Item {
                 id: chip
                 objectName: "shareAchievementChip"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: chipRow.implicitWidth + 24
-                height: chipRow.implicitHeight + 14
+                width: chipRow.implicitWidth + 24 * ScreenScale.widthFactor
+                height: chipRow.implicitHeight + 14 * ScreenScale.heightFactor
                 radius: height / 2
                 color: Qt.rgba(1, 0.757, 0.027, 0.12)
                 opacity: 0
@@ -129,7 +129,7 @@ Item {
                 Row {
                     id: chipRow
                     anchors.centerIn: parent
-                    spacing: 8
+                    spacing: 8 * ScreenScale.widthFactor
                     Text {
                         text: root.model.shareIcon.glyph
                         font.family: root.model.shareIcon.family
@@ -175,7 +175,7 @@ Item {
             x: (root.width - width) / 2
             width: root.cardSide
             height: root.cardSide
-            radius: 20
+            radius: 20 * ScreenScale.radiusFactor
             color: "#25285A"
 
             ColumnLayout {
@@ -185,11 +185,11 @@ Item {
 
                 Item {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 30
+                    Layout.preferredHeight: 30 * ScreenScale.heightFactor
                     KorvellaLogo {
                         anchors.centerIn: parent
-                        width: 120
-                        height: 26
+                        width: 120 * ScreenScale.widthFactor
+                        height: 26 * ScreenScale.heightFactor
                         color: "white"
                     }
                     ShareIcon {
@@ -249,7 +249,7 @@ Item {
                 RowLayout {
                     objectName: "summaryRow"
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: 8 * ScreenScale.widthFactor
                     SummaryBox {
                         objectName: "timeBox"
                         title: root.model.durationTitle
@@ -284,7 +284,7 @@ Item {
             ColumnLayout {
                 anchors.fill: parent
                 anchors.margins: 16
-                spacing: 8
+                spacing: 8 * ScreenScale.heightFactor
                 Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: weightTitle.implicitHeight
@@ -336,7 +336,7 @@ Item {
                         anchors.fill: parent
                         visible: root.model.showsPictureError
                         color: "#E0E0E0"
-                        radius: 12
+                        radius: 12 * ScreenScale.radiusFactor
                         Text {
                             anchors.centerIn: parent
                             text: root.model.errorIcon.glyph
@@ -372,8 +372,8 @@ Item {
                 }
                 KorvellaLogo {
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: 100
-                    Layout.preferredHeight: 22
+                    Layout.preferredWidth: 100 * ScreenScale.widthFactor
+                    Layout.preferredHeight: 22 * ScreenScale.heightFactor
                     color: "white"
                 }
             }
@@ -404,7 +404,7 @@ Item {
             ColumnLayout {
                 anchors.fill: parent
                 anchors.margins: 16
-                spacing: 8
+                spacing: 8 * ScreenScale.heightFactor
                 Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: recordTitle.implicitHeight
@@ -444,15 +444,15 @@ Item {
                             Layout.fillWidth: true
                             Layout.preferredHeight: exerciseName.implicitHeight + 8
                             color: "transparent"
-                            radius: 8
+                            radius: 8 * ScreenScale.radiusFactor
                             border.width: 1
                             border.color: "#6D4C00"
                             Text {
                                 id: exerciseName
                                 objectName: "recordExerciseName" + exercise.index
-                                x: 8
-                                y: 4
-                                width: parent.width - 16
+                                x: 8 * ScreenScale.widthFactor
+                                y: 4 * ScreenScale.heightFactor
+                                width: parent.width - 16 * ScreenScale.widthFactor
                                 text: exercise.modelData.name
                                 textFormat: Text.PlainText
                                 color: "#6D4C00"
@@ -497,8 +497,8 @@ Item {
                 Item { Layout.fillHeight: true }
                 KorvellaLogo {
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: 100
-                    Layout.preferredHeight: 22
+                    Layout.preferredWidth: 100 * ScreenScale.widthFactor
+                    Layout.preferredHeight: 22 * ScreenScale.heightFactor
                     color: "#B8860B"
                 }
             }
@@ -511,11 +511,11 @@ Item {
             x: (root.width - width) / 2
             width: root.cardSide
             height: 56 * ScreenScale.heightFactor
-            radius: 16
+            radius: 16 * ScreenScale.radiusFactor
             color: "#007AFF"
             Row {
                 anchors.centerIn: parent
-                spacing: 10
+                spacing: 10 * ScreenScale.widthFactor
                 Text {
                     text: root.model.shareIcon.glyph
                     font.family: root.model.shareIcon.family

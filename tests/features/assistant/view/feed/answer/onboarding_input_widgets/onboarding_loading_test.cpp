@@ -10,7 +10,6 @@
 #include "app/models/workout_plan/exercise_set/measurement_unit.h"
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
 
-#include "l10n/translations_changes.h"
 
 #include "support/fake_record_texts.h"
 #include "support/locale_scopes.h"
@@ -206,14 +205,14 @@ TEST_F(Loading, CatalogueChangeRebuildsTheLabelsAndClearsTheDrops) {
     OnboardingLoadingModel model(fullInfo(), nullptr, &haptics);
     model.setElapsed(0.6 * 9000);
     ASSERT_GT(model.droppedCount(), 0);
-    Q_EMIT korvella::translationsChanges().changed();
+    korvella::setAppLocale(korvella::AppLocale::fromName(u"de"));
     EXPECT_EQ(model.droppedCount(), 0);
     EXPECT_EQ(model.items().size(), 12u);
     // The next tick marks them again, each once.
     model.advance(1);
     EXPECT_GT(model.droppedCount(), 0);
     model.close();
-    Q_EMIT korvella::translationsChanges().changed();  // closed: nothing happens
+    korvella::setAppLocale(korvella::AppLocale::fromName(u"en_US"));  // closed: nothing happens
 }
 
 TEST_F(Loading, LongNameStaysOneLabel) {
