@@ -78,8 +78,9 @@ public:
     bool click(const QString &name, int ms = 15000);
     // Presses at `from`, moves to `to` in steps over about `ms`, releases.
     void drag(QPointF from, QPointF to, int ms = 300);
-    // Presses at `from`, moves to `to` in small steps, holds still and
-    // releases: what is dragged follows the pointer and is not flung on.
+    // Presses at `from`, moves to `to` in small steps at a finger's pace
+    // (one a frame, also on the clock), holds still and releases: what is
+    // dragged follows the pointer and is not flung on.
     void dragAndHold(QPointF from, QPointF to);
     void typeText(const QString &text);
     // Puts `text` on the clipboard and pastes it with Ctrl+V.
