@@ -234,6 +234,8 @@ void JourneyDriver::drag(QPointF from, QPointF to, int ms) {
     QCoreApplication::processEvents();
 }
 
+double JourneyDriver::dragLead() { return 2.0 * (QGuiApplication::styleHints()->startDragDistance() + 2); }
+
 void JourneyDriver::dragAndHold(QPointF from, QPointF to) {
     QQuickWindow *w = window();
     if (!w) return;
@@ -249,11 +251,11 @@ void JourneyDriver::dragAndHold(QPointF from, QPointF to) {
         QTest::qWait(kFrameMs / 2);
     };
     const QLineF way(from, to);
-    const double lead = QGuiApplication::styleHints()->startDragDistance() + 2;
+    const double lead = dragLead() / 2;
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from.toPoint());
     QTest::qWait(kFrameMs);
     QPointF at = from;
-    if (way.length() > 3 * lead) {
+    if (way.length() > dragLead()) {
         const QPointF unit = (to - from) / way.length();
         for (int i = 1; i <= 2; ++i) moveTo(at = from + unit * lead * i, kFrameMs);
     }

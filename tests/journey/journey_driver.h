@@ -82,6 +82,9 @@ public:
     // (one a frame, also on the clock), holds still and releases: what is
     // dragged follows the pointer and is not flung on.
     void dragAndHold(QPointF from, QPointF to);
+    // The start of a dragAndHold longer than it that goes to crossing the
+    // drag threshold, in two short moves: the dragged view does not follow it.
+    static double dragLead();
     void typeText(const QString &text);
     // Puts `text` on the clipboard and pastes it with Ctrl+V.
     void paste(const QString &text);

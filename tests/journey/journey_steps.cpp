@@ -399,7 +399,8 @@ QString pushWheel(JourneyDriver &driver, const Wheel &wheel, double units) {
 
 // Turns the wheel stroke by stroke until it stands at `target` (aiming
 // `overshoot` units past it, for an end the wheel stops at), each stroke
-// as long as the way left at what the strokes so far moved it per pixel.
+// the drag's lead and then as long as the way left at what the strokes so
+// far moved it per pixel.
 // Bounded: a wheel that three strokes in a row leave where they found it,
 // or that is not there after 400 strokes or 4 minutes, fails the turn,
 // saying where it stands. Empty when it got there; with `untilItStops`,
@@ -420,7 +421,8 @@ QString turnWheel(JourneyDriver &driver, const Wheel &wheel, double target, doub
         const double way = target - now;
         const double aim = way + (way > 0 ? overshoot : -overshoot);
         // A wheel left where it stood gets a stroke one unit longer each time.
-        const double px = (aim + (aim > 0 ? stalls : -stalls)) * pxPerUnit;
+        const double lead = (aim > 0) == (pxPerUnit > 0) ? JourneyDriver::dragLead() : -JourneyDriver::dragLead();
+        const double px = lead + (aim + (aim > 0 ? stalls : -stalls)) * pxPerUnit;
         QString failure;
         const double stroked = strokeOnce(driver, wheel, px, &failure);
         if (stroked == 0) return failure;
@@ -437,9 +439,10 @@ QString turnWheel(JourneyDriver &driver, const Wheel &wheel, double target, doub
             continue;
         }
         stalls = 0;
-        // The finger's way per unit, as the wheel took it (a drag loses its
-        // start to the threshold), never less than the unit's own size.
-        pxPerUnit = std::abs(stroked / moved) < std::abs(wheel.unitPx) ? wheel.unitPx : stroked / moved;
+        // The finger's way per unit after the lead, as the wheel took it,
+        // never less than the unit's own size.
+        const double perUnit = (stroked - lead) / moved;
+        pxPerUnit = std::abs(perUnit) < std::abs(wheel.unitPx) ? wheel.unitPx : perUnit;
     }
     return QStringLiteral("%1 stands at %2, short of %3 after %4 s of strokes")
         .arg(wheel.what).arg(wheel.at()).arg(target).arg(took.elapsed() / 1000);
