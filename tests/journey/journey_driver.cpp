@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
 
 #include <algorithm>
@@ -233,17 +234,37 @@ void JourneyDriver::drag(QPointF from, QPointF to, int ms) {
     QCoreApplication::processEvents();
 }
 
+double JourneyDriver::dragLead() { return 2.0 * (QGuiApplication::styleHints()->startDragDistance() + 2); }
+
 void JourneyDriver::dragAndHold(QPointF from, QPointF to) {
     QQuickWindow *w = window();
     if (!w) return;
-    const int steps = std::max(2, int(std::ceil(QLineF(from, to).length() / 40)));
+    // A finger's pace: each move a frame after the last (in the events'
+    // times, and on the clock, so that the app draws and lays out between
+    // them however busy the machine is), a start past the drag threshold in
+    // two short moves (a view takes up a drag only from the move after the
+    // one that crossed it), and still for a while before it lifts.
+    constexpr int kFrameMs = 16;
+    constexpr double kStepPx = 32;
+    const auto moveTo = [&](QPointF at, int delay) {
+        QTest::mouseMove(w, at.toPoint(), delay);
+        QTest::qWait(kFrameMs / 2);
+    };
+    const QLineF way(from, to);
+    const double lead = dragLead() / 2;
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from.toPoint());
-    for (int i = 1; i <= steps; ++i) {
-        QTest::mouseMove(w, (from + (to - from) * (double(i) / steps)).toPoint(), 16);
-        QCoreApplication::processEvents();
+    QTest::qWait(kFrameMs);
+    QPointF at = from;
+    if (way.length() > dragLead()) {
+        const QPointF unit = (to - from) / way.length();
+        for (int i = 1; i <= 2; ++i) moveTo(at = from + unit * lead * i, kFrameMs);
     }
-    // Still for a while before the release: no speed is left to fling with.
+    const QLineF rest(at, to);
+    const int steps = std::max(1, int(std::ceil(rest.length() / kStepPx)));
+    for (int i = 1; i <= steps; ++i) moveTo(rest.pointAt(double(i) / steps), kFrameMs);
+    // Still before the release: no speed is left to fling with.
     QTest::mouseMove(w, to.toPoint(), 300);
+    QTest::qWait(3 * kFrameMs);
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to.toPoint(), 300);
     QCoreApplication::processEvents();
 }

@@ -78,9 +78,13 @@ public:
     bool click(const QString &name, int ms = 15000);
     // Presses at `from`, moves to `to` in steps over about `ms`, releases.
     void drag(QPointF from, QPointF to, int ms = 300);
-    // Presses at `from`, moves to `to` in small steps, holds still and
-    // releases: what is dragged follows the pointer and is not flung on.
+    // Presses at `from`, moves to `to` in small steps at a finger's pace
+    // (one a frame, also on the clock), holds still and releases: what is
+    // dragged follows the pointer and is not flung on.
     void dragAndHold(QPointF from, QPointF to);
+    // The start of a dragAndHold longer than it that goes to crossing the
+    // drag threshold, in two short moves: the dragged view does not follow it.
+    static double dragLead();
     void typeText(const QString &text);
     // Puts `text` on the clipboard and pastes it with Ctrl+V.
     void paste(const QString &text);

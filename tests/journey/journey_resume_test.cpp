@@ -161,9 +161,8 @@ void expectSameOutcome(const Outcome &resumed, const Outcome &uninterrupted) {
 // Journey E, closed in the middle: the onboarding answered up to the
 // workout's length, the app closed as quitting does; started again, the
 // coach offers the onboarding at the plan's progress with the name, goal,
-// coach, equipment, days and length given before, and the rest answered
-// gives the uninterrupted walk's plan. (The pickers are not turned to their
-// ends here: on a loaded machine a turn of the height wheel stalled.)
+// coach, equipment, days and length given before, and the rest answered,
+// each picker turned to its ends first, gives the uninterrupted walk's plan.
 TEST(Journeys, EAClosedHalfWayResumesWhereItStopped) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -178,7 +177,7 @@ TEST(Journeys, EAClosedHalfWayResumesWhereItStopped) {
     ASSERT_TRUE(driver.start()) << "the app did not start again";
     ASSERT_NO_FATAL_FAILURE(resume(driver));
     Outcome resumed;
-    ASSERT_NO_FATAL_FAILURE(walkSecondHalf(driver, /*probeLimits=*/false, &resumed));
+    ASSERT_NO_FATAL_FAILURE(walkSecondHalf(driver, /*probeLimits=*/true, &resumed));
     expectSameOutcome(resumed, uninterrupted);
 }
 

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
 #include <QProcessEnvironment>
@@ -284,8 +285,9 @@ Name ofActiveStep(JourneyDriver &driver, const QString &name) {
 // turned up and down) and the weight ruler (a list turned sideways). Each
 // is turned as a person turns it: dragged, held, let go.
 
+// Still and snapped onto a row: not moving and on the same row over two
+// looks a few frames apart; false when it does not come to rest in 5 s.
 bool wheelStands(JourneyDriver &driver, const Name &wheel) {
-    // Still, and snapped onto a row: no longer moving over two looks.
     int same = 0;
     int index = -2;
     return driver.waitUntil([&] {
@@ -297,12 +299,9 @@ bool wheelStands(JourneyDriver &driver, const Name &wheel) {
         const int now = item->property("currentIndex").toInt();
         same = now == index ? same + 1 : 0;
         index = now;
-        if (same < 2) QTest::qWait(60);
+        if (same < 2) QTest::qWait(50);
         return same >= 2;
-    }, 5000) || (qEnvironmentVariableIsSet("JOURNEY_DEBUG") &&
-                 std::fprintf(stderr, "WHEEL %s does not stand: %s moving %d\n", qPrintable(wheel()),
-                              driver.visibleItem(wheel()) ? "shown" : "not shown",
-                              driver.visibleItem(wheel()) ? int(driver.visibleItem(wheel())->property("moving").toBool()) : -1) < 0);
+    }, 5000);
 }
 
 int wheelIndex(JourneyDriver &driver, const Name &wheel) {
@@ -318,84 +317,6 @@ QString wheelText(JourneyDriver &driver, const Name &wheel) {
     return current ? current->property("text").toString() : QString();
 }
 
-// Moves a finger by `move` over the item `name` (one of its x and y zero):
-// it goes down on the item and may leave it, but not the window; a long way
-// is gone in several strokes, as a hand turns a long way.
-bool strokeOver(JourneyDriver &driver, const Name &name, QPointF move) {
-    QQuickItem *item = driver.visibleItem(name());
-    if (!item || !driver.waitStill(name())) return false;
-    const bool vertical = move.x() == 0;
-    double left = vertical ? move.y() : move.x();
-    while (std::abs(left) > 0.5) {
-        item = driver.visibleItem(name());
-        if (!item) return false;
-        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
-                                .intersected(QRectF(0, 0, driver.window()->width(), driver.window()->height()));
-        const double low = vertical ? area.top() : area.left();
-        const double high = vertical ? area.bottom() : area.right();
-        const double across = vertical ? area.center().x() : area.center().y();
-        const double end = (vertical ? driver.window()->height() : driver.window()->width()) - 4;
-        // Backwards (up or left) from the far side, forwards from the near
-        // side, each to the window's edge at most.
-        // From the middle when the stroke fits in the window from there.
-        const double middle = (low + high) / 2;
-        const bool fits = middle + left >= 4 && middle + left <= end;
-        const double start = fits ? middle : left < 0 ? high - (high - low) * 0.1 : low + (high - low) * 0.1;
-        const double piece = left < 0 ? std::max(left, 4 - start) : std::min(left, end - start);
-        if (std::abs(piece) < 1) return false;
-        const auto at = [&](double along) { return vertical ? QPointF(across, along) : QPointF(along, across); };
-        driver.dragAndHold(at(start), at(start + piece));
-        left -= piece;
-    }
-    return true;
-}
-
-// Drags the tumbler by `rows` rows (a finger up: later rows) and waits
-// until it stands.
-bool dragWheel(JourneyDriver &driver, const Name &wheel, double rows) {
-    QQuickItem *item = driver.visibleItem(wheel());
-    if (!item) return false;
-    const double rowHeight = item->property("itemHeight").toDouble();
-    // The wheel takes about a row of the stroke before it follows the finger.
-    const double stroke = (rows + (rows > 0 ? 1 : -1)) * rowHeight;
-    if (!strokeOver(driver, wheel, QPointF(0, -stroke))) return false;
-    const bool stands = wheelStands(driver, wheel);
-    if (qEnvironmentVariableIsSet("JOURNEY_DEBUG"))
-        std::fprintf(stderr, "WHEEL %s dragged %.1f rows, now at %d\n", qPrintable(wheel()), rows, wheelIndex(driver, wheel));
-    return stands;
-}
-
-// The tumbler turned past its end (`direction` +1: its last row, -1: its
-// first) until it stops there; false when it does not get there.
-bool turnWheelToEnd(JourneyDriver &driver, const Name &wheel, int direction) {
-    QQuickItem *item = driver.visibleItem(wheel());
-    if (!item) return false;
-    const int count = item->property("count").toInt();
-    const int end = direction > 0 ? count - 1 : 0;
-    // A stroke that did not move the wheel is made longer.
-    double extra = 3;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const int now = wheelIndex(driver, wheel);
-        if (now == end) return true;
-        if (now < 0 || !dragWheel(driver, wheel, (end - now) + direction * extra)) return false;
-        extra = wheelIndex(driver, wheel) == now ? extra + 3 : 3;
-    }
-    return wheelIndex(driver, wheel) == end;
-}
-
-bool turnWheelTo(JourneyDriver &driver, const Name &wheel, int index) {
-    // A stroke that did not move the wheel is made half a row longer.
-    double extra = 0;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const int now = wheelIndex(driver, wheel);
-        if (now == index) return true;
-        const double rows = index - now;
-        if (now < 0 || !dragWheel(driver, wheel, rows + (rows > 0 ? extra : -extra))) return false;
-        extra = wheelIndex(driver, wheel) == now ? extra + 0.5 : 0;
-    }
-    return wheelIndex(driver, wheel) == index;
-}
-
 // The weight ruler of the picker in `row`: its value as shown.
 double rulerValue(JourneyDriver &driver, const Name &row) {
     bool ok = false;
@@ -403,43 +324,145 @@ double rulerValue(JourneyDriver &driver, const Name &row) {
     return ok ? value : std::nan("");
 }
 
-// Drags the ruler by `ticks` tenths towards higher weights (negative:
-// lower) and waits until it stands. Higher weights lie to the right in a
-// left-to-right layout: a finger moves left for them.
-bool dragRuler(JourneyDriver &driver, const Name &row, double ticks) {
-    const Name ruler = [row] { return row() + QStringLiteral("/weightWheel/ruler"); };
-    QQuickItem *item = driver.visibleItem(ruler());
-    if (!item) return false;
-    const double tick = item->property("tickWidth").toDouble();
-    if (!strokeOver(driver, ruler, QPointF(-ticks * tick, 0))) return false;
-    const bool stands = wheelStands(driver, ruler);
-    if (qEnvironmentVariableIsSet("JOURNEY_DEBUG"))
-        std::fprintf(stderr, "RULER dragged %.0f ticks, now at %.1f\n", ticks, rulerValue(driver, row));
-    return stands;
+// A wheel as a finger turns it: the item stroked over, along which axis,
+// where it stands (in its own units: rows, tenths of a weight) and how far
+// a finger goes for one unit more (negative: up or left).
+struct Wheel {
+    QString what;
+    Name item;
+    bool vertical = true;
+    std::function<double()> at;
+    double unitPx = 0;
+};
+
+Wheel tumbler(JourneyDriver &driver, const QString &what, const Name &wheel) {
+    // A finger up shows later rows; a row is as high as the wheel draws it.
+    QQuickItem *item = driver.visibleItem(wheel());
+    auto *current = item ? item->property("currentItem").value<QQuickItem *>() : nullptr;
+    const double row = current && current->height() > 0 ? current->height() : 30;
+    return {what, wheel, true, [&driver, wheel] { return double(wheelIndex(driver, wheel)); }, -row};
 }
 
-bool turnRulerToEnd(JourneyDriver &driver, const Name &row, int direction) {
-    // Turned on until it no longer moves.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const double before = rulerValue(driver, row);
-        if (!dragRuler(driver, row, direction * 1000)) return false;
-        if (rulerValue(driver, row) == before) return true;
-    }
-    return false;
+Wheel ruler(JourneyDriver &driver, const Name &row) {
+    // Higher weights lie to the right in a left-to-right layout: a finger
+    // moves left for them, a tick's width for each tenth.
+    const Name item = [row] { return row() + QStringLiteral("/weightWheel/ruler"); };
+    QQuickItem *shown = driver.visibleItem(item());
+    const double tick = shown ? shown->property("tickWidth").toDouble() : 30;
+    return {QStringLiteral("the weight ruler"), item, false,
+            [&driver, row] { return std::round(rulerValue(driver, row) * 10); }, -tick};
 }
 
-bool turnRulerTo(JourneyDriver &driver, const Name &row, double value) {
-    // A stroke that did not move the ruler is made half a tick longer.
-    double extra = 0;
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const double now = rulerValue(driver, row);
-        if (std::isnan(now)) return false;
-        const double ticks = std::round((value - now) * 10);
-        if (ticks == 0) return true;
-        if (!dragRuler(driver, row, ticks + (ticks > 0 ? extra : -extra))) return false;
-        extra = rulerValue(driver, row) == now ? extra + 0.5 : 0;
+// One stroke of the finger by up to `px` along the wheel's axis, on a
+// wheel that stands: from its middle when the stroke fits in the window
+// from there, else from the wheel's near end, and to the window's edge at
+// most (it may leave the wheel, not the window). The way stroked; 0 with
+// `failure` said when the wheel is gone or has no room.
+double strokeOnce(JourneyDriver &driver, const Wheel &wheel, double px, QString *failure) {
+    QQuickItem *item = driver.visibleItem(wheel.item());
+    if (!item) {
+        *failure = wheel.what + QStringLiteral(" is not shown");
+        return 0;
     }
-    return std::abs(rulerValue(driver, row) - value) < 0.05;
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                            .intersected(QRectF(0, 0, driver.window()->width(), driver.window()->height()));
+    const double low = wheel.vertical ? area.top() : area.left();
+    const double high = wheel.vertical ? area.bottom() : area.right();
+    const double across = wheel.vertical ? area.center().x() : area.center().y();
+    const double end = (wheel.vertical ? driver.window()->height() : driver.window()->width()) - 4;
+    const double middle = (low + high) / 2;
+    const bool fits = middle + px >= 4 && middle + px <= end;
+    const double start = fits ? middle : px < 0 ? high - (high - low) * 0.1 : low + (high - low) * 0.1;
+    const double piece = px < 0 ? std::max(px, 4 - start) : std::min(px, end - start);
+    if (std::abs(piece) < 1) {
+        *failure = wheel.what + QStringLiteral(" has no room to be stroked");
+        return 0;
+    }
+    const auto at = [&](double along) { return wheel.vertical ? QPointF(across, along) : QPointF(along, across); };
+    driver.dragAndHold(at(start), at(start + piece));
+    return piece;
+}
+
+// Strokes by `units` (several strokes for a long way), whatever the wheel
+// does with them, and waits until it stands.
+QString pushWheel(JourneyDriver &driver, const Wheel &wheel, double units) {
+    const QString moving = wheel.what + QStringLiteral(" does not stand still");
+    QString failure;
+    for (double left = units * wheel.unitPx; std::abs(left) >= 1;) {
+        if (!wheelStands(driver, wheel.item)) return moving;
+        const double stroked = strokeOnce(driver, wheel, left, &failure);
+        if (stroked == 0) return failure;
+        left -= stroked;
+    }
+    return wheelStands(driver, wheel.item) ? QString() : moving;
+}
+
+// Turns the wheel stroke by stroke until it stands at `target` (aiming
+// `overshoot` units past it, for an end the wheel stops at), each stroke
+// the drag's lead and then as long as the way left at what the strokes so
+// far moved it per pixel.
+// Bounded: a wheel that three strokes in a row leave where they found it,
+// or that is not there after 400 strokes or 4 minutes, fails the turn,
+// saying where it stands. Empty when it got there; with `untilItStops`,
+// also when a stroke leaves it where it stood (an end it stops at).
+QString turnWheel(JourneyDriver &driver, const Wheel &wheel, double target, double overshoot = 0,
+                  bool untilItStops = false) {
+    const bool debug = qEnvironmentVariableIsSet("JOURNEY_DEBUG");
+    QElapsedTimer took;
+    took.start();
+    const QString moving = wheel.what + QStringLiteral(" does not stand still");
+    if (!wheelStands(driver, wheel.item)) return moving;
+    double pxPerUnit = wheel.unitPx;
+    int stalls = 0;
+    for (int stroke = 0; stroke < 400 && took.elapsed() < 240000; ++stroke) {
+        const double now = wheel.at();
+        if (std::isnan(now) || now < 0) return wheel.what + QStringLiteral(" is not shown");
+        if (now == target) return {};
+        const double way = target - now;
+        const double aim = way + (way > 0 ? overshoot : -overshoot);
+        // A wheel left where it stood gets a stroke one unit longer each time.
+        const double lead = (aim > 0) == (pxPerUnit > 0) ? JourneyDriver::dragLead() : -JourneyDriver::dragLead();
+        const double px = lead + (aim + (aim > 0 ? stalls : -stalls)) * pxPerUnit;
+        QString failure;
+        const double stroked = strokeOnce(driver, wheel, px, &failure);
+        if (stroked == 0) return failure;
+        if (!wheelStands(driver, wheel.item)) return moving;
+        const double moved = wheel.at() - now;
+        if (debug)
+            std::fprintf(stderr, "TURN %s: %.0f -> %.0f (target %.0f), stroked %.0f px\n", qPrintable(wheel.what), now,
+                         wheel.at(), target, stroked);
+        if (moved == 0 || (moved > 0) != (way > 0)) {
+            if (untilItStops && moved == 0) return {};
+            if (++stalls >= 3)
+                return QStringLiteral("%1 stands at %2, short of %3: three strokes in a row left it there")
+                    .arg(wheel.what).arg(wheel.at()).arg(target);
+            continue;
+        }
+        stalls = 0;
+        // The finger's way per unit after the lead, as the wheel took it,
+        // never less than the unit's own size.
+        const double perUnit = (stroked - lead) / moved;
+        pxPerUnit = std::abs(perUnit) < std::abs(wheel.unitPx) ? wheel.unitPx : perUnit;
+    }
+    return QStringLiteral("%1 stands at %2, short of %3 after %4 s of strokes")
+        .arg(wheel.what).arg(wheel.at()).arg(target).arg(took.elapsed() / 1000);
+}
+
+// A tumbler turned to its last row (`direction` +1) or its first (-1).
+QString turnWheelToEnd(JourneyDriver &driver, const Wheel &wheel, int direction) {
+    QQuickItem *item = driver.visibleItem(wheel.item());
+    if (!item) return wheel.what + QStringLiteral(" is not shown");
+    return turnWheel(driver, wheel, direction > 0 ? item->property("count").toInt() - 1 : 0, 3);
+}
+
+// The ruler turned towards higher weights (`direction` +1) or lower ones
+// until a stroke no longer moves it.
+QString turnRulerToEnd(JourneyDriver &driver, const Name &row, int direction) {
+    return turnWheel(driver, ruler(driver, row), direction * 1e6, 0, /*untilItStops=*/true);
+}
+
+QString turnRulerTo(JourneyDriver &driver, const Name &row, double value) {
+    return turnWheel(driver, ruler(driver, row), std::round(value * 10));
 }
 
 bool confirmActive(JourneyDriver &driver, const Name &row) {
@@ -490,7 +513,9 @@ void probeBirthDate(JourneyDriver &driver, const Name &row) {
     const QString startAge = driver.textOf(age());
     const int startYear = wheelIndex(driver, year);
     const int latestYear = QDate::currentDate().year() - 13;
-    JOURNEY_STEP(driver, turnWheelToEnd(driver, year, +1), "the birth year turned to its latest");
+    const Wheel years = tumbler(driver, QStringLiteral("the birth year"), year);
+    const QString latest = turnWheelToEnd(driver, years, +1);
+    JOURNEY_STEP(driver, latest.isEmpty(), "the birth year turned to its latest: " + latest);
     EXPECT_EQ(wheelText(driver, year), QString::number(latestYear));
     EXPECT_EQ(driver.textOf(age()), QStringLiteral("13 years old"));
     driver.shot(QStringLiteral("birth-date-13"));
@@ -498,15 +523,18 @@ void probeBirthDate(JourneyDriver &driver, const Name &row) {
     // day of that year comes back to 1 January.
     EXPECT_EQ(wheelIndex(driver, year), driver.visibleItem(year())->property("count").toInt() - 1)
         << "a later birth year was offered";
-    JOURNEY_STEP(driver, dragWheel(driver, month, 12 + 3), "the birth month turned towards December");
+    const QString december = pushWheel(driver, tumbler(driver, QStringLiteral("the birth month"), month), 12 + 3);
+    JOURNEY_STEP(driver, december.isEmpty(), "the birth month turned towards December: " + december);
     JOURNEY_STEP(driver, driver.waitUntil([&] { return wheelIndex(driver, month) == 0 && wheelStands(driver, month); }),
                  "the birth month back at January: a later date would make the user younger than 13");
-    JOURNEY_STEP(driver, dragWheel(driver, day, 31 + 3), "the birth day turned towards the 31st");
+    const QString last = pushWheel(driver, tumbler(driver, QStringLiteral("the birth day"), day), 31 + 3);
+    JOURNEY_STEP(driver, last.isEmpty(), "the birth day turned towards the 31st: " + last);
     JOURNEY_STEP(driver, driver.waitUntil([&] { return wheelIndex(driver, day) == 0 && wheelStands(driver, day); }),
                  "the birth day back at the 1st");
     EXPECT_EQ(driver.textOf(age()), QStringLiteral("13 years old"));
     driver.shot(QStringLiteral("birth-date-future-refused"));
-    JOURNEY_STEP(driver, turnWheelTo(driver, year, startYear), "the birth year back where it stood");
+    const QString back = turnWheel(driver, years, startYear);
+    JOURNEY_STEP(driver, back.isEmpty(), "the birth year back where it stood: " + back);
     EXPECT_EQ(driver.textOf(age()), startAge);
 }
 
@@ -516,12 +544,16 @@ void probeHeight(JourneyDriver &driver, const Name &row) {
     const Name shown = ofActiveStep(driver, QStringLiteral("heightDisplay"));
     const int start = wheelIndex(driver, wheel);
     const QString startText = driver.textOf(shown());
-    JOURNEY_STEP(driver, turnWheelToEnd(driver, wheel, +1), "the height turned to its highest");
+    const Wheel heights = tumbler(driver, QStringLiteral("the height wheel"), wheel);
+    const QString highest = turnWheelToEnd(driver, heights, +1);
+    JOURNEY_STEP(driver, highest.isEmpty(), "the height turned to its highest: " + highest);
     EXPECT_EQ(driver.textOf(shown()), QStringLiteral("230 cm"));
     driver.shot(QStringLiteral("height-highest"));
-    JOURNEY_STEP(driver, turnWheelToEnd(driver, wheel, -1), "the height turned to its lowest");
+    const QString lowest = turnWheelToEnd(driver, heights, -1);
+    JOURNEY_STEP(driver, lowest.isEmpty(), "the height turned to its lowest: " + lowest);
     EXPECT_EQ(driver.textOf(shown()), QStringLiteral("120 cm"));
-    JOURNEY_STEP(driver, turnWheelTo(driver, wheel, start), "the height back where it stood");
+    const QString back = turnWheel(driver, heights, start);
+    JOURNEY_STEP(driver, back.isEmpty(), "the height back where it stood: " + back);
     EXPECT_EQ(driver.textOf(shown()), startText);
 }
 
@@ -529,14 +561,17 @@ void probeHeight(JourneyDriver &driver, const Name &row) {
 // that can be confirmed), then back.
 void probeWeight(JourneyDriver &driver, const Name &row) {
     const double start = rulerValue(driver, row);
-    JOURNEY_STEP(driver, turnRulerToEnd(driver, row, -1), "the weight turned to its lowest");
+    const QString lowest = turnRulerToEnd(driver, row, -1);
+    JOURNEY_STEP(driver, lowest.isEmpty(), "the weight turned to its lowest: " + lowest);
     EXPECT_EQ(rulerValue(driver, row), 30.0);
     EXPECT_TRUE(confirmActive(driver, row)) << "the lowest weight cannot be confirmed";
-    JOURNEY_STEP(driver, turnRulerToEnd(driver, row, +1), "the weight turned to its highest");
+    const QString highest = turnRulerToEnd(driver, row, +1);
+    JOURNEY_STEP(driver, highest.isEmpty(), "the weight turned to its highest: " + highest);
     EXPECT_EQ(rulerValue(driver, row), 200.0);
     EXPECT_TRUE(confirmActive(driver, row)) << "the highest weight cannot be confirmed";
     driver.shot(QStringLiteral("weight-highest"));
-    JOURNEY_STEP(driver, turnRulerTo(driver, row, start), "the weight back where it stood");
+    const QString back = turnRulerTo(driver, row, start);
+    JOURNEY_STEP(driver, back.isEmpty(), "the weight back where it stood: " + back);
 }
 
 // A loss target at both ends of its ruler: the current weight (when this
@@ -545,7 +580,8 @@ void probeWeight(JourneyDriver &driver, const Name &row) {
 // then the quick offset the target stood at.
 void probeTarget(JourneyDriver &driver, const Name &row, double currentWeight) {
     const double start = rulerValue(driver, row);
-    JOURNEY_STEP(driver, turnRulerToEnd(driver, row, +1), "the target turned to its highest");
+    const QString highest = turnRulerToEnd(driver, row, +1);
+    JOURNEY_STEP(driver, highest.isEmpty(), "the target turned to its highest: " + highest);
     if (!std::isnan(currentWeight)) {
         EXPECT_EQ(rulerValue(driver, row), currentWeight) << "a loss target reaches up to the current weight";
     }
@@ -558,7 +594,8 @@ void probeTarget(JourneyDriver &driver, const Name &row, double currentWeight) {
     QTest::qWait(800);
     JOURNEY_STEP(driver, !activeInput(driver).isEmpty() && driver.isShown(row() + QStringLiteral("/confirmButton")),
                  "the target step still waits after a refused target");
-    JOURNEY_STEP(driver, turnRulerToEnd(driver, row, -1), "the target turned to its lowest");
+    const QString lowest = turnRulerToEnd(driver, row, -1);
+    JOURNEY_STEP(driver, lowest.isEmpty(), "the target turned to its lowest: " + lowest);
     EXPECT_EQ(rulerValue(driver, row), 30.0);
     EXPECT_TRUE(confirmActive(driver, row));
     EXPECT_FALSE(driver.isShown(row() + QStringLiteral("/weightHint")));
