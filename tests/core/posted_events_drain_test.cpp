@@ -33,6 +33,7 @@ TEST(PostedEventsDrain, AProgramWithSuchAnEventLeftEndsCleanly) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KORVELLA_TEST_SOURCES"), QStringLiteral("tests/core/posted_events_drain_test.cpp"));
+    env.insert(QStringLiteral("KORVELLA_DRAIN_AT_EXIT"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=PostedEventsDrain.DISABLED_ChildLeavesAQueuedCallHoldingAnObjectWithItsOwnEvent"),

@@ -119,6 +119,10 @@ int main(int argc, char **argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();
-    korvella::drainPostedEvents();
+    // Programs that play media on the real scene graph leave queued frames
+    // that hang the application's teardown (core/posted_events_drain.h).
+    // Headless programs skip it: what their cases leave queued for objects
+    // they leaked is not to run after the cases have ended.
+    if (gl || qEnvironmentVariableIsSet("KORVELLA_DRAIN_AT_EXIT")) korvella::drainPostedEvents();
     return result;
 }
