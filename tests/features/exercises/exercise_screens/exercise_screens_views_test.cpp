@@ -175,6 +175,21 @@ TEST_F(ExerciseScreens, OpenedWithCustomTheChipListsEverythingOnceDeleted) {
     view().click(QStringLiteral("exerciseTableChipDelete_0"));
     EXPECT_EQ(rowIds().size(), int(exercises->exerciseItemsArray().size()));
     EXPECT_FALSE(view().isVisible(QStringLiteral("exerciseTableChips")));
+    // With every exercise listed the custom row can lie below the window, and
+    // the list moves while the chips' row closes: it is placed on the row
+    // again until the row stays inside the window.
+    QQuickItem *list = item(QStringLiteral("exerciseTableList"));
+    ASSERT_NE(list, nullptr);
+    int inPlaceFor = 0;
+    ASSERT_TRUE(settle([&] {
+        QQuickItem *area = item(QStringLiteral("exerciseRowArea:c-1"));
+        const qreal y = area ? area->mapToScene(QPointF(0, area->height() / 2)).y() : -1;
+        if (area && y > 100 && y < list->window()->height() - 100) return ++inPlaceFor >= 10;
+        inPlaceFor = 0;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, rowOf(QStringLiteral("c-1"))),
+                                  Q_ARG(int, 2 /* in the middle */));
+        return false;
+    }, 8000));
     view().click(QStringLiteral("exerciseRowArea:c-1"));
     EXPECT_TRUE(settle([this] { return tableTopName() == QLatin1String("AddCustomExerciseRoute"); }));
 }
