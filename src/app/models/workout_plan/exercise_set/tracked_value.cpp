@@ -94,13 +94,34 @@ TrackedValueSharing::~TrackedValueSharing() {
     if (!outer_) openSharing = nullptr;
 }
 
-std::pair<TrackedValuePtr, TrackedValuePtr> TrackedValue::createPair(const Json &first, const Json &second) {
+namespace {
+// Two values in one heap block, each an object of its own.
+std::pair<TrackedValuePtr, TrackedValuePtr> pairInOneBlock(TrackedValue first, TrackedValue second) {
     struct Pair {
         TrackedValue first;
         TrackedValue second;
     };
-    auto pair = std::make_shared<Pair>(Pair{TrackedValue(first), TrackedValue(second)});
+    auto pair = std::make_shared<Pair>(Pair{std::move(first), std::move(second)});
     return {TrackedValuePtr(pair, &pair->first), TrackedValuePtr(pair, &pair->second)};
+}
+}  // namespace
+
+std::pair<TrackedValuePtr, TrackedValuePtr> TrackedValue::createPair(const Json &first, const Json &second) {
+    return pairInOneBlock(TrackedValue(first), TrackedValue(second));
+}
+
+std::pair<TrackedValuePtr, TrackedValuePtr> TrackedValue::createTemplatePair(const Json &first, const Json &second,
+                                                                             bool &shared) {
+    TrackedValueSharing *scope = openSharing;
+    shared = scope != nullptr;
+    if (!scope) return createPair(first, second);
+    const TrackedValue readFirst(first), readSecond(second);
+    for (const auto &held : scope->templatePairs_) {
+        if (writesAs(*held.first, readFirst) && writesAs(*held.second, readSecond)) return held;
+    }
+    auto made = pairInOneBlock(readFirst, readSecond);
+    if (scope->templatePairs_.size() < kSharedValuesPerScope) scope->templatePairs_.push_back(made);
+    return made;
 }
 
 TrackedValuePtr TrackedValue::createShared(const Json &dictionary) {
