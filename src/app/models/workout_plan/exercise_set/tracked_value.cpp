@@ -80,9 +80,13 @@ bool writesAs(const TrackedValue &a, const TrackedValue &b) {
     }
     if (a.dateAdded.holdsFields() || b.dateAdded.holdsFields()) return a.dateAdded.sameStoredFields(b.dateAdded);
     // Both dated by the clock: one reading of it (a record's decoding reads
-    // it once) writes the same text.
+    // it once) writes the same text. A local time holds its wall-clock date
+    // and time, compared as they are: QDateTime's own comparison and offset
+    // ask the system zone, a file check each time.
     const QDateTime first = a.dateAdded.dateTime(), second = b.dateAdded.dateTime();
-    return first == second && first.timeSpec() == second.timeSpec() && first.offsetFromUtc() == second.offsetFromUtc();
+    if (first.timeSpec() != second.timeSpec()) return false;
+    if (first.timeSpec() == Qt::LocalTime) return first.date() == second.date() && first.time() == second.time();
+    return first == second && first.offsetFromUtc() == second.offsetFromUtc();
 }
 }  // namespace
 
