@@ -91,24 +91,23 @@ std::string CompactIdText::toStdString() const {
 }
 
 bool operator==(const CompactIdText &a, const CompactIdText &b) {
-    if (a.value_.index() != b.value_.index()) return false;  // a packed text is never held as text
-    if (const auto *packed = std::get_if<CompactIdText::Packed>(&a.value_)) {
-        return *packed == std::get<CompactIdText::Packed>(b.value_);
-    }
-    return std::get<QString>(a.value_) == std::get<QString>(b.value_);
+    const auto *packed = a.value_.packed(), *other = b.value_.packed();
+    if (!packed != !other) return false;  // a packed text is never held as text
+    if (packed) return *packed == *other;
+    return a.value_.text() == b.value_.text();
 }
 
 bool operator==(const CompactIdText &a, const QString &b) {
-    if (const auto *packed = std::get_if<CompactIdText::Packed>(&a.value_)) {
+    if (const auto *packed = a.value_.packed()) {
         const auto other = packedUuid(b.utf16(), std::size_t(b.size()));
         return other && *other == *packed;
     }
-    return std::get<QString>(a.value_) == b;
+    return a.value_.text() == b;
 }
 
 std::size_t CompactIdText::hash(std::size_t seed) const {
-    if (const auto *packed = std::get_if<Packed>(&value_)) return qHashBits(packed->data(), packed->size(), seed);
-    return qHash(std::get<QString>(value_), seed);
+    if (const auto *packed = value_.packed()) return qHashBits(packed->data(), packed->size(), seed);
+    return qHash(value_.text(), seed);
 }
 
 }  // namespace korvella

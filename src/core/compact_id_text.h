@@ -16,7 +16,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <cstring>
+#include <new>
+#include <utility>
 
 namespace korvella {
 
@@ -34,21 +36,21 @@ public:
     QString toString() const;
     operator QString() const { return toString(); }  // NOLINT: stands in for the QString it held
     std::string toStdString() const;
-    bool isNull() const { return std::holds_alternative<QString>(value_) && std::get<QString>(value_).isNull(); }
-    bool isEmpty() const { return std::holds_alternative<QString>(value_) && std::get<QString>(value_).isEmpty(); }
+    bool isNull() const { return !value_.isPacked() && value_.text().isNull(); }
+    bool isEmpty() const { return !value_.isPacked() && value_.text().isEmpty(); }
     // Whether the text is held packed (a UUID in the app's form).
-    bool isPacked() const { return std::holds_alternative<Packed>(value_); }
+    bool isPacked() const { return value_.isPacked(); }
 
     // Gives `write` the text as UTF-8 (a std::string_view) or, for a text
     // that is not packed, as the QString itself.
     template <typename Write>
     decltype(auto) visitText(const Write &write) const {
-        if (const Packed *packed = std::get_if<Packed>(&value_)) {
+        if (const Packed *packed = value_.packed()) {
             std::array<char, kUuidLength> text;
             format(*packed, text.data());
             return write(std::string_view(text.data(), text.size()));
         }
-        return write(std::get<QString>(value_));
+        return write(value_.text());
     }
 
     // As the texts compare (a null and an empty text are equal, as QString
@@ -63,7 +65,64 @@ private:
     static void format(const Packed &packed, char *out);
     void assign(QStringView text, const QString *whole);
 
-    std::variant<QString, Packed> value_;
+    // The text or the 16 bytes, in the 24 bytes of a QString: the packed
+    // form marks the word where a QString keeps its (never negative) size.
+    class Held {
+    public:
+        Held() { new (&text_) QString(); }
+        Held(const Held &other) { copyFrom(other); }
+        Held &operator=(const Held &other) {
+            if (this != &other) {
+                clear();
+                copyFrom(other);
+            }
+            return *this;
+        }
+        ~Held() { clear(); }
+        Held &operator=(const Packed &bytes) {
+            clear();
+            packed_.bytes = bytes;
+            packed_.marker = kPackedMarker;
+            return *this;
+        }
+        Held &operator=(QString text) {
+            clear();
+            new (&text_) QString(std::move(text));
+            return *this;
+        }
+        bool isPacked() const {
+            qsizetype word;
+            std::memcpy(&word, reinterpret_cast<const unsigned char *>(this) + offsetof(PackedForm, marker),
+                        sizeof word);
+            return word == kPackedMarker;
+        }
+        const Packed *packed() const { return isPacked() ? &packed_.bytes : nullptr; }
+        const QString &text() const { return text_; }  // when not packed
+
+    private:
+        static constexpr qsizetype kPackedMarker = -1;
+        struct PackedForm {
+            Packed bytes;
+            qsizetype marker;
+        };
+        void clear() {
+            if (!isPacked()) text_.~QString();
+        }
+        void copyFrom(const Held &other) {
+            if (other.isPacked()) {
+                packed_ = other.packed_;
+            } else {
+                new (&text_) QString(other.text_);
+            }
+        }
+        union {
+            QString text_;
+            PackedForm packed_;
+        };
+    };
+    static_assert(sizeof(QString) == sizeof(Packed) + sizeof(qsizetype), "a QString of a pointer, a pointer and a size");
+
+    Held value_;
 };
 
 inline std::size_t qHash(const CompactIdText &id, std::size_t seed = 0) { return id.hash(seed); }

@@ -89,6 +89,18 @@ TEST(CompactIdTextTest, PackedIdsDifferByEveryDigitAndAssignmentReplacesTheForm)
     // Null and empty compare equal, as QString has them.
     EXPECT_TRUE(CompactIdText() == CompactIdText(QStringLiteral("")));
     EXPECT_TRUE(CompactIdText().isNull());
+    // Copies carry either form over the other, the copied-from one unchanged.
+    CompactIdText text(QStringLiteral("set-1")), packed = id;
+    packed = text;
+    EXPECT_FALSE(packed.isPacked());
+    EXPECT_EQ(packed.toString(), QStringLiteral("set-1"));
+    text = id;
+    EXPECT_TRUE(text.isPacked());
+    EXPECT_EQ(text.toString(), base);
+    EXPECT_EQ(packed.toString(), QStringLiteral("set-1"));
+    const CompactIdText &same = text;
+    text = same;
+    EXPECT_EQ(text.toString(), base);
 }
 
 }  // namespace compact_id_text_test

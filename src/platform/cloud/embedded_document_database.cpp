@@ -129,6 +129,7 @@ QuerySnapshot EmbeddedDocumentDatabase::runQuery(const DocumentQuery &query, con
             if (query.orderBy && !data->contains(*query.orderBy)) return;
             result.documents.push_back({path, true, std::move(*data), fromCache});
         });
+    db_->releaseCache();
     if (query.orderBy) {
         const std::string &field = *query.orderBy;
         std::stable_sort(result.documents.begin(), result.documents.end(),

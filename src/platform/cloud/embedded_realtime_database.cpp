@@ -167,6 +167,7 @@ void EmbeddedRealtimeDatabase::visitRecords(const QString &collection, const QSt
                         }
                         visit(key, std::move(*value));
                     });
+    db_->releaseCache();
 }
 
 std::optional<EmbeddedRealtimeDatabase::StoredRecord> EmbeddedRealtimeDatabase::readRecord(const QString &collection,

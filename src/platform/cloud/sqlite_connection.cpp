@@ -293,6 +293,8 @@ int SqliteConnection::write(const QString &sql, std::initializer_list<SqliteValu
     return sqlite3_changes(handle_);
 }
 
+void SqliteConnection::releaseCache() { sqlite3_db_release_memory(handle_); }
+
 void SqliteConnection::forEachRow(const QString &sql, std::initializer_list<SqliteValue> values,
                                   const std::function<void(const SqliteRow &)> &visit) {
     Statement statement(*this, sql);

@@ -105,6 +105,11 @@ public:
     void forEachRow(const QString &sql, std::initializer_list<SqliteValue> values,
                     const std::function<void(const SqliteRow &)> &visit);
 
+    // Gives back the page cache's memory (the pages stay in the file): for
+    // after a read of a whole table, which leaves up to the cache's size of
+    // pages that the next statements seldom need.
+    void releaseCache();
+
     // The connection itself, for statements a caller prepares on its own.
     QSqlDatabase database() const;
 

@@ -103,6 +103,7 @@ void visitRowsOf(SqliteConnection &db, const QString &collection, const LocalDoc
                       }
                       visit(id, std::move(*document));
                   });
+    db.releaseCache();
 }
 }  // namespace
 

@@ -186,6 +186,7 @@ WorkoutPlanGeneratorService::progressWorkoutExerciseRandomly(bool inSuperSet, Ex
     case O::increased_distance: {
         const double increment = exercise->exerciseIncrement;
         everySet([&](ExerciseStandardSet &set) {
+            set.ownTemplateValues();
             if (set.trackedValue && set.trackedValue->measurement) set.trackedValue->measurement->value += increment;
         });
         break;

@@ -308,4 +308,42 @@ TEST_F(SetTest, SetsOfOneLogShareTheirBlocksUntilOneChanges) {
     EXPECT_EQ(fresh.templateExtras().incline, 0.0);
 }
 
+// The sets of a read log hold one template weight and elevation where theirs
+// write the same. An edit in place through one set (an entry, a logged
+// weight, tracking set up first) reaches that set's planned and logged
+// values and no other set.
+TEST_F(SetTest, SetsOfOneLogShareTemplateValuesUntilOneIsEdited) {
+    const Json weight{{"value", 60.0}, {"unit", "kg"}, {"date_added", "2024-03-01 10:00:00 "}};
+    Json sets = Json::array();
+    for (int i = 0; i < 4; ++i) sets.push_back(Json{{"reps", 8}, {"tracked_value", weight}, {"set_logged", true}});
+    sets[3]["tracked_value"]["value"] = 70.0;
+    const Json map{{"workout_item", Json{{"exercise_id", "bench"}, {"working_sets", sets}}},
+                   {"time_stamp", "2024-03-01 10:30:00 "}};
+    const AdvancedExerciseLogItem log(nullptr, map, QStringLiteral("log-1"));
+    const auto read = log.workoutItem->returnSequentialSets();
+    ASSERT_EQ(read.size(), 4u);
+    const std::string lastSet = read[3]->dictionaryObject().dump();
+    EXPECT_EQ(read[0]->trackedValue, read[1]->trackedValue);
+    EXPECT_EQ(read[0]->elevation, read[2]->elevation);
+    EXPECT_NE(read[0]->trackedValue, read[3]->trackedValue);
+    EXPECT_EQ(read[3]->trackedValue->measurement->value, 70);
+
+    const SetUnits metric = SetUnits::of(UnitSystem::metric);
+    read[0]->updateSet(metric, QStringLiteral("62.5"), decimalNumberFormatter(), SetFieldType::weight);
+    read[1]->setUpForTracking();
+    EXPECT_EQ(read[1]->planned().trackedValue, read[1]->trackedValue);
+    read[1]->updateSet(metric, QStringLiteral("65"), decimalNumberFormatter(), SetFieldType::weight);
+    read[1]->updateSet(metric, QStringLiteral("3"), decimalNumberFormatter(), SetFieldType::elevation);
+    EXPECT_EQ(read[0]->trackedValue->measurement->value, 62.5);
+    EXPECT_EQ(read[1]->planned().trackedValue->measurement->value, 65);
+    EXPECT_EQ(read[1]->actualExtras().elevation->measurement->value, 3);
+    EXPECT_EQ(read[2]->trackedValue->measurement->value, 60);
+    EXPECT_EQ(read[2]->elevation->measurement->value, 0);
+    EXPECT_EQ(read[2]->dictionaryObject()["tracked_value"], weight);
+    read[2]->ownTemplateValues();
+    read[2]->trackedValue->measurement->value = 61;
+    EXPECT_EQ(read[0]->trackedValue->measurement->value, 62.5);
+    EXPECT_EQ(read[3]->dictionaryObject().dump(), lastSet);
+}
+
 }  // namespace exercise_standard_set_test

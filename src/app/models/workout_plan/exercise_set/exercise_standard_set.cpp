@@ -307,7 +307,8 @@ void ExerciseStandardSet::readFrom(const Json &m) {
     readTemplateExtras(m);
     exerciseTime = tryCastAt<int>(m, "exercise_time").value_or(0);
     exerciseTimeType = fromJson(jsonAt(m, "exercise_time_type"), ExerciseTimeType::standard);
-    std::tie(trackedValue, elevation) = TrackedValue::createPair(mapAt(m, "tracked_value"), mapAt(m, "elevation"));
+    std::tie(trackedValue, elevation) =
+        TrackedValue::createTemplatePair(mapAt(m, "tracked_value"), mapAt(m, "elevation"), templateValuesShared_);
     restTime = tryCastAt<int>(m, "rest_time").value_or(60);
     setIndex = tryCastAt<int>(m, "set_index").value_or(0);
     setType = fromJson(jsonAt(m, "set_type"), ExerciseSetType::standard);

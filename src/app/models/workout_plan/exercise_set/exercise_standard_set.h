@@ -11,7 +11,9 @@
 // through them (see setUpForTracking / resetTrackingVariables). Planned and
 // logged values read from a record may be one object shared by several sets
 // of that record (TrackedValueSharing): they are replaced, never edited in
-// place, while the template ones are always a set's own.
+// place. The template ones read from a record may be shared the same way
+// until ownTemplateValues() gives a set its own, which in-place edits call
+// first.
 
 #include "app/models/domain_enums.h"
 #include "app/models/workout_plan/exercise_set/exercise_time_interval.h"
@@ -197,6 +199,13 @@ public:
     bool isLastInSuperSetRound = false;
     bool isNewSet = false;
 
+private:
+    // Whether trackedValue and elevation may be held by other sets too (the
+    // sets of one loaded record share equal template values): see
+    // ownTemplateValues(). Beside the other flags, where it costs no room.
+    bool templateValuesShared_ = false;
+
+public:
     // The planned values: read through planned(), changed through
     // editPlanned().
     int baseLineReps = 0;
@@ -272,6 +281,12 @@ public:
     void setResistanceBandStrength(ResistanceBandStrength value);
     void setTrackedValue(const TrackedValuePtr &value);
     static TrackedValuePtr createNewTrackedValue(const MeasurementUnit &unit);
+
+    // Makes trackedValue and elevation this set's own objects, when they
+    // may be held by other sets too: copies, to which this set's planned and
+    // logged values that were the very objects turn as well. Call it before
+    // an in-place edit of either (a replacement needs none).
+    void ownTemplateValues();
 
     // Tracking.
     void resetTrackingVariables();

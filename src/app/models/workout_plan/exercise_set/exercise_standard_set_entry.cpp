@@ -142,9 +142,26 @@ TrackedValuePtr ExerciseStandardSet::createNewTrackedValue(const MeasurementUnit
     return TrackedValue::create(Json::object(), &unit);
 }
 
+void ExerciseStandardSet::ownTemplateValues() {
+    if (!templateValuesShared_) return;
+    templateValuesShared_ = false;
+    const auto own = [this](TrackedValuePtr &value) {
+        if (!value) return;
+        const TrackedValuePtr held = value;
+        value = std::make_shared<TrackedValue>(*held);
+        if (planned().trackedValue == held) editPlanned().trackedValue = value;
+        if (planned().elevation == held) editPlanned().elevation = value;
+        if (actualTrackedValue == held) actualTrackedValue = value;
+        if (actualExtras().elevation == held) editActualExtras().elevation = value;
+    };
+    own(trackedValue);
+    own(elevation);
+}
+
 void ExerciseStandardSet::setTrackedValue(const TrackedValuePtr &value) {
     if (!value || !value->measurement) return;
     const Measurement given = *value->measurement;  // `value` may be trackedValue itself
+    ownTemplateValues();
     if (trackedValue && trackedValue->measurement) trackedValue->measurement->value = given.value;
     actualTrackedValue = createNewTrackedValue(given.unit());
     actualTrackedValue->measurement->value = given.value;
@@ -184,6 +201,7 @@ void ExerciseStandardSet::applyEntry(const SetUnits &units, const SetEntryValue 
     case SetFieldType::short_distance:
     case SetFieldType::swimming_distance: {
         const MeasurementUnit &unit = *units.unitFor(type);
+        ownTemplateValues();
         if (!trackedValue || !trackedValue->measurement) trackedValue = createNewTrackedValue(unit);
         if (value.number) {
             trackedValue->measurement->setUnit(unit);
@@ -204,6 +222,7 @@ void ExerciseStandardSet::applyEntry(const SetUnits &units, const SetEntryValue 
         break;
     case SetFieldType::elevation:
         if (value.number) {
+            ownTemplateValues();
             if (!elevation || !elevation->measurement) elevation = createNewTrackedValue(*units.shortDistance);
             elevation->measurement->value = *value.number;
             setElevation(elevation);
@@ -295,6 +314,9 @@ QString ExerciseStandardSet::returnEntry(const SetUnits &units, const NumberForm
 }
 
 void ExerciseStandardSet::resetTrackingVariables() {
+    // The logged values become the template ones: the set's own, so that an
+    // edit of them in place shows in no other set.
+    ownTemplateValues();
     timeStamp.reset();
     recordsMap.reset();
     setLogged = false;

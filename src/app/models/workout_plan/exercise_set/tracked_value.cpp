@@ -80,9 +80,13 @@ bool writesAs(const TrackedValue &a, const TrackedValue &b) {
     }
     if (a.dateAdded.holdsFields() || b.dateAdded.holdsFields()) return a.dateAdded.sameStoredFields(b.dateAdded);
     // Both dated by the clock: one reading of it (a record's decoding reads
-    // it once) writes the same text.
+    // it once) writes the same text. A local time holds its wall-clock date
+    // and time, compared as they are: QDateTime's own comparison and offset
+    // ask the system zone, a file check each time.
     const QDateTime first = a.dateAdded.dateTime(), second = b.dateAdded.dateTime();
-    return first == second && first.timeSpec() == second.timeSpec() && first.offsetFromUtc() == second.offsetFromUtc();
+    if (first.timeSpec() != second.timeSpec()) return false;
+    if (first.timeSpec() == Qt::LocalTime) return first.date() == second.date() && first.time() == second.time();
+    return first == second && first.offsetFromUtc() == second.offsetFromUtc();
 }
 }  // namespace
 
@@ -94,13 +98,34 @@ TrackedValueSharing::~TrackedValueSharing() {
     if (!outer_) openSharing = nullptr;
 }
 
-std::pair<TrackedValuePtr, TrackedValuePtr> TrackedValue::createPair(const Json &first, const Json &second) {
+namespace {
+// Two values in one heap block, each an object of its own.
+std::pair<TrackedValuePtr, TrackedValuePtr> pairInOneBlock(TrackedValue first, TrackedValue second) {
     struct Pair {
         TrackedValue first;
         TrackedValue second;
     };
-    auto pair = std::make_shared<Pair>(Pair{TrackedValue(first), TrackedValue(second)});
+    auto pair = std::make_shared<Pair>(Pair{std::move(first), std::move(second)});
     return {TrackedValuePtr(pair, &pair->first), TrackedValuePtr(pair, &pair->second)};
+}
+}  // namespace
+
+std::pair<TrackedValuePtr, TrackedValuePtr> TrackedValue::createPair(const Json &first, const Json &second) {
+    return pairInOneBlock(TrackedValue(first), TrackedValue(second));
+}
+
+std::pair<TrackedValuePtr, TrackedValuePtr> TrackedValue::createTemplatePair(const Json &first, const Json &second,
+                                                                             bool &shared) {
+    TrackedValueSharing *scope = openSharing;
+    shared = scope != nullptr;
+    if (!scope) return createPair(first, second);
+    const TrackedValue readFirst(first), readSecond(second);
+    for (const auto &held : scope->templatePairs_) {
+        if (writesAs(*held.first, readFirst) && writesAs(*held.second, readSecond)) return held;
+    }
+    auto made = pairInOneBlock(readFirst, readSecond);
+    if (scope->templatePairs_.size() < kSharedValuesPerScope) scope->templatePairs_.push_back(made);
+    return made;
 }
 
 TrackedValuePtr TrackedValue::createShared(const Json &dictionary) {

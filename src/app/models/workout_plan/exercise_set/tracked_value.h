@@ -50,6 +50,14 @@ public:
     // goes once neither is held. A set's template weight and elevation are
     // read together this way.
     static std::pair<TrackedValuePtr, TrackedValuePtr> createPair(const Json &first, const Json &second);
+    // A set's template weight and elevation as read for a loaded record:
+    // createPair(first, second), except that inside an open
+    // TrackedValueSharing a pair that writes exactly as one read before in
+    // the scope is that same pair. `shared` tells whether the pair may be
+    // held by other sets: such values must be copied before an in-place
+    // edit (ExerciseStandardSet::ownTemplateValues).
+    static std::pair<TrackedValuePtr, TrackedValuePtr> createTemplatePair(const Json &first, const Json &second,
+                                                                          bool &shared);
 
     OptionalMeasurement measurement;
     // A read date stays as its stored fields until dateAdded.dateTime().
@@ -88,6 +96,8 @@ private:
     friend class TrackedValue;
     TrackedValueSharing *outer_;
     std::vector<TrackedValuePtr> values_;
+    // The template pairs of the sets read in the scope (createTemplatePair).
+    std::vector<std::pair<TrackedValuePtr, TrackedValuePtr>> templatePairs_;
 };
 
 // Equality of two possibly absent tracked values (both absent: equal).

@@ -229,6 +229,7 @@ private:
     static void setWeight(ExerciseStandardSet &set, double valueInOwnUnit) {
         const MeasurementUnit &unit = set.trackedValue->measurement->unit();
         if (set.setLogged) {
+            set.ownTemplateValues();
             set.trackedValue->measurement->value = valueInOwnUnit;
         } else {
             set.setTrackedValue(TrackedValue::fromValueAndUnit(valueInOwnUnit, unit));
