@@ -86,6 +86,19 @@ double rssMiB() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Of the resident memory, the anonymous part (the heap, stacks): what is
+// left once the pages mapped from files (the libraries' code and data) are
+// taken away.
+double anonymousRssMiB() {
+    malloc_trim(0);
+    long pages = 0, resident = 0, fileBacked = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld %ld", &pages, &resident, &fileBacked) != 3) resident = fileBacked = 0;
+        std::fclose(f);
+    }
+    return double(resident - fileBacked) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 double peakRssMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -141,6 +154,7 @@ struct GatewayFigures {
     // growth of the resident memory.
     double appHeldPerLog = 0;
     double appHeldMib = 0;
+    double appHeldAnonymousMib = 0;  // of it, anonymous memory (no library pages)
 };
 
 // Runs the event loop until the history service has merged the local and
@@ -208,6 +222,7 @@ GatewayFigures throughGateway(const Records &records) {
     {
         const std::size_t heapBeforeApp = heapInUse();
         const double rssBeforeApp = rssMiB();
+        const double anonymousBeforeApp = anonymousRssMiB();
         const auto logs = reopened.get<ExerciseLogService>();
         waitForHistory(*logs);
         if (logs->advancedExerciseLogs()->size() != records.logs.size() ||
@@ -216,6 +231,7 @@ GatewayFigures throughGateway(const Records &records) {
         }
         f.appHeldPerLog = double(heapInUse() - heapBeforeApp) / double(records.logs.size());
         f.appHeldMib = rssMiB() - rssBeforeApp;
+        f.appHeldAnonymousMib = anonymousRssMiB() - anonymousBeforeApp;
     }
     f.rssBeforeLoad = rssMiB();
     const std::size_t heapBefore = heapInUse(), callsBefore = newCalls, bytesBefore = newBytes;
@@ -460,6 +476,7 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     state.counters["cloud_held_bytes_per_log"] = g.cloudHeldPerLog;
     state.counters["app_held_bytes_per_log"] = g.appHeldPerLog;
     state.counters["app_held_mib"] = g.appHeldMib;
+    state.counters["app_held_anon_mib"] = g.appHeldAnonymousMib;
     state.counters["local_load_allocs_per_log"] = g.localAllocsPerLog;
     state.counters["local_load_bytes_per_log"] = g.localAllocBytesPerLog;
     state.counters["log_encode_allocs"] = perLog.encodeAllocs;

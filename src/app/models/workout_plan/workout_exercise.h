@@ -5,6 +5,7 @@
 // warm-up and working sets (each with its drop sets).
 
 #include "app/models/workout_plan/exercise_item.h"
+#include "core/optional_text.h"
 #include "app/models/workout_plan/protocols/workout_item.h"
 #include "core/packed_optional.h"
 
@@ -32,7 +33,7 @@ public:
     mutable QString exerciseName;  // refreshed from the catalogue on lookup
     QString exerciseEquipment;
     QStringList exercisePrimaryMuscles;
-    std::optional<QString> exercisePrimaryMuscleFocus;
+    OptionalText exercisePrimaryMuscleFocus;
     QStringList exerciseSecondaryMuscles;
     double exerciseIncrement = 1.0;
     int exerciseCycleIndex = 0;

@@ -4,6 +4,7 @@
 // performed session, with its sets as they were logged.
 
 #include "app/models/workout_plan/protocols/shareable_item.h"
+#include "core/optional_text.h"
 #include "app/models/workout_plan/protocols/workout_item.h"
 #include "core/local_time.h"
 
@@ -29,10 +30,10 @@ public:
     AdvancedExerciseLogItem(const AdvancedExerciseLogItem &) = delete;
     AdvancedExerciseLogItem &operator=(const AdvancedExerciseLogItem &) = delete;
 
-    std::optional<QString> id;
+    OptionalText id;
     WorkoutItemPtr workoutItem;
-    std::optional<QString> workoutSessionId;
-    std::optional<QString> workoutPlanId;
+    OptionalText workoutSessionId;
+    OptionalText workoutPlanId;
     std::optional<StoredDateTime> timeStamp;  // a read date stays as its stored fields
 
     ExerciseServiceProtocol *exerciseService() const { return exerciseService_; }

@@ -4,6 +4,7 @@
 // workout and plan it came from, which muscles it trained.
 
 #include "app/models/domain_enums.h"
+#include "core/optional_text.h"
 #include "app/models/workout_plan/protocols/shareable_item.h"
 #include "core/json.h"
 
@@ -27,9 +28,9 @@ public:
     // "end_time", throws RecordReadError.
     explicit WorkoutSessionItem(const Json &dictionary = Json(), std::optional<QString> sessionId = std::nullopt);
 
-    std::optional<QString> workoutPlanId;
-    std::optional<QString> sessionId;
-    std::optional<QString> workoutName;
+    OptionalText workoutPlanId;
+    OptionalText sessionId;
+    OptionalText workoutName;
     std::optional<QDateTime> startTime;
     std::optional<QDateTime> endTime;
     QString targetMuscles;

@@ -4,6 +4,7 @@
 // carries, and how they are read from and added to the record's map.
 
 #include "core/change_notifier.h"
+#include "core/optional_text.h"
 #include "core/json.h"
 #include "core/local_time.h"
 
@@ -36,11 +37,11 @@ public:
     // after them (a base key replaces an own entry of the same name).
     Json withShareableItem(Json own) const;
 
-    std::optional<QString> userID;
+    OptionalText userID;
     // Held as read from the record; a QDateTime is built only when asked for.
     StoredDateTime dateCreated;
     StoredDateTime lastDateUpdated;
-    std::optional<QString> createdByAppVersion;
+    OptionalText createdByAppVersion;
 
     // Seldom set, and many loaded records hold none: the previous owner, the
     // share link and the visibility are held in one block that copies

@@ -6,6 +6,7 @@
 // the set entry page.
 
 #include "app/models/domain_enums.h"
+#include "core/optional_text.h"
 #include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
 #include "app/models/workout_plan/protocols/shareable_item.h"
 #include "core/compact_id_text.h"
@@ -39,7 +40,7 @@ public:
     Workout *workout = nullptr;  // non-owning: the workout that holds the item
     // Read from "item_id" but never written: every read gives a new identifier.
     CompactIdText itemID;
-    std::optional<QString> sourceLogId;
+    OptionalText sourceLogId;
     int workoutOrder = 0;
     WorkoutItemType workoutItemType = WorkoutItemType::exercise;
     QString trackedNotes;
