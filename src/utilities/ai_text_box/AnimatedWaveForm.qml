@@ -8,13 +8,17 @@ ListView {
     id: strip
     required property AudioWaveFormModel levels
 
-    implicitHeight: levels.maxBarHeight
-    height: levels.maxBarHeight
+    // The bars' heights come in design units.
+    readonly property real barWidth: 3 * ScreenScale.widthFactor
+    readonly property real heightUnit: ScreenScale.heightFactor
+
+    implicitHeight: levels.maxBarHeight * strip.heightUnit
+    height: implicitHeight
     orientation: ListView.Horizontal
     layoutDirection: Qt.RightToLeft
     interactive: false
     clip: true
-    spacing: 2
+    spacing: 2 * ScreenScale.widthFactor
     model: levels
     cacheBuffer: 0
     reuseItems: true
@@ -25,13 +29,13 @@ ListView {
 
     delegate: Item {
         required property double barHeight
-        width: 3
+        width: strip.barWidth
         height: ListView.view.height
         Rectangle {
             anchors.centerIn: parent
-            width: 3
-            height: parent.barHeight
-            radius: 1.5
+            width: strip.barWidth
+            height: parent.barHeight * strip.heightUnit
+            radius: width / 2
             color: "white"
         }
     }

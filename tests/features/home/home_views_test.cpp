@@ -81,6 +81,15 @@ TEST_F(HomeViews, ShowsFiveTitledCardsTheTabBarAndBothButtons) {
     ASSERT_TRUE(view.waitUntil([&] { return cubit->currentPage() == 0; }));
     EXPECT_TRUE(find(QStringLiteral("customTabBar")));
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(find(QStringLiteral("tabBarIcon_%1").arg(i))) << i;
+    // The tabs fill the capsule inside its padding at the window's scale.
+    QQuickItem *capsule = find(QStringLiteral("tabBarCapsule"));
+    QQuickItem *firstTab = find(QStringLiteral("tabBarIcon_0"));
+    QQuickItem *lastTab = find(QStringLiteral("tabBarIcon_4"));
+    ASSERT_TRUE(capsule && firstTab && lastTab);
+    const double padding = 8 * view.scale().width;
+    EXPECT_NEAR(firstTab->mapToScene({0, 0}).x(), capsule->mapToScene({0, 0}).x() + padding, 0.5);
+    EXPECT_NEAR(lastTab->mapToScene({lastTab->width(), 0}).x(), capsule->mapToScene({capsule->width(), 0}).x() - padding, 0.5);
+    EXPECT_NEAR(capsule->height(), 56 * view.scale().height, 1) << "the layout rounds to whole pixels";
     EXPECT_TRUE(find(QStringLiteral("settingsButton")));
     EXPECT_TRUE(find(QStringLiteral("defaultRightButton")));
     EXPECT_TRUE(find(QStringLiteral("homeLogo")));
@@ -131,7 +140,8 @@ TEST_F(HomeViews, TheTabBarMovesTheCarouselAndMirrors) {
     ASSERT_TRUE(view.waitUntil([&] { return cardTitle(1) == QStringLiteral("Nutrition Plan"); }));
     ASSERT_TRUE(view.waitUntil([&] {
         QQuickItem *highlight = find(QStringLiteral("tabBarHighlight"));
-        return highlight && std::abs(highlight->mapToScene({0, 0}).x() - icon->mapToScene({0, 0}).x() - 4) < 1;
+        return highlight &&
+               std::abs(highlight->mapToScene({0, 0}).x() - icon->mapToScene({0, 0}).x() - 4 * view.scale().width) < 1;
     }));
     // The carousel scrolls the card to the centre.
     ASSERT_TRUE(view.waitUntil([&] {

@@ -315,7 +315,7 @@ TEST(AiTextBoxView, WaveFormStripIsVirtualised) {
     auto *list = qobject_cast<QQuickItem *>(view.root());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->property("count").toInt(), rows);
-    EXPECT_DOUBLE_EQ(list->implicitHeight(), 20);
+    EXPECT_DOUBLE_EQ(list->implicitHeight(), 20 * view.scale().height) << "the tallest bar, in design units";
     auto *content = list->property("contentItem").value<QQuickItem *>();
     ASSERT_TRUE(content);
     EXPECT_LT(content->childItems().size(), 200) << "only the visible bars are made";
