@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvella
 
@@ -28,13 +29,14 @@ ListView {
     }
 
     delegate: Item {
+        id: bar
         required property double barHeight
         width: strip.barWidth
-        height: ListView.view.height
+        height: strip.height
         Rectangle {
             anchors.centerIn: parent
             width: strip.barWidth
-            height: parent.barHeight * strip.heightUnit
+            height: bar.barHeight * strip.heightUnit
             radius: width / 2
             color: "white"
         }

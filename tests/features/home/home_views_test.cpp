@@ -81,19 +81,30 @@ TEST_F(HomeViews, ShowsFiveTitledCardsTheTabBarAndBothButtons) {
     ASSERT_TRUE(view.waitUntil([&] { return cubit->currentPage() == 0; }));
     EXPECT_TRUE(find(QStringLiteral("customTabBar")));
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(find(QStringLiteral("tabBarIcon_%1").arg(i))) << i;
-    // The tabs fill the capsule inside its padding at the window's scale.
-    QQuickItem *capsule = find(QStringLiteral("tabBarCapsule"));
-    QQuickItem *firstTab = find(QStringLiteral("tabBarIcon_0"));
-    QQuickItem *lastTab = find(QStringLiteral("tabBarIcon_4"));
-    ASSERT_TRUE(capsule && firstTab && lastTab);
-    const double padding = 8 * view.scale().width;
-    EXPECT_NEAR(firstTab->mapToScene({0, 0}).x(), capsule->mapToScene({0, 0}).x() + padding, 0.5);
-    EXPECT_NEAR(lastTab->mapToScene({lastTab->width(), 0}).x(), capsule->mapToScene({capsule->width(), 0}).x() - padding, 0.5);
-    EXPECT_NEAR(capsule->height(), 56 * view.scale().height, 1) << "the layout rounds to whole pixels";
     EXPECT_TRUE(find(QStringLiteral("settingsButton")));
     EXPECT_TRUE(find(QStringLiteral("defaultRightButton")));
     EXPECT_TRUE(find(QStringLiteral("homeLogo")));
     view.screenshot(QStringLiteral("home_ltr"));
+}
+
+TEST_F(HomeViews, TheTabsFillTheCapsuleAtEverySize) {
+    ASSERT_TRUE(loadPage());
+    ASSERT_TRUE(settled());
+    // The harness's window, then the design frame itself.
+    for (const QSize size : {view.window()->size(), QSize(360, 690)}) {
+        view.resize(size.width(), size.height());
+        QQuickItem *capsule = find(QStringLiteral("tabBarCapsule"));
+        QQuickItem *firstTab = find(QStringLiteral("tabBarIcon_0"));
+        QQuickItem *lastTab = find(QStringLiteral("tabBarIcon_4"));
+        ASSERT_TRUE(capsule && firstTab && lastTab);
+        const double padding = 8 * view.scale().width;
+        EXPECT_NEAR(firstTab->mapToScene({0, 0}).x(), capsule->mapToScene({0, 0}).x() + padding, 0.5) << size.width();
+        EXPECT_NEAR(lastTab->mapToScene({lastTab->width(), 0}).x(), capsule->mapToScene({capsule->width(), 0}).x() - padding, 0.5)
+            << size.width();
+        // The layout rounds heights to whole pixels.
+        EXPECT_NEAR(capsule->height(), 56 * view.scale().height, 1) << size.width();
+    }
+    view.screenshot(QStringLiteral("home_design_size"));
 }
 
 TEST_F(HomeViews, ACardTapOpensItsSectionAndTheReturnBringsTheChromeBack) {

@@ -214,9 +214,10 @@ Item {
                 required property real buttonSize
                 required property color buttonColor
                 objectName: "pieAction_" + action.actionId
-                x: action.buttonX * root.w
-                y: action.buttonY * root.w
-                width: action.buttonSize * root.w
+                readonly property real unit: ScreenScale.widthFactor
+                x: action.buttonX * action.unit
+                y: action.buttonY * action.unit
+                width: action.buttonSize * action.unit
                 height: width
                 radius: width / 2
                 color: action.buttonColor
