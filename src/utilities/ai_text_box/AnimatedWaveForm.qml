@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvella
 
@@ -8,13 +9,17 @@ ListView {
     id: strip
     required property AudioWaveFormModel levels
 
-    implicitHeight: levels.maxBarHeight
-    height: levels.maxBarHeight
+    // The bars' heights come in design units.
+    readonly property real barWidth: 3 * ScreenScale.widthFactor
+    readonly property real heightUnit: ScreenScale.heightFactor
+
+    implicitHeight: levels.maxBarHeight * strip.heightUnit
+    height: implicitHeight
     orientation: ListView.Horizontal
     layoutDirection: Qt.RightToLeft
     interactive: false
     clip: true
-    spacing: 2
+    spacing: 2 * ScreenScale.widthFactor
     model: levels
     cacheBuffer: 0
     reuseItems: true
@@ -24,14 +29,15 @@ ListView {
     }
 
     delegate: Item {
+        id: bar
         required property double barHeight
-        width: 3
-        height: ListView.view.height
+        width: strip.barWidth
+        height: strip.height
         Rectangle {
             anchors.centerIn: parent
-            width: 3
-            height: parent.barHeight
-            radius: 1.5
+            width: strip.barWidth
+            height: bar.barHeight * strip.heightUnit
+            radius: width / 2
             color: "white"
         }
     }

@@ -16,13 +16,19 @@ Item {
     signal tabSelected(real position)
     signal dragged(real position)
 
-    implicitHeight: 56
+    readonly property real w: ScreenScale.widthFactor
+    readonly property real h: ScreenScale.heightFactor
 
+    implicitHeight: 56 * root.h
+
+    // The controller lays the tabs out in design units: it is given the
+    // width and the drag's x in them, and its widths and offsets are scaled
+    // here.
     CustomTabBarController {
         id: bar
         tabCount: root.icons.length
         currentIndex: root.currentIndex
-        availableWidth: root.width
+        availableWidth: root.width / root.w
         rightToLeft: root.LayoutMirroring.enabled
         onTabSelected: position => root.tabSelected(position)
         onDragged: position => root.dragged(position)
@@ -32,23 +38,27 @@ Item {
         id: capsule
         objectName: "tabBarCapsule"
         anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        radius: 30
+        anchors.leftMargin: 20 * root.w
+        anchors.rightMargin: 20 * root.w
+        // A capsule at every size.
+        radius: height / 2
         color: root.backgroundColor
 
         Item {
             id: tabs
             anchors.fill: parent
-            anchors.margins: 8
+            anchors.leftMargin: 8 * root.w
+            anchors.rightMargin: 8 * root.w
+            anchors.topMargin: 8 * root.h
+            anchors.bottomMargin: 8 * root.h
 
             Rectangle {
                 objectName: "tabBarHighlight"
-                x: bar.highlightX
-                width: bar.highlightWidth
-                height: 40
+                x: bar.highlightX * root.w
+                width: bar.highlightWidth * root.w
+                height: 40 * root.h
                 anchors.verticalCenter: parent.verticalCenter
-                radius: 20
+                radius: height / 2
                 color: Qt.rgba(1, 1, 1, 0.2)
                 Behavior on x {
                     NumberAnimation {
@@ -71,7 +81,7 @@ Item {
                         id: tab
                         required property int index
                         objectName: "tabBarIcon_" + tab.index
-                        width: bar.tabWidth
+                        width: bar.tabWidth * root.w
                         height: tabs.height
                         // Almost transparent, so that the whole share takes taps.
                         color: Qt.rgba(1, 1, 1, 0.001)
@@ -99,11 +109,11 @@ Item {
                 yAxis.enabled: false
                 onActiveChanged: {
                     if (active)
-                        bar.dragStarted(centroid.position.x);
+                        bar.dragStarted(centroid.position.x / root.w);
                     else
                         bar.dragEnded();
                 }
-                onCentroidChanged: if (active) bar.dragMoved(centroid.position.x)
+                onCentroidChanged: if (active) bar.dragMoved(centroid.position.x / root.w)
             }
         }
     }

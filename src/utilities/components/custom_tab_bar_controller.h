@@ -4,7 +4,8 @@
 // follows a position given from outside (the carousel's) while nobody touches
 // the bar, and follows the finger or its own settle animation from the start
 // of a tap or drag until 400 ms after it ends. The bar knows nothing of what
-// its tabs select: it reports a chosen tab and every drag movement.
+// its tabs select: it reports a chosen tab and every drag movement. Widths,
+// offsets and drag positions are in design units; the view scales them.
 
 #include <QObject>
 #include <QVariantList>

@@ -79,13 +79,16 @@ TEST_P(AppFrameGl, ChromeWithAWorkoutAndWithThePieMenuOpen) {
     const QQuickItem *last = view.item(QStringLiteral("pieAction_insights"));
     ASSERT_NE(last, nullptr);
     const QPointF lastCentre = last->mapToScene(QPointF(last->width() / 2, last->height() / 2));
+    // The menu is round: its radius scales with the width on both axes.
+    const double radius = NavigationChromeController::kPieRadius * view.scale().width;
     if (c.rightToLeft) {
         EXPECT_NEAR(lastCentre.y(), centre.y(), 1.0);
-        EXPECT_NEAR(lastCentre.x(), centre.x() + NavigationChromeController::kPieRadius, 1.0);
+        EXPECT_NEAR(lastCentre.x(), centre.x() + radius, 1.0);
     } else {
         EXPECT_NEAR(lastCentre.x(), centre.x(), 1.0);
-        EXPECT_NEAR(lastCentre.y(), centre.y() - NavigationChromeController::kPieRadius, 1.0);
+        EXPECT_NEAR(lastCentre.y(), centre.y() - radius, 1.0);
     }
+    EXPECT_NEAR(last->width(), NavigationChromeController::kPieButtonSize * view.scale().width, 0.5);
     view.screenshot(QStringLiteral("app_frame_pie_%1").arg(QString::fromLatin1(c.name)));
     QTest::mouseRelease(view.window(), Qt::LeftButton, {}, onSupport.toPoint());
     EXPECT_EQ(feedback.questions, 1);

@@ -87,6 +87,26 @@ TEST_F(HomeViews, ShowsFiveTitledCardsTheTabBarAndBothButtons) {
     view.screenshot(QStringLiteral("home_ltr"));
 }
 
+TEST_F(HomeViews, TheTabsFillTheCapsuleAtEverySize) {
+    ASSERT_TRUE(loadPage());
+    ASSERT_TRUE(settled());
+    // The harness's window, then the design frame itself.
+    for (const QSize size : {view.window()->size(), QSize(360, 690)}) {
+        view.resize(size.width(), size.height());
+        QQuickItem *capsule = find(QStringLiteral("tabBarCapsule"));
+        QQuickItem *firstTab = find(QStringLiteral("tabBarIcon_0"));
+        QQuickItem *lastTab = find(QStringLiteral("tabBarIcon_4"));
+        ASSERT_TRUE(capsule && firstTab && lastTab);
+        const double padding = 8 * view.scale().width;
+        EXPECT_NEAR(firstTab->mapToScene({0, 0}).x(), capsule->mapToScene({0, 0}).x() + padding, 0.5) << size.width();
+        EXPECT_NEAR(lastTab->mapToScene({lastTab->width(), 0}).x(), capsule->mapToScene({capsule->width(), 0}).x() - padding, 0.5)
+            << size.width();
+        // The layout rounds heights to whole pixels.
+        EXPECT_NEAR(capsule->height(), 56 * view.scale().height, 1) << size.width();
+    }
+    view.screenshot(QStringLiteral("home_design_size"));
+}
+
 TEST_F(HomeViews, ACardTapOpensItsSectionAndTheReturnBringsTheChromeBack) {
     ASSERT_TRUE(loadPage());
     ASSERT_TRUE(settled());
@@ -131,7 +151,8 @@ TEST_F(HomeViews, TheTabBarMovesTheCarouselAndMirrors) {
     ASSERT_TRUE(view.waitUntil([&] { return cardTitle(1) == QStringLiteral("Nutrition Plan"); }));
     ASSERT_TRUE(view.waitUntil([&] {
         QQuickItem *highlight = find(QStringLiteral("tabBarHighlight"));
-        return highlight && std::abs(highlight->mapToScene({0, 0}).x() - icon->mapToScene({0, 0}).x() - 4) < 1;
+        return highlight &&
+               std::abs(highlight->mapToScene({0, 0}).x() - icon->mapToScene({0, 0}).x() - 4 * view.scale().width) < 1;
     }));
     // The carousel scrolls the card to the centre.
     ASSERT_TRUE(view.waitUntil([&] {

@@ -315,7 +315,7 @@ TEST(AiTextBoxView, WaveFormStripIsVirtualised) {
     auto *list = qobject_cast<QQuickItem *>(view.root());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->property("count").toInt(), rows);
-    EXPECT_DOUBLE_EQ(list->implicitHeight(), 20);
+    EXPECT_DOUBLE_EQ(list->implicitHeight(), 20 * view.scale().height) << "the tallest bar, in design units";
     auto *content = list->property("contentItem").value<QQuickItem *>();
     ASSERT_TRUE(content);
     EXPECT_LT(content->childItems().size(), 200) << "only the visible bars are made";
@@ -422,6 +422,13 @@ TEST(AiTextBoxView, RecordingShowsTheDurationTheStopButtonAndTheLevels) {
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->property("count").toInt(), b.cubit->levels()->rowCount());
     EXPECT_GT(strip->property("count").toInt(), 0);
+    // The tallest bar stays inside the box at the window's scale.
+    auto *box = v.view.item(QStringLiteral("aiTextBoxBackground"));
+    ASSERT_NE(box, nullptr);
+    const QRectF stripInBox = strip->mapRectToItem(box, QRectF(0, 0, strip->width(), strip->height()));
+    EXPECT_GE(stripInBox.top(), 0);
+    EXPECT_LE(stripInBox.bottom(), box->height());
+    v.view.screenshot(QStringLiteral("ai_text_box_recording"));
     v.view.click(QStringLiteral("aiTextBoxStop"));
     EXPECT_TRUE(b.cubit->hasFinishedRecording());
 }

@@ -13,6 +13,7 @@ Item {
     property RadialMenuCanvas menuCanvas: null
 
     readonly property real w: ScreenScale.widthFactor
+    readonly property real h: ScreenScale.heightFactor
 
     LayoutMirroring.enabled: chrome.rightToLeft
     LayoutMirroring.childrenInherit: true
@@ -79,13 +80,17 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 enabled: compass.chrome.rightButtonVisible
+                // The chrome places the menu in design units of the
+                // menu's width.
                 onPressed: (mouse) => {
                     const centre = mapToItem(compass.menu, width / 2, height / 2)
-                    compass.chrome.openPie(centre.x, centre.y)
+                    const unit = ScreenScale.widthFactor
+                    compass.chrome.openPie(centre.x / unit, centre.y / unit)
                 }
                 onPositionChanged: (mouse) => {
                     const p = mapToItem(compass.menu, mouse.x, mouse.y)
-                    compass.chrome.hoverPie(p.x, p.y)
+                    const unit = ScreenScale.widthFactor
+                    compass.chrome.hoverPie(p.x / unit, p.y / unit)
                 }
                 onReleased: (mouse) => compass.chrome.releasePie()
             }
@@ -100,7 +105,7 @@ Item {
             objectName: "workoutPill"
             width: parent ? parent.width : 0
             height: parent ? parent.height : 0
-            radius: 60
+            radius: 60 * ScreenScale.radiusFactor
             color: pill.chrome.defaultButtonBackground
 
             Text {
@@ -128,9 +133,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        anchors.bottomMargin: 15 + 10
+        anchors.leftMargin: 20 * root.w
+        anchors.rightMargin: 20 * root.w
+        anchors.bottomMargin: (15 + 10) * root.h
         height: 55 * root.w
 
         AnimatedSlideSwitcher {
@@ -167,7 +172,7 @@ Item {
         objectName: "pillSlot"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 25
+        anchors.bottomMargin: 25 * root.h
         width: parent.width * 0.45
         height: 55 * root.w
         clip: true
@@ -178,7 +183,9 @@ Item {
         duration: 500
     }
 
-    // The pie menu over a dark veil, centred on the compass.
+    // The pie menu over a dark veil, centred on the compass. The chrome
+    // places its buttons in design units; the menu is round, so both axes
+    // scale by the width factor.
     Rectangle {
         id: pieMenu
         objectName: "pieMenu"
@@ -189,8 +196,8 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            onPressed: (mouse) => root.chrome.hoverPie(mouse.x, mouse.y)
-            onPositionChanged: (mouse) => root.chrome.hoverPie(mouse.x, mouse.y)
+            onPressed: (mouse) => root.chrome.hoverPie(mouse.x / root.w, mouse.y / root.w)
+            onPositionChanged: (mouse) => root.chrome.hoverPie(mouse.x / root.w, mouse.y / root.w)
             onReleased: (mouse) => {
                 if (!root.chrome.releasePie()) root.chrome.closePie()
             }
@@ -207,11 +214,12 @@ Item {
                 required property real buttonSize
                 required property color buttonColor
                 objectName: "pieAction_" + action.actionId
-                x: action.buttonX
-                y: action.buttonY
-                width: action.buttonSize
-                height: action.buttonSize
-                radius: action.buttonSize / 2
+                readonly property real unit: ScreenScale.widthFactor
+                x: action.buttonX * action.unit
+                y: action.buttonY * action.unit
+                width: action.buttonSize * action.unit
+                height: width
+                radius: width / 2
                 color: action.buttonColor
 
                 Text {
@@ -219,7 +227,7 @@ Item {
                     text: action.icon.glyph
                     font.family: action.icon.family
                     font.weight: action.icon.weight
-                    font.pixelSize: action.icon.size
+                    font.pixelSize: action.icon.size * ScreenScale.fontFactor
                     color: "white"
                     textFormat: Text.PlainText
                 }

@@ -60,6 +60,7 @@ public:
     enum class LeftButton { none, home, stop, back };
     Q_ENUM(LeftButton)
 
+    // The pie's geometry, in design units.
     static constexpr double kPieRadius = 140;
     static constexpr double kPieSpacing = 10;
     static constexpr double kPieButtonSize = 56;
@@ -144,7 +145,9 @@ public:
     // The hovered action's title; empty when none is hovered.
     QString pieTooltip() const;
 
-    // The pie menu, driven by the pointer in the chrome's coordinates: opened
+    // The pie menu, driven by the pointer in the chrome's coordinates in
+    // design units (the view divides by its width factor on both axes, the
+    // menu being round), as are the buttons' places and size: opened
     // by a press on the compass centred there; the action under the pointer
     // is hovered; letting go over one runs it and closes the menu (true),
     // letting go elsewhere leaves it as it is (false).

@@ -18,8 +18,9 @@ Item {
 
     function digest() { squash.restart() }
 
-    implicitWidth: 100
-    implicitHeight: 100
+    // Round: both sides scale with the width.
+    implicitWidth: 100 * ScreenScale.widthFactor
+    implicitHeight: implicitWidth
 
     readonly property real side: Math.min(width, height)
 
@@ -33,7 +34,7 @@ Item {
         visible: root.progress > 0
         ShapePath {
             strokeColor: Qt.rgba(1, 1, 1, 0.85)
-            strokeWidth: Math.max(2, root.side * 0.05)
+            strokeWidth: Math.max(2 * ScreenScale.widthFactor, root.side * 0.05)
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             PathAngleArc {
