@@ -49,7 +49,8 @@ HomeCubit::HomeCubit(int initialPage, HomeNavigationProtocol &navigation, UserSe
     settingsAvailable_ = navigation_.hasPage(QLatin1String(home::kSettingsRoute));
 
     // 3. Every notification of either service, whatever property it names.
-    userListener_ = users_.userChanges().addListener([this](const std::optional<QString> &) { onUserServiceChanged(); });
+    userListener_ = connect(&users_, &UserServiceProtocol::changed, this, [this] { onUserServiceChanged(); },
+                            Qt::DirectConnection);
     planListener_ = plans_.addListener([this](const std::optional<QString> &) { onWorkoutPlanServiceChanged(); });
 
     // 4. What the services hold already.
@@ -215,7 +216,7 @@ void HomeCubit::dragTab(double position) {
 void HomeCubit::onClose() {
     controller_->dispose();
     QObject::disconnect(navigationSubscription_);
-    users_.userChanges().removeListener(userListener_);
+    disconnect(userListener_);
     plans_.removeListener(planListener_);
 }
 

@@ -127,7 +127,7 @@ private:
     Haptics &haptics_;
     std::unique_ptr<HomeCarouselController> controller_;
     QMetaObject::Connection navigationSubscription_;
-    ChangeNotifier::ListenerId userListener_ = 0;
+    QMetaObject::Connection userListener_;
     ChangeNotifier::ListenerId planListener_ = 0;
     std::unique_ptr<ScheduledTask> sectionDelay_;
     std::array<bool, home::kPageCount> sectionAvailable_{};

@@ -123,14 +123,14 @@ WorkoutPlanService::WorkoutPlanService(DataServiceProtocol &dataService, Exercis
       options_(std::move(options)),
       dataMigrationService_(std::make_unique<DataMigrationService>(userService.appVersion())) {
     if (!options_.frames) ownFrames_ = std::make_unique<QtFrameScheduler>();
-    userListener_ = userService_.userChanges().addListener(
-        [this](const std::optional<QString> &) { userServiceListener(); });
+    userListener_ = connect(&userService_, &UserServiceProtocol::changed, this, [this] { userServiceListener(); },
+                            Qt::DirectConnection);
 }
 
 WorkoutPlanService::~WorkoutPlanService() { dispose(); }
 
 void WorkoutPlanService::dispose() {
-    if (userListener_) userService_.userChanges().removeListener(*std::exchange(userListener_, std::nullopt));
+    disconnect(userListener_);
     disposed_ = true;
 }
 

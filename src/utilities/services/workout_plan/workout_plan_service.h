@@ -181,7 +181,7 @@ private:
     std::unique_ptr<FrameScheduler> ownFrames_;
     std::unique_ptr<DataMigrationService> dataMigrationService_;
     std::shared_ptr<WorkoutPlan> workoutPlan_;
-    std::optional<ChangeNotifier::ListenerId> userListener_;
+    QMetaObject::Connection userListener_;
     bool disposed_ = false;
     bool isLoadingLocalWorkoutPlans_ = false;
     bool isLoadingWorkoutPlansFromDatabase_ = false;
