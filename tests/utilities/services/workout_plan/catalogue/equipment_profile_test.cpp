@@ -34,7 +34,7 @@ protected:
         options.clock = &time;
         options.ids = &newIds;
         profiles = std::make_unique<UserEquipmentProfileService>(*service, *exercises, user, options);
-        profiles->addListener([this](const std::optional<QString> &) { ++profileNotifications; });
+        QObject::connect(profiles.get(), &UserEquipmentProfileService::changed, [this] { ++profileNotifications; });
     }
     UserEquipmentProfilePtr profile(const QString &id, const QString &name, int minutesAgo = 0) {
         auto p = std::make_shared<UserEquipmentProfile>(user, Json(), id);
