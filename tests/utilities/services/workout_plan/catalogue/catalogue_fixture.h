@@ -144,7 +144,7 @@ protected:
     void makeExercises() {
         exercises.reset();
         exercises = std::make_unique<ExerciseService>(*service, user, assets);
-        exercises->addListener([this](const std::optional<QString> &) { ++notifications; });
+        QObject::connect(exercises.get(), &ExerciseService::changed, [this] { ++notifications; });
     }
 
     void load(const char *locale) { awaitTask(exercises->loadExerciseData(QString::fromLatin1(locale))); }
