@@ -316,7 +316,7 @@ TEST_F(HomeTest, CloseDisposesTheControllerAndStopsListening) {
     cubit->close();
     EXPECT_TRUE(cubit->carouselController()->isDisposed());
     EXPECT_EQ(users.changeListeners(), 0);
-    EXPECT_FALSE(plans.hasListeners());
+    EXPECT_EQ(plans.changeListeners(), 0);
     loadUser(true);
     plans.announce(nullptr);
     EXPECT_EQ(cubit->currentPage(), 0);

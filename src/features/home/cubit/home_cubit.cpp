@@ -51,7 +51,8 @@ HomeCubit::HomeCubit(int initialPage, HomeNavigationProtocol &navigation, UserSe
     // 3. Every notification of either service, whatever property it names.
     userListener_ = connect(&users_, &UserServiceProtocol::changed, this, [this] { onUserServiceChanged(); },
                             Qt::DirectConnection);
-    planListener_ = plans_.addListener([this](const std::optional<QString> &) { onWorkoutPlanServiceChanged(); });
+    planListener_ = connect(&plans_, &WorkoutPlanServiceProtocol::changed, this, [this] { onWorkoutPlanServiceChanged(); },
+                            Qt::DirectConnection);
 
     // 4. What the services hold already.
     onUserServiceChanged();
@@ -217,7 +218,7 @@ void HomeCubit::onClose() {
     controller_->dispose();
     QObject::disconnect(navigationSubscription_);
     disconnect(userListener_);
-    plans_.removeListener(planListener_);
+    disconnect(planListener_);
 }
 
 }  // namespace korvella

@@ -128,7 +128,7 @@ private:
     std::unique_ptr<HomeCarouselController> controller_;
     QMetaObject::Connection navigationSubscription_;
     QMetaObject::Connection userListener_;
-    ChangeNotifier::ListenerId planListener_ = 0;
+    QMetaObject::Connection planListener_;
     std::unique_ptr<ScheduledTask> sectionDelay_;
     std::array<bool, home::kPageCount> sectionAvailable_{};
     bool settingsAvailable_ = false;

@@ -113,7 +113,7 @@ WorkoutPlanService::WorkoutPlanService(DataServiceProtocol &dataService, Exercis
                                        UserServiceProtocol &userService,
                                        WorkoutPlanGeneratorServiceProtocol &workoutPlanGeneratorService, Options options,
                                        QObject *parent)
-    : QObject(parent),
+    : WorkoutPlanServiceProtocol(parent),
       dataService_(dataService),
       exerciseLogService_(exerciseLogService),
       exerciseService_(exerciseService),
@@ -141,7 +141,6 @@ FrameScheduler &WorkoutPlanService::frames() const { return options_.frames ? *o
 void WorkoutPlanService::notify() {
     if (disposed_) return;
     notifyListeners();
-    Q_EMIT changed(QString());
 }
 
 void WorkoutPlanService::notifyAfterNextFrame() {

@@ -41,7 +41,7 @@ struct WorkoutPlanServiceOptions {
     std::function<ExerciseVideoQueue *()> videoCache;
 };
 
-class WorkoutPlanService : public QObject, public WorkoutPlanServiceProtocol {
+class WorkoutPlanService : public WorkoutPlanServiceProtocol {
     Q_OBJECT
 public:
     using Options = WorkoutPlanServiceOptions;
@@ -134,9 +134,6 @@ public:
     static QStringList extractExerciseIds(const Workout &workout);
     // The store's console lines: at debug level, as they may name plans and ids.
     static void debugLine(const QString &text);
-
-Q_SIGNALS:
-    void changed(const QString &property);
 
 private:
     void notify();

@@ -86,7 +86,8 @@ WorkoutSessionCubit::WorkoutSessionCubit(Services services, std::shared_ptr<Time
 
     // The recovery trigger: once, as soon as the local plans are loaded.
     if (services_.workoutPlanService) {
-        planListener_ = services_.workoutPlanService->addListener([this](const auto &) { workoutPlanServiceListener(); });
+        planListener_ = connect(services_.workoutPlanService, &WorkoutPlanServiceProtocol::changed, this,
+                                [this] { workoutPlanServiceListener(); }, Qt::DirectConnection);
         workoutPlanServiceListener();
     }
 }
@@ -100,9 +101,7 @@ void WorkoutSessionCubit::onClose() {
     soundPlayer_.reset();
     disconnect(clockListener_);
     disconnect(restListener_);
-    if (planListener_ && services_.workoutPlanService) {
-        services_.workoutPlanService->removeListener(*std::exchange(planListener_, std::nullopt));
-    }
+    disconnect(planListener_);
     disconnect(appStateSubscription_);
     if (watchContextListener_ && services_.watchService) {
         services_.watchService->cancelIncomingContexts(*std::exchange(watchContextListener_, std::nullopt));

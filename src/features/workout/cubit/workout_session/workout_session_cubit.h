@@ -281,7 +281,7 @@ private:
     WorkoutItemTexts snapshotItems_;
     QMetaObject::Connection clockListener_;
     QMetaObject::Connection restListener_;
-    std::optional<ChangeNotifier::ListenerId> planListener_;
+    QMetaObject::Connection planListener_;
     std::optional<std::uint64_t> watchContextListener_;
     QMetaObject::Connection appStateSubscription_;
 
