@@ -88,7 +88,7 @@ struct World {
         user.firstDay = WeekDay::monday;
         store = std::make_unique<ExerciseLogService>(data, catalogue, health, user);
         user.localLoaded = true;
-        user.notifier.notifyListeners(QStringLiteral("userDataLoadedFromLocal"));
+        user.announce(QStringLiteral("userDataLoadedFromLocal"));
         // The store reads the history on its worker: it is in once both flags are up.
         const bool loaded = test::settleEventLoop(
             [&] { return store->workoutSessionsLoadedLocally() && store->advancedExerciseLogsLoadedLocally(); }, 120000);

@@ -131,8 +131,8 @@ public:
 class AccountOperationsTest : public AccountsTest {
 protected:
     void countNotifications(UserService &service) {
-        service.userChanges().addListener([this](const std::optional<QString> &p) {
-            if (!p) ++notifications;
+        QObject::connect(&service, &UserService::changed, [this](const QString &p) {
+            if (p.isEmpty()) ++notifications;
         });
     }
 
@@ -265,7 +265,7 @@ TEST_F(AccountOperationsTest, PerformSignOutAndResetRunsItsStepsInOrder) {
     ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
     saveSession(uid, QStringLiteral("s1"));  // its cloud copy exists: nothing to lose
     prefs.setBool(QStringLiteral("post_onboarding_completed"), true);
-    service.userChanges().addListener([&](const std::optional<QString> &) {
+    QObject::connect(&service, &UserService::changed, [&] {
         if (!service.isLocalUserDataLoaded()) calls.calls << QStringLiteral("user.signedOut");
     });
 

@@ -23,8 +23,8 @@ protected:
     // Global notifications as their name ("-" for none); listeners of names
     // as "P:" and the name.
     void record(UserService &service) {
-        service.userChanges().addListener(
-            [this](const std::optional<QString> &p) { events.push_back(p.value_or(QStringLiteral("-"))); });
+        QObject::connect(&service, &UserService::changed,
+                         [this](const QString &p) { events.push_back(p.isEmpty() ? QStringLiteral("-") : p); });
         service.addPropertyListener(kAllNames, [this](const QString &p) { events.push_back(QStringLiteral("P:") + p); });
     }
 

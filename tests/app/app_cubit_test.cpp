@@ -70,20 +70,20 @@ TEST(AppCubit, ReEmitsOnlyOnLanguageOrUnitChange) {
 
     // A change the app state does not follow (a weight entry, a new name).
     users.user->accountDetails->firstName = QStringLiteral("Ana");
-    users.notifier.notifyListeners(QStringLiteral("weight"));
+    users.announce(QStringLiteral("weight"));
     EXPECT_EQ(emitted, 0);
     EXPECT_TRUE(exercises.loadedLocales.empty());
 
     // A unit change re-emits without loading a catalogue.
     users.user->setUnitSystem(UnitSystem::imperial);
-    users.notifier.notifyListeners();
+    users.announce();
     EXPECT_EQ(emitted, 1);
     EXPECT_TRUE(cubit.imperialUnits());
     EXPECT_TRUE(exercises.loadedLocales.empty());
 
     // A switch to a right-to-left language loads its catalogue and turns the layout.
     users.user->accountDetails->language = QStringLiteral("ar-SA");
-    users.notifier.notifyListeners(QStringLiteral("languageChanged"));
+    users.announce(QStringLiteral("languageChanged"));
     EXPECT_EQ(emitted, 2);
     EXPECT_EQ(exercises.loadedLocales, std::vector<QString>{QStringLiteral("ar_SA")});
     EXPECT_EQ(cubit.localeName(), QStringLiteral("ar_SA"));
@@ -92,9 +92,9 @@ TEST(AppCubit, ReEmitsOnlyOnLanguageOrUnitChange) {
     // After close the user service is no longer heard.
     cubit.close();
     users.user->accountDetails->language = QStringLiteral("en");
-    users.notifier.notifyListeners();
+    users.announce();
     EXPECT_EQ(emitted, 2);
-    EXPECT_FALSE(users.notifier.hasListeners());
+    EXPECT_EQ(users.changeListeners(), 0);
 }
 
 TEST(AppCubit, RecordSetColourIsDarkenedYellow) {

@@ -9,6 +9,8 @@ namespace korvella::test {
 
 class NullWorkoutPlanService : public WorkoutPlanServiceProtocol {
 public:
+    // The listeners connected to `changed`.
+    int changeListeners() const { return receivers(SIGNAL(changed(QString))); }
     std::shared_ptr<WorkoutPlan> workoutPlan() const override { return nullptr; }
     void reset() override {}
     QCoro::Task<void> saveCurrentWorkoutPlanToDatabase() override { co_return; }

@@ -66,8 +66,9 @@ public:
     // Makes `r` the latest result and tells the listeners.
     void announce(GamificationResult r) {
         latest = std::move(r);
-        notifyListeners();
+        Q_EMIT changed(QString());
     }
+    int changeListeners() const { return receivers(SIGNAL(changed(QString))); }
 
     FakeAnswer answer = FakeAnswer::result;
     GamificationResult result;

@@ -565,19 +565,22 @@ class DetailObjects : public QObject {
 public:
     DetailObjects(ExerciseService &exercises) : exercises_(&exercises) {}
     ~DetailObjects() override {
-        if (subscription_) exercises_->removeListener(*subscription_);
+        disconnect(subscription_);
         const QObjectList owned = children();
         for (QObject *child : owned) delete child;
     }
     void follow(ExerciseDetailHost *host) {
-        subscription_ = exercises_->addListener([host = QPointer<ExerciseDetailHost>(host)](const std::optional<QString> &) {
-            if (host) host->rebuild();
-        });
+        subscription_ = connect(
+            exercises_, &ExerciseService::changed, this,
+            [host = QPointer<ExerciseDetailHost>(host)] {
+                if (host) host->rebuild();
+            },
+            Qt::DirectConnection);
     }
 
 private:
     ExerciseService *exercises_;
-    std::optional<ChangeNotifier::ListenerId> subscription_;
+    QMetaObject::Connection subscription_;
 };
 
 PageContent buildExerciseDetailPage(const RouteData &data, const ExercisePageServices &s) {

@@ -38,15 +38,15 @@ Qt::LayoutDirection AppCubit::directionOf(const AppLocale &locale) {
 AppCubit::AppCubit(UserServiceProtocol &userService, ExerciseServiceProtocol *exercises, QObject *parent)
     : Cubit(AppState{}, parent), userService_(userService), exercises_(exercises) {
     safeEmit(AppState{userLocale(), userUnitSystem(), Qt::LeftToRight});
-    listener_ = userService_.userChanges().addListener([this](const std::optional<QString> &) { onUserServiceChanged(); });
+    listener_ = connect(&userService_, &UserServiceProtocol::changed, this, [this] { onUserServiceChanged(); },
+                        Qt::DirectConnection);
     setTextDirection();
 }
 
 AppCubit::~AppCubit() { onClose(); }
 
 void AppCubit::onClose() {
-    if (listener_ == 0) return;
-    userService_.userChanges().removeListener(std::exchange(listener_, 0));
+    disconnect(listener_);
 }
 
 AppLocale AppCubit::userLocale() const {

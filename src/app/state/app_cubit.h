@@ -51,7 +51,7 @@ private:
 
     UserServiceProtocol &userService_;
     ExerciseServiceProtocol *exercises_;
-    ChangeNotifier::ListenerId listener_ = 0;
+    QMetaObject::Connection listener_;
 };
 
 }  // namespace korvella

@@ -51,7 +51,7 @@ protected:
         auto user = KorvellaUser::create();
         user->accountDetails->language = language;
         users.user = user;
-        users.notifier.notifyListeners();
+        users.announce();
     }
 
     // Builds the frame for a user speaking `language`; the app locale follows

@@ -57,7 +57,7 @@ TEST_F(HomeTest, NothingIsChosenBeforeBothFlagsAndOnlyOncePerHolder) {
     std::vector<LogEntry> log;
     KorvellaLogger::setSink([&](const LogEntry &e) { log.push_back(e); });
     users.user = userWithNutritionPlan(true);
-    users.notifier.notifyListeners();  // not loaded yet
+    users.announce();  // not loaded yet
     plans.announce(nullptr);
     EXPECT_EQ(cubit->currentPage(), 0);
     EXPECT_EQ(frames.pendingCount(), 0u);
@@ -89,7 +89,7 @@ TEST_F(HomeTest, FailedLoadsLeaveTheWorkoutCardAndChooseWhenTheFlagsTurnTrue) {
     users.user = userWithNutritionPlan(true);
     auto cubit = make();
     plans.announce(nullptr, /*loaded=*/false);  // the store could not read its plans
-    users.notifier.notifyListeners(QStringLiteral("userDataLoadedFromLocal"));  // flag still false
+    users.announce(QStringLiteral("userDataLoadedFromLocal"));  // flag still false
     EXPECT_EQ(cubit->currentPage(), 0);
     plans.announce(nullptr, true);
     users.announceLocal();
@@ -315,8 +315,8 @@ TEST_F(HomeTest, CloseDisposesTheControllerAndStopsListening) {
     auto cubit = make();
     cubit->close();
     EXPECT_TRUE(cubit->carouselController()->isDisposed());
-    EXPECT_FALSE(users.notifier.hasListeners());
-    EXPECT_FALSE(plans.hasListeners());
+    EXPECT_EQ(users.changeListeners(), 0);
+    EXPECT_EQ(plans.changeListeners(), 0);
     loadUser(true);
     plans.announce(nullptr);
     EXPECT_EQ(cubit->currentPage(), 0);

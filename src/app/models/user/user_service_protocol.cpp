@@ -5,6 +5,20 @@
 
 namespace korvella {
 
+ChangeNotifier::ListenerId UserServiceProtocol::addPropertyListener(const QStringList &properties,
+                                                                    PropertyListener listener) {
+    return propertyListeners_.addListener(
+        [properties, listener = std::move(listener)](const std::optional<QString> &property) {
+            if (property && properties.contains(*property)) listener(*property);
+        });
+}
+
+void UserServiceProtocol::announce(const std::optional<QString> &property) {
+    recordListeners_.notifyListeners(property);
+    Q_EMIT changed(property.value_or(QString()));
+    if (property) propertyListeners_.notifyListeners(property);
+}
+
 void UserServiceProtocol::replaceStreakCountHistory(std::vector<std::pair<QDateTime, int>> history) {
     const auto user = currentUser();
     if (!user) return;

@@ -7,6 +7,7 @@
 #include "core/change_notifier.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +21,15 @@ namespace korvella {
 
 class KorvellaUser;
 
-class UserServiceProtocol : public CurrentUserSource {
+// Listeners connect to `changed`, which carries every notification's
+// property name (empty for none). Records, which are not QObjects, follow the
+// user through userChanges(); they hear each notification before the signal's
+// listeners.
+class UserServiceProtocol : public QObject, public CurrentUserSource {
+    Q_OBJECT
 public:
     ~UserServiceProtocol() override = default;
+    ChangeNotifier &userChanges() final { return recordListeners_; }
     // The identifier and first name of the current user, for stamping new records.
     virtual std::optional<QString> currentUserId() const = 0;
     virtual std::optional<QString> currentUserFirstName() const = 0;
@@ -51,16 +58,23 @@ public:
     virtual bool isServerUserDataLoaded() const = 0;
 
     // Listeners of named notifications ("userDataLoadedFromLocal", ...): they
-    // hear only notifications that carry one of `properties`. By default a
-    // filter among the global listeners of userChanges(); the user service
-    // calls them after all global listeners.
+    // hear only notifications that carry one of `properties`, and after every
+    // listener of `changed` has heard it. Safe to remove during a notification.
     using PropertyListener = std::function<void(const QString &property)>;
-    virtual ChangeNotifier::ListenerId addPropertyListener(const QStringList &properties, PropertyListener listener) {
-        return userChanges().addListener([properties, listener](const std::optional<QString> &property) {
-            if (property && properties.contains(*property)) listener(*property);
-        });
-    }
-    virtual void removePropertyListener(ChangeNotifier::ListenerId id) { userChanges().removeListener(id); }
+    ChangeNotifier::ListenerId addPropertyListener(const QStringList &properties, PropertyListener listener);
+    void removePropertyListener(ChangeNotifier::ListenerId id) { propertyListeners_.removeListener(id); }
+
+Q_SIGNALS:
+    void changed(const QString &property);
+
+protected:
+    // Sends one notification: to the records, then `changed` (directly, so
+    // listeners run before this returns), then the listeners of its name.
+    void announce(const std::optional<QString> &property = std::nullopt);
+
+private:
+    ChangeNotifier recordListeners_;
+    ChangeNotifier propertyListeners_;
 };
 
 }  // namespace korvella

@@ -109,16 +109,16 @@ AssistantCubit::AssistantCubit(Services services, QObject *parent)
         workoutSessionSubscription_ = s_.session->listen(this, [this] { onSessionChanged(); });
     }
     // The diet chips follow the user's nutrition plan.
-    userListener_ = s_.tools.users->userChanges().addListener([this](const std::optional<QString> &) {
+    userListener_ = connect(s_.tools.users, &UserServiceProtocol::changed, this, [this] {
         if (!isClosed()) refreshChips();
-    });
+    }, Qt::DirectConnection);
     lastChips_ = suggestedChips();
     scheduleHourBoundary();
 }
 
 AssistantCubit::~AssistantCubit() {
-    if (userListener_) s_.tools.users->userChanges().removeListener(*userListener_);
-    if (tourCheckListener_) s_.tools.users->userChanges().removeListener(*tourCheckListener_);
+    disconnect(userListener_);
+    disconnect(tourCheckListener_);
     disposeOnboardingController();
 }
 
@@ -128,9 +128,8 @@ void AssistantCubit::onClose() {
     QObject::disconnect(appCubitSubscription_);
     activeRequestIds_.clear();
     hourTimer_.reset();
-    if (userListener_) s_.tools.users->userChanges().removeListener(*std::exchange(userListener_, std::nullopt));
-    if (tourCheckListener_)
-        s_.tools.users->userChanges().removeListener(*std::exchange(tourCheckListener_, std::nullopt));
+    disconnect(userListener_);
+    disconnect(tourCheckListener_);
     disposeOnboardingController();
 }
 

@@ -427,7 +427,7 @@ private:
     GuardedTask finalizeAndNavigateHome(OnboardingInformationPtr record);
     std::unique_ptr<ConversationalOnboardingControllerProtocol> onboardingController_;
     ConversationalOnboardingExperiment onboardingExperiment_;
-    std::optional<ChangeNotifier::ListenerId> tourCheckListener_;
+    QMetaObject::Connection tourCheckListener_;
 
     GuardedTask toggleTask(AssistantMode mode, SupplementaryDataPtr data);
     GuardedTask chatTurn(bool isAudio, QString text);
@@ -551,7 +551,7 @@ private:
     // The chips as last signalled, and the hour they were computed for.
     QStringList lastChips_;
     std::unique_ptr<ScheduledTask> hourTimer_;
-    std::optional<ChangeNotifier::ListenerId> userListener_;  // the plan's chips follow the user record
+    QMetaObject::Connection userListener_;  // the plan's chips follow the user record
     void scheduleHourBoundary();
     void refreshChips();
 };

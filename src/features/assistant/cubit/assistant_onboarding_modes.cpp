@@ -290,11 +290,11 @@ void AssistantCubit::checkAndTriggerPostOnboardingIfNeeded() {
     if (users.isUserLoggedIn()) return;
     if (!users.isLocalUserDataLoaded()) {
         if (tourCheckListener_) return;
-        tourCheckListener_ = users.userChanges().addListener([this](const std::optional<QString> &) {
+        tourCheckListener_ = connect(&users, &UserServiceProtocol::changed, this, [this] {
             if (isClosed() || !s_.tools.users->isLocalUserDataLoaded()) return;
-            s_.tools.users->userChanges().removeListener(*std::exchange(tourCheckListener_, std::nullopt));
+            disconnect(std::exchange(tourCheckListener_, {}));
             if (state().status == AssistantStatus::inactive) checkAndTriggerPostOnboardingIfNeeded();
-        });
+        }, Qt::DirectConnection);
         return;
     }
     runGuarded(this, QStringLiteral("AssistantCubit.checkAndTriggerPostOnboardingIfNeeded"), &AssistantCubit::tourCheckTask);

@@ -49,8 +49,10 @@ HomeCubit::HomeCubit(int initialPage, HomeNavigationProtocol &navigation, UserSe
     settingsAvailable_ = navigation_.hasPage(QLatin1String(home::kSettingsRoute));
 
     // 3. Every notification of either service, whatever property it names.
-    userListener_ = users_.userChanges().addListener([this](const std::optional<QString> &) { onUserServiceChanged(); });
-    planListener_ = plans_.addListener([this](const std::optional<QString> &) { onWorkoutPlanServiceChanged(); });
+    userListener_ = connect(&users_, &UserServiceProtocol::changed, this, [this] { onUserServiceChanged(); },
+                            Qt::DirectConnection);
+    planListener_ = connect(&plans_, &WorkoutPlanServiceProtocol::changed, this, [this] { onWorkoutPlanServiceChanged(); },
+                            Qt::DirectConnection);
 
     // 4. What the services hold already.
     onUserServiceChanged();
@@ -215,8 +217,8 @@ void HomeCubit::dragTab(double position) {
 void HomeCubit::onClose() {
     controller_->dispose();
     QObject::disconnect(navigationSubscription_);
-    users_.userChanges().removeListener(userListener_);
-    plans_.removeListener(planListener_);
+    disconnect(userListener_);
+    disconnect(planListener_);
 }
 
 }  // namespace korvella

@@ -127,8 +127,8 @@ private:
     Haptics &haptics_;
     std::unique_ptr<HomeCarouselController> controller_;
     QMetaObject::Connection navigationSubscription_;
-    ChangeNotifier::ListenerId userListener_ = 0;
-    ChangeNotifier::ListenerId planListener_ = 0;
+    QMetaObject::Connection userListener_;
+    QMetaObject::Connection planListener_;
     std::unique_ptr<ScheduledTask> sectionDelay_;
     std::array<bool, home::kPageCount> sectionAvailable_{};
     bool settingsAvailable_ = false;

@@ -16,7 +16,8 @@ ActiveTimerPanelCubit::ActiveTimerPanelCubit(ExerciseStandardSetPtr currentSet, 
       services_(std::move(services)),
       timer_(std::make_unique<TimerService>(services_.clock ? *services_.clock : appClock(),
                                             services_.scheduler ? *services_.scheduler : appScheduler())) {
-    listener_ = timer_->addListener([this](const std::optional<QString> &) { updateTimerState(); });
+    listener_ = connect(timer_.get(), &TimerServiceProtocol::changed, this, [this] { updateTimerState(); },
+                        Qt::DirectConnection);
 }
 
 ActiveTimerPanelCubit::~ActiveTimerPanelCubit() {
@@ -65,7 +66,7 @@ void ActiveTimerPanelCubit::checkTapped() {
 }
 
 void ActiveTimerPanelCubit::onClose() {
-    if (listener_) timer_->removeListener(std::exchange(listener_, 0));
+    disconnect(listener_);
     timer_->endTimer();
 }
 

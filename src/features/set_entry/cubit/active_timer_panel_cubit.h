@@ -76,7 +76,7 @@ private:
 
     Services services_;
     std::unique_ptr<TimerService> timer_;
-    std::uint64_t listener_ = 0;
+    QMetaObject::Connection listener_;
 };
 
 }  // namespace korvella

@@ -98,7 +98,8 @@ SetEntryPageCubit::SetEntryPageCubit(Services services, std::shared_ptr<WorkoutI
             this, [this](const WorkoutKeyboardState &s) { onWorkoutKeyboardChange(s.isOpen); });
     }
     if (services_.workoutPlanService) {
-        planListener_ = services_.workoutPlanService->addListener([this](const auto &) { workoutPlanServiceListener(); });
+        planListener_ = connect(services_.workoutPlanService, &WorkoutPlanServiceProtocol::changed, this,
+                                [this] { workoutPlanServiceListener(); }, Qt::DirectConnection);
     }
 }
 
@@ -107,8 +108,7 @@ SetEntryPageCubit::SetEntryPageCubit(SetEntryPageState fixed, QObject *parent)
 
 SetEntryPageCubit::~SetEntryPageCubit() {
     nextSetStep_.reset();
-    if (services_.workoutPlanService && planListener_) services_.workoutPlanService->removeListener(planListener_);
-    planListener_ = 0;
+    disconnect(planListener_);
 }
 
 Haptics &SetEntryPageCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }
@@ -117,8 +117,7 @@ Scheduler &SetEntryPageCubit::scheduler() const { return services_.scheduler ? *
 
 void SetEntryPageCubit::onClose() {
     disconnect(keyboardSubscription_);
-    if (services_.workoutPlanService && planListener_) services_.workoutPlanService->removeListener(planListener_);
-    planListener_ = 0;
+    disconnect(planListener_);
     nextSetStep_.reset();
     const auto &item = state().workoutItem;
     const bool sessionActive = services_.isSessionActive && services_.isSessionActive();

@@ -166,7 +166,7 @@ private:
     Scheduler &scheduler() const;
 
     Services services_;
-    ChangeNotifier::ListenerId planListener_ = 0;
+    QMetaObject::Connection planListener_;
     QMetaObject::Connection keyboardSubscription_;
     std::unique_ptr<ScheduledTask> nextSetStep_;
     std::unique_ptr<FrameScheduler> ownFrames_;

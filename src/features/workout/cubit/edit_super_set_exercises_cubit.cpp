@@ -32,14 +32,14 @@ EditSuperSetExercisesCubit::EditSuperSetExercisesCubit(std::shared_ptr<WorkoutSu
         return new WorkoutItemRowContent(item, context, owner);
     });
     sync();
-    storeListener_ = services_.store.addListener([this](const auto &) { refresh(); });
+    storeListener_ = connect(&services_.store, &WorkoutPlanServiceProtocol::changed, this, [this] { refresh(); },
+                             Qt::DirectConnection);
 }
 
 EditSuperSetExercisesCubit::~EditSuperSetExercisesCubit() { close(); }
 
 void EditSuperSetExercisesCubit::onClose() {
-    if (storeListener_) services_.store.removeListener(storeListener_);
-    storeListener_ = 0;
+    disconnect(storeListener_);
 }
 
 void EditSuperSetExercisesCubit::sync() {

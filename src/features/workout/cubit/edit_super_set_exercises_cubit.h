@@ -74,7 +74,7 @@ private:
     Services services_;
     WorkoutListItemsModel items_;
     WorkoutListScrollModel scroll_;
-    std::uint64_t storeListener_ = 0;
+    QMetaObject::Connection storeListener_;
     bool closedSheet_ = false;
 };
 

@@ -54,7 +54,8 @@ WorkoutListCubit::WorkoutListCubit(WorkoutViewMode mode, std::shared_ptr<Workout
     if (sources_.workoutPage) {
         subscriptions_.push_back(sources_.workoutPage->listen(this, [this](const WorkoutPageState &) { refresh(); }));
     }
-    storeListener_ = sources_.store.addListener([this](const auto &) { refresh(); });
+    storeListener_ = connect(&sources_.store, &WorkoutPlanServiceProtocol::changed, this, [this] { refresh(); },
+                             Qt::DirectConnection);
 }
 
 WorkoutListCubit::~WorkoutListCubit() { close(); }
@@ -63,8 +64,7 @@ void WorkoutListCubit::onClose() {
     pendingScrolls_.clear();
     for (const auto &subscription : subscriptions_) disconnect(subscription);
     subscriptions_.clear();
-    if (storeListener_) sources_.store.removeListener(storeListener_);
-    storeListener_ = 0;
+    disconnect(storeListener_);
 }
 
 Scheduler &WorkoutListCubit::scheduler() const { return sources_.scheduler ? *sources_.scheduler : appScheduler(); }

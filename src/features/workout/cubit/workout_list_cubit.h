@@ -114,7 +114,7 @@ private:
     Sources sources_;
     WorkoutListItemsModel items_;
     WorkoutListScrollModel scroll_;
-    ChangeNotifier::ListenerId storeListener_ = 0;
+    QMetaObject::Connection storeListener_;
     std::vector<QMetaObject::Connection> subscriptions_;
     std::vector<std::unique_ptr<ScheduledTask>> pendingScrolls_;
 };

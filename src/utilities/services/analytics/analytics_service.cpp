@@ -92,13 +92,14 @@ AnalyticsService::AnalyticsService(AnalyticsSinks sinks, TrackingPermission &tra
     if (settings_.environment == EAppEnvironment::production) {
         quietly([&] { sinks_.advertisingEvents.logActivateApp(); });
     }
-    userListener_ = userService_.userChanges().addListener([this](const std::optional<QString> &) { onUserChanged(); });
+    userListener_ = connect(&userService_, &UserServiceProtocol::changed, this, [this] { onUserChanged(); },
+                            Qt::DirectConnection);
 }
 
 AnalyticsService::~AnalyticsService() { dispose(); }
 
 void AnalyticsService::dispose() {
-    if (userListener_) userService_.userChanges().removeListener(*std::exchange(userListener_, std::nullopt));
+    disconnect(userListener_);
 }
 
 QString AnalyticsService::currentLocale() const {

@@ -109,7 +109,7 @@ private:
     LocaleSource currentLocale_;
     std::shared_ptr<FirstProductAnalyticsClient> firstClient_;
     std::shared_ptr<KorvellaUser> identifiedUser_;
-    std::optional<ChangeNotifier::ListenerId> userListener_;
+    QMetaObject::Connection userListener_;
 };
 
 }  // namespace korvella

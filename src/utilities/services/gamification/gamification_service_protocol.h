@@ -5,10 +5,10 @@
 // current user's streak record and rank.
 
 #include "app/models/domain_enums.h"
-#include "core/change_notifier.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -56,10 +56,12 @@ struct GamificationResult {
     bool operator==(const GamificationResult &) const = default;
 };
 
-// It notifies its listeners whenever it has a new latest workout result.
-class GamificationServiceProtocol : public ChangeNotifier {
+// It emits `changed` (with an empty property) whenever it has a new latest
+// workout result.
+class GamificationServiceProtocol : public QObject {
+    Q_OBJECT
 public:
-    virtual ~GamificationServiceProtocol() = default;
+    ~GamificationServiceProtocol() override = default;
     // The result of the workout processed last; none before the first.
     virtual std::optional<GamificationResult> latestWorkoutResult() const { return std::nullopt; }
 
@@ -73,6 +75,9 @@ public:
     virtual std::shared_ptr<UserKorvella> currentKorvella() const = 0;
     // The rank of that record.
     virtual UserRank currentRank() const = 0;
+
+Q_SIGNALS:
+    void changed(const QString &property);
 };
 
 }  // namespace korvella

@@ -64,10 +64,13 @@ NotificationService::NotificationService(NotificationServiceDependencies depende
     connections_.push_back(connect(&deps_.messaging, &PushMessagingProtocol::tokenRefreshed, this,
                                    [this](const QString &token) { handleTokenRefresh(token); }));
 
-    planListener_ = deps_.workoutPlanService.addListener([this](const std::optional<QString> &) {
-        runGuarded(this, QStringLiteral("NotificationService.setReminderNotifications"),
-                   &NotificationService::runReminderNotifications);
-    });
+    planListener_ = connect(
+        &deps_.workoutPlanService, &WorkoutPlanServiceProtocol::changed, this,
+        [this] {
+            runGuarded(this, QStringLiteral("NotificationService.setReminderNotifications"),
+                       &NotificationService::runReminderNotifications);
+        },
+        Qt::DirectConnection);
 
     if (deps_.systemHasLiveActivities && deps_.makeLiveActivities) {
         try {
@@ -93,7 +96,7 @@ void NotificationService::dispose() {
     disposed_ = true;
     for (const auto &c : connections_) disconnect(c);
     connections_.clear();
-    deps_.workoutPlanService.removeListener(planListener_);
+    disconnect(planListener_);
     deps_.deepLinkChannel.setMethodCallHandler(nullptr);
     openedTimer_.reset();
 }

@@ -185,7 +185,7 @@ private:
     std::unique_ptr<ScheduledTask> openedTimer_;
     std::unique_ptr<LiveActivitiesProtocol> liveActivities_;
     std::optional<QString> onboardingActivityId_;
-    ChangeNotifier::ListenerId planListener_ = 0;
+    QMetaObject::Connection planListener_;
     std::vector<QMetaObject::Connection> connections_;
     bool disposed_ = false;
 };

@@ -78,34 +78,6 @@ Scheduler &UserService::scheduler() const { return options_.scheduler ? *options
 
 std::shared_ptr<KorvellaUser> UserService::emptyUser() const { return KorvellaUser::create(Json(), std::nullopt, std::nullopt, &prefs_); }
 
-// --- Notifications ---
-
-void UserService::notify(const std::optional<QString> &property) {
-    // Global listeners first, with the name; then the listeners of that name.
-    globalListeners_.notifyListeners(property);
-    if (property) {
-        const auto entries = propertyListeners_;
-        for (const auto &entry : entries) {
-            if (*entry.listener && entry.properties.contains(*property)) (*entry.listener)(*property);
-        }
-    }
-    Q_EMIT changed(property.value_or(QString()));
-}
-
-ChangeNotifier::ListenerId UserService::addPropertyListener(const QStringList &properties, PropertyListener listener) {
-    const auto id = nextPropertyListenerId_++;
-    propertyListeners_.push_back({id, properties, std::make_shared<PropertyListener>(std::move(listener))});
-    return id;
-}
-
-void UserService::removePropertyListener(ChangeNotifier::ListenerId id) {
-    auto it = std::find_if(propertyListeners_.begin(), propertyListeners_.end(),
-                           [id](const PropertyEntry &e) { return e.id == id; });
-    if (it == propertyListeners_.end()) return;
-    *it->listener = nullptr;  // a notification under way skips it too
-    propertyListeners_.erase(it);
-}
-
 // --- UserServiceProtocol ---
 
 std::optional<QString> UserService::currentUserId() const { return currentUser_->userId; }

@@ -52,7 +52,7 @@ struct UserServiceOptions {
 // leaves the cloud copy unconfirmed: until a later load has read it or found
 // it absent, saves write the local copy only, so a document built from
 // defaults never replaces the stored profile.
-class UserService : public QObject, public UserServiceProtocol {
+class UserService : public UserServiceProtocol {
     Q_OBJECT
 public:
     using Options = UserServiceOptions;
@@ -67,7 +67,6 @@ public:
     ~UserService() override;
 
     // --- UserServiceProtocol ---
-    ChangeNotifier &userChanges() override { return globalListeners_; }
     std::shared_ptr<KorvellaUser> currentUser() const override { return currentUser_; }
     std::optional<QString> currentUserId() const override;
     std::optional<QString> currentUserFirstName() const override;
@@ -79,8 +78,6 @@ public:
     bool isUserLoggedIn() const override { return isUserLoggedIn_; }
     bool isLocalUserDataLoaded() const override { return isLocalUserDataLoaded_; }
     bool isServerUserDataLoaded() const override { return isServerUserDataLoaded_; }
-    ChangeNotifier::ListenerId addPropertyListener(const QStringList &properties, PropertyListener listener) override;
-    void removePropertyListener(ChangeNotifier::ListenerId id) override;
 
     std::optional<bool> isLoading() const { return isLoading_; }
     const QString &unauthenticatedUserId() const { return unauthenticatedUserId_; }
@@ -132,12 +129,8 @@ public:
     QCoro::Task<void> deleteAllUserData();
     QCoro::Task<void> deleteAllLocalData();
 
-Q_SIGNALS:
-    // Every notification, with its property name (empty for none).
-    void changed(const QString &property);
-
 private:
-    void notify(const std::optional<QString> &property = std::nullopt);
+    void notify(const std::optional<QString> &property = std::nullopt) { announce(property); }
     Clock &clock() const;
     Scheduler &scheduler() const;
     void restoreAuthenticatedUser(std::optional<QString> email, std::optional<QString> name, const QString &source,
@@ -153,12 +146,6 @@ private:
     void resetToEmptyUser();
     std::shared_ptr<KorvellaUser> emptyUser() const;
 
-    struct PropertyEntry {
-        ChangeNotifier::ListenerId id;
-        QStringList properties;
-        std::shared_ptr<PropertyListener> listener;
-    };
-
     std::shared_ptr<AuthenticationServiceProtocol> authenticationService_;
     DataServiceProtocol &dataService_;
     RemoteValuesServiceProtocol *remoteValuesService_;
@@ -172,10 +159,6 @@ private:
     bool isServerUserDataLoaded_ = false;
     std::optional<bool> isLoading_;
     bool cloudReadFailed_ = false;
-
-    ChangeNotifier globalListeners_;
-    std::vector<PropertyEntry> propertyListeners_;
-    ChangeNotifier::ListenerId nextPropertyListenerId_ = 1;
 };
 
 }  // namespace korvella

@@ -19,7 +19,7 @@ void watchPrint(const QString &text) { KorvellaLogger::log(lcWatch(), text, EKor
 
 WatchService::WatchService(WatchConnectivity &connectivity, HostChannel &functions, Scheduler &scheduler,
                            QObject *parent)
-    : QObject(parent), connectivity_(connectivity), functions_(functions) {
+    : WatchServiceProtocol(parent), connectivity_(connectivity), functions_(functions) {
     activate();
     pollTimer_ = scheduler.schedule(
         pollInterval, [this] { runGuarded(this, QStringLiteral("WatchService.poll"), &WatchService::pollPairing); },
@@ -46,7 +46,7 @@ GuardedTask WatchService::pollPairing() {
         if (paired == watchPaired_ && reachable == watchReachable_) co_return;
         watchPaired_ = paired;
         watchReachable_ = reachable;
-        notifyListeners();
+        Q_EMIT changed(QString());
     } catch (...) {
         watchPrint(QStringLiteral("Error checking the watch: ") + describeCurrentException());
     }

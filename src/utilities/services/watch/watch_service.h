@@ -17,7 +17,7 @@ namespace korvella {
 
 class HostChannel;
 
-class WatchService : public QObject, public WatchServiceProtocol {
+class WatchService : public WatchServiceProtocol {
     Q_OBJECT
 public:
     // Activates a session and starts the poll. `functions` is the host's

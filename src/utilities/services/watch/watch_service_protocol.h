@@ -4,23 +4,29 @@
 // starting the watch app, the context sent to the watch and the contexts the
 // watch sends back. No operation throws to its caller.
 
-#include "core/change_notifier.h"
 #include "core/json.h"
 #include "core/json_parse.h"
 #include "platform/apple/watch_session.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <QObject>
+#include <QString>
+
 #include <memory>
 #include <string>
 
 namespace korvella {
 
-class WatchServiceProtocol : public ChangeNotifier {
+// Listeners of the pairing state connect to `changed`; the contexts the
+// watch sends go to their own listeners.
+class WatchServiceProtocol : public QObject {
+    Q_OBJECT
 public:
     using ContextListener = WatchContextListeners::Listener;
     using ContextListenerId = WatchContextListeners::Id;
 
+    explicit WatchServiceProtocol(QObject *parent = nullptr) : QObject(parent) {}
     ~WatchServiceProtocol() override = default;
 
     bool watchPaired() const { return watchPaired_; }
@@ -52,6 +58,10 @@ public:
     virtual QCoro::Task<void> startWatchApp() = 0;
     // Stops the pairing poll.
     virtual void dispose() = 0;
+
+Q_SIGNALS:
+    // After the pairing or reachability changed; the property is always empty.
+    void changed(const QString &property);
 
 protected:
     // Hands `context` to every current listener, in the order they started.

@@ -234,14 +234,14 @@ ExerciseLogService::ExerciseLogService(DataServiceProtocol &dataService, Exercis
       userService_(userService),
       options_(options),
       dataMigrationService_(std::make_unique<DataMigrationService>(userService.appVersion())) {
-    userListener_ = userService_.userChanges().addListener(
-        [this](const std::optional<QString> &) { userServiceListener(); });
+    userListener_ = connect(&userService_, &UserServiceProtocol::changed, this, [this] { userServiceListener(); },
+                            Qt::DirectConnection);
 }
 
 ExerciseLogService::~ExerciseLogService() { dispose(); }
 
 void ExerciseLogService::dispose() {
-    if (userListener_) userService_.userChanges().removeListener(*std::exchange(userListener_, std::nullopt));
+    disconnect(userListener_);
 }
 
 Clock &ExerciseLogService::clock() const { return options_.clock ? *options_.clock : appClock(); }

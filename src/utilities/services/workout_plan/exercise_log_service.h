@@ -294,7 +294,7 @@ private:
     UserServiceProtocol &userService_;
     Options options_;
     std::unique_ptr<DataMigrationService> dataMigrationService_;
-    std::optional<ChangeNotifier::ListenerId> userListener_;
+    QMetaObject::Connection userListener_;
     bool loadingLocalLogs_ = false;
     bool loadingCloudLogs_ = false;
     bool loadingLocalSessions_ = false;

@@ -181,10 +181,7 @@ ExerciseService::~ExerciseService() { dispose(); }
 
 void ExerciseService::dispose() { listeners_.remove(); }
 
-void ExerciseService::notify() {
-    notifyListeners();
-    Q_EMIT changed(QString());
-}
+void ExerciseService::notify() { Q_EMIT changed(QString()); }
 
 void ExerciseService::userServiceListener() { cachedUser_ = userService_.currentUser(); }
 

@@ -60,7 +60,7 @@ QStringList displayNameLookupCandidates(const QString &name);
 std::pair<QString, QString> catalogueCodes(const QString &localeCode);
 }  // namespace exercise_identity
 
-class ExerciseService : public QObject, public ChangeNotifier, public ExerciseServiceProtocol {
+class ExerciseService : public QObject, public ExerciseServiceProtocol {
     Q_OBJECT
 public:
     // `assets` null: the app's resources. Registers its three user-service

@@ -92,7 +92,7 @@ void TimerService::startStandardTimer(int duration, TimerStartOptions options) {
     if (run != run_) return;  // a listener ended or restarted the timer
     passedSeconds_ = passed;
     updateUI(passedSeconds_, totalSeconds_);
-    notifyListeners();
+    Q_EMIT changed(QString());
 }
 
 void TimerService::endTimer() {
@@ -101,7 +101,7 @@ void TimerService::endTimer() {
     timerState_ = TimerState::inactive;
     isTimerPaused_ = false;
     tickTimer_.reset();
-    notifyListeners();
+    Q_EMIT changed(QString());
 }
 
 void TimerService::resetTimer() { pauseResumeEvents_.clear(); }
@@ -126,7 +126,7 @@ int TimerService::returnAdjustedWorkoutDuration(const QDateTime &now, const QDat
         seconds += event.type == TimerEventType::resume ? since : -since;
     }
     const int result = saturated(seconds - countDownTime);
-    notifyListeners();
+    Q_EMIT changed(QString());
     return result;
 }
 
@@ -150,7 +150,7 @@ void TimerService::updateUI(int seconds, int total) {
     // The workout clock has a total of 0: its fraction stays 0, never NaN.
     progressFraction_ = total == 0 ? 0.0 : double(seconds) / double(total);
     updateStatusString();
-    notifyListeners();
+    Q_EMIT changed(QString());
 }
 
 void TimerService::updateStatusString() {

@@ -5,11 +5,11 @@
 // every owner reads. TimerService (timer_service.h) implements the operations.
 
 #include "app/models/domain_enums.h"
-#include "core/change_notifier.h"
 #include "core/clock.h"
 #include "core/json.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -64,10 +64,11 @@ struct TimerStartOptions {
     bool endlessTimerMode = false;
 };
 
-// The state of a timer and the operations its owners call. Listeners
-// (ChangeNotifier) run synchronously after every change and may call back
-// into the timer.
-class TimerServiceProtocol : public ChangeNotifier {
+// The state of a timer and the operations its owners call. Listeners of
+// `changed` run synchronously after every change and may call back into the
+// timer.
+class TimerServiceProtocol : public QObject {
+    Q_OBJECT
 public:
     TimerServiceProtocol() = default;
     TimerServiceProtocol(const TimerServiceProtocol &) = delete;
@@ -126,6 +127,10 @@ public:
     // at the first tick. A "timer_events" that is not a list throws TypeError,
     // a malformed date FormatError; either way the timer is left as it was.
     virtual void resumeTimerFrom(const Json &map) = 0;
+
+Q_SIGNALS:
+    // After every change; the property is always empty.
+    void changed(const QString &property);
 
 protected:
     std::optional<QDateTime> startTime_;

@@ -9,8 +9,8 @@ namespace korvella {
 UserDataListeners::UserDataListeners(UserServiceProtocol &userService, std::function<void()> onChange,
                                      std::function<void()> onServerDataLoaded, std::function<void()> onLocalDataLoaded)
     : userService_(userService) {
-    change_ = userService_.userChanges().addListener(
-        [onChange = std::move(onChange)](const std::optional<QString> &) { onChange(); });
+    change_ = QObject::connect(&userService_, &UserServiceProtocol::changed,
+                               [onChange = std::move(onChange)] { onChange(); });
     server_ = userService_.addPropertyListener({QStringLiteral("userDataLoadedFromServer")},
                                                [on = std::move(onServerDataLoaded)](const QString &) { on(); });
     local_ = userService_.addPropertyListener({QStringLiteral("userDataLoadedFromLocal")},
@@ -18,7 +18,7 @@ UserDataListeners::UserDataListeners(UserServiceProtocol &userService, std::func
 }
 
 void UserDataListeners::remove() {
-    if (change_) userService_.userChanges().removeListener(*std::exchange(change_, std::nullopt));
+    QObject::disconnect(change_);
     if (server_) userService_.removePropertyListener(*std::exchange(server_, std::nullopt));
     if (local_) userService_.removePropertyListener(*std::exchange(local_, std::nullopt));
 }

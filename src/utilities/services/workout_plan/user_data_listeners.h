@@ -3,8 +3,11 @@
 // The three user-service listeners of the services that load their own
 // collections: every change, "userDataLoadedFromServer" and
 // "userDataLoadedFromLocal", registered in that order and removed together.
+// The named two hear a notification after every listener of every change.
 
 #include "core/change_notifier.h"
+
+#include <QMetaObject>
 
 #include <functional>
 #include <optional>
@@ -26,7 +29,7 @@ public:
 
 private:
     UserServiceProtocol &userService_;
-    std::optional<ChangeNotifier::ListenerId> change_;
+    QMetaObject::Connection change_;
     std::optional<ChangeNotifier::ListenerId> server_;
     std::optional<ChangeNotifier::ListenerId> local_;
 };

@@ -84,10 +84,7 @@ void UserEquipmentProfileService::dispose() {
 Clock &UserEquipmentProfileService::clock() const { return options_.clock ? *options_.clock : appClock(); }
 IdGenerator &UserEquipmentProfileService::ids() const { return options_.ids ? *options_.ids : appIdGenerator(); }
 
-void UserEquipmentProfileService::notify() {
-    notifyListeners();
-    Q_EMIT changed(QString());
-}
+void UserEquipmentProfileService::notify() { Q_EMIT changed(QString()); }
 
 // --- Built-in profiles ---
 

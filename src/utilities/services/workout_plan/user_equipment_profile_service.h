@@ -5,7 +5,6 @@
 // every request.
 
 #include "app/models/user/user_equipment.h"
-#include "core/change_notifier.h"
 #include "utilities/services/workout_plan/user_data_listeners.h"
 #include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
 #include "utilities/services/workout_plan/user_equipment_service.h"
@@ -36,7 +35,7 @@ struct UserEquipmentProfileServiceOptions {
 
 using EquipmentProfileList = std::vector<UserEquipmentProfilePtr>;
 
-class UserEquipmentProfileService : public QObject, public ChangeNotifier, public UserEquipmentProfileServiceProtocol {
+class UserEquipmentProfileService : public QObject, public UserEquipmentProfileServiceProtocol {
     Q_OBJECT
 public:
     using Options = UserEquipmentProfileServiceOptions;

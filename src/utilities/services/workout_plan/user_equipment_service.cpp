@@ -8,14 +8,14 @@ namespace korvella {
 
 UserEquipmentService::UserEquipmentService(UserServiceProtocol &userService) : userService_(userService) {
     cachedUser_ = userService_.currentUser();
-    listener_ = userService_.userChanges().addListener(
-        [this](const std::optional<QString> &) { cachedUser_ = userService_.currentUser(); });
+    listener_ = QObject::connect(&userService_, &UserServiceProtocol::changed,
+                                 [this] { cachedUser_ = userService_.currentUser(); });
 }
 
 UserEquipmentService::~UserEquipmentService() { dispose(); }
 
 void UserEquipmentService::dispose() {
-    if (listener_) userService_.userChanges().removeListener(*std::exchange(listener_, std::nullopt));
+    QObject::disconnect(listener_);
 }
 
 std::vector<UserEquipmentPtr> UserEquipmentService::returnAllEquipmentObjects() const {

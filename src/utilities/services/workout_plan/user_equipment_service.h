@@ -6,6 +6,8 @@
 #include "app/models/user/user_equipment.h"
 #include "core/change_notifier.h"
 
+#include <QMetaObject>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,7 +36,7 @@ public:
 private:
     UserServiceProtocol &userService_;
     std::shared_ptr<KorvellaUser> cachedUser_;
-    std::optional<ChangeNotifier::ListenerId> listener_;
+    QMetaObject::Connection listener_;
 };
 
 }  // namespace korvella

@@ -113,7 +113,7 @@ WorkoutPlanService::WorkoutPlanService(DataServiceProtocol &dataService, Exercis
                                        UserServiceProtocol &userService,
                                        WorkoutPlanGeneratorServiceProtocol &workoutPlanGeneratorService, Options options,
                                        QObject *parent)
-    : QObject(parent),
+    : WorkoutPlanServiceProtocol(parent),
       dataService_(dataService),
       exerciseLogService_(exerciseLogService),
       exerciseService_(exerciseService),
@@ -123,14 +123,14 @@ WorkoutPlanService::WorkoutPlanService(DataServiceProtocol &dataService, Exercis
       options_(std::move(options)),
       dataMigrationService_(std::make_unique<DataMigrationService>(userService.appVersion())) {
     if (!options_.frames) ownFrames_ = std::make_unique<QtFrameScheduler>();
-    userListener_ = userService_.userChanges().addListener(
-        [this](const std::optional<QString> &) { userServiceListener(); });
+    userListener_ = connect(&userService_, &UserServiceProtocol::changed, this, [this] { userServiceListener(); },
+                            Qt::DirectConnection);
 }
 
 WorkoutPlanService::~WorkoutPlanService() { dispose(); }
 
 void WorkoutPlanService::dispose() {
-    if (userListener_) userService_.userChanges().removeListener(*std::exchange(userListener_, std::nullopt));
+    disconnect(userListener_);
     disposed_ = true;
 }
 
@@ -141,7 +141,6 @@ FrameScheduler &WorkoutPlanService::frames() const { return options_.frames ? *o
 void WorkoutPlanService::notify() {
     if (disposed_) return;
     notifyListeners();
-    Q_EMIT changed(QString());
 }
 
 void WorkoutPlanService::notifyAfterNextFrame() {

@@ -41,7 +41,7 @@ struct WorkoutPlanServiceOptions {
     std::function<ExerciseVideoQueue *()> videoCache;
 };
 
-class WorkoutPlanService : public QObject, public WorkoutPlanServiceProtocol {
+class WorkoutPlanService : public WorkoutPlanServiceProtocol {
     Q_OBJECT
 public:
     using Options = WorkoutPlanServiceOptions;
@@ -135,9 +135,6 @@ public:
     // The store's console lines: at debug level, as they may name plans and ids.
     static void debugLine(const QString &text);
 
-Q_SIGNALS:
-    void changed(const QString &property);
-
 private:
     void notify();
     // Notifies once the next frame has been drawn.
@@ -181,7 +178,7 @@ private:
     std::unique_ptr<FrameScheduler> ownFrames_;
     std::unique_ptr<DataMigrationService> dataMigrationService_;
     std::shared_ptr<WorkoutPlan> workoutPlan_;
-    std::optional<ChangeNotifier::ListenerId> userListener_;
+    QMetaObject::Connection userListener_;
     bool disposed_ = false;
     bool isLoadingLocalWorkoutPlans_ = false;
     bool isLoadingWorkoutPlansFromDatabase_ = false;

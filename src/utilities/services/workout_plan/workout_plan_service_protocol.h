@@ -3,15 +3,15 @@
 // The workout store as the app's services and screens see it: the user's
 // plans, the current plan and the saved workouts with their load flags, and
 // every plan, workout, item, saved-workout and dynamic-plan operation. It is
-// a change notifier: listeners are called synchronously, in registration
-// order, after every change to plans, the current or temporary workout, the
-// saved workouts and workout items.
+// a QObject whose `changed` signal reaches its listeners synchronously, in
+// connection order, after every change to plans, the current or temporary
+// workout, the saved workouts and workout items.
 
 #include "app/models/domain_enums.h"
-#include "core/change_notifier.h"
 
 #include <qcoro/qcorotask.h>
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -29,7 +29,8 @@ class WorkoutPlan;
 class WorkoutSessionItem;
 class WorkoutSuperSet;
 
-class WorkoutPlanServiceProtocol : public ChangeNotifier {
+class WorkoutPlanServiceProtocol : public QObject {
+    Q_OBJECT
 public:
     using PlanPtr = std::shared_ptr<WorkoutPlan>;
     using WorkoutPtr = std::shared_ptr<Workout>;
@@ -39,7 +40,12 @@ public:
     using PlanList = std::vector<PlanPtr>;
     using WorkoutList = std::vector<WorkoutPtr>;
 
+    explicit WorkoutPlanServiceProtocol(QObject *parent = nullptr) : QObject(parent) {}
     ~WorkoutPlanServiceProtocol() override = default;
+
+    // Tells every listener that the store changed: for callers that edited a
+    // plan or workout in place (the property is empty).
+    void notifyListeners() { Q_EMIT changed(QString()); }
 
     // The current plan; null when there is none. Normally the same object as
     // its entry in workoutPlans().
@@ -146,6 +152,9 @@ public:
                                                                        std::vector<SplitCategory> targetMuscles,
                                                                        PlanPtr plan) = 0;
     virtual QCoro::Task<void> updateDynamicWorkoutTime(PlanPtr plan, double minutes) = 0;
+
+Q_SIGNALS:
+    void changed(const QString &property);
 
 protected:
     std::shared_ptr<PlanList> workoutPlans_ = std::make_shared<PlanList>();

@@ -41,16 +41,14 @@ WorkoutPlanGeneratorService::WorkoutPlanGeneratorService(ExerciseLogServiceProto
       random_(options.random ? *options.random : *ownRandom_),
       appVersion_(std::move(options.appVersion)) {
     buildTables();
-    userListener_ = userService_.userChanges().addListener(
-        [this](const std::optional<QString> &) { cachedUser_ = userService_.currentUser(); });
+    userListener_ = QObject::connect(
+        &userService_, &UserServiceProtocol::changed, [this] { cachedUser_ = userService_.currentUser(); });
 }
 
 WorkoutPlanGeneratorService::~WorkoutPlanGeneratorService() { dispose(); }
 
 void WorkoutPlanGeneratorService::dispose() {
-    if (!userListener_) return;
-    userService_.userChanges().removeListener(*userListener_);
-    userListener_.reset();
+    QObject::disconnect(userListener_);
 }
 
 void WorkoutPlanGeneratorService::stamp(ShareableItem &record, bool ownerFields, bool appVersion) const {

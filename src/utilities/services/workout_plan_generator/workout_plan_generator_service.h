@@ -22,6 +22,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <QDateTime>
+#include <QMetaObject>
 #include <QString>
 
 #include <array>
@@ -514,7 +515,7 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource &random_;
     std::optional<QString> appVersion_;
-    std::optional<ChangeNotifier::ListenerId> userListener_;
+    QMetaObject::Connection userListener_;
     std::shared_ptr<KorvellaUser> cachedUser_;
 
     std::array<TrainingSplit, 6> fixedSplits_;     // by number of days, 0 to 5

@@ -58,7 +58,6 @@ public:
 
 class FakeUserService : public UserServiceProtocol {
 public:
-    ChangeNotifier &userChanges() override { return notifier; }
     std::shared_ptr<KorvellaUser> currentUser() const override { return user; }
     std::optional<QString> currentUserId() const override { return userId; }
     std::optional<QString> currentUserFirstName() const override { return firstName; }
@@ -75,14 +74,16 @@ public:
     // document, and the signed-in user's cloud document.
     void announceLocal() {
         localLoaded = true;
-        notifier.notifyListeners(QStringLiteral("userDataLoadedFromLocal"));
+        announce(QStringLiteral("userDataLoadedFromLocal"));
     }
     void announceServer() {
         serverLoaded = true;
-        notifier.notifyListeners(QStringLiteral("userDataLoadedFromServer"));
+        announce(QStringLiteral("userDataLoadedFromServer"));
     }
 
-    ChangeNotifier notifier;
+    using UserServiceProtocol::announce;
+    // The listeners connected to `changed` (records listen through userChanges()).
+    int changeListeners() const { return receivers(SIGNAL(changed(QString))); }
     std::shared_ptr<KorvellaUser> user;
     std::optional<QString> userId;
     std::optional<QString> firstName;

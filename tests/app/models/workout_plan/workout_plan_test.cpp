@@ -239,11 +239,11 @@ TEST_F(PlanTest, EmptyDayIsStampedForTheUser) {
 TEST_F(PlanTest, FollowsTheUserUntilDisposed) {
     auto p = plan({}, 0, 0);
     users.userId = QStringLiteral("u7");
-    users.notifier.notifyListeners();
+    users.announce();
     EXPECT_EQ(p->userID, QStringLiteral("u7"));
     p->dispose();
     users.userId = QStringLiteral("u8");
-    users.notifier.notifyListeners();
+    users.announce();
     EXPECT_EQ(p->userID, QStringLiteral("u7"));
 }
 

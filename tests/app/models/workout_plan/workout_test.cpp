@@ -175,12 +175,12 @@ TEST_F(WorkoutTest, CopyAndUserFollowing) {
     const auto copy = workout->copyObject();
     EXPECT_FALSE(*copy == *workout);
     EXPECT_NE(copy->workoutId, workout->workoutId);
-    users.notifier.notifyListeners();
+    users.announce();
     EXPECT_EQ(workout->currentUser, users.user);
-    EXPECT_TRUE(users.notifier.hasListeners());
+    EXPECT_TRUE(users.userChanges().hasListeners());
     workout->dispose();
     copy->dispose();
-    EXPECT_FALSE(users.notifier.hasListeners());
+    EXPECT_FALSE(users.userChanges().hasListeners());
 }
 
 }  // namespace workout_test

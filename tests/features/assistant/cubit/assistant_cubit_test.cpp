@@ -657,7 +657,7 @@ TEST_F(AssistantCubitTest, ChipsFollowTheFeedAndTheHourBoundary) {
     auto plan = std::make_shared<NutritionPlan>();
     plan->nutrientRatio = NutritionNutrientRatio::lowCarb;
     users.user->bodyMetrics->nutritionPlan = plan;
-    users.notifier.notifyListeners(QStringLiteral("userDataLoadedFromServer"));
+    users.announce(QStringLiteral("userDataLoadedFromServer"));
     EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(coach->suggestedChips().back(), QStringLiteral("Net carbs today?"));
     // Logging a meal from a nutrition answer switches to the follow-up chips.

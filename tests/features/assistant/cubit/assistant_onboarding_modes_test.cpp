@@ -250,7 +250,7 @@ TEST_P(TourCheck, OpensTheTourOnlyWhenDue) {
     if (!c.loadedAtStart) {
         pass(1500);
         EXPECT_FALSE(st().isActive()) << "nothing before the data is loaded";
-        users.notifier.notifyListeners();  // still not loaded: nothing
+        users.announce();  // still not loaded: nothing
         users.announceLocal();
     }
     pass(900);

@@ -41,7 +41,6 @@ constexpr char kPushToken[] = "push-token-7f3e9a1c";
 
 class FakeUserService : public UserServiceProtocol {
 public:
-    ChangeNotifier &userChanges() override { return changes; }
     std::shared_ptr<KorvellaUser> currentUser() const override { return user; }
     std::optional<QString> currentUserId() const override { return user ? user->userId : std::nullopt; }
     std::optional<QString> currentUserFirstName() const override { return std::nullopt; }
@@ -54,7 +53,8 @@ public:
     bool isLocalUserDataLoaded() const override { return user != nullptr; }
     bool isServerUserDataLoaded() const override { return user != nullptr; }
 
-    ChangeNotifier changes;
+    using UserServiceProtocol::announce;
+    int changeListeners() const { return receivers(SIGNAL(changed(QString))); }
     std::shared_ptr<KorvellaUser> user;
 };
 
@@ -287,7 +287,7 @@ TEST_F(Analytics, AUserWithoutEmailIsIdentifiedNowhere) {
     const size_t from = mark();
     users.user = makeUser(QStringLiteral("uid-2"), std::nullopt);
     userReady = true;
-    users.changes.notifyListeners();
+    users.announce();
     service().identify(*users.user);
     time.advance(0ms);
     EXPECT_EQ(callsSince(from), std::vector<std::string>{});
@@ -299,17 +299,17 @@ TEST_F(Analytics, AUserWithoutEmailIsIdentifiedNowhere) {
 TEST_F(Analytics, TheUserIsIdentifiedOncePerProcessAndNotAgainAfterLogOut) {
     makeFirstSinkReady();
     users.user = makeUser(QStringLiteral("uid-1"), QStringLiteral("ada@example.com"));
-    users.changes.notifyListeners();  // data not loaded yet
+    users.announce();  // data not loaded yet
     EXPECT_TRUE(linesOf("second_product_analytics", "setUserId").empty());
     userReady = true;
-    users.changes.notifyListeners();
-    users.changes.notifyListeners(QStringLiteral("firstName"));
+    users.announce();
+    users.announce(QStringLiteral("firstName"));
     EXPECT_EQ(linesOf("second_product_analytics", "setUserId").size(), 1u);
     EXPECT_EQ(service().identifiedUser(), users.user);
 
     service().logOut();
     users.user = makeUser(QStringLiteral("uid-9"), QStringLiteral("grace@example.com"));
-    users.changes.notifyListeners();
+    users.announce();
     EXPECT_EQ(linesOf("second_product_analytics", "setUserId").size(), 1u);
     // The sign-in screen's own call identifies the new user.
     service().identify(*users.user);
@@ -319,7 +319,7 @@ TEST_F(Analytics, TheUserIsIdentifiedOncePerProcessAndNotAgainAfterLogOut) {
 
     // After dispose the service no longer follows the user service.
     service().dispose();
-    EXPECT_FALSE(users.changes.hasListeners());
+    EXPECT_EQ(users.changeListeners(), 0);
 }
 
 TEST_F(Analytics, IdentifySendsTheUsersPropertiesToEverySink) {
@@ -408,7 +408,7 @@ TEST_F(Analytics, NoTokenOrSecretReachesTheRecordersOrTheLog) {
     makeFirstSinkReady();
     users.user = makeUser(QStringLiteral("uid-1"), QStringLiteral("ada@example.com"));
     userReady = true;
-    users.changes.notifyListeners();
+    users.announce();
     service().logSignupEvent();
     service().logLoginEvent();
     Json parameters{{"token", kPushToken}};

@@ -25,7 +25,6 @@ using namespace std::chrono_literals;
 
 class FakeUserService : public UserServiceProtocol {
 public:
-    ChangeNotifier &userChanges() override { return changes; }
     std::shared_ptr<KorvellaUser> currentUser() const override { return nullptr; }
     std::optional<QString> currentUserId() const override {
         return signedIn ? std::optional<QString>(QStringLiteral("u1")) : std::nullopt;
@@ -40,7 +39,6 @@ public:
     bool isLocalUserDataLoaded() const override { return true; }
     bool isServerUserDataLoaded() const override { return true; }
 
-    ChangeNotifier changes;
     bool signedIn = true;
 };
 

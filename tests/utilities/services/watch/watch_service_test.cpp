@@ -72,7 +72,7 @@ TEST_F(WatchServiceTest, WithNoCompanionTheContextIsKeptAndTheHostIsNotAsked) {
 TEST_F(WatchServiceTest, ThePollFollowsTheCompanionOncePerSecondAndNotifiesOnChange) {
     WatchService watch(link, functions, time);
     int notifications = 0;
-    watch.addListener([&](const std::optional<QString> &) { ++notifications; });
+    QObject::connect(&watch, &WatchServiceProtocol::changed, [&] { ++notifications; });
     connectCompanion();
     EXPECT_FALSE(watch.watchPaired());  // nothing polled yet
     time.advance(999ms);

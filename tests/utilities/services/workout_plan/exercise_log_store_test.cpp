@@ -58,7 +58,7 @@ TEST_F(ExerciseLogStore, SignedInLoadsBothOnceAndUploadsEverythingOnRequest) {
     announceLocal();
     announceServer();
     announceServer();
-    user.notifier.notifyListeners(QStringLiteral("somethingElse"));
+    user.announce(QStringLiteral("somethingElse"));
     // The local loads read on the store's worker and may end after the cloud ones.
     ASSERT_TRUE(settle([&] { return store->workoutSessionsLoadedFromDatabase() && store->workoutSessionsLoadedLocally(); }));
     EXPECT_TRUE(store->advancedExerciseLogsLoadedFromDatabase());

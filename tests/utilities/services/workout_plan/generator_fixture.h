@@ -65,7 +65,7 @@ protected:
                                           QString::fromLatin1(uid));
         users.user->setUnitSystem(unitSystem);
         users.userId = QString::fromLatin1(uid);
-        users.notifier.notifyListeners();
+        users.announce();
     }
     // A current user of the unit system, without announcing it.
     void useUnitSystem(UnitSystem unitSystem) {

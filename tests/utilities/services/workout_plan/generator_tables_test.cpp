@@ -355,7 +355,8 @@ TEST_F(GeneratorTest, StampsByRecordKindWithACachedUser) {
 }
 
 TEST_F(GeneratorTest, FollowsTheUserServiceUntilDisposed) {
-    EXPECT_TRUE(users.notifier.hasListeners());
+    const int listening = users.changeListeners();
+    EXPECT_GT(listening, 0);
     int notifications = 0;
     generator->addListener([&](const std::optional<QString> &) { ++notifications; });
 
@@ -363,11 +364,11 @@ TEST_F(GeneratorTest, FollowsTheUserServiceUntilDisposed) {
     EXPECT_EQ(generator->cachedUser(), users.user);
     // Any property counts.
     users.user = KorvellaUser::create(Json(), QStringLiteral("u2"));
-    users.notifier.notifyListeners(QStringLiteral("userDataLoadedFromServer"));
+    users.announce(QStringLiteral("userDataLoadedFromServer"));
     EXPECT_EQ(generator->cachedUser(), users.user);
 
     generator->dispose();
-    EXPECT_FALSE(users.notifier.hasListeners());
+    EXPECT_EQ(users.changeListeners(), listening - 1);
     const auto kept = generator->cachedUser();
     signIn("u3", "Cy");
     EXPECT_EQ(generator->cachedUser(), kept);

@@ -53,7 +53,8 @@ TEST_F(SavedAndDynamic, DeletingASavedWorkoutNotifiesAfterTheNextFrameWithAListW
     const auto listBefore = plans->savedWorkouts();
     const auto doomed = listBefore->front();
     std::vector<QString> seen;
-    plans->addListener([&](const std::optional<QString> &) {
+    QObject scope;  // the listener ends with this test's locals
+    QObject::connect(plans.get(), &WorkoutPlanServiceProtocol::changed, &scope, [&] {
         for (const auto &w : *plans->savedWorkouts()) seen.push_back(*w->name);
     });
     const int before = planNotifications;

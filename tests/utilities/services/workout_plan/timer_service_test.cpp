@@ -33,18 +33,20 @@ public:
 // from the one before, as "phase text | status".
 struct Trace {
     explicit Trace(TimerServiceProtocol &timer) : timer_(timer) {
-        timer.addListener([this](const auto &) {
+        connection_ = QObject::connect(&timer, &TimerServiceProtocol::changed, [this] {
             const QString entry = storedName(timer_.timerState()) + QLatin1Char(' ') + timer_.timerString() +
                                   QStringLiteral(" | ") + timer_.statusString();
             if (entries.isEmpty() || entries.last() != entry) entries << entry;
             if (std::isnan(timer_.progressFraction())) sawNaN = true;
         });
     }
+    ~Trace() { QObject::disconnect(connection_); }
     QStringList entries;
     bool sawNaN = false;
 
 private:
     TimerServiceProtocol &timer_;
+    QMetaObject::Connection connection_;
 };
 
 std::string storedDate(const QDateTime &date) { return Constants::formatDatabaseDate(date).toStdString(); }
@@ -248,7 +250,7 @@ TEST(TimerService, AListenerMayEndTheTimerFromItsNotification) {
     TimerService panel(vt, vt);
     int notificationsAfterEnd = 0;
     bool ended = false;
-    panel.addListener([&](const auto &) {
+    QObject::connect(&panel, &TimerServiceProtocol::changed, [&] {
         if (ended) ++notificationsAfterEnd;
         if (!ended && panel.timerString() == "1") {
             ended = true;
@@ -268,7 +270,7 @@ TEST(TimerService, AListenerThatStartsANewRunAtTheEndKeepsIt) {
     VirtualTime vt;
     TimerService rest(vt, vt);
     bool restarted = false;
-    rest.addListener([&](const auto &) {
+    QObject::connect(&rest, &TimerServiceProtocol::changed, [&] {
         if (!restarted && rest.timerState() == TimerState::inactive) {
             restarted = true;
             rest.startStandardTimer(10);
@@ -287,7 +289,7 @@ TEST(TimerService, ReturnAdjustedWorkoutDurationTruncatesEachStretch) {
     VirtualTime vt;
     TimerService timer(vt, vt);
     int notifications = 0;
-    timer.addListener([&](const auto &) { ++notifications; });
+    QObject::connect(&timer, &TimerServiceProtocol::changed, [&] { ++notifications; });
     const QDateTime start = vt.now();
     const QDateTime now = start.addMSecs(100'900);
     const std::vector<TimerEvent> events{{TimerEventType::pause, {start.addMSecs(10'500)}},

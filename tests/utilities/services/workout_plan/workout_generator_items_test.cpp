@@ -85,7 +85,7 @@ protected:
         users.user = KorvellaUser::create(Json(), QStringLiteral("u1"));
         users.user->setUnitSystem(UnitSystem::imperial);
         users.userId = QStringLiteral("u1");
-        users.notifier.notifyListeners();
+        users.announce();
     }
 
     // An exercise of a reps-only bodyweight entry (nothing drawn at random):

@@ -139,7 +139,7 @@ protected:
         options.frames = &frames;
         if (withCache) options.videoCache = [this]() -> ExerciseVideoQueue * { return &videoCache; };
         plans = std::make_unique<WorkoutPlanService>(*service, *store, catalogue, profiles, user, generator, options);
-        plans->addListener([this](const std::optional<QString> &) { ++planNotifications; });
+        QObject::connect(plans.get(), &WorkoutPlanServiceProtocol::changed, [this] { ++planNotifications; });
     }
 
     // A workout named `name` at hh:00 holding one exercise per id.

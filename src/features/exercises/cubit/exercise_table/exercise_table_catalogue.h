@@ -8,6 +8,8 @@
 
 #include "core/change_notifier.h"
 
+#include <QMetaObject>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,17 +29,23 @@ public:
     virtual ChangeNotifier &changes() = 0;
 };
 
-// The catalogue service seen as the table's catalogue.
+// The catalogue service seen as the table's catalogue: its notifier passes
+// on each of the service's `changed` signals as it is sent.
 class ExerciseServiceTableCatalogue : public ExerciseTableCatalogue {
 public:
-    explicit ExerciseServiceTableCatalogue(ExerciseService &service) : service_(service) {}
+    explicit ExerciseServiceTableCatalogue(ExerciseService &service);
+    ~ExerciseServiceTableCatalogue() override;
+    ExerciseServiceTableCatalogue(const ExerciseServiceTableCatalogue &) = delete;
+    ExerciseServiceTableCatalogue &operator=(const ExerciseServiceTableCatalogue &) = delete;
     const List &allExercises() const override;
     const List &customExercises() const override;
     std::uint64_t revision() const override;
-    ChangeNotifier &changes() override;
+    ChangeNotifier &changes() override { return changes_; }
 
 private:
     ExerciseService &service_;
+    ChangeNotifier changes_;
+    QMetaObject::Connection forward_;
 };
 
 }  // namespace korvella

@@ -33,7 +33,16 @@ const ExerciseTableCatalogue::List &ExerciseServiceTableCatalogue::customExercis
     return service_.customExerciseItemsArray();
 }
 std::uint64_t ExerciseServiceTableCatalogue::revision() const { return service_.revision(); }
-ChangeNotifier &ExerciseServiceTableCatalogue::changes() { return service_; }
+
+ExerciseServiceTableCatalogue::ExerciseServiceTableCatalogue(ExerciseService &service)
+    : service_(service),
+      forward_(QObject::connect(&service_, &ExerciseService::changed,
+                                [this](const QString &property) {
+                                    changes_.notifyListeners(property.isEmpty() ? std::nullopt
+                                                                                : std::optional<QString>(property));
+                                })) {}
+
+ExerciseServiceTableCatalogue::~ExerciseServiceTableCatalogue() { QObject::disconnect(forward_); }
 
 ExerciseTableCubit::ExerciseTableCubit(ExerciseTableCatalogue &catalogue, ExerciseTableNavigatorProtocol &navigator,
                                        std::shared_ptr<const ExercisePageParams> params,

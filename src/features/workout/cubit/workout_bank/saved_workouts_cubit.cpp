@@ -23,17 +23,16 @@ SavedWorkoutsCubit::SavedWorkoutsCubit(AlertProtocol &alert, WorkoutPlanServiceP
       haptics_(haptics),
       rows_({QByteArrayLiteral("name"), QByteArrayLiteral("muscles"), QByteArrayLiteral("lastUpdated"),
              QByteArrayLiteral("boxes")}) {
-    listener_ = plans_.addListener([this](const std::optional<QString> &) { workoutPlanServiceListener(); });
+    listener_ = connect(&plans_, &WorkoutPlanServiceProtocol::changed, this, [this] { workoutPlanServiceListener(); },
+                        Qt::DirectConnection);
     workoutPlanServiceListener();
     onLanguageChange([this] { showRows(); });
 }
 
-SavedWorkoutsCubit::~SavedWorkoutsCubit() {
-    if (listener_) plans_.removeListener(listener_);
-}
+SavedWorkoutsCubit::~SavedWorkoutsCubit() { disconnect(listener_); }
 
 void SavedWorkoutsCubit::onClose() {
-    if (listener_) plans_.removeListener(std::exchange(listener_, 0));
+    disconnect(listener_);
 }
 
 QString SavedWorkoutsCubit::emptyMessage() const { return Translations().no_saved_workouts(); }

@@ -88,7 +88,7 @@ private:
     WorkoutPlanServiceProtocol &plans_;
     Navigation navigation_;
     Haptics *haptics_;
-    ChangeNotifier::ListenerId listener_ = 0;
+    QMetaObject::Connection listener_;
     KeyedRowsModel rows_;
 };
 

@@ -42,7 +42,8 @@ WorkoutPageCubit::WorkoutPageCubit(Services services, QObject *parent)
     const auto plan = services_.workoutPlanService ? services_.workoutPlanService->workoutPlan() : nullptr;
     emit(state().copyWith({.isTemporaryWorkout = plan && plan->temporaryWorkout != nullptr}));
     if (services_.workoutPlanService) {
-        planListener_ = services_.workoutPlanService->addListener([this](const auto &) { workoutPlanServiceListener(); });
+        planListener_ = connect(services_.workoutPlanService, &WorkoutPlanServiceProtocol::changed, this,
+                                [this] { workoutPlanServiceListener(); }, Qt::DirectConnection);
     }
     if (services_.exerciseLogService) {
         logListener_ = connect(services_.exerciseLogService, &ExerciseLogService::changed, this,
@@ -66,8 +67,7 @@ WorkoutPageCubit::WorkoutPageCubit(Services services, QObject *parent)
 WorkoutPageCubit::~WorkoutPageCubit() { close(); }
 
 void WorkoutPageCubit::onClose() {
-    if (services_.workoutPlanService && planListener_) services_.workoutPlanService->removeListener(planListener_);
-    planListener_ = 0;
+    disconnect(planListener_);
     disconnect(logListener_);
     disconnect(sessionListener_);
 }

@@ -101,7 +101,7 @@ private:
     Scheduler &scheduler() const;
 
     Services services_;
-    ChangeNotifier::ListenerId planListener_ = 0;
+    QMetaObject::Connection planListener_;
     QMetaObject::Connection logListener_;
     QMetaObject::Connection sessionListener_;
     bool sessionWasActive_ = false;

@@ -40,18 +40,16 @@ WorkoutPlanScheduleCubit::WorkoutPlanScheduleCubit(Services services, QObject *p
       services_(std::move(services)),
       orderedWeek_(WeekDayExtension::returnOrderedWeek(services_.firstDayOfWeek)),
       days_(new WorkoutPlanScheduleDaysModel(this)) {
-    planListener_ = services_.plans.addListener([this](const std::optional<QString> &) { onWorkoutPlanChanged(); });
+    planListener_ = connect(&services_.plans, &WorkoutPlanServiceProtocol::changed, this, [this] { onWorkoutPlanChanged(); },
+                            Qt::DirectConnection);
     onWorkoutPlanChanged();
     refresh();
 }
 
-WorkoutPlanScheduleCubit::~WorkoutPlanScheduleCubit() {
-    if (planListener_) services_.plans.removeListener(planListener_);
-}
+WorkoutPlanScheduleCubit::~WorkoutPlanScheduleCubit() { disconnect(planListener_); }
 
 void WorkoutPlanScheduleCubit::onClose() {
-    if (planListener_) services_.plans.removeListener(planListener_);
-    planListener_ = 0;
+    disconnect(planListener_);
 }
 
 QString WorkoutPlanScheduleCubit::nameOfPlan(const WorkoutPlanScheduleState &s) {

@@ -141,7 +141,7 @@ private:
     std::vector<WeekDay> orderedWeek_;
     bool didScrollToSelected_ = false;
     bool scrollPending_ = false;
-    std::uint64_t planListener_ = 0;
+    QMetaObject::Connection planListener_;
     WorkoutPlanScheduleDaysModel *days_ = nullptr;
     QPointer<QQuickItem> list_;
     QPointer<QQuickItem> selectedCard_;

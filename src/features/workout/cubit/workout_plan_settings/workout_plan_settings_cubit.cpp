@@ -48,7 +48,8 @@ WorkoutPlanSettingsCubit::WorkoutPlanSettingsCubit(Services services, QObject *p
       days_({QByteArrayLiteral("dayName"), QByteArrayLiteral("reminderText")}),
       muscles_({QByteArrayLiteral("label")}) {
     if (services_.plans)
-        listener_ = services_.plans->addListener([this](const std::optional<QString> &) { workoutPlanServiceListener(); });
+        listener_ = connect(services_.plans, &WorkoutPlanServiceProtocol::changed, this,
+                            [this] { workoutPlanServiceListener(); }, Qt::DirectConnection);
     workoutPlanServiceListener();
     onLanguageChange([this] { showRows(); });
 }
@@ -56,7 +57,7 @@ WorkoutPlanSettingsCubit::WorkoutPlanSettingsCubit(Services services, QObject *p
 WorkoutPlanSettingsCubit::~WorkoutPlanSettingsCubit() { onClose(); }
 
 void WorkoutPlanSettingsCubit::onClose() {
-    if (listener_ && services_.plans) services_.plans->removeListener(std::exchange(listener_, 0));
+    disconnect(listener_);
 }
 
 Haptics &WorkoutPlanSettingsCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }

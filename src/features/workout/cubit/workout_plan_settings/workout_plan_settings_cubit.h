@@ -145,7 +145,7 @@ private:
     void start(const QString &name, F flow);
 
     Services services_;
-    ChangeNotifier::ListenerId listener_ = 0;
+    QMetaObject::Connection listener_;
     KeyedRowsModel days_;
     KeyedRowsModel muscles_;
     bool asking_ = false;

@@ -36,7 +36,8 @@ WorkoutPlansCubit::WorkoutPlansCubit(Services services, QObject *parent)
              QByteArrayLiteral("schedule"), QByteArrayLiteral("dateCreated"), QByteArrayLiteral("shimmers"),
              QByteArrayLiteral("cardColor")}) {
     if (services_.plans)
-        listener_ = services_.plans->addListener([this](const std::optional<QString> &) { workoutPlanListener(); });
+        listener_ = connect(services_.plans, &WorkoutPlanServiceProtocol::changed, this, [this] { workoutPlanListener(); },
+                            Qt::DirectConnection);
     workoutPlanListener();
     onLanguageChange([this] { showRows(); });
 }
@@ -44,7 +45,7 @@ WorkoutPlansCubit::WorkoutPlansCubit(Services services, QObject *parent)
 WorkoutPlansCubit::~WorkoutPlansCubit() { onClose(); }
 
 void WorkoutPlansCubit::onClose() {
-    if (listener_ && services_.plans) services_.plans->removeListener(std::exchange(listener_, 0));
+    disconnect(listener_);
 }
 
 Haptics &WorkoutPlansCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }

@@ -114,7 +114,7 @@ private:
     void start(const QString &name, F flow);
 
     Services services_;
-    ChangeNotifier::ListenerId listener_ = 0;
+    QMetaObject::Connection listener_;
     KeyedRowsModel rows_;
 };
 

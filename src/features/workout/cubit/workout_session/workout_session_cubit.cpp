@@ -69,8 +69,10 @@ WorkoutSessionCubit::WorkoutSessionCubit(Services services, std::shared_ptr<Time
         *feedsHost_, WorkoutSessionFeeds::Services{services_.userService, services_.watchService,
                                              services_.liveActivities, services_.crashReporter, services_.clock});
 
-    clockListener_ = workoutClock_->addListener([this](const auto &) { timerServiceListener(); });
-    restListener_ = restCountdown_->addListener([this](const auto &) { restTimerServiceListener(); });
+    clockListener_ = connect(workoutClock_.get(), &TimerServiceProtocol::changed, this,
+                             [this] { timerServiceListener(); }, Qt::DirectConnection);
+    restListener_ = connect(restCountdown_.get(), &TimerServiceProtocol::changed, this,
+                            [this] { restTimerServiceListener(); }, Qt::DirectConnection);
 
     if (services_.appStateSource) {
         appStateSubscription_ = connect(services_.appStateSource, &AppStateSource::foregroundChanged, this,
@@ -84,7 +86,8 @@ WorkoutSessionCubit::WorkoutSessionCubit(Services services, std::shared_ptr<Time
 
     // The recovery trigger: once, as soon as the local plans are loaded.
     if (services_.workoutPlanService) {
-        planListener_ = services_.workoutPlanService->addListener([this](const auto &) { workoutPlanServiceListener(); });
+        planListener_ = connect(services_.workoutPlanService, &WorkoutPlanServiceProtocol::changed, this,
+                                [this] { workoutPlanServiceListener(); }, Qt::DirectConnection);
         workoutPlanServiceListener();
     }
 }
@@ -96,11 +99,9 @@ WorkoutSessionCubit::~WorkoutSessionCubit() {
 
 void WorkoutSessionCubit::onClose() {
     soundPlayer_.reset();
-    if (clockListener_) workoutClock_->removeListener(*std::exchange(clockListener_, std::nullopt));
-    if (restListener_) restCountdown_->removeListener(*std::exchange(restListener_, std::nullopt));
-    if (planListener_ && services_.workoutPlanService) {
-        services_.workoutPlanService->removeListener(*std::exchange(planListener_, std::nullopt));
-    }
+    disconnect(clockListener_);
+    disconnect(restListener_);
+    disconnect(planListener_);
     disconnect(appStateSubscription_);
     if (watchContextListener_ && services_.watchService) {
         services_.watchService->cancelIncomingContexts(*std::exchange(watchContextListener_, std::nullopt));

@@ -279,9 +279,9 @@ private:
     std::unique_ptr<WorkoutSessionFeeds> feeds_;
     std::shared_ptr<WorkoutSnapshotWriter> snapshotWriter_;
     WorkoutItemTexts snapshotItems_;
-    std::optional<ChangeNotifier::ListenerId> clockListener_;
-    std::optional<ChangeNotifier::ListenerId> restListener_;
-    std::optional<ChangeNotifier::ListenerId> planListener_;
+    QMetaObject::Connection clockListener_;
+    QMetaObject::Connection restListener_;
+    QMetaObject::Connection planListener_;
     std::optional<std::uint64_t> watchContextListener_;
     QMetaObject::Connection appStateSubscription_;
 

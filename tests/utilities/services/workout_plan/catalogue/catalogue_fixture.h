@@ -144,7 +144,7 @@ protected:
     void makeExercises() {
         exercises.reset();
         exercises = std::make_unique<ExerciseService>(*service, user, assets);
-        exercises->addListener([this](const std::optional<QString> &) { ++notifications; });
+        QObject::connect(exercises.get(), &ExerciseService::changed, [this] { ++notifications; });
     }
 
     void load(const char *locale) { awaitTask(exercises->loadExerciseData(QString::fromLatin1(locale))); }
@@ -160,14 +160,14 @@ protected:
         user.userId = QString::fromLatin1(uid);
         user.loggedIn = true;
         identity.signIn(QString::fromLatin1(uid), QStringLiteral("token-") + QString::fromLatin1(uid));
-        user.notifier.notifyListeners();
+        user.announce();
     }
     void signOut() {
         user.user = KorvellaUser::create(Json());
         user.userId.reset();
         user.loggedIn = false;
         user.localLoaded = user.serverLoaded = false;
-        user.notifier.notifyListeners();
+        user.announce();
     }
     void announceLocal() { user.announceLocal(); }
     void announceServer() { user.announceServer(); }

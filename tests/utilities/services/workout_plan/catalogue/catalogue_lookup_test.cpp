@@ -128,10 +128,10 @@ TEST_F(CatalogueLookupTest, TrackedUnitsFollowTheUsersUnitSystem) {
     };
     for (const Case &c : cases) EXPECT_EQ(exercises->returnTrackedUnit(c.type), c.none) << toString(c.type);
     user.user = KorvellaUser::create(Json(), QStringLiteral("u1"));
-    user.notifier.notifyListeners();
+    user.announce();
     for (const Case &c : cases) EXPECT_EQ(exercises->returnTrackedUnit(c.type), c.metric) << toString(c.type);
     user.user->setUnitSystem(UnitSystem::imperial);
-    user.notifier.notifyListeners();
+    user.announce();
     for (const Case &c : cases) EXPECT_EQ(exercises->returnTrackedUnit(c.type), c.imperial) << toString(c.type);
 }
 

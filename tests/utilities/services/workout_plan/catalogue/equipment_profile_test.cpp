@@ -34,7 +34,7 @@ protected:
         options.clock = &time;
         options.ids = &newIds;
         profiles = std::make_unique<UserEquipmentProfileService>(*service, *exercises, user, options);
-        profiles->addListener([this](const std::optional<QString> &) { ++profileNotifications; });
+        QObject::connect(profiles.get(), &UserEquipmentProfileService::changed, [this] { ++profileNotifications; });
     }
     UserEquipmentProfilePtr profile(const QString &id, const QString &name, int minutesAgo = 0) {
         auto p = std::make_shared<UserEquipmentProfile>(user, Json(), id);
@@ -79,11 +79,11 @@ TEST_F(EquipmentProfileTest, AllEquipmentListWithTheUsersIncrement) {
     for (const auto &piece : list) EXPECT_EQ(piece->equipmentIncrement, 0.0);
 
     user.user = KorvellaUser::create(Json(), QStringLiteral("u1"));
-    user.notifier.notifyListeners();
+    user.announce();
     for (const auto &piece : profiles->userEquipmentService().returnAllEquipmentObjects())
         EXPECT_EQ(piece->equipmentIncrement, 2.5);
     user.user->setUnitSystem(UnitSystem::imperial);
-    user.notifier.notifyListeners();
+    user.announce();
     list = profiles->userEquipmentService().returnAllEquipmentObjects();
     for (const auto &piece : list) EXPECT_EQ(piece->equipmentIncrement, 5.0);
     EXPECT_NE(list[0], profiles->userEquipmentService().returnAllEquipmentObjects()[0]);  // new entries each call
@@ -234,19 +234,19 @@ TEST_F(EquipmentProfileTest, BuiltInsReleaseTheirListenersWhenDropped) {
     counting.user = KorvellaUser::create(Json(), QStringLiteral("u1"));
     UserEquipmentProfileService own(*service, *exercises, counting);
     counting.reads = 0;
-    counting.notifier.notifyListeners();
+    counting.announce();
     const int baseline = counting.reads;
     for (int i = 0; i < 1000; ++i) {
         const auto p = own.returnEquipmentProfile(QStringLiteral("no_equipment"));
         EXPECT_TRUE(p->isDefaultProfile);
     }
     counting.reads = 0;
-    counting.notifier.notifyListeners();
+    counting.announce();
     EXPECT_EQ(counting.reads, baseline);
     // While held, a profile listens.
     const auto held = own.defaultEquipmentProfileObject();
     counting.reads = 0;
-    counting.notifier.notifyListeners();
+    counting.announce();
     EXPECT_EQ(counting.reads, baseline + 1);
 }
 

@@ -224,15 +224,15 @@ void WorkoutCompletedModel::shown() {
 void WorkoutCompletedModel::close() {
     if (closed_) return;
     closed_ = true;
-    if (listener_ && services_.gamification) services_.gamification->removeListener(*listener_);
-    listener_.reset();
+    disconnect(listener_);
 }
 
 void WorkoutCompletedModel::loadGamificationResult() {
     try {
         GamificationServiceProtocol &service =
             requireService(services_.gamification, QStringLiteral("the gamification service"));
-        listener_ = service.addListener([this](const std::optional<QString> &) { onGamificationUpdate(); });
+        listener_ = connect(&service, &GamificationServiceProtocol::changed, this, [this] { onGamificationUpdate(); },
+                            Qt::DirectConnection);
         std::optional<GamificationResult> latest = service.latestWorkoutResult();
         KorvellaLogger::log(lcGamification(),
                             QStringLiteral("Gamification result loaded: ") +

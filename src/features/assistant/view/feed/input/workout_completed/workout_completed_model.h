@@ -282,7 +282,7 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     std::vector<std::unique_ptr<ScheduledTask>> timers_;
     std::optional<GamificationResult> result_;
-    std::optional<ChangeNotifier::ListenerId> listener_;
+    QMetaObject::Connection listener_;
     bool shown_ = false;
     bool closed_ = false;
     bool rankCelebrationScheduled_ = false;

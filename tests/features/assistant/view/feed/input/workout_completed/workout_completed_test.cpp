@@ -424,7 +424,7 @@ TEST_F(Completed, AfterCloseTheListenerIsGoneAndDelayedStepsDoNothing) {
     auto &m = open(pushWorkout());
     frame();
     m.close();
-    EXPECT_FALSE(points.hasListeners());
+    EXPECT_EQ(points.changeListeners(), 0);
     wait(3000ms);
     EXPECT_TRUE(celebrations.steps.isEmpty());
 }
