@@ -8,6 +8,7 @@
 #include "app/models/workout_plan/workout_exercise.h"
 #include "app/models/workout_plan/workout_super_set.h"
 #include "core/clock.h"
+#include "core/heap_release.h"
 #include "core/id_generator.h"
 #include "core/korvella_logger.h"
 #include "platform/cloud/cloud_error.h"
@@ -336,6 +337,7 @@ GuardedTask ExerciseLogService::loadLocalAdvancedExerciseLogs() {
         runDetached(saveInBackground(writeUnsavedLocally(), QStringLiteral("the loaded records")));
     }
     advancedExerciseLogsLoadedLocally_ = true;
+    releaseLoadMemory();
     notify();
 }
 
@@ -377,6 +379,7 @@ GuardedTask ExerciseLogService::loadLocalWorkoutSessions() {
     workoutSessionsLoadedLocally_ = true;
     loadingLocalSessions_ = false;
     computeKorvellaCount(clock().now().addDays(-streakHorizonDays));
+    releaseLoadMemory();
     notify();
 }
 
@@ -402,6 +405,7 @@ GuardedTask ExerciseLogService::loadAdvancedExerciseLogsFromDatabase() {
     setAdvancedExerciseLogs(std::move(loaded));
     advancedExerciseLogsLoadedFromDatabase_ = true;
     runDetached(saveInBackground(writeUnsavedLocally(), QStringLiteral("the loaded records")));
+    releaseLoadMemory();
     notify();
 }
 
@@ -428,7 +432,13 @@ GuardedTask ExerciseLogService::loadWorkoutSessionsFromDatabase() {
     workoutSessionsLoadedFromDatabase_ = true;
     runDetached(saveInBackground(writeUnsavedLocally(), QStringLiteral("the loaded records")));
     computeKorvellaCount(clock().now().addDays(-streakHorizonDays));
+    releaseLoadMemory();
     notify();
+}
+
+void ExerciseLogService::releaseLoadMemory() {
+    if (loadingLocalLogs_ || loadingCloudLogs_ || loadingLocalSessions_ || loadingCloudSessions_) return;
+    releaseFreedHeapInBackground();
 }
 
 void ExerciseLogService::setAdvancedExerciseLogs(LogList logs) { mergeLogs(std::move(logs), false); }

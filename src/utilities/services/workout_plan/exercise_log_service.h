@@ -246,6 +246,9 @@ private:
     static constexpr int streakHorizonDays = 156 * 7;
 
     void notify(const QString &property = {});
+    // Once no load is in flight: the freed memory of the loads goes back to
+    // the system (releaseFreedHeapInBackground).
+    void releaseLoadMemory();
     void userServiceListener();
     void startLoads();
     GuardedTask loadLocalAdvancedExerciseLogs();
