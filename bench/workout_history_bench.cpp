@@ -124,7 +124,7 @@ void BM_HistoryLoad(benchmark::State &state) {
         state.PauseTiming();
         std::reverse(w.store->workoutSessions()->begin(), w.store->workoutSessions()->end());
         state.ResumeTiming();
-        w.store->notifyListeners();
+        Q_EMIT w.store->changed(QString());
     }
     state.counters["sessions"] = double(cubit.sessions()->count());
     state.counters["days"] = double(cubit.dayCounts().size());

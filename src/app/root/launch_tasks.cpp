@@ -14,15 +14,17 @@ namespace korvella {
 LaunchTasks::LaunchTasks(LaunchTaskDependencies dependencies, QObject *parent)
     : QObject(parent), d_(std::move(dependencies)) {}
 
-LaunchTasks::~LaunchTasks() {
-    if (storeListener_) d_.exerciseLogService.removeListener(*storeListener_);
-}
+LaunchTasks::~LaunchTasks() { disconnect(storeListener_); }
 
 void LaunchTasks::start() {
     runGuarded(this, QStringLiteral("LaunchTasks.checkGamificationMigration"), &LaunchTasks::checkGamificationMigration);
-    storeListener_ = d_.exerciseLogService.addListener([this](const std::optional<QString> &) {
-        runGuarded(this, QStringLiteral("LaunchTasks.checkGamificationMigration"), &LaunchTasks::checkGamificationMigration);
-    });
+    storeListener_ = connect(
+        &d_.exerciseLogService, &ExerciseLogServiceProtocol::changed, this,
+        [this] {
+            runGuarded(this, QStringLiteral("LaunchTasks.checkGamificationMigration"),
+                       &LaunchTasks::checkGamificationMigration);
+        },
+        Qt::DirectConnection);
     d_.frames.addPostFrameCallback([self = QPointer<LaunchTasks>(this)] {
         if (self) runGuarded(self.data(), QStringLiteral("LaunchTasks.maybeShowDailyBriefing"), &LaunchTasks::maybeShowDailyBriefing);
     });

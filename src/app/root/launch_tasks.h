@@ -14,7 +14,6 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
 
 namespace korvella {
 
@@ -73,7 +72,7 @@ private:
     bool userDocumentSettled() const;
 
     LaunchTaskDependencies d_;
-    std::optional<std::uint64_t> storeListener_;
+    QMetaObject::Connection storeListener_;
 };
 
 }  // namespace korvella

@@ -207,7 +207,7 @@ TEST_F(LaunchTasksTest, TheMigrationWaitsForLoadedSessionsAndRunsAgainOnStoreCha
     start();
     EXPECT_EQ(gamification.checks, 0);  // nothing loaded yet
     sessions.setLoaded(true, false);
-    sessions.notifyListeners();
+    Q_EMIT sessions.changed(QString());
     EXPECT_EQ(gamification.checks, 1);
     time.advance(499ms);
     EXPECT_TRUE(celebrated.empty());
@@ -215,7 +215,7 @@ TEST_F(LaunchTasksTest, TheMigrationWaitsForLoadedSessionsAndRunsAgainOnStoreCha
     ASSERT_EQ(celebrated.size(), 1u);
     EXPECT_EQ(celebrated.front().at("xp_awarded"), 1200);
     EXPECT_FALSE(gamification.pending.has_value());
-    sessions.notifyListeners();
+    Q_EMIT sessions.changed(QString());
     time.advance(5s);
     EXPECT_EQ(gamification.checks, 2);
     EXPECT_EQ(celebrated.size(), 1u);  // shown once
@@ -239,7 +239,7 @@ TEST_F(LaunchTasksTest, TheCelebrationPollsIn200And500MsStepsAndGivesUpAfter30sL
     EXPECT_TRUE(celebrated.empty());
     EXPECT_TRUE(gamification.pending.has_value());
     // The next store notification tries again.
-    sessions.notifyListeners();
+    Q_EMIT sessions.changed(QString());
     time.advance(500ms);
     EXPECT_EQ(celebrated.size(), 1u);
 }

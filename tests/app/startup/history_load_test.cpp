@@ -82,12 +82,12 @@ TEST_F(HistoryLoad, TheLoadedFlagsArriveAfterTheFirstFrameAndADamagedSessionIsSk
         if (!order.contains(QStringLiteral("frame"))) order << QStringLiteral("frame");
     });
     const auto store = history();
-    const auto listener = store->addListener([&](const std::optional<QString> &) {
+    const QMetaObject::Connection listener = QObject::connect(store.get(), &ExerciseLogServiceProtocol::changed, [&] {
         if (historyLoaded() && !order.contains(QStringLiteral("history"))) order << QStringLiteral("history");
     });
     EXPECT_FALSE(historyLoaded());
     EXPECT_TRUE(waitFor([&] { return order.size() == 2; })) << order.join(QLatin1Char(',')).toStdString();
-    store->removeListener(listener);
+    QObject::disconnect(listener);
 
     EXPECT_EQ(order, (QStringList{QStringLiteral("frame"), QStringLiteral("history")}));
     EXPECT_EQ(int(store->workoutSessions()->size()), kSessions - 1);

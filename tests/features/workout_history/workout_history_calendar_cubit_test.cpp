@@ -85,6 +85,18 @@ TEST_F(CalendarTest, ShowingMarchMarksFebruaryFirstToAprilThirtiethMidnightAndAp
 
 // --- Opening and the selected day ---
 
+TEST_F(CalendarTest, ASessionSavedWhileOpenIsListedAndClosingStopsFollowingTheStore) {
+    load({at(QStringLiteral("today"), berlinTime(2024, 4, 3, 7))});
+    auto cubit = make();
+    awaitTask(store->saveWorkoutSession(at(QStringLiteral("later"), berlinTime(2024, 4, 3, 10))));
+    EXPECT_EQ(cubit->daySessions()->count(), 2);
+
+    cubit->close();
+    EXPECT_FALSE(QObject::disconnect(store.get(), &ExerciseLogServiceProtocol::changed, cubit.get(), nullptr));
+    awaitTask(store->saveWorkoutSession(at(QStringLiteral("evening"), berlinTime(2024, 4, 3, 11))));
+    EXPECT_EQ(cubit->daySessions()->count(), 2);
+}
+
 TEST_F(CalendarTest, OpensOnTodayWithItsSessionsAndTheEmptyTextElsewhere) {
     load({at(QStringLiteral("today"), berlinTime(2024, 4, 3, 7)), at(QStringLiteral("monday"), berlinTime(2024, 4, 1, 7))});
     auto cubit = make();

@@ -153,7 +153,7 @@ TEST_F(HistoryCubitTest, TheListFollowsEveryLoadEvenWhenTheStateIsEqual) {
     auto list = store->workoutSessions();
     list->push_back(at(QStringLiteral("b"), berlinTime(2024, 3, 5, 8)));
     std::reverse(list->begin(), list->end());
-    store->notifyListeners();
+    Q_EMIT store->changed(QString());
     EXPECT_EQ(updates.count(), 0);  // same object, same numbers
     EXPECT_EQ(keys(*cubit), (QStringList{"b", "a"}));
 }
@@ -162,6 +162,8 @@ TEST_F(HistoryCubitTest, ClosingStopsFollowingTheStore) {
     load({at(QStringLiteral("a"), berlinTime(2024, 3, 1, 8))});
     auto cubit = make();
     cubit->close();
+    // Nothing of the holder's is left connected to drop.
+    EXPECT_FALSE(QObject::disconnect(store.get(), &ExerciseLogServiceProtocol::changed, cubit.get(), nullptr));
     awaitTask(store->saveWorkoutSession(at(QStringLiteral("b"), berlinTime(2024, 3, 5, 8))));
     EXPECT_EQ(keys(*cubit), (QStringList{"a"}));
     EXPECT_EQ(cubit->state().allWorkoutSessions->size(), 1u);

@@ -2,12 +2,16 @@
 
 // What the workout records and the other services need of the exercise log
 // service: the performed sessions and exercise logs it holds, its load flags
-// and weekly-streak numbers, and its change notifications.
+// and weekly-streak numbers, and its change notifications: a QObject whose
+// `changed` signal reaches its listeners synchronously, in connection order,
+// once the held records, the load flags or the streak numbers have changed.
 
 #include "app/models/domain_enums.h"
 #include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
-#include "core/change_notifier.h"
+
+#include <QObject>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -17,11 +21,13 @@ namespace korvella {
 class Workout;
 class WorkoutExercise;
 
-class ExerciseLogServiceProtocol : public ChangeNotifier {
+class ExerciseLogServiceProtocol : public QObject {
+    Q_OBJECT
 public:
     using LogList = std::vector<AdvancedExerciseLogItemPtr>;
     using SessionList = std::vector<WorkoutSessionItemPtr>;
 
+    explicit ExerciseLogServiceProtocol(QObject *parent = nullptr) : QObject(parent) {}
     ~ExerciseLogServiceProtocol() override = default;
     // Rewrites the session's exercise logs from the edited past workout and
     // saves them; the service runs the saving on its own.
@@ -74,6 +80,9 @@ public:
         const std::vector<SplitCategory> &categories) const {
         return categories;
     }
+
+Q_SIGNALS:
+    void changed(const QString &property);
 
 protected:
     std::shared_ptr<LogList> advancedExerciseLogs_ = std::make_shared<LogList>();

@@ -55,7 +55,8 @@ WorkoutHistoryCalendarCubit::WorkoutHistoryCalendarCubit(ExerciseLogService &sto
     initial.currentCalendarPage = clock().now();
     initial.currentSelectedDay = initial.currentCalendarPage;
     emit(std::move(initial));
-    storeListener_ = store_.addListener([this](const std::optional<QString> &) { exerciseLogServiceListener(); });
+    storeListener_ = connect(&store_, &ExerciseLogServiceProtocol::changed, this,
+                             [this] { exerciseLogServiceListener(); }, Qt::DirectConnection);
     exerciseLogServiceListener();
     followLanguage(&WorkoutHistoryCalendarCubit::weekdayLabels, &WorkoutHistoryCalendarCubit::weekdayLabelsChanged);
     onLanguageChange([this] { daySessions_->refreshTexts(); });
@@ -66,7 +67,7 @@ WorkoutHistoryCalendarCubit::~WorkoutHistoryCalendarCubit() { close(); }
 Clock &WorkoutHistoryCalendarCubit::clock() const { return options_.clock ? *options_.clock : appClock(); }
 
 void WorkoutHistoryCalendarCubit::onClose() {
-    if (storeListener_) store_.removeListener(*std::exchange(storeListener_, std::nullopt));
+    disconnect(storeListener_);
 }
 
 void WorkoutHistoryCalendarCubit::exerciseLogServiceListener() {

@@ -5,7 +5,6 @@
 // day's sessions, the shown month's cells and the weekly target change.
 
 #include "core/async.h"
-#include "core/change_notifier.h"
 #include "core/cubit.h"
 #include "features/workout_history/cubit/calendar_month_model.h"
 #include "features/workout_history/cubit/workout_history_calendar_state.h"
@@ -15,7 +14,6 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
 
 namespace korvella {
 
@@ -121,7 +119,7 @@ private:
     AlertProtocol &alert_;
     WorkoutHistoryNavigatorProtocol &navigator_;
     Options options_;
-    std::optional<ChangeNotifier::ListenerId> storeListener_;
+    QMetaObject::Connection storeListener_;
     QSet<QDate> trainingDays_;   // the local dates of the window's sessions
     CalendarMonthModel *monthCells_;
     WorkoutSessionListModel *daySessions_;

@@ -31,7 +31,8 @@ WorkoutHistoryCubit::WorkoutHistoryCubit(AlertProtocol &alert, ExerciseLogServic
           },
           this)) {
     exerciseLogListener();
-    storeListener_ = store_.addListener([this](const std::optional<QString> &) { exerciseLogListener(); });
+    storeListener_ = connect(&store_, &ExerciseLogServiceProtocol::changed, this, [this] { exerciseLogListener(); },
+                             Qt::DirectConnection);
     exerciseLogListener();
     followLanguage(&WorkoutHistoryCubit::longestStreakText, &WorkoutHistoryCubit::longestStreakTextChanged);
     onLanguageChange([this] { sessions_->refreshTexts(); });
@@ -40,7 +41,7 @@ WorkoutHistoryCubit::WorkoutHistoryCubit(AlertProtocol &alert, ExerciseLogServic
 WorkoutHistoryCubit::~WorkoutHistoryCubit() { close(); }
 
 void WorkoutHistoryCubit::onClose() {
-    if (storeListener_) store_.removeListener(*std::exchange(storeListener_, std::nullopt));
+    disconnect(storeListener_);
 }
 
 void WorkoutHistoryCubit::exerciseLogListener() {

@@ -5,7 +5,6 @@
 // status block under the streak, the heat map's day counts, the longest
 // streak and the session cards.
 
-#include "core/change_notifier.h"
 #include "core/cubit.h"
 #include "features/workout_history/cubit/workout_history_state.h"
 #include "features/workout_history/cubit/workout_session_list_model.h"
@@ -16,7 +15,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <map>
-#include <optional>
 
 namespace korvella {
 
@@ -92,7 +90,7 @@ private:
     WorkoutPlanGeneratorServiceProtocol &generator_;
     WorkoutSessionRunningProtocol &running_;
     WorkoutHistoryNavigatorProtocol &navigator_;
-    std::optional<ChangeNotifier::ListenerId> storeListener_;
+    QMetaObject::Connection storeListener_;
     WorkoutSessionListModel *sessions_;
     std::map<QDate, int> dayCounts_;
     int recordKorvellaCount_ = 0;

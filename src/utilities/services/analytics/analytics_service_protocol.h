@@ -2,7 +2,6 @@
 
 // The one place through which the app reports what users do.
 
-#include "core/change_notifier.h"
 #include "core/json.h"
 #include "utilities/services/analytics/kv_analytics_event.h"
 
@@ -16,12 +15,11 @@ namespace korvella {
 
 class KorvellaUser;
 
-// A listenable for the registry's sake; it sends no notifications. No
-// operation reports a failure of a sink to its caller, and the sending ones
-// return without waiting for the sinks.
-class AnalyticsServiceProtocol : public ChangeNotifier {
+// No operation reports a failure of a sink to its caller, and the sending
+// ones return without waiting for the sinks.
+class AnalyticsServiceProtocol {
 public:
-    ~AnalyticsServiceProtocol() override = default;
+    virtual ~AnalyticsServiceProtocol() = default;
 
     virtual void logCustomEvent(KVAnalyticsEvent event) = 0;
     // Sends the event with `parameters` (a map; a null value is an absent

@@ -4,7 +4,6 @@
 // loaded (the rules are the model's, in workout_migration.h), and fills a
 // missing weekly workout goal from a plan. Never reads or writes a store.
 
-#include "core/change_notifier.h"
 
 #include <QString>
 
@@ -18,8 +17,9 @@ class UserServiceProtocol;
 class Workout;
 class WorkoutPlan;
 
-class DataMigrationServiceProtocol : public ChangeNotifier {
+class DataMigrationServiceProtocol {
 public:
+    virtual ~DataMigrationServiceProtocol() = default;
     virtual Workout &convertWorkout(Workout &workout) = 0;
     virtual AdvancedExerciseLogItem &convertAdvancedExerciseLog(AdvancedExerciseLogItem &log) = 0;
     virtual WorkoutPlan &convertWorkoutPlan(WorkoutPlan &plan) = 0;

@@ -3,7 +3,6 @@
 // What the app asks of its feedback facilities: the bug reporter, the
 // support chat and the store review prompt.
 
-#include "core/change_notifier.h"
 #include "core/json.h"
 
 #include <qcoro/qcorotask.h>
@@ -16,13 +15,12 @@
 
 namespace korvella {
 
-// A listenable for the registry's sake; it sends no notifications.
-class FeedbackServiceProtocol : public ChangeNotifier {
+class FeedbackServiceProtocol {
 public:
     // User attributes, sent in this order.
     using UserData = std::vector<std::pair<QString, QString>>;
 
-    ~FeedbackServiceProtocol() override = default;
+    virtual ~FeedbackServiceProtocol() = default;
 
     // A user event for the bug reporter and the support chat; `data` (a map)
     // goes to the support chat, an empty map when absent.

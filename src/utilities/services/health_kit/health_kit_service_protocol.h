@@ -8,7 +8,6 @@
 #include "app/models/workout_plan/exercise_set/measurement.h"
 #include "app/models/workout_plan/exercise_set/tracked_value.h"
 #include "app/models/workout_plan/logs/workout_session_item.h"
-#include "core/change_notifier.h"
 #include "platform/apple/health_store.h"
 #include "utilities/services/health_kit/health_integration_service.h"
 
@@ -23,10 +22,9 @@
 
 namespace korvella {
 
-// A listenable for the registry's sake; it sends no notifications.
-class HealthKitServiceProtocol : public ChangeNotifier {
+class HealthKitServiceProtocol {
 public:
-    ~HealthKitServiceProtocol() override = default;
+    virtual ~HealthKitServiceProtocol() = default;
 
     // Whether access was granted once (kept across launches); set only after
     // a granted authorisation.

@@ -5,7 +5,6 @@
 // messages, the notification permission and the push token, deep links from
 // the host, and the onboarding Live Activity.
 
-#include "core/change_notifier.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -17,10 +16,9 @@ namespace korvella {
 
 struct NotificationResponse;
 
-// A listenable for the registry's sake; its operations send no notifications.
-class NotificationServiceProtocol : public ChangeNotifier {
+class NotificationServiceProtocol {
 public:
-    ~NotificationServiceProtocol() override = default;
+    virtual ~NotificationServiceProtocol() = default;
 
     // --- permission and token ---
     // Asks for the notification permission when it is not granted yet; gives

@@ -228,7 +228,7 @@ std::optional<qint64> ExerciseLogService::instantOf(const std::optional<StoredDa
 ExerciseLogService::ExerciseLogService(DataServiceProtocol &dataService, ExerciseServiceProtocol &exerciseService,
                                        HealthKitServiceProtocol &healthKitService, UserServiceProtocol &userService,
                                        Options options, QObject *parent)
-    : QObject(parent),
+    : ExerciseLogServiceProtocol(parent),
       dataService_(dataService),
       exerciseService_(exerciseService),
       healthKitService_(healthKitService),
@@ -249,10 +249,7 @@ Clock &ExerciseLogService::clock() const { return options_.clock ? *options_.clo
 Scheduler &ExerciseLogService::scheduler() const { return options_.scheduler ? *options_.scheduler : appScheduler(); }
 IdGenerator &ExerciseLogService::ids() const { return options_.ids ? *options_.ids : appIdGenerator(); }
 
-void ExerciseLogService::notify(const QString &property) {
-    notifyListeners(property.isEmpty() ? std::nullopt : std::optional<QString>(property));
-    Q_EMIT changed(property);
-}
+void ExerciseLogService::notify(const QString &property) { Q_EMIT changed(property); }
 
 void ExerciseLogService::replaceLogs(LogList logs) {
     advancedExerciseLogs_ = std::make_shared<LogList>(std::move(logs));

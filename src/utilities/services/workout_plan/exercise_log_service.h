@@ -55,7 +55,7 @@ using RawTimePoints = std::vector<std::pair<QDateTime, QString>>;
 using TimePoints = std::vector<std::pair<QDateTime, double>>;
 using ExerciseTimePoints = std::vector<std::pair<QDateTime, WorkoutExercisePtr>>;
 
-class ExerciseLogService : public QObject, public ExerciseLogServiceProtocol {
+class ExerciseLogService : public ExerciseLogServiceProtocol {
     Q_OBJECT
 public:
     using Options = ExerciseLogServiceOptions;
@@ -182,9 +182,6 @@ public:
     static std::optional<qint64> instantOf(const std::optional<StoredDateTime> &date);
     // The store's console lines: at debug level, as they may hold session maps.
     static void debugLine(const QString &text);
-
-Q_SIGNALS:
-    void changed(const QString &property);
 
 private:
     // One exercise within a held log: the log's own item or a superset member.

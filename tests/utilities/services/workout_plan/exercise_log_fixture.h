@@ -70,7 +70,7 @@ protected:
         options.scheduler = &time;
         options.ids = &ids;
         store = std::make_unique<ExerciseLogService>(*service, catalogue, health, user, options);
-        store->addListener([this](const std::optional<QString> &) { ++notifications; });
+        QObject::connect(store.get(), &ExerciseLogServiceProtocol::changed, [this] { ++notifications; });
     }
 
     void signIn() {

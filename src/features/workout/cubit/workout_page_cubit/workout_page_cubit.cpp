@@ -46,8 +46,8 @@ WorkoutPageCubit::WorkoutPageCubit(Services services, QObject *parent)
                                 [this] { workoutPlanServiceListener(); }, Qt::DirectConnection);
     }
     if (services_.exerciseLogService) {
-        logListener_ = connect(services_.exerciseLogService, &ExerciseLogService::changed, this,
-                               [this] { workoutPlanServiceListener(); });
+        logListener_ = connect(services_.exerciseLogService, &ExerciseLogServiceProtocol::changed, this,
+                               [this] { workoutPlanServiceListener(); }, Qt::DirectConnection);
     }
     if (services_.session) {
         // A session that starts or ends changes the shown workout: the plan
