@@ -202,8 +202,13 @@ TEST_F(MuscleViewStackView, TheEntrancePlaysForANewSideNotForASelection) {
     QCoreApplication::processEvents();
     QQuickItem *traps = button(QStringLiteral("traps"));
     ASSERT_NE(traps, nullptr);
-    EXPECT_TRUE(traps->findChild<QObject *>(QStringLiteral("muscleButtonEntrance"))->property("running").toBool());
-    EXPECT_LT(traps->property("growth").toDouble(), 1.0);
+    // Read together, with no event in between: the elastic entrance swings
+    // about 1.0 within its first tenth of a second, which a loaded machine
+    // can spend before this line, so only its being under way is certain.
+    const bool running = traps->findChild<QObject *>(QStringLiteral("muscleButtonEntrance"))->property("running").toBool();
+    const double growth = traps->property("growth").toDouble();
+    EXPECT_TRUE(running);
+    EXPECT_NE(growth, 1.0);
 }
 
 // The sheet as the router opens it.
