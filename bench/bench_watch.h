@@ -4,7 +4,7 @@
 // sent and keeps the latest one's text, as the watch link does, so that a
 // context costs what it costs the app and no more.
 
-#include "utilities/services/watch/watch_service_protocol.h"
+#include "services/watch/watch_service_protocol.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,8 @@
 // through the tool handler on the embedded document store; and the
 // recovery, achievement and progress tools through the handler.
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
 #include "features/assistant/domain/gemini/coach_prompt_fakes.h"
 #include "features/assistant/domain/gemini/gemini_system_prompt.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
@@ -19,10 +19,10 @@
 #include "platform/device/shared_prefs.h"
 #include "quiet_bench_main.h"
 #include "support/await_task.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/database/local_document_store.h"
-#include "utilities/services/workout_plan/exercise_asset_source.h"
-#include "utilities/services/workout_plan/exercise_service.h"
+#include "services/database/data_service.h"
+#include "services/database/local_document_store.h"
+#include "services/workout_plan/exercise_asset_source.h"
+#include "services/workout_plan/exercise_service.h"
 
 #include <benchmark/benchmark.h>
 

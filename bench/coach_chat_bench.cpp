@@ -7,8 +7,8 @@
 //    message holds one photo (200 KB); reports the request bytes of the first
 //    and the last turn and of all turns.
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
 #include "features/assistant/domain/gemini/gemini_chat_service.h"
 #include "platform/ai/generative_model.h"
 #include "support/event_loop.h"

@@ -4,9 +4,9 @@
 // one answer to the transcript settled at its newest end (the coach's scroll
 // waits for the next frame, then eases over 300 ms). Per run.
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/startup/korvella_app.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "shell/startup/korvella_app.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/view/feed/answer_feed_presenter.h"
@@ -14,7 +14,7 @@
 #include "platform/apple/haptics.h"
 #include "platform/device/shared_prefs.h"
 #include "support/await_task.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // answer feed's list model. Each snapshot is one emit (a new state compared
 // with the old one, its properties checked) and one row's dataChanged.
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "platform/apple/haptics.h"

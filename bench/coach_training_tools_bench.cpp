@@ -14,10 +14,10 @@
 //   weight, rest and intensity edits, a reorder, a rename, an added and a
 //   removed exercise); the workout is rebuilt outside the timing.
 
-#include "app/models/gamification/user_korvella.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/gamification/user_korvella.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/workout_plan/workout.h"
 #include "core/json_parse.h"
 #include "features/assistant/domain/gemini/coach_prompt_fakes.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
@@ -29,13 +29,13 @@
 #include "quiet_bench_main.h"
 #include "support/await_task.h"
 #include "core/random_source.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/database/local_document_store.h"
-#include "utilities/services/workout_plan/exercise_asset_source.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/exercise_service.h"
-#include "utilities/services/workout_plan/fake_health_kit.h"
-#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
+#include "services/database/data_service.h"
+#include "services/database/local_document_store.h"
+#include "services/workout_plan/exercise_asset_source.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/exercise_service.h"
+#include "services/workout_plan/fake_health_kit.h"
+#include "services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,17 +7,17 @@
 // generated catalogue of 320 entries of the same shape stands in (said in the
 // output as "generated").
 
-#include "app/models/enums.h"
-#include "app/models/workout_plan/fake_workout_services.h"
+#include "domain/enums.h"
+#include "domain/workout_plan/fake_workout_services.h"
 #include "support/await_task.h"
 #include "platform/cloud/cloud_identity.h"
 #include "platform/cloud/embedded_document_database.h"
 #include "platform/cloud/embedded_realtime_database.h"
 #include "platform/device/shared_prefs.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/database/local_document_store.h"
-#include "utilities/services/workout_plan/exercise_asset_source.h"
-#include "utilities/services/workout_plan/exercise_service.h"
+#include "services/database/data_service.h"
+#include "services/database/local_document_store.h"
+#include "services/workout_plan/exercise_asset_source.h"
+#include "services/workout_plan/exercise_service.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,22 +11,22 @@
 //   back to the top. Reported: the frame time and how many rows the list
 //   has built at most (it builds only those in view).
 
-#include "app/models/gamification/user_korvella.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/startup/korvella_app.h"
+#include "domain/gamification/user_korvella.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "shell/startup/korvella_app.h"
 #include "features/set_entry/cubit/exercise_history_card_cubit.h"
 #include "features/set_entry/cubit/set_entry_page_cubit.h"
 #include "features/set_entry/cubit/set_summary_tables.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "history_seed.h"
 #include "support/app_registry.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/fake_health_kit.h"
+#include "ui/icons/icon_fonts.h"
+#include "services/database/data_service.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/fake_health_kit.h"
 
 #include <benchmark/benchmark.h>
 

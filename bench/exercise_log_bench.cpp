@@ -24,10 +24,10 @@
 //   used to write it, every held log and then every held session, each
 //   record in a transaction of its own.
 
-#include "app/models/gamification/user_korvella.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/gamification/user_korvella.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/workout_plan/workout.h"
 #include "core/number_formatters.h"
 #include "history_seed.h"
 #include "platform/cloud/embedded_auth_backend.h"
@@ -35,9 +35,9 @@
 #include "support/app_registry.h"
 #include "support/await_task.h"
 #include "support/event_loop.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/fake_health_kit.h"
+#include "services/database/data_service.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/fake_health_kit.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Encoding and decoding sets in each of their map forms; times are per set.
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/workout_exercise.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,13 +4,13 @@
 // are prepared once per catalogue revision, so a keystroke normalises only
 // the query.
 
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/exercise_item.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/exercise_item.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_catalogue.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_cubit.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_navigator.h"
-#include "utilities/services/workout_plan/exercise_asset_source.h"
-#include "utilities/services/workout_plan/exercise_service.h"
+#include "services/workout_plan/exercise_asset_source.h"
+#include "services/workout_plan/exercise_service.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,8 +9,8 @@
 // "ex0", "ex1", ... and with `daysApart` the sessions run back from
 // 2024-03-01, one every `daysApart` days, with weights that vary by session.
 
-#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/logs/advanced_exercise_log_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
 #include "core/json.h"
 
 #include <QDate>

@@ -4,13 +4,13 @@
 // frame) and how many change notifications the home state holder sent per
 // frame; a drag should move its position only.
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/startup/korvella_app.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "shell/startup/korvella_app.h"
 #include "features/home/cubit/home_cubit.h"
 #include "features/home/cubit/home_navigation_protocol.h"
 #include "support/null_workout_plan_service.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -58,11 +58,11 @@
 #include "journey/journey_driver.h"
 #include "journey/journey_onboarding.h"
 
-#include "app/app_config.h"
-#include "app/models/workout_plan/exercise_log_service_protocol.h"
-#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "di/service_locator.h"
+#include "shell/app_config.h"
+#include "domain/workout_plan/exercise_log_service_protocol.h"
+#include "domain/workout_plan/logs/advanced_exercise_log_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "shell/registry/service_locator.h"
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/onboarding_loading_scene.h"
 #include "platform/apple/tracking_permission.h"
 #include "platform/cloud/cloud_app.h"
@@ -70,8 +70,8 @@
 #include "support/app_registry.h"
 #include "support/await_task.h"
 #include "support/screenshot_dir.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/workout_plan/exercise_service.h"
+#include "services/database/data_service.h"
+#include "services/workout_plan/exercise_service.h"
 
 #include <QColor>
 #include <QCoreApplication>

@@ -10,11 +10,11 @@
 //      KORVELLA_BENCH_GL=1 xvfb-run -a build/ci/bench/landing_bench
 // Reports the mean and worst frame time.
 
-#include "app/startup/korvella_app.h"
+#include "shell/startup/korvella_app.h"
 #include "features/assistant/cubit/no_coach.h"
 #include "features/setup/landing/landing_page_cubit.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/components/wavy_circle_geometry.h"
+#include "ui/icons/icon_fonts.h"
+#include "ui/wavy_circle_geometry.h"
 
 #include <benchmark/benchmark.h>
 

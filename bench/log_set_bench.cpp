@@ -24,11 +24,11 @@
 
 #include "log_set_world.h"
 #include "quiet_bench_main.h"
-#include "app/models/gamification/user_korvella.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/gamification/user_korvella.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
@@ -38,10 +38,10 @@
 #include "support/app_registry.h"
 #include "support/await_task.h"
 #include "support/event_loop.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/fake_health_kit.h"
-#include "utilities/services/workout_plan/timer_service.h"
+#include "services/database/data_service.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/fake_health_kit.h"
+#include "services/workout_plan/timer_service.h"
 
 #include <benchmark/benchmark.h>
 

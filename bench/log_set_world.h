@@ -6,11 +6,11 @@
 // workouts of a given shape and a session holder with its snapshot writes.
 
 #include "bench_watch.h"
-#include "app/models/gamification/user_korvella.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/gamification/user_korvella.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
@@ -19,10 +19,10 @@
 #include "platform/device/shared_prefs.h"
 #include "support/app_registry.h"
 #include "support/await_task.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/fake_health_kit.h"
-#include "utilities/services/workout_plan/timer_service.h"
+#include "services/database/data_service.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/fake_health_kit.h"
+#include "services/workout_plan/timer_service.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,9 +2,9 @@
 // figure (all eleven layers, each rebuilding its path from its table), and
 // building and painting 50 icons as a list of exercise rows does.
 
-#include "utilities/components/muscle_view_components/muscle_icon_canvas.h"
-#include "utilities/components/muscle_view_components/muscle_painter.h"
-#include "utilities/components/muscle_view_components/muscle_view.h"
+#include "ui/muscle_view_components/muscle_icon_canvas.h"
+#include "ui/muscle_view_components/muscle_painter.h"
+#include "ui/muscle_view_components/muscle_view.h"
 
 #include <QImage>
 #include <QPainter>

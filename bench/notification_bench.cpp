@@ -3,10 +3,10 @@
 // each replaced on the desktop's persisted schedule (SQLite in a temporary
 // folder), with the daily briefing and the weekly report. Time per call.
 
-#include "app/app_config.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/navigator_keys.h"
+#include "shell/app_config.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "shell/navigator_keys.h"
 #include "core/blocking_wait.h"
 #include "platform/apple/live_activities.h"
 #include "platform/apple/local_notifications.h"
@@ -15,9 +15,9 @@
 #include "platform/cloud/support_chat.h"
 #include "platform/device/host_channel.h"
 #include "platform/device/shared_prefs.h"
-#include "utilities/services/notifications/notification_fakes.h"
-#include "utilities/services/notifications/notification_service.h"
-#include "utilities/services/notifications/url_launcher.h"
+#include "services/notifications/notification_fakes.h"
+#include "services/notifications/notification_service.h"
+#include "services/notifications/url_launcher.h"
 
 #include <benchmark/benchmark.h>
 

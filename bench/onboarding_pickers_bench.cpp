@@ -5,11 +5,11 @@
 // (365 points). Figures only.
 
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_weight_picker_model.h"
-#include "utilities/components/charts/line_chart_geometry.h"
-#include "utilities/components/weight_wheel/weight_wheel_model.h"
+#include "ui/charts/line_chart_geometry.h"
+#include "ui/weight_wheel/weight_wheel_model.h"
 
-#include "app/startup/korvella_app.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "shell/startup/korvella_app.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <benchmark/benchmark.h>
 

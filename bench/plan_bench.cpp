@@ -1,8 +1,8 @@
 // A 52-week plan and 1,000 sessions with 8 exercise logs of 5 sets each:
 // decode and encode time, and the peak memory of the process after each.
-#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/logs/advanced_exercise_log_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout_plan.h"
 
 #include <benchmark/benchmark.h>
 

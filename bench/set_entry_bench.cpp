@@ -9,12 +9,12 @@
 //   so nothing there should change.
 
 #include "log_set_world.h"
-#include "app/startup/korvella_app.h"
+#include "shell/startup/korvella_app.h"
 #include "features/set_entry/cubit/set_card_cubit.h"
 #include "features/set_entry/cubit/set_card_stack_cubit.h"
 #include "features/set_entry/cubit/set_entry_page_cubit.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <benchmark/benchmark.h>
 

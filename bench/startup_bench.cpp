@@ -23,11 +23,11 @@
 //    first_frame_ms.
 
 #include "history_seed.h"
-#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/startup/startup.h"
+#include "domain/workout_plan/logs/advanced_exercise_log_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "shell/startup/startup.h"
 #include "core/blocking_wait.h"
-#include "di/service_locator.h"
+#include "shell/registry/service_locator.h"
 #include "platform/cloud/push_messaging.h"
 #include "platform/device/desktop_host.h"
 #include "platform/device/host_channel.h"
@@ -35,9 +35,9 @@
 #include "support/app_registry.h"
 #include "support/await_task.h"
 #include "support/seed_local_user.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/user/user_service.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
+#include "services/database/data_service.h"
+#include "services/user/user_service.h"
+#include "services/workout_plan/exercise_log_service.h"
 
 #include <benchmark/benchmark.h>
 

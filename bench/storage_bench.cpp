@@ -28,20 +28,20 @@
 // holds read as a load reads them (named_log_record_bytes) and with texts of
 // its own (named_log_own_texts_bytes).
 
-#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "domain/workout_plan/logs/advanced_exercise_log_item.h"
 #include "support/allocation_count.h"
 #include "history_seed.h"
 #include "core/json_parse.h"
 #include "core/json_write.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/shared_record_texts.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/shared_record_texts.h"
 #include "support/app_registry.h"
 #include "support/await_task.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/device/shared_prefs.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
+#include "services/database/data_service.h"
+#include "services/workout_plan/exercise_log_service.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -10,7 +10,7 @@
 //  - A value nested 200,000 deep, which the stored-data parser refuses after
 //    512 levels.
 #include "support/allocation_count.h"
-#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "domain/workout_plan/logs/advanced_exercise_log_item.h"
 #include "core/json_parse.h"
 #include "core/json_write.h"
 

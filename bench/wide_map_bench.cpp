@@ -9,7 +9,7 @@
 //    is null, in place.
 //  - WideFoodRead: the stored text parsed and read into a Food.
 //  - WideFoodWrite: that Food's map built and written as text.
-#include "app/models/nutrition/food.h"
+#include "domain/nutrition/food.h"
 #include "core/helper_functions.h"
 #include "core/json_parse.h"
 #include "core/json_write.h"

@@ -1,6 +1,6 @@
 // A 12-exercise workout with 60 sets: decode, encode, and its volume,
 // personal records and estimated time.
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/workout.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,9 +10,9 @@
 #include "platform/apple/haptics.h"
 #include "platform/device/share_sheet.h"
 #include "support/virtual_time.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/components/item_capture.h"
-#include "utilities/services/share/share_helper.h"
+#include "ui/icons/icon_fonts.h"
+#include "ui/item_capture.h"
+#include "services/share/share_helper.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,10 +12,10 @@
 //   read from the store and the 42 month cells with their band ends.
 
 #include "support/app_registry.h"
-#include "app/models/gamification/user_korvella.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/gamification/user_korvella.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/workout_plan/workout.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/workout_history/cubit/workout_history_calendar_cubit.h"
 #include "features/workout_history/cubit/workout_history_cubit.h"
@@ -25,9 +25,9 @@
 #include "platform/device/shared_prefs.h"
 #include "support/await_task.h"
 #include "support/event_loop.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/fake_health_kit.h"
+#include "services/database/data_service.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/fake_health_kit.h"
 #include "support/fake_workout_generator.h"
 
 #include <benchmark/benchmark.h>

@@ -8,13 +8,13 @@
 //   60 px, one rendered frame per step; reports the mean and worst frame.
 
 #include "log_set_world.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/startup/korvella_app.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "shell/startup/korvella_app.h"
 #include "features/set_entry/cubit/set_summary_table_model.h"
 #include "features/set_entry/cubit/set_summary_tables.h"
 #include "features/workout/cubit/workout_list_cubit.h"
 #include "support/null_workout_plan_service.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <benchmark/benchmark.h>
 

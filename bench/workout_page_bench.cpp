@@ -14,7 +14,7 @@
 
 #include "log_set_world.h"
 #include "quiet_bench_main.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "features/workout/cubit/workout_list_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "support/null_workout_plan_service.h"

@@ -14,18 +14,18 @@
 
 #include "bench_watch.h"
 #include "quiet_bench_main.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/korvella_logger.h"
 #include "core/number_formatters.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 #include "platform/apple/live_activities.h"
 #include "platform/device/shared_prefs.h"
 #include "support/app_registry.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/workout_plan/timer_service.h"
+#include "services/database/data_service.h"
+#include "services/workout_plan/timer_service.h"
 
 #include <benchmark/benchmark.h>
 

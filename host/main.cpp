@@ -1,19 +1,19 @@
 // The desktop host: starts the library in a phone-sized window.
 
-#include "app/pages/developer_routes.h"
-#include "app/root/app_root.h"
-#include "app/router/route.h"
-#include "app/router/route_table.h"
-#include "app/router/router_hosts.h"
-#include "app/router/stack_router.h"
+#include "shell/pages/developer_routes.h"
+#include "shell/root/app_root.h"
+#include "navigation/route.h"
+#include "navigation/route_table.h"
+#include "shell/router/router_hosts.h"
+#include "shell/router/stack_router.h"
 #include "core/async.h"
-#include "app/startup/startup.h"
+#include "shell/startup/startup.h"
 #include "core/blocking_wait.h"
 #include "core/posted_events_drain.h"
 #include "platform/cloud/push_messaging.h"
 #include "platform/device/desktop_host.h"
 #include "platform/device/host_channel.h"
-#include "utilities/components/keyboard_inset.h"
+#include "ui/keyboard_inset.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 // What services need of the app's navigators: whether one is mounted (has a
 // current context to look things up from), told through a change signal.
-// The shell owns the concrete keys (app/navigator_keys.h); services below it
+// The shell owns the concrete keys (shell/navigator_keys.h); services below it
 // take these protocols through their constructors.
 
 #include <QObject>

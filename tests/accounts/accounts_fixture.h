@@ -5,7 +5,7 @@
 // provider prompt), the cloud stores behind fault injectors, the local
 // store, the gateway, and the authentication and user services on demand.
 
-#include "authentication/authentication_service.h"
+#include "services/authentication/authentication_service.h"
 #include "core/korvella_logger.h"
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/cloud/embedded_document_database.h"
@@ -14,9 +14,9 @@
 #include "support/await_task.h"
 #include "support/faulty_backends.h"
 #include "support/virtual_time.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/database/local_document_store.h"
-#include "utilities/services/user/user_service.h"
+#include "services/database/data_service.h"
+#include "services/database/local_document_store.h"
+#include "services/user/user_service.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

@@ -4,7 +4,7 @@
 
 #include "accounts/accounts_fixture.h"
 
-#include "authentication/korvella_auth_exception.h"
+#include "services/authentication/korvella_auth_exception.h"
 #include "platform/cloud/cloud_error.h"
 #include "platform/cloud/sqlite_connection.h"
 

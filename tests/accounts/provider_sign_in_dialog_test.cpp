@@ -1,6 +1,6 @@
 // The desktop's provider sign-in dialog, driven headless.
 
-#include "authentication/provider_sign_in_dialog.h"
+#include "services/authentication/provider_sign_in_dialog.h"
 #include "core/async.h"
 #include "support/view_harness.h"
 

@@ -4,12 +4,12 @@
 
 #include "accounts/accounts_fixture.h"
 
-#include "app/models/nutrition/nutrition_plan.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/exercise_set/measurement.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
-#include "utilities/services/user/video_caching_switch.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/exercise_set/measurement.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
+#include "services/user/video_caching_switch.h"
 
 namespace korvella::test::user_service_test {
 namespace {

@@ -14,20 +14,20 @@ import sys
 
 PLANTED = {
     "an include that points up":
-        "core/reaches_up.h (core) includes app/shell_thing.h (app shell)",
+        "core/reaches_up.h (core) includes shell/shell_thing.h (app shell)",
     "a QML use of a C++ type registered under another name, a layer up":
-        "utilities/components/KitButton.qml (UI kit) uses ShellTheme of app/frame/theme_holder.h (app shell)",
+        "ui/KitButton.qml (UI kit) uses ShellTheme of shell/frame/theme_holder.h (app shell)",
     "a QML property typed with a value type of a layer up":
-        "platform/PermissionDialog.qml (platform) uses fineBadge of utilities/components/fine_badge.h (UI kit)",
+        "platform/PermissionDialog.qml (platform) uses fineBadge of ui/fine_badge.h (UI kit)",
     "a QML file loaded by its URL from a layer below":
-        "platform/dialog_host.cpp (platform) loads app/ShellDialog.qml (app shell)",
+        "platform/dialog_host.cpp (platform) loads shell/ShellDialog.qml (app shell)",
     "a QML type name taken twice in the one module":
-        "QML type KitBadge is defined twice: in utilities/components/KitBadge.qml and in "
-        "utilities/components/kit_badge.h",
+        "QML type KitBadge is defined twice: in ui/KitBadge.qml and in "
+        "ui/kit_badge.h",
     "the UI kit including a feature":
-        "utilities/components/kit_list.cpp (UI kit) includes features/notes/cubit/notes_cubit.h (feature notes)",
+        "ui/kit_list.cpp (UI kit) includes features/notes/cubit/notes_cubit.h (feature notes)",
     "the AI text box reaching a feature, even through its protocol":
-        "utilities/ai_text_box/box_cubit.cpp (UI kit) includes features/notes/cubit/notes_reader_protocol.h "
+        "ui/ai_text_box/box_cubit.cpp (UI kit) includes features/notes/cubit/notes_reader_protocol.h "
         "(feature notes)",
     "a feature including another feature's holder":
         "features/plans/cubit/plan_cubit.cpp (feature plans) includes features/notes/cubit/notes_cubit.h "
@@ -36,15 +36,15 @@ PLANTED = {
         "features/plans/view/PlanPage.qml (feature plans) uses NotesCard of features/notes/view/NotesCard.qml "
         "(feature notes), which is not a protocol",
     "a service calling a singleton":
-        "utilities/services/sync/sync_service.cpp (services) reaches the singleton Clipboard::instance()",
+        "services/sync/sync_service.cpp (services) reaches the singleton Clipboard::instance()",
     "the kit calling a singleton that a macro declares":
-        "utilities/components/kit_paste.cpp (UI kit) reaches the singleton Pasteboard::instance()",
+        "ui/kit_paste.cpp (UI kit) reaches the singleton Pasteboard::instance()",
     "a service looking up the registry":
-        "utilities/services/sync/sync_service.cpp (services) looks a service up in the registry",
+        "services/sync/sync_service.cpp (services) looks a service up in the registry",
     "two shell folders including each other":
-        "shell folders in a cycle (app/navigation, app/router): app/navigation -> app/router: "
-        "app/navigation/fixture_navigation.cpp includes app/router/fixture_router.h; app/router -> app/navigation: "
-        "app/router/fixture_router.h includes app/navigation/fixture_navigation.h",
+        "shell folders in a cycle (shell/chrome, shell/router): shell/chrome -> shell/router: "
+        "shell/chrome/fixture_navigation.cpp includes shell/router/fixture_router.h; shell/router -> shell/chrome: "
+        "shell/router/fixture_router.h includes shell/chrome/fixture_navigation.h",
 }
 
 

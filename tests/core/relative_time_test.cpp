@@ -1,4 +1,4 @@
-#include "app/frame/time_ago_locale.h"
+#include "shell/frame/time_ago_locale.h"
 #include "core/relative_time.h"
 #include "support/locale_scopes.h"
 #include "support/virtual_time.h"

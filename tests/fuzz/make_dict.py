@@ -7,7 +7,7 @@ import glob
 import re
 
 words = set()
-sources = glob.glob('src/app/models/**/*.[ch]*', recursive=True)
+sources = glob.glob('src/domain/**/*.[ch]*', recursive=True)
 # The coach's wire readers: the model protocol and the callable functions.
 sources += glob.glob('src/platform/ai/*.[ch]*') + glob.glob('src/platform/cloud/cloud_functions.*')
 # The coach's tools: their argument names, sections and actions.

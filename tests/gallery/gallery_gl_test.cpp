@@ -4,8 +4,8 @@
 // has no height, draws nothing but the background or draws an item outside
 // its picture fails.
 
-#include "app/catalogue_record_texts.h"
-#include "app/models/record_texts.h"
+#include "shell/catalogue_record_texts.h"
+#include "domain/record_texts.h"
 #include "core/json_parse.h"
 #include "features/assistant/domain/tools/rich_card_data/body_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/nutrition_card_data.h"
@@ -22,13 +22,13 @@
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "platform/device/documents_folder.h"
-#include "utilities/components/adaptive_dialog.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/components/screen_scale.h"
+#include "ui/adaptive_dialog.h"
+#include "ui/icons/icon_fonts.h"
+#include "ui/screen_scale.h"
 
 #include "support/screenshot_dir.h"
 #include "support/view_harness.h"
-#include "utilities/ai_text_box/ai_text_box_fixture.h"
+#include "ui/ai_text_box/ai_text_box_fixture.h"
 
 #include <QColor>
 #include <QDir>

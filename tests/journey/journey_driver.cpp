@@ -1,8 +1,8 @@
 #include "journey/journey_driver.h"
 #include "core/random_source.h"
 
-#include "app/app_config.h"
-#include "app/startup/startup.h"
+#include "shell/app_config.h"
+#include "shell/startup/startup.h"
 #include "core/blocking_wait.h"
 #include "platform/cloud/cloud_app.h"
 #include "platform/cloud/push_messaging.h"

@@ -3,16 +3,16 @@
 // picture in build/ci/screenshots/journey/, in order.
 
 #include "journey/journey_steps.h"
-#include "app/models/enums.h"
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/protocols/workout_item.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "di/service_locator.h"
+#include "domain/enums.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/protocols/workout_item.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "shell/registry/service_locator.h"
 #include "l10n/translations.h"
-#include "utilities/services/user/user_service.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/user/user_service.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QPointF>
 #include <QQuickWindow>

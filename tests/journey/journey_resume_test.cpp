@@ -7,9 +7,9 @@
 
 #include "journey/journey_steps.h"
 
-#include "app/models/workout_plan/workout_plan.h"
-#include "di/service_locator.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "shell/registry/service_locator.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

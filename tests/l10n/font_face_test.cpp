@@ -2,7 +2,7 @@
 // Japanese, Korean and Chinese each name their own Noto Sans CJK face, and a
 // label under the root window's default font is drawn with it.
 #include "l10n/translations.h"
-#include "utilities/components/font_face.h"
+#include "ui/font_face.h"
 
 #include "support/view_harness.h"
 

@@ -4,7 +4,7 @@
 // Activity contract test (tests/platform/apple/lumenpane_contract_test.cpp),
 // which builds the values directly.
 
-#include "utilities/services/notifications/notification_fixture.h"
+#include "services/notifications/notification_fixture.h"
 
 // lumenpane's side
 #include "activity_content.h"

@@ -5,8 +5,8 @@
 // services without a running app. Overrides stand in for rows where a test
 // needs a fake. Its own locator: the app's process-wide one is left alone.
 
-#include "di/configure_dependencies.h"
-#include "di/service_locator.h"
+#include "shell/registry/configure_dependencies.h"
+#include "shell/registry/service_locator.h"
 #include "platform/device/shared_prefs.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "support/generator_fixture_catalogue.h"
 #include "support/virtual_time.h"
-#include "utilities/services/workout_plan/catalogue/catalogue_fixture.h"
+#include "services/workout_plan/catalogue/catalogue_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // A feedback service that does nothing but count the support conversations
 // it was asked to open.
 
-#include "utilities/services/feedback/feedback_service_protocol.h"
+#include "services/feedback/feedback_service_protocol.h"
 
 namespace korvella::test {
 

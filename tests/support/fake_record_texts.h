@@ -3,7 +3,7 @@
 // A fixed English catalogue for record tests, installed for the lifetime of
 // the object. Texts not listed read as "<key>" so a wrong key shows up.
 
-#include "app/models/record_texts.h"
+#include "domain/record_texts.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "support/faulty_backends.h"
 
 #include "core/async.h"
-#include "utilities/services/database/record_key.h"
+#include "services/database/record_key.h"
 
 namespace korvella::test {
 

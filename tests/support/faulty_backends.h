@@ -10,7 +10,7 @@
 #include "platform/cloud/realtime_database.h"
 #include "platform/cloud/remote_config.h"
 #include "support/fault_injector.h"
-#include "utilities/services/database/local_document_store_protocol.h"
+#include "services/database/local_document_store_protocol.h"
 
 #include <memory>
 

@@ -1,15 +1,15 @@
 #include "support/generator_fixture_catalogue.h"
 
-#include "app/models/user/user_equipment.h"
+#include "domain/user/user_equipment.h"
 #include "platform/cloud/cloud_identity.h"
 #include "platform/cloud/embedded_document_database.h"
 #include "platform/cloud/embedded_realtime_database.h"
 #include "platform/device/shared_prefs.h"
 #include "support/await_task.h"
 #include "support/virtual_time.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/database/local_document_store.h"
-#include "utilities/services/workout_plan/catalogue/catalogue_fixture.h"
+#include "services/database/data_service.h"
+#include "services/database/local_document_store.h"
+#include "services/workout_plan/catalogue/catalogue_fixture.h"
 
 #include <gtest/gtest.h>
 

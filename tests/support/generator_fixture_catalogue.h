@@ -11,10 +11,10 @@
 // exercises with cardio as a secondary muscle (the circuit pool); a muscle
 // written with a space ("lower back"); and every counter-type family.
 
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/exercise_item.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/exercise_item.h"
 #include "core/json.h"
-#include "utilities/services/workout_plan/exercise_service.h"
+#include "services/workout_plan/exercise_service.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // An analytics service that records nothing; test doubles derive from it and
 // override only the calls they watch.
 
-#include "utilities/services/analytics/analytics_service_protocol.h"
+#include "services/analytics/analytics_service_protocol.h"
 
 namespace korvella::test {
 

@@ -3,7 +3,7 @@
 // A workout store for tests of other services: no plans, and every operation
 // does nothing. Fakes derive from it and override what their tests follow.
 
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 namespace korvella::test {
 

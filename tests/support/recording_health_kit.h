@@ -6,7 +6,7 @@
 // released). The reads are the plain fake's.
 
 #include "support/scripted_finish_services.h"
-#include "utilities/services/workout_plan/fake_health_kit.h"
+#include "services/workout_plan/fake_health_kit.h"
 
 #include <stdexcept>
 #include <string>

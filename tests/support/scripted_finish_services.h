@@ -7,16 +7,16 @@
 // error, or a hang until the test releases them (an unreleased hang never
 // ends, as a stuck network call would not).
 
-#include "app/models/user/korvella_user.h"
+#include "domain/user/korvella_user.h"
 #include "core/async.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout.h"
 #include "core/completer.h"
 #include "features/assistant/cubit/workout_completed_coach_protocol.h"
 #include "support/fake_workout_generator.h"
-#include "utilities/services/data_analysis/data_analysis_service_protocol.h"
-#include "utilities/services/gamification/gamification_service_protocol.h"
+#include "services/data_analysis/data_analysis_service_protocol.h"
+#include "services/gamification/gamification_service_protocol.h"
 
 #include <stdexcept>
 #include <string>

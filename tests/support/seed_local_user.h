@@ -8,17 +8,17 @@
 // `seedPastSessions` adds logged sessions of the plan's current workout, as
 // the seed program's --sessions does.
 
-#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/logs/advanced_exercise_log_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/blocking_wait.h"
-#include "di/service_locator.h"
+#include "shell/registry/service_locator.h"
 #include "platform/device/shared_prefs.h"
-#include "utilities/services/user/user_service.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/exercise_service.h"
-#include "utilities/services/workout_plan/workout_plan_service.h"
+#include "services/user/user_service.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/exercise_service.h"
+#include "services/workout_plan/workout_plan_service.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "support/view_harness.h"
 
-#include "app/startup/korvella_app.h"
+#include "shell/startup/korvella_app.h"
 #include "support/screenshot_dir.h"
 
 #include <QDeadlineTimer>

@@ -6,7 +6,7 @@
 // reached) with waitUntil, which returns as soon as it holds.
 
 #include "support/qt_printers.h"
-#include "utilities/components/screen_scale.h"
+#include "ui/screen_scale.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

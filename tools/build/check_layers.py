@@ -36,20 +36,14 @@ LAYERS = [
     ("core/", 0),
     ("l10n/", 0),
     ("platform/", 1),
-    ("app/models/", 2),
-    ("utilities/services/", 3),
-    # The sign-in screens and their state holders sit with the features: they
-    # use the kit and the overlay; the service and its models stay services.
-    ("authentication/cubit/", 5),
-    ("authentication/view/", 5),
-    ("authentication/", 3),
-    ("utilities/components/", 4),
-    ("utilities/ai_text_box/", 4),
+    ("domain/", 2),
+    ("services/", 3),
+    ("ui/", 4),
+    ("navigation/", 4),
     ("features/", 5),
-    ("app/", 6),
-    ("di/", 6),
+    ("shell/", 6),
 ]
-LAYER_NAMES = ["core", "platform", "app/models", "services", "UI kit", "features", "app shell"]
+LAYER_NAMES = ["core", "platform", "domain", "services", "UI kit and navigation", "features", "shell"]
 SHELL = 6
 
 # Known violations, each with the reason it stays for now: (file, what it
@@ -62,7 +56,7 @@ ALLOWED = {
     # keyboard through it before any engine exists. The kit's QML-created
     # KeyboardAvoidance objects have no constructor to receive it through; a
     # per-engine singleton handed to them as a property is the way out.
-    ("utilities/components/keyboard_avoidance.cpp", "KeyboardInset::instance()"),
+    ("ui/keyboard_avoidance.cpp", "KeyboardInset::instance()"),
 }
 
 SOURCE_SUFFIXES = (".h", ".cpp", ".qml")
@@ -82,7 +76,7 @@ def feature_of(path):
 
 
 def shell_folder(path):
-    """The shell folder a path belongs to (app/<folder>, app, di), else None."""
+    """The shell folder a path belongs to (shell/<folder>, or shell itself), else None."""
     if layer_of(path) != SHELL:
         return None
     parts = path.split("/")
@@ -342,7 +336,7 @@ def main(argv):
         return 2
     tree, problems = check(argv[1])
     if problems:
-        print("Layers point one way (core <- platform <- app/models <- services <- UI kit <- features <- app "
+        print("Layers point one way (core <- platform <- domain <- services <- UI kit and navigation <- features <- "
               "shell), a feature reaches another only through a protocol, nothing below the shell reaches a "
               "singleton or the registry, and the shell's folders form no cycle; these do not:", file=sys.stderr)
         print("\n".join(problems), file=sys.stderr)

@@ -7,7 +7,7 @@
 // The test build makes it (target gen_relative_time_sets) and checks the
 // committed file with it. To regenerate:
 //   cmake --build --preset ci --target gen_relative_time_sets
-//   build/ci/tests/app/frame/gen_relative_time_sets > src/core/relative_time_sets.cpp
+//   build/ci/tests/shell/frame/gen_relative_time_sets > src/core/relative_time_sets.cpp
 //
 // Every phrase is ICU's whole "n units ago" text (long style, Latin digits),
 // so a set has no text before or after the duration. A counted slot holds one

@@ -18,19 +18,19 @@
 //   korvella-seed --data-dir DIR [--weekdays monday,thursday|today] [--sessions N]
 //                 [--account EMAIL --password PASSWORD | --local-only]
 
-#include "app/models/domain_enums.h"
-#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/startup/startup.h"
+#include "domain/domain_enums.h"
+#include "domain/workout_plan/logs/advanced_exercise_log_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "shell/startup/startup.h"
 #include "core/blocking_wait.h"
 #include "core/random_source.h"
-#include "di/service_locator.h"
-#include "utilities/services/user/user_service.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/exercise_service.h"
-#include "utilities/services/workout_plan/workout_plan_service.h"
+#include "shell/registry/service_locator.h"
+#include "services/user/user_service.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/exercise_service.h"
+#include "services/workout_plan/workout_plan_service.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>

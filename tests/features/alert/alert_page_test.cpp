@@ -3,7 +3,7 @@
 #include "core/async.h"
 #include "l10n/translations.h"
 #include "support/view_harness.h"
-#include "utilities/components/keyboard_inset.h"
+#include "ui/keyboard_inset.h"
 
 #include <QFont>
 

@@ -4,12 +4,12 @@
 
 #include "features/equipment_profiles/sheet_router_fixture.h"
 
-#include "app/router/route_args_exercises.h"
+#include "navigation/route_args_exercises.h"
 #include "features/equipment_profiles/cubit/equipment_list_model.h"
 #include "features/equipment_profiles/cubit/equipment_profile_detail_cubit.h"
 #include "features/equipment_profiles/cubit/equipment_profiles_navigator.h"
 #include "features/equipment_profiles/cubit/equipment_weight_selection_model.h"
-#include "utilities/components/draggable_sheet_controller.h"
+#include "ui/draggable_sheet_controller.h"
 
 #include <QSignalSpy>
 

@@ -6,7 +6,7 @@
 
 #include "features/equipment_profiles/sheet_router_fixture.h"
 
-#include "app/router/route_args_exercises.h"
+#include "navigation/route_args_exercises.h"
 #include "features/equipment_profiles/cubit/equipment_profile_action_options.h"
 #include "features/equipment_profiles/cubit/equipment_profile_detail_cubit.h"
 #include "features/equipment_profiles/cubit/equipment_profiles_cubit.h"

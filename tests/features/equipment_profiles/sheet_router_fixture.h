@@ -7,18 +7,18 @@
 // pages are the ones `registerExercisePages` builds. A page the router shows
 // is loaded headless from its route's page content.
 
-#include "app/pages/exercise_pages.h"
+#include "shell/pages/exercise_pages.h"
 
-#include "app/router/route_table.h"
-#include "app/router/stack_router.h"
-#include "app/state/app_cubit.h"
+#include "navigation/route_table.h"
+#include "shell/router/stack_router.h"
+#include "shell/state/app_cubit.h"
 #include "core/async.h"
 #include "core/id_generator.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "platform/apple/haptics.h"
 #include "support/view_harness.h"
-#include "utilities/services/workout_plan/catalogue/catalogue_fixture.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service.h"
+#include "services/workout_plan/catalogue/catalogue_fixture.h"
+#include "services/workout_plan/user_equipment_profile_service.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>

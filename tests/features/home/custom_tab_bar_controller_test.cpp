@@ -2,7 +2,7 @@
 // release rounding, the 400 ms window in which the carousel does not move the
 // highlight, and removal while the window runs.
 
-#include "utilities/components/custom_tab_bar_controller.h"
+#include "ui/custom_tab_bar_controller.h"
 
 #include "support/virtual_time.h"
 

@@ -4,11 +4,11 @@
 // the navigation with its states, registered routes and pushes, and a
 // carousel that records what it is asked to do.
 
-#include "app/models/nutrition/nutrition_plan.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/cubit.h"
 #include "features/home/cubit/carousel_adapter.h"
 #include "features/home/cubit/home_cubit.h"

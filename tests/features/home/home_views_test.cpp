@@ -6,7 +6,7 @@
 #include "features/home/home_fixture.h"
 
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QQuickItem>
 #include <QTest>

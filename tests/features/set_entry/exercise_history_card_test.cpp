@@ -2,7 +2,7 @@
 // list follows the set entry page's exercise, a superset's log lists the
 // member's own sets, placeholders when never logged, and the close button.
 
-#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
+#include "domain/workout_plan/logs/advanced_exercise_log_item.h"
 #include "features/set_entry/cubit/exercise_history_card_cubit.h"
 #include "features/set_entry/set_entry_fixture.h"
 #include "features/set_entry/cubit/notes_display_content.h"
@@ -13,7 +13,7 @@
 #include "support/notify_checker.h"
 #include "support/scripted_random_source.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QAbstractItemModelTester>
 #include <map>

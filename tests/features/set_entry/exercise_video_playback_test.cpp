@@ -9,7 +9,7 @@
 
 #include "platform/device/video_caching_proxy.h"
 #include "platform/device/video_player_controller.h"
-#include "utilities/services/video/exercise_video_source_protocol.h"
+#include "services/video/exercise_video_source_protocol.h"
 
 #include <qcoro/qcoronetworkreply.h>
 

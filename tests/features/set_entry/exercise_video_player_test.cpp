@@ -9,8 +9,8 @@
 #include "core/completer.h"
 #include "core/korvella_logger.h"
 #include "support/virtual_time.h"
-#include "utilities/services/notifications/url_launcher.h"
-#include "utilities/services/video/exercise_video_source_protocol.h"
+#include "services/notifications/url_launcher.h"
+#include "services/video/exercise_video_source_protocol.h"
 
 #include <QCoreApplication>
 

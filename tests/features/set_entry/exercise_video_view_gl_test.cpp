@@ -8,7 +8,7 @@
 #include "platform/device/video_caching_proxy.h"
 #include "platform/device/video_player_controller.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QQmlProperty>
 #include <QQuickItem>

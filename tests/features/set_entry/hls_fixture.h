@@ -6,7 +6,7 @@
 // resolves its addresses as the app's does.
 
 #include "platform/device/video_caching_proxy.h"
-#include "utilities/services/video/exercise_video_source_protocol.h"
+#include "services/video/exercise_video_source_protocol.h"
 
 #include <qcoro/qcoronetworkreply.h>
 

@@ -2,7 +2,7 @@
 // show, delete with its questions, shuffle) and the add-set and edit-set
 // sheets' choices.
 
-#include "app/models/workout_plan/exercise_item.h"
+#include "domain/workout_plan/exercise_item.h"
 #include "core/completer.h"
 #include "features/set_entry/cubit/set_options_sheet.h"
 #include "features/set_entry/cubit/workout_item_options_cubit.h"

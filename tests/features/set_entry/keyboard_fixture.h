@@ -4,13 +4,13 @@
 // analytics, the debug log captured, and a set field that writes every
 // change of its text back into the set, as the set entry page's fields do.
 
-#include "app/catalogue_record_texts.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "shell/catalogue_record_texts.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/korvella_logger.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "platform/apple/haptics.h"
 #include "support/null_analytics.h"
-#include "utilities/components/text_field_controller.h"
+#include "ui/text_field_controller.h"
 
 #include <QStringList>
 

@@ -7,7 +7,7 @@
 #include "support/notify_checker.h"
 #include "support/view_harness.h"
 #include "support/virtual_time.h"
-#include "utilities/components/overlay_sheet_host.h"
+#include "ui/overlay_sheet_host.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -3,11 +3,11 @@
 // (its callers' colours, one line, hidden in place, taps by its setting) and
 // the instruction card's numbered steps.
 
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/pages/workout_pages.h"
-#include "app/router/route_args_workout.h"
-#include "app/router/route_table.h"
-#include "app/router/stack_router.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "shell/pages/workout_pages.h"
+#include "navigation/route_args_workout.h"
+#include "navigation/route_table.h"
+#include "shell/router/stack_router.h"
 #include "core/async.h"
 #include "core/extensions.h"
 #include "features/exercises/domain/format_step_strings.h"
@@ -15,8 +15,8 @@
 #include "features/set_entry/cubit/notes_editor.h"
 #include "support/locale_scopes.h"
 #include "support/view_harness.h"
-#include "utilities/components/draggable_sheet_controller.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/draggable_sheet_controller.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 

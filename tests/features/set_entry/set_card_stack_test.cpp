@@ -5,15 +5,15 @@
 // asking, cancelled moves bring the card back; what the media area, the
 // title, the markers and the card area show follows the page's holder.
 
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/navigation/navigation_cubit.h"
-#include "app/pages/workout_pages.h"
-#include "app/router/route_args.h"
-#include "app/router/route_args_workout.h"
-#include "app/router/route_table.h"
-#include "app/router/router_hosts.h"
-#include "app/router/stack_router.h"
-#include "app/state/app_cubit.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "shell/chrome/navigation_cubit.h"
+#include "shell/pages/workout_pages.h"
+#include "navigation/route_args.h"
+#include "navigation/route_args_workout.h"
+#include "navigation/route_table.h"
+#include "shell/router/router_hosts.h"
+#include "shell/router/stack_router.h"
+#include "shell/state/app_cubit.h"
 #include "core/async.h"
 #include "features/set_entry/cubit/set_card_cubit.h"
 #include "features/set_entry/cubit/set_card_stack_cubit.h"
@@ -21,10 +21,10 @@
 #include "features/workout/cubit/workout_edit/workout_edit_cubit.h"
 #include "features/set_entry/set_entry_fixture.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
-#include "utilities/ai_text_box/ai_text_box_cubit.h"
-#include "utilities/ai_text_box/coach_busy_protocol.h"
+#include "ui/ai_text_box/ai_text_box_cubit.h"
+#include "ui/ai_text_box/coach_busy_protocol.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // holder that logs sets, and recording haptics. Hooks the shell wires are
 // counted here.
 
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/set_entry/cubit/set_entry_page_cubit.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"

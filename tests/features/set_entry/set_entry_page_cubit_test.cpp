@@ -3,12 +3,12 @@
 // through the Workout tab's holder, editing and deleting sets, the history
 // switch, the keyboard and store reactions, and closing.
 
-#include "app/models/workout_plan/exercise_item.h"
+#include "domain/workout_plan/exercise_item.h"
 #include "l10n/translations.h"
 #include "support/await_task.h"
 #include "support/notify_checker.h"
 #include "features/set_entry/set_entry_fixture.h"
-#include "utilities/components/text_field_controller.h"
+#include "ui/text_field_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // view in both locales and directions.
 
 #include "core/display_helpers.h"
-#include "app/catalogue_record_texts.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
+#include "shell/catalogue_record_texts.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
 #include "core/number_formatters.h"
 #include "features/set_entry/cubit/set_field_cubit.h"
 #include "features/set_entry/set_entry_fixture.h"

@@ -3,7 +3,7 @@
 // bottom bar at the ends of the workout, the add-set sheet's actions, and
 // the views in both directions.
 
-#include "app/catalogue_record_texts.h"
+#include "shell/catalogue_record_texts.h"
 #include "core/completer.h"
 #include "core/extensions.h"
 #include "features/set_entry/cubit/set_entry_navigator_protocol.h"

@@ -2,12 +2,12 @@
 // order, values with their separators and trophies, colours, check marks per
 // mode, the unit switch and the check mark's tap.
 
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/extensions.h"
 #include "features/set_entry/cubit/set_summary_table_model.h"
 #include "features/set_entry/cubit/set_summary_tables.h"
 #include "features/workout/cubit/workout_page_cubit/set_logging_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_fixture.h"
+#include "services/workout_plan/workout_plan_fixture.h"
 
 #include <gtest/gtest.h>
 

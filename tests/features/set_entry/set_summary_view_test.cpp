@@ -2,14 +2,14 @@
 // and trophies, check marks by their looks, a tap logging its line's set,
 // left to right and mirrored.
 
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "features/set_entry/cubit/set_summary_table_model.h"
 #include "features/workout/cubit/workout_page_cubit/set_logging_protocol.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/services/workout_plan/workout_plan_fixture.h"
+#include "ui/icons/icon_fonts.h"
+#include "services/workout_plan/workout_plan_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 
-#include "app/models/helperfunctions.h"
+#include "domain/helperfunctions.h"
 #include "features/set_entry/keyboard_fixture.h"
 #include "support/locale_scopes.h"
 #include "support/notify_checker.h"

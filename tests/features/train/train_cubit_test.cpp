@@ -2,7 +2,7 @@
 
 #include "features/train/cubit/train_cubit.h"
 #include "support/notify_checker.h"
-#include "utilities/components/section_tabs_layout.h"
+#include "ui/section_tabs_layout.h"
 
 #include <gtest/gtest.h>
 

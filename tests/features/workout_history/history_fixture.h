@@ -4,15 +4,15 @@
 // temporary folder, virtual time in Berlin), with fakes for the generator,
 // the navigation, the running-session flag and the haptics.
 
-#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/logs/advanced_exercise_log_item.h"
+#include "domain/workout_plan/workout.h"
 #include "core/completer.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/workout_history/cubit/workout_history_navigator.h"
 #include "features/workout_history/cubit/workout_session_running_protocol.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/workout_plan/exercise_log_fixture.h"
+#include "services/workout_plan/exercise_log_fixture.h"
 #include "support/fake_workout_generator.h"
 
 #include <QStringList>

@@ -11,7 +11,7 @@
 #include "features/workout_history/history_fixture.h"
 #include "l10n/translations_changes.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QQuickItem>
 

@@ -3,7 +3,7 @@
 #include "features/workout_history/cubit/recent_workout_card.h"
 #include "features/workout_history/cubit/workout_history_cubit.h"
 #include "features/workout_history/history_fixture.h"
-#include "utilities/components/heat_map_painter.h"
+#include "ui/heat_map_painter.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>

@@ -3,8 +3,8 @@
 // this test is what keeps the two in step: in process through lumenpane's
 // reader, and end to end through the lumenpane program.
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
 #include "features/workout/cubit/workout_session/feeds_test_host.h"
 #include "features/workout/cubit/workout_session/workout_session_feeds.h"
 #include "platform/apple/live_activities.h"

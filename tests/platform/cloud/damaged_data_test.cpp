@@ -7,7 +7,7 @@
 #include "platform/cloud/embedded_realtime_database.h"
 #include "platform/cloud/embedded_remote_config.h"
 #include "platform/cloud/sqlite_connection.h"
-#include "utilities/services/database/local_document_store.h"
+#include "services/database/local_document_store.h"
 
 #include <QFile>
 #include <QTemporaryDir>

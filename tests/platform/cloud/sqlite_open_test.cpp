@@ -3,7 +3,7 @@
 #include "platform/cloud/embedded_document_database.h"
 #include "platform/cloud/embedded_realtime_database.h"
 #include "platform/cloud/embedded_remote_config.h"
-#include "utilities/services/database/local_document_store.h"
+#include "services/database/local_document_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "features/assistant/cubit/assistant_answer_format.h"
 
-#include "app/models/enums.h"
-#include "app/models/nutrition/nutrition_plan.h"
+#include "domain/enums.h"
+#include "domain/nutrition/nutrition_plan.h"
 #include "core/extensions.h"
 #include "l10n/translations.h"
 

@@ -4,14 +4,14 @@
 
 #include "features/assistant/cubit/assistant_cubit.h"
 
-#include "app/models/nutrition/food_log_item.h"
-#include "app/models/nutrition/meal_log_item.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/user/user_equipment.h"
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/nutrition/food_log_item.h"
+#include "domain/nutrition/meal_log_item.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/user/user_equipment.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/clock.h"
 #include "core/fixed_text.h"
 #include "core/korvella_logger.h"
@@ -22,10 +22,10 @@
 #include "l10n/translations.h"
 #include "platform/cloud/cloud_functions.h"
 #include "platform/cloud/crash_reporter.h"
-#include "utilities/services/analytics/analytics_service_protocol.h"
-#include "utilities/services/nutrition/nutrition_service_protocol.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/analytics/analytics_service_protocol.h"
+#include "services/nutrition/nutrition_service_protocol.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <cmath>
 #include <typeinfo>

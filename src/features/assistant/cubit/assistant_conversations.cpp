@@ -4,19 +4,19 @@
 
 #include "features/assistant/cubit/assistant_cubit.h"
 
-#include "app/models/nutrition/food_log_item.h"
-#include "app/models/nutrition/meal_log_item.h"
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/nutrition/food_log_item.h"
+#include "domain/nutrition/meal_log_item.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/workout.h"
 #include "core/clock.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/gemini/gemini_chat_service.h"
 #include "features/assistant/domain/gemini/gemini_response.h"
 #include "features/assistant/domain/persistence/conversation_persistence.h"
 #include "platform/ai/model_content.h"
-#include "utilities/services/nutrition/nutrition_service_protocol.h"
-#include "utilities/services/remote_values/remote_values_service.h"
-#include "utilities/services/workout_plan/exercise_service.h"
+#include "services/nutrition/nutrition_service_protocol.h"
+#include "services/remote_values/remote_values_service.h"
+#include "services/workout_plan/exercise_service.h"
 
 #include <QPointer>
 

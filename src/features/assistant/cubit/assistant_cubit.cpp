@@ -1,9 +1,9 @@
 #include "features/assistant/cubit/assistant_cubit.h"
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/clock.h"
 #include "core/id_generator.h"
 #include "core/korvella_logger.h"
@@ -13,10 +13,10 @@
 #include "platform/ai/generative_model.h"
 #include "platform/apple/haptics.h"
 #include "platform/device/shared_prefs.h"
-#include "utilities/services/analytics/analytics_service_protocol.h"
-#include "utilities/services/notifications/notification_service_protocol.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/analytics/analytics_service_protocol.h"
+#include "services/notifications/notification_service_protocol.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QPointer>
 

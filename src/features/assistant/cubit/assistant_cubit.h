@@ -24,8 +24,8 @@
 #include "features/assistant/domain/persistence/assistant_conversation.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_controller_protocol.h"
-#include "utilities/services/analytics/kv_analytics_event.h"
-#include "utilities/ai_text_box/coach_busy_protocol.h"
+#include "services/analytics/kv_analytics_event.h"
+#include "ui/ai_text_box/coach_busy_protocol.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -5,15 +5,15 @@
 
 #include "features/assistant/cubit/assistant_cubit.h"
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/korvella_logger.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "l10n/translations.h"
-#include "utilities/services/analytics/analytics_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/analytics/analytics_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 namespace korvella {
 

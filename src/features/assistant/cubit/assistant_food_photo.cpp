@@ -6,7 +6,7 @@
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/cubit/coach_turn_support.h"
 
-#include "app/models/nutrition/meal_log_item.h"
+#include "domain/nutrition/meal_log_item.h"
 #include "core/async.h"
 #include "core/clock.h"
 #include "core/completer.h"
@@ -25,7 +25,7 @@
 #include "platform/cloud/cloud_identity.h"
 #include "platform/cloud/crash_reporter.h"
 #include "platform/cloud/file_storage.h"
-#include "utilities/services/nutrition/nutrition_service_protocol.h"
+#include "services/nutrition/nutrition_service_protocol.h"
 
 #include <QFile>
 #include <QFileInfo>

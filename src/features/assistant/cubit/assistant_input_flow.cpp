@@ -2,14 +2,14 @@
 
 #include "features/assistant/cubit/assistant_cubit.h"
 
-#include "app/models/user/user_body_metrics.h"
+#include "domain/user/user_body_metrics.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/cubit/onboarding_flows.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "platform/device/shared_prefs.h"
-#include "utilities/services/notifications/notification_service_protocol.h"
-#include "utilities/services/feedback/feedback_service_protocol.h"
+#include "services/notifications/notification_service_protocol.h"
+#include "services/feedback/feedback_service_protocol.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,13 +4,13 @@
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/cubit/assistant_catalogue_helpers.h"
 
-#include "app/models/enums.h"
-#include "app/models/nutrition/nutrition_plan.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/enums.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "l10n/translations.h"
 #include "platform/device/shared_prefs.h"
-#include "utilities/services/feedback/feedback_service_protocol.h"
+#include "services/feedback/feedback_service_protocol.h"
 
 #include <stdexcept>
 

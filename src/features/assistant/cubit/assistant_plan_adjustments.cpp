@@ -4,18 +4,18 @@
 
 #include "features/assistant/cubit/assistant_cubit.h"
 
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/models/workout_plan/workout_plan_week.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan_week.h"
 #include "core/async.h"
 #include "core/korvella_logger.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "platform/cloud/crash_reporter.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QPointer>
 

@@ -6,7 +6,7 @@
 // of the same kind and their seventeen compared fields are equal (feed items
 // and the answers record by identity, the supplementary map entry by entry).
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "features/assistant/cubit/assistant_stream_items.h"
 #include "features/assistant/enums/assistant_enums.h"
 #include "features/assistant/model/onboarding_information.h"

@@ -4,7 +4,7 @@
 // the user service's own words. The shell hands in UserServiceCoachWrites;
 // tests hand in a recorder.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <qcoro/qcorotask.h>
 

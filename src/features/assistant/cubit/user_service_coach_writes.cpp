@@ -1,9 +1,9 @@
 #include "features/assistant/cubit/user_service_coach_writes.h"
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/exercise_set/measurement.h"
-#include "utilities/services/user/user_service.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/measurement.h"
+#include "services/user/user_service.h"
 
 namespace korvella {
 

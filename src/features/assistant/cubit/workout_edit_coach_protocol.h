@@ -6,7 +6,7 @@
 // request now is asked per mode: the free instruction opens the coach in
 // workoutModification, the regenerations run it in workoutCreation.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/cubit/assistant_status.h"
 

@@ -1,6 +1,6 @@
 #include "features/assistant/domain/food_scan_parsing.h"
 
-#include "app/models/nutrition/food_log_item.h"
+#include "domain/nutrition/food_log_item.h"
 
 #include <QLocale>
 #include <QString>

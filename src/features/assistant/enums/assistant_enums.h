@@ -4,7 +4,7 @@
 // the kinds of input a question flow shows. Each value is known by its name
 // (toString/fromString of the domain enumerations); no position is stored.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QString>
 

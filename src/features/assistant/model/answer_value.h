@@ -6,7 +6,7 @@
 // name and the value's stored name), a list of answers or a map of them.
 // Reading it as another kind throws WrongAnswerKind.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "features/assistant/model/onboarding_information.h"
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
 
 namespace korvella {
 

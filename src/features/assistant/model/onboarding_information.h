@@ -4,7 +4,7 @@
 // written in place by the inputs' answer writes and read once by the flow's
 // completion. Never stored as a whole, never compared.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QString>
 #include <QStringList>

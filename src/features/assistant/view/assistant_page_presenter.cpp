@@ -1,7 +1,7 @@
 #include "features/assistant/view/assistant_page_presenter.h"
 
 #include "features/assistant/cubit/assistant_cubit.h"
-#include "utilities/services/feedback/feedback_service_protocol.h"
+#include "services/feedback/feedback_service_protocol.h"
 
 namespace korvella {
 

@@ -8,7 +8,7 @@
 
 #include "core/cubit.h"
 #include "features/assistant/enums/assistant_enums.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QtQml/qqmlregistration.h>
 

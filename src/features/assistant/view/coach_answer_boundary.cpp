@@ -1,7 +1,7 @@
 #include "features/assistant/view/coach_answer_boundary.h"
 
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 
 #include <QDateTime>
 #include <QJSValue>

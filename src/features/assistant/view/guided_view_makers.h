@@ -7,7 +7,7 @@
 // expects; the sheets they open come from the host, which knows where sheets
 // go above the coach.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "features/assistant/view/coach_view_registry.h"
 
 #include <QTime>

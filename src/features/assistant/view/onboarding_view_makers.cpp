@@ -1,6 +1,6 @@
 #include "features/assistant/view/onboarding_view_makers.h"
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/clock.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_steps.h"

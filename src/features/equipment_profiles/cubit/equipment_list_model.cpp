@@ -1,6 +1,6 @@
 #include "features/equipment_profiles/cubit/equipment_list_model.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "core/number_formatters.h"
 #include "l10n/translations_changes.h"
 #include "platform/apple/haptics.h"

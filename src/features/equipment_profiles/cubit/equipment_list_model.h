@@ -6,8 +6,8 @@
 // unit, the ticked weights as one line. The detail sheet and the exercise
 // table's filter hand in their own selection and take the two signals.
 
-#include "app/models/domain_enums.h"
-#include "app/models/user/user_equipment.h"
+#include "domain/domain_enums.h"
+#include "domain/user/user_equipment.h"
 
 #include <QAbstractListModel>
 #include <QString>

@@ -5,8 +5,8 @@
 // built in) and the options of a user profile (Duplicate, and Delete unless
 // built in). An option runs its handler and closes its own sheet.
 
-#include "app/models/user/user_equipment.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "domain/user/user_equipment.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QObject>
 #include <QStringList>

@@ -4,8 +4,8 @@
 #include "features/equipment_profiles/cubit/equipment_profiles_navigator.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/components/text_field_controller.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service.h"
+#include "ui/text_field_controller.h"
+#include "services/workout_plan/user_equipment_profile_service.h"
 
 namespace korvella {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/models/domain_enums.h"
-#include "app/models/user/user_equipment.h"
+#include "domain/domain_enums.h"
+#include "domain/user/user_equipment.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 // and, for a user profile, the count of its entries and the options button;
 // a profile marked for it shimmers once.
 
-#include "app/models/user/user_equipment.h"
+#include "domain/user/user_equipment.h"
 
 #include <QAbstractListModel>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/equipment_profiles/cubit/equipment_profiles_navigator.h"
 #include "l10n/translations.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service.h"
+#include "services/workout_plan/user_equipment_profile_service.h"
 
 #include <QPointer>
 

@@ -4,8 +4,8 @@
 // The shell answers each through the router that shows the asking sheet;
 // tests hand in a recording fake or the real router.
 
-#include "app/models/domain_enums.h"
-#include "app/models/user/user_equipment.h"
+#include "domain/domain_enums.h"
+#include "domain/user/user_equipment.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/models/user/user_equipment.h"
+#include "domain/user/user_equipment.h"
 
 #include <memory>
 #include <optional>

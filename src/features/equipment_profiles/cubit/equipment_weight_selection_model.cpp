@@ -1,6 +1,6 @@
 #include "features/equipment_profiles/cubit/equipment_weight_selection_model.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "core/number_formatters.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"

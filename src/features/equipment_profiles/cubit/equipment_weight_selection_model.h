@@ -6,8 +6,8 @@
 // other unit's map is left as it is. The rows are read from the piece again
 // whenever it changes.
 
-#include "app/models/domain_enums.h"
-#include "app/models/user/user_equipment.h"
+#include "domain/domain_enums.h"
+#include "domain/user/user_equipment.h"
 #include "core/change_notifier.h"
 
 #include <QAbstractListModel>

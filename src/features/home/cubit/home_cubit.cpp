@@ -1,15 +1,15 @@
 #include "features/home/cubit/home_cubit.h"
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/user/user_service_protocol.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/user/user_service_protocol.h"
 #include "core/clock.h"
 #include "core/korvella_logger.h"
 #include "core/real_text.h"
 #include "features/home/cubit/home_navigation_protocol.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/feedback/feedback_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/feedback/feedback_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QPointer>
 

@@ -10,7 +10,7 @@
 #include "features/home/cubit/home_carousel_controller.h"
 #include "features/home/cubit/home_page_table.h"
 #include "features/home/cubit/home_state.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QStringList>
 #include <QVariantList>

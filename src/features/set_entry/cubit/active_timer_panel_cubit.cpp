@@ -1,9 +1,9 @@
 #include "features/set_entry/cubit/active_timer_panel_cubit.h"
 
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/clock.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/workout_plan/timer_service.h"
+#include "services/workout_plan/timer_service.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 #include "core/cubit.h"
 #include "features/set_entry/cubit/active_timer_panel_state.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
 #include "features/set_entry/cubit/set_equality.h"
-#include "utilities/services/workout_plan/timer_service_protocol.h"
+#include "services/workout_plan/timer_service_protocol.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "features/set_entry/cubit/exercise_history_card_cubit.h"
 
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/logs/advanced_exercise_log_item.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/logs/advanced_exercise_log_item.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/korvella_logger.h"
 #include "core/random_source.h"
 #include "core/relative_time.h"
@@ -11,7 +11,7 @@
 #include "features/set_entry/cubit/set_entry_page_cubit.h"
 #include "features/set_entry/cubit/set_summary_table_model.h"
 #include "features/set_entry/cubit/set_summary_tables.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/exercise_log_service.h"
 
 #include <QJSEngine>
 #include <QVariantMap>

@@ -7,13 +7,13 @@
 // view). It follows the page's current exercise (compared by value) and
 // reloads when it changes.
 
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/async.h"
 #include "core/cubit.h"
 #include "features/set_entry/cubit/notes_display_content.h"
 #include "features/set_entry/cubit/set_entry_page_state.h"
 #include "features/set_entry/cubit/set_summary_table_model.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QAbstractListModel>
 #include <QDateTime>

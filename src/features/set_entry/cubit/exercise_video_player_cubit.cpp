@@ -2,8 +2,8 @@
 
 #include "core/clock.h"
 #include "core/korvella_logger.h"
-#include "utilities/services/notifications/url_launcher.h"
-#include "utilities/services/video/exercise_video_source_protocol.h"
+#include "services/notifications/url_launcher.h"
+#include "services/video/exercise_video_source_protocol.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -11,7 +11,7 @@
 #include "core/async.h"
 #include "core/cubit.h"
 #include "platform/device/video_player_controller.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QPointer>
 #include <QString>

@@ -4,7 +4,7 @@
 // its colours (the caller's or the defaults), whether it is hidden (drawn
 // transparent, keeping its place) and whether a tap opens the notes sheet.
 
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include "core/change_notifier.h"
 

@@ -1,6 +1,6 @@
 #include "features/set_entry/cubit/notes_editor.h"
 
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_exercise.h"
 
 namespace korvella {
 

@@ -1,6 +1,6 @@
 #include "features/set_entry/cubit/resistance_band_selector_cubit.h"
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "platform/apple/haptics.h"
 

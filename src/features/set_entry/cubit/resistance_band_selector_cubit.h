@@ -6,7 +6,7 @@
 // set's strength. The strip scrolls on its first build and afterwards only
 // when the highlighted strength changes.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/cubit.h"
 
 #include <QVariantList>

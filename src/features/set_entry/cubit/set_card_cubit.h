@@ -10,7 +10,7 @@
 #include "core/cubit.h"
 #include "features/set_entry/cubit/set_field_cubit.h"
 #include "features/set_entry/cubit/set_row_cubit.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QColor>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "features/set_entry/cubit/set_card_stack_cubit.h"
 
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/async.h"
 #include "core/extensions.h"
 #include "core/korvella_logger.h"
@@ -12,7 +12,7 @@
 #include "features/set_entry/cubit/set_entry_navigator_protocol.h"
 #include "features/set_entry/cubit/set_entry_page_cubit.h"
 #include "features/set_entry/cubit/workout_item_casts.h"
-#include "utilities/components/swiper/card_swiper_stack.h"
+#include "ui/swiper/card_swiper_stack.h"
 
 #include <QJSEngine>
 #include <QLoggingCategory>

@@ -6,14 +6,14 @@
 // swipe ends (right logs the set, left deletes it after asking); and one
 // SetCardCubit per set, kept while the set stays on the page.
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
 #include "core/cubit.h"
 #include "features/set_entry/cubit/exercise_video_player_cubit.h"
 #include "features/set_entry/cubit/set_entry_page_state.h"
 #include "features/set_entry/cubit/set_field_cubit.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/components/swiper/card_swiper_controller.h"
-#include "utilities/components/swiper/card_swiper_stack.h"
+#include "ui/icons/icon_fonts.h"
+#include "ui/swiper/card_swiper_controller.h"
+#include "ui/swiper/card_swiper_stack.h"
 
 #include <QAbstractListModel>
 #include <QColor>

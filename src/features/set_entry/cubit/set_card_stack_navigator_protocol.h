@@ -4,8 +4,8 @@
 // edit-set sheet and the item options sheet over the page's item. The page
 // that shows the stack implements it with its router; tests record the calls.
 
-#include "app/models/domain_enums.h"
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/domain_enums.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
 
 #include <functional>
 #include <memory>

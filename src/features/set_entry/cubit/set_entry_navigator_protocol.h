@@ -4,7 +4,7 @@
 // the add-set sheet and the notes sheet. The page that shows the holder
 // implements it with its router; tests record the calls.
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -1,10 +1,10 @@
 #include "features/set_entry/cubit/set_entry_page_cubit.h"
 
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/async.h"
 #include "core/clock.h"
 #include "core/korvella_logger.h"
@@ -17,8 +17,8 @@
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "platform/device/shared_prefs.h"
-#include "utilities/services/video/exercise_video_queue.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/video/exercise_video_queue.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -14,7 +14,7 @@
 #include "core/async.h"
 #include "core/cubit.h"
 #include "features/set_entry/cubit/set_entry_page_state.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <qcoro/qcorotask.h>
 

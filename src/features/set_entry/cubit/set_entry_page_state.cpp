@@ -1,6 +1,6 @@
 #include "features/set_entry/cubit/set_entry_page_state.h"
 
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_exercise.h"
 
 #include <algorithm>
 

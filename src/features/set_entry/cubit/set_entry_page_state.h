@@ -6,9 +6,9 @@
 // and the session are the workout's own objects, edited in place: every edit
 // raises forceLoadCount so that listeners see a new state.
 
-#include "app/models/domain_enums.h"
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "app/models/workout_plan/protocols/workout_item.h"
+#include "domain/domain_enums.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/protocols/workout_item.h"
 #include "features/set_entry/cubit/set_equality.h"
 
 #include <memory>

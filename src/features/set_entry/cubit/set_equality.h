@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
 
 namespace korvella {
 

@@ -1,7 +1,7 @@
 #include "features/set_entry/cubit/set_field_cubit.h"
 
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/clock.h"
 #include "core/extensions.h"
 #include "core/korvella_logger.h"

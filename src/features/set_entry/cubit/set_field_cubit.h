@@ -7,11 +7,11 @@
 // restyles when its set is logged and reloads its label after a change of
 // the app state (a new language).
 
-#include "app/models/domain_enums.h"
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/domain_enums.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
 #include "core/cubit.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/components/text_field_controller.h"
+#include "ui/icons/icon_fonts.h"
+#include "ui/text_field_controller.h"
 
 #include <QColor>
 #include <QPointer>

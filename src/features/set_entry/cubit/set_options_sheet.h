@@ -4,8 +4,8 @@
 // the set entry page and then closing the sheet. Which choices show is
 // decided here.
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QObject>
 #include <QString>

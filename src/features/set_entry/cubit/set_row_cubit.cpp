@@ -1,6 +1,6 @@
 #include "features/set_entry/cubit/set_row_cubit.h"
 
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/extensions.h"
 #include "core/korvella_logger.h"
 #include "features/set_entry/cubit/set_entry_page_cubit.h"

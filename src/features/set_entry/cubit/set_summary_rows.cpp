@@ -1,8 +1,8 @@
 #include "features/set_entry/cubit/set_summary_rows.h"
 
-#include "app/models/enums.h"
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/enums.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/extensions.h"
 #include "core/number_formatters.h"
 #include "l10n/translations.h"

@@ -6,7 +6,7 @@
 // the set's name and its values in the exercise's field order, each with its
 // separator and trophy.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QColor>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "features/set_entry/cubit/set_summary_table_model.h"
 
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "features/workout/cubit/workout_page_cubit/set_logging_protocol.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 namespace korvella {
 

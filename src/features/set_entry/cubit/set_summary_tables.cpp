@@ -1,7 +1,7 @@
 #include "features/set_entry/cubit/set_summary_tables.h"
 
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "features/set_entry/cubit/set_summary_table_model.h"
 
 namespace korvella {

@@ -5,7 +5,7 @@
 // log through the given logger (the Workout tab's holder), which they call
 // only in the active-workout mode.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

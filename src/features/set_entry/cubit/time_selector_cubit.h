@@ -6,8 +6,8 @@
 // state the keyboard emits rebuilds the picker at the set's current value
 // (the keyboard's +15 s / -15 s keys); placing the wheels writes nothing.
 
-#include "app/models/domain_enums.h"
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/domain_enums.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
 #include "features/set_entry/cubit/set_equality.h"
 #include "core/cubit.h"
 

@@ -3,8 +3,8 @@
 // The two kinds of workout item, told apart by their type field, and a
 // workout handed to the store for one call without taking ownership.
 
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_super_set.h"
 
 #include <memory>
 

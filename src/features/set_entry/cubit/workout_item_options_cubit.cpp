@@ -1,15 +1,15 @@
 #include "features/set_entry/cubit/workout_item_options_cubit.h"
 
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/clock.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/set_entry/cubit/workout_item_casts.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "ui/icons/icon_fonts.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QPointer>
 #include <QVariantMap>

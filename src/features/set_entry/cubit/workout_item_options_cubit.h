@@ -4,7 +4,7 @@
 // instructions, shuffle, swap, the superset's members, delete. Which options
 // show is decided here; the delete and shuffle work outlives the sheet.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/async.h"
 #include "core/cubit.h"
 #include "features/set_entry/cubit/workout_item_options_navigator_protocol.h"

@@ -4,8 +4,8 @@
 // registration implements it with the router that shows the sheet; tests
 // record the calls.
 
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_super_set.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -1,16 +1,16 @@
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 
-#include "app/models/helperfunctions.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/helperfunctions.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/korvella_logger.h"
 #include "core/locale_helpers.h"
 #include "core/navigator_key_protocol.h"
 #include "core/number_formatters.h"
 #include "features/set_entry/cubit/active_timer_panel_cubit.h"
 #include "platform/apple/haptics.h"
-#include "utilities/components/overlay_sheet_host.h"
-#include "utilities/components/text_field_controller.h"
-#include "utilities/services/analytics/analytics_service_protocol.h"
+#include "ui/overlay_sheet_host.h"
+#include "ui/text_field_controller.h"
+#include "services/analytics/analytics_service_protocol.h"
 
 #include <QUrl>
 

@@ -11,14 +11,14 @@
 // Every operation that misses its inputs writes one debug line and changes
 // nothing.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/cubit.h"
 #include "features/set_entry/cubit/active_timer_panel_cubit.h"
 #include "features/set_entry/cubit/keyboard_key.h"
 #include "features/set_entry/cubit/resistance_band_selector_cubit.h"
 #include "features/set_entry/cubit/time_selector_cubit.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/components/text_field_controller.h"
+#include "ui/icons/icon_fonts.h"
+#include "ui/text_field_controller.h"
 #include "features/set_entry/cubit/workout_keyboard_state.h"
 
 #include <QPointer>

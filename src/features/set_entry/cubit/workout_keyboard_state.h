@@ -3,8 +3,8 @@
 // The workout keyboard's state: open or not, its layout mode, the set and
 // field it edits and the kind of entry, which chooses keys, steps and panels.
 
-#include "app/models/domain_enums.h"
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/domain_enums.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
 #include "features/set_entry/cubit/set_equality.h"
 
 #include <optional>

@@ -7,7 +7,7 @@
 #include "core/cubit.h"
 #include "features/train/cubit/rest_timer_display_state.h"
 #include "features/train/cubit/rest_timer_drag_model.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QtQml/qqmlregistration.h>
 

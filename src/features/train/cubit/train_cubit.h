@@ -8,7 +8,7 @@
 
 #include "core/cubit.h"
 #include "features/train/cubit/train_page_protocol.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>

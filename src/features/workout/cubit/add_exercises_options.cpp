@@ -1,6 +1,6 @@
 #include "features/workout/cubit/add_exercises_options.h"
 
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/workout.h"
 #include "core/async.h"
 
 namespace korvella {

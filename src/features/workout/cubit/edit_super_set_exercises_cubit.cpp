@@ -1,11 +1,11 @@
 #include "features/workout/cubit/edit_super_set_exercises_cubit.h"
 
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "features/workout/cubit/workout_item_row_content.h"
 #include "features/workout/cubit/workout_list_navigator_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QPointer>
 

@@ -7,7 +7,7 @@
 // above the frame's layers; it outlives the page that asked for it.
 
 #include "features/workout/cubit/workout_page_cubit/personal_record_celebration_protocol.h"
-#include "utilities/components/personal_record_bar.h"
+#include "ui/personal_record_bar.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "features/workout/cubit/workout_item_row_content.h"
 
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/protocols/workout_item.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/protocols/workout_item.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "features/workout/cubit/workout_list_navigator_protocol.h"
 
 namespace korvella {

@@ -6,7 +6,7 @@
 // drag handle and the gap below. A new content is made whenever the row is
 // rebuilt (every refresh, every mode switch), so its values are constant.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "features/workout/cubit/workout_list_row_parts.h"
 #include "features/workout/cubit/workout_list_state.h"
 

@@ -1,14 +1,14 @@
 #include "features/workout/cubit/workout_list_cubit.h"
 
-#include "app/models/workout_plan/protocols/workout_item.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/protocols/workout_item.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/clock.h"
 #include "features/train/cubit/train_page_protocol.h"
 #include "features/workout/cubit/workout_list_navigator_protocol.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QPointer>
 

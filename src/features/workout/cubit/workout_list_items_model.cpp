@@ -1,6 +1,6 @@
 #include "features/workout/cubit/workout_list_items_model.h"
 
-#include "app/models/workout_plan/protocols/workout_item.h"
+#include "domain/workout_plan/protocols/workout_item.h"
 
 #include <algorithm>
 #include <QSet>

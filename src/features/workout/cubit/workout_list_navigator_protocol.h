@@ -3,7 +3,7 @@
 // Where a workout list's rows, footer and empty state lead: the app's router
 // in the app, a recorder in tests. Every call returns at once.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // the view at the given address. The app's shell fills them in; a list
 // without them shows neither.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QObject>
 #include <QUrl>

@@ -6,7 +6,7 @@
 // rebuild although the records changed in place), the train hub's page
 // position and whether the plan holds a temporary workout.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <memory>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "features/workout_history/cubit/add_past_workout_options_cubit.h"
 
-#include "app/models/user/user_service_protocol.h"
+#include "domain/user/user_service_protocol.h"
 #include "core/clock.h"
 #include "core/id_generator.h"
 #include "features/workout_history/cubit/workout_history_navigator.h"
 #include "l10n/translations.h"
-#include "utilities/services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
 
 namespace korvella {
 

@@ -4,7 +4,7 @@
 // workout for it and opens them in the summary; nothing is stored until the
 // summary saves a logged set.
 
-#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
 #include "core/async.h"
 #include "core/cubit.h"
 

@@ -2,7 +2,7 @@
 
 // The icons of the history screens, as glyphs of the app's icon fonts.
 
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

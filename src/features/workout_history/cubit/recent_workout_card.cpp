@@ -1,8 +1,8 @@
 #include "features/workout_history/cubit/recent_workout_card.h"
 
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout.h"
 #include "core/clock.h"
 #include "core/display_helpers.h"
 #include "core/korvella_logger.h"
@@ -12,7 +12,7 @@
 #include "features/workout_history/cubit/session_dates.h"
 #include "features/workout_history/cubit/workout_history_navigator.h"
 #include "l10n/translations.h"
-#include "utilities/services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
 
 namespace korvella {
 

@@ -3,7 +3,7 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/workout_history/cubit/workout_history_navigator.h"
 #include "l10n/translations.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/exercise_log_service.h"
 
 namespace korvella {
 

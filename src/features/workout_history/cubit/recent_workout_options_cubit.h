@@ -2,7 +2,7 @@
 
 // The options sheet of one session: delete, after a confirmation.
 
-#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
 #include "core/async.h"
 #include "core/cubit.h"
 

@@ -3,7 +3,7 @@
 // When a session counts as having happened: its start, or its last-updated
 // date when it has no start.
 
-#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
 
 #include <QDateTime>
 

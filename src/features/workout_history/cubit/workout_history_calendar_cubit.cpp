@@ -1,6 +1,6 @@
 #include "features/workout_history/cubit/workout_history_calendar_cubit.h"
 
-#include "app/models/user/user_service_protocol.h"
+#include "domain/user/user_service_protocol.h"
 #include "core/clock.h"
 #include "core/number_formatters.h"
 #include "features/workout_history/cubit/add_past_workout_entry.h"
@@ -10,7 +10,7 @@
 #include "features/workout_history/cubit/workout_history_navigator.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/exercise_log_service.h"
 
 #include <QLocale>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/models/workout_plan/exercise_log_service_protocol.h"
+#include "domain/workout_plan/exercise_log_service_protocol.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #include "features/workout_history/cubit/workout_history_cubit.h"
 
-#include "app/models/user/user_service_protocol.h"
+#include "domain/user/user_service_protocol.h"
 #include "core/number_formatters.h"
 #include "features/workout_history/cubit/add_past_workout_entry.h"
 #include "features/workout_history/cubit/history_texts.h"
@@ -8,7 +8,7 @@
 #include "features/workout_history/cubit/session_dates.h"
 #include "features/workout_history/cubit/workout_history_navigator.h"
 #include "l10n/translations.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/exercise_log_service.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // (the list asks for the rows it shows), so a long history costs its cards
 // only as they come into view.
 
-#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

@@ -1,6 +1,6 @@
 #include "features/workout_history/cubit/workout_summary_cubit.h"
 
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/workout.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 // workout screens offer editing. Set at construction and never changed; the
 // workout and the session are shared and edited in place by those screens.
 
-#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
 #include "core/cubit.h"
 
 #include <QtQml/qqmlregistration.h>

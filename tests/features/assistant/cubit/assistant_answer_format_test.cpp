@@ -1,6 +1,6 @@
 #include "features/assistant/cubit/assistant_answer_format.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "l10n/translations.h"
 
 #include <gtest/gtest.h>

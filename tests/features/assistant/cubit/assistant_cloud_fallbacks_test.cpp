@@ -2,12 +2,12 @@
 // plain-question functions, over the callable protocol on the scripted
 // server that also plays the model.
 
-#include "app/models/nutrition/food_log_item.h"
-#include "app/models/nutrition/meal_log_item.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/nutrition/food_log_item.h"
+#include "domain/nutrition/meal_log_item.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
+#include "domain/workout_plan/workout.h"
 #include "features/assistant/cubit/coach_holder_fixture.h"
 #include "features/assistant/domain/food_scan_parsing.h"
 #include "platform/cloud/cloud_identity.h"

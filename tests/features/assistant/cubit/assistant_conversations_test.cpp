@@ -1,8 +1,8 @@
 // The coach's stored conversations: the store on the embedded document
 // database, and the holder storing, resuming and editing turns.
 
-#include "app/models/nutrition/food_log_item.h"
-#include "app/models/nutrition/meal_log_item.h"
+#include "domain/nutrition/food_log_item.h"
+#include "domain/nutrition/meal_log_item.h"
 #include "features/assistant/cubit/coach_holder_fixture.h"
 #include "features/assistant/domain/persistence/conversation_persistence.h"
 #include "platform/cloud/document_database.h"

@@ -3,8 +3,8 @@
 // the scripted server, the 250 ms grace for the upload's address, and the
 // backend's food scan function as the second route.
 
-#include "app/models/nutrition/food_log_item.h"
-#include "app/models/nutrition/meal_log_item.h"
+#include "domain/nutrition/food_log_item.h"
+#include "domain/nutrition/meal_log_item.h"
 #include "core/completer.h"
 #include "core/fixed_text.h"
 #include "core/locale_helpers.h"

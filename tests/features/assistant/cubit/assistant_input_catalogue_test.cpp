@@ -1,10 +1,10 @@
 #include "features/assistant/cubit/coach_holder_fixture.h"
 
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "features/assistant/domain/gemini/coach_prompt_fakes.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "features/assistant/cubit/onboarding_holder_fixture.h"
 #include "features/assistant/cubit/scripted_onboarding_controller.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_controller.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_draft_storage.h"
 #include "features/assistant/view/feed/coach_feed_actions.h"
-#include "utilities/services/remote_values/remote_values_service.h"
+#include "services/remote_values/remote_values_service.h"
 
 #include <gtest/gtest.h>
 

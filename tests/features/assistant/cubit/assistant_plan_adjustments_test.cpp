@@ -2,9 +2,9 @@
 // service's regeneration, closing and the page to go to; declined
 // confirmations and failures.
 
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/async.h"
 #include "features/assistant/cubit/coach_holder_fixture.h"
 

@@ -4,23 +4,23 @@
 // profiles held by the fixture. Each adjustment shows the loading look, and
 // what it regenerates is read back from the store.
 
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/models/workout_plan/workout_plan_week.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan_week.h"
 #include "core/async.h"
 #include "core/random_source.h"
 #include "features/assistant/cubit/coach_holder_fixture.h"
 #include "platform/cloud/embedded_realtime_database.h"
 #include "support/coach_fixture_catalogue.h"
 #include "support/fake_workout_generator.h"
-#include "utilities/services/database/data_service.h"
-#include "utilities/services/database/local_document_store.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/fake_health_kit.h"
-#include "utilities/services/workout_plan/generator_fixture.h"
-#include "utilities/services/workout_plan/workout_plan_service.h"
-#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
+#include "services/database/data_service.h"
+#include "services/database/local_document_store.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/fake_health_kit.h"
+#include "services/workout_plan/generator_fixture.h"
+#include "services/workout_plan/workout_plan_service.h"
+#include "services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include <gtest/gtest.h>
 

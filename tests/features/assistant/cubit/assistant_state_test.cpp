@@ -1,12 +1,12 @@
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "features/assistant/cubit/assistant_state.h"
 #include "features/assistant/model/answer_value.h"
 #include "features/assistant/model/onboarding_information.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "support/coach_chat_fixture.h"
 #include "support/counting_feedback.h"
 #include "support/recording_crash_reporter.h"
-#include "utilities/services/analytics/analytics_service_protocol.h"
+#include "services/analytics/analytics_service_protocol.h"
 #include "l10n/translations.h"
 
 #include <QTemporaryDir>

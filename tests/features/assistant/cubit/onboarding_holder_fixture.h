@@ -8,15 +8,15 @@
 
 #include "features/assistant/cubit/coach_holder_fixture.h"
 
-#include "app/models/gamification/user_korvella.h"
-#include "app/models/nutrition/nutrition_plan.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/exercise_set/measurement.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "utilities/services/notifications/fake_notification_service.h"
-#include "utilities/services/nutrition/nutrition_plan_calculation.h"
+#include "domain/gamification/user_korvella.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/measurement.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "services/notifications/fake_notification_service.h"
+#include "services/nutrition/nutrition_plan_calculation.h"
 
 namespace korvella::test {
 

@@ -1,15 +1,15 @@
 #include "features/assistant/view/coach_in_the_app.h"
 
-#include "app/models/domain_enums.h"
-#include "app/models/enums.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/exercise_set/measurement.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "utilities/services/user/user_service.h"
+#include "domain/domain_enums.h"
+#include "domain/enums.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/measurement.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "services/user/user_service.h"
 
 #include <QDate>
 #include <QQmlExpression>

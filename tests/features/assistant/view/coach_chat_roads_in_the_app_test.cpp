@@ -8,19 +8,19 @@
 
 #include "features/assistant/view/coach_in_the_app.h"
 
-#include "utilities/services/user/user_service.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/router/route.h"
-#include "app/router/router_hosts.h"
+#include "services/user/user_service.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "navigation/route.h"
+#include "shell/router/router_hosts.h"
 #include "platform/device/shared_prefs.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/workout_content_cubit.h"
 #include "features/workout/cubit/workout_list_cubit.h"
 #include "l10n/translations.h"
 #include "platform/device/desktop_photo_picker.h"
-#include "utilities/services/workout_plan/exercise_service.h"
-#include "utilities/services/workout_plan/workout_plan_service.h"
+#include "services/workout_plan/exercise_service.h"
+#include "services/workout_plan/workout_plan_service.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "app/root/app_root.h"
-#include "app/router/stack_router.h"
-#include "app/startup/startup_fixture.h"
+#include "shell/root/app_root.h"
+#include "shell/router/stack_router.h"
+#include "shell/startup/startup_fixture.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/domain/persistence/conversation_persistence.h"
 #include "core/json_parse.h"

@@ -2,7 +2,7 @@
 #include "features/assistant/domain/persistence/conversation_persistence.h"
 #include "features/assistant/view/history/coach_history_launcher.h"
 #include "features/assistant/view/history/conversation_history_cubit.h"
-#include "utilities/components/overlay_sheet_host.h"
+#include "ui/overlay_sheet_host.h"
 #include "support/locale_scopes.h"
 #include "support/notify_checker.h"
 #include "support/view_harness.h"

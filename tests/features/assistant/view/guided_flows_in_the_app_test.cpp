@@ -1,11 +1,11 @@
 #include "features/assistant/view/coach_in_the_app.h"
 
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/router/router_hosts.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "shell/router/router_hosts.h"
 #include "core/async.h"
 #include "features/assistant/model/onboarding_information.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
-#include "utilities/services/workout_plan/workout_plan_service.h"
+#include "services/workout_plan/workout_plan_service.h"
 
 // The coach's guided flows in the running app on a seeded data folder: the
 // add-workout sheet's automatic row opens the guided workout (the muscle

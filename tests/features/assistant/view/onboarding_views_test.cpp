@@ -1,6 +1,6 @@
 #include "features/assistant/cubit/onboarding_holder_fixture.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_controller.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_draft_storage.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_steps.h"

@@ -6,7 +6,7 @@
 #include "support/await_task.h"
 #include "support/scripted_model_server.h"
 #include "support/virtual_time.h"
-#include "utilities/services/remote_values/remote_values_service.h"
+#include "services/remote_values/remote_values_service.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

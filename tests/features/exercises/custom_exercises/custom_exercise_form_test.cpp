@@ -5,8 +5,8 @@
 
 #include "features/equipment_profiles/sheet_router_fixture.h"
 
-#include "app/models/enums.h"
-#include "app/router/route_args_exercises.h"
+#include "domain/enums.h"
+#include "navigation/route_args_exercises.h"
 #include "features/exercises/cubit/custom_exercises/add_custom_exercise_cubit.h"
 #include "features/exercises/cubit/custom_exercises/add_custom_exercise_options.h"
 #include "features/exercises/cubit/custom_exercises/log_type_selector.h"

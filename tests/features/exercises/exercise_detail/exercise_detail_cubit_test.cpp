@@ -5,8 +5,8 @@
 #include "features/exercises/cubit/exercise_detail/exercise_detail_cubit.h"
 #include "features/exercises/cubit/exercise_detail/exercise_detail_host.h"
 
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/exercise_service_protocol.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/exercise_service_protocol.h"
 #include "core/json.h"
 #include "core/korvella_logger.h"
 

@@ -7,16 +7,16 @@
 // the swap reaches the analytics recorder. No video host is configured, so
 // nothing is fetched for the added exercises.
 
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/navigation/navigation_cubit.h"
-#include "app/pages/exercise_pages.h"
-#include "app/root/app_root.h"
-#include "app/router/route_args_exercises.h"
-#include "app/router/router_hosts.h"
-#include "app/router/stack_router.h"
-#include "app/startup/startup_fixture.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "shell/chrome/navigation_cubit.h"
+#include "shell/pages/exercise_pages.h"
+#include "shell/root/app_root.h"
+#include "navigation/route_args_exercises.h"
+#include "shell/router/router_hosts.h"
+#include "shell/router/stack_router.h"
+#include "shell/startup/startup_fixture.h"
 #include "core/async.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/exercises/cubit/exercises_page/exercises_page_cubit.h"
@@ -25,7 +25,7 @@
 #include "support/screenshot_dir.h"
 #include "support/seed_local_user.h"
 #include "support/view_harness.h"
-#include "utilities/services/workout_plan/workout_plan_service.h"
+#include "services/workout_plan/workout_plan_service.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -7,7 +7,7 @@
 
 #include "features/exercises/exercise_screens/exercise_screens_fixture.h"
 
-#include "app/models/user/user_equipment.h"
+#include "domain/user/user_equipment.h"
 #include "features/equipment_profiles/cubit/equipment_list_model.h"
 #include "features/exercises/cubit/exercise_detail/exercise_description_model.h"
 #include "features/exercises/cubit/exercise_detail/exercise_detail_host.h"
@@ -18,7 +18,7 @@
 #include "features/exercises/cubit/exercises_page/exercises_page_cubit.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_grid.h"
 #include "features/set_entry/cubit/exercise_video_player_cubit.h"
-#include "utilities/components/draggable_sheet_controller.h"
+#include "ui/draggable_sheet_controller.h"
 
 #include <gtest/gtest.h>
 

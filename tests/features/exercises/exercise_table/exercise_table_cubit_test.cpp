@@ -7,12 +7,12 @@
 #include "features/exercises/cubit/exercise_table/exercise_table_cubit.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_navigator.h"
 
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/json.h"
 #include "platform/apple/haptics.h"
-#include "utilities/components/text_field_controller.h"
+#include "ui/text_field_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "features/exercises/cubit/exercise_table/exercise_table_list_model.h"
 
-#include "app/models/workout_plan/exercise_item.h"
+#include "domain/workout_plan/exercise_item.h"
 #include "core/json.h"
 
 #include <gtest/gtest.h>

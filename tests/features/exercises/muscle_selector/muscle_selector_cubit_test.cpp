@@ -4,7 +4,7 @@
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_grid.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "core/korvella_logger.h"
 #include "platform/apple/haptics.h"
 #include "support/notify_checker.h"

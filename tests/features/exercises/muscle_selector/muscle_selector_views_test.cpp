@@ -3,23 +3,23 @@
 // the sheet as the router opens it, its header, Save and the drag that closes
 // it without a result, and its mirrored header.
 
-#include "app/pages/exercise_pages.h"
+#include "shell/pages/exercise_pages.h"
 
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/user/korvella_user.h"
-#include "app/router/route_args.h"
-#include "app/router/route_args_exercises.h"
-#include "app/router/route_table.h"
-#include "app/router/stack_router.h"
-#include "app/state/app_cubit.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/user/korvella_user.h"
+#include "navigation/route_args.h"
+#include "navigation/route_args_exercises.h"
+#include "navigation/route_table.h"
+#include "shell/router/stack_router.h"
+#include "shell/state/app_cubit.h"
 #include "core/async.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_page_actions.h"
 #include "features/exercises/cubit/muscle_selector/muscle_view_stack_model.h"
 #include "platform/apple/haptics.h"
 #include "support/view_harness.h"
-#include "utilities/components/draggable_sheet_controller.h"
-#include "utilities/components/muscle_view_components/muscle_layer.h"
+#include "ui/draggable_sheet_controller.h"
+#include "ui/muscle_view_components/muscle_layer.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>

@@ -2,14 +2,14 @@
 // bursts from the top centre, the record bar sliding in with its card, and
 // the card captured from the scene for sharing, left to right and mirrored.
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "features/workout/cubit/personal_record_celebration.h"
 #include "platform/apple/haptics.h"
 #include "support/fake_record_texts.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // system's terms, the bar (one at a time, its texts following the app state,
 // gone once swiped away) and the bar's share action with its failures.
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "core/async.h"
 #include "core/korvella_logger.h"
 #include "core/temporary_files.h"
@@ -14,8 +14,8 @@
 #include "support/fake_record_texts.h"
 #include "support/null_analytics.h"
 #include "support/virtual_time.h"
-#include "utilities/components/progress_overlay_protocol.h"
-#include "utilities/services/share/share_helper.h"
+#include "ui/progress_overlay_protocol.h"
+#include "services/share/share_helper.h"
 
 #include <gtest/gtest.h>
 

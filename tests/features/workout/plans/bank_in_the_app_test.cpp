@@ -4,15 +4,15 @@
 // generator is offered in the bank options, becomes the plan's temporary
 // workout, and the Workout tab then shows it.
 
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/root/app_root.h"
-#include "app/router/route.h"
-#include "app/router/route_args_workout.h"
-#include "utilities/services/analytics/kv_analytics_event.h"
-#include "app/router/router_hosts.h"
-#include "app/router/stack_router.h"
-#include "app/startup/startup_fixture.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "shell/root/app_root.h"
+#include "navigation/route.h"
+#include "navigation/route_args_workout.h"
+#include "services/analytics/kv_analytics_event.h"
+#include "shell/router/router_hosts.h"
+#include "shell/router/stack_router.h"
+#include "shell/startup/startup_fixture.h"
 #include "core/async.h"
 #include "features/workout/cubit/workout_bank/instant_workouts_cubit.h"
 #include "features/workout/cubit/workout_bank/workout_bank_options_cubit.h"
@@ -20,7 +20,7 @@
 #include "support/screenshot_dir.h"
 #include "support/seed_local_user.h"
 #include "support/view_harness.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QDir>
 #include <QQuickItem>

@@ -2,14 +2,14 @@
 // plan's cell shimmers once, photographed mid-sweep, and its mark is cleared
 // when the sweep ends, so it does not shimmer again.
 
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "features/workout/cubit/workout_plans/workout_plans_cubit.h"
 #include "features/workout/plans/recording_coach.h"
 #include "features/workout/plans/scripted_alert.h"
 #include "platform/apple/haptics.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/services/workout_plan/workout_plan_fixture.h"
+#include "ui/icons/icon_fonts.h"
+#include "services/workout_plan/workout_plan_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QQuickItem>

@@ -2,7 +2,7 @@
 
 // A coach that records what it is handed and answers canOpen as scripted.
 
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
 
 #include <QStringList>

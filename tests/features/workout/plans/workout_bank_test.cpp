@@ -11,7 +11,7 @@
 #include "features/workout/cubit/workout_session/session_fixture.h"
 #include "features/workout/plans/recording_coach.h"
 #include "features/workout/plans/scripted_alert.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "l10n/translations.h"
 #include "l10n/app_locale.h"
 #include "platform/apple/haptics.h"

@@ -4,7 +4,7 @@
 // progression switch, the reminder times (rescheduled at once without a
 // store notification), the target muscles and the coach hand-offs.
 
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "features/workout/cubit/workout_plan_settings/plan_value_options.h"
 #include "features/workout/cubit/workout_plan_settings/workout_plan_settings_cubit.h"
 #include "features/workout/cubit/workout_plans/workout_plans_cubit.h"
@@ -15,8 +15,8 @@
 #include "support/await_task.h"
 #include "support/event_loop.h"
 #include "support/notify_checker.h"
-#include "utilities/services/notifications/fake_notification_service.h"
-#include "utilities/services/workout_plan/workout_plan_fixture.h"
+#include "services/notifications/fake_notification_service.h"
+#include "services/workout_plan/workout_plan_fixture.h"
 
 #include <QAbstractItemModelTester>
 

@@ -13,11 +13,11 @@
 #include "features/workout/cubit/workout_session/session_fixture.h"
 #include "features/workout/plans/recording_coach.h"
 #include "features/workout/plans/scripted_alert.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "platform/apple/haptics.h"
 #include "support/event_loop.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>

@@ -4,7 +4,7 @@
 // event, the event sent only after a successful share, and a capture that
 // yields nothing ending the share without a message or an event.
 
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/workout.h"
 #include "features/home/cubit/share/share_card_controller.h"
 #include "features/workout/cubit/workout_share/workout_share_cubit.h"
 #include "platform/apple/haptics.h"
@@ -12,8 +12,8 @@
 #include "support/notify_checker.h"
 #include "support/null_analytics.h"
 #include "support/virtual_time.h"
-#include "utilities/components/progress_overlay_protocol.h"
-#include "utilities/services/share/share_helper.h"
+#include "ui/progress_overlay_protocol.h"
+#include "services/share/share_helper.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -2,8 +2,8 @@
 // list's workout, session and target superset, and the sheet closes when the
 // picker returns, added or not, unless it is no longer shown.
 
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "features/workout/cubit/add_exercises_options.h"
 #include "support/await_task.h"
 

@@ -3,11 +3,11 @@
 // deletion leaves the editor open, and the superset leaving its workout
 // closes the editor's own sheet at the store's next notification.
 
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "features/workout/cubit/edit_super_set_exercises_cubit.h"
 #include "features/workout/cubit/workout_item_row_content.h"
 #include "features/workout/workout_list/recording_list_navigator.h"
-#include "utilities/services/workout_plan/workout_plan_fixture.h"
+#include "services/workout_plan/workout_plan_fixture.h"
 
 #include <gtest/gtest.h>
 

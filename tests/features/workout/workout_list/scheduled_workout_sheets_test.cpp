@@ -4,7 +4,7 @@
 // add-workout sheet's custom and automatic workouts on a chosen day over the
 // real store.
 
-#include "app/models/workout_plan/workout_plan_week.h"
+#include "domain/workout_plan/workout_plan_week.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/workout/cubit/scheduled_workout/add_workout_options_cubit.h"
 #include "features/workout/cubit/scheduled_workout/choose_workout_day_options.h"

@@ -4,7 +4,7 @@
 // workout gets another list holder, and the summary layout follows its
 // session's edit mode.
 
-#include "app/models/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
 #include "features/train/cubit/train_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/workout_content_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"

@@ -3,7 +3,7 @@
 // and recommendation, a row's tap, its options' callbacks and the plus
 // button with and without a target superset.
 
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "features/train/cubit/train_cubit.h"
 #include "features/workout/cubit/workout_item_row_content.h"
 #include "features/workout/cubit/workout_list_cubit.h"
@@ -11,7 +11,7 @@
 #include "features/workout/workout_list/recording_list_navigator.h"
 #include "support/notify_checker.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 

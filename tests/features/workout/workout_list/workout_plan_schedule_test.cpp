@@ -6,7 +6,7 @@
 // (no plan, a week outside the schedule, a move from a missing day), and the
 // page drawn with its one downward scroll and its one shimmer.
 
-#include "app/models/workout_plan/workout_plan_week.h"
+#include "domain/workout_plan/workout_plan_week.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_card_content.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_plan_schedule_cubit.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_plan_schedule_days_model.h"
@@ -16,7 +16,7 @@
 #include "support/event_loop.h"
 #include "support/notify_checker.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -8,15 +8,15 @@
 // button opens the picker for its superset, and "Done" comes back to it; the
 // schedule's plus button opens the coach's guided workout on a chosen day.
 
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/models/workout_plan/workout_super_set.h"
-#include "app/root/app_root.h"
-#include "app/router/route.h"
-#include "app/router/router_hosts.h"
-#include "app/router/stack_router.h"
-#include "app/startup/startup_fixture.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_super_set.h"
+#include "shell/root/app_root.h"
+#include "navigation/route.h"
+#include "shell/router/router_hosts.h"
+#include "shell/router/stack_router.h"
+#include "shell/startup/startup_fixture.h"
 #include "core/async.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/model/onboarding_information.h"
@@ -29,7 +29,7 @@
 #include "support/screenshot_dir.h"
 #include "support/seed_local_user.h"
 #include "support/view_harness.h"
-#include "utilities/services/workout_plan/workout_plan_service.h"
+#include "services/workout_plan/workout_plan_service.h"
 
 #include <QDir>
 #include <QQuickItem>

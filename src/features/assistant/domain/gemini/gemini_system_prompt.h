@@ -6,9 +6,9 @@
 // from earlier conversations. Built once per chat service, synchronously,
 // from what the services hold in memory.
 
-#include "app/models/domain_enums.h"
-#include "app/models/nutrition/diet_rules.h"
-#include "app/models/nutrition/nutrition_plan.h"
+#include "domain/domain_enums.h"
+#include "domain/nutrition/diet_rules.h"
+#include "domain/nutrition/nutrition_plan.h"
 #include "core/json.h"
 
 #include <QLocale>

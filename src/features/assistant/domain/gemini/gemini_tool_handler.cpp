@@ -1,8 +1,8 @@
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/tools/create_workout_tool.h"
 #include "features/assistant/domain/tools/daily_briefing_tool.h"
@@ -29,9 +29,9 @@
 #include "features/assistant/domain/tools/weight_tools.h"
 #include "features/assistant/domain/tools/workout_history_tools.h"
 #include "platform/cloud/document_database.h"
-#include "utilities/services/user/user_service.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/user/user_service.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "features/assistant/domain/onboarding/conversational_onboarding_experiment.h"
 
-#include "utilities/services/remote_values/remote_values_service.h"
+#include "services/remote_values/remote_values_service.h"
 
 namespace korvella {
 

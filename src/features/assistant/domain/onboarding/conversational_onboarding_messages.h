@@ -5,7 +5,7 @@
 // The user's name is escaped before it enters a message (coach messages are
 // rendered as Markdown).
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QString>
 

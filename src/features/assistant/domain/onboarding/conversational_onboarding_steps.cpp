@@ -1,9 +1,9 @@
 #include "features/assistant/domain/onboarding/conversational_onboarding_steps.h"
 
-#include "app/models/enums.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/exercise_set/measurement.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/enums.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/measurement.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_answers.h"
 #include "features/assistant/domain/onboarding/conversational_onboarding_messages.h"
 #include "l10n/translations.h"

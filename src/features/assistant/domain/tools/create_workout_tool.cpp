@@ -1,17 +1,17 @@
 #include "features/assistant/domain/tools/create_workout_tool.h"
 
-#include "app/models/gamification/user_korvella.h"
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/exercise_log_service_protocol.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/gamification/user_korvella.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/exercise_log_service_protocol.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout.h"
 #include "core/clock.h"
 #include "features/assistant/domain/tools/exercise_name_resolver.h"
 #include "features/assistant/domain/tools/exercise_tool_constraints.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
-#include "utilities/services/gamification/gamification_service_protocol.h"
-#include "utilities/services/workout_plan/exercise_service.h"
-#include "utilities/services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "services/gamification/gamification_service_protocol.h"
+#include "services/workout_plan/exercise_service.h"
+#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
 
 #include <QRegularExpression>
 

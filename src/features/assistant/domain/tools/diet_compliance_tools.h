@@ -6,7 +6,7 @@
 // workout day and today's calorie target under the eating style. Both read
 // only and never throw: a failure is an error result.
 
-#include "app/models/nutrition/nutrition_plan.h"
+#include "domain/nutrition/nutrition_plan.h"
 #include "core/json.h"
 
 #include <qcoro/qcorotask.h>

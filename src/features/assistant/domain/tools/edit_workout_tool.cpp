@@ -1,15 +1,15 @@
 #include "features/assistant/domain/tools/edit_workout_tool.h"
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/real_text.h"
 #include "features/assistant/domain/tools/create_workout_tool.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
-#include "utilities/services/workout_plan/exercise_service.h"
-#include "utilities/services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "services/workout_plan/exercise_service.h"
+#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
 
 #include <QRegularExpression>
 #include <QSet>

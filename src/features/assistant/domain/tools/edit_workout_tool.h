@@ -7,7 +7,7 @@
 // sets, and logged sets are never removed. An operation that cannot be
 // carried out leaves a warning; the call itself never throws.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/json.h"
 #include "features/assistant/domain/tools/tool_result.h"
 

@@ -1,9 +1,9 @@
 #include "features/assistant/domain/tools/exercise_name_resolver.h"
 
-#include "app/models/workout_plan/exercise_log_service_protocol.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_super_set.h"
-#include "utilities/services/workout_plan/exercise_service.h"
+#include "domain/workout_plan/exercise_log_service_protocol.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
+#include "services/workout_plan/exercise_service.h"
 
 #include <QRegularExpression>
 

@@ -1,13 +1,13 @@
 #include "features/assistant/domain/tools/exercise_suggestion_tools.h"
 
-#include "app/models/enums.h"
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/exercise_item.h"
+#include "domain/enums.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/exercise_item.h"
 #include "features/assistant/domain/tools/exercise_name_resolver.h"
 #include "features/assistant/domain/tools/exercise_tool_constraints.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
-#include "utilities/services/workout_plan/exercise_service.h"
+#include "services/workout_plan/exercise_service.h"
 
 #include <QSet>
 

@@ -1,11 +1,11 @@
 #include "features/assistant/domain/tools/exercise_tool_constraints.h"
 
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/exercise_log_service_protocol.h"
-#include "app/models/workout_plan/exercise_service_protocol.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/exercise_log_service_protocol.h"
+#include "domain/workout_plan/exercise_service_protocol.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/clock.h"
 #include "core/korvella_logger.h"
 

@@ -1,17 +1,17 @@
 #include "features/assistant/domain/tools/food_logging_tools.h"
 
-#include "app/models/nutrition/diet_rules.h"
-#include "app/models/nutrition/food_log_item.h"
-#include "app/models/nutrition/meal_log_item.h"
-#include "app/models/nutrition/nutrition_plan.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/user/user_service_protocol.h"
+#include "domain/nutrition/diet_rules.h"
+#include "domain/nutrition/food_log_item.h"
+#include "domain/nutrition/meal_log_item.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/user/user_service_protocol.h"
 #include "core/clock.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
-#include "utilities/services/nutrition/diet_compliance_service.h"
-#include "utilities/services/nutrition/nutrition_service_protocol.h"
+#include "services/nutrition/diet_compliance_service.h"
+#include "services/nutrition/nutrition_service_protocol.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
 #include "features/assistant/domain/tools/measurement_tools.h"
 
-#include "app/models/body/body_tracking_records.h"
-#include "app/models/body/weight_trend/weight_trend_calculator.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/user/user_service_protocol.h"
+#include "domain/body/body_tracking_records.h"
+#include "domain/body/weight_trend/weight_trend_calculator.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/user/user_service_protocol.h"
 #include "core/clock.h"
 #include "core/fixed_text.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
-#include "utilities/services/body/body_tracking_service_protocol.h"
+#include "services/body/body_tracking_service_protocol.h"
 
 #include <algorithm>
 #include <array>

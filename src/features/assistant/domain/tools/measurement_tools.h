@@ -7,7 +7,7 @@
 // a circumference body-fat estimate. None throws: a failure is an error
 // result.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/json.h"
 
 #include <qcoro/qcorotask.h>

@@ -1,14 +1,14 @@
 #include "features/assistant/domain/tools/nutrition_plan_tool.h"
 
-#include "app/models/domain_enums.h"
-#include "app/models/enums.h"
-#include "app/models/nutrition/nutrition_plan.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
+#include "domain/domain_enums.h"
+#include "domain/enums.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
 #include "core/fixed_text.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
-#include "utilities/services/user/user_service.h"
+#include "services/user/user_service.h"
 
 #include <algorithm>
 #include <stdexcept>

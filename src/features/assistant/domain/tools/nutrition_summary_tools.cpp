@@ -1,14 +1,14 @@
 #include "features/assistant/domain/tools/nutrition_summary_tools.h"
 
-#include "app/models/nutrition/meal_log_item.h"
-#include "app/models/nutrition/nutrition_plan.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
+#include "domain/nutrition/meal_log_item.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
 #include "core/clock.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
-#include "utilities/services/nutrition/nutrition_service_protocol.h"
-#include "utilities/services/user/user_service.h"
+#include "services/nutrition/nutrition_service_protocol.h"
+#include "services/user/user_service.h"
 
 #include <cmath>
 #include <stdexcept>

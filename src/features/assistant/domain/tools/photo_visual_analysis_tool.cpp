@@ -1,10 +1,10 @@
 #include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
 
-#include "app/models/body/body_tracking_records.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/body/body_tracking_records.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "core/fixed_text.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/domain/gemini/gemini_chat_service.h"
@@ -12,8 +12,8 @@
 #include "features/assistant/domain/tools/tool_result.h"
 #include "features/body/domain/photo_analysis_service_protocol.h"
 #include "platform/device/documents_folder.h"
-#include "utilities/services/body/body_tracking_service_protocol.h"
-#include "utilities/services/remote_values/remote_values_service.h"
+#include "services/body/body_tracking_service_protocol.h"
+#include "services/remote_values/remote_values_service.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 // proposes what to do with each exercise of the active plan that loads an
 // injured body part, and changes nothing.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/json.h"
 
 #include <qcoro/qcorotask.h>

@@ -1,10 +1,10 @@
 #include "features/assistant/domain/tools/progress_photo_tools.h"
 
-#include "app/models/body/body_tracking_records.h"
+#include "domain/body/body_tracking_records.h"
 #include "core/clock.h"
 #include "core/fixed_text.h"
 #include "features/assistant/domain/tools/tool_result.h"
-#include "utilities/services/body/body_tracking_service_protocol.h"
+#include "services/body/body_tracking_service_protocol.h"
 
 namespace korvella {
 

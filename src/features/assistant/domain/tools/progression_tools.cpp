@@ -6,8 +6,8 @@
 #include "features/assistant/domain/tools/exercise_name_resolver.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/exercise_service.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/exercise_service.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // weights have stalled within a period and lists five remedies. Both read
 // only; neither throws: a failure is an error result.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/json.h"
 
 #include <qcoro/qcorotask.h>

@@ -1,6 +1,6 @@
 #include "features/assistant/domain/tools/session_muscles.h"
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "l10n/app_localizations.h"
 #include "l10n/l10n_tables.h"
 

@@ -8,9 +8,6 @@ Json toolSuccess() { return Json{{"status", "success"}}; }
 
 Json toolError(const QString &message) { return Json{{"status", "error"}, {"message", message.toStdString()}}; }
 
-ServiceUnavailable::ServiceUnavailable(const QString &capability)
-    : std::runtime_error((capability + QStringLiteral(" is not available in this build")).toStdString()) {}
-
 QString settingsDocumentPath(const QString &userId, const QString &name) {
     if (userId.isEmpty() || userId.contains(QLatin1Char('/'))) {
         throw std::invalid_argument("the user id does not name one user");

@@ -5,6 +5,7 @@
 // service this build does not have, and the records the exercise tools share.
 
 #include "core/json.h"
+#include "core/service_unavailable.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,21 +24,6 @@ class Workout;
 Json toolSuccess();
 // {"status": "error", "message": message}.
 Json toolError(const QString &message);
-
-// A capability that this build does not have (its service is not
-// registered). Its text is "<capability> is not available in this build".
-class ServiceUnavailable : public std::runtime_error {
-public:
-    // `capability` as it starts the sentence: "the nutrition service".
-    explicit ServiceUnavailable(const QString &capability);
-};
-
-// Throws ServiceUnavailable when `service` is null; the service otherwise.
-template <typename T>
-T &requireService(T *service, const QString &capability) {
-    if (!service) throw ServiceUnavailable(capability);
-    return *service;
-}
 
 // The one catch-all of every tool: the error result for the failure in
 // `error`. The message is `failurePrefix` ("Failed to save trainer notes: ")

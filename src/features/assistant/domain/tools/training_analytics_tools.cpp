@@ -1,13 +1,13 @@
 #include "features/assistant/domain/tools/training_analytics_tools.h"
 
-#include "app/models/gamification/user_korvella.h"
-#include "app/models/nutrition/meal_log_item.h"
-#include "app/models/workout_plan/exercise_log_service_protocol.h"
+#include "domain/gamification/user_korvella.h"
+#include "domain/nutrition/meal_log_item.h"
+#include "domain/workout_plan/exercise_log_service_protocol.h"
 #include "core/clock.h"
 #include "features/assistant/domain/tools/session_muscles.h"
 #include "features/assistant/domain/tools/tool_result.h"
-#include "utilities/services/gamification/gamification_service_protocol.h"
-#include "utilities/services/nutrition/nutrition_service_protocol.h"
+#include "services/gamification/gamification_service_protocol.h"
+#include "services/nutrition/nutrition_service_protocol.h"
 
 #include <QTimeZone>
 

@@ -1,16 +1,16 @@
 #include "features/assistant/domain/tools/weight_tools.h"
 
-#include "app/models/body/weight_trend/weight_trend_calculator.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/exercise_set/measurement.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/body/weight_trend/weight_trend_calculator.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/measurement.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
 #include "core/clock.h"
 #include "core/fixed_text.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "features/assistant/domain/tools/tool_result.h"
-#include "utilities/services/body/body_tracking_service_protocol.h"
-#include "utilities/services/user/user_service.h"
+#include "services/body/body_tracking_service_protocol.h"
+#include "services/user/user_service.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 // window and a weight trend. Both read only; neither throws: a failure is an
 // error result.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/json.h"
 
 #include <qcoro/qcorotask.h>

@@ -7,7 +7,7 @@
 // coach is open with an input to show.
 
 #include "core/cubit.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QPointer>
 #include <QString>

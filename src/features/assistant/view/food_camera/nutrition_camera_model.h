@@ -12,7 +12,7 @@
 #include "core/async.h"
 #include "core/cubit.h"
 #include "platform/device/camera.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -3,7 +3,7 @@
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/domain/persistence/conversation_persistence.h"
 #include "features/assistant/view/history/conversation_history_cubit.h"
-#include "utilities/components/overlay_sheet_host.h"
+#include "ui/overlay_sheet_host.h"
 
 #include <QTimer>
 

@@ -1,15 +1,15 @@
 #include "features/exercises/cubit/custom_exercises/add_custom_exercise_cubit.h"
 
-#include "app/models/enums.h"
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/exercise_item.h"
+#include "domain/enums.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/exercise_item.h"
 #include "core/clock.h"
 #include "core/id_generator.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/exercises/cubit/custom_exercises/custom_exercise_navigator.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/workout_plan/exercise_service.h"
+#include "services/workout_plan/exercise_service.h"
 
 #include <QPointer>
 

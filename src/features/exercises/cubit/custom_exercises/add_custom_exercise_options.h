@@ -5,7 +5,7 @@
 // sheet when it is still open, back to the exercise table.
 
 #include "core/async.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

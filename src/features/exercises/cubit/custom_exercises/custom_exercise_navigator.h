@@ -4,7 +4,7 @@
 // shell answers each through the router that shows the asking sheet; tests
 // hand in a recording fake or the real router.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <qcoro/qcorotask.h>
 

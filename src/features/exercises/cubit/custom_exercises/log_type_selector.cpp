@@ -1,6 +1,6 @@
 #include "features/exercises/cubit/custom_exercises/log_type_selector.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "l10n/translations_changes.h"
 
 #include <algorithm>

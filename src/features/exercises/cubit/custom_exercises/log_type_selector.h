@@ -4,7 +4,7 @@
 // ("Time" twice: time, and time with sets), the row of the type it was
 // opened with marked. A tap hands the type to the caller and closes it.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QObject>
 #include <QStringList>

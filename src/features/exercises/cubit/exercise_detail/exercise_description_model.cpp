@@ -1,7 +1,7 @@
 #include "features/exercises/cubit/exercise_detail/exercise_description_model.h"
 
-#include "app/models/enums.h"
-#include "app/models/workout_plan/exercise_item.h"
+#include "domain/enums.h"
+#include "domain/workout_plan/exercise_item.h"
 #include "core/extensions.h"
 #include "features/exercises/cubit/exercise_detail/exercise_detail_cubit.h"
 #include "features/exercises/domain/format_step_strings.h"

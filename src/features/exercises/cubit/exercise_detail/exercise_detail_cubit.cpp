@@ -1,7 +1,7 @@
 #include "features/exercises/cubit/exercise_detail/exercise_detail_cubit.h"
 
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/exercise_service_protocol.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/exercise_service_protocol.h"
 #include "core/korvella_logger.h"
 
 namespace korvella {

@@ -1,14 +1,14 @@
 #include "features/exercises/cubit/exercise_table/exercise_table_cubit.h"
 
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/exercise_item.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/exercise_item.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_catalogue.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_navigator.h"
 #include "core/number_formatters.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/components/text_field_controller.h"
-#include "utilities/services/workout_plan/exercise_service.h"
+#include "ui/text_field_controller.h"
+#include "services/workout_plan/exercise_service.h"
 
 #include <algorithm>
 

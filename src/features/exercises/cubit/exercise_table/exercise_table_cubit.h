@@ -9,6 +9,7 @@
 #include "core/cubit.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_search.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_state.h"
+#include "ui/text_field_controller.h"
 
 #include <QHash>
 #include <QPointer>
@@ -22,7 +23,6 @@ namespace korvella {
 class ExerciseTableCatalogue;
 class Haptics;
 class ExerciseTableNavigatorProtocol;
-class TextFieldController;
 
 class ExerciseTableCubit : public Cubit<ExerciseTableState> {
     Q_OBJECT

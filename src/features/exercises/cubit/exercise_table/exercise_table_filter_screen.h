@@ -4,7 +4,7 @@
 // offer (the grid is made anew when they change) with the muscle filter as
 // its selection; a tap hands the whole new selection to the holder.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_grid.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "features/exercises/cubit/exercise_table/exercise_table_screen.h"
 
-#include "app/models/enums.h"
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/exercise_item.h"
+#include "domain/enums.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/exercise_item.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_cubit.h"
 #include "features/exercises/cubit/exercises_page/exercises_page_cubit.h"
 

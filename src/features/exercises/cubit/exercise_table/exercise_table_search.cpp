@@ -1,8 +1,8 @@
 #include "features/exercises/cubit/exercise_table/exercise_table_search.h"
 
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/workout_exercise.h"
 
 #include <QRegularExpression>
 #include <QSet>

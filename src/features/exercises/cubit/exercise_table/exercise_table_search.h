@@ -3,7 +3,7 @@
 // The exercise table's filter steps, pure: the muscle-group step, the
 // equipment step and the search step with its text normalisation.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QString>
 #include <QStringList>

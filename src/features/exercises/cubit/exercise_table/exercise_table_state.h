@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "features/exercises/domain/exercise_page_params.h"
 
 #include <QString>

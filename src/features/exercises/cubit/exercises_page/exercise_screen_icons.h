@@ -3,7 +3,7 @@
 // The icons of the exercises page, the exercise table and its rows, as
 // Material glyphs.
 
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

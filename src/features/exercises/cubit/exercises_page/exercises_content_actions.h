@@ -5,7 +5,7 @@
 // each open the table for that group on the page's nested router; in the
 // train hub's tab the bar follows the hub's page position.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "features/exercises/cubit/exercises_page/exercises_page_cubit.h"
 
-#include "app/models/workout_plan/exercise_item.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/exercise_item.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/clock.h"
 #include "core/number_formatters.h"
 #include "features/alert/cubit/alert_protocol.h"
@@ -10,8 +10,8 @@
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/analytics/analytics_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/analytics/analytics_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QVariantMap>
 

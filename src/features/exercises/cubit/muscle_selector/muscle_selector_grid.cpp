@@ -2,7 +2,7 @@
 
 #include "features/exercises/cubit/muscle_selector/muscle_selector_cubit.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "platform/apple/haptics.h"
 
 #include <algorithm>

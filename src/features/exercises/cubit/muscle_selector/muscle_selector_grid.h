@@ -6,7 +6,7 @@
 // from the list or appends it (no limit), then hands the same list to the
 // change action.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QObject>
 #include <QStringList>

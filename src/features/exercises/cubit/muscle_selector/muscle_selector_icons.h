@@ -2,7 +2,7 @@
 
 // The icons of the muscle selector and its figure, as Material glyphs.
 
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

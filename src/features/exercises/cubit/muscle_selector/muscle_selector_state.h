@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/models/domain_enums.h"
-#include "utilities/components/muscle_view_components/muscle_view.h"
+#include "domain/domain_enums.h"
+#include "ui/muscle_view_components/muscle_view.h"
 
 #include <optional>
 #include <vector>

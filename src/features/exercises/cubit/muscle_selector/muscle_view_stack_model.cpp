@@ -1,6 +1,6 @@
 #include "features/exercises/cubit/muscle_selector/muscle_view_stack_model.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 #include "core/temporary_files.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/components/item_capture.h"
-#include "utilities/components/progress_overlay_protocol.h"
-#include "utilities/services/analytics/analytics_service_protocol.h"
-#include "utilities/services/share/share_helper.h"
+#include "ui/item_capture.h"
+#include "ui/progress_overlay_protocol.h"
+#include "services/analytics/analytics_service_protocol.h"
+#include "services/share/share_helper.h"
 
 #include <QLoggingCategory>
 #include <QQuickItem>

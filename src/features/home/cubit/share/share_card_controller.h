@@ -11,8 +11,8 @@
 // normal form.
 
 #include "core/async.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/services/analytics/kv_analytics_event.h"
+#include "ui/icons/icon_fonts.h"
+#include "services/analytics/kv_analytics_event.h"
 
 #include <QImage>
 #include <QObject>

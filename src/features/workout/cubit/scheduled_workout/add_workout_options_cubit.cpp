@@ -1,12 +1,12 @@
 #include "features/workout/cubit/scheduled_workout/add_workout_options_cubit.h"
 
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/async.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 namespace korvella {
 

@@ -7,7 +7,7 @@
 // muscle groups, with the plan's goal, level, equipment profile and time per
 // workout. It is offered while the plan names target muscles.
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // The weekday chooser: the seven weekdays from the user's first day of the
 // week, wrapping after Saturday; a choice closes the sheet with that day.
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 
 #include <QObject>
 #include <QStringList>

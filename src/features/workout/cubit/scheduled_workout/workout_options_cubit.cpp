@@ -1,6 +1,6 @@
 #include "features/workout/cubit/scheduled_workout/workout_options_cubit.h"
 
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/workout.h"
 #include "core/async.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "l10n/translations.h"

@@ -4,7 +4,7 @@
 // confirmation) and hands the answers to the schedule's callbacks; it changes
 // nothing itself.
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 
 #include <QObject>
 #include <QString>

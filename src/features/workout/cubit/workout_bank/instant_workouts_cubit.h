@@ -9,7 +9,7 @@
 // generation runs is ignored; a failed generation is logged and shown as the
 // app's server error, and nothing else happens.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/async.h"
 #include "core/cubit.h"
 

@@ -1,9 +1,9 @@
 #include "features/workout/cubit/workout_bank/mini_workout_list.h"
 
-#include "app/models/domain_enums.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/domain_enums.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/extensions.h"
 #include "l10n/translations.h"
 

@@ -1,12 +1,12 @@
 #include "features/workout/cubit/workout_bank/saved_workouts_cubit.h"
 
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/workout.h"
 #include "core/relative_time.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/workout/cubit/workout_bank/mini_workout_list.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QPointer>
 

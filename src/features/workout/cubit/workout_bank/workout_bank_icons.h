@@ -3,7 +3,7 @@
 // The icons of the workout bank, its sheets, the plans list and the plan
 // settings, as glyphs of the app's icon fonts.
 
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,10 +1,10 @@
 #include "features/workout/cubit/workout_bank/workout_bank_options_cubit.h"
 
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QPointer>
 

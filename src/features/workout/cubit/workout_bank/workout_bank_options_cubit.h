@@ -8,7 +8,7 @@
 // copy of the workout, never the bank's object. Without a current plan every
 // row says so and the sheet stays open.
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "core/async.h"
 #include "core/cubit.h"
 

@@ -1,16 +1,16 @@
 #include "features/workout/cubit/workout_edit/workout_edit_cubit.h"
 
-#include "app/models/enums.h"
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/enums.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/display_helpers.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
 #include "features/workout/cubit/workout_edit/workout_edit_navigator_protocol.h"
 #include "l10n/translations.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QPointer>
 #include <QVariantMap>

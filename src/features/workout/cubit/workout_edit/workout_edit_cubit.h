@@ -6,7 +6,7 @@
 // to the coach is enabled only while the coach can take it; the muscle,
 // equipment and duration controls also need a current plan.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/async.h"
 #include "core/cubit.h"
 

@@ -4,7 +4,7 @@
 // selector, the equipment profiles and the duration selection. Each
 // completes when its sheet has closed.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -1,6 +1,6 @@
 #include "features/workout/cubit/workout_header/workout_list_header_cubit.h"
 
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/workout.h"
 
 #include <QJSEngine>
 

@@ -7,7 +7,7 @@
 // summary header's key holds the workout's primary muscles, so adding or
 // removing exercises that change them makes a new one.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/cubit.h"
 #include "features/workout/cubit/workout_header/workout_settings_card_cubit.h"
 #include "features/workout/cubit/workout_header/workout_summary_header_cubit.h"

@@ -1,10 +1,10 @@
 #include "features/workout/cubit/workout_header/workout_settings_card_cubit.h"
 
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/extensions.h"
 #include "features/workout/cubit/workout_header/workout_header_navigator_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 namespace korvella {
 

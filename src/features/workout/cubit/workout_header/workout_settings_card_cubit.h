@@ -8,7 +8,7 @@
 
 #include "core/async.h"
 #include "core/cubit.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QColor>
 #include <QString>

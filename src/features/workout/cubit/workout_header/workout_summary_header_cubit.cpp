@@ -1,15 +1,15 @@
 #include "features/workout/cubit/workout_header/workout_summary_header_cubit.h"
 
-#include "app/models/workout_plan/exercise_log_service_protocol.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/exercise_log_service_protocol.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout.h"
 #include "core/clock.h"
 #include "core/display_helpers.h"
 #include "core/extensions.h"
 #include "features/workout/cubit/workout_header/workout_summary_header_navigator_protocol.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/data_analysis/data_analysis_service_protocol.h"
+#include "services/data_analysis/data_analysis_service_protocol.h"
 
 #include <QLocale>
 #include <QTimeZone>

@@ -4,8 +4,8 @@
 // and the record bar at the top of the screen. The shell shows them over the
 // root navigator's overlay; both outlive the page that asked for them.
 
-#include "app/models/domain_enums.h"
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/domain_enums.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
 
 #include <memory>
 

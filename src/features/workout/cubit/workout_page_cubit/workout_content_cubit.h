@@ -7,7 +7,7 @@
 // workout, read-only or being edited. It makes the list's holder and makes a
 // new one when another workout (or, on the summary, another mode) is shown.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/cubit.h"
 #include "features/workout/cubit/workout_header/workout_list_header_cubit.h"
 #include "features/workout/cubit/workout_list_cubit.h"

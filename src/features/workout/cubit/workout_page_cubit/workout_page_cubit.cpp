@@ -1,10 +1,10 @@
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/clock.h"
 #include "core/json_write.h"
 #include "core/korvella_logger.h"
@@ -13,8 +13,8 @@
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/workout_plan/exercise_log_service.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QLoggingCategory>
 

@@ -12,7 +12,7 @@
 #include "features/workout/cubit/workout_page_cubit/set_logging_protocol.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_state.h"
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/change_notifier.h"
 
 #include <qcoro/qcorotask.h>

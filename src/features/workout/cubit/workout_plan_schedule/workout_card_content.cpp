@@ -1,6 +1,6 @@
 #include "features/workout/cubit/workout_plan_schedule/workout_card_content.h"
 
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/workout.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_plan_schedule_cubit.h"
 
 namespace korvella {

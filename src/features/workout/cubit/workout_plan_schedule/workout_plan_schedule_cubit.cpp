@@ -1,17 +1,17 @@
 #include "features/workout/cubit/workout_plan_schedule/workout_plan_schedule_cubit.h"
 
-#include "app/models/domain_enums.h"
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/domain_enums.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/clock.h"
 #include "core/korvella_logger.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_card_content.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_plan_schedule_days_model.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_plan_schedule_navigator_protocol.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

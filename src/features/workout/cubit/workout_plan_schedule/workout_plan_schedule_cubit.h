@@ -7,7 +7,7 @@
 // store, which saves it and tells its listeners. Selecting and moving act on
 // the week shown, the plan's current week.
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "core/async.h"
 #include "core/cubit.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_plan_schedule_days_model.h"

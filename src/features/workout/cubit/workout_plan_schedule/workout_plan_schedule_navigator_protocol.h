@@ -4,7 +4,7 @@
 // options sheet of one scheduled workout, the reminder time's picker, and
 // closing the schedule itself.
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 
 #include <QString>
 #include <QTime>

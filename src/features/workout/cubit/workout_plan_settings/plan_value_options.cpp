@@ -1,6 +1,6 @@
 #include "features/workout/cubit/workout_plan_settings/plan_value_options.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "l10n/translations_changes.h"
 
 namespace korvella {

@@ -3,8 +3,8 @@
 // The goal and the difficulty sheets of the plan settings: one row per value
 // in a fixed order, none marked; a row closes the sheet with its value.
 
-#include "app/models/domain_enums.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "domain/domain_enums.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QObject>
 #include <QVariant>

@@ -1,17 +1,17 @@
 #include "features/workout/cubit/workout_plan_settings/workout_plan_settings_cubit.h"
 
-#include "app/models/enums.h"
-#include "app/models/user/user_equipment.h"
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/exercise_log_service_protocol.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/enums.h"
+#include "domain/user/user_equipment.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/exercise_log_service_protocol.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/number_formatters.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/notifications/notification_service_protocol.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/notifications/notification_service_protocol.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QLocale>
 #include <QPointer>

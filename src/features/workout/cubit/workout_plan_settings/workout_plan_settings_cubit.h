@@ -9,7 +9,7 @@
 // store; a reminder change is saved and rescheduled at once without a store
 // notification. Without a current plan the sheet shows its title only.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/async.h"
 #include "core/change_notifier.h"
 #include "core/cubit.h"

@@ -1,15 +1,15 @@
 #include "features/workout/cubit/workout_plans/workout_plans_cubit.h"
 
-#include "app/models/enums.h"
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/enums.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/number_formatters.h"
 #include "core/relative_time.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QColor>
 #include <QPointer>

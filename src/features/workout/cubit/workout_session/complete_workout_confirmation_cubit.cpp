@@ -5,7 +5,7 @@
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "platform/device/shared_prefs.h"
-#include "utilities/services/health_kit/health_kit_service_protocol.h"
+#include "services/health_kit/health_kit_service_protocol.h"
 
 namespace korvella {
 

@@ -1,7 +1,7 @@
 #include "features/workout/cubit/workout_session/workout_item_texts.h"
 
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/json_write.h"
 
 #include <algorithm>

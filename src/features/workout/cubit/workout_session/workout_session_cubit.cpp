@@ -1,9 +1,9 @@
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/async.h"
 #include "core/clock.h"
 #include "core/constants.h"
@@ -16,11 +16,11 @@
 #include "platform/device/shared_prefs.h"
 #include "platform/device/sound_player.h"
 #include "platform/device/wake_lock.h"
-#include "utilities/services/analytics/analytics_service_protocol.h"
-#include "utilities/services/database/data_service_protocol.h"
-#include "utilities/services/notifications/notification_service_protocol.h"
-#include "utilities/services/watch/watch_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "services/analytics/analytics_service_protocol.h"
+#include "services/database/data_service_protocol.h"
+#include "services/notifications/notification_service_protocol.h"
+#include "services/watch/watch_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "features/workout/cubit/workout_session/workout_session_feeds.h"
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_service_protocol.h"
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_service_protocol.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "features/workout/cubit/workout_session/workout_item_texts.h"
 #include "core/clock.h"
 #include "core/helper_functions.h"
@@ -17,8 +17,8 @@
 #include "platform/apple/live_activities.h"
 #include "platform/apple/live_activity_content.h"
 #include "platform/cloud/crash_reporter.h"
-#include "utilities/services/watch/watch_service_protocol.h"
-#include "utilities/services/workout_plan/timer_service_protocol.h"
+#include "services/watch/watch_service_protocol.h"
+#include "services/workout_plan/timer_service_protocol.h"
 
 #include <QLoggingCategory>
 

@@ -8,7 +8,7 @@
 // session and are compared by identity. Every other field is compared by
 // value.
 
-#include "utilities/services/workout_plan/timer_service_protocol.h"
+#include "services/workout_plan/timer_service_protocol.h"
 
 #include <QString>
 

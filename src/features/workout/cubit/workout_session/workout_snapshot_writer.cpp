@@ -2,7 +2,7 @@
 
 #include "core/async.h"
 #include "core/completer.h"
-#include "utilities/services/database/data_service_protocol.h"
+#include "services/database/data_service_protocol.h"
 
 namespace korvella {
 

@@ -1,6 +1,6 @@
 #include "features/workout/cubit/workout_share/workout_share_cubit.h"
 
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/workout.h"
 #include "core/extensions.h"
 #include "features/workout/cubit/workout_bank/mini_workout_list.h"
 #include "platform/apple/haptics.h"

@@ -61,7 +61,7 @@ Item {
                         opacity: enabled ? 1 : 0.4
                         function show() {
                             if (textBoxLoader.holder === null) textBoxLoader.source = ""
-                            else textBoxLoader.setSource("qrc:/qt/qml/Korvella/utilities/ai_text_box/AITextBox.qml",
+                            else textBoxLoader.setSource("qrc:/qt/qml/Korvella/ui/ai_text_box/AITextBox.qml",
                                                          {"holder": textBoxLoader.holder})
                         }
                         onHolderChanged: textBoxLoader.show()

@@ -1,13 +1,13 @@
-#include "app/models/nutrition/food_log_item.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/nutrition/food_log_item.h"
+#include "domain/workout_plan/workout.h"
 #include "features/assistant/domain/gemini/gemini_chat_service.h"
 #include "features/assistant/domain/gemini/gemini_tool_definitions.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
 #include "support/coach_chat_fixture.h"
 #include "support/coach_fixture_catalogue.h"
 #include "support/scripted_random_source.h"
-#include "utilities/services/workout_plan/generator_fixture.h"
-#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
+#include "services/workout_plan/generator_fixture.h"
+#include "services/workout_plan_generator/workout_plan_generator_service.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

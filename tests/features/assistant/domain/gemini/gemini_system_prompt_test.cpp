@@ -1,4 +1,4 @@
-#include "app/models/nutrition/diet_rules.h"
+#include "domain/nutrition/diet_rules.h"
 #include "features/assistant/domain/gemini/coach_prompt_fixture.h"
 #include "features/assistant/domain/gemini/gemini_system_prompt.h"
 

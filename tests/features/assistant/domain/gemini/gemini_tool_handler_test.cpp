@@ -1,12 +1,12 @@
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/fake_workout_services.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/fake_workout_services.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
 #include "features/assistant/domain/tools/coach_memory_fixture.h"
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "support/null_workout_plan_service.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "features/assistant/domain/onboarding/conversational_onboarding_answers.h"
 
-#include "app/models/enums.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
-#include "app/models/workout_plan/fake_workout_services.h"
+#include "domain/enums.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
+#include "domain/workout_plan/fake_workout_services.h"
 #include "core/id_generator.h"
 #include "l10n/translations.h"
-#include "utilities/services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
 
 #include <gtest/gtest.h>
 

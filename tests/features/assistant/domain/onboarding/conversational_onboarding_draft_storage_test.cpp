@@ -1,9 +1,9 @@
 #include "features/assistant/domain/onboarding/conversational_onboarding_draft_storage.h"
 
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/exercise_set/measurement.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/measurement.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "support/prefs_on_virtual_time.h"
 
 #include <gtest/gtest.h>

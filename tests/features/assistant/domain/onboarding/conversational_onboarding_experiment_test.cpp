@@ -2,7 +2,7 @@
 
 #include "platform/cloud/embedded_remote_config.h"
 #include "support/await_task.h"
-#include "utilities/services/remote_values/remote_values_service.h"
+#include "services/remote_values/remote_values_service.h"
 
 #include <QTemporaryDir>
 

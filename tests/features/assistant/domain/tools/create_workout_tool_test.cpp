@@ -1,4 +1,4 @@
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/workout.h"
 #include "core/json_parse.h"
 #include "features/assistant/domain/gemini/coach_prompt_fakes.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
@@ -8,8 +8,8 @@
 #include "support/fake_workout_generator.h"
 #include "support/scripted_random_source.h"
 #include "support/virtual_time.h"
-#include "utilities/services/workout_plan/generator_fixture.h"
-#include "utilities/services/workout_plan_generator/workout_plan_generator_service.h"
+#include "services/workout_plan/generator_fixture.h"
+#include "services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include <gtest/gtest.h>
 

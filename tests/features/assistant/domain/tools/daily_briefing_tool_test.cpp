@@ -1,9 +1,9 @@
 #include "features/assistant/domain/tools/nutrition_tools_fixture.h"
 
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "core/fixed_text.h"
-#include "di/no_nutrition_service.h"
+#include "services/nutrition/no_nutrition_service.h"
 #include "features/assistant/domain/tools/daily_briefing_tool.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "features/assistant/domain/tools/nutrition_tools_fixture.h"
 
-#include "app/models/nutrition/diet_rules.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/nutrition/diet_rules.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 
 #include <functional>
 #include <string>

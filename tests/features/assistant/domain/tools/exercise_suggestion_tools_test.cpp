@@ -1,4 +1,4 @@
-#include "app/models/user/user_equipment.h"
+#include "domain/user/user_equipment.h"
 #include "features/assistant/domain/tools/coach_history_fixture.h"
 #include "features/assistant/domain/tools/exercise_suggestion_tools.h"
 

@@ -7,10 +7,10 @@
 
 #include "features/assistant/domain/tools/coach_tools_fixture.h"
 
-#include "app/models/nutrition/nutrition_plan.h"
+#include "domain/nutrition/nutrition_plan.h"
 #include "core/blocking_wait.h"
 #include "support/app_registry.h"
-#include "utilities/services/user/user_service.h"
+#include "services/user/user_service.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "features/assistant/domain/tools/coach_tools_fixture.h"
 
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "core/korvella_logger.h"
 #include "features/body/domain/photo_analysis_service.h"
 #include "platform/ai/not_configured_model_client.h"

@@ -1,5 +1,5 @@
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/models/workout_plan/workout_plan_week.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan_week.h"
 #include "features/assistant/domain/tools/coach_history_fixture.h"
 #include "features/assistant/domain/tools/plan_day_tools.h"
 

@@ -2,9 +2,9 @@
 // the real embedded document database, the user on the fake user service,
 // and the plan's exercises looked up in the coach's fixture catalogue.
 
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/models/workout_plan/workout_plan_week.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan_week.h"
 #include "features/assistant/domain/tools/coach_history_fixture.h"
 #include "features/assistant/domain/tools/profile_tools.h"
 #include "platform/cloud/cloud_identity.h"

@@ -1,12 +1,12 @@
 #include "features/assistant/domain/tools/coach_tools_fixture.h"
 
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/fixed_text.h"
 #include "features/assistant/domain/tools/progress_tools.h"
 #include "support/coach_fixture_catalogue.h"
 #include "support/fake_record_texts.h"
-#include "utilities/services/workout_plan/fake_health_kit.h"
-#include "di/no_nutrition_service.h"
+#include "services/workout_plan/fake_health_kit.h"
+#include "services/nutrition/no_nutrition_service.h"
 
 namespace training_analytics_tools_test {
 

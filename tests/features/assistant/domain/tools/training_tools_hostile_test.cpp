@@ -2,8 +2,8 @@
 // call answers a map with a "status" text, and the workout being edited
 // stays whole (never emptied, its logged sets kept).
 
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/models/workout_plan/workout_plan_week.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan_week.h"
 #include "features/assistant/domain/tools/coach_history_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "core/blocking_wait.h"
 #include "support/app_registry.h"
-#include "utilities/services/user/user_service.h"
+#include "services/user/user_service.h"
 
 #include <QTemporaryDir>
 

@@ -11,9 +11,9 @@
 #include "features/assistant/view/feed/recording_feed_actions.h"
 #include "l10n/translations.h"
 #include "support/view_harness.h"
-#include "utilities/ai_text_box/ai_text_box_fixture.h"
-#include "utilities/ai_text_box/ai_text_box_maker.h"
-#include "utilities/components/overlay_sheet_host.h"
+#include "ui/ai_text_box/ai_text_box_fixture.h"
+#include "ui/ai_text_box/ai_text_box_maker.h"
+#include "ui/overlay_sheet_host.h"
 
 #include <QGuiApplication>
 #include <QTest>

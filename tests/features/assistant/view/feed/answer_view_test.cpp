@@ -14,7 +14,7 @@
 #include "features/assistant/view/feed/answer_feed_presenter.h"
 #include "support/notify_checker.h"
 #include "support/view_harness.h"
-#include "utilities/components/overlay_sheet_host.h"
+#include "ui/overlay_sheet_host.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -14,9 +14,9 @@
 #include "platform/device/scripted_photo_picker.h"
 #include "support/notify_checker.h"
 #include "support/view_harness.h"
-#include "utilities/ai_text_box/ai_text_box_fixture.h"
-#include "utilities/ai_text_box/ai_text_box_maker.h"
-#include "utilities/components/overlay_sheet_host.h"
+#include "ui/ai_text_box/ai_text_box_fixture.h"
+#include "ui/ai_text_box/ai_text_box_maker.h"
+#include "ui/overlay_sheet_host.h"
 
 #include <QFile>
 #include <QGuiApplication>

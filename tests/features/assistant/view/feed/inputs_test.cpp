@@ -8,8 +8,8 @@
 
 #include "features/assistant/cubit/coach_holder_fixture.h"
 #include "support/notify_checker.h"
-#include "utilities/ai_text_box/ai_text_box_fixture.h"
-#include "utilities/ai_text_box/ai_text_box_maker.h"
+#include "ui/ai_text_box/ai_text_box_fixture.h"
+#include "ui/ai_text_box/ai_text_box_maker.h"
 #include "support/view_harness.h"
 
 #include <QSignalSpy>

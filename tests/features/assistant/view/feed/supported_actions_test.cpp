@@ -10,8 +10,8 @@
 #include "support/counting_feedback.h"
 #include "support/locale_scopes.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/components/overlay_sheet_host.h"
+#include "ui/icons/icon_fonts.h"
+#include "ui/overlay_sheet_host.h"
 
 #include <QGuiApplication>
 

@@ -4,15 +4,15 @@
 // plan; the app's coach stand-in, which disables them all; and the two
 // duration sheets.
 
-#include "app/models/user/user_equipment.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/user/user_equipment.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "features/assistant/cubit/no_coach.h"
 #include "features/workout/cubit/workout_edit/duration_sheets.h"
 #include "features/workout/cubit/workout_edit/workout_edit_cubit.h"
 #include "features/workout/cubit/workout_edit/workout_edit_navigator_protocol.h"
 #include "core/display_helpers.h"
-#include "utilities/services/workout_plan/workout_plan_fixture.h"
+#include "services/workout_plan/workout_plan_fixture.h"
 
 #include <gtest/gtest.h>
 

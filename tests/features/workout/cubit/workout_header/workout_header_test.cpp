@@ -2,10 +2,10 @@
 // made anew, the settings card's buttons, and the session summary header's
 // boxes and edits over the real session store with scripted pickers.
 
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/completer.h"
 #include "features/workout/cubit/workout_header/workout_header_navigator_protocol.h"
 #include "features/workout/cubit/workout_header/workout_list_header_cubit.h"
@@ -13,8 +13,8 @@
 #include "features/workout/cubit/workout_header/workout_summary_header_cubit.h"
 #include "features/workout/cubit/workout_header/workout_summary_header_navigator_protocol.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/data_analysis/data_analysis_service_protocol.h"
-#include "utilities/services/workout_plan/workout_plan_fixture.h"
+#include "services/data_analysis/data_analysis_service_protocol.h"
+#include "services/workout_plan/workout_plan_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // The summary header, the settings card and the edit sheet on screen: what
 // their boxes and buttons show, taps that reach the holders, and pictures.
 
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout_exercise.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "features/assistant/cubit/no_coach.h"
 #include "features/workout/cubit/workout_edit/workout_edit_cubit.h"
 #include "features/workout/cubit/workout_header/workout_list_header_cubit.h"
 #include "features/workout/cubit/workout_header/workout_summary_header_navigator_protocol.h"
 #include "support/view_harness.h"
-#include "utilities/ai_text_box/ai_text_box_fixture.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/services/workout_plan/workout_plan_fixture.h"
+#include "ui/ai_text_box/ai_text_box_fixture.h"
+#include "ui/icons/icon_fonts.h"
+#include "services/workout_plan/workout_plan_fixture.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 // a set is logged and un-logged (records, celebration, rest, keyboard, save),
 // and saving the shown workout to the bank.
 
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/completer.h"
 #include "core/extensions.h"
 #include "features/alert/cubit/alert_cubit.h"
@@ -10,7 +10,7 @@
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "platform/apple/haptics.h"
 #include "support/await_task.h"
-#include "utilities/components/personal_record_bar_content.h"
+#include "ui/personal_record_bar_content.h"
 #include "features/workout/cubit/workout_session/session_fixture.h"
 
 #include <gtest/gtest.h>

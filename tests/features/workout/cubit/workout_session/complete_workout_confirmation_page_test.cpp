@@ -10,7 +10,7 @@
 #include "support/prefs_on_virtual_time.h"
 #include "support/recording_health_kit.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // session's workout, record, timers and Live Activity identifier, and a count
 // of the workout changes that came from the watch.
 
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout.h"
 #include "features/workout/cubit/workout_session/workout_session_feeds.h"
-#include "utilities/services/workout_plan/timer_service.h"
+#include "services/workout_plan/timer_service.h"
 
 #include <QString>
 

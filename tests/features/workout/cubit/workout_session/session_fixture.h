@@ -5,19 +5,19 @@
 // for notifications, analytics, the watch, the wake lock, the sound, the
 // app state and the navigation.
 
-#include "app/models/workout_plan/logs/workout_session_item.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 #include "platform/device/app_state_source.h"
 #include "platform/device/sound_player.h"
 #include "platform/device/wake_lock.h"
 #include "support/null_analytics.h"
 #include "support/scripted_finish_services.h"
-#include "utilities/services/notifications/fake_notification_service.h"
-#include "utilities/services/watch/watch_service_protocol.h"
-#include "utilities/services/workout_plan/timer_service.h"
-#include "utilities/services/workout_plan/workout_plan_fixture.h"
+#include "services/notifications/fake_notification_service.h"
+#include "services/watch/watch_service_protocol.h"
+#include "services/workout_plan/timer_service.h"
+#include "services/workout_plan/workout_plan_fixture.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #include "features/workout/cubit/workout_session/workout_session_feeds.h"
 
-#include "app/models/user/korvella_user.h"
-#include "app/models/workout_plan/fake_workout_services.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/fake_workout_services.h"
 #include "features/workout/cubit/workout_session/feeds_test_host.h"
 #include "l10n/translations.h"
 #include "platform/apple/live_activities.h"
 #include "platform/cloud/crash_reporter.h"
-#include "utilities/services/watch/watch_service_protocol.h"
+#include "services/watch/watch_service_protocol.h"
 
 #include "support/await_task.h"
 #include "support/event_loop.h"

@@ -11,8 +11,8 @@
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/models/workout_plan/workout_plan_week.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan_week.h"
 #include "core/async.h"
 #include "platform/apple/live_activities.h"
 #include "platform/cloud/cloud_error.h"
@@ -23,10 +23,10 @@
 #include "support/null_workout_plan_service.h"
 #include "support/recording_health_kit.h"
 #include "support/scripted_finish_services.h"
-#include "utilities/services/notifications/fake_notification_service.h"
-#include "utilities/services/watch/watch_service_protocol.h"
-#include "utilities/services/workout_plan/exercise_log_fixture.h"
-#include "utilities/services/workout_plan/timer_service.h"
+#include "services/notifications/fake_notification_service.h"
+#include "services/watch/watch_service_protocol.h"
+#include "services/workout_plan/exercise_log_fixture.h"
+#include "services/workout_plan/timer_service.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // recovery brings the same workout back; a write that fails is logged and
 // the next change writes the session whole.
 
-#include "app/models/workout_plan/workout_super_set.h"
+#include "domain/workout_plan/workout_super_set.h"
 #include "core/json_write.h"
 #include "features/workout/cubit/workout_session/session_fixture.h"
 #include "platform/cloud/sqlite_connection.h"

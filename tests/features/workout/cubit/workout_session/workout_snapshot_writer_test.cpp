@@ -7,7 +7,7 @@
 
 #include "core/async.h"
 #include "support/event_loop.h"
-#include "utilities/services/database/data_service_fixture.h"
+#include "services/database/data_service_fixture.h"
 
 #include <QStringList>
 

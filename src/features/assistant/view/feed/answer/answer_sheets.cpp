@@ -4,7 +4,7 @@
 #include "features/assistant/view/feed/answer_feed_actions.h"
 #include "features/assistant/view/feed/input/supported_actions.h"
 #include "platform/apple/haptics.h"
-#include "utilities/components/overlay_sheet_host.h"
+#include "ui/overlay_sheet_host.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "features/assistant/view/feed/answer/nutrition_answer_model.h"
 
-#include "app/models/nutrition/food_log_item.h"
-#include "app/models/nutrition/meal_log_item.h"
-#include "app/models/nutrition/nutrition_plan.h"
-#include "app/models/user/korvella_user.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/user/user_service_protocol.h"
+#include "domain/nutrition/food_log_item.h"
+#include "domain/nutrition/meal_log_item.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/user/user_service_protocol.h"
 #include "core/clock.h"
 #include "core/extensions.h"
 #include "core/korvella_logger.h"
@@ -14,7 +14,7 @@
 #include "features/assistant/cubit/assistant_stream_items.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/services/nutrition/nutrition_service_protocol.h"
+#include "services/nutrition/nutrition_service_protocol.h"
 
 #include <QFileInfo>
 

@@ -12,9 +12,9 @@
 // the local write succeeded: otherwise the added entries are taken out
 // again, the view stays selecting and the app-wide alert says so.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/cubit.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QAbstractListModel>
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "features/assistant/view/feed/answer/text_answer_presenter.h"
 
 #include "features/assistant/cubit/assistant_stream_items.h"
-#include "utilities/components/safe_markdown.h"
+#include "ui/safe_markdown.h"
 
 namespace korvella {
 

@@ -1,14 +1,14 @@
 #include "features/assistant/view/feed/answer/workout_answer_model.h"
 
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/korvella_logger.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/assistant/cubit/coach_navigation_protocol.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "utilities/components/modal_sheet_presenter.h"
-#include "utilities/services/workout_plan/workout_plan_service_protocol.h"
+#include "ui/modal_sheet_presenter.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
 
 
 namespace korvella {

@@ -11,9 +11,9 @@
 // that change the plan's workouts) says so in an alert, and the coach and the
 // sheet stay open.
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "core/async.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QObject>
 #include <QUrl>

@@ -43,7 +43,7 @@ AssistantStreamHolder {
         width: root.width
         function show() {
             if (input.box !== null && boxLoader.status === Loader.Null)
-                boxLoader.setSource("qrc:/qt/qml/Korvella/utilities/ai_text_box/AITextBox.qml",
+                boxLoader.setSource("qrc:/qt/qml/Korvella/ui/ai_text_box/AITextBox.qml",
                                     { "holder": input.box, "leading": root.leading })
         }
         Connections {

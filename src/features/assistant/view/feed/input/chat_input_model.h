@@ -13,7 +13,7 @@
 
 #include "core/async.h"
 #include "core/cubit.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QColor>
 #include <QPointer>

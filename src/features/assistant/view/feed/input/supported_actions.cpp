@@ -1,9 +1,9 @@
 #include "features/assistant/view/feed/input/supported_actions.h"
 
 #include "l10n/translations.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/components/overlay_sheet_host.h"
-#include "utilities/services/feedback/feedback_service_protocol.h"
+#include "ui/icons/icon_fonts.h"
+#include "ui/overlay_sheet_host.h"
+#include "services/feedback/feedback_service_protocol.h"
 
 #include <QVariantMap>
 

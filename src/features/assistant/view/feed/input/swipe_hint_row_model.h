@@ -6,7 +6,7 @@
 // arrow's offset and opacity follow sin(2*pi*t) of the cycle's phase t.
 
 #include "core/clock.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,6 +1,6 @@
 #include "features/assistant/view/feed/input/text_input_box.h"
 
-#include "utilities/ai_text_box/ai_text_box_maker.h"
+#include "ui/ai_text_box/ai_text_box_maker.h"
 
 namespace korvella {
 

@@ -6,7 +6,7 @@
 // TextInputBox. What the box sends comes back as `submitted`: the typed text
 // with false, or the finished recording's path with true.
 
-#include "utilities/ai_text_box/ai_text_box_maker.h"
+#include "ui/ai_text_box/ai_text_box_maker.h"
 
 #include <QObject>
 #include <QPointer>

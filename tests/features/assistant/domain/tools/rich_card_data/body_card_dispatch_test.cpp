@@ -7,7 +7,7 @@
 #include "support/app_registry.h"
 #include "support/coach_chat_fixture.h"
 #include "core/blocking_wait.h"
-#include "utilities/services/user/user_service.h"
+#include "services/user/user_service.h"
 
 #include <QTemporaryDir>
 

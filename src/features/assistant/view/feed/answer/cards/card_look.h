@@ -3,7 +3,7 @@
 // What the coach's cards share beyond their QML look (CardPanel, CardHeaderRow,
 // CardPill): the status colours and the one way a card writes a number.
 
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QColor>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "features/assistant/view/feed/answer/cards/exercise_info_card_presenter.h"
 
-#include "app/models/domain_enums.h"
-#include "app/models/enums.h"
+#include "domain/domain_enums.h"
+#include "domain/enums.h"
 #include "features/assistant/view/feed/answer/cards/card_look.h"
 #include "features/assistant/view/feed/answer/cards/training_card_glyphs.h"
 

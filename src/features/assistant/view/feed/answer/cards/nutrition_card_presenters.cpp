@@ -1,7 +1,7 @@
 #include "features/assistant/view/feed/answer/cards/nutrition_card_presenters.h"
 
-#include "app/models/domain_enums.h"
-#include "app/models/nutrition/nutrition_plan.h"
+#include "domain/domain_enums.h"
+#include "domain/nutrition/nutrition_plan.h"
 #include "features/assistant/view/feed/answer/cards/card_look.h"
 #include "l10n/translations.h"
 

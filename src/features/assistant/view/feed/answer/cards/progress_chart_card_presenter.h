@@ -7,7 +7,7 @@
 
 #include "features/assistant/domain/tools/rich_card_data/progress_chart_card_data.h"
 #include "features/assistant/view/feed/answer/cards/rich_card_presenter.h"
-#include "utilities/components/charts/line_chart_model.h"
+#include "ui/charts/line_chart_model.h"
 
 namespace korvella {
 

@@ -5,7 +5,7 @@
 
 #include "features/assistant/domain/tools/rich_card_data/summary_card_data.h"
 #include "features/assistant/view/feed/answer/cards/rich_card_presenter.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QColor>
 #include <QVariantList>

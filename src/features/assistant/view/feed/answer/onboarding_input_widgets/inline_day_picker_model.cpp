@@ -1,6 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_day_picker_model.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "l10n/translations.h"
 
 #include <algorithm>

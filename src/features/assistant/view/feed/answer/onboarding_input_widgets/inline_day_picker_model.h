@@ -7,7 +7,7 @@
 // of five cards answers with its minutes 300 ms later, if the view is still
 // shown; later taps do nothing.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/clock.h"
 #include "core/cubit.h"
 #include "features/assistant/model/answer_value.h"

@@ -2,7 +2,7 @@
 
 #include "core/extensions.h"
 #include "l10n/translations.h"
-#include "utilities/components/date_picker_model.h"
+#include "ui/date_picker_model.h"
 
 namespace korvella {
 

@@ -6,7 +6,7 @@
 
 #include "core/clock.h"
 #include "core/cubit.h"
-#include "utilities/components/date_picker_model.h"
+#include "ui/date_picker_model.h"
 #include "platform/apple/haptics.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_equipment_selector_model.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "l10n/translations.h"
 
 #include <QUrl>

@@ -7,7 +7,7 @@
 // body areas in any combination, or the exclusive "none"; Confirm reports
 // the areas in the order chosen, or ["none"], and freezes the view.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/cubit.h"
 #include "features/assistant/model/answer_value.h"
 #include "platform/apple/haptics.h"

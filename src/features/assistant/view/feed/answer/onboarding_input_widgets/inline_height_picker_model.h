@@ -6,7 +6,7 @@
 // the height the user sees. Confirm reports {"heightCm": real,
 // "unitSystem": the system shown} once.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/cubit.h"
 #include "core/json.h"
 #include "platform/apple/haptics.h"

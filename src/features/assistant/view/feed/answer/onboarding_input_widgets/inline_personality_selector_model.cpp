@@ -1,6 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_personality_selector_model.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 
 #include <QUrl>
 

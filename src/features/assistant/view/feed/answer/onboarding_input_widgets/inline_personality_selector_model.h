@@ -7,7 +7,7 @@
 // dim and take no taps. The answer is one map, the confirmation first:
 // {"ageConfirmed": flag, "personality": TrainerPersonality}.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/cubit.h"
 #include "features/assistant/model/answer_value.h"
 #include "platform/apple/haptics.h"

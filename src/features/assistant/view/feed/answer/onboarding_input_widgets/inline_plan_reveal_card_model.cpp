@@ -1,10 +1,10 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_plan_reveal_card_model.h"
 
-#include "app/models/enums.h"
-#include "app/models/nutrition/nutrition_plan.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/models/workout_plan/workout_plan_week.h"
+#include "domain/enums.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan_week.h"
 #include "l10n/translations.h"
 
 #include <algorithm>

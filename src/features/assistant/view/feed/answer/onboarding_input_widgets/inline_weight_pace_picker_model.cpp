@@ -1,6 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_weight_pace_picker_model.h"
 
-#include "app/models/helperfunctions.h"
+#include "domain/helperfunctions.h"
 #include "core/date_pattern_formatter.h"
 #include "l10n/translations.h"
 

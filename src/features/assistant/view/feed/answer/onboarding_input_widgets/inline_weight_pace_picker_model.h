@@ -5,7 +5,7 @@
 // the target would be reached and the tier's description. Confirm reports
 // {"calorieDeficit": real, "paceLabel": text} once.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/clock.h"
 #include "core/cubit.h"
 #include "core/json.h"

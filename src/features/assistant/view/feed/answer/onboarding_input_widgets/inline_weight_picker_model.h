@@ -5,7 +5,7 @@
 // current weight, the weight wheel, the hint while the target is not valid,
 // and Confirm, which reports the weight in kilograms once.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/cubit.h"
 #include "platform/apple/haptics.h"
 

@@ -1,6 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/muscle_selection_model.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "core/extensions.h"
 #include "core/number_formatters.h"
 #include "l10n/translations.h"

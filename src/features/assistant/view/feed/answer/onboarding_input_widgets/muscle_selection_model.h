@@ -7,7 +7,7 @@
 // when it is. A dismissed sheet, or one that closes after the view has gone,
 // changes nothing.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 #include "core/async.h"
 #include "core/cubit.h"
 

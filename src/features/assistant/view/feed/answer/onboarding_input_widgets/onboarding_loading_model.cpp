@@ -1,7 +1,7 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/onboarding_loading_model.h"
 
 #include "features/assistant/model/onboarding_information.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QVariantMap>
 

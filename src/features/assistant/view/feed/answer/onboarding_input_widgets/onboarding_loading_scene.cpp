@@ -1,8 +1,8 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/onboarding_loading_scene.h"
 
-#include "app/models/enums.h"
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/enums.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "features/assistant/model/onboarding_information.h"
 #include "l10n/translations.h"
 

@@ -11,7 +11,7 @@
 #include <QSizeF>
 #include <QString>
 
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <utility>
 #include <vector>

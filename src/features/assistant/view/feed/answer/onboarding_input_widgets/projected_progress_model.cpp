@@ -1,9 +1,9 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/projected_progress_model.h"
 
-#include "app/models/helperfunctions.h"
+#include "domain/helperfunctions.h"
 #include "core/date_pattern_formatter.h"
 #include "l10n/translations.h"
-#include "utilities/components/charts/line_chart_model.h"
+#include "ui/charts/line_chart_model.h"
 
 #include <QPointer>
 

@@ -6,11 +6,11 @@
 // It reports the daily calorie difference at once and on every slider step,
 // and asks the host for the guided flow's Next button after the first frame.
 
-#include "app/models/domain_enums.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/domain_enums.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "core/clock.h"
 #include "core/cubit.h"
-#include "utilities/components/charts/line_chart_model.h"
+#include "ui/charts/line_chart_model.h"
 
 #include <QDateTime>
 #include <QtQml/qqmlregistration.h>

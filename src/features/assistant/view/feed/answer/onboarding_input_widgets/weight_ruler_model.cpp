@@ -2,7 +2,7 @@
 
 #include "core/korvella_logger.h"
 #include "l10n/translations.h"
-#include "utilities/services/health_kit/health_kit_service_protocol.h"
+#include "services/health_kit/health_kit_service_protocol.h"
 
 #include <QPointer>
 

@@ -6,13 +6,13 @@
 // switched through the two hooks the host hands in. Outside target mode the
 // weight can be read from the health store.
 
-#include "app/models/domain_enums.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/domain_enums.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "core/async.h"
 #include "core/clock.h"
 #include "core/cubit.h"
 #include "features/assistant/view/feed/input/swipe_hint_row_model.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,8 +1,8 @@
 #include "features/assistant/view/feed/answer/onboarding_preview_cards/plan_preview_card_models.h"
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "l10n/translations.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 namespace korvella {
 

@@ -6,7 +6,7 @@
 // apart; the preview card shows five emoji lines of the plan to come (split,
 // nutrition, briefings, goal, starting rank), 120 ms apart.
 
-#include "app/models/domain_enums.h"
+#include "domain/domain_enums.h"
 
 #include <QObject>
 #include <QStringList>

@@ -4,8 +4,8 @@
 // celebration, which completes once the user has dismissed it, and the
 // overlay of newly unlocked badges.
 
-#include "app/models/domain_enums.h"
-#include "utilities/services/gamification/gamification_service_protocol.h"
+#include "domain/domain_enums.h"
+#include "services/gamification/gamification_service_protocol.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -15,15 +15,15 @@
 // ends the listening. The holder computes every text and visibility; the view
 // lays them out.
 
-#include "app/models/enums.h"
+#include "domain/enums.h"
 #include "core/async.h"
 #include "core/change_notifier.h"
 #include "features/assistant/view/feed/input/workout_completed/confetti_schedule.h"
 #include "features/assistant/view/feed/input/workout_completed/streak_milestone_card_model.h"
-#include "utilities/components/icons/icon_fonts.h"
-#include "utilities/services/analytics/kv_analytics_event.h"
-#include "utilities/services/data_analysis/chart_range.h"
-#include "utilities/services/gamification/gamification_service_protocol.h"
+#include "ui/icons/icon_fonts.h"
+#include "services/analytics/kv_analytics_event.h"
+#include "services/data_analysis/chart_range.h"
+#include "services/gamification/gamification_service_protocol.h"
 
 #include <QObject>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "l10n/translations.h"
 #include "platform/device/documents_folder.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "features/assistant/view/feed/answer/cards/card_look.h"
 #include "features/assistant/view/feed/answer/cards/nutrition_card_presenters.h"
 #include "features/assistant/view/feed/answer/cards/summary_card_presenters.h"
-#include "app/models/nutrition/nutrition_plan.h"
+#include "domain/nutrition/nutrition_plan.h"
 #include "l10n/translations.h"
 
 #include <gtest/gtest.h>

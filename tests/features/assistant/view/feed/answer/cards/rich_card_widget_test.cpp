@@ -1,5 +1,5 @@
-#include "app/catalogue_record_texts.h"
-#include "app/models/record_texts.h"
+#include "shell/catalogue_record_texts.h"
+#include "domain/record_texts.h"
 #include "core/json_parse.h"
 #include "features/assistant/domain/tools/rich_card_data/nutrition_card_data.h"
 #include "features/assistant/domain/tools/rich_card_data/summary_card_data.h"
@@ -7,7 +7,7 @@
 #include "l10n/app_locale.h"
 #include "l10n/translations.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "features/assistant/view/feed/answer/cards/mood_check_in_card_presenter.h"
 #include "features/assistant/view/feed/answer/cards/progress_chart_card_presenter.h"
 #include "features/assistant/view/feed/answer/cards/training_analysis_card_presenters.h"
-#include "app/models/domain_enums.h"
-#include "app/models/enums.h"
+#include "domain/domain_enums.h"
+#include "domain/enums.h"
 #include "l10n/translations.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "l10n/app_locale.h"
 #include "l10n/translations.h"
 #include "support/view_harness.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/muscle_selection_model.h"
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/workout_reminder_selector_model.h"
 
-#include "utilities/components/time_of_day_picker_model.h"
+#include "ui/time_of_day_picker_model.h"
 
 #include "support/fake_record_texts.h"
 #include "support/locale_scopes.h"

@@ -11,11 +11,11 @@
 #include "features/assistant/view/feed/answer/onboarding_preview_cards/plan_preview_card_models.h"
 #include "features/assistant/view/feed/input/swipe_hint_row_model.h"
 
-#include "app/models/enums.h"
-#include "app/models/nutrition/nutrition_plan.h"
-#include "app/models/workout_plan/workout.h"
-#include "app/models/workout_plan/workout_plan.h"
-#include "app/models/workout_plan/workout_plan_week.h"
+#include "domain/enums.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout_plan_week.h"
 #include "l10n/translations.h"
 
 #include "support/notify_checker.h"

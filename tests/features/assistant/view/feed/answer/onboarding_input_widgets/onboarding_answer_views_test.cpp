@@ -10,10 +10,10 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_plan_reveal_card_model.h"
 #include "features/assistant/view/feed/answer/onboarding_preview_cards/plan_preview_card_models.h"
 
-#include "app/models/nutrition/nutrition_plan.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "l10n/translations.h"
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include "support/view_harness.h"
 

@@ -6,9 +6,9 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/onboarding_loading_model.h"
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/onboarding_loading_scene.h"
 
-#include "app/models/user/user_body_metrics.h"
-#include "app/models/workout_plan/exercise_set/measurement_unit.h"
-#include "app/models/workout_plan/exercise_set/tracked_value.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
 
 
 #include "support/fake_record_texts.h"

@@ -9,7 +9,7 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/projected_progress_model.h"
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/weight_ruler_model.h"
 
-#include "utilities/components/icons/icon_fonts.h"
+#include "ui/icons/icon_fonts.h"
 
 #include "support/fake_record_texts.h"
 #include "support/view_harness.h"

@@ -6,9 +6,9 @@
 
 #include "features/assistant/view/feed/answer/workout_answer_model.h"
 
-#include "app/models/workout_plan/workout.h"
-#include "app/pages/coach_workout_card.h"
-#include "app/models/workout_plan/workout_plan.h"
+#include "domain/workout_plan/workout.h"
+#include "shell/pages/coach_workout_card.h"
+#include "domain/workout_plan/workout_plan.h"
 #include "core/completer.h"
 #include "features/assistant/cubit/assistant_stream_items.h"
 #include "features/assistant/cubit/coach_navigation_protocol.h"
@@ -22,9 +22,9 @@
 #include "support/event_loop.h"
 #include "support/notify_checker.h"
 #include "support/view_harness.h"
-#include "utilities/components/modal_sheet_presenter.h"
-#include "utilities/components/overlay_modal_sheets.h"
-#include "utilities/components/overlay_sheet_host.h"
+#include "ui/modal_sheet_presenter.h"
+#include "ui/overlay_modal_sheets.h"
+#include "ui/overlay_sheet_host.h"
 
 #include <gtest/gtest.h>
 

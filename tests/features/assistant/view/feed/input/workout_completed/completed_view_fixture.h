@@ -4,14 +4,14 @@
 // logged) in the workout-completed view, on virtual time with a result whose
 // streak reached a 10-week milestone, on the coach's background.
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "features/assistant/view/feed/input/workout_completed/workout_completed_model.h"
 #include "support/fake_record_texts.h"
 #include "support/scripted_finish_services.h"
 #include "support/scripted_random_source.h"
 #include "support/view_harness.h"
-#include "utilities/services/workout_plan/exercise_log_fixture.h"
+#include "services/workout_plan/exercise_log_fixture.h"
 
 namespace korvella::test {
 

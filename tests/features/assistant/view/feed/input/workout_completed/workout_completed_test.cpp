@@ -7,8 +7,8 @@
 
 #include "features/assistant/view/feed/input/workout_completed/workout_completed_model.h"
 
-#include "app/models/workout_plan/exercise_set/exercise_standard_set.h"
-#include "app/models/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/workout_exercise.h"
 #include "core/display_helpers.h"
 #include "features/assistant/view/feed/input/workout_completed/weight_comparison.h"
 #include "features/assistant/view/feed/input/workout_completed/workout_celebrations_protocol.h"
@@ -22,9 +22,9 @@
 #include "support/null_analytics.h"
 #include "support/scripted_finish_services.h"
 #include "support/scripted_random_source.h"
-#include "utilities/components/progress_overlay_protocol.h"
-#include "utilities/services/share/share_helper.h"
-#include "utilities/services/workout_plan/exercise_log_fixture.h"
+#include "ui/progress_overlay_protocol.h"
+#include "services/share/share_helper.h"
+#include "services/workout_plan/exercise_log_fixture.h"
 
 #include <QHttpServer>
 #include <QFileInfo>

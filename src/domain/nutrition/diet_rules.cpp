@@ -1,0 +1,272 @@
+#include "domain/nutrition/diet_rules.h"
+
+#include <array>
+#include <vector>
+
+namespace korvella {
+
+namespace {
+
+struct DietRulesData {
+    NutritionNutrientRatio dietType;
+    std::vector<const char *> restricted;
+    std::vector<const char *> encouraged;
+    std::optional<double> netCarbLimit;
+    std::optional<double> minProteinPerKg;
+    std::vector<const char *> foodRules;
+    const char *description;
+};
+
+QStringList texts(std::vector<const char *> list) {
+    QStringList out;
+    out.reserve(qsizetype(list.size()));
+    for (const char *t : list) out.push_back(QString::fromUtf8(t));
+    return out;
+}
+
+// One entry per diet style, in the order of NutritionNutrientRatio.
+const DietRulesData kDietRules[] = {
+    {NutritionNutrientRatio::standard,
+     {},
+     {},
+     std::nullopt,
+     std::nullopt,
+     {"Eat a balanced mix of carbohydrates, proteins, and fats.",
+      "Include a variety of fruits and vegetables daily.",
+      "Stay hydrated and limit sugary drinks.",
+      "Choose whole grains over refined grains when possible."},
+     "A balanced diet with no specific restrictions. Focuses on moderation and variety across all food groups."},
+    {NutritionNutrientRatio::highProtein,
+     {"candy", "soda", "sugary cereal", "pastry", "doughnut", "cake", "cookie", "ice cream", "milkshake"},
+     {"chicken breast", "turkey", "lean beef", "fish", "salmon", "tuna", "eggs", "greek yogurt", "cottage cheese", "whey protein", "tofu", "lentils", "shrimp"},
+     std::nullopt,
+     std::optional<double>(1.6),
+     {"Aim for at least 1.6g of protein per kg of bodyweight daily.",
+      "Include a protein source with every meal and snack.",
+      "Prioritize lean meats, fish, eggs, and dairy for complete amino acid profiles.",
+      "Limit high-sugar foods that displace protein-rich options.",
+      "Consider a protein shake if struggling to hit daily targets."},
+     "Emphasizes high protein intake to support muscle growth and recovery. Targets 40% of calories from protein."},
+    {NutritionNutrientRatio::lowCarb,
+     {"bread", "pasta", "rice", "cereal", "potato", "sugar", "candy", "soda", "bagel", "muffin", "tortilla", "crackers", "chips", "oatmeal", "corn", "juice"},
+     {"meat", "chicken", "beef", "fish", "eggs", "cheese", "vegetables", "leafy greens", "nuts", "seeds", "avocado", "butter", "olive oil"},
+     std::optional<double>(50),
+     std::nullopt,
+     {"Keep net carbs under 50g per day.",
+      "Replace starchy sides with non-starchy vegetables.",
+      "Avoid bread, pasta, rice, and sugary foods.",
+      "Focus on proteins and healthy fats for satiety.",
+      "Read labels carefully for hidden sugars and starches."},
+     "Restricts carbohydrate intake to under 50g net carbs daily. Emphasizes proteins and healthy fats as primary fuel sources."},
+    {NutritionNutrientRatio::vegetarian,
+     {"meat", "chicken", "beef", "pork", "lamb", "fish", "seafood", "shrimp", "bacon", "sausage", "steak", "turkey", "salami", "ham", "anchovy", "gelatin"},
+     {"eggs", "dairy", "cheese", "yogurt", "milk", "legumes", "beans", "lentils", "tofu", "tempeh", "nuts", "seeds", "quinoa", "vegetables", "fruits"},
+     std::nullopt,
+     std::nullopt,
+     {"Avoid all meat, poultry, and seafood.",
+      "Eggs and dairy products are permitted.",
+      "Combine plant proteins (beans + grains) for complete amino acids.",
+      "Include iron-rich foods like spinach, lentils, and fortified cereals.",
+      "Consider B12 supplementation if dairy intake is low."},
+     "Excludes all meat, poultry, and seafood. Allows eggs, dairy, and all plant-based foods."},
+    {NutritionNutrientRatio::vegan,
+     {"meat", "chicken", "beef", "pork", "lamb", "fish", "seafood", "shrimp", "eggs", "dairy", "cheese", "butter", "milk", "cream", "yogurt", "whey", "honey", "gelatin", "casein", "ghee"},
+     {"tofu", "tempeh", "seitan", "legumes", "beans", "lentils", "chickpeas", "nuts", "seeds", "quinoa", "nutritional yeast", "plant milk", "vegetables", "fruits", "whole grains"},
+     std::nullopt,
+     std::nullopt,
+     {"Avoid all animal products including meat, dairy, eggs, and honey.",
+      "Combine plant proteins throughout the day for complete amino acid coverage.",
+      "Include B12-fortified foods or take a B12 supplement.",
+      "Eat iron-rich plants (lentils, spinach) with vitamin C for better absorption.",
+      "Use nutritional yeast, nuts, and seeds for essential fatty acids.",
+      "Check labels for hidden animal ingredients like casein, whey, and gelatin."},
+     "Excludes all animal products. Relies entirely on plant-based foods for nutrition."},
+    {NutritionNutrientRatio::keto,
+     {"bread", "pasta", "rice", "cereal", "potato", "corn", "sugar", "candy", "fruit juice", "oatmeal", "beans", "lentils", "banana", "apple", "grapes", "honey", "flour", "tortilla", "chips", "crackers"},
+     {"avocado", "butter", "cheese", "eggs", "fatty fish", "salmon", "nuts", "olive oil", "coconut oil", "bacon", "cream cheese", "heavy cream", "dark chocolate", "leafy greens", "broccoli", "cauliflower"},
+     std::optional<double>(25),
+     std::nullopt,
+     {"Keep net carbs under 25g per day to maintain ketosis.",
+      "Get 70-75% of calories from healthy fats.",
+      "Avoid all grains, sugars, and starchy vegetables.",
+      "Most fruits are too high in sugar; stick to small portions of berries.",
+      "Include electrolytes (sodium, potassium, magnesium) to prevent keto flu.",
+      "Focus on whole food fats like avocado, nuts, and olive oil."},
+     "Very low-carb, high-fat diet designed to achieve and maintain ketosis. Limits carbs to 25g net per day."},
+    {NutritionNutrientRatio::paleo,
+     {"bread", "pasta", "rice", "cereal", "beans", "lentils", "peanuts", "dairy", "cheese", "milk", "yogurt", "sugar", "soy", "tofu", "corn", "flour", "processed food", "vegetable oil", "margarine"},
+     {"meat", "chicken", "beef", "fish", "salmon", "eggs", "vegetables", "fruits", "nuts", "seeds", "sweet potato", "avocado", "olive oil", "coconut oil", "berries"},
+     std::nullopt,
+     std::nullopt,
+     {"Eat only foods available to our paleolithic ancestors.",
+      "Avoid all grains, legumes, dairy, and processed foods.",
+      "Prioritize grass-fed meats, wild-caught fish, and pasture-raised eggs.",
+      "Sweet potatoes are allowed; white potatoes are debated.",
+      "Use natural sweeteners sparingly (raw honey, maple syrup in small amounts)."},
+     "Based on foods presumed available to paleolithic humans. Excludes grains, legumes, dairy, and processed foods."},
+    {NutritionNutrientRatio::carnivore,
+     {"bread", "pasta", "rice", "vegetables", "fruit", "beans", "grains", "sugar", "cereal", "oatmeal", "salad", "nuts", "seeds", "tofu", "legumes", "corn", "potato"},
+     {"beef", "steak", "chicken", "pork", "fish", "salmon", "eggs", "organ meats", "liver", "bone broth", "butter", "tallow", "bacon", "lamb", "shrimp"},
+     std::nullopt,
+     std::optional<double>(1.8),
+     {"Eat only animal products: meat, fish, eggs, and animal fats.",
+      "Organ meats are highly encouraged for micronutrient density.",
+      "No plant foods, grains, vegetables, or fruits.",
+      "Aim for at least 1.8g of protein per kg of bodyweight.",
+      "Bone broth provides electrolytes and collagen.",
+      "Some practitioners include dairy; strict versions exclude it."},
+     "An all-animal-product diet. Excludes all plant foods, focusing on meat, fish, eggs, and animal fats."},
+    {NutritionNutrientRatio::mediterranean,
+     {"processed food", "processed meat", "hot dog", "sausage", "sugary drink", "soda", "candy", "margarine", "refined sugar", "white bread", "fast food"},
+     {"olive oil", "fish", "salmon", "sardines", "vegetables", "fruits", "whole grains", "legumes", "beans", "nuts", "seeds", "herbs", "garlic", "tomatoes", "wine"},
+     std::nullopt,
+     std::nullopt,
+     {"Use olive oil as the primary fat source for cooking and dressing.",
+      "Eat fish and seafood at least twice per week.",
+      "Limit red meat to a few times per month.",
+      "Enjoy plenty of fruits, vegetables, whole grains, and legumes daily.",
+      "Moderate consumption of red wine with meals is optional.",
+      "Avoid processed foods, refined sugars, and saturated fats."},
+     "Inspired by traditional eating patterns of Mediterranean countries. Rich in olive oil, fish, vegetables, and whole grains."},
+    {NutritionNutrientRatio::scanadavian,
+     {"processed food", "sugar", "candy", "soda", "fast food", "white bread", "refined flour", "margarine", "processed meat"},
+     {"fish", "salmon", "herring", "mackerel", "berries", "blueberries", "lingonberries", "root vegetables", "cabbage", "whole grains", "rye bread", "oats", "canola oil", "rapeseed oil"},
+     std::nullopt,
+     std::nullopt,
+     {"Prioritize locally sourced, seasonal foods.",
+      "Eat fatty fish (salmon, herring, mackerel) several times per week.",
+      "Use canola (rapeseed) oil as the primary cooking fat.",
+      "Include berries, root vegetables, and cruciferous vegetables daily.",
+      "Choose whole grain rye bread and oats over refined grains.",
+      "Limit red meat; favour wild game when eating meat."},
+     "Based on traditional Nordic eating patterns. Emphasizes fish, berries, root vegetables, whole grains, and canola oil."},
+    {NutritionNutrientRatio::zone,
+     {"candy", "soda", "sugary cereal", "white bread", "pastry"},
+     {"lean protein", "chicken breast", "fish", "vegetables", "fruits", "olive oil", "nuts", "whole grains"},
+     std::nullopt,
+     std::nullopt,
+     {"Balance every meal and snack at 40% carbs, 30% protein, 30% fat.",
+      "Eat within one hour of waking and every 4-5 hours thereafter.",
+      "Choose low-glycemic carbohydrates (vegetables, fruits, whole grains).",
+      "Include a lean protein source with every meal.",
+      "Add a small amount of healthy fat (olive oil, nuts) to each meal."},
+     "Structured around a 40/30/30 macro ratio (carbs/protein/fat) at every meal to control inflammation and hormonal balance."},
+    {NutritionNutrientRatio::whole30,
+     {"sugar", "grains", "dairy", "legumes", "soy", "alcohol", "processed food", "bread", "pasta", "cheese", "milk", "yogurt", "beans", "lentils", "peanuts", "corn", "rice", "oats", "wheat"},
+     {"meat", "chicken", "beef", "fish", "seafood", "eggs", "vegetables", "fruits", "nuts", "seeds", "sweet potato", "avocado", "olive oil", "coconut oil", "ghee"},
+     std::nullopt,
+     std::nullopt,
+     {"Eliminate sugar, grains, dairy, legumes, soy, and alcohol for 30 days.",
+      "No recreating baked goods with approved ingredients (e.g., no \"paleo pancakes\").",
+      "Read every label: sugar hides in sauces, dressings, and condiments.",
+      "Focus on whole, unprocessed foods: meat, seafood, eggs, vegetables, and fruits.",
+      "Ghee and clarified butter are the only permitted dairy-derived fats.",
+      "Do not step on a scale during the 30-day program."},
+     "A strict 30-day elimination diet removing sugar, grains, dairy, legumes, soy, and alcohol to reset eating habits."},
+    {NutritionNutrientRatio::dukan,
+     {"bread", "pasta", "rice", "sugar", "fruit", "fat", "oil", "butter", "cheese", "nuts", "avocado", "chocolate", "pastry", "potato", "corn"},
+     {"lean meat", "chicken breast", "turkey breast", "fish", "shrimp", "eggs", "non-fat dairy", "fat-free yogurt", "skim milk", "oat bran", "vegetables"},
+     std::nullopt,
+     std::optional<double>(2.0),
+     {"Phase 1 (Attack): Eat only lean protein and non-fat dairy for 2-7 days.",
+      "Phase 2 (Cruise): Alternate pure protein days with protein + vegetable days.",
+      "Aim for at least 2.0g of protein per kg of bodyweight.",
+      "Eat 1.5-3 tablespoons of oat bran daily (phase-dependent).",
+      "Avoid all added fats, oils, and sugary foods.",
+      "Fruits are reintroduced gradually in Phase 3 (Consolidation)."},
+     "A high-protein, very low-fat diet with four progressive phases. Emphasizes lean protein and non-fat dairy."},
+    {NutritionNutrientRatio::atkins,
+     {"bread", "pasta", "rice", "cereal", "sugar", "candy", "potato", "corn", "beans", "lentils", "juice", "soda", "flour", "oatmeal", "banana", "grapes"},
+     {"meat", "beef", "chicken", "fish", "eggs", "cheese", "butter", "nuts", "avocado", "olive oil", "leafy greens", "broccoli", "cream"},
+     std::optional<double>(40),
+     std::nullopt,
+     {"Phase 1 (Induction): Limit to 20g net carbs; Phase 2+: up to 40g.",
+      "Eat protein and fat freely; count only net carbs (total carbs minus fiber).",
+      "Avoid sugar, grains, and starchy vegetables.",
+      "Reintroduce foods slowly in later phases to find your carb tolerance.",
+      "Include foundation vegetables (leafy greens, broccoli, peppers) daily."},
+     "A phased low-carb diet starting very restrictive and gradually reintroducing carbs. Emphasizes protein and fats."},
+    {NutritionNutrientRatio::flexitarian,
+     {"processed meat", "hot dog", "fast food", "soda", "candy", "deep fried"},
+     {"plant-based", "legumes", "beans", "lentils", "whole grains", "vegetables", "fruits", "tofu", "tempeh", "nuts", "seeds", "quinoa"},
+     std::nullopt,
+     std::nullopt,
+     {"Eat mostly plant-based meals, with occasional meat and fish.",
+      "Aim for at least 3-4 fully meatless days per week.",
+      "When eating meat, choose lean, sustainably sourced options.",
+      "Avoid processed meats and fast food.",
+      "Focus on whole grains, legumes, vegetables, and fruits as dietary staples."},
+     "A mostly plant-based diet that flexibly allows occasional meat, poultry, and fish."},
+    {NutritionNutrientRatio::rawFood,
+     {"cooked food", "processed food", "meat", "chicken", "beef", "pork", "dairy", "refined sugar", "coffee", "pasta", "bread", "rice", "fried", "baked", "roasted"},
+     {"raw fruits", "raw vegetables", "nuts", "seeds", "sprouts", "sprouted grains", "cold-pressed juice", "smoothie", "avocado", "coconut", "dried fruit", "fermented vegetables", "sauerkraut"},
+     std::nullopt,
+     std::nullopt,
+     {"Eat foods that are uncooked or heated below 118F (48C).",
+      "Focus on raw fruits, vegetables, nuts, seeds, and sprouts.",
+      "Soaking and dehydrating are acceptable preparation methods.",
+      "Avoid all processed, cooked, and pasteurized foods.",
+      "Blend or juice foods for variety and easier digestion.",
+      "Fermented foods (sauerkraut, kimchi) are encouraged for probiotics."},
+     "Consists primarily of uncooked, unprocessed plant foods. Foods are eaten raw or prepared below 118F (48C)."},
+    {NutritionNutrientRatio::antiInflammatory,
+     {"sugar", "processed food", "refined carbs", "white bread", "white rice", "red meat", "margarine", "fried food", "soda", "hot dog", "sausage", "corn syrup", "trans fat", "vegetable oil"},
+     {"fatty fish", "salmon", "sardines", "berries", "blueberries", "strawberries", "leafy greens", "spinach", "kale", "olive oil", "turmeric", "ginger", "nuts", "walnuts", "almonds", "green tea", "dark chocolate"},
+     std::nullopt,
+     std::nullopt,
+     {"Prioritize omega-3 rich foods: fatty fish, walnuts, flaxseeds.",
+      "Eat colorful fruits and vegetables for antioxidants.",
+      "Use turmeric, ginger, and garlic liberally in cooking.",
+      "Avoid sugar, refined carbohydrates, and processed foods.",
+      "Choose olive oil over vegetable oils and margarine.",
+      "Limit red meat; avoid processed and fried foods."},
+     "Designed to reduce chronic inflammation. Rich in omega-3 fats, antioxidants, and anti-inflammatory spices."},
+    {NutritionNutrientRatio::dash,
+     {"sodium", "salt", "processed food", "canned soup", "deli meat", "red meat", "sugar", "candy", "soda", "full-fat dairy", "butter", "fried food", "chips", "fast food", "pickles", "soy sauce"},
+     {"fruits", "vegetables", "whole grains", "lean protein", "chicken breast", "fish", "low-fat dairy", "skim milk", "low-fat yogurt", "nuts", "seeds", "beans", "bananas", "sweet potatoes"},
+     std::nullopt,
+     std::nullopt,
+     {"Limit sodium to 1500-2300mg per day.",
+      "Eat 4-5 servings each of fruits and vegetables daily.",
+      "Choose whole grains for at least half of grain servings.",
+      "Select low-fat or fat-free dairy products.",
+      "Include nuts, seeds, and legumes 4-5 times per week.",
+      "Limit red meat, sweets, and sugar-sweetened beverages."},
+     "Dietary Approaches to Stop Hypertension. Emphasizes fruits, vegetables, whole grains, and low sodium intake."},
+    {NutritionNutrientRatio::fodmap,
+     {"garlic", "onion", "wheat", "rye", "apples", "pears", "watermelon", "mango", "milk", "yogurt", "ice cream", "beans", "lentils", "chickpeas", "honey", "high fructose corn syrup", "cauliflower", "mushrooms", "artichoke"},
+     {"rice", "oats", "chicken", "fish", "eggs", "firm tofu", "banana", "blueberries", "strawberries", "carrots", "cucumber", "zucchini", "spinach", "potatoes", "lactose-free milk", "maple syrup"},
+     std::nullopt,
+     std::nullopt,
+     {"Avoid high-FODMAP foods: garlic, onion, wheat, certain fruits, and dairy.",
+      "Use garlic-infused oil instead of garlic cloves for flavour.",
+      "Choose lactose-free dairy or hard cheeses (cheddar, parmesan).",
+      "Stick to low-FODMAP fruits: bananas, blueberries, grapes, oranges.",
+      "Rice, oats, and potatoes are safe grain/starch options.",
+      "Reintroduce foods one at a time during the challenge phase."},
+     "Low-FODMAP diet for managing IBS symptoms. Eliminates fermentable carbohydrates that cause digestive distress."},
+};
+
+std::vector<DietRules> buildAll() {
+    std::vector<DietRules> all(EnumTraits<NutritionNutrientRatio>::values.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i].dietType = EnumTraits<NutritionNutrientRatio>::values[i];
+    for (const auto &d : kDietRules) {
+        DietRules &r = all[enumIndex(d.dietType)];
+        r.restrictedFoods = texts(d.restricted);
+        r.encouragedFoods = texts(d.encouraged);
+        r.netCarbLimit = d.netCarbLimit;
+        r.minProteinPerKg = d.minProteinPerKg;
+        r.foodRules = texts(d.foodRules);
+        r.description = QString::fromUtf8(d.description);
+    }
+    return all;
+}
+
+}  // namespace
+
+const DietRules &DietRules::forDietType(NutritionNutrientRatio dietType) {
+    static const std::vector<DietRules> all = buildAll();
+    return all[enumIndex(dietType)];
+}
+
+}  // namespace korvella

@@ -1,0 +1,96 @@
+#include "services/auth/sign_out_service.h"
+
+#include "domain/workout_plan/exercise_log_service_protocol.h"
+#include "domain/workout_plan/exercise_service_protocol.h"
+#include "core/async.h"
+#include "core/korvella_logger.h"
+#include "platform/device/shared_prefs.h"
+#include "services/analytics/analytics_service_protocol.h"
+#include "services/database/data_service.h"
+#include "services/feedback/feedback_service_protocol.h"
+#include "services/notifications/notification_service_protocol.h"
+#include "services/nutrition/nutrition_service_protocol.h"
+#include "services/user/user_service.h"
+#include "services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
+
+#include <functional>
+
+namespace korvella {
+
+SignOutWouldLoseData::SignOutWouldLoseData(int records, bool signedIn)
+    : std::runtime_error(QStringLiteral("Signing out would delete %1 record(s) that exist only on this device")
+                             .arg(records)
+                             .toStdString()),
+      records_(records), signedIn_(signedIn) {}
+
+LocalDataDeletionFailed::LocalDataDeletionFailed()
+    : std::runtime_error("The local data could not be deleted; nothing was deleted") {}
+
+namespace {
+
+// One of the reset steps: started, and its failure logged, never passed on.
+void startStep(const char *name, const std::function<void()> &step) {
+    try {
+        step();
+    } catch (...) {
+        KorvellaLogger::log(QStringLiteral("[performSignOutAndReset] %1 failed").arg(QLatin1String(name)),
+                            EKorvellaLoggerLevels::error, describeCurrentException());
+    }
+}
+
+// How many records would exist nowhere once the local store is wiped.
+QCoro::Task<int> recordsAtRisk(DataService &dataService, bool signedIn, std::chrono::milliseconds retryLimit,
+                               Scheduler &scheduler) {
+    if (!signedIn) co_return co_await dataService.localRecordCount();
+    try {
+        co_return co_await withTimeout(dataService.retryPendingUploads(), retryLimit, scheduler);
+    } catch (const TimeoutError &) {
+        KorvellaLogger::log(QStringLiteral("[performSignOutAndReset] the owed uploads did not finish in time"),
+                            EKorvellaLoggerLevels::warning);
+    }
+    co_return int((co_await dataService.pendingUploads()).size());
+}
+
+}  // namespace
+
+QCoro::Task<void> performSignOutAndReset(SignOutServices services, DataService &dataService, SharedPrefs &prefs,
+                                         SignOutOptions options) {
+    Scheduler &scheduler = options.scheduler ? *options.scheduler : appScheduler();
+    const bool signedIn = services.userService.isUserLoggedIn();
+    const int atRisk = co_await recordsAtRisk(dataService, signedIn, options.retryLimit, scheduler);
+    if (atRisk > 0) {
+        if (!options.discardLocalOnly) throw SignOutWouldLoseData(atRisk, signedIn);
+        KorvellaLogger::log(QStringLiteral("[performSignOutAndReset] discarding %1 record(s) kept only on this device, "
+                                           "as agreed")
+                                .arg(atRisk),
+                            EKorvellaLoggerLevels::warning);
+    }
+
+    co_await services.userService.signOutUser();
+    if (!co_await dataService.deleteAllLocalData()) throw LocalDataDeletionFailed();
+
+    startStep("feedback logOut", [&] { services.feedbackService.logOut(); });
+    startStep("workout plan reset", [&] { services.workoutPlanService.reset(); });
+    startStep("equipment profile reset", [&] { services.equipmentProfileService.reset(); });
+    startStep("exercise catalogue reset", [&] { services.exerciseService.reset(); });
+    startStep("nutrition reset", [&] { services.nutritionService.reset(); });
+    startStep("exercise log reset", [&] { services.exerciseLogService.reset(); });
+    startStep("notification reset", [&] {
+        NotificationServiceProtocol *notifications = &services.notificationService;
+        runDetached(
+            [notifications]() -> QCoro::Task<void> {
+                try {
+                    co_await notifications->reset();
+                } catch (...) {
+                    KorvellaLogger::log(QStringLiteral("[performSignOutAndReset] notification reset failed"),
+                                        EKorvellaLoggerLevels::error, describeCurrentException());
+                }
+            },
+            QStringLiteral("performSignOutAndReset.notificationReset"));
+    });
+    startStep("analytics logOut", [&] { services.analyticsService.logOut(); });
+    startStep("post-onboarding flag", [&] { prefs.setBool(QStringLiteral("post_onboarding_completed"), false); });
+}
+
+}  // namespace korvella

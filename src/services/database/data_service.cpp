@@ -1,0 +1,336 @@
+#include "services/database/data_service.h"
+
+#include "domain/workout_plan/protocols/shareable_item.h"
+#include "core/async.h"
+#include "core/constants.h"
+#include "core/helper_functions.h"
+#include "core/korvella_logger.h"
+#include "platform/cloud/json_members.h"
+#include "platform/device/shared_prefs.h"
+#include "services/database/data_service_support.h"
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrl>
+
+namespace korvella {
+
+namespace dataservice {
+
+Q_LOGGING_CATEGORY(lcStorage, "korvella.storage")
+
+void consoleLine(const QString &text, EKorvellaLoggerLevels level) { KorvellaLogger::log(lcStorage(), text, level); }
+
+void developerLog(const QString &operation, const QString &error) {
+    KorvellaLogger::log(lcStorage(),
+                        QStringLiteral("Exception at DateService::") + operation + QStringLiteral("(): ") + error,
+                        EKorvellaLoggerLevels::warning);
+}
+
+void logFailure(const QString &operation, const QString &error) {
+    KorvellaLogger::log(lcStorage(), QStringLiteral("DataService::%1: %2").arg(operation, error),
+                        EKorvellaLoggerLevels::warning);
+}
+
+std::optional<QString> checkedKey(const QString &operation, const std::optional<QString> &id) {
+    auto key = recordKey(id);
+    if (!key && id) developerLog(operation, InvalidRecordId(*id).what());
+    return key;
+}
+
+void logSkippedDocument(const QString &collection, const QString &id, const QString &error) {
+    KorvellaLogger::log(lcStorage(), QStringLiteral("Skipped unreadable document %1/%2: %3").arg(collection, id, error),
+                        EKorvellaLoggerLevels::warning);
+}
+
+Json documentsByPath(const QuerySnapshot &snapshot) {
+    Json documents = Json::object();
+    for (const auto &document : snapshot.documents) appendNewMember(documents, document.path.toStdString(), document.data);
+    return documents;
+}
+
+void readDocument(const QString &collection, const QString &id, const Json &map, const DocumentReader &each) {
+    if (!map.is_object()) {
+        logSkippedDocument(collection, id, QStringLiteral("not a map"));
+        return;
+    }
+    try {
+        each(id, map);
+    } catch (...) {
+        logSkippedDocument(collection, id, describeCurrentException());
+    }
+}
+
+void forEachDocument(const QString &collection, const Json &documents, const DocumentReader &each) {
+    if (!documents.is_object()) return;
+    for (auto it = documents.begin(); it != documents.end(); ++it) {
+        readDocument(collection, LocalDocumentStoreProtocol::idFromPath(QString::fromStdString(it.key())), it.value(),
+                     each);
+    }
+}
+
+QCoro::Task<void> streamLocal(LocalDocumentStoreProtocol &store, QString collection, DocumentReader each) {
+    StreamedLoad load;
+    co_await store.visitCollection(collection, [&](const QString &id, Json map) { load.read(collection, id, map, each); });
+    load.end();
+}
+
+QCoro::Task<void> streamLocalOnWorker(LocalDocumentStoreProtocol &store, QString collection, DocumentReader each) {
+    // The whole load dates its records with one reading, taken here: the
+    // worker never reads the app clock.
+    const QDateTime now = operationNow();
+    SharedRecordTexts texts;  // the records of the load share their repeated texts
+    co_await store.visitCollectionOnWorker(collection, [&](const QString &id, Json map) {
+        const NowScope decoding(now);
+        const SharedRecordTexts::Use sharing(texts);
+        readDocument(collection, id, map, each);
+    });
+}
+
+QCoro::Task<void> streamOwned(RealtimeDatabase &cloud, QString node, QString uid, DocumentReader each) {
+    StreamedLoad load;
+    co_await cloud.visitEqualTo(node, "user_id", Json(uid.toStdString()),
+                                [&](const QString &key, Json map) { load.read(node, key, map, each); });
+    load.end();
+}
+
+}  // namespace dataservice
+
+using dataservice::consoleLine;
+
+namespace {
+
+const QString partialSessions = QStringLiteral("partial_workout_sessions");
+const QString currentPartialSession = QStringLiteral("current");
+const QString finishedPartialSession = QStringLiteral("finished");
+
+// Collections of the signed-in (or local) user's data in the local store.
+const QStringList userCollections = {
+    QStringLiteral("workout_sessions"),   QStringLiteral("advanced_workout_plans"),
+    QStringLiteral("advanced_exercise_logs"), QStringLiteral("users"),
+    QStringLiteral("custom_exercises"),   QStringLiteral("equipment_profiles"),
+    QStringLiteral("partial_workout_sessions"), QStringLiteral("nutrition_day_logs"),
+    QStringLiteral("saved_workouts"),     QStringLiteral("custom_foods"),
+    QStringLiteral("pending_uploads"),
+};
+const QStringList perOwnerCollectionPrefixes = {QStringLiteral("favorite_foods_"),
+                                                QStringLiteral("favorite_food_sync_intents_")};
+
+QCoro::Task<void> finished(QNetworkReply *reply) {
+    if (!reply->isFinished()) co_await qCoro(reply).waitForFinished();
+}
+
+// "localhost" or a loopback address (127.0.0.0/8, ::1).
+bool isLoopbackHost(const QString &host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
+}
+
+}  // namespace
+
+DataService::DataService(DocumentDatabase &fireStoreDB, RealtimeDatabase &realTimeDB, LocalDocumentStoreProtocol &localDB,
+                         const CloudIdentity &identity, SharedPrefs &prefs, Options options)
+    : fireStoreDB_(fireStoreDB), realTimeDB_(realTimeDB), localDB_(localDB), identity_(identity), prefs_(prefs),
+      options_(std::move(options)), network_(std::make_unique<QNetworkAccessManager>()) {
+    if (!options_.baseApiUrl) options_.baseApiUrl = [] { return QString(); };
+}
+
+DataService::~DataService() = default;
+
+Clock &DataService::clock() const { return options_.clock ? *options_.clock : appClock(); }
+Scheduler &DataService::scheduler() const { return options_.scheduler ? *options_.scheduler : appScheduler(); }
+
+void DataService::stampForCloud(ShareableItem &record, const QString &uid) const {
+    record.userID = uid;
+    record.lastDateUpdated = clock().now();
+}
+
+// --- Account data ---
+
+QStringList DataService::localUserCollections() {
+    QStringList collections = userCollections;
+    for (const QString &name : localDB_.collectionNames()) {
+        const bool perOwner = std::any_of(perOwnerCollectionPrefixes.begin(), perOwnerCollectionPrefixes.end(),
+                                          [&](const QString &prefix) { return name.startsWith(prefix); });
+        if (perOwner && !collections.contains(name)) collections.append(name);
+    }
+    return collections;
+}
+
+QCoro::Task<bool> DataService::deleteAllLocalData() {
+    bool wiped = true;
+    QStringList collections;
+    try {
+        collections = localUserCollections();
+        // One transaction: either every collection is gone or none is.
+        co_await localDB_.deleteCollections(collections);
+    } catch (...) {
+        wiped = false;
+        consoleLine(QStringLiteral("deleteAllLocalDataInKey key: ") + collections.join(QStringLiteral(", ")) +
+                    QStringLiteral(" error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+    }
+    // A failed wipe deletes nothing, the local user's id included.
+    if (wiped) {
+        prefs_.remove(QStringLiteral("UnauthenticatedUserId"));
+        pendingKeys_.reset();  // the owed-upload list went with the rest
+    }
+    co_return wiped;
+}
+
+QCoro::Task<bool> DataService::deleteAllLocalDataInKey(QString key) {
+    bool deleted = true;
+    try {
+        co_await localDB_.deleteCollection(key);
+    } catch (...) {
+        deleted = false;
+        consoleLine(QStringLiteral("deleteAllLocalDataInKey key: ") + key + QStringLiteral(" error: ") +
+                    describeCurrentException(), EKorvellaLoggerLevels::warning);
+    }
+    co_return deleted;
+}
+
+QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
+    QPointer<QNetworkReply> reply;
+    bool timedOut = false;
+    int status = 0;
+    try {
+        const QString base = options_.baseApiUrl();
+        consoleLine(QStringLiteral("deleteAllUserDataFromServer base URL: ") + base);
+        const QUrl url(base + QStringLiteral("/deleteAllDataForUser"));
+        const auto token = identity_.idToken();
+        if (!url.isValid() || url.host().isEmpty() ||
+            (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+            consoleLine(QStringLiteral("deleteAllUserDataFromServer: the backend URL is not usable"), EKorvellaLoggerLevels::warning);
+            co_return false;
+        }
+        // The request carries the user's token: plain http only to this machine.
+        if (url.scheme() == QLatin1String("http") && !isLoopbackHost(url.host())) {
+            consoleLine(QStringLiteral("deleteAllUserDataFromServer: plain http is refused for a remote host"));
+            co_return false;
+        }
+        if (!token || token->isEmpty()) {
+            consoleLine(QStringLiteral("deleteAllUserDataFromServer: no user is signed in"), EKorvellaLoggerLevels::warning);
+            co_return false;
+        }
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        // The backend takes the user from the token, never from the body.
+        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+        Json body = Json::object();
+        body["userId"] = uid.toStdString();
+        reply = network_->post(request, QByteArray::fromStdString(body.dump()));
+        co_await withTimeout(finished(reply), options_.serverDeleteTimeout, scheduler());
+        status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    } catch (const TimeoutError &) {
+        timedOut = true;
+    } catch (...) {
+        consoleLine(QStringLiteral("deleteAllUserDataFromServer error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+    }
+    if (timedOut) consoleLine(QStringLiteral("deleteAllUserDataFromServer: no answer in time"), EKorvellaLoggerLevels::warning);
+    if (reply) {
+        if (!reply->isFinished()) reply->abort();
+        reply->deleteLater();
+    }
+    co_return status == 200;
+}
+
+// --- Running-session snapshot ---
+
+namespace {
+// Inside the catch of a failed snapshot save.
+void logPartialSessionSaveError() {
+    dataservice::consoleLine(QStringLiteral("Error saving partial workout session: ") + describeCurrentException(),
+                             EKorvellaLoggerLevels::warning);
+}
+}  // namespace
+
+QCoro::Task<void> DataService::savePartialActiveWorkoutSession(Json session) {
+    try {
+        co_await localDB_.writeDocument(partialSessions, currentPartialSession, std::move(session));
+    } catch (...) {
+        logPartialSessionSaveError();
+        throw;
+    }
+    consoleLine(QStringLiteral("Partial workout session saved to local DB"));
+}
+
+QCoro::Task<void> DataService::savePartialActiveWorkoutSessionText(std::function<std::string()> makeText) {
+    try {
+        co_await localDB_.writeDocumentTextFrom(partialSessions, currentPartialSession, std::move(makeText));
+    } catch (...) {
+        logPartialSessionSaveError();
+        throw;
+    }
+    consoleLine(QStringLiteral("Partial workout session saved to local DB"));
+}
+
+QCoro::Task<std::optional<Json>> DataService::loadPartialActiveWorkoutSession() {
+    std::optional<Json> snapshot;
+    std::optional<qint64> expiredHours;
+    try {
+        Json document = co_await localDB_.readDocument(partialSessions, currentPartialSession);
+        if (!document.is_object() || document.empty() || !document.contains("workout_session_item") ||
+            !document.contains("current_workout")) {
+            consoleLine(QStringLiteral("Partial workout session is null, empty, or missing required keys"));
+            co_return std::nullopt;
+        }
+        const Json &saved = jsonAt(document, "time_saved");
+        if (!saved.is_null()) {
+            if (!saved.is_number_integer()) throw FormatError("\"time_saved\" is not an integer");
+            const qint64 hours = (clock().nowMs() - saved.get<qint64>()) / (60 * 60 * 1000);
+            if (hours > 24) expiredHours = hours;
+        }
+        if (!expiredHours) snapshot = std::move(document);
+    } catch (...) {
+        consoleLine(QStringLiteral("Error loading partial workout session: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+        co_return std::nullopt;
+    }
+    if (expiredHours) {
+        consoleLine(QStringLiteral("Partial workout session is too old (%1 hours), clearing it").arg(*expiredHours));
+        co_await deletePartialWorkoutSession();
+    }
+    co_return snapshot;
+}
+
+QCoro::Task<void> DataService::deletePartialWorkoutSession() {
+    std::optional<QString> error;
+    try {
+        co_await localDB_.deleteDocument(partialSessions, currentPartialSession);
+        consoleLine(QStringLiteral("Successfully deleted partial workout session"));
+        // After the snapshot: a mark left alone names no snapshot and is ignored.
+        co_await localDB_.deleteDocument(partialSessions, finishedPartialSession);
+    } catch (...) {
+        error = describeCurrentException();
+    }
+    if (!error) co_return;
+    consoleLine(QStringLiteral("Error deleting partial workout session: ") + *error, EKorvellaLoggerLevels::warning);
+    try {
+        co_await localDB_.writeDocument(partialSessions, currentPartialSession, Json::object());
+    } catch (...) {
+        consoleLine(QStringLiteral("Fallback deletion also failed: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+    }
+}
+
+QCoro::Task<void> DataService::savePartialWorkoutSessionFinishedMark(Json mark) {
+    co_await localDB_.writeDocument(partialSessions, finishedPartialSession, std::move(mark));
+}
+
+QCoro::Task<std::optional<Json>> DataService::loadPartialWorkoutSessionFinishedMark() {
+    try {
+        Json mark = co_await localDB_.readDocument(partialSessions, finishedPartialSession);
+        if (mark.is_object() && !mark.empty()) co_return mark;
+    } catch (...) {
+        consoleLine(QStringLiteral("Error loading the finished mark of the partial workout session: ") +
+                        describeCurrentException(),
+                    EKorvellaLoggerLevels::warning);
+    }
+    co_return std::nullopt;
+}
+
+}  // namespace korvella
