@@ -39,7 +39,7 @@ TEST_P(GallerySection, LoadsWithoutWarnings) {
     const auto &c = GetParam();
     // Loaded from its folder, so the gallery's own title and caption types
     // resolve.
-    const QString file = QStringLiteral(KORVELLA_TEST_DATA "/../../gallery/sections/") + QString::fromLatin1(c.file);
+    const QString file = QStringLiteral(KORVELLA_TEST_DATA "/../gallery/sections/") + QString::fromLatin1(c.file);
     ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
     captured.clear();
     const QtMessageHandler previous = qInstallMessageHandler(capture);

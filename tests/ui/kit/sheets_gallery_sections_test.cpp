@@ -15,7 +15,7 @@ namespace sheets_gallery_sections_test {
 namespace {
 
 QByteArray sectionView(const char *section) {
-    const QString dir = QDir::cleanPath(QStringLiteral(KORVELLA_TEST_DATA) + "/../../gallery/sections");
+    const QString dir = QDir::cleanPath(QStringLiteral(KORVELLA_TEST_DATA) + "/../gallery/sections");
     return "import QtQuick\nimport \"" + QUrl::fromLocalFile(dir).toString().toUtf8() + "\"\nItem {\n " + section +
            " { objectName: \"section\" }\n}";
 }
