@@ -6,7 +6,9 @@
 The check must fail and print exactly the planted faults: a missing line is a
 rule that no longer catches its fault, an extra one a rule that blames
 something allowed (the fixture's files named "fine", a feature's protocol, a
-singleton's own definition, the shell's own wiring).
+singleton's or an accessor's own definition, a constant or a member that looks
+like an accessor, core's clock, a one-way reach between folders, the shell's
+own wiring).
 """
 
 import subprocess
@@ -14,13 +16,13 @@ import sys
 
 PLANTED = {
     "an include that points up":
-        "core/reaches_up.h (core) includes shell/shell_thing.h (app shell)",
+        "core/reaches_up.h (core) includes shell/shell_thing.h (shell)",
     "a QML use of a C++ type registered under another name, a layer up":
-        "ui/KitButton.qml (UI kit) uses ShellTheme of shell/frame/theme_holder.h (app shell)",
+        "ui/KitButton.qml (UI kit) uses ShellTheme of shell/frame/theme_holder.h (shell)",
     "a QML property typed with a value type of a layer up":
         "platform/PermissionDialog.qml (platform) uses fineBadge of ui/fine_badge.h (UI kit)",
     "a QML file loaded by its URL from a layer below":
-        "platform/dialog_host.cpp (platform) loads shell/ShellDialog.qml (app shell)",
+        "platform/dialog_host.cpp (platform) loads shell/ShellDialog.qml (shell)",
     "a QML type name taken twice in the one module":
         "QML type KitBadge is defined twice: in ui/KitBadge.qml and in "
         "ui/kit_badge.h",
@@ -45,6 +47,22 @@ PLANTED = {
         "shell folders in a cycle (shell/chrome, shell/router): shell/chrome -> shell/router: "
         "shell/chrome/fixture_navigation.cpp includes shell/router/fixture_router.h; shell/router -> shell/chrome: "
         "shell/router/fixture_router.h includes shell/chrome/fixture_navigation.h",
+    "a feature calling a free accessor of the platform":
+        "features/plans/cubit/plan_haptics.cpp (feature plans) calls the platform accessor appHaptics() of "
+        "platform/haptics.h",
+    "the kit calling a platform accessor that hands out a pointer, first in its namespace":
+        "ui/kit_camera.cpp (UI kit) calls the platform accessor frontCamera() of platform/camera.h",
+    "the kit calling a platform accessor declared right after an include":
+        "ui/kit_camera.cpp (UI kit) calls the platform accessor rearCamera() of platform/camera.h",
+    "two service folders including each other, one through a protocol":
+        "service folders in a cycle (services/backup, services/sync): services/backup -> services/sync: "
+        "services/backup/backup_service.h includes services/sync/sync_queue_protocol.h; services/sync -> "
+        "services/backup: services/sync/sync_queue.cpp includes services/backup/backup_service.h",
+    "two features reaching each other only through protocols":
+        "features in a cycle (features/meals, features/pantry): features/meals -> features/pantry: "
+        "features/meals/cubit/meal_cubit.cpp includes features/pantry/cubit/pantry_stock_protocol.h; "
+        "features/pantry -> features/meals: features/pantry/cubit/pantry_cubit.cpp includes "
+        "features/meals/cubit/meal_plan_protocol.h",
 }
 
 

@@ -3,8 +3,9 @@
 
     check_layers.py SRC_DIR
 
-SRC_DIR holds core/, platform/, app/, ... Exit status 1 with one line per
-problem; 0 with a one-line summary when the tree keeps every rule:
+SRC_DIR holds core/, l10n/, platform/, domain/, services/, ui/, navigation/,
+features/ and shell/. Exit status 1 with one line per problem; 0 with a
+one-line summary when the tree keeps every rule:
 
   layers     A file reaches files of its own layer and of the layers below,
              never of a layer above. It reaches a file by a quoted include, by
@@ -19,12 +20,21 @@ problem; 0 with a one-line summary when the tree keeps every rule:
              non-const object) nor looks a service up in the registry
              (getIt, ServiceLocator). Constants with an instance() of their
              own (the measurement units) are values, not singletons.
-  cycles     The shell's folders (app/<folder>, app/ itself, di/) depend on
-             each other without a cycle.
+  accessors  Below the shell, nothing calls a free accessor of the platform: a
+             function declared at namespace scope in a platform/ header that
+             takes no arguments and hands out a non-const object by reference
+             or pointer (appHaptics()). The shell hands such objects in.
+             core/'s own (appClock(), appScheduler()) are not the platform's.
+  cycles     The shell's folders (shell/<folder>, shell/ itself), the service
+             folders (services/<folder>, services/ itself) and the features
+             (features/<feature>) each depend on one another without a
+             cycle. Every way of reaching a file counts, so two features
+             that reach each other only through protocols are a cycle too.
 
 A folder that matches no layer fails the check, so a new top-level folder
 gets a place here before it can be built on. Known violations that are not
-fixed yet are listed in ALLOWED below, each with its reason.
+fixed yet are listed in ALLOWED (and ACCESSOR_CALLS_ALLOWED) and in
+CYCLES_ALLOWED below, each with its reason.
 """
 
 import os
@@ -43,8 +53,11 @@ LAYERS = [
     ("features/", 5),
     ("shell/", 6),
 ]
-LAYER_NAMES = ["core", "platform", "domain", "services", "UI kit and navigation", "features", "shell"]
+# What a problem line calls a file's top folder, where not the folder's own
+# name (a feature is named by its own).
+FOLDER_NAMES = {"ui": "UI kit"}
 SHELL = 6
+PLATFORM = 1
 
 # Known violations, each with the reason it stays for now: (file, what it
 # reaches), as the problem line names them after its verb ("includes",
@@ -57,6 +70,81 @@ ALLOWED = {
     # KeyboardAvoidance objects have no constructor to receive it through; a
     # per-engine singleton handed to them as a property is the way out.
     ("ui/keyboard_avoidance.cpp", "KeyboardInset::instance()"),
+}
+
+# Calls of the platform's free accessors below the shell, allowed for now in
+# the same way: an entry whose file no longer calls it fails the check, so the
+# lists only shrink. Each caller falls back on the accessor when its services
+# struct or constructor was handed no object ("nullptr means the global");
+# handing the object in from the shell empties the list.
+ACCESSOR_CALLS_ALLOWED = {
+    "appHaptics()": """
+        features/account/cubit/authentication_cubit.cpp features/account/view/authentication_page_controller.cpp
+        features/account/view/forgot_password_controller.cpp features/assistant/cubit/assistant_cubit.cpp
+        features/assistant/view/feed/answer/nutrition_answer_model.cpp
+        features/assistant/view/feed/answer/onboarding_input_widgets/inline_button_selector_model.cpp
+        features/assistant/view/feed/answer/onboarding_input_widgets/inline_day_picker_model.cpp
+        features/assistant/view/feed/answer/onboarding_input_widgets/inline_day_picker_model.h
+        features/assistant/view/feed/answer/onboarding_input_widgets/inline_dob_picker_model.cpp
+        features/assistant/view/feed/answer/onboarding_input_widgets/inline_equipment_selector_model.h
+        features/assistant/view/feed/answer/onboarding_input_widgets/inline_height_picker_model.cpp
+        features/assistant/view/feed/answer/onboarding_input_widgets/inline_height_picker_model.h
+        features/assistant/view/feed/answer/onboarding_input_widgets/inline_personality_selector_model.cpp
+        features/assistant/view/feed/answer/onboarding_input_widgets/inline_weight_pace_picker_model.cpp
+        features/assistant/view/feed/answer/onboarding_input_widgets/inline_weight_picker_model.h
+        features/assistant/view/feed/answer/onboarding_input_widgets/onboarding_loading_model.cpp
+        features/assistant/view/feed/answer/workout_answer_model.cpp
+        features/assistant/view/feed/input/workout_completed/workout_completed_model.cpp
+        features/assistant/view/food_camera/nutrition_camera_model.cpp
+        features/equipment_profiles/cubit/equipment_list_model.cpp
+        features/equipment_profiles/cubit/equipment_profile_detail_cubit.cpp
+        features/equipment_profiles/cubit/equipment_weight_selection_model.cpp
+        features/exercises/cubit/custom_exercises/add_custom_exercise_cubit.cpp
+        features/exercises/cubit/exercise_table/exercise_table_cubit.cpp
+        features/exercises/cubit/exercises_page/exercises_page_cubit.cpp
+        features/exercises/cubit/muscle_selector/muscle_selector_cubit.cpp
+        features/exercises/cubit/muscle_selector/muscle_selector_grid.cpp features/home/cubit/home_cubit.cpp
+        features/home/cubit/share/share_card_controller.cpp
+        features/set_entry/cubit/active_timer_panel_cubit.cpp
+        features/set_entry/cubit/resistance_band_selector_cubit.cpp
+        features/set_entry/cubit/set_entry_page_cubit.cpp
+        features/set_entry/cubit/workout_item_options_cubit.cpp
+        features/set_entry/cubit/workout_keyboard_cubit.cpp features/train/cubit/rest_timer_display_cubit.cpp
+        features/workout/cubit/workout_bank/instant_workouts_cubit.cpp
+        features/workout/cubit/workout_bank/saved_workouts_cubit.cpp
+        features/workout/cubit/workout_bank/workout_bank_options_cubit.cpp
+        features/workout/cubit/workout_header/workout_summary_header_cubit.cpp
+        features/workout/cubit/workout_page_cubit/workout_page_cubit.cpp
+        features/workout/cubit/workout_plan_schedule/workout_plan_schedule_cubit.cpp
+        features/workout/cubit/workout_plan_settings/workout_plan_settings_cubit.cpp
+        features/workout/cubit/workout_plans/workout_plans_cubit.cpp
+        features/workout/cubit/workout_session/complete_workout_confirmation_cubit.cpp
+        features/workout/cubit/workout_share/workout_share_cubit.cpp
+        features/workout_history/cubit/workout_history_calendar_cubit.cpp ui/personal_record_bar.cpp
+        ui/unit_selector_controller.cpp ui/weight_wheel/weight_wheel_model.cpp
+    """.split(),
+    "appPhotoPicker()": """
+        features/assistant/view/feed/input/chat_input_model.cpp
+    """.split(),
+    "sharedPrefs()": """
+        features/set_entry/cubit/set_entry_page_cubit.cpp
+    """.split(),
+}
+ALLOWED |= {(path, call) for call, paths in ACCESSOR_CALLS_ALLOWED.items() for path in paths}
+
+# Folder cycles not broken yet, each with its reason: (group, the folders in
+# the cycle). A cycle that is gone, or that takes in a further folder, fails
+# the check.
+CYCLES_ALLOWED = {
+    # The plan service asks the generator, through its protocol, for new and
+    # progressed plans; the generator reads the plan folder's set details,
+    # exercise service and equipment-profile protocol. The shared pieces
+    # belong in a folder both read.
+    ("service folders", ("services/workout_plan", "services/workout_plan_generator")),
+    # The train hub's rest-timer overlay reads the workout session through its
+    # protocol, and the workout tab's holders read the hub's page position
+    # through the hub's protocol. The page position belongs below both.
+    ("features", ("features/train", "features/workout")),
 }
 
 SOURCE_SUFFIXES = (".h", ".cpp", ".qml")
@@ -75,17 +163,29 @@ def feature_of(path):
     return parts[1] if parts[0] == "features" and len(parts) > 2 else None
 
 
-def shell_folder(path):
-    """The shell folder a path belongs to (shell/<folder>, or shell itself), else None."""
-    if layer_of(path) != SHELL:
-        return None
+def folder_in(path, top):
+    """The folder of top/ a path belongs to (top/<folder>, or top itself), else None."""
     parts = path.split("/")
+    if parts[0] != top:
+        return None
     return "/".join(parts[:2]) if len(parts) > 2 else parts[0]
+
+
+# The groups of folders that must not depend on each other in a cycle: the
+# name a problem line gives them, and a path's folder in the group.
+CYCLE_GROUPS = [
+    ("shell folders", lambda path: folder_in(path, "shell")),
+    ("service folders", lambda path: folder_in(path, "services")),
+    ("features", lambda path: feature_of(path) and folder_in(path, "features")),
+]
 
 
 def describe(path):
     feature = feature_of(path)
-    return f"feature {feature}" if feature else LAYER_NAMES[layer_of(path)]
+    if feature:
+        return f"feature {feature}"
+    top = path.split("/")[0]
+    return FOLDER_NAMES.get(top, top)
 
 
 CPP_COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
@@ -120,6 +220,13 @@ MACRO_DEFINITION = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)\(\s*(\w+)[^)]*\)
 INSTANCE_CALL = re.compile(r"\b(\w+)\s*::\s*instance\s*\(")
 INSTANCE_DEFINITION_BEFORE = re.compile(r"\w[\w:<>]*\s*[&*]\s*$")
 REGISTRY_LOOKUP = re.compile(r"\b(getIt\s*<|ServiceLocator\b)")
+ACCESSOR_DEFINITION_BEFORE = re.compile(r"\w[\w:<>]*\s*[&*]\s*(?:\w+\s*::\s*)*$")
+PREPROCESSOR_LINE = re.compile(r"^[ \t]*#[^\n]*", re.M)
+NAMESPACE_OPENING = re.compile(r'\b(?:namespace(?:\s+[\w:]+)?|extern\s*"C")\s*$')
+ACCESSOR_DECLARATION = re.compile(
+    r"(?:^|(?<=[;{}]))\s*((?:(?:inline|extern|static|constexpr|const|volatile|[A-Z_]+_EXPORT)\s+)*)"
+    r"([A-Za-z_][\w:]*(?:\s*<[^;{}()]*>)?)\s*(const\s*)?([&*])\s*(?:const\s*)?(\w+)\s*"
+    r"\(\s*(?:void\s*)?\)\s*(?:noexcept\s*)?[;{]")
 
 
 class Tree:
@@ -187,6 +294,41 @@ def singleton_classes(tree):
         if path.endswith(".h"):
             for macro in macros:
                 found.update(re.findall(r"^[ \t]*" + macro + r"\(\s*(\w+)", tree.text(path), re.M))
+    return found
+
+
+def namespace_scope(text):
+    """The text with the inside of every brace block but a namespace's (or an
+    extern "C" block's) blanked: what is left is declared at namespace scope."""
+    out = []
+    blocks = []  # for each open brace: whether its inside is kept
+    for at, char in enumerate(text):
+        if char == "{":
+            keep = all(blocks) and bool(NAMESPACE_OPENING.search(text[max(0, at - 200):at]))
+            out.append(char if all(blocks) else " ")
+            blocks.append(keep)
+        elif char == "}":
+            if blocks:
+                blocks.pop()
+            out.append(char if all(blocks) else " ")
+        else:
+            out.append(char if all(blocks) or char == "\n" else " ")
+    return "".join(out)
+
+
+def platform_accessors(tree):
+    """Maps the name of each free accessor of the platform to the header that
+    declares it: a function at namespace scope that takes nothing and hands out
+    a non-const object by reference or pointer. A const one is a constant."""
+    found = {}
+    for path in tree.files:
+        if not path.endswith(".h") or layer_of(path) != PLATFORM:
+            continue
+        text = PREPROCESSOR_LINE.sub(";", MACRO_DEFINITION.sub("", without_comments(tree.text(path))))
+        text = namespace_scope(text)
+        for m in ACCESSOR_DECLARATION.finditer(text):
+            if "const" not in m.group(1).split() and not m.group(3) and m.group(2) != "const":
+                found.setdefault(m.group(5), path)
     return found
 
 
@@ -283,7 +425,7 @@ def check(root):
         else:
             problems.append(line)
 
-    folder_edges = {}
+    folder_edges = {group: {} for group, _ in CYCLE_GROUPS}
     folder_examples = {}
     for path, target, how in uses(tree, types):
         source_layer, target_layer = layer_of(path), layer_of(target)
@@ -297,12 +439,16 @@ def check(root):
             line = f"  {path} ({describe(path)}) {how} ({describe(target)}), which is not a protocol"
         if line:
             report(path, how.split(" ", 1)[1], line)
-        a, b = shell_folder(path), shell_folder(target)
-        if a and b and a != b:
-            folder_edges.setdefault(a, set()).add(b)
-            folder_examples.setdefault((a, b), f"{path} {how}")
+        for group, folder in CYCLE_GROUPS:
+            a, b = folder(path), folder(target)
+            if a and b and a != b:
+                folder_edges[group].setdefault(a, set()).add(b)
+                folder_examples.setdefault((a, b), f"{path} {how}")
 
     singletons = singleton_classes(tree)
+    accessors = platform_accessors(tree)
+    accessor_call = (re.compile(r"(?<![\w.])(?<!->)(" + "|".join(sorted(accessors)) + r")\s*\(")
+                     if accessors else None)
     for path in tree.files:
         if not path.endswith((".h", ".cpp")) or layer_of(path) in (-1, SHELL):
             continue
@@ -313,6 +459,15 @@ def check(root):
             if name not in singletons or INSTANCE_DEFINITION_BEFORE.search(code[line_start:m.start()]):
                 continue
             report(path, f"{name}::instance()", f"  {path} ({describe(path)}) reaches the singleton {name}::instance()")
+        called = set()
+        for m in accessor_call.finditer(code) if accessor_call else ():
+            name = m.group(1)
+            line_start = code.rfind("\n", 0, m.start()) + 1
+            if name in called or ACCESSOR_DEFINITION_BEFORE.search(code[line_start:m.start()]):
+                continue
+            called.add(name)
+            report(path, f"{name}()",
+                   f"  {path} ({describe(path)}) calls the platform accessor {name}() of {accessors[name]}")
         if REGISTRY_LOOKUP.search(code):
             problems.append(f"  {path} ({describe(path)}) looks a service up in the registry")
 
@@ -320,12 +475,24 @@ def check(root):
     # longer does what it was allowed to do leaves the list.
     for path, reached in sorted(ALLOWED - allowed_seen):
         if path in tree.files:
-            problems.append(f"  {path} no longer reaches {reached}: remove it from ALLOWED in tools/build/check_layers.py")
+            where = "ACCESSOR_CALLS_ALLOWED" if reached in ACCESSOR_CALLS_ALLOWED else "ALLOWED"
+            problems.append(f"  {path} no longer reaches {reached}: remove it from {where} in "
+                            "tools/build/check_layers.py")
 
-    for component in cycles(folder_edges):
-        loop = shortest_cycle(component, folder_edges)
-        hops = "; ".join(f"{a} -> {b}: {folder_examples[(a, b)]}" for a, b in zip(loop, loop[1:]))
-        problems.append(f"  shell folders in a cycle ({', '.join(component)}): {hops}")
+    allowed_cycles_seen = set()
+    for group, _ in CYCLE_GROUPS:
+        edges = folder_edges[group]
+        for component in cycles(edges):
+            if (group, tuple(component)) in CYCLES_ALLOWED:
+                allowed_cycles_seen.add((group, tuple(component)))
+                continue
+            loop = shortest_cycle(component, edges)
+            hops = "; ".join(f"{a} -> {b}: {folder_examples[(a, b)]}" for a, b in zip(loop, loop[1:]))
+            problems.append(f"  {group} in a cycle ({', '.join(component)}): {hops}")
+    for group, folders in sorted(CYCLES_ALLOWED - allowed_cycles_seen):
+        if all(any(path.startswith(folder + "/") for path in tree.files) for folder in folders):
+            problems.append(f"  the allowed cycle of {group} ({', '.join(folders)}) is gone or has grown: "
+                            "remove it from CYCLES_ALLOWED in tools/build/check_layers.py")
 
     return tree, problems
 
@@ -338,7 +505,8 @@ def main(argv):
     if problems:
         print("Layers point one way (core <- platform <- domain <- services <- UI kit and navigation <- features <- "
               "shell), a feature reaches another only through a protocol, nothing below the shell reaches a "
-              "singleton or the registry, and the shell's folders form no cycle; these do not:", file=sys.stderr)
+              "singleton, the registry or a free accessor of the platform, and the shell's folders, the service "
+              "folders and the features form no cycle; these do not:", file=sys.stderr)
         print("\n".join(problems), file=sys.stderr)
         return 1
     print(f"check_layers: {len(tree.files)} files, every include and QML type use points down or sideways")

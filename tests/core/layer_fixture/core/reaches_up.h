@@ -1,4 +1,4 @@
 #pragma once
-// Fixture of the layer check: a core header that includes the app shell.
-#include "app/shell_thing.h"
+// Fixture of the layer check: a core header that includes the shell.
+#include "shell/shell_thing.h"
 #include "core/fine.h"

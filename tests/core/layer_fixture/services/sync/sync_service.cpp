@@ -1,6 +1,6 @@
 // Fixture of the layer check: a service reaching a singleton and the
 // registry; a constant's instance is fine.
-#include "app/models/fine_units.h"
+#include "domain/fine_units.h"
 #include "platform/clipboard.h"
 void sync() {
     Clipboard::instance();

@@ -1,0 +1,2 @@
+#pragma once
+// Fixture of the layer check: what other features may use of the pantry.
