@@ -5,7 +5,7 @@
 // generator for something the test did not script. Fakes derive from it and
 // override only what their tests use.
 
-#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
 #include <stdexcept>
 #include <string>

@@ -135,17 +135,7 @@ ALLOWED |= {(path, call) for call, paths in ACCESSOR_CALLS_ALLOWED.items() for p
 # Folder cycles not broken yet, each with its reason: (group, the folders in
 # the cycle). A cycle that is gone, or that takes in a further folder, fails
 # the check.
-CYCLES_ALLOWED = {
-    # The plan service asks the generator, through its protocol, for new and
-    # progressed plans; the generator reads the plan folder's set details,
-    # exercise service and equipment-profile protocol. The shared pieces
-    # belong in a folder both read.
-    ("service folders", ("services/workout_plan", "services/workout_plan_generator")),
-    # The train hub's rest-timer overlay reads the workout session through its
-    # protocol, and the workout tab's holders read the hub's page position
-    # through the hub's protocol. The page position belongs below both.
-    ("features", ("features/train", "features/workout")),
-}
+CYCLES_ALLOWED = set()  # (group, (folder, folder)) pairs, each with its reason
 
 SOURCE_SUFFIXES = (".h", ".cpp", ".qml")
 

@@ -19,7 +19,7 @@
 #include "core/korvella_logger.h"
 #include "services/workout_plan/exercise_log_service.h"
 #include "services/workout_plan/record_lists.h"
-#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
 #include <QPointer>
 

@@ -12,7 +12,7 @@
 #include "services/database/data_service_protocol.h"
 #include "services/workout_plan/record_lists.h"
 #include "services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
 #include <QPointer>
 

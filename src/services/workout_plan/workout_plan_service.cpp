@@ -16,7 +16,7 @@
 #include "services/database/data_service_protocol.h"
 #include "services/workout_plan/exercise_log_service.h"
 #include "services/workout_plan/user_equipment_profile_service_protocol.h"
-#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

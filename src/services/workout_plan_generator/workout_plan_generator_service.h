@@ -17,7 +17,7 @@
 #include "domain/workout_plan/workout_plan_settings.h"
 #include "core/change_notifier.h"
 #include "services/workout_plan/set_details.h"
-#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
 #include <qcoro/qcorotask.h>
 

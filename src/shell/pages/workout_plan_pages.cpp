@@ -36,7 +36,7 @@
 #include "services/analytics/kv_analytics_event.h"
 #include "services/workout_plan/user_equipment_profile_service.h"
 #include "services/workout_plan/workout_plan_service_protocol.h"
-#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -11,7 +11,7 @@
 #include "features/assistant/domain/tools/tool_arguments.h"
 #include "services/gamification/gamification_service_protocol.h"
 #include "services/workout_plan/exercise_service.h"
-#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
 #include <QRegularExpression>
 

@@ -11,7 +11,7 @@
 #include "platform/apple/haptics.h"
 #include "services/workout_plan/user_equipment_profile_service_protocol.h"
 #include "services/workout_plan/workout_plan_service_protocol.h"
-#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
 #include <QPointer>
 

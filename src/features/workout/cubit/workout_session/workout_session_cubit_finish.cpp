@@ -36,7 +36,7 @@
 #include "services/notifications/notification_service_protocol.h"
 #include "services/workout_plan/exercise_log_service.h"
 #include "services/workout_plan/workout_plan_service_protocol.h"
-#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
 #include <algorithm>
 #include <chrono>
