@@ -20,10 +20,19 @@ struct LogEntry {
     QString category = QStringLiteral("korvella");
 };
 
-// Leveled developer log, written to the debug console. Never fails. Every line
-// has a category ("korvella" unless one is given), a Qt logging category, so
-// QT_LOGGING_RULES can quiet or show one part of the app (e.g.
-// "korvella.storage.debug=false").
+// Leveled developer log, written to the debug console. Never fails.
+//
+// How a line says where it comes from:
+// - Its message begins with "[Owner.method] ": the class (or component) and
+//   the member that writes it, spelled as the code spells them, e.g.
+//   "[UserService.loadUserData] the cloud document could not be read" or
+//   "[DataService.deletePartialWorkoutSession] Fallback deletion also failed: ...".
+//   A line about the object as a whole names the owner alone ("[AppRoot] ...").
+// - Its category is a Qt logging category: "korvella" unless one is given. A
+//   part of the app whose lines are worth quieting or showing on their own
+//   declares one, named "korvella.<part>" with lowercase, dot-separated parts
+//   ("korvella.storage", "korvella.video.proxy"), and passes it on every line,
+//   so QT_LOGGING_RULES can select it (e.g. "korvella.storage.debug=false").
 class KorvellaLogger {
 public:
     static void log(const QString &message, EKorvellaLoggerLevels level = EKorvellaLoggerLevels::verbose,

@@ -174,7 +174,8 @@ TEST_P(UserServiceRestore, AdoptsAnAccountAnnouncedInTime) {
     // No video cache service yet: the step reports that and goes on.
     ASSERT_TRUE(waitUntil([&] {
         return std::any_of(log.begin(), log.end(), [](const LogEntry &e) {
-            return e.message.startsWith(QStringLiteral("❌ Error enabling video caching for existing user: "));
+            return e.message.startsWith(QStringLiteral(
+                "[UserService.enableVideoCachingIfAuthenticated] ❌ Error enabling video caching for existing user: "));
         });
     }));
 }

@@ -24,22 +24,12 @@ namespace dataservice {
 
 Q_LOGGING_CATEGORY(lcStorage, "korvella.storage")
 
-void consoleLine(const QString &text, EKorvellaLoggerLevels level) { KorvellaLogger::log(lcStorage(), text, level); }
-
-void developerLog(const QString &operation, const QString &error) {
-    KorvellaLogger::log(lcStorage(),
-                        QStringLiteral("Exception at DateService::") + operation + QStringLiteral("(): ") + error,
-                        EKorvellaLoggerLevels::warning);
-}
-
-void logFailure(const QString &operation, const QString &error) {
-    KorvellaLogger::log(lcStorage(), QStringLiteral("DataService::%1: %2").arg(operation, error),
-                        EKorvellaLoggerLevels::warning);
-}
-
 std::optional<QString> checkedKey(const QString &operation, const std::optional<QString> &id) {
     auto key = recordKey(id);
-    if (!key && id) developerLog(operation, InvalidRecordId(*id).what());
+    if (!key && id)
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.%1] %2").arg(operation, InvalidRecordId(*id).what()),
+                            EKorvellaLoggerLevels::warning);
     return key;
 }
 
@@ -101,7 +91,7 @@ QCoro::Task<void> streamOwned(RealtimeDatabase &cloud, QString node, QString uid
 
 }  // namespace dataservice
 
-using dataservice::consoleLine;
+using dataservice::lcStorage;
 
 namespace {
 
@@ -172,8 +162,11 @@ QCoro::Task<bool> DataService::deleteAllLocalData() {
         co_await localDB_.deleteCollections(collections);
     } catch (...) {
         wiped = false;
-        consoleLine(QStringLiteral("deleteAllLocalDataInKey key: ") + collections.join(QStringLiteral(", ")) +
-                    QStringLiteral(" error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.deleteAllLocalData] keys: ") +
+                                collections.join(QStringLiteral(", ")) + QStringLiteral(" error: ") +
+                                describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
     // A failed wipe deletes nothing, the local user's id included.
     if (wiped) {
@@ -189,8 +182,10 @@ QCoro::Task<bool> DataService::deleteAllLocalDataInKey(QString key) {
         co_await localDB_.deleteCollection(key);
     } catch (...) {
         deleted = false;
-        consoleLine(QStringLiteral("deleteAllLocalDataInKey key: ") + key + QStringLiteral(" error: ") +
-                    describeCurrentException(), EKorvellaLoggerLevels::warning);
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.deleteAllLocalDataInKey] key: ") + key +
+                                QStringLiteral(" error: ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
     co_return deleted;
 }
@@ -201,21 +196,27 @@ QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
     int status = 0;
     try {
         const QString base = options_.baseApiUrl();
-        consoleLine(QStringLiteral("deleteAllUserDataFromServer base URL: ") + base);
+        KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.deleteAllUserDataFromServer] base URL: ") + base);
         const QUrl url(base + QStringLiteral("/deleteAllDataForUser"));
         const auto token = identity_.idToken();
         if (!url.isValid() || url.host().isEmpty() ||
             (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
-            consoleLine(QStringLiteral("deleteAllUserDataFromServer: the backend URL is not usable"), EKorvellaLoggerLevels::warning);
+            KorvellaLogger::log(
+                lcStorage(), QStringLiteral("[DataService.deleteAllUserDataFromServer] the backend URL is not usable"),
+                EKorvellaLoggerLevels::warning);
             co_return false;
         }
         // The request carries the user's token: plain http only to this machine.
         if (url.scheme() == QLatin1String("http") && !isLoopbackHost(url.host())) {
-            consoleLine(QStringLiteral("deleteAllUserDataFromServer: plain http is refused for a remote host"));
+            KorvellaLogger::log(
+                lcStorage(),
+                QStringLiteral("[DataService.deleteAllUserDataFromServer] plain http is refused for a remote host"));
             co_return false;
         }
         if (!token || token->isEmpty()) {
-            consoleLine(QStringLiteral("deleteAllUserDataFromServer: no user is signed in"), EKorvellaLoggerLevels::warning);
+            KorvellaLogger::log(lcStorage(),
+                                QStringLiteral("[DataService.deleteAllUserDataFromServer] no user is signed in"),
+                                EKorvellaLoggerLevels::warning);
             co_return false;
         }
         QNetworkRequest request(url);
@@ -230,9 +231,14 @@ QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
     } catch (const TimeoutError &) {
         timedOut = true;
     } catch (...) {
-        consoleLine(QStringLiteral("deleteAllUserDataFromServer error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+        KorvellaLogger::log(
+            lcStorage(),
+            QStringLiteral("[DataService.deleteAllUserDataFromServer] error: ") + describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
     }
-    if (timedOut) consoleLine(QStringLiteral("deleteAllUserDataFromServer: no answer in time"), EKorvellaLoggerLevels::warning);
+    if (timedOut)
+        KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.deleteAllUserDataFromServer] no answer in time"),
+                            EKorvellaLoggerLevels::warning);
     if (reply) {
         if (!reply->isFinished()) reply->abort();
         reply->deleteLater();
@@ -242,32 +248,36 @@ QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
 
 // --- Running-session snapshot ---
 
-namespace {
-// Inside the catch of a failed snapshot save.
-void logPartialSessionSaveError() {
-    dataservice::consoleLine(QStringLiteral("Error saving partial workout session: ") + describeCurrentException(),
-                             EKorvellaLoggerLevels::warning);
-}
-}  // namespace
-
 QCoro::Task<void> DataService::savePartialActiveWorkoutSession(Json session) {
     try {
         co_await localDB_.writeDocument(partialSessions, currentPartialSession, std::move(session));
     } catch (...) {
-        logPartialSessionSaveError();
+        KorvellaLogger::log(
+            lcStorage(),
+            QStringLiteral("[DataService.savePartialActiveWorkoutSession] Error saving partial workout session: ") +
+                describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
         throw;
     }
-    consoleLine(QStringLiteral("Partial workout session saved to local DB"));
+    KorvellaLogger::log(
+        lcStorage(),
+        QStringLiteral("[DataService.savePartialActiveWorkoutSession] Partial workout session saved to local DB"));
 }
 
 QCoro::Task<void> DataService::savePartialActiveWorkoutSessionText(std::function<std::string()> makeText) {
     try {
         co_await localDB_.writeDocumentTextFrom(partialSessions, currentPartialSession, std::move(makeText));
     } catch (...) {
-        logPartialSessionSaveError();
+        KorvellaLogger::log(
+            lcStorage(),
+            QStringLiteral("[DataService.savePartialActiveWorkoutSessionText] Error saving partial workout session: ") +
+                describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
         throw;
     }
-    consoleLine(QStringLiteral("Partial workout session saved to local DB"));
+    KorvellaLogger::log(
+        lcStorage(),
+        QStringLiteral("[DataService.savePartialActiveWorkoutSessionText] Partial workout session saved to local DB"));
 }
 
 QCoro::Task<std::optional<Json>> DataService::loadPartialActiveWorkoutSession() {
@@ -277,7 +287,9 @@ QCoro::Task<std::optional<Json>> DataService::loadPartialActiveWorkoutSession() 
         Json document = co_await localDB_.readDocument(partialSessions, currentPartialSession);
         if (!document.is_object() || document.empty() || !document.contains("workout_session_item") ||
             !document.contains("current_workout")) {
-            consoleLine(QStringLiteral("Partial workout session is null, empty, or missing required keys"));
+            KorvellaLogger::log(lcStorage(),
+                                QStringLiteral("[DataService.loadPartialActiveWorkoutSession] Partial workout session "
+                                               "is null, empty, or missing required keys"));
             co_return std::nullopt;
         }
         const Json &saved = jsonAt(document, "time_saved");
@@ -288,11 +300,17 @@ QCoro::Task<std::optional<Json>> DataService::loadPartialActiveWorkoutSession() 
         }
         if (!expiredHours) snapshot = std::move(document);
     } catch (...) {
-        consoleLine(QStringLiteral("Error loading partial workout session: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+        KorvellaLogger::log(
+            lcStorage(),
+            QStringLiteral("[DataService.loadPartialActiveWorkoutSession] Error loading partial workout session: ") +
+                describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
         co_return std::nullopt;
     }
     if (expiredHours) {
-        consoleLine(QStringLiteral("Partial workout session is too old (%1 hours), clearing it").arg(*expiredHours));
+        KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.loadPartialActiveWorkoutSession] Partial workout "
+                                                        "session is too old (%1 hours), clearing it")
+                                             .arg(*expiredHours));
         co_await deletePartialWorkoutSession();
     }
     co_return snapshot;
@@ -302,18 +320,27 @@ QCoro::Task<void> DataService::deletePartialWorkoutSession() {
     std::optional<QString> error;
     try {
         co_await localDB_.deleteDocument(partialSessions, currentPartialSession);
-        consoleLine(QStringLiteral("Successfully deleted partial workout session"));
+        KorvellaLogger::log(
+            lcStorage(),
+            QStringLiteral("[DataService.deletePartialWorkoutSession] Successfully deleted partial workout session"));
         // After the snapshot: a mark left alone names no snapshot and is ignored.
         co_await localDB_.deleteDocument(partialSessions, finishedPartialSession);
     } catch (...) {
         error = describeCurrentException();
     }
     if (!error) co_return;
-    consoleLine(QStringLiteral("Error deleting partial workout session: ") + *error, EKorvellaLoggerLevels::warning);
+    KorvellaLogger::log(
+        lcStorage(),
+        QStringLiteral("[DataService.deletePartialWorkoutSession] Error deleting partial workout session: ") + *error,
+        EKorvellaLoggerLevels::warning);
     try {
         co_await localDB_.writeDocument(partialSessions, currentPartialSession, Json::object());
     } catch (...) {
-        consoleLine(QStringLiteral("Fallback deletion also failed: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+        KorvellaLogger::log(
+            lcStorage(),
+            QStringLiteral("[DataService.deletePartialWorkoutSession] Fallback deletion also failed: ") +
+                describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
     }
 }
 
@@ -326,9 +353,11 @@ QCoro::Task<std::optional<Json>> DataService::loadPartialWorkoutSessionFinishedM
         Json mark = co_await localDB_.readDocument(partialSessions, finishedPartialSession);
         if (mark.is_object() && !mark.empty()) co_return mark;
     } catch (...) {
-        consoleLine(QStringLiteral("Error loading the finished mark of the partial workout session: ") +
-                        describeCurrentException(),
-                    EKorvellaLoggerLevels::warning);
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.loadPartialWorkoutSessionFinishedMark] Error loading the "
+                                           "finished mark of the partial workout session: ") +
+                                describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
     co_return std::nullopt;
 }

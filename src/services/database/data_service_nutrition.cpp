@@ -14,11 +14,10 @@
 
 namespace korvella {
 
-using dataservice::consoleLine;
-using dataservice::developerLog;
 using dataservice::checkedKey;
 using dataservice::documentsByPath;
 using dataservice::forEachDocument;
+using dataservice::lcStorage;
 using dataservice::loadAll;
 using dataservice::saveEach;
 using dataservice::userCollection;
@@ -37,7 +36,9 @@ QCoro::Task<void> unawaited(QString operation, QCoro::Task<void> write) {
     try {
         co_await std::move(write);
     } catch (...) {
-        developerLog(operation, describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.%1] %2").arg(operation, describeCurrentException()),
+                            EKorvellaLoggerLevels::warning);
     }
 }
 
@@ -94,8 +95,8 @@ QCoro::Task<std::vector<std::shared_ptr<NutritionDayLogItem>>> DataService::load
         exists = true;
         days.push_back(std::make_shared<NutritionDayLogItem>(map, id));
     });
-    consoleLine(QStringLiteral("loadNutritionDayLogsFromDatabase snapshot.exists:") +
-                (exists ? QStringLiteral("true") : QStringLiteral("false")));
+    KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.loadNutritionDayLogsFromDatabase] snapshot.exists:") +
+                                         (exists ? QStringLiteral("true") : QStringLiteral("false")));
     co_return days;
 }
 
@@ -105,7 +106,10 @@ QCoro::Task<std::vector<std::shared_ptr<NutritionDayLogItem>>> DataService::load
             return std::make_shared<NutritionDayLogItem>(map, id);
         });
     } catch (...) {
-        consoleLine(QStringLiteral("loadNutritionDayLogsLocally error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+        KorvellaLogger::log(
+            lcStorage(),
+            QStringLiteral("[DataService.loadNutritionDayLogsLocally] error: ") + describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
     }
     co_return {};
 }
@@ -118,8 +122,10 @@ QCoro::Task<void> DataService::deleteNutritionDayLogsFromDatabase(
             co_await realTimeDB_.set(recordPath(dayLogsNode, day->identifier), Json());
         } catch (...) {
             // One day failing does not keep the others from being deleted.
-            developerLog(QStringLiteral("deleteNutritionDayLogsFromDatabase"),
-                         day->identifier + QStringLiteral(": ") + describeCurrentException());
+            KorvellaLogger::log(lcStorage(),
+                                QStringLiteral("[DataService.deleteNutritionDayLogsFromDatabase] ") + day->identifier +
+                                    QStringLiteral(": ") + describeCurrentException(),
+                                EKorvellaLoggerLevels::warning);
         }
     }
     co_await deleteNutritionDayLogsFromLocal(std::move(dayLogs));
@@ -135,7 +141,9 @@ QCoro::Task<void> DataService::deleteNutritionDayLogsFromLocal(
             co_await localDB_.writeDocument(dayLogsNode, day->identifier, Json::object());
         }
     } catch (...) {
-        developerLog(QStringLiteral("deleteNutritionDayLogsFromLocal"), describeCurrentException());
+        KorvellaLogger::log(
+            lcStorage(), QStringLiteral("[DataService.deleteNutritionDayLogsFromLocal] ") + describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
     }
 }
 
@@ -152,7 +160,9 @@ QCoro::Task<void> DataService::saveCustomFoodLocally(std::shared_ptr<Food> food)
     try {
         co_await localDB_.writeDocument(customFoods, food->foodId, food->toJson());
     } catch (...) {
-        developerLog(QStringLiteral("saveCustomFoodLocally"), describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.saveCustomFoodLocally] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
 }
 
@@ -198,7 +208,9 @@ QCoro::Task<void> DataService::deleteCustomFoodFromLocal(std::shared_ptr<Food> f
     try {
         co_await localDB_.deleteDocument(customFoods, food->foodId);
     } catch (...) {
-        developerLog(QStringLiteral("deleteCustomFoodFromLocal"), describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.deleteCustomFoodFromLocal] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
 }
 
@@ -216,7 +228,9 @@ QCoro::Task<void> DataService::saveCustomExerciseLocally(std::shared_ptr<const E
     try {
         co_await localDB_.writeDocument(customExercises, exercise->id, exercise->customExerciseDictionaryObject());
     } catch (...) {
-        developerLog(QStringLiteral("saveCustomExerciseLocally"), describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.saveCustomExerciseLocally] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
 }
 
@@ -229,11 +243,14 @@ QCoro::Task<std::vector<std::shared_ptr<const ExerciseItem>>> DataService::loadC
             dataservice::logSkippedDocument(customExercises, id, QStringLiteral("\"id\" is not a text"));
             return;
         }
-        consoleLine(QStringLiteral("doc id: ") + id);
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.loadCustomExercisesFromRealtimeDatabase] doc id: ") + id);
         // The field names only: a log line never carries a stored record.
         QStringList fields;
         for (auto it = map.begin(); it != map.end(); ++it) fields.append(QString::fromStdString(it.key()));
-        consoleLine(QStringLiteral("dataDict: {") + fields.join(QStringLiteral(", ")) + QLatin1Char('}'));
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.loadCustomExercisesFromRealtimeDatabase] dataDict: {") +
+                                fields.join(QStringLiteral(", ")) + QLatin1Char('}'));
         exercises.push_back(std::make_shared<const ExerciseItem>(map, id));
     });
     co_return exercises;
@@ -245,7 +262,10 @@ QCoro::Task<std::vector<std::shared_ptr<const ExerciseItem>>> DataService::loadC
             return std::make_shared<const ExerciseItem>(map, id);
         });
     } catch (...) {
-        consoleLine(QStringLiteral("An error occurred: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+        KorvellaLogger::log(
+            lcStorage(),
+            QStringLiteral("[DataService.loadCustomExercisesLocally] An error occurred: ") + describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
     }
     co_return {};
 }
@@ -261,7 +281,9 @@ QCoro::Task<void> DataService::deleteCustomExerciseFromLocal(std::shared_ptr<con
     try {
         co_await localDB_.deleteDocument(customExercises, exercise->id);
     } catch (...) {
-        developerLog(QStringLiteral("deleteCustomExerciseFromLocal"), describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.deleteCustomExerciseFromLocal] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
 }
 
@@ -295,8 +317,9 @@ QCoro::Task<std::vector<std::shared_ptr<UserEquipmentProfile>>> DataService::loa
     });
     QStringList ids;
     for (const auto &profile : profiles) ids.append(profile->id);
-    consoleLine(QStringLiteral("allEquipmentProfiles.length: [") + ids.join(QStringLiteral(", ")) +
-                QLatin1Char(']'));
+    KorvellaLogger::log(
+        lcStorage(), QStringLiteral("[DataService.loadEquipmentProfilesFromDatabase] allEquipmentProfiles.length: [") +
+                         ids.join(QStringLiteral(", ")) + QLatin1Char(']'));
     co_return profiles;
 }
 
@@ -308,7 +331,9 @@ QCoro::Task<std::vector<std::shared_ptr<UserEquipmentProfile>>> DataService::loa
                 return std::make_shared<UserEquipmentProfile>(userService, map, id);
             });
     } catch (...) {
-        developerLog(QStringLiteral("loadEquipmentProfilesLocally"), describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.loadEquipmentProfilesLocally] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
     co_return {};
 }
@@ -324,7 +349,9 @@ QCoro::Task<void> DataService::deleteEquipmentProfileFromLocal(std::shared_ptr<U
     try {
         co_await localDB_.deleteDocument(equipmentProfiles, profile->id);
     } catch (...) {
-        developerLog(QStringLiteral("deleteEquipmentProfileFromLocal"), describeCurrentException());
+        KorvellaLogger::log(
+            lcStorage(), QStringLiteral("[DataService.deleteEquipmentProfileFromLocal] ") + describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
     }
 }
 

@@ -12,6 +12,8 @@
 
 namespace korvella {
 
+using dataservice::lcStorage;
+
 namespace {
 
 using dataservice::customExercisesNode;
@@ -62,7 +64,8 @@ QCoro::Task<void> DataService::trackUploads(QString family, QStringList attempte
         }
     } catch (...) {
         pendingKeys_.reset();  // read again next time
-        dataservice::developerLog(QStringLiteral("trackUploads"), describeCurrentException());
+        KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.trackUploads] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
 }
 
@@ -101,9 +104,10 @@ QCoro::Task<int> DataService::retryPendingUploads() {
             }
             done = true;
         } catch (...) {
-            dataservice::developerLog(QStringLiteral("retryPendingUploads"),
-                                      upload.family + QLatin1Char('/') + upload.id + QStringLiteral(": ") +
-                                          describeCurrentException());
+            KorvellaLogger::log(lcStorage(),
+                                QStringLiteral("[DataService.retryPendingUploads] ") + upload.family +
+                                    QLatin1Char('/') + upload.id + QStringLiteral(": ") + describeCurrentException(),
+                                EKorvellaLoggerLevels::warning);
         }
         if (done) {
             const QStringList uploaded(upload.id);

@@ -9,10 +9,9 @@
 
 namespace korvella {
 
-using dataservice::consoleLine;
 using dataservice::forEachDocument;
+using dataservice::lcStorage;
 using dataservice::loadAll;
-using dataservice::logFailure;
 using dataservice::recordKey;
 using dataservice::recordPath;
 using dataservice::saveEach;
@@ -49,10 +48,15 @@ QCoro::Task<bool> DataService::saveWorkoutPlanToDatabase(QString uid, std::share
             co_await realTimeDB_.set(recordPath(plansNode, *key), std::move(map));
             written = true;
         } else if (!key) {
-            logFailure("saveWorkoutPlanToDatabase", QStringLiteral("the plan has no usable identifier"));
+            KorvellaLogger::log(
+                lcStorage(),
+                QStringLiteral("[DataService.saveWorkoutPlanToDatabase] the plan has no usable identifier"),
+                EKorvellaLoggerLevels::warning);
         }
     } catch (...) {
-        logFailure("saveWorkoutPlanToDatabase", describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.saveWorkoutPlanToDatabase] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
     if (attempted) {
         // Named lists: GCC 12 mishandles temporaries made inside a co_await's arguments.
@@ -76,7 +80,9 @@ QCoro::Task<SaveReport> DataService::saveWorkoutPlansLocally(std::vector<std::sh
             co_await localDB_.writeDocument(plansNode, *key, plan->dictionaryObject());
         } catch (...) {
             report.failedIds.append(*key);
-            logFailure("saveWorkoutPlansLocally", describeCurrentException());
+            KorvellaLogger::log(lcStorage(),
+                                QStringLiteral("[DataService.saveWorkoutPlansLocally] ") + describeCurrentException(),
+                                EKorvellaLoggerLevels::warning);
         }
     }
     co_return report;
@@ -84,12 +90,12 @@ QCoro::Task<SaveReport> DataService::saveWorkoutPlansLocally(std::vector<std::sh
 
 QCoro::Task<std::vector<std::shared_ptr<WorkoutPlan>>> DataService::loadWorkoutPlansFromDatabase(
     ExerciseServiceProtocol *exerciseService, QString uid, UserServiceProtocol *userService) {
-    consoleLine(QStringLiteral("workoutPlans start dataservice loadWorkoutPlansFromDatabase"));
+    KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.loadWorkoutPlansFromDatabase] workoutPlans start"));
     std::vector<std::shared_ptr<WorkoutPlan>> plans;
     co_await dataservice::streamOwned(realTimeDB_, plansNode, uid, [&](const QString &key, const Json &map) {
         plans.push_back(WorkoutPlan::create(exerciseService, userService, map, key));
     });
-    consoleLine(QStringLiteral("workoutPlans next dataservice loadWorkoutPlansFromDatabase"));
+    KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.loadWorkoutPlansFromDatabase] workoutPlans next"));
     co_return plans;
 }
 
@@ -105,7 +111,9 @@ QCoro::Task<void> DataService::deleteWorkoutPlanFromLocal(std::shared_ptr<Workou
     try {
         co_await localDB_.deleteDocument(plansNode, *plan->planId);
     } catch (...) {
-        logFailure("deleteWorkoutPlanFromLocal", describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.deleteWorkoutPlanFromLocal] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
 }
 
@@ -117,7 +125,9 @@ QCoro::Task<void> DataService::deleteWorkoutPlanFromDatabase(std::optional<QStri
     try {
         co_await realTimeDB_.remove(recordPath(plansNode, *key));
     } catch (...) {
-        logFailure("deleteWorkoutPlanFromDatabase", describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.deleteWorkoutPlanFromDatabase] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
 }
 
@@ -136,10 +146,15 @@ QCoro::Task<bool> DataService::saveSavedWorkoutToDatabase(QString uid, std::shar
             co_await realTimeDB_.set(recordPath(savedWorkoutsNode, *key), std::move(map));
             written = true;
         } else if (!key) {
-            logFailure("saveSavedWorkoutToDatabase", QStringLiteral("the workout has no usable identifier"));
+            KorvellaLogger::log(
+                lcStorage(),
+                QStringLiteral("[DataService.saveSavedWorkoutToDatabase] the workout has no usable identifier"),
+                EKorvellaLoggerLevels::warning);
         }
     } catch (...) {
-        logFailure("saveSavedWorkoutToDatabase", describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.saveSavedWorkoutToDatabase] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
     if (attempted) {
         // Named lists: GCC 12 mishandles temporaries made inside a co_await's arguments.
@@ -167,7 +182,9 @@ QCoro::Task<SaveReport> DataService::saveSavedWorkoutsLocally(std::vector<std::s
             co_await localDB_.writeDocument(savedWorkoutsNode, *key, std::move(map));
         } catch (...) {
             report.failedIds.append(workout->workoutId.value_or(QString()));
-            logFailure("saveSavedWorkoutsLocally", describeCurrentException());
+            KorvellaLogger::log(lcStorage(),
+                                QStringLiteral("[DataService.saveSavedWorkoutsLocally] ") + describeCurrentException(),
+                                EKorvellaLoggerLevels::warning);
         }
     }
     co_return report;
@@ -196,7 +213,9 @@ QCoro::Task<void> DataService::deleteSavedWorkoutFromDatabase(std::shared_ptr<Wo
     try {
         co_await realTimeDB_.remove(recordPath(savedWorkoutsNode, *key));
     } catch (...) {
-        logFailure("deleteSavedWorkoutFromDatabase", describeCurrentException());
+        KorvellaLogger::log(
+            lcStorage(), QStringLiteral("[DataService.deleteSavedWorkoutFromDatabase] ") + describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
     }
 }
 
@@ -205,7 +224,9 @@ QCoro::Task<void> DataService::deleteSavedWorkoutFromLocal(std::shared_ptr<Worko
     try {
         co_await localDB_.deleteDocument(savedWorkoutsNode, *workout->workoutId);
     } catch (...) {
-        logFailure("deleteSavedWorkoutFromLocal", describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.deleteSavedWorkoutFromLocal] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
 }
 

@@ -11,11 +11,10 @@
 
 namespace korvella {
 
-using dataservice::consoleLine;
-using dataservice::developerLog;
-using dataservice::LocalRead;
+using dataservice::lcStorage;
 using dataservice::loadAll;
 using dataservice::loadOwned;
+using dataservice::LocalRead;
 using dataservice::recordKey;
 using dataservice::recordPath;
 using dataservice::saveEach;
@@ -103,7 +102,9 @@ QCoro::Task<SaveReport> DataService::saveWorkoutRecordsLocally(
     try {
         co_await localDB_.writeDocumentTexts(std::move(documents));
     } catch (...) {
-        developerLog(QStringLiteral("saveWorkoutRecordsLocally"), describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.saveWorkoutRecordsLocally] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
         report.failedIds = ids;
     }
     co_return report;
@@ -124,7 +125,9 @@ QCoro::Task<std::vector<std::shared_ptr<WorkoutSessionItem>>> DataService::loadW
             [](const QString &id, const Json &map) { return std::make_shared<WorkoutSessionItem>(map, id); },
             LocalRead::onWorker);
     } catch (...) {
-        developerLog(QStringLiteral("loadWorkoutSessionsLocally"), describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.loadWorkoutSessionsLocally] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
     co_return {};
 }
@@ -137,7 +140,9 @@ QCoro::Task<bool> DataService::deleteWorkoutSessionFromLocal(std::shared_ptr<Wor
         co_await localDB_.deleteDocument(sessionsNode, *session->sessionId);
         co_return true;
     } catch (...) {
-        developerLog(QStringLiteral("deleteWorkoutSessionFromLocal"), describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.deleteWorkoutSessionFromLocal] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
     co_return false;
 }
@@ -150,7 +155,9 @@ QCoro::Task<bool> DataService::deleteWorkoutSessionFromDatabase(std::shared_ptr<
         co_await realTimeDB_.remove(recordPath(sessionsNode, *session->sessionId));
         co_return true;
     } catch (...) {
-        developerLog(QStringLiteral("deleteWorkoutSessionFromDatabase"), describeCurrentException());
+        KorvellaLogger::log(
+            lcStorage(), QStringLiteral("[DataService.deleteWorkoutSessionFromDatabase] ") + describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
     }
     co_return false;
 }
@@ -208,14 +215,16 @@ QCoro::Task<std::vector<std::shared_ptr<AdvancedExerciseLogItem>>> DataService::
             },
             LocalRead::onWorker);
     } catch (...) {
-        developerLog(QStringLiteral("loadAdvancedExerciseLogsLocally"), describeCurrentException());
+        KorvellaLogger::log(
+            lcStorage(), QStringLiteral("[DataService.loadAdvancedExerciseLogsLocally] ") + describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
     }
     co_return {};
 }
 
 QCoro::Task<bool> DataService::deleteAdvancedExerciseLogsFromDatabase(
     std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) {
-    consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase"));
+    KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.deleteAdvancedExerciseLogsFromDatabase]"));
     bool cloudDone = true;
     for (const auto &log : logs) {
         if (!log || !dataservice::checkedKey(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase"), log->id)) {
@@ -226,8 +235,10 @@ QCoro::Task<bool> DataService::deleteAdvancedExerciseLogsFromDatabase(
             co_await realTimeDB_.set(recordPath(logsNode, *log->id), Json());
         } catch (...) {
             cloudDone = false;
-            consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromDatabase error: ") + describeCurrentException(),
-                        EKorvellaLoggerLevels::warning);
+            KorvellaLogger::log(lcStorage(),
+                                QStringLiteral("[DataService.deleteAdvancedExerciseLogsFromDatabase] error: ") +
+                                    describeCurrentException(),
+                                EKorvellaLoggerLevels::warning);
         }
     }
     const bool localDone = co_await deleteAdvancedExerciseLogsFromLocal(std::move(logs));
@@ -236,7 +247,8 @@ QCoro::Task<bool> DataService::deleteAdvancedExerciseLogsFromDatabase(
 
 QCoro::Task<bool> DataService::deleteAdvancedExerciseLogsFromLocal(
     std::vector<std::shared_ptr<AdvancedExerciseLogItem>> logs) {
-    consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromLocal %1").arg(logs.size()));
+    KorvellaLogger::log(lcStorage(),
+                        QStringLiteral("[DataService.deleteAdvancedExerciseLogsFromLocal] %1").arg(logs.size()));
     bool done = true;
     for (const auto &log : logs) {
         if (!log || !dataservice::checkedKey(QStringLiteral("deleteAdvancedExerciseLogsFromLocal"), log->id)) {
@@ -248,8 +260,10 @@ QCoro::Task<bool> DataService::deleteAdvancedExerciseLogsFromLocal(
             co_await localDB_.writeDocument(logsNode, *log->id, Json::object());
         } catch (...) {
             done = false;
-            consoleLine(QStringLiteral("deleteAdvancedExerciseLogsFromLocal error: ") + describeCurrentException(),
-                        EKorvellaLoggerLevels::warning);
+            KorvellaLogger::log(lcStorage(),
+                                QStringLiteral("[DataService.deleteAdvancedExerciseLogsFromLocal] error: ") +
+                                    describeCurrentException(),
+                                EKorvellaLoggerLevels::warning);
         }
     }
     co_return done;

@@ -30,13 +30,6 @@ namespace korvella::dataservice {
 // The gateway's log: every line goes through KorvellaLogger under the
 // category "korvella.storage".
 Q_DECLARE_LOGGING_CATEGORY(lcStorage)
-// A line of the gateway's log: progress at debug level, or a failure the
-// caller is not told about at `level` warning.
-void consoleLine(const QString &text, EKorvellaLoggerLevels level = EKorvellaLoggerLevels::verbose);
-// The line of a failed operation: "Exception at DateService::<operation>(): <error>".
-void developerLog(const QString &operation, const QString &error);
-// A failure the caller is not told about: "DataService::<operation>: <error>".
-void logFailure(const QString &operation, const QString &error);
 
 using korvella::recordKey;
 using korvella::recordPath;
@@ -83,7 +76,9 @@ QCoro::Task<SaveReport> saveEach(QString operation, std::vector<std::shared_ptr<
         }
         if (error) {
             report.failedIds.append(*key);
-            developerLog(operation, *key + QStringLiteral(": ") + *error);
+            KorvellaLogger::log(
+                lcStorage(), QStringLiteral("[DataService.%1] %2").arg(operation, *key + QStringLiteral(": ") + *error),
+                EKorvellaLoggerLevels::warning);
         }
     }
     co_return report;

@@ -8,8 +8,7 @@
 
 namespace korvella {
 
-using dataservice::consoleLine;
-using dataservice::logFailure;
+using dataservice::lcStorage;
 
 namespace {
 
@@ -29,7 +28,9 @@ QCoro::Task<bool> DataService::saveUserDataLocally(std::shared_ptr<KorvellaUser>
         co_await localDB_.writeDocument(users, *id, user->dictionaryObject());
     } catch (...) {
         saved = false;
-        logFailure("saveUserDataLocally", describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.saveUserDataLocally] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
     co_return saved;
 }
@@ -57,8 +58,10 @@ QCoro::Task<bool> DataService::saveUserInDatabase(std::shared_ptr<KorvellaUser> 
     if (user->activeWorkoutPlanId) prefs_.setString(activePlanPreference, *user->activeWorkoutPlanId);
     // The cloud copy is written; a failing local copy does not undo that.
     if (!co_await saveUserDataLocally(user)) {
-        consoleLine(QStringLiteral("saveUserInDatabase: the local copy of user ") + uid +
-                    QStringLiteral(" was not saved"), EKorvellaLoggerLevels::warning);
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.saveUserInDatabase] the local copy of user ") + uid +
+                                QStringLiteral(" was not saved"),
+                            EKorvellaLoggerLevels::warning);
     }
     co_return true;
 }
@@ -71,7 +74,11 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUserDataFromDatabase
         if (!snapshot.exists) co_return std::shared_ptr<KorvellaUser>();
         co_return KorvellaUser::create(snapshot.data, uid, std::nullopt, &prefs_);
     } catch (...) {
-        consoleLine(QStringLiteral("Error loading user data from database: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+        KorvellaLogger::log(
+            lcStorage(),
+            QStringLiteral("[DataService.loadUserDataFromDatabase] Error loading user data from database: ") +
+                describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
         throw;
     }
 }
@@ -82,7 +89,9 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUserDataLocally(QStr
         const Json document = co_await localDB_.readDocument(users, uid);
         if (document.is_object()) user = KorvellaUser::create(document, uid, std::nullopt, &prefs_);
     } catch (...) {
-        logFailure("loadUserDataLocally", describeCurrentException());
+        KorvellaLogger::log(lcStorage(),
+                            QStringLiteral("[DataService.loadUserDataLocally] ") + describeCurrentException(),
+                            EKorvellaLoggerLevels::warning);
     }
     co_return user;
 }
@@ -93,7 +102,10 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> DataService::loadUnautenticatedUserDa
         const Json document = co_await localDB_.readDocument(users, localId);
         if (document.is_object()) user = KorvellaUser::create(document, std::nullopt, localId, &prefs_);
     } catch (...) {
-        logFailure("loadUnautenticatedUserDataLocally", describeCurrentException());
+        KorvellaLogger::log(
+            lcStorage(),
+            QStringLiteral("[DataService.loadUnautenticatedUserDataLocally] ") + describeCurrentException(),
+            EKorvellaLoggerLevels::warning);
     }
     co_return user;
 }

@@ -28,14 +28,6 @@ const QString userDataLoadedFromServer = QStringLiteral("userDataLoadedFromServe
 const QString authRestored = QStringLiteral("authRestored");
 const QString userDataLoadError = QStringLiteral("userDataLoadError");
 
-// A plain console line of the service.
-void printLine(const QString &text) { KorvellaLogger::log(text, EKorvellaLoggerLevels::verbose); }
-
-// An entry of the developer log, with the error in flight.
-void developerLog(const QString &text) {
-    KorvellaLogger::log(text, EKorvellaLoggerLevels::error, describeCurrentException());
-}
-
 bool nonEmpty(const std::optional<QString> &text) { return text && !text->isEmpty(); }
 
 TrackedValuePtr trackedNow(const Measurement &measurement, const QDateTime &date) {
@@ -104,7 +96,8 @@ void UserService::saveUserInDatabase() {
             try {
                 co_await saveUserInDatabaseAsync();
             } catch (...) {
-                developerLog(QStringLiteral("[UserService.saveUserInDatabase] the cloud save failed"));
+                KorvellaLogger::log(QStringLiteral("[UserService.saveUserInDatabase] the cloud save failed"),
+                                    EKorvellaLoggerLevels::error, describeCurrentException());
             }
         },
         QStringLiteral("UserService.saveUserInDatabase"));
@@ -118,7 +111,8 @@ QCoro::Task<void> UserService::saveUserInDatabaseAsync() {
     runDetached([this] { return saveUserLocally(); }, QStringLiteral("UserService.saveUserLocally"));
     if (!currentUser_->userId) co_return;
     if (cloudReadFailed_) {
-        printLine(QStringLiteral("saveUserInDatabase: the cloud copy could not be read; saved locally only"));
+        KorvellaLogger::log(QStringLiteral(
+            "[UserService.saveUserInDatabaseAsync] the cloud copy could not be read; saved locally only"));
         co_return;
     }
     co_await dataService_.saveUserInDatabase(currentUser_);
@@ -126,7 +120,8 @@ QCoro::Task<void> UserService::saveUserInDatabaseAsync() {
 
 QCoro::Task<void> UserService::loadUserData() {
     const QPointer<UserService> self(this);  // its callers await it: checked after each wait
-    printLine(QStringLiteral("loadUserData: ") + currentUser_->userId.value_or(QStringLiteral("null")));
+    KorvellaLogger::log(QStringLiteral("[UserService.loadUserData] ") +
+                        currentUser_->userId.value_or(QStringLiteral("null")));
     if (!currentUser_->userId) co_return;
 
     auto local = co_await dataService_.loadUserDataLocally(*currentUser_->userId);
@@ -146,7 +141,8 @@ QCoro::Task<void> UserService::loadUserData() {
         // Not "no document": the stored one may exist, so it is not written
         // over until a later load has read it.
         readFailed = true;
-        developerLog(QStringLiteral("[UserService.loadUserData] the cloud document could not be read"));
+        KorvellaLogger::log(QStringLiteral("[UserService.loadUserData] the cloud document could not be read"),
+                            EKorvellaLoggerLevels::error, describeCurrentException());
     }
     if (!self) co_return;
     cloudReadFailed_ = readFailed;
@@ -163,7 +159,8 @@ QCoro::Task<void> UserService::loadUserData() {
         try {
             co_await saveUserInDatabaseAsync();
         } catch (...) {
-            developerLog(QStringLiteral("[UserService.loadUserData] saving the account e-mail failed"));
+            KorvellaLogger::log(QStringLiteral("[UserService.loadUserData] saving the account e-mail failed"),
+                                EKorvellaLoggerLevels::error, describeCurrentException());
         }
         if (!self) co_return;
     }
@@ -175,15 +172,17 @@ QCoro::Task<void> UserService::loadUserData() {
 }
 
 QCoro::Task<void> UserService::loadUnauthenticatedUserData() {
-    printLine(QStringLiteral("loadUnauthenticatedUserData"));
+    KorvellaLogger::log(QStringLiteral("[UserService.loadUnauthenticatedUserData]"));
     const auto localId = prefs_.getString(unauthenticatedUserIdKey);
-    printLine(QStringLiteral("unauthenticatedUserId: ") + localId.value_or(QStringLiteral("null")));
+    KorvellaLogger::log(QStringLiteral("[UserService.loadUnauthenticatedUserData] unauthenticatedUserId: ") +
+                        localId.value_or(QStringLiteral("null")));
     if (!localId) co_return;
     const QPointer<UserService> self(this);
     auto local = co_await dataService_.loadUnautenticatedUserDataLocally(*localId);
     if (!self) co_return;
     // The document's id only: a log line never carries the whole record.
-    printLine(QStringLiteral("localUser: ") + (local ? local->documentId().value_or(QString()) : QStringLiteral("null")));
+    KorvellaLogger::log(QStringLiteral("[UserService.loadUnauthenticatedUserData] localUser: ") +
+                        (local ? local->documentId().value_or(QString()) : QStringLiteral("null")));
     if (local) currentUser_ = local;
     isLocalUserDataLoaded_ = true;
     notify();
@@ -217,7 +216,8 @@ QCoro::Task<bool> UserService::restoreAuthenticatedSession() {
                                  restored->uid);
         co_return true;
     } catch (...) {
-        developerLog(QStringLiteral("[UserService.restoreAuthenticatedSession] auth restore failed"));
+        KorvellaLogger::log(QStringLiteral("[UserService.restoreAuthenticatedSession] auth restore failed"),
+                            EKorvellaLoggerLevels::error, describeCurrentException());
     }
     co_return false;
 }
@@ -242,8 +242,9 @@ QCoro::Task<void> UserService::loadRestoredAuthenticatedUserData(QString source)
         co_await loadUserData();
     } catch (...) {
         failed = true;
-        developerLog(QStringLiteral("[UserService._loadRestoredAuthenticatedUserData] ") + source +
-                     QStringLiteral(" failed"));
+        KorvellaLogger::log(
+            QStringLiteral("[UserService.loadRestoredAuthenticatedUserData] ") + source + QStringLiteral(" failed"),
+            EKorvellaLoggerLevels::error, describeCurrentException());
     }
     if (self && failed) notify(userDataLoadError);
 }
@@ -261,9 +262,12 @@ GuardedTask UserService::enableVideoCachingIfAuthenticated() {
         VideoCachingSwitch *caching = options_.videoCaching ? options_.videoCaching() : nullptr;
         if (!caching) throw std::runtime_error("the video cache service is not registered");
         co_await caching->enableCachingForAuthenticatedUser();
-        printLine(QStringLiteral("✅ Video caching enabled for existing authenticated user"));
+        KorvellaLogger::log(QStringLiteral(
+            "[UserService.enableVideoCachingIfAuthenticated] ✅ Video caching enabled for existing authenticated user"));
     } catch (...) {
-        printLine(QStringLiteral("❌ Error enabling video caching for existing user: ") + describeCurrentException());
+        KorvellaLogger::log(QStringLiteral("[UserService.enableVideoCachingIfAuthenticated] ❌ Error enabling video "
+                                           "caching for existing user: ") +
+                            describeCurrentException());
     }
 }
 
@@ -393,24 +397,27 @@ void UserService::setLoading(bool loading, bool announce) {
     if (announce) notify();
 }
 
-QCoro::Task<void> UserService::saveAuthenticatedUserBestEffort(QString label) {
+QCoro::Task<void> UserService::saveAuthenticatedUserBestEffort(QString method, QString detail) {
     const QPointer<UserService> self(this);
+    const QString tag = QStringLiteral("[UserService.") + method + QStringLiteral("] ");
+    const QString about = detail.isEmpty() ? QString() : QStringLiteral(" (") + detail + QLatin1Char(')');
     bool cloudSaved = false;
     if (cloudReadFailed_) {
-        printLine(QStringLiteral("[UserService.") + label +
-                  QStringLiteral("] the cloud copy could not be read; saved locally only"));
+        KorvellaLogger::log(tag + QStringLiteral("the cloud copy could not be read; saved locally only") + about);
     } else {
         try {
             cloudSaved = co_await dataService_.saveUserInDatabase(currentUser_);
         } catch (...) {
-            developerLog(QStringLiteral("[UserService.") + label + QStringLiteral("] saveUserInDatabase failed after auth"));
+            KorvellaLogger::log(tag + QStringLiteral("saveUserInDatabase failed after auth") + about,
+                                EKorvellaLoggerLevels::error, describeCurrentException());
         }
     }
     if (cloudSaved || !self) co_return;
     try {
         co_await dataService_.saveUserDataLocally(currentUser_);
     } catch (...) {
-        developerLog(QStringLiteral("[UserService.") + label + QStringLiteral("] saveUserDataLocally failed after auth"));
+        KorvellaLogger::log(tag + QStringLiteral("saveUserDataLocally failed after auth") + about,
+                            EKorvellaLoggerLevels::error, describeCurrentException());
     }
 }
 
@@ -511,14 +518,15 @@ QCoro::Task<std::shared_ptr<KorvellaUser>> UserService::handleSignIn(std::option
     try {
         co_await loadUserData();
     } catch (...) {
-        developerLog(QStringLiteral("[UserService._handleSignIn] loadUserData failed after auth"));
+        KorvellaLogger::log(QStringLiteral("[UserService.handleSignIn] loadUserData failed after auth"),
+                            EKorvellaLoggerLevels::error, describeCurrentException());
     }
     if (!self) co_return std::shared_ptr<KorvellaUser>();
     // The load may have replaced the document.
     currentUser_->userId = identifier;
     if (nonEmpty(email)) currentUser_->accountDetails->email = email;
     currentUser_->accountDetails->provider = provider;
-    co_await saveAuthenticatedUserBestEffort(QStringLiteral("_handleSignIn:") + provider);
+    co_await saveAuthenticatedUserBestEffort(QStringLiteral("handleSignIn"), provider);
     if (!self) co_return std::shared_ptr<KorvellaUser>();
     setLoading(false, true);
     co_return copied(currentUser_);
@@ -555,8 +563,9 @@ QCoro::Task<void> UserService::deleteAllUserData() {
     try {
         co_await dataService_.deleteUserRecord(currentUser_);
     } catch (...) {
-        printLine(QStringLiteral("deleteAllUserData: deleting the cloud user document failed: ") +
-                  describeCurrentException());
+        KorvellaLogger::log(
+            QStringLiteral("[UserService.deleteAllUserData] deleting the cloud user document failed: ") +
+            describeCurrentException());
     }
     if (!self) co_return;
     resetToEmptyUser();

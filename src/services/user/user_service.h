@@ -138,7 +138,9 @@ private:
     QCoro::Task<void> loadRestoredAuthenticatedUserData(QString source);
     GuardedTask enableVideoCachingIfAuthenticated();
     void queueVideoCachingStep();
-    QCoro::Task<void> saveAuthenticatedUserBestEffort(QString label);
+    // Saves the signed-in user, in the cloud or else locally; a failure is
+    // logged under "[UserService.<method>]", with `detail` after the line.
+    QCoro::Task<void> saveAuthenticatedUserBestEffort(QString method, QString detail = {});
     QCoro::Task<std::shared_ptr<KorvellaUser>> signInWithProvider(bool apple);
     QCoro::Task<std::shared_ptr<KorvellaUser>> handleSignIn(std::optional<QString> identifier,
                                                             std::optional<QString> email, QString provider);

@@ -48,8 +48,8 @@ AiTextBoxCubit::AiTextBoxCubit(AiTextBoxServices services, AiTextBoxInputs input
         emit(state().copyWith({.isWorking = services_.coach.isWorking()}));
     });
     if (inputs_.autofocus) {
-        services_.frames.addPostFrameCallback([this, alive = std::weak_ptr<bool>(alive_)] {
-            if (alive.expired() || isClosed()) return;
+        services_.frames.addPostFrameCallback([this, alive = QPointer<AiTextBoxCubit>(this)] {
+            if (!alive || isClosed()) return;
             autofocus_ = services_.scheduler.schedule(std::chrono::milliseconds(kAutofocusDelayMs), [this] {
                 if (isClosed()) return;
                 setFocused(true);

@@ -148,7 +148,6 @@ private:
     std::unique_ptr<ScheduledTask> autofocus_;
     QMetaObject::Connection coachConnection_;
     QMetaObject::Connection levelConnection_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool starting_ = false;
     bool closing_ = false;
 };

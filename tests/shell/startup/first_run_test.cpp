@@ -132,7 +132,9 @@ TEST_F(FirstRun, ARecoveredWorkoutReachesTheTrainHubAndItsClockRunsUnderAnOpenQu
     start();
     ASSERT_TRUE(waitFor([&] { return prompt().active(); }));
     startAWorkout(*startup->root());
-    ASSERT_TRUE(waitFor([&] { return logged(QStringLiteral("Partial workout session saved to local DB")); }));
+    ASSERT_TRUE(waitFor([&] {
+        return logged(QStringLiteral("[DataService.savePartialActiveWorkoutSessionText] Partial workout session saved"));
+    }));
     ASSERT_TRUE(startup->root()->workoutSessionCubit()->isActive());
 
     ASSERT_TRUE(prompt().active());

@@ -90,9 +90,8 @@ void AssistantCharacterCanvasState::requestFrame() {
     if (frameRequested_) return;
     frameRequested_ = true;
     lastFrameMs_ = clock_.nowMs();
-    frames_.addPostFrameCallback([this, alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.expired()) return;
-        onFrame();
+    frames_.addPostFrameCallback([self = QPointer<AssistantCharacterCanvasState>(this)] {
+        if (self) self->onFrame();
     });
 }
 
@@ -123,9 +122,8 @@ void AssistantCharacterCanvasState::onFrame() {
     inputs_.setProgress(progress_);
     if (animating()) {
         frameRequested_ = true;
-        frames_.addPostFrameCallback([this, alive = std::weak_ptr<bool>(alive_)] {
-            if (alive.expired()) return;
-            onFrame();
+        frames_.addPostFrameCallback([self = QPointer<AssistantCharacterCanvasState>(this)] {
+            if (self) self->onFrame();
         });
     }
 }

@@ -112,7 +112,6 @@ private:
     int bounceDirection_ = 0;    // 1 forward, -1 back, 0 at rest
     bool frameRequested_ = false;
     qint64 lastFrameMs_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class AssistantCharacterKey : public QObject {

@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSaveFile>
 
 #include <cmath>
@@ -60,7 +61,7 @@ WorkoutSessionCubit::WorkoutSessionCubit(Services services, std::shared_ptr<Time
       }) {
     // The rest-over sound's player, made once.
     if (!soundPlayer_ && services_.makeSoundPlayer) soundPlayer_ = services_.makeSoundPlayer();
-    if (services_.dataService) snapshotWriter_ = std::make_shared<WorkoutSnapshotWriter>(*services_.dataService);
+    if (services_.dataService) snapshotWriter_.reset(new WorkoutSnapshotWriter(*services_.dataService));
 
     // The Live Activity and watch mirrors (no Live Activity calls when the
     // system has none).
@@ -93,7 +94,6 @@ WorkoutSessionCubit::WorkoutSessionCubit(Services services, std::shared_ptr<Time
 }
 
 WorkoutSessionCubit::~WorkoutSessionCubit() {
-    *alive_ = false;
     if (!isClosed()) onClose();
 }
 
@@ -292,7 +292,7 @@ void WorkoutSessionCubit::syncRestTimerNotificationForAppState(std::optional<int
 }
 
 QCoro::Task<void> WorkoutSessionCubit::playRestOverSound() {
-    const auto alive = alive_;
+    const QPointer<WorkoutSessionCubit> alive(this);
     SoundPlayer *player = soundPlayer_.get();
     const quint64 generation = ++soundGeneration_;
     try {
@@ -313,7 +313,7 @@ QCoro::Task<void> WorkoutSessionCubit::playRestOverSound() {
                             QString::fromLatin1("WorkoutSessionCubit.playRestOverSound"));
     }
     // A newer sound may have started meanwhile: only this one's player stops.
-    if (*alive && generation == soundGeneration_ && soundPlayer_.get() == player && player) player->stop();
+    if (alive && generation == soundGeneration_ && soundPlayer_.get() == player && player) player->stop();
 }
 
 // --- Feeds host ---
@@ -397,13 +397,13 @@ QCoro::Task<void> WorkoutSessionCubit::savePartialWorkoutSessionToFile() {
 
 QCoro::Task<bool> WorkoutSessionCubit::flushSnapshot() {
     if (!active() || !snapshotWriter_) co_return true;
-    const auto alive = alive_;
-    auto writer = snapshotWriter_;
+    const QPointer<WorkoutSessionCubit> alive(this);
+    WorkoutSnapshotWriter *writer = snapshotWriter_.get();
     if (co_await writer->flushed()) co_return true;
-    if (!*alive || !active()) co_return false;
+    if (!alive || !active()) co_return false;
     // The last write failed: the session as it stands now is written again.
     co_await savePartialWorkoutSessionToFile();
-    if (!*alive) co_return false;
+    if (!alive) co_return false;
     co_return co_await writer->flushed();
 }
 
@@ -413,7 +413,7 @@ QCoro::Task<void> WorkoutSessionCubit::writeSnapshot() {
         co_return;
     }
     if (!snapshotWriter_) co_return;
-    auto writer = snapshotWriter_;
+    WorkoutSnapshotWriter *writer = snapshotWriter_.get();
     try {
         // Only the changed items were written here; the join and the store's
         // write run on its writer thread.
@@ -438,7 +438,7 @@ QCoro::Task<void> WorkoutSessionCubit::writeSnapshot() {
 
 QCoro::Task<void> WorkoutSessionCubit::deleteSnapshot(bool endSession) {
     if (!snapshotWriter_) co_return;
-    auto writer = snapshotWriter_;
+    WorkoutSnapshotWriter *writer = snapshotWriter_.get();
     co_await writer->remove(endSession);
 }
 
@@ -491,7 +491,7 @@ bool WorkoutSessionCubit::shouldRecoverPartialWorkoutSession(const Json &map) co
 }
 
 QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessionFile() {
-    const auto alive = alive_;
+    const QPointer<WorkoutSessionCubit> alive(this);
     auto *data = services_.dataService;
     if (!data) co_return;
     // A session started before the plans loaded owns the snapshot by now.
@@ -501,7 +501,7 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
     }
     try {
         const std::optional<Json> loaded = co_await data->loadPartialActiveWorkoutSession();
-        if (!*alive) co_return;
+        if (!alive) co_return;
         if (!loaded) {
             printSessionLine(QStringLiteral("No partial workout session found"));
             endAllLiveActivities();
@@ -517,7 +517,7 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
             printSessionLine(
                 QStringLiteral("Partial workout session missing required keys, clearing corrupted session"));
             co_await deletePartialWorkoutSessionFile();
-            if (!*alive) co_return;
+            if (!alive) co_return;
             endAllLiveActivities();
             co_return;
         }
@@ -525,40 +525,40 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
             KorvellaLogger::log(lcWorkoutSession(), QStringLiteral("Partial workout session is stale, clearing it"),
                                 EKorvellaLoggerLevels::warning);
             co_await deletePartialWorkoutSessionFile();
-            if (!*alive) co_return;
+            if (!alive) co_return;
             endAllLiveActivities();
             co_return;
         }
         // A finish that stored the session and was cut short is completed,
         // not offered again.
         if (const std::optional<Json> mark = co_await data->loadPartialWorkoutSessionFinishedMark();
-            *alive && mark && marksSnapshot(*mark, map)) {
+            alive && mark && marksSnapshot(*mark, map)) {
             co_await completeStoredFinish(map, *mark);
             co_return;
         }
-        if (!*alive) co_return;
+        if (!alive) co_return;
         printSessionLine(QStringLiteral("Loading workout session from partial recovery file"));
         const bool recovered = co_await loadFromConfig(map);
-        if (!*alive || !recovered) co_return;
+        if (!alive || !recovered) co_return;
         if (services_.analyticsService) {
             services_.analyticsService->logCustomEvent(KVAnalyticsEvent::resume_workout_from_partial);
         }
         if (services_.navigator) services_.navigator->pushTrainHub();
         co_return;
     } catch (...) {
-        if (!*alive) co_return;
+        if (!alive) co_return;
         printSessionLine(QStringLiteral("Error loading workout session from partial file: ") + errorText());
     }
     try {
         co_await deleteSnapshot(true);
     } catch (...) {
-        if (*alive) printSessionLine(QStringLiteral("Error cleaning up corrupted partial session: ") + errorText());
+        if (alive) printSessionLine(QStringLiteral("Error cleaning up corrupted partial session: ") + errorText());
     }
-    if (*alive) endAllLiveActivities();
+    if (alive) endAllLiveActivities();
 }
 
 QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map) {
-    const auto alive = alive_;
+    const QPointer<WorkoutSessionCubit> alive(this);
     try {
         const Json *sessionMap = nullptr;
         const Json *clockMap = nullptr;
@@ -620,7 +620,7 @@ QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map) {
             // The clock restarted above belongs to no session.
             workoutClock_->endTimer();
             co_await deletePartialWorkoutSessionFile();
-            if (*alive) endAllLiveActivities();
+            if (alive) endAllLiveActivities();
             co_return false;
         }
 
@@ -638,16 +638,16 @@ QCoro::Task<bool> WorkoutSessionCubit::loadFromConfig(Json map) {
         printSessionLine(QStringLiteral("Workout session successfully recovered from partial state"));
         co_return true;
     } catch (...) {
-        if (!*alive) co_return false;
+        if (!alive) co_return false;
         printSessionLine(QStringLiteral("Critical error in loadFromConfig: ") + errorText());
         workoutClock_->endTimer();
     }
     try {
         co_await deleteSnapshot(true);
     } catch (...) {
-        if (*alive) printSessionLine(QStringLiteral("Error cleaning up after loadFromConfig failure: ") + errorText());
+        if (alive) printSessionLine(QStringLiteral("Error cleaning up after loadFromConfig failure: ") + errorText());
     }
-    if (*alive) endAllLiveActivities();
+    if (alive) endAllLiveActivities();
     co_return false;
 }
 

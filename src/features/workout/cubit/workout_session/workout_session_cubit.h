@@ -27,6 +27,7 @@
 #include "features/workout/cubit/workout_session/workout_item_texts.h"
 #include "features/workout/cubit/workout_session/workout_session_feeds.h"
 #include "features/workout/cubit/workout_session/workout_session_state.h"
+#include "features/workout/cubit/workout_session/workout_snapshot_writer.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -65,7 +66,6 @@ class WatchServiceProtocol;
 class WorkoutPlan;
 class WorkoutPlanGeneratorServiceProtocol;
 class WorkoutPlanServiceProtocol;
-class WorkoutSnapshotWriter;
 
 // The navigation the holder asks for: the train hub after a recovery.
 class WorkoutSessionNavigatorProtocol {
@@ -277,7 +277,8 @@ private:
     std::unique_ptr<SoundPlayer> soundPlayer_;
     std::unique_ptr<FeedsHost> feedsHost_;
     std::unique_ptr<WorkoutSessionFeeds> feeds_;
-    std::shared_ptr<WorkoutSnapshotWriter> snapshotWriter_;
+    // Outlives the holder while a write or delete of it still runs or waits.
+    WorkoutSnapshotWriter::Owned snapshotWriter_;
     WorkoutItemTexts snapshotItems_;
     QMetaObject::Connection clockListener_;
     QMetaObject::Connection restListener_;
@@ -289,9 +290,6 @@ private:
     bool isAppInForeground_ = true;
     bool shouldPlayRestOverSound_ = false;
     bool isFinishing_ = false;
-    // Shared with running coroutines: false once the holder is gone, so a
-    // coroutine that resumes afterwards stops without touching it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     quint64 soundGeneration_ = 0;
 };
 

@@ -38,6 +38,8 @@
 #include "services/workout_plan/workout_plan_service_protocol.h"
 #include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -116,7 +118,7 @@ QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWo
         co_return std::nullopt;
     }
     isFinishing_ = true;
-    const std::shared_ptr<bool> alive = alive_;
+    const QPointer<WorkoutSessionCubit> alive(this);
     const std::shared_ptr<Workout> workout = running->workout;
     const std::shared_ptr<WorkoutSessionItem> record = running->workoutSessionItem;
     Scheduler &scheduler = schedulerOf(services_.scheduler);
@@ -147,7 +149,7 @@ QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWo
 
             // Stored first: a failure raises before anything is given or reset.
             const StoredLogs logs = co_await storeSessionAndLogs(copy);
-            if (!*alive) co_return std::nullopt;
+            if (!alive) co_return std::nullopt;
 
             try {
                 if (!services_.gamificationService) throw ServiceNotRegistered("GamificationService");
@@ -166,15 +168,15 @@ QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWo
                 logSession(QStringLiteral("Failed to process gamification: ") + describeCurrentException(),
                            EKorvellaLoggerLevels::error, describeCurrentException());
             }
-            if (!*alive) co_return std::nullopt;
+            if (!alive) co_return std::nullopt;
 
             co_await uploadSessionAndLogs(sendToHealthKit, copy, logs);
-            if (!*alive) co_return std::nullopt;
+            if (!alive) co_return std::nullopt;
 
             const std::shared_ptr<WorkoutPlan> plan = plans ? plans->workoutPlan() : nullptr;
             if (planMovesOn(plan.get())) {
                 co_await movePlanOn(plan, workout, copy);
-                if (!*alive) co_return std::nullopt;
+                if (!alive) co_return std::nullopt;
             }
 
             result = FinishedWorkoutSession{copy, record->copyObject()};
@@ -215,7 +217,7 @@ QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWo
             logSession(QStringLiteral("Timed out deleting partial workout session; finishing anyway"),
                        EKorvellaLoggerLevels::warning);
         }
-        if (!*alive) co_return result;
+        if (!alive) co_return result;
         // Through the feeds, so a context send still on its way cannot land
         // after the empty one.
         startDetached(feeds_->sendEmptyWatchObject(), "WorkoutSessionCubit.sendEmptyWatchObject");
@@ -225,7 +227,7 @@ QCoro::Task<std::optional<FinishedWorkoutSession>> WorkoutSessionCubit::finishWo
     } catch (...) {
         logSession(QStringLiteral("Error finishing workout session: ") + describeCurrentException(),
                    EKorvellaLoggerLevels::error, describeCurrentException());
-        if (*alive) endFinishedSession(record);
+        if (alive) endFinishedSession(record);
         throw;
     }
 }
@@ -239,7 +241,7 @@ void WorkoutSessionCubit::endFinishedSession(const std::shared_ptr<WorkoutSessio
 
 QCoro::Task<void> WorkoutSessionCubit::movePlanOn(std::shared_ptr<WorkoutPlan> plan, std::shared_ptr<Workout> workout,
                                                   std::shared_ptr<Workout> copy) {
-    const std::shared_ptr<bool> alive = alive_;
+    const QPointer<WorkoutSessionCubit> alive(this);
     Scheduler &scheduler = schedulerOf(services_.scheduler);
     workout->incrementExerciseCycleIndexForLoggedExercises();
     plan->settings.workoutCycleIndex += 1;
@@ -258,7 +260,7 @@ QCoro::Task<void> WorkoutSessionCubit::movePlanOn(std::shared_ptr<WorkoutPlan> p
             } catch (const TimeoutError &) {
                 logSession(QStringLiteral("generateProgressedWorkoutItems timed out"), EKorvellaLoggerLevels::warning);
             }
-            if (!*alive) co_return;
+            if (!alive) co_return;
             if (progressed && !progressed->items.empty()) {
                 workout->setWorkoutItems(progressed->items);
                 if (copy) copy->progressionChanges = progressed->progressionChanges;
@@ -267,7 +269,7 @@ QCoro::Task<void> WorkoutSessionCubit::movePlanOn(std::shared_ptr<WorkoutPlan> p
             logSession(QStringLiteral("Error generating progressed workout items: ") + describeCurrentException(),
                        EKorvellaLoggerLevels::error, describeCurrentException());
         }
-        if (!*alive) co_return;
+        if (!alive) co_return;
     }
     WorkoutPlanServiceProtocol *plans = services_.workoutPlanService;
     if (plans && currentWeekHoldsAWorkout(*plan)) {
@@ -278,16 +280,16 @@ QCoro::Task<void> WorkoutSessionCubit::movePlanOn(std::shared_ptr<WorkoutPlan> p
 }
 
 QCoro::Task<void> WorkoutSessionCubit::saveSessionAndLogs(bool sendToHealthKit, std::shared_ptr<Workout> workout) {
-    const std::shared_ptr<bool> alive = alive_;
+    const QPointer<WorkoutSessionCubit> alive(this);
     const StoredLogs logs = co_await storeSessionAndLogs(workout);
-    if (!*alive) co_return;
+    if (!alive) co_return;
     co_await uploadSessionAndLogs(sendToHealthKit, std::move(workout), logs);
 }
 
 QCoro::Task<WorkoutSessionCubit::StoredLogs> WorkoutSessionCubit::storeSessionAndLogs(std::shared_ptr<Workout> workout) {
     const WorkoutSessionActive *running = active();
     if (!running || !workout) co_return StoredLogs{};
-    const std::shared_ptr<bool> alive = alive_;
+    const QPointer<WorkoutSessionCubit> alive(this);
     const std::shared_ptr<WorkoutSessionItem> record = running->workoutSessionItem;
     ExerciseLogService *store = services_.exerciseLogService;
     if (!store) throw ServiceNotRegistered("ExerciseLogService");
@@ -313,10 +315,10 @@ QCoro::Task<WorkoutSessionCubit::StoredLogs> WorkoutSessionCubit::storeSessionAn
     // be saved on the way is not stored as finished, and no write of the
     // running session lands after its finish.
     if (!co_await flushSnapshot()) throw StorageError(QStringLiteral("The running workout session could not be saved"));
-    if (!*alive) co_return logs;
+    if (!alive) co_return logs;
     // Throws when the local store fails: the finish then raises.
     co_await store->storeWorkoutSessionAndLogs(record, logs);
-    if (!*alive) co_return logs;
+    if (!alive) co_return logs;
     co_await markSnapshotFinished(record);
     co_return logs;
 }
@@ -324,7 +326,7 @@ QCoro::Task<WorkoutSessionCubit::StoredLogs> WorkoutSessionCubit::storeSessionAn
 QCoro::Task<void> WorkoutSessionCubit::markSnapshotFinished(std::shared_ptr<WorkoutSessionItem> record) {
     DataServiceProtocol *data = services_.dataService;
     if (!data) co_return;
-    const std::shared_ptr<bool> alive = alive_;
+    const QPointer<WorkoutSessionCubit> alive(this);
     Json mark = Json::object();
     mark[kMarkSessionId] = record->sessionId.value_or(QString()).toStdString();
     const std::shared_ptr<WorkoutPlan> plan =
@@ -342,7 +344,7 @@ QCoro::Task<void> WorkoutSessionCubit::markSnapshotFinished(std::shared_ptr<Work
     } catch (...) {
         error = describeCurrentException();
     }
-    if (!*alive) co_return;
+    if (!alive) co_return;
     // Without the mark the snapshot would offer the stored workout again.
     logSession(QStringLiteral("Could not mark the partial workout session finished; deleting it"),
                EKorvellaLoggerLevels::warning, error);
@@ -354,7 +356,7 @@ QCoro::Task<void> WorkoutSessionCubit::uploadSessionAndLogs(bool sendToHealthKit
     const WorkoutSessionActive *running = active();
     ExerciseLogService *store = services_.exerciseLogService;
     if (!running || !workout || !store) co_return;
-    const std::shared_ptr<bool> alive = alive_;
+    const QPointer<WorkoutSessionCubit> alive(this);
     const std::shared_ptr<WorkoutSessionItem> record = running->workoutSessionItem;
     Scheduler &scheduler = schedulerOf(services_.scheduler);
     const std::shared_ptr<KorvellaUser> user =
@@ -363,9 +365,9 @@ QCoro::Task<void> WorkoutSessionCubit::uploadSessionAndLogs(bool sendToHealthKit
     const bool anyLog = !logs.empty();
 
     co_await store->uploadWorkoutSessionAndLogs(record, std::move(logs));
-    if (!*alive) co_return;
+    if (!alive) co_return;
     co_await store->calculateKorvellaCount(recalculateFrom);
-    if (!*alive || !anyLog) co_return;
+    if (!alive || !anyLog) co_return;
 
     const UnitSystem unitSystem = user ? user->unitSystem() : UnitSystem::metric;
     Measurement energy(0, defaultEnergyUnit(unitSystem));
@@ -393,7 +395,7 @@ QCoro::Task<void> WorkoutSessionCubit::uploadSessionAndLogs(bool sendToHealthKit
             logSession(QStringLiteral("Apple Health authorization failed: ") + describeCurrentException(),
                        EKorvellaLoggerLevels::error, describeCurrentException());
         }
-        if (!*alive) co_return;
+        if (!alive) co_return;
     }
     if (!authorised) {
         logSession(QStringLiteral("Apple Health authorization failed, cannot save workout"),
@@ -424,7 +426,7 @@ bool WorkoutSessionCubit::marksSnapshot(const Json &mark, const Json &snapshot) 
 }
 
 QCoro::Task<void> WorkoutSessionCubit::completeStoredFinish(Json snapshot, Json mark) {
-    const std::shared_ptr<bool> alive = alive_;
+    const QPointer<WorkoutSessionCubit> alive(this);
     Scheduler &scheduler = schedulerOf(services_.scheduler);
     WorkoutPlanServiceProtocol *plans = services_.workoutPlanService;
     printSessionLine(QStringLiteral("Partial workout session was stored already; completing its finish"));
@@ -444,7 +446,7 @@ QCoro::Task<void> WorkoutSessionCubit::completeStoredFinish(Json snapshot, Json 
             plan->planId.value_or(QString()) == textAt(mark, kMarkPlanId) &&
             jsonAt(mark, kMarkCycleIndex) == plan->settings.workoutCycleIndex) {
             co_await movePlanOn(plan, workout, nullptr);
-            if (!*alive) co_return;
+            if (!alive) co_return;
         }
         if (plan && !plan->temporaryWorkout && plan->planType == WorkoutPlanType::dynamic)
             updateDynamicWorkoutInBackground();
@@ -455,18 +457,18 @@ QCoro::Task<void> WorkoutSessionCubit::completeStoredFinish(Json snapshot, Json 
         workout->resetTrackingVariables();
         if (plans) startDetached(plans->saveCurrentWorkoutPlanToDatabase(), "WorkoutSessionCubit.savePlan");
     } catch (...) {
-        if (!*alive) co_return;
+        if (!alive) co_return;
         logSession(QStringLiteral("Error completing a stored workout session's finish: ") + describeCurrentException(),
                    EKorvellaLoggerLevels::error, describeCurrentException());
     }
     try {
         co_await withTimeout(deletePartialWorkoutSessionFile(), kSnapshotDeleteLimit, scheduler);
     } catch (const TimeoutError &) {
-        if (*alive)
+        if (alive)
             logSession(QStringLiteral("Timed out deleting partial workout session; finishing anyway"),
                        EKorvellaLoggerLevels::warning);
     }
-    if (*alive) endAllLiveActivities();
+    if (alive) endAllLiveActivities();
 }
 
 void WorkoutSessionCubit::updateDynamicWorkoutInBackground() {

@@ -7,6 +7,7 @@
 #include "domain/workout_plan/workout.h"
 #include "domain/workout_plan/workout_exercise.h"
 #include "features/workout/cubit/workout_session/workout_item_texts.h"
+#include "core/async.h"
 #include "core/clock.h"
 #include "core/helper_functions.h"
 #include "core/json_write.h"
@@ -147,14 +148,13 @@ struct WorkoutSessionFeeds::Private {
         : host(h),
           services(s),
           clock(s.clock ? *s.clock : appClock()),
-          alive(std::make_shared<int>(0)),
           watchItems([this](const WorkoutItem &item) { return jsonText(item.watchObject(watchItemUnits)); }) {}
 
     Host &host;
     Services services;
     Clock &clock;
-    // Expires with the feeds: a coroutine that resumes after that returns at once.
-    std::shared_ptr<int> alive;
+    // Ends with the feeds: a coroutine that resumes after that returns at once.
+    Lifetime lifetime;
 
     // --- Live Activity ---
     std::shared_ptr<sf::Flight> flight;  // the latest create; in flight until done
@@ -255,13 +255,13 @@ QCoro::Task<void> WorkoutSessionFeeds::startLiveActivity() {
 QCoro::Task<void> WorkoutSessionFeeds::Private::start() {
     LiveActivitiesProtocol *activities = services.liveActivities;
     if (!activities || ended || !host.isSessionActive()) co_return;
-    const std::weak_ptr<int> guard = alive;
+    const auto alive = lifetime.watch();
 
     if (flightInProgress()) {
         // One activity per session: wait for the create that runs and bring
         // that one up to date instead of making a second.
         co_await sf::FlightAwaiter{flight.get()};
-        if (guard.expired()) co_return;
+        if (!alive) co_return;
         co_await update();
         co_return;
     }
@@ -276,28 +276,28 @@ QCoro::Task<void> WorkoutSessionFeeds::Private::start() {
 
 QCoro::Task<void> WorkoutSessionFeeds::Private::replaceActivity(Json values) {
     LiveActivitiesProtocol *activities = services.liveActivities;
-    const std::weak_ptr<int> guard = alive;
+    const auto alive = lifetime.watch();
     if (const auto previous = host.liveActivityId()) {
         bool endedPrevious = false;
         try {
             co_await activities->endActivity(*previous);
             endedPrevious = true;
         } catch (...) {
-            if (!guard.expired()) {
+            if (alive) {
                 sf::print(QStringLiteral("Failed to end the previous live activity: ") + describeCurrentException());
             }
         }
         // Creating now would leave the previous one running beside the new one.
-        if (guard.expired() || !endedPrevious) co_return;
+        if (!alive || !endedPrevious) co_return;
     }
 
     const QString id = QString::number(clock.nowMs());
     try {
         const std::optional<QString> created = co_await activities->createActivity(id, values, true);
-        if (guard.expired()) co_return;
+        if (!alive) co_return;
         host.setLiveActivityId(created);
     } catch (...) {
-        if (!guard.expired()) sf::print(QStringLiteral("Failed to create live activity: ") + describeCurrentException());
+        if (alive) sf::print(QStringLiteral("Failed to create live activity: ") + describeCurrentException());
     }
 }
 
@@ -305,10 +305,10 @@ QCoro::Task<void> WorkoutSessionFeeds::updateLiveActivity() { co_await d->update
 
 QCoro::Task<void> WorkoutSessionFeeds::Private::update() {
     if (!services.liveActivities || ended || !host.isSessionActive()) co_return;
-    const std::weak_ptr<int> guard = alive;
+    const auto alive = lifetime.watch();
     if (flightInProgress()) {
         co_await sf::FlightAwaiter{flight.get()};
-        if (guard.expired() || ended || !host.isSessionActive()) co_return;
+        if (!alive || ended || !host.isSessionActive()) co_return;
     }
     const std::optional<QString> id = host.liveActivityId();
     if (!id) {
@@ -319,12 +319,12 @@ QCoro::Task<void> WorkoutSessionFeeds::Private::update() {
 }
 
 QCoro::Task<void> WorkoutSessionFeeds::Private::updateActivity(QString id) {
-    const std::weak_ptr<int> guard = alive;
+    const auto alive = lifetime.watch();
     std::optional<QString> missing;  // the platform no longer knows the activity
     try {
         co_await services.liveActivities->updateActivity(id, liveActivityObject());
     } catch (const LiveActivityError &e) {
-        if (guard.expired()) co_return;
+        if (!alive) co_return;
         if (e.code() == LiveActivityError::activityError) {
             missing = QString::fromUtf8(e.what());
         } else {
@@ -332,10 +332,10 @@ QCoro::Task<void> WorkoutSessionFeeds::Private::updateActivity(QString id) {
                   QString::fromUtf8(e.what()));
         }
     } catch (...) {
-        if (guard.expired()) co_return;
+        if (!alive) co_return;
         sf::print(QStringLiteral("Unexpected error while updating live activity: ") + describeCurrentException());
     }
-    if (!missing || guard.expired()) co_return;
+    if (!missing || !alive) co_return;
 
     sf::print(QStringLiteral("Live activity not found, creating a new one. Details: ") + *missing);
     if (ended || !host.isSessionActive()) co_return;
@@ -348,7 +348,7 @@ QCoro::Task<void> WorkoutSessionFeeds::Private::updateActivity(QString id) {
             co_await start();
         }
     } catch (...) {
-        if (!guard.expired()) sf::print(QStringLiteral("Failed to restart live activity: ") + describeCurrentException());
+        if (alive) sf::print(QStringLiteral("Failed to restart live activity: ") + describeCurrentException());
     }
 }
 
@@ -358,20 +358,20 @@ QCoro::Task<void> WorkoutSessionFeeds::Private::end() {
     LiveActivitiesProtocol *activities = services.liveActivities;
     if (!activities) co_return;
     ended = true;
-    const std::weak_ptr<int> guard = alive;
+    const auto alive = lifetime.watch();
     if (flightInProgress()) {
         co_await sf::FlightAwaiter{flight.get()};
-        if (guard.expired()) co_return;
+        if (!alive) co_return;
     }
     try {
         for (const RunningLiveActivity &running : activities->runningActivities()) {
             // The onboarding progress has an activity of its own: it stays.
             if (running.activityId.startsWith(sf::kOnboardingActivityPrefix)) continue;
             co_await activities->endActivity(running.activityId);
-            if (guard.expired()) co_return;
+            if (!alive) co_return;
         }
     } catch (...) {
-        if (!guard.expired()) sf::print(QStringLiteral("Failed to end the live activities: ") + describeCurrentException());
+        if (alive) sf::print(QStringLiteral("Failed to end the live activities: ") + describeCurrentException());
     }
 }
 
@@ -458,7 +458,7 @@ QCoro::Task<void> WorkoutSessionFeeds::Private::send(WatchSend kind) {
         pendingWatchSend = kind;
         co_return;
     }
-    const std::weak_ptr<int> guard = alive;
+    const auto alive = lifetime.watch();
     sendingWatchObject = true;
     std::optional<WatchSend> next = kind;
     while (next) {
@@ -474,9 +474,9 @@ QCoro::Task<void> WorkoutSessionFeeds::Private::send(WatchSend kind) {
                     co_await services.watchService->sendWatchObjectText(std::move(context));
                 }
             } catch (...) {
-                if (!guard.expired()) sf::print(QStringLiteral("Failed to send the watch context: ") + describeCurrentException());
+                if (alive) sf::print(QStringLiteral("Failed to send the watch context: ") + describeCurrentException());
             }
-            if (guard.expired()) co_return;
+            if (!alive) co_return;
         }
         next = std::exchange(pendingWatchSend, std::nullopt);
     }

@@ -71,40 +71,50 @@ void WorkoutSnapshotWriter::dropWaitingWrites(Outcome outcome) {
     }
 }
 
+void WorkoutSnapshotWriter::release() {
+    if (isBusy()) {
+        released_ = true;  // runQueue deletes the writer when it is through
+    } else {
+        delete this;
+    }
+}
+
 void WorkoutSnapshotWriter::pump() {
     if (running_ || queue_.empty()) return;
     running_ = true;
-    // The loop holds the writer alive until the queue is empty.
-    runDetached(
-        [self = shared_from_this()]() -> QCoro::Task<void> {
-            while (!self->queue_.empty()) {
-                Operation op = std::move(self->queue_.front());
-                self->queue_.pop_front();
-                Result result;
-                try {
-                    switch (op.kind) {
-                    case Operation::Kind::remove:
-                        co_await self->dataService_.deletePartialWorkoutSession();
-                        break;
-                    case Operation::Kind::map:
-                        co_await self->dataService_.savePartialActiveWorkoutSession(std::move(op.snapshot));
-                        break;
-                    case Operation::Kind::text:
-                        co_await self->dataService_.savePartialActiveWorkoutSessionText(std::move(op.makeText));
-                        break;
-                    }
-                } catch (...) {
-                    result.error = std::current_exception();
-                }
-                // A deleted snapshot leaves no failed write behind.
-                self->lastWriteFailed_ = op.kind != Operation::Kind::remove && result.error;
-                op.done->complete(result);
+    runGuarded(this, QStringLiteral("WorkoutSnapshotWriter"), &WorkoutSnapshotWriter::runQueue);
+}
+
+GuardedTask WorkoutSnapshotWriter::runQueue() {
+    while (!queue_.empty()) {
+        Operation op = std::move(queue_.front());
+        queue_.pop_front();
+        Result result;
+        try {
+            switch (op.kind) {
+            case Operation::Kind::remove:
+                co_await dataService_.deletePartialWorkoutSession();
+                break;
+            case Operation::Kind::map:
+                co_await dataService_.savePartialActiveWorkoutSession(std::move(op.snapshot));
+                break;
+            case Operation::Kind::text:
+                co_await dataService_.savePartialActiveWorkoutSessionText(std::move(op.makeText));
+                break;
             }
-            self->running_ = false;
-            const bool landed = !self->lastWriteFailed_;
-            for (const auto &idle : std::exchange(self->idleWaiters_, {})) idle->complete(landed);
-        },
-        QStringLiteral("WorkoutSnapshotWriter"));
+        } catch (...) {
+            result.error = std::current_exception();
+        }
+        // A deleted snapshot leaves no failed write behind.
+        lastWriteFailed_ = op.kind != Operation::Kind::remove && result.error;
+        op.done->complete(result);
+    }
+    running_ = false;
+    const bool landed = !lastWriteFailed_;
+    for (const auto &idle : std::exchange(idleWaiters_, {})) idle->complete(landed);
+    // A waiter answered above may have started the queue again: that run
+    // deletes the writer in its turn.
+    if (released_ && !isBusy()) delete this;
 }
 
 }  // namespace korvella

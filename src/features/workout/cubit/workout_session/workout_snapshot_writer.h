@@ -10,10 +10,19 @@
 //
 // A write given as a text maker (writeText) has its text made and stored on
 // the local store's writer thread: the caller's thread only hands it over.
+//
+// The writer belongs to one session holder (through Owned). When the holder
+// goes while a write or delete still runs or waits, the writer finishes that
+// work first, in order, and then deletes itself: a write in flight at the
+// holder's end still lands, and whoever awaits it is answered. The queue runs
+// as a guarded task of the writer, so it never resumes into a freed writer.
 
+#include "core/async.h"
 #include "core/json.h"
 
 #include <qcoro/qcorotask.h>
+
+#include <QObject>
 
 #include <deque>
 #include <exception>
@@ -28,19 +37,31 @@ class DataServiceProtocol;
 template <typename T>
 class Completer;
 
-class WorkoutSnapshotWriter : public std::enable_shared_from_this<WorkoutSnapshotWriter> {
+class WorkoutSnapshotWriter : public QObject {
 public:
     enum class Outcome { written, replaced, dropped, closed };
     using TextMaker = std::function<std::string()>;
 
     explicit WorkoutSnapshotWriter(DataServiceProtocol &dataService);
-    ~WorkoutSnapshotWriter();
+    ~WorkoutSnapshotWriter() override;
+
+    // Ends the writer for its owner: at once when no write or delete runs or
+    // waits, else as soon as the last of them is done.
+    void release();
+    struct Release {
+        void operator()(WorkoutSnapshotWriter *writer) const { writer->release(); }
+    };
+    // The holder's handle: the writer is released when it goes.
+    using Owned = std::unique_ptr<WorkoutSnapshotWriter, Release>;
 
     // Accepts writes again (a session started or was recovered).
     void open() { open_ = true; }
     bool isOpen() const { return open_; }
     // True while a write or delete runs or waits.
     bool isBusy() const { return running_ || !queue_.empty(); }
+
+    // The four below touch the writer only up to their first co_await: once
+    // a caller is answered, the writer may be gone (released, its work done).
 
     // Completes when the write has landed (written), was replaced by a newer
     // one or dropped by a delete, or at once when the writer is closed. A
@@ -71,7 +92,10 @@ private:
     QCoro::Task<Outcome> enqueueWrite(Operation op);
     // Completes every write still waiting with `outcome` and drops it.
     void dropWaitingWrites(Outcome outcome);
+    // Starts the queue's run unless it runs already.
     void pump();
+    // Runs the queue to its end; then deletes a released writer.
+    GuardedTask runQueue();
 
     DataServiceProtocol &dataService_;
     std::deque<Operation> queue_;
@@ -79,6 +103,7 @@ private:
     bool running_ = false;
     bool open_ = false;
     bool lastWriteFailed_ = false;
+    bool released_ = false;
 };
 
 }  // namespace korvella

@@ -1,7 +1,8 @@
 // The order rules of the snapshot writer over the real gateway and store
 // (whose writer thread stores the texts): a newer write replaces one still
 // waiting, a delete drops the waiting writes, an ending delete closes the
-// writer, and flushed() waits for the last write and says whether it landed.
+// writer, flushed() waits for the last write and says whether it landed, and
+// a writer released by its holder finishes the work it has before it goes.
 
 #include "features/workout/cubit/workout_session/workout_snapshot_writer.h"
 
@@ -19,7 +20,8 @@ struct OrderCase {
     // Steps, in order: "w<n>" writes {"n": n}; "d" deletes, "D" deletes and
     // ends the session; "f" asks flushed(); "open" opens the writer again;
     // "stall", "fail" and "ok" set the store's faults ("ok" lets stalled
-    // operations go on).
+    // operations go on); "release" releases the writer as its holder does at
+    // its end.
     const char *steps;
     // What completed, in completion order.
     const char *completed;
@@ -37,13 +39,15 @@ const OrderCase kOrderCases[] = {
     {"AFailedWriteMakesFlushedFalseUntilAWriteLands", "fail w1 f ok w2 f", "w1=failed f=false w2=written f=true", 2},
     {"ADeleteClearsAFailedWrite", "w1 fail w2 ok d f", "w1=written w2=failed d f=true", 0},
     {"FlushedWithNothingToDoIsTrue", "f", "f=true", 0},
+    {"AReleasedWriterFinishesTheWriteInFlightAndTheOneWaiting", "stall w1 w2 release ok", "w1=written w2=written", 2},
 };
 
 class SnapshotWriterOrder : public DataServiceTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(SnapshotWriterOrder, FollowsTheRules) {
     const OrderCase &c = GetParam();
-    auto writer = std::make_shared<WorkoutSnapshotWriter>(*service);
+    WorkoutSnapshotWriter::Owned owned(new WorkoutSnapshotWriter(*service));
+    WorkoutSnapshotWriter *writer = owned.get();
     writer->open();
     QStringList completed;
     int running = 0;
@@ -63,6 +67,8 @@ TEST_P(SnapshotWriterOrder, FollowsTheRules) {
         } else if (step == QLatin1String("ok")) {
             local->faults().clear();
             local->faults().releaseStalled();
+        } else if (step == QLatin1String("release")) {
+            owned.reset();
         } else if (step == QLatin1String("open")) {
             writer->open();
         } else if (step == QLatin1String("f")) {
