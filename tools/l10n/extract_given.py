@@ -86,7 +86,9 @@ def main() -> int:
             if named and re.match(r'^(Lists for|#+ |\*\*|- `AppLocalizations)', line):
                 locale = locale_of_class(named)
             extraction = eq.Extraction(schema, {})
-            extraction.is_value = lambda key, text: False
+            # A quote that stops where a named argument follows ("**", "(", "+")
+            # is the start of a template written in words, not a whole text.
+            extraction.is_value = lambda key, text: text.endswith(('**', '(', '+', '-'))
             if line.startswith('|'):
                 cells = eq.table_cells(line)
                 extraction.read_inline(' | '.join(cells), path.name, part)
