@@ -411,9 +411,12 @@ const LintCase kLint[] = {
      R"({"locales": ["ar", "ca", "cs", "da", "de", "el", "es", "fi", "fr", "he", "hi", "hr", "hu", "id", "it", "ja",
      "ko", "ms", "nl", "no", "pl", "pt", "ro", "ru", "sk", "sv", "th", "tr", "uk", "vi", "zh", "ar_EG", "ar_SA",
      "de_DE", "es_ES", "es_MX", "fr_CA", "fr_FR", "nl_NL", "pt_BR", "pt_PT", "zh_Hans", "zh_Hant"],
-     "retranslate": ["cancel"]})", ""},
+     "retranslate": {"cancel": ["ru"]}})", ""},
+    {"RetranslatedKeyOfAnotherLocaleFails", "app_ru.json", R"({"cancel": "Otmena"})", "pending.json",
+     R"({"locales": [], "retranslate": {"cancel": ["fr"]}})",
+     "pending.json: retranslate: fr does not hold 'cancel' in its own file"},
     {"RetranslateNamesAKnownKey", "app_ru.json", R"({"cancel": "Отмена"})", "pending.json",
-     R"({"locales": [], "retranslate": ["nope"]})", "pending.json: retranslate: unknown key 'nope'"},
+     R"({"locales": [], "retranslate": {"nope": ["ru"]}})", "pending.json: retranslate: unknown key 'nope'"},
 };
 
 class CheckerLints : public Checker, public ::testing::WithParamInterface<LintCase> {};

@@ -432,7 +432,7 @@ def read_lint_file(path, locale, by_name, problems):
     return exceptions, forbidden
 
 
-def lint_locale(locale, own, keys, english, exceptions, forbidden, retranslate=frozenset()):
+def lint_locale(locale, own, keys, english, exceptions, forbidden, retranslate=None):
     """(findings [str], counts {check: n}, excepted same-as-English count, keys
     awaiting a new translation that have findings)."""
     file = "app_%s.json" % locale
@@ -445,7 +445,7 @@ def lint_locale(locale, own, keys, english, exceptions, forbidden, retranslate=f
         if key.name not in own:
             continue
         for check, problem in lint_key(locale, key, own[key.name], english[key.name], {"forbidden": forbidden}):
-            if key.name in retranslate and not locale.startswith("en"):
+            if locale in (retranslate or {}).get(key.name, ()):
                 awaiting.add(key.name)
                 if key.name in exceptions.get(check, {}):
                     used[check].add(key.name)
@@ -533,23 +533,29 @@ def read_pending(gen, data_dir, problems):
     return [n for n in names if n in known]
 
 
-def read_retranslate(gen, data_dir, by_name, problems):
-    """The keys whose English text was corrected and whose translations still
-    follow the former English (pending.json, "retranslate"): their lint findings
-    outside English are counted, not failed, until each is written again."""
+def read_retranslate(gen, data_dir, by_name, locales, problems):
+    """{key: {locales}}: the keys whose English text was corrected and, for each,
+    the locales whose text still follows the former English (pending.json,
+    "retranslate"). Their lint findings are counted, not failed, until the
+    locale is taken off the key's list; a listed locale must hold the key."""
     path = os.path.join(data_dir, "pending.json")
     if not os.path.exists(path):
-        return set()
-    keys = dict(gen.load_ordered(path, [])).get("retranslate", [])
-    if not isinstance(keys, list) or not all(isinstance(k, str) for k in keys):
-        problems.append("pending.json: retranslate must be a list of keys")
-        return set()
-    for key in keys:
+        return {}
+    entries = dict(gen.load_ordered(path, [])).get("retranslate", {})
+    if not isinstance(entries, dict) or not all(
+            isinstance(v, list) and all(isinstance(n, str) for n in v) for v in entries.values()):
+        problems.append("pending.json: retranslate must map keys to lists of locales")
+        return {}
+    out = {}
+    for key, names in entries.items():
         if key not in by_name:
             problems.append("pending.json: retranslate: unknown key '%s'" % key)
-    if len(set(keys)) != len(keys):
-        problems.append("pending.json: retranslate names a key twice")
-    return {k for k in keys if k in by_name}
+            continue
+        for name in names:
+            if key not in locales.get(name, {}):
+                problems.append("pending.json: retranslate: %s does not hold '%s' in its own file" % (name, key))
+        out[key] = set(names)
+    return out
 
 
 def readme_pending(path, problems):
@@ -690,7 +696,7 @@ def run(gen, data_dir, keys, locales, variants, lint_dir=None, readme=None, with
     by_name = {k.name: k for k in keys}
     key_sets = read_key_sets(gen, data_dir, keys, problems)
     pending = read_pending(gen, data_dir, problems)
-    retranslate = read_retranslate(gen, data_dir, by_name, problems)
+    retranslate = read_retranslate(gen, data_dir, by_name, locales, problems)
     if readme:
         listed = readme_pending(readme, problems)
         if listed is not None and listed != pending:
@@ -788,6 +794,6 @@ def run(gen, data_dir, keys, locales, variants, lint_dir=None, readme=None, with
     lines.extend(spell_lines)
     lines.append("pending: %d locales%s" % (len(pending), (": " + ", ".join(pending)) if pending else ""))
     if retranslate:
-        lines.append("retranslate: %d keys whose English was corrected, each still to be written again in "
-                     "every locale" % len(retranslate))
+        lines.append("retranslate: %d keys whose English was corrected still to be written again, %d texts in all"
+                     % (len(retranslate), sum(len(v) for v in retranslate.values())))
     return "\n".join(lines), problems
