@@ -197,21 +197,24 @@ const QByteArray kLintSchema = R"({
   "kcal_over": {"kind": "message", "args": ["text"]},
   "typeResetToConfirm": {"kind": "plain", "args": []},
   "onboardingMsgTdeeRevealUnfiltered": {"kind": "message", "args": ["integer", "text"]},
-  "welcome": {"kind": "plain", "args": []}
+  "welcome": {"kind": "plain", "args": []},
+  "rest_time_over_description": {"kind": "plain", "args": []}
 })";
 const QByteArray kLintEnglish = R"({
   "cancel": "Cancel", "add_note": "Add note", "hours": "{1}h",
   "setCount": {"zero": "{2} sets", "one": "{2} set", "other": "{2} sets"},
   "kcal_over": " over", "typeResetToConfirm": "Type RESET to confirm",
   "onboardingMsgTdeeRevealUnfiltered": "Your body burns **{1} calories/day**. {2}",
-  "welcome": "🎉 Welcome to Korvella!\nLet's go"
+  "welcome": "🎉 Welcome to Korvella!\nLet's go",
+  "rest_time_over_description": "It's time to start your next set, take a deep breath!"
 })";
 const char kCompleteFrench[] = R"({
   "cancel": "Annuler", "add_note": "Ajouter une note", "hours": "{1} h",
   "setCount": {"zero": "{2} série", "one": "{2} série", "other": "{2} séries"},
   "kcal_over": " de plus", "typeResetToConfirm": "Tapez RESET pour confirmer",
   "onboardingMsgTdeeRevealUnfiltered": "Votre corps brûle **{1} calories/jour**. {2}",
-  "welcome": "🎉 Bienvenue sur Korvella !\nC'est parti"
+  "welcome": "🎉 Bienvenue sur Korvella !\nC'est parti",
+  "rest_time_over_description": "C'est l'heure de ta prochaine série, respire un grand coup !"
 })";
 
 struct LintCase {
@@ -278,7 +281,7 @@ const LintCase kLint[] = {
     {"FinalSigmaInsideAWord", "app_el.json", R"({"cancel": "Ακύρωςη"})", nullptr, nullptr,
      "key 'cancel': 'ς' in 'Ακύρωςη': σ never ends a word and ς only ends one [final_sigma]"},
     {"FinalSigmaBeforeAnAccent", "app_el.json", R"({"cancel": "Ακύρως\u0301η"})", nullptr, nullptr, "[final_sigma]"},
-    {"SigmaRuleOnlyForGreek", "app_ru.json", R"({"cancel": "Отменаσ"})", nullptr, nullptr, ""},
+    {"SigmaRuleOnlyForGreek", "app_ru.json", R"({"cancel": "Отмена σ"})", nullptr, nullptr, ""},
     {"SigmaTakesNoException", "app_el.json", R"({"cancel": "Άκυρος"})", "lint/el.json",
      R"({"final_sigma": {"cancel": "a reason"}})", "lint/el.json: unknown check 'final_sigma'"},
     {"SpanishOpeningMarks", "app_es.json",
@@ -344,7 +347,7 @@ const LintCase kLint[] = {
     {"LintFileOfAnUnknownLocale", "app_fr.json", R"({"cancel": "Annuler"})", "lint/fr_BE.json", "{}",
      "lint/fr_BE.json: 'fr_BE' is not a catalogue locale"},
     {"GapsOffThePendingList", "app_fr.json", R"({"cancel": "Annuler"})", "pending.json", R"({"locales": ["de"]})",
-     "app_fr.json: 7 key(s) missing and the locale is not pending: add_note, hours,"},
+     "app_fr.json: 8 key(s) missing and the locale is not pending: add_note, hours,"},
     {"CompleteOffThePendingList", "app_fr.json", kCompleteFrench, "pending.json",
      R"({"locales": ["ar", "ca", "cs", "da", "de", "el", "es", "fi", "he", "hi", "hr", "hu", "id", "it", "ja",
         "ko", "ms", "nl", "no", "pl", "pt", "ro", "ru", "sk", "sv", "th", "tr", "uk", "vi", "zh", "ar_EG",
@@ -359,6 +362,61 @@ const LintCase kLint[] = {
     {"KeySetNamesAnAlias", "key_sets.json",
      R"({"romance": {"locales": ["ca", "es", "fr", "it", "pt", "ro"], "sets": {"first": ["cancel_text"]}}})",
      nullptr, nullptr, "set 'first': 'cancel_text' is another spelling of the key 'cancel': write 'cancel'"},
+    // What a reader would catch, each with a fault planted in one text.
+    {"CutShortAfterALetter", "app_ru.json",
+     R"({"rest_time_over_description": "Пора начинать следующий подход, сделайте глубокий вд"})", nullptr, nullptr,
+     "app_ru.json: key 'rest_time_over_description': ends in a letter where English ends in '!' [cut_short]"},
+    {"CutShortFarBelowTheLanguagesLength", "app_de.json", R"({"rest_time_over_description": "Zeit für!"})", nullptr,
+     nullptr, "key 'rest_time_over_description': 9 characters where English has 53 [cut_short]"},
+    {"WholeTextIsNotCutShort", "app_de.json",
+     R"({"rest_time_over_description": "Zeit für deinen nächsten Satz, atme tief durch!"})", nullptr, nullptr, ""},
+    {"IdeographsWriteShorter", "app_ja.json", R"({"rest_time_over_description": "次のセットの時間です！"})", nullptr,
+     nullptr, ""},
+    {"CutShortByException", "app_ru.json",
+     R"({"rest_time_over_description": "Пора начинать следующий подход, сделайте глубокий вд"})", "lint/ru.json",
+     R"({"cut_short": {"rest_time_over_description": "given cut off"}})", ""},
+    {"LatinLetterInACyrillicWord", "app_ru.json", R"({"cancel": "Отмeна"})", nullptr, nullptr,
+     "app_ru.json: key 'cancel': 'Отмeна' mixes letters of two scripts [mixed_script]"},
+    {"CyrillicLetterInALatinWord", "app_pl.json", R"({"cancel": "Аnuluj"})", nullptr, nullptr,
+     "app_pl.json: key 'cancel': 'Аnuluj' mixes letters of two scripts [mixed_script]"},
+    {"LatinNameBesideKanaIsOneRun", "app_ja.json", R"({"cancel": "OKをキャンセル"})", nullptr, nullptr, ""},
+    {"MixedWordOfTheReviewedList", "app_ru.json", R"({"cancel": "Отмeна"})", "lint/ru.json",
+     R"({"mixed_script": {"cancel": "given with the Latin e"}})", ""},
+    {"Utf8ReadAsLatin1", "app_fr.json", R"({"add_note": "Ajouter une note Ã©crite"})", nullptr, nullptr,
+     "app_fr.json: key 'add_note': 'Ã©' in 'ne note Ã©crite' is UTF-8 read as Latin-1 [mojibake]"},
+    {"CyrillicUtf8ReadAsWindows1252", "app_ru.json", R"({"cancel": "ÐžÑ‚Ð¼ÐµÐ½Ð°"})", nullptr, nullptr,
+     "app_ru.json: key 'cancel': 'Ðž' in 'ÐžÑ‚Ð¼ÐµÐ½' is UTF-8 read as Latin-1 [mojibake]"},
+    {"CapitalsOfCzechAreNoMojibake", "app_cs.json", R"({"add_note": "PŘIDAT POZNÁMKU – NESPLNÍŠ? ÚŽASNÉ"})", nullptr,
+     nullptr, ""},
+    {"MojibakeTakesNoException", "app_fr.json", R"({"add_note": "Ajouter une note"})", "lint/fr.json",
+     R"({"mojibake": {"add_note": "a reason"}})", "lint/fr.json: unknown check 'mojibake'"},
+    {"HalfEnglishInACyrillicText", "app_ru.json",
+     R"({"rest_time_over_description": "Пора начинать, take a deep breath!"})", nullptr, nullptr,
+     "app_ru.json: key 'rest_time_over_description': holds the English words 'take a deep breath' [english_run]"},
+    {"NamesInACyrillicTextAreNoEnglish", "app_ru.json",
+     R"({"rest_time_over_description": "Пора к следующему подходу по формуле Mifflin St Jeor!"})", nullptr, nullptr,
+     ""},
+    {"HalfEnglishInALatinText", "app_de.json",
+     R"({"rest_time_over_description": "Jetzt ist es Zeit to start your next set, atme tief durch!"})", nullptr,
+     nullptr, "app_de.json: key 'rest_time_over_description': holds the English words 'to start your next' [english_run]"},
+    {"SharedWordsOfALatinTextAreNoEnglish", "app_da.json",
+     R"({"rest_time_over_description": "Tid til dit næste sæt fra Apple Health for at trække vejret dybt!"})",
+     nullptr, nullptr, ""},
+    {"MaskedWordsAreNoEmphasis", "app_ru.json",
+     R"({"onboardingMsgTdeeRevealUnfiltered": "Твоё чёртово т**о сжигает **{1} калорий в день**, х**. {2}"})",
+     nullptr, nullptr, ""},
+    // Keys whose English was corrected wait for their new translation: their
+    // findings are counted, not failed; a key the schema lacks is an error.
+    {"RetranslatedKeyWaits", "app_ru.json", R"({"cancel": "Otmena"})", "pending.json",
+     R"({"locales": ["ar", "ca", "cs", "da", "de", "el", "es", "fi", "fr", "he", "hi", "hr", "hu", "id", "it", "ja",
+     "ko", "ms", "nl", "no", "pl", "pt", "ro", "ru", "sk", "sv", "th", "tr", "uk", "vi", "zh", "ar_EG", "ar_SA",
+     "de_DE", "es_ES", "es_MX", "fr_CA", "fr_FR", "nl_NL", "pt_BR", "pt_PT", "zh_Hans", "zh_Hant"],
+     "retranslate": {"cancel": ["ru"]}})", ""},
+    {"RetranslatedKeyOfAnotherLocaleFails", "app_ru.json", R"({"cancel": "Otmena"})", "pending.json",
+     R"({"locales": [], "retranslate": {"cancel": ["fr"]}})",
+     "pending.json: retranslate: fr does not hold 'cancel' in its own file"},
+    {"RetranslateNamesAKnownKey", "app_ru.json", R"({"cancel": "Отмена"})", "pending.json",
+     R"({"locales": [], "retranslate": {"nope": ["ru"]}})", "pending.json: retranslate: unknown key 'nope'"},
 };
 
 class CheckerLints : public Checker, public ::testing::WithParamInterface<LintCase> {};

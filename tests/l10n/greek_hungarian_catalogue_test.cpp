@@ -102,7 +102,8 @@ const TextCase kGreek[] = {
     exact("EquipmentQuestionEndsWithBlank",
           [](const AppLocalizations &l) { return l.onboarding_equipment_question(); },
           u"Τι εξοπλισμό έχετε διαθέσιμο; "_s),
-    holds("ResetWordToType", [](const AppLocalizations &l) { return l.typeResetToConfirm(); }, {u"RESET"_s}),
+    exact("ResetWordToType", [](const AppLocalizations &l) { return l.typeResetToConfirm(); },
+          u"Πληκτρολογήστε RESET για επιβεβαίωση"_s),
     // Texts we write: their arguments and the pieces the conventions fix.
     holds("TimerSecondsUsesTheSecondsLetter", [](const AppLocalizations &l) { return l.timerSeconds(45); },
           {u"45"_s, u"δ"_s}),

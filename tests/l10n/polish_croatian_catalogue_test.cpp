@@ -63,21 +63,22 @@ const TextCase kPolish[] = {
     exact("YearsOld25Many", [](L l) { return l.years_old(25, u"25"_s); }, u"25 lat"_s),
     exact("YearsOld102Few", [](L l) { return l.years_old(102, u"102"_s); }, u"102 lata"_s),
     exact("YearsOld112Many", [](L l) { return l.years_old(112, u"112"_s); }, u"112 lat"_s),
-    // Every other counted message shows its other form for few and many counts.
+    // Every counted message: few for 2 to 4 (22 to 24, not 12 to 14), many for
+    // 0, 5 to 21 and the teens.
     exact("SetCount0", [](L l) { return l.setCount(0, u"0"_s); }, u"0 zestawów"_s),
     exact("SetCount1", [](L l) { return l.setCount(1, u"1"_s); }, u"1 zestaw"_s),
     exact("SetCount2", [](L l) { return l.setCount(2, u"2"_s); }, u"2 zestawy"_s),
-    exact("SetCount5", [](L l) { return l.setCount(5, u"5"_s); }, u"5 zestawy"_s),
-    exact("SetCount12", [](L l) { return l.setCount(12, u"12"_s); }, u"12 zestawy"_s),
-    exact("SetCount21", [](L l) { return l.setCount(21, u"21"_s); }, u"21 zestawy"_s),
+    exact("SetCount5", [](L l) { return l.setCount(5, u"5"_s); }, u"5 zestawów"_s),
+    exact("SetCount12", [](L l) { return l.setCount(12, u"12"_s); }, u"12 zestawów"_s),
+    exact("SetCount21", [](L l) { return l.setCount(21, u"21"_s); }, u"21 zestawów"_s),
     exact("StepCount22", [](L l) { return l.stepCount(22, u"22"_s); }, u"22 kroki"_s),
     exact("StartStreak5", [](L l) { return l.start_streak_description_count(5, u"5"_s); },
-          u"Ukończ 5 treningi w tym tygodniu, aby rozpocząć serię!"_s),
+          u"Ukończ 5 treningów w tym tygodniu, aby rozpocząć serię!"_s),
     exact("StartStreak1", [](L l) { return l.start_streak_description_count(1, u"1"_s); },
           u"Ukończ 1 trening w tym tygodniu, aby rozpocząć serię!"_s),
-    exact("MinuteCount2", [](L l) { return l.minuteCount(2, u"2"_s); }, u"2 minut"_s),
+    exact("MinuteCount2", [](L l) { return l.minuteCount(2, u"2"_s); }, u"2 minuty"_s),
     exact("RepCount21", [](L l) { return l.repCount(21, u"21"_s); }, u"21 powtórzeń"_s),
-    exact("RecordCount3", [](L l) { return l.record_count(3, u"3"_s); }, u"3 Rekordów"_s),
+    exact("RecordCount3", [](L l) { return l.record_count(3, u"3"_s); }, u"3 Rekordy"_s),
     exact("Equipment0HoldsNoNumber", [](L l) { return l.equipment_count(0, u"0"_s); }, u"Brak sprzętu"_s),
     exact("Selected0HoldsNoNumber", [](L l) { return l.number_selected(0, u"0"_s); }, u"Nie wybrano żadnego"_s),
     exact("DaysPerWeek1IgnoresDisplay", [](L l) { return l.days_per_week_count(1, u"jeden"_s); },
@@ -85,13 +86,13 @@ const TextCase kPolish[] = {
     // importPhotos: the count after "Importuj"; 0 (many) and 21 take other.
     exact("ImportPhotos0", [](L l) { return l.importPhotos(0); }, u"Importuj 0 Zdjęć"_s),
     exact("ImportPhotos1", [](L l) { return l.importPhotos(1); }, u"Importuj 1 Zdjęcie"_s),
-    exact("ImportPhotos2", [](L l) { return l.importPhotos(2); }, u"Importuj 2 Zdjęć"_s),
+    exact("ImportPhotos2", [](L l) { return l.importPhotos(2); }, u"Importuj 2 Zdjęcia"_s),
     exact("ImportPhotos21", [](L l) { return l.importPhotos(21); }, u"Importuj 21 Zdjęć"_s),
     // Laps and floors: the decimal chooses, the display text is printed.
     exact("Laps0", [](L l) { return l.lapCount(u"0"_s, 0.0); }, u"0 okrążeń"_s),
     exact("Laps1", [](L l) { return l.lapCount(u"1"_s, 1.0); }, u"1 okrążenie"_s),
-    exact("Laps1_5", [](L l) { return l.lapCount(u"1,5"_s, 1.5); }, u"1,5 okrążeń"_s),
-    exact("Laps2_1", [](L l) { return l.lapCount(u"2,1"_s, 2.1); }, u"2,1 okrążeń"_s),
+    exact("Laps1_5", [](L l) { return l.lapCount(u"1,5"_s, 1.5); }, u"1,5 okrążenia"_s),
+    exact("Laps2_1", [](L l) { return l.lapCount(u"2,1"_s, 2.1); }, u"2,1 okrążenia"_s),
     exact("Floors1", [](L l) { return l.floorCount(u"1"_s, 1.0); }, u"1 piętro"_s),
     exact("Floors2", [](L l) { return l.floorCount(u"2"_s, 2.0); }, u"2 piętra"_s),
     // Integer arguments in plain digits, positions past the total as they come.
@@ -161,10 +162,10 @@ const TextCase kCroatian[] = {
     exact("DayCount21", [](L l) { return l.dayCount(21, u"21"_s); }, u"21 dan"_s),
     exact("DayCount22", [](L l) { return l.dayCount(22, u"22"_s); }, u"22 dana"_s),
     // importPhotos: 0 takes other, 21 one.
-    exact("ImportPhotos0", [](L l) { return l.importPhotos(0); }, u"Uvezi 0 fotografije"_s),
+    exact("ImportPhotos0", [](L l) { return l.importPhotos(0); }, u"Uvezi 0 fotografija"_s),
     exact("ImportPhotos1", [](L l) { return l.importPhotos(1); }, u"Uvezi 1 fotografiju"_s),
     exact("ImportPhotos2", [](L l) { return l.importPhotos(2); }, u"Uvezi 2 fotografije"_s),
-    exact("ImportPhotos5", [](L l) { return l.importPhotos(5); }, u"Uvezi 5 fotografije"_s),
+    exact("ImportPhotos5", [](L l) { return l.importPhotos(5); }, u"Uvezi 5 fotografija"_s),
     exact("ImportPhotos21", [](L l) { return l.importPhotos(21); }, u"Uvezi 21 fotografiju"_s),
     // daysToNextMilestone: the one form prints {1}, so 21 and 101 show their count.
     exact("DaysToMilestone0", [](L l) { return l.daysToNextMilestone(0, u"nula"_s); },
@@ -184,13 +185,13 @@ const TextCase kCroatian[] = {
     // The other one forms given with a fixed "1" print the count too.
     exact("ExerciseCount0", [](L l) { return l.exercise_count(0, u"x"_s); }, u"0 vježbi"_s),
     exact("ExerciseCount1", [](L l) { return l.exercise_count(1, u"1"_s); }, u"1 vježba"_s),
-    exact("ExerciseCount2", [](L l) { return l.exercise_count(2, u"2"_s); }, u"2 vježbi"_s),
+    exact("ExerciseCount2", [](L l) { return l.exercise_count(2, u"2"_s); }, u"2 vježbe"_s),
     exact("ExerciseCount21", [](L l) { return l.exercise_count(21, u"21"_s); }, u"21 vježba"_s),
     exact("Equipment0HoldsNoNumber", [](L l) { return l.equipment_count(0, u"0"_s); }, u"Nema opreme"_s),
     exact("Equipment3", [](L l) { return l.equipment_count(3, u"3"_s); }, u"3 komada opreme"_s),
     exact("Equipment21", [](L l) { return l.equipment_count(21, u"21"_s); }, u"21 komad opreme"_s),
     exact("Selected0HoldsNoNumber", [](L l) { return l.number_selected(0, u"0"_s); }, u"Nijedan odabran"_s),
-    exact("Selected3", [](L l) { return l.number_selected(3, u"3"_s); }, u"3 odabranih"_s),
+    exact("Selected3", [](L l) { return l.number_selected(3, u"3"_s); }, u"3 odabrana"_s),
     exact("Selected31", [](L l) { return l.number_selected(31, u"31"_s); }, u"31 odabran"_s),
     exact("YearsOld1", [](L l) { return l.years_old(1, u"1"_s); }, u"1 godina"_s),
     exact("YearsOld5", [](L l) { return l.years_old(5, u"5"_s); }, u"5 godina"_s),
@@ -204,13 +205,14 @@ const TextCase kCroatian[] = {
     // minuteCount gives one text for every count.
     exact("MinuteCount0", [](L l) { return l.minuteCount(0, u"0"_s); }, u"0 minuta"_s),
     exact("MinuteCount21", [](L l) { return l.minuteCount(21, u"21"_s); }, u"21 minuta"_s),
-    // Laps and floors: 1.0 one, 2.1 one (its fraction digit ends in 1), 1.5 and 2.3 other.
+    // Laps and floors: 1.0 one, 2.1 one (its fraction digit ends in 1), 2.0 and 2.3
+    // few (2.3's fraction digit is 3), 1.5 other.
     exact("Laps0", [](L l) { return l.lapCount(u"0"_s, 0.0); }, u"0 krugova"_s),
     exact("Laps1", [](L l) { return l.lapCount(u"1"_s, 1.0); }, u"1 krug"_s),
-    exact("Laps2", [](L l) { return l.lapCount(u"2"_s, 2.0); }, u"2 krugova"_s),
+    exact("Laps2", [](L l) { return l.lapCount(u"2"_s, 2.0); }, u"2 kruga"_s),
     exact("Laps1_5", [](L l) { return l.lapCount(u"1,5"_s, 1.5); }, u"1,5 krugova"_s),
     exact("Laps2_1One", [](L l) { return l.lapCount(u"2,1"_s, 2.1); }, u"2,1 krug"_s),
-    exact("Laps2_3", [](L l) { return l.lapCount(u"2,3"_s, 2.3); }, u"2,3 krugova"_s),
+    exact("Laps2_3", [](L l) { return l.lapCount(u"2,3"_s, 2.3); }, u"2,3 kruga"_s),
     exact("Floors2_1One", [](L l) { return l.floorCount(u"2,1"_s, 2.1); }, u"2,1 kat"_s),
     exact("Floors1_5", [](L l) { return l.floorCount(u"1,5"_s, 1.5); }, u"1,5 katova"_s),
     // Numbers run into words, the bullet's blanks, integers ungrouped.

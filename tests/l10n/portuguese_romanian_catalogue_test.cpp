@@ -176,22 +176,22 @@ TEST_P(RomanianText, answersItsText) { expectText(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Romanian, RomanianText, ::testing::Values(
     // 0 takes the zero form, 1 the one form; the "few" counts (2 to 19, 101 to
-    // 119, fractions) have no form of their own and take the other form, with
-    // no "de" after a numeral of 20 or more.
+    // 119, fractions) take the few form, and a numeral of 20 or more is followed
+    // by "de" (the other form).
     exact("exercise_count_0", [] { return ro.exercise_count(0, arg("zero")); }, u8"0 Exerciții"),
     exact("exercise_count_1", [] { return ro.exercise_count(1, arg("unu")); }, u8"1 Exercițiu"),
     exact("exercise_count_2", [] { return ro.exercise_count(2, arg("2")); }, u8"2 Exerciții"),
     exact("exercise_count_12_few", [] { return ro.exercise_count(12, arg("12")); }, u8"12 Exerciții"),
-    exact("exercise_count_25_no_de", [] { return ro.exercise_count(25, arg("25")); }, u8"25 Exerciții"),
+    exact("exercise_count_25_takes_de", [] { return ro.exercise_count(25, arg("25")); }, u8"25 de Exerciții"),
     exact("record_count_2_few", [] { return ro.record_count(2, arg("2")); }, u8"2 Înregistrări"),
     exact("years_old_1", [] { return ro.years_old(1, arg("1")); }, u8"1 an vechi"),
-    exact("years_old_30", [] { return ro.years_old(30, arg("30")); }, u8"30 ani vechi"),
+    exact("years_old_30", [] { return ro.years_old(30, arg("30")); }, u8"30 de ani vechi"),
     exact("daysToNextMilestone_7", [] { return ro.daysToNextMilestone(7, arg("7")); },
           u8"7 zile (7) până la următoarea etapă importantă"),
     exact("dayCount_0", [] { return ro.dayCount(0, arg("0")); }, u8"0 zile"),
     exact("dayCount_1", [] { return ro.dayCount(1, arg("1")); }, u8"1 zi"),
     exact("dayCount_2", [] { return ro.dayCount(2, arg("2")); }, u8"2 zile"),
-    exact("dayCount_20_no_de", [] { return ro.dayCount(20, arg("20")); }, u8"20 zile"),
+    exact("dayCount_20_takes_de", [] { return ro.dayCount(20, arg("20")); }, u8"20 de zile"),
     exact("dayCount_101_few", [] { return ro.dayCount(101, arg("101")); }, u8"101 zile"),
     exact("week_count_1_fixed", [] { return ro.week_count(1, arg("unu")); }, u8"1 săptămână"),
     exact("week_count_0_fixed", [] { return ro.week_count(0, arg("zero")); }, u8"0 săptămâni"),
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Romanian, RomanianText, ::testing::Values(
     exact("lapCount_1_0", [] { return ro.lapCount(arg("1"), 1.0); }, u8"1 tur"),
     exact("lapCount_1_25_fraction", [] { return ro.lapCount(arg("1,25"), 1.25); }, u8"1,25 tururi"),
     exact("lapCount_1_5_fraction", [] { return ro.lapCount(arg("1,5"), 1.5); }, u8"1,5 tururi"),
-    exact("minuteCount_1000000", [] { return ro.minuteCount(1000000, arg("1.000.000")); }, u8"1.000.000 minute"),
+    exact("minuteCount_1000000", [] { return ro.minuteCount(1000000, arg("1.000.000")); }, u8"1.000.000 de minute"),
     // Messages: pieces joined unchanged, integers never grouped.
     exact("assistant_general_question_empty_name", [] { return ro.assistant_general_question(arg("")); },
           u8"Hei , te pot ajuta azi?"),

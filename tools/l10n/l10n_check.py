@@ -29,8 +29,10 @@ FAMILIES = ("romance", "germanic_nordic", "central_eastern_european",
 
 # Lints that take exceptions, and those that take none.
 EXCEPTION_CHECKS = ("arguments", "line_breaks", "emphasis", "emoji", "product_name",
-                    "same_as_english", "script", "characters", "spacing")
-CHECKS = EXCEPTION_CHECKS + ("durations", "fixed_tokens", "leftovers", "final_sigma", "opening_marks")
+                    "same_as_english", "script", "characters", "spacing", "cut_short", "mixed_script",
+                    "english_run")
+CHECKS = EXCEPTION_CHECKS + ("durations", "fixed_tokens", "leftovers", "final_sigma", "opening_marks",
+                             "mojibake")
 
 DURATION_KEYS = ("hours", "minutes", "seconds", "hoursMinutes", "minutesSeconds", "hoursMinutesSeconds")
 RESET_KEY = "typeResetToConfirm"
@@ -55,6 +57,38 @@ FRENCH_SPACING = {
     "fr_CA": {"blank": "", "none": "?!"},
 }
 ARGUMENT_MARK = "\ufffc"
+# A text cut short: English ends a sentence where the translation stops on a
+# letter, or the translation is far shorter than its language writes the same
+# words. The shortest share of the English length a language's text takes, by
+# language (those written in ideographs or syllables need far fewer characters).
+SENTENCE_MARKS = ".!?…:。！？"
+SHORTEST_SHARE = {"ja": 0.12, "zh": 0.1, "ko": 0.2}
+SHORTEST_SHARE_DEFAULT = 0.4
+SHARE_FROM_LENGTH = 40  # English texts shorter than this vary too much to judge
+# Languages that write no full stop at the end of a sentence.
+NO_FULL_STOP = ("th",)
+# UTF-8 read as Latin-1 (or Windows-1252): a lead byte of a two- or three-byte
+# sequence shown as its Latin-1 letter, followed by a continuation byte.
+# The lead bytes are those of the Latin supplements, Greek, Cyrillic, Hebrew and
+# Arabic (Ã Â Å Ä Î Ï Ð Ñ × Ø Ù), and the three-byte leads of punctuation,
+# Devanagari and Thai, and Japanese (â€, à¤, à¸, ã); an upper-case É or Í of
+# Czech or French before Š or a no-break space is no such pair.
+CONTINUATION = ("\u0080-\u00bf\u2018-\u201e\u2020-\u2026\u20ac\u0152\u0153\u0160\u0161\u0178\u017d"
+                "\u017e\u02c6\u02dc\u2122\u0192\u2030\u2039\u203a")
+MOJIBAKE = re.compile("[\u00c2-\u00c5\u00ce\u00cf\u00d0\u00d1\u00d7-\u00d9][%s]|\u00e2\u20ac|\u00e0[\u00a4\u00a5\u00b8\u00b9]"
+                      "|\u00e3[%s]|\u00ef\u00bb\u00bf" % (CONTINUATION, CONTINUATION))
+# An English text that ends in an abbreviation ("G.O.A.T.") ends in no sentence mark.
+ABBREVIATION_END = re.compile(r"(?:^|[\s.])[A-Za-z]\.$")
+# The scripts whose words stand between blanks: a word that mixes two of them
+# holds a letter typed in the wrong keyboard layout or half of a loanword.
+# Scripts written without blanks (Chinese, Japanese, Korean particles, Thai)
+# join a Latin name and their own letters in one run, which is no fault.
+SPACED_SCRIPTS = ("LATIN", "CYRILLIC", "GREEK", "ARMENIAN", "GEORGIAN", "ARABIC", "HEBREW", "DEVANAGARI")
+ENGLISH_WORD = re.compile(r"[A-Za-z]+(?:'[A-Za-z]+)?")
+ENGLISH_RUN = 3
+# Languages of the Latin script share short words with English ("for", "is",
+# "Integration"): there a run must be longer to be English.
+ENGLISH_RUN_LATIN = 4
 LEFTOVER_WORD = re.compile(r"(?<![A-Za-z])(TODO|FIXME|TBD|XXX|[Ll]orem)(?![A-Za-z])")
 
 # Languages whose texts are written in their own script: the words of the Unicode
@@ -144,6 +178,74 @@ def has_script_letter(text, words):
     return False
 
 
+def script_of(ch):
+    name = unicodedata.name(ch, "")
+    first = name.split(" ")[0] if name else ""
+    return first if first in SPACED_SCRIPTS else None
+
+
+def mixed_word(text):
+    """The first word whose letters come from two scripts, or None."""
+    for word in re.findall(r"[^\W\d_]+(?:[\u0300-\u036f\u0483-\u0487][^\W\d_]*)*", text):
+        scripts = {script_of(ch) for ch in word if unicodedata.category(ch).startswith("L")} - {None}
+        if len(scripts) > 1:
+            return word
+    return None
+
+
+def english_run(text, english, own_script):
+    """A run of ENGLISH_RUN or more English words in a translation, or None: in a
+    text of another script any such run; in a Latin-script text a run of words
+    that stand in the same order in the English text."""
+    words = list(ENGLISH_WORD.finditer(text))
+    runs = []
+    start = 0
+    for i in range(1, len(words) + 1):
+        # Words belong to one run when only blanks and light punctuation part them.
+        if i == len(words) or not re.fullmatch(r"[ ,\-–]+", text[words[i - 1].end():words[i].start()]):
+            run = [w.group(0) for w in words[start:i]]
+            # Names and units ("Apple Watch", "Mifflin St Jeor", "kg km m") are
+            # no English sentence: a run needs two lower-case words of three letters.
+            if len(run) >= ENGLISH_RUN and sum(1 for w in run if w.islower() and len(w) >= 3) >= 2:
+                runs.append(run)
+            start = i
+    if own_script:
+        return " ".join(runs[0]) if runs else None
+    n = ENGLISH_RUN_LATIN
+    english_words = [w.lower() for w in ENGLISH_WORD.findall(english)]
+    grams = {tuple(english_words[i:i + n]) for i in range(len(english_words) - n + 1)}
+    for run in runs:
+        lower = [w.lower() for w in run]
+        for i in range(len(lower) - n + 1):
+            gram = run[i:i + n]
+            if tuple(lower[i:i + n]) in grams and sum(1 for w in gram if w.islower() and len(w) >= 3) >= 2:
+                return " ".join(gram)
+    return None
+
+
+def bold_markers(text):
+    """The ** markers of a text, two per bold span: an opening run of exactly two
+    asterisks before a non-blank, closed by the next such run after a non-blank.
+    A run of three or more ("f***") and a run right after a letter of a spaced
+    script ("s**t", "х**,") mask letters and open nothing."""
+    runs = [m for m in re.finditer(r"(?<!\*)\*\*(?!\*)", text)]
+    spans = 0
+    i = 0
+    while i < len(runs):
+        m = runs[i]
+        before = text[m.start() - 1] if m.start() else " "
+        after = text[m.end()] if m.end() < len(text) else " "
+        masks = before.isalpha() and script_of(before) is not None
+        if not masks and not after.isspace():
+            close = next((j for j in range(i + 1, len(runs)) if not text[runs[j].start() - 1].isspace()), None)
+            if close is not None:
+                spans += 1
+                i = close + 1
+                continue
+        i += 1
+    return 2 * spans
+
+
 def has_letter(text):
     return any(unicodedata.category(ch).startswith("L") for ch in text)
 
@@ -172,7 +274,7 @@ def lint_key(locale, key, value, english, rules):
     if key.name in TDEE_KEYS:
         for _, pieces in mine:
             text = raw_text(pieces)
-            if not re.search(r"\*\*[^*]*\{1\}[^*]*\*\*", text) or text.count("**") != 2:
+            if not re.search(r"\*\*[^*]*\{1\}[^*]*\*\*", text) or bold_markers(text) != 2:
                 out.append(("fixed_tokens", "must hold one ** pair around the figure {1}"))
                 break
     for form, pieces in mine:
@@ -183,9 +285,12 @@ def lint_key(locale, key, value, english, rules):
         if text.count("\n") != theirs_text.count("\n"):
             out.append(("line_breaks", "%d line breaks where English has %d%s"
                          % (text.count("\n"), theirs_text.count("\n"), where)))
-        if text.count("**") != theirs_text.count("**"):
-            out.append(("emphasis", "%d ** markers where English has %d%s"
-                        % (text.count("**"), theirs_text.count("**"), where)))
+        # Bold spans are read with their arguments in place: "**{1} kcal**".
+        bold = bold_markers(raw_text(pieces))
+        bold_english = bold_markers(raw_text(english_form(key, english, form) if key.kind == "plural"
+                                             else theirs[0][1]))
+        if bold != bold_english:
+            out.append(("emphasis", "%d ** markers where English has %d%s" % (bold, bold_english, where)))
         if emoji_of(text) != emoji_of(theirs_text):
             out.append(("emoji", "emoji %s where English has %s%s"
                         % ("".join(emoji_of(text)) or "none", "".join(emoji_of(theirs_text)) or "none", where)))
@@ -215,6 +320,31 @@ def lint_key(locale, key, value, english, rules):
         if forbidden:
             out.append(("characters", "holds %s, which this locale does not use%s"
                         % (", ".join("'%s' (U+%04X)" % (ch, ord(ch)) for ch in forbidden), where)))
+    language = locale.split("_")[0]
+    if language != "en":
+        for form, pieces in mine:
+            text = literal(pieces)
+            theirs_text = literal(english_form(key, english, form) if key.kind == "plural" else theirs[0][1])
+            where = " (form '%s')" % form if form else ""
+            end = theirs_text.rstrip()
+            if end and end[-1] in SENTENCE_MARKS and text.rstrip() and language not in NO_FULL_STOP \
+                    and not ABBREVIATION_END.search(end) \
+                    and unicodedata.category(text.rstrip()[-1]).startswith("L") and pieces[-1][1] < 0:
+                out.append(("cut_short", "ends in a letter where English ends in '%s'%s" % (end[-1], where)))
+            share = SHORTEST_SHARE.get(language, SHORTEST_SHARE_DEFAULT)
+            if len(theirs_text) >= SHARE_FROM_LENGTH and len(text) < share * len(theirs_text):
+                out.append(("cut_short", "%d characters where English has %d%s"
+                            % (len(text), len(theirs_text), where)))
+            bad = MOJIBAKE.search(text)
+            if bad and not MOJIBAKE.search(theirs_text):
+                out.append(("mojibake", "'%s' in '%s' is UTF-8 read as Latin-1%s"
+                            % (bad.group(0), text[max(0, bad.start() - 8):bad.end() + 8], where)))
+            word = mixed_word(text)
+            if word:
+                out.append(("mixed_script", "'%s' mixes letters of two scripts%s" % (word, where)))
+            run = english_run(text, theirs_text, language in SCRIPTS)
+            if run:
+                out.append(("english_run", "holds the English words '%s'%s" % (run, where)))
     rule = FRENCH_SPACING.get(locale)
     if rule:
         for form, pieces in mine:
@@ -302,17 +432,24 @@ def read_lint_file(path, locale, by_name, problems):
     return exceptions, forbidden
 
 
-def lint_locale(locale, own, keys, english, exceptions, forbidden):
-    """(findings [str], counts {check: n}, excepted same-as-English count)."""
+def lint_locale(locale, own, keys, english, exceptions, forbidden, retranslate=None):
+    """(findings [str], counts {check: n}, excepted same-as-English count, keys
+    awaiting a new translation that have findings)."""
     file = "app_%s.json" % locale
     findings = []
     counts = {check: 0 for check in CHECKS}
     used = {check: set() for check in exceptions}
     excepted_copies = 0
+    awaiting = set()
     for key in keys:
         if key.name not in own:
             continue
         for check, problem in lint_key(locale, key, own[key.name], english[key.name], {"forbidden": forbidden}):
+            if locale in (retranslate or {}).get(key.name, ()):
+                awaiting.add(key.name)
+                if key.name in exceptions.get(check, {}):
+                    used[check].add(key.name)
+                continue
             if key.name in exceptions.get(check, {}):
                 used[check].add(key.name)
                 excepted_copies += check == "same_as_english"
@@ -328,7 +465,7 @@ def lint_locale(locale, own, keys, english, exceptions, forbidden):
                 counts[check] += 1
                 why = "is not in the file" if key not in own else "is no longer needed"
                 findings.append("lint/%s.json: %s: the exception for '%s' %s" % (locale, check, key, why))
-    return findings, counts, excepted_copies
+    return findings, counts, excepted_copies, len(awaiting)
 
 
 # ---------------------------------------------------------------- key sets, pending
@@ -383,8 +520,9 @@ def read_pending(gen, data_dir, problems):
         return []
     entries = dict(gen.load_ordered(path, problems))
     names = entries.get("locales")
-    if set(entries) != {"locales"} or not isinstance(names, list):
-        problems.append("pending.json: must be an object with one member, locales: [names]")
+    if "locales" not in entries or not set(entries) <= {"locales", "retranslate"} or not isinstance(names, list):
+        problems.append("pending.json: must be an object with the member locales: [names] "
+                        "and optionally retranslate: [keys]")
         return []
     known = {name for name, _, _ in gen.all_locales()}
     for name in names:
@@ -393,6 +531,31 @@ def read_pending(gen, data_dir, problems):
     if len(set(names)) != len(names):
         problems.append("pending.json: a locale is named twice")
     return [n for n in names if n in known]
+
+
+def read_retranslate(gen, data_dir, by_name, locales, problems):
+    """{key: {locales}}: the keys whose English text was corrected and, for each,
+    the locales whose text still follows the former English (pending.json,
+    "retranslate"). Their lint findings are counted, not failed, until the
+    locale is taken off the key's list; a listed locale must hold the key."""
+    path = os.path.join(data_dir, "pending.json")
+    if not os.path.exists(path):
+        return {}
+    entries = dict(gen.load_ordered(path, [])).get("retranslate", {})
+    if not isinstance(entries, dict) or not all(
+            isinstance(v, list) and all(isinstance(n, str) for n in v) for v in entries.values()):
+        problems.append("pending.json: retranslate must map keys to lists of locales")
+        return {}
+    out = {}
+    for key, names in entries.items():
+        if key not in by_name:
+            problems.append("pending.json: retranslate: unknown key '%s'" % key)
+            continue
+        for name in names:
+            if key not in locales.get(name, {}):
+                problems.append("pending.json: retranslate: %s does not hold '%s' in its own file" % (name, key))
+        out[key] = set(names)
+    return out
 
 
 def readme_pending(path, problems):
@@ -533,6 +696,7 @@ def run(gen, data_dir, keys, locales, variants, lint_dir=None, readme=None, with
     by_name = {k.name: k for k in keys}
     key_sets = read_key_sets(gen, data_dir, keys, problems)
     pending = read_pending(gen, data_dir, problems)
+    retranslate = read_retranslate(gen, data_dir, by_name, locales, problems)
     if readme:
         listed = readme_pending(readme, problems)
         if listed is not None and listed != pending:
@@ -611,10 +775,13 @@ def run(gen, data_dir, keys, locales, variants, lint_dir=None, readme=None, with
             if name in lint_files:
                 exceptions, forbidden = read_lint_file(os.path.join(lint_dir, name + ".json"), name,
                                                        by_name, problems)
-            findings, counts, copies = lint_locale(name, own, keys, english, exceptions, forbidden)
+            findings, counts, copies, awaiting = lint_locale(name, own, keys, english, exceptions, forbidden,
+                                                             retranslate)
             problems.extend(findings)
             shown = ", ".join("%s %d" % (c, n) for c, n in counts.items() if n)
             extra = "; findings: %s" % (shown or "none")
+            if awaiting:
+                extra += "; awaiting a translation of the corrected English: %d" % awaiting
             if not is_english:
                 extra += "; same as English by exception: %d" % copies
             if parent is not None:
@@ -626,4 +793,7 @@ def run(gen, data_dir, keys, locales, variants, lint_dir=None, readme=None, with
             spell_lines.append(spelling(name, own, keys))
     lines.extend(spell_lines)
     lines.append("pending: %d locales%s" % (len(pending), (": " + ", ".join(pending)) if pending else ""))
+    if retranslate:
+        lines.append("retranslate: %d keys whose English was corrected still to be written again, %d texts in all"
+                     % (len(retranslate), sum(len(v) for v in retranslate.values())))
     return "\n".join(lines), problems
