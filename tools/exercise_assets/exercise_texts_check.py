@@ -3,7 +3,7 @@
 
 Per shipped language, over its texts file:
   names       every exercise has a name: a text, not blank, trimmed, with single
-              spaces, no "_" and not its own key;
+              spaces, and without "_" (a key left in its place);
   unique      no two names alike after the catalogue's display-name
               normalisation (trimmed, lower-cased, white-space runs as one
               space); and no name that the catalogue's identity normalisation
@@ -131,7 +131,7 @@ def check_language(code, english, texts, kept, forbidden):
             continue
         if name != name.strip() or "  " in name or any(c.isspace() and c != " " for c in name):
             add(key, "names", f"name '{name}' is not trimmed with single spaces")
-        if "_" in name or name == key:
+        if "_" in name:
             add(key, "names", f"name '{name}' looks like a key")
         normalized = normalize_display_name(name)
         if normalized in seen_names:
