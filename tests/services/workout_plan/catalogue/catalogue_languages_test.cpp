@@ -92,8 +92,9 @@ TEST_F(CatalogueLanguagesTest, ALocaleReadsTheAssetOfItsLanguage) {
         {"en_US", "en", "Seated Leg Curl"},
     };
     for (const Case &c : cases) {
-        if (QLatin1String(c.asset) != QLatin1String("en"))
+        if (QLatin1String(c.asset) != QLatin1String("en")) {
             ASSERT_TRUE(shipped.contains(QLatin1String(c.asset))) << c.asset << " is not shipped";
+        }
         useShippedAssets();
         load(c.locale);
         ASSERT_TRUE(exercises->isExerciseDataLoaded()) << c.locale;
