@@ -16,7 +16,9 @@ Per shipped language, over its texts file:
   keywords    a list of 1 to 10 texts, each trimmed, not empty, in lower case,
               none repeated;
   script      a language written in its own script has a letter of it in every
-              name not on the reviewed list;
+              name not on the reviewed list; no text holds a letter of a script
+              other than Latin and the language's own (a Cyrillic "а" that
+              looks like a Latin "a" would hide the word from search);
   characters  no text holds a character that the language's message-catalogue
               lint file (--lint DIR, <code>.json "forbidden_characters") forbids;
   leftovers   no placeholder word (TODO, FIXME, TBD, XXX, Lorem) in any text.
@@ -168,6 +170,11 @@ def check_language(code, english, texts, kept, forbidden):
                 add(key, "keywords", "a keyword repeated")
 
         for field, text in texts_of(record):
+            foreign = sorted({ch for ch in text if unicodedata.category(ch).startswith("L")
+                              and not has_script_letter(ch, ("LATIN",) + (script or ()))})
+            if foreign:
+                add(key, "script", f"{field} '{text}' holds "
+                    + ", ".join(f"'{ch}' (U+{ord(ch):04X})" for ch in foreign) + ", a letter of another script")
             bad = sorted({ch for ch in text if ch in forbidden})
             if bad:
                 add(key, "characters", f"{field} '{text}' holds "

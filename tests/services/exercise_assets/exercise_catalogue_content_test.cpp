@@ -659,6 +659,8 @@ TEST_F(ExerciseAssetBuild, TheCheckerNamesEachFaultOfAShippedLanguage) {
          "Fixture_Curl: on the reviewed list, but its name 'Κάμψη' is no longer the English one [english]"},
         {"no letter of the script", "el", R"("Fixture_Curl": {"name": "Kampsi", "keywords": ["κάμψη"]}, )", "{}",
          "Fixture_Curl: name 'Kampsi' holds no letter of the greek script [script]"},
+        {"a letter of another script", "el", R"("Fixture_Curl": {"name": "Кάμψη", "keywords": ["κάμψη"]}, )", "{}",
+         "Fixture_Curl: name 'Кάμψη' holds 'К' (U+041A), a letter of another script [script]"},
         {"a keyword in capitals", "el", R"("Fixture_Curl": {"name": "Κάμψη", "keywords": ["Κάμψη"]}, )", "{}",
          "Fixture_Curl: keyword 'Κάμψη' is not in lower case [keywords]"},
         {"no keywords", "el", R"("Fixture_Curl": {"name": "Κάμψη", "keywords": []}, )", "{}",
