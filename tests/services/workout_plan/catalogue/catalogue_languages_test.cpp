@@ -174,6 +174,80 @@ TEST_F(CatalogueLanguagesTest, SpanishSearchFindsSpanishNamesKeywordsWithoutAcce
     EXPECT_THAT(found(QStringLiteral("sentadilla")), Not(Contains(QStringLiteral("Plank"))));
 }
 
+// Per shipped language, what its gym-goers type: the usual name, a spelling
+// without diacritics or another common name.
+TEST_F(CatalogueLanguagesTest, EveryShippedLanguageFindsItsCommonTerms) {
+    struct Case {
+        const char *language;
+        const char *query;
+        const char *key;
+    };
+    const Case cases[] = {
+        {"es", "sentadilla búlgara", "Dumbbell_Bulgarian_Split_Squat"},
+        {"es", "jalon al pecho", "Wide-Grip_Lat_Pulldown"},
+        {"es", "lagartijas", "Push-Up"},
+        {"de", "kniebeuge", "Barbell_Back_Squat"},
+        {"de", "bankdruecken", "Barbell_Bench_Press"},
+        {"de", "beinbeuger", "Seated_Leg_Curl"},
+        {"fr", "développé couché", "Barbell_Bench_Press"},
+        {"fr", "souleve de terre", "Barbell_Deadlift"},
+        {"fr", "gainage", "Plank"},
+        {"it", "panca piana", "Barbell_Bench_Press"},
+        {"it", "stacco rumeno", "Romanian_Deadlift"},
+        {"it", "flessioni", "Push-Up"},
+        {"pt", "supino reto", "Barbell_Bench_Press"},
+        {"pt", "agachamento bulgaro", "Dumbbell_Bulgarian_Split_Squat"},
+        {"pt", "cadeira flexora", "Seated_Leg_Curl"},
+        {"nl", "bankdrukken", "Barbell_Bench_Press"},
+        {"nl", "opdrukken", "Push-Up"},
+        {"nl", "roemeense deadlift", "Romanian_Deadlift"},
+        {"sv", "knäböj", "Barbell_Back_Squat"},
+        {"sv", "bankpress", "Barbell_Bench_Press"},
+        {"sv", "marklyft", "Barbell_Deadlift"},
+        {"da", "dødløft", "Barbell_Deadlift"},
+        {"da", "baenkpres", "Barbell_Bench_Press"},
+        {"da", "armbøjning", "Push-Up"},
+        {"no", "knebøy", "Barbell_Back_Squat"},
+        {"no", "markloft", "Barbell_Deadlift"},
+        {"no", "armheving", "Push-Up"},
+        {"fi", "penkkipunnerrus", "Barbell_Bench_Press"},
+        {"fi", "maastaveto", "Barbell_Deadlift"},
+        {"fi", "leuanveto", "Pull-Up"},
+        {"ca", "esquat búlgar", "Dumbbell_Bulgarian_Split_Squat"},
+        {"ca", "pes mort", "Barbell_Deadlift"},
+        {"ca", "flexio", "Push-Up"},
+        {"ro", "genuflexiuni", "Barbell_Back_Squat"},
+        {"ro", "impins la piept", "Barbell_Bench_Press"},
+        {"ro", "tracțiuni la bară", "Pull-Up"},
+        {"cs", "dřep", "Barbell_Back_Squat"},
+        {"cs", "mrtvy tah", "Barbell_Deadlift"},
+        {"cs", "anglicak", "Burpee"},
+        {"el", "καθίσματα", "Barbell_Back_Squat"},
+        {"el", "αρσεις θανατου", "Barbell_Deadlift"},
+        {"el", "κάμψεις", "Push-Up"},
+        {"hr", "čučanj", "Barbell_Back_Squat"},
+        {"hr", "potisak s klupe", "Barbell_Bench_Press"},
+        {"hr", "zgibovi", "Pull-Up"},
+        {"hu", "fekvenyomás", "Barbell_Bench_Press"},
+        {"hu", "guggolas", "Barbell_Back_Squat"},
+        {"hu", "húzódzkodás", "Pull-Up"},
+    };
+    std::set<std::string> covered;
+    for (const Case &c : cases) covered.insert(c.language);
+    for (const QString &code : shippedLanguages()) EXPECT_TRUE(covered.count(code.toStdString())) << code.toStdString();
+    QString current;
+    for (const Case &c : cases) {
+        if (current != QLatin1String(c.language)) {
+            current = QLatin1String(c.language);
+            useShippedAssets();
+            load(c.language);
+            ASSERT_EQ(exercises->loadedAssetLanguageCode(), current);
+        }
+        EXPECT_THAT(found(QString::fromUtf8(c.query)), ::testing::Contains(QString::fromLatin1(c.key)))
+            << c.language << ": " << c.query;
+    }
+}
+
 // A texts file that lacks the keywords of one exercise is not built, so the
 // locale falls back to English; the same file complete ships.
 TEST_F(CatalogueLanguagesTest, ALanguageWithIncompleteTextsFallsBackToEnglish) {
