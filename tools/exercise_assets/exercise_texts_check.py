@@ -21,7 +21,8 @@ Per shipped language, over its texts file:
               looks like a Latin "a" would hide the word from search);
   characters  no text holds a character that the language's message-catalogue
               lint file (--lint DIR, <code>.json "forbidden_characters") forbids;
-  leftovers   no placeholder word (TODO, FIXME, TBD, XXX, Lorem) in any text.
+  leftovers   no placeholder word (TODO, FIXME, TBD, XXX, Lorem) in any text;
+  sigma       Greek writes σ inside a word and ς at its end, never the other way.
 
 The reviewed list is one JSON object: language code -> {exercise key: reason}.
 """
@@ -39,6 +40,7 @@ SCRIPTS = {
     "ja": ("HIRAGANA", "KATAKANA", "CJK UNIFIED IDEOGRAPH"), "ko": ("HANGUL",),
     "zh": ("CJK UNIFIED IDEOGRAPH",),
 }
+MISPLACED_SIGMA = re.compile(r"σ(?![\w\u0300-\u036f])|ς(?=[\w\u0300-\u036f])")
 LEFTOVER_WORD = re.compile(r"(?<![A-Za-z])(TODO|FIXME|TBD|XXX|[Ll]orem)(?![A-Za-z])")
 # The identifier lookup's aliases (normalised identifier -> key).
 ALIASES = {
@@ -179,6 +181,8 @@ def check_language(code, english, texts, kept, forbidden):
             if bad:
                 add(key, "characters", f"{field} '{text}' holds "
                     + ", ".join(f"'{ch}' (U+{ord(ch):04X})" for ch in bad) + ", which this language does not use")
+            if code == "el" and MISPLACED_SIGMA.search(text):
+                add(key, "sigma", f"{field} '{text}': σ never ends a word and ς only ends one")
             found = LEFTOVER_WORD.search(text)
             if found:
                 add(key, "leftovers", f"{field} holds the placeholder word '{found.group(1)}'")

@@ -661,6 +661,8 @@ TEST_F(ExerciseAssetBuild, TheCheckerNamesEachFaultOfAShippedLanguage) {
          "Fixture_Curl: name 'Kampsi' holds no letter of the greek script [script]"},
         {"a letter of another script", "el", R"("Fixture_Curl": {"name": "Кάμψη", "keywords": ["κάμψη"]}, )", "{}",
          "Fixture_Curl: name 'Кάμψη' holds 'К' (U+041A), a letter of another script [script]"},
+        {"a misplaced final sigma", "el", R"("Fixture_Curl": {"name": "Κάμψη", "keywords": ["κάμψεις δικεφάλωσ"]}, )", "{}",
+         "Fixture_Curl: keywords 'κάμψεις δικεφάλωσ': σ never ends a word and ς only ends one [sigma]"},
         {"a keyword in capitals", "el", R"("Fixture_Curl": {"name": "Κάμψη", "keywords": ["Κάμψη"]}, )", "{}",
          "Fixture_Curl: keyword 'Κάμψη' is not in lower case [keywords]"},
         {"no keywords", "el", R"("Fixture_Curl": {"name": "Κάμψη", "keywords": []}, )", "{}",
