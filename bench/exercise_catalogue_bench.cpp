@@ -1,9 +1,10 @@
-// The exercise catalogue: a cold load of the English asset (decode, parse,
-// build, sort), identifier lookups (exact and normalised), a display-name
-// lookup that misses (every candidate scans the whole list), and the
-// full-body muscle filter over the whole catalogue.
+// The exercise catalogue: a cold load of the largest shipped asset (decode,
+// parse, build, sort), identifier lookups (exact and normalised), a
+// display-name lookup that misses (every candidate scans the whole list), and
+// the full-body muscle filter over the whole catalogue. Before the runs it
+// prints the compressed size of every shipped asset.
 //
-// The shipped English asset is used when the resources hold it; otherwise a
+// The shipped assets are used when the resources hold them; otherwise a
 // generated catalogue of 320 entries of the same shape stands in (said in the
 // output as "generated").
 
@@ -22,8 +23,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 #include <zlib.h>
 
@@ -81,18 +85,31 @@ QByteArray generatedAsset() {
     return gzipBytes(QByteArray::fromStdString(catalogue.dump()));
 }
 
+// Answers one language code with the bytes held in memory.
 class MemoryAssets : public AssetSource {
 public:
-    explicit MemoryAssets(QByteArray english) : english_(std::move(english)) {}
+    MemoryAssets(QString code, QByteArray asset) : code_(std::move(code)), asset_(std::move(asset)) {}
     QCoro::Task<std::optional<QByteArray>> readCatalogueAsset(QString code) override {
-        if (code != QLatin1String("en")) co_return std::nullopt;
-        QByteArray copy = english_;
+        if (code != code_) co_return std::nullopt;
+        QByteArray copy = asset_;
         co_return copy;
     }
 
 private:
-    QByteArray english_;
+    QString code_;
+    QByteArray asset_;
 };
+
+// The shipped assets, (language code, compressed size), by file name.
+std::vector<std::pair<QString, qint64>> shippedAssets() {
+    std::vector<std::pair<QString, qint64>> out;
+    const QDir dir(QStringLiteral(":/assets/exercise_descriptions/compressed"));
+    for (const QFileInfo &file : dir.entryInfoList({QStringLiteral("exercises_*.json.gz")}, QDir::Files, QDir::Name)) {
+        const QString name = file.fileName();
+        out.emplace_back(name.mid(10, name.size() - 10 - 8), file.size());
+    }
+    return out;
+}
 
 // The gateway over embedded stores in a temporary folder; loads, lookups and
 // filters never call it.
@@ -104,17 +121,25 @@ struct Catalogue {
         realtime = std::make_unique<EmbeddedRealtimeDatabase>(dir.filePath(QStringLiteral("realtime.sqlite")), identity);
         local = std::make_unique<LocalDocumentStore>(dir.filePath(QStringLiteral("local.sqlite")));
         data = std::make_unique<DataService>(*documents, *realtime, *local, identity, prefs);
-        QFile shipped(ResourceAssetSource::resourcePath(QStringLiteral("en")));
-        if (shipped.open(QIODevice::ReadOnly)) {
+        qint64 largest = -1;
+        for (const auto &[code, size] : shippedAssets()) {
+            if (size > largest) {
+                largest = size;
+                assetCode = code;
+            }
+        }
+        QFile shipped(ResourceAssetSource::resourcePath(assetCode));
+        if (largest >= 0 && shipped.open(QIODevice::ReadOnly)) {
             asset = shipped.readAll();
             source = "shipped";
         } else {
+            assetCode = QStringLiteral("en");
             asset = generatedAsset();
             source = "generated";
         }
     }
     std::unique_ptr<ExerciseService> make() {
-        return std::make_unique<ExerciseService>(*data, users, std::make_shared<MemoryAssets>(asset));
+        return std::make_unique<ExerciseService>(*data, users, std::make_shared<MemoryAssets>(assetCode, asset));
     }
     QTemporaryDir dir;
     SessionIdentity identity;
@@ -124,6 +149,7 @@ struct Catalogue {
     std::unique_ptr<LocalDocumentStore> local;
     std::unique_ptr<DataService> data;
     QByteArray asset;
+    QString assetCode = QStringLiteral("en");
     const char *source = "";
     test::FakeUserService users;
 };
@@ -136,7 +162,7 @@ Catalogue &catalogue() {
 std::unique_ptr<ExerciseService> &loaded() {
     static std::unique_ptr<ExerciseService> service = [] {
         auto s = catalogue().make();
-        test::awaitTask(s->loadExerciseData(QStringLiteral("en_US")));
+        test::awaitTask(s->loadExerciseData(catalogue().assetCode));
         return s;
     }();
     return service;
@@ -145,10 +171,11 @@ std::unique_ptr<ExerciseService> &loaded() {
 void BM_ColdLoad(benchmark::State &state) {
     for (auto _ : state) {
         auto service = catalogue().make();
-        test::awaitTask(service->loadExerciseData(QStringLiteral("en_US")));
+        test::awaitTask(service->loadExerciseData(catalogue().assetCode));
         benchmark::DoNotOptimize(service->exerciseItemsArray().size());
     }
-    state.SetLabel(std::string(catalogue().source) + ", " + std::to_string(loaded()->exerciseItemsArray().size()) +
+    state.SetLabel(std::string(catalogue().source) + " " + catalogue().assetCode.toStdString() + ", " +
+                   std::to_string(loaded()->exerciseItemsArray().size()) +
                    " entries, " + std::to_string(catalogue().asset.size()) + " bytes");
 }
 BENCHMARK(BM_ColdLoad)->Unit(benchmark::kMillisecond);
@@ -188,6 +215,10 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    for (const auto &[code, size] : korvella::shippedAssets())
+        std::printf("asset exercises_%s.json.gz: %lld bytes compressed\n", code.toUtf8().constData(),
+                    static_cast<long long>(size));
+    std::fflush(stdout);
     benchmark::RunSpecifiedBenchmarks();
     korvella::loaded().reset();
     benchmark::Shutdown();

@@ -565,6 +565,8 @@ TEST_F(ExerciseAssetBuild, ACompleteTextsFileShipsMergedOverTheEnglishSource) {
     ASSERT_EQ(run({QStringLiteral("--source"), fixtures(), QStringLiteral("--out"), out.path()}, &err), 0)
         << err.toStdString();
     EXPECT_TRUE(err.contains(QStringLiteral("exercises_yy.texts.json"))) << "the partial language is not reported";
+    EXPECT_TRUE(err.contains(QStringLiteral("exercises_ww.texts.json lacks \"keywords\"")))
+        << "the language without keywords is not reported";
     const QStringList written = QDir(out.path()).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(written, (QStringList{QStringLiteral("exercises_en.json.gz"), QStringLiteral("exercises_xx.json.gz")}));
 
@@ -585,7 +587,9 @@ TEST_F(ExerciseAssetBuild, ACompleteTextsFileShipsMergedOverTheEnglishSource) {
         EXPECT_EQ(curl[field], (*en)["Fixture_Curl"][field]) << field;
     const Json &plank = (*xx)["Fixture_Plank"];
     EXPECT_EQ(plank["name"], "Xx Plank");
+    EXPECT_EQ(plank["keywords"], Json::array({"xx plank", "xx hold"}));
     EXPECT_EQ(plank["tipsArray"], (*en)["Fixture_Plank"]["tipsArray"]);
+    EXPECT_EQ(plank["instructionsArray"], (*en)["Fixture_Plank"]["instructionsArray"]);
     EXPECT_FALSE(plank.contains("primaryMuscleFocus"));
 
     QString listed;
@@ -595,6 +599,103 @@ TEST_F(ExerciseAssetBuild, ACompleteTextsFileShipsMergedOverTheEnglishSource) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
               QStringLiteral("exercises_en.json.gz\nexercises_xx.json.gz"));
+}
+
+TEST_F(ExerciseAssetBuild, TheReportListsEachLanguageAndTheFieldsStillEnglish) {
+    QProcess p;
+    p.start(QStringLiteral(KORVELLA_PYTHON3), {QStringLiteral(KORVELLA_EXERCISE_ASSETS_TOOL), QStringLiteral("--source"),
+                                               fixtures(), QStringLiteral("--report")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines, (QStringList{
+                         QStringLiteral("exercise catalogue: 2 exercises; shipped besides en: 1 (xx)"),
+                         QStringLiteral("ww: not shipped (exercises_ww.texts.json lacks \"keywords\" for 1 of 2 "
+                                        "exercises); the app shows English"),
+                         QStringLiteral("xx: shipped; name, keywords complete; still English: instructionsArray (1 of 2), "
+                                        "benefitsArray (1 of 2), tipsArray (1 of 2)"),
+                         QStringLiteral("yy: not shipped (exercises_yy.texts.json lacks 1 of 2 exercises); the app "
+                                        "shows English"),
+                     }));
+}
+
+// The content checks over a shipped language, one fault per case, each
+// named by its exercise and rule; the clean file passes.
+TEST_F(ExerciseAssetBuild, TheCheckerNamesEachFaultOfAShippedLanguage) {
+    ASSERT_TRUE(out.isValid());
+    QDir dir(out.path());
+    ASSERT_TRUE(QFile::copy(fixtures() + QStringLiteral("/exercises_en.json"), dir.filePath(QStringLiteral("exercises_en.json"))));
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("lint")));
+    auto write = [](const QString &path, const QByteArray &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    write(dir.filePath(QStringLiteral("lint/el.json")), R"({"forbidden_characters": ";"})");
+    const QString kept = dir.filePath(QStringLiteral("kept.json"));
+    struct Case {
+        const char *what;
+        const char *code;
+        const char *texts;
+        const char *kept;
+        const char *finding;  // empty: the file passes
+    };
+    const char *plank = R"("Fixture_Plank": {"name": "Σανίδα", "keywords": ["σανίδα", "sanida"]})";
+    const Case cases[] = {
+        {"clean", "el", plank, "{}", ""},
+        {"an empty name", "el", R"("Fixture_Curl": {"name": " ", "keywords": ["κάμψη"]}, )", "{}", "Fixture_Curl: no name [names]"},
+        {"names alike", "el", R"("Fixture_Curl": {"name": "σανίδα", "keywords": ["κάμψη"]}, )", "{}",
+         "Fixture_Plank: name 'Σανίδα' normalises like the name of Fixture_Curl [unique]"},
+        {"another exercise's key", "el", R"("Fixture_Curl": {"name": "Fixture Plank", "keywords": ["κάμψη"]}, )",
+         R"({"el": {}})", "Fixture_Curl: name 'Fixture Plank' normalises to the key of Fixture_Plank [unique]"},
+        {"doubled spaces", "el", R"("Fixture_Curl": {"name": "Κάμψη  δικεφάλων", "keywords": ["κάμψη"]}, )", "{}",
+         "Fixture_Curl: name 'Κάμψη  δικεφάλων' is not trimmed with single spaces [names]"},
+        {"the English name", "el", R"("Fixture_Curl": {"name": "fixture curl", "keywords": ["κάμψη"]}, )", "{}",
+         "Fixture_Curl: name 'fixture curl' is the English name and not on the reviewed list [english]"},
+        {"a reviewed English name", "el", R"("Fixture_Curl": {"name": "Fixture Curl", "keywords": ["curl"]}, )",
+         R"({"el": {"Fixture_Curl": "the gym says it so"}})", ""},
+        {"a review no longer needed", "el", R"("Fixture_Curl": {"name": "Κάμψη", "keywords": ["κάμψη"]}, )",
+         R"({"el": {"Fixture_Curl": "the gym says it so"}})",
+         "Fixture_Curl: on the reviewed list, but its name 'Κάμψη' is no longer the English one [english]"},
+        {"no letter of the script", "el", R"("Fixture_Curl": {"name": "Kampsi", "keywords": ["κάμψη"]}, )", "{}",
+         "Fixture_Curl: name 'Kampsi' holds no letter of the greek script [script]"},
+        {"a letter of another script", "el", R"("Fixture_Curl": {"name": "Кάμψη", "keywords": ["κάμψη"]}, )", "{}",
+         "Fixture_Curl: name 'Кάμψη' holds 'К' (U+041A), a letter of another script [script]"},
+        {"a misplaced final sigma", "el", R"("Fixture_Curl": {"name": "Κάμψη", "keywords": ["κάμψεις δικεφάλωσ"]}, )", "{}",
+         "Fixture_Curl: keywords 'κάμψεις δικεφάλωσ': σ never ends a word and ς only ends one [sigma]"},
+        {"a keyword in capitals", "el", R"("Fixture_Curl": {"name": "Κάμψη", "keywords": ["Κάμψη"]}, )", "{}",
+         "Fixture_Curl: keyword 'Κάμψη' is not in lower case [keywords]"},
+        {"no keywords", "el", R"("Fixture_Curl": {"name": "Κάμψη", "keywords": []}, )", "{}",
+         "Fixture_Curl: keywords not a list of 1 to 10 texts [keywords]"},
+        {"a forbidden character", "el", R"("Fixture_Curl": {"name": "Κάμψη;", "keywords": ["κάμψη"]}, )", "{}",
+         "Fixture_Curl: name 'Κάμψη;' holds ';' (U+003B), which this language does not use [characters]"},
+        {"a placeholder", "el", R"("Fixture_Curl": {"name": "Κάμψη", "keywords": ["κάμψη TODO"]}, )", "{}",
+         "Fixture_Curl: keywords holds the placeholder word 'TODO' [leftovers]"},
+    };
+    for (const Case &c : cases) {
+        const QString texts = dir.filePath(QStringLiteral("exercises_%1.texts.json").arg(QLatin1String(c.code)));
+        QByteArray body = QByteArray("{") + c.texts;
+        if (!QByteArray(c.texts).contains("Fixture_Curl"))
+            body = QByteArray(R"({"Fixture_Curl": {"name": "Κάμψη", "keywords": ["κάμψη"]}, )") + c.texts;
+        if (!QByteArray(c.texts).contains("Fixture_Plank")) body += plank;
+        write(texts, body + "}");
+        write(kept, c.kept);
+        QProcess p;
+        p.start(QStringLiteral(KORVELLA_PYTHON3),
+                {QStringLiteral(KORVELLA_EXERCISE_ASSETS_TOOL), QStringLiteral("--source"), out.path(),
+                 QStringLiteral("--check"), QStringLiteral("--lint"), dir.filePath(QStringLiteral("lint")),
+                 QStringLiteral("--kept"), kept});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString output = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        EXPECT_TRUE(output.contains(QStringLiteral("shipped besides en: 1 (el)"))) << c.what << ": " << output.toStdString();
+        if (*c.finding) {
+            EXPECT_EQ(p.exitCode(), 1) << c.what << ": " << output.toStdString();
+            EXPECT_TRUE(output.contains(QStringLiteral("exercises_el.texts.json: ") + QString::fromUtf8(c.finding)))
+                << c.what << ": " << output.toStdString();
+        } else {
+            EXPECT_EQ(p.exitCode(), 0) << c.what << ": " << output.toStdString();
+        }
+    }
 }
 
 TEST_F(ExerciseAssetBuild, TheBytesDependOnTheContentOnly) {
@@ -635,7 +736,9 @@ TEST_F(ExerciseAssetBuild, MalformedTextsFilesFailTheBuild) {
          R"({"Fixture_Curl": {"mainEquipment": "barbell"}, "Fixture_Plank": {}})", "mainEquipment"},
         {"a repeated key", R"({"Fixture_Curl": {"name": "a"}, "Fixture_Curl": {"name": "b"}, "Fixture_Plank": {}})",
          "more than once"},
-        {"a partial file", R"({"Fixture_Curl": {"name": "a"}})", "Fixture_Plank"},
+        {"a partial file", R"({"Fixture_Curl": {"name": "a", "keywords": ["a"]}})", "Fixture_Plank"},
+        {"a record without keywords",
+         R"({"Fixture_Curl": {"name": "a", "keywords": ["a"]}, "Fixture_Plank": {"name": "b"}})", "Fixture_Plank"},
         {"not JSON", R"({"Fixture_Curl": )", "exercises_zz.texts.json"},
     };
     for (const Case &c : cases) {
