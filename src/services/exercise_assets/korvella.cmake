@@ -1,6 +1,7 @@
 # The exercise catalogue assets: tools/exercise_assets/build_exercise_assets.py
-# compresses the English catalogue, and every language whose texts file covers
-# the whole catalogue, into the build folder; the library carries them as
+# compresses the English catalogue, and every language whose texts file gives
+# every exercise its name and keywords (the fields it lacks stay English), into
+# the build folder; the library carries them as
 # resources under ":/assets/exercise_descriptions/compressed/".
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
