@@ -1,8 +1,10 @@
 #pragma once
 
 // What a page, its state holders and its navigators may ask of the router
-// that shows the page: push, replace and pop its routes, open the kit's modal
-// sheets, switch a tab, read and follow what is on top. A page gets the
+// that shows the page: push, replace and pop its routes (a sheet or a side
+// menu route opens by a push like any other), open the kit's modal sheets,
+// switch a tab, read and follow what is on top. Where the user is in the
+// whole app (the route on top of everything) is AppNavigationProtocol's. A page gets the
 // actions of its own router from its RouteData; the shell's router is the one
 // implementation. Every action holds the router weakly: once that router has
 // gone, pushes complete at once with no value and the rest do nothing.
