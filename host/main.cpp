@@ -1,6 +1,6 @@
 // The desktop host: starts the library in a phone-sized window.
 
-#include "shell/pages/developer_routes.h"
+#include "shell/router/developer_routes.h"
 #include "shell/root/app_root.h"
 #include "navigation/route.h"
 #include "navigation/route_table.h"

@@ -22,6 +22,7 @@ class QObject;
 namespace korvella::router {
 
 class Router;
+class RouteActions;
 class StackRouter;
 struct RouteValue;
 
@@ -141,6 +142,8 @@ struct RouteData {
     const RouteDeclaration &declaration;
     RouteArgsPtr args;   // the record the page reads (default record filled in)
     Router *router = nullptr;   // the router that shows the page
+    // What the page may ask of that router (see route_actions.h).
+    std::shared_ptr<RouteActions> actions = nullptr;
 };
 
 // The object a page above `router` offers its nested routes under `key`: the

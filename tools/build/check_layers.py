@@ -70,6 +70,48 @@ ALLOWED = {
     # KeyboardAvoidance objects have no constructor to receive it through; a
     # per-engine singleton handed to them as a property is the way out.
     ("ui/keyboard_avoidance.cpp", "KeyboardInset::instance()"),
+    # The workout feature still registers the set entry pages (the set entry
+    # page and its content, the item options, the set option sheets, the
+    # exercise notes) and draws the workout list's set tables: their holders
+    # are made over the workout's own (the Workout tab's holder, the running
+    # session, the list), so they move to features/set_entry/pages/ once those
+    # reach set entry through protocols.
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/cubit/exercise_history_card_cubit.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/cubit/notes_editor.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/cubit/set_card_stack_cubit.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/cubit/set_entry_page_cubit.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/cubit/set_summary_tables.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/cubit/set_options_sheet.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/cubit/workout_item_options_cubit.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/cubit/workout_keyboard_cubit.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/cubit/notes_display_content.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/cubit/set_summary_table_model.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/view/SetSummaryTable.qml"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/view/NotesDisplay.qml"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/view/SetEntryPage.qml"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/view/SetEntryContentPage.qml"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/view/WorkoutItemOptionsPage.qml"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/view/AddSetOptionsPage.qml"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/view/EditSetOptionsPage.qml"),
+    ("features/workout/pages/workout_pages.cpp", "features/set_entry/view/ExerciseNotesPage.qml"),
+    ("features/workout/pages/workout_pages.h", "features/set_entry/cubit/exercise_video_player_cubit.h"),
+    # The workout content page inside the history's summary reads the
+    # summary's holder, which it follows.
+    ("features/workout/pages/workout_pages.cpp", "features/workout_history/cubit/workout_summary_cubit.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/workout_history/pages/workout_history_pages.h"),
+    # The exercise picker's and the hub's tab records: ExercisePageParams is a
+    # record of the exercises feature that the route records carry; it moves
+    # to src/domain/ with the exercise screens' other records.
+    ("features/train/pages/train_pages.cpp", "features/exercises/domain/exercise_page_params.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/exercises/domain/exercise_page_params.h"),
+    ("features/workout/pages/workout_pages.cpp", "features/exercises/domain/format_step_strings.h"),
+    # The exercise table's filter shows the equipment list of the equipment
+    # profiles feature.
+    ("features/exercises/pages/exercises_pages.cpp", "features/equipment_profiles/cubit/equipment_list_model.h"),
+    ("features/exercises/pages/exercises_pages.cpp", "features/equipment_profiles/view/EquipmentListView.qml"),
+    # The workout share card shows the home feature's share frame.
+    ("features/workout/pages/workout_plan_pages.cpp", "features/home/cubit/share/share_card_controller.h"),
+    ("features/workout/pages/workout_plan_pages.cpp", "features/home/view/share/ShareCard.qml"),
 }
 
 # Calls of the platform's free accessors below the shell, allowed for now in

@@ -1,5 +1,7 @@
 #include "shell/router/stack_router.h"
 
+#include "shell/router/router_route_actions.h"
+
 #include "core/async.h"
 
 #include <QtCore/QStringList>
@@ -109,7 +111,7 @@ StackRouter *Router::nearestStack() {
 }
 
 PageContent Router::buildPage(const RouteValue &value, const RouteDeclaration &decl, const RouteArgsPtr &args) {
-    return tree_->pages->build(RouteData{value, decl, args, this});
+    return tree_->pages->build(RouteData{value, decl, args, this, routeActionsOf(this)});
 }
 
 QObject *providedObject(const Router *router, const QString &key) {

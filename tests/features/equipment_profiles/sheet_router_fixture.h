@@ -7,7 +7,8 @@
 // pages are the ones `registerExercisePages` builds. A page the router shows
 // is loaded headless from its route's page content.
 
-#include "shell/pages/exercise_pages.h"
+#include "features/equipment_profiles/pages/equipment_profiles_pages.h"
+#include "features/exercises/pages/exercises_pages.h"
 
 #include "navigation/route_table.h"
 #include "shell/router/stack_router.h"
@@ -41,6 +42,7 @@ protected:
         root.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         unregisterExercisePages(pages);
+        unregisterEquipmentProfilePages(pages);
         profiles.reset();
         setAppIdGenerator(nullptr);
         CatalogueTest::TearDown();
@@ -58,7 +60,9 @@ protected:
     // (each route once, none of them initial), with this registry's pages.
     void startRouter(std::initializer_list<const char *> lists) {
         unregisterExercisePages(pages);
+        unregisterEquipmentProfilePages(pages);
         registerExercisePages(pages, services());
+        registerEquipmentProfilePages(pages, EquipmentProfilePageServices{&haptics, &user, profiles.get(), alert.get()});
         rows = {{"root", "StartRoute", nullptr, router::RouteKind::standard, "start", true, false,
                  router::RouteMeta::none, router::ChildHost::none, "StartPage", nullptr, router::ArgsRule::none}};
         std::set<QString> seen;

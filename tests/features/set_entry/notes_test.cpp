@@ -4,7 +4,7 @@
 // the instruction card's numbered steps.
 
 #include "domain/workout_plan/workout_exercise.h"
-#include "shell/pages/workout_pages.h"
+#include "features/workout/pages/workout_pages.h"
 #include "navigation/route_args_workout.h"
 #include "navigation/route_table.h"
 #include "shell/router/stack_router.h"

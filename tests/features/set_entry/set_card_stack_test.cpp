@@ -6,8 +6,11 @@
 // title, the markers and the card area show follows the page's holder.
 
 #include "domain/workout_plan/exercise_item.h"
+#include "features/set_entry/pages/exercise_video_players.h"
+#include "shell/chrome/app_navigation_adapter.h"
 #include "shell/chrome/navigation_cubit.h"
-#include "shell/pages/workout_pages.h"
+#include "shell/state/app_settings_adapter.h"
+#include "features/workout/pages/workout_pages.h"
 #include "navigation/route_args.h"
 #include "navigation/route_args_workout.h"
 #include "navigation/route_table.h"
@@ -74,7 +77,9 @@ protected:
                                                    {"instructionsArray", Json::array({"Stand tall", "Lift"})}});
         app = std::make_unique<AppCubit>(user);
         navigation = std::make_unique<NavigationCubit>(nullptr, nullptr, nullptr);
-        registerWorkoutPages(pages, WorkoutPageServices{*plans, *store, alert, *app, *navigation, *keyboard, *cubit});
+        appSettings = std::make_unique<AppSettingsAdapter>(*app);
+        navigationAdapter = std::make_unique<AppNavigationAdapter>(*navigation);
+        registerWorkoutPages(pages, pageServices());
         rows = workoutRows();
         root = std::make_unique<StackRouter>(
             [this] { return router::buildRouteList(rows, QStringLiteral("root"), nullptr); }, router::ObserverBuilder{},
@@ -86,6 +91,8 @@ protected:
         view.reset();
         root.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        navigationAdapter.reset();
+        appSettings.reset();
         navigation.reset();
         app.reset();
         SetEntryTest::TearDown();
@@ -180,6 +187,16 @@ protected:
     std::vector<RouteRow> rows;
     std::unique_ptr<AppCubit> app;
     std::unique_ptr<NavigationCubit> navigation;
+    std::unique_ptr<AppSettingsAdapter> appSettings;
+    std::unique_ptr<AppNavigationAdapter> navigationAdapter;
+    // The pages' services as the app fills them, over this fixture's holders.
+    WorkoutPageServices pageServices() {
+        WorkoutPageServices services{*plans, *store, alert, *appSettings, *navigationAdapter, *keyboard, *cubit};
+        services.videoPlayer = exerciseVideoPlayerServices(nullptr, nullptr, {});
+        services.navigationHolder = navigation.get();
+        services.appStateHolder = app.get();
+        return services;
+    }
     std::unique_ptr<StackRouter> root;
     std::unique_ptr<ViewHarness> view;
     SetEntryPageCubit *pageCubit = nullptr;
@@ -566,7 +583,7 @@ TEST_F(CardStack, TheEditSheetsTextBoxSendsToTheCoachAndFollowsItsBusyState) {
     ReadyCoach coach;
     BusyFlag busy;
     unregisterWorkoutPages(pages);
-    WorkoutPageServices services{*plans, *store, alert, *app, *navigation, *keyboard, *cubit};
+    WorkoutPageServices services = pageServices();
     services.coach = &coach;
     services.coachBusy = &busy;
     registerWorkoutPages(pages, services);

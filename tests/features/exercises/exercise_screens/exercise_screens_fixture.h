@@ -17,9 +17,13 @@
 #include "domain/workout_plan/workout_plan.h"
 #include "domain/workout_plan/workout_super_set.h"
 #include "shell/catalogue_record_texts.h"
+#include "shell/chrome/app_navigation_adapter.h"
 #include "shell/chrome/navigation_cubit.h"
+#include "shell/state/app_settings_adapter.h"
+#include "features/equipment_profiles/pages/equipment_profiles_pages.h"
+#include "features/set_entry/pages/exercise_video_players.h"
 #include "shell/chrome/navigation_cubit_reports.h"
-#include "shell/pages/exercise_pages.h"
+#include "features/exercises/pages/exercises_pages.h"
 #include "navigation/route_args_exercises.h"
 #include "navigation/route_table.h"
 #include "shell/router/router_hosts.h"
@@ -114,9 +118,12 @@ Rectangle {
     void TearDown() override {
         views.clear();
         root.reset();
+        navigationAdapter.reset();
         navigation.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         unregisterExercisePages(pages);
+        unregisterEquipmentProfilePages(pages);
+        appSettings.reset();
         train.close();
         app.reset();
         setAppIdGenerator(nullptr);
@@ -188,15 +195,22 @@ Rectangle {
             router::RouterObserver::builder(reports, events), &pages);
         handle.root = root.get();
         navigation = std::make_unique<NavigationCubit>(root.get(), &handle, nullptr);
+        navigationAdapter = std::make_unique<AppNavigationAdapter>(*navigation);
+        appSettings = std::make_unique<AppSettingsAdapter>(*app);
+        registerEquipmentProfilePages(pages, EquipmentProfilePageServices{
+                                                 .haptics = &haptics, .users = &users, .alert = alert.get()});
         registerExercisePages(pages, ExercisePageServices{.haptics = &haptics,
                                                           .users = &users,
                                                           .equipmentProfiles = nullptr,
                                                           .exercises = exercises.get(),
                                                           .alert = alert.get(),
-                                                          .navigation = navigation.get(),
+                                                          .navigation = navigationAdapter.get(),
                                                           .plans = &plans,
                                                           .analytics = &events,
-                                                          .app = app.get()});
+                                                          .app = appSettings.get(),
+                                                          .makeVideoPlayer = exerciseVideoPlayerMaker(
+                                                              exerciseVideoPlayerServices(nullptr, nullptr, {})),
+                                                          .videoPlayerView = exerciseVideoPlayerView()});
         runDetached(root->start());
         QCoreApplication::processEvents();
         views.push_back(std::make_unique<ViewHarness>());
@@ -315,6 +329,8 @@ Rectangle {
     router::PageRegistry pages;
     std::vector<router::RouteRow> rows;
     std::unique_ptr<NavigationCubit> navigation;
+    std::unique_ptr<AppNavigationAdapter> navigationAdapter;
+    std::unique_ptr<AppSettingsAdapter> appSettings;
     std::unique_ptr<router::StackRouter> root;
     bool rightToLeft = false;
     std::vector<std::unique_ptr<ViewHarness>> views;

@@ -11,7 +11,7 @@
 #include "domain/workout_plan/workout_exercise.h"
 #include "domain/workout_plan/workout_plan.h"
 #include "shell/chrome/navigation_cubit.h"
-#include "shell/pages/exercise_pages.h"
+#include "features/exercises/pages/exercises_pages.h"
 #include "shell/root/app_root.h"
 #include "navigation/route_args_exercises.h"
 #include "shell/router/router_hosts.h"

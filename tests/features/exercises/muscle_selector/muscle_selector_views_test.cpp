@@ -3,7 +3,7 @@
 // the sheet as the router opens it, its header, Save and the drag that closes
 // it without a result, and its mirrored header.
 
-#include "shell/pages/exercise_pages.h"
+#include "features/exercises/pages/exercises_pages.h"
 
 #include "domain/workout_plan/fake_workout_services.h"
 #include "domain/user/korvella_user.h"

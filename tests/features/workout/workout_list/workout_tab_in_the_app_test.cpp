@@ -7,7 +7,7 @@
 #include "domain/workout_plan/logs/workout_session_item.h"
 #include "domain/workout_plan/workout.h"
 #include "domain/workout_plan/workout_plan.h"
-#include "shell/pages/workout_pages.h"
+#include "features/workout/pages/workout_pages.h"
 #include "shell/root/app_root.h"
 #include "navigation/route.h"
 #include "navigation/route_args_workout.h"

@@ -7,7 +7,7 @@
 #include "features/assistant/view/feed/answer/workout_answer_model.h"
 
 #include "domain/workout_plan/workout.h"
-#include "shell/pages/coach_workout_card.h"
+#include "shell/coach/coach_workout_card.h"
 #include "domain/workout_plan/workout_plan.h"
 #include "core/completer.h"
 #include "features/assistant/cubit/assistant_stream_items.h"

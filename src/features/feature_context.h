@@ -1,0 +1,106 @@
+#pragma once
+
+// What every feature's page registration may use: the app-wide services and
+// the app-wide holders, as protocols where a feature other than the holder's
+// own uses them. The shell fills one FeatureContext once its holders exist
+// (the services from the registry, once) and hands it to each feature's
+// registration (features/<feature>/pages/); all of it outlives the pages.
+
+#include "features/set_entry/cubit/exercise_video_player_cubit.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace korvella {
+
+class AdaptiveDialogPresenterProtocol;
+class AlertProtocol;
+class AnalyticsService;
+class AppNavigationProtocol;
+class AppSettingsProtocol;
+class AudioRecorder;
+class CoachBusyProtocol;
+class CoachPresenceProtocol;
+class CubitBase;
+class ExerciseLogService;
+class ExerciseService;
+class ExerciseVideoQueue;
+class FeedbackService;
+class HealthKitServiceProtocol;
+class NotificationService;
+class NutritionServiceProtocol;
+class PersonalRecordCelebrationProtocol;
+class ProgressOverlayProtocol;
+class RestTimerSessionProtocol;
+class SharedPrefs;
+class ShareHelper;
+class UrlLauncherProtocol;
+class UserEquipmentProfileService;
+class UserService;
+class VideoCachingSwitch;
+class WorkoutEditCoachProtocol;
+class WorkoutKeyboardCubit;
+class WorkoutPlanGeneratorServiceProtocol;
+class WorkoutPlanServiceProtocol;
+class WorkoutSessionCubit;
+class WorkoutSessionRunningProtocol;
+
+struct FeatureContext {
+    // --- The app-wide services ---
+    UserService &users;
+    WorkoutPlanServiceProtocol &plans;
+    ExerciseLogService &logs;
+    WorkoutPlanGeneratorServiceProtocol &generator;
+    SharedPrefs &prefs;
+    HealthKitServiceProtocol &healthKit;
+    AnalyticsService &analytics;
+    FeedbackService &feedback;
+    NotificationService &notifications;
+    NutritionServiceProtocol &nutrition;
+    UrlLauncherProtocol &urlLauncher;
+    // Those the registry may lack (null: the pages that need one cannot be
+    // built, or do without, as each says).
+    AudioRecorder *recorder = nullptr;
+    ShareHelper *share = nullptr;
+    ExerciseService *exercises = nullptr;
+    UserEquipmentProfileService *equipmentProfiles = nullptr;
+    ExerciseVideoQueue *videoCache = nullptr;
+    // Finds the video cache's switch when asked; null while there is none.
+    std::function<VideoCachingSwitch *()> videoCaching = nullptr;
+    // The frame's progress overlay.
+    ProgressOverlayProtocol &progress;
+    // The presenter of dialogs over the whole window, once it exists.
+    std::function<AdaptiveDialogPresenterProtocol *()> dialogs = nullptr;
+    QString webSiteUrl = {};
+    // What the exercise video players are made with, and the same as a
+    // maker of players (deleted with their owner) with the players' view.
+    ExerciseVideoPlayerCubit::Services videoPlayer = {};
+    std::function<QObject *(const QString &exerciseId, QObject *owner)> makeVideoPlayer = nullptr;
+    QUrl videoPlayerView = {};
+
+    // --- The app-wide holders ---
+    AlertProtocol &alert;
+    AppNavigationProtocol &navigation;
+    AppSettingsProtocol &app;
+    // The navigation holder as views bind to it, and the app state holder
+    // whose every state reloads what shows localized text.
+    QObject *navigationHolder = nullptr;
+    CubitBase *appStateHolder = nullptr;
+    WorkoutSessionCubit &session;
+    WorkoutSessionRunningProtocol &running;
+    RestTimerSessionProtocol &restTimer;
+    WorkoutKeyboardCubit &keyboard;
+    // The coach as workout editing, the AI text box and the account pages
+    // reach it.
+    WorkoutEditCoachProtocol *coach = nullptr;
+    CoachBusyProtocol *coachBusy = nullptr;
+    std::shared_ptr<CoachPresenceProtocol> coachPresence = nullptr;
+    PersonalRecordCelebrationProtocol *celebration = nullptr;
+};
+
+}  // namespace korvella

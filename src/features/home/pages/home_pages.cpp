@@ -1,0 +1,85 @@
+#include "features/home/pages/home_pages.h"
+
+#include "features/feature_context.h"
+#include "services/feedback/feedback_service.h"
+#include "services/user/user_service.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
+
+#include "navigation/route.h"
+#include "navigation/route_args.h"
+#include "navigation/route_args_account.h"
+#include "navigation/app_navigation_protocol.h"
+#include "navigation/route_actions.h"
+#include "features/home/cubit/home_cubit.h"
+
+#include <QUrl>
+
+namespace korvella {
+
+RouterHomeNavigation::RouterHomeNavigation(AppNavigationProtocol &navigation, const router::PageRegistry &pages,
+                                           std::shared_ptr<router::RouteActions> router)
+    : navigation_(navigation), pages_(pages), router_(std::move(router)) {}
+
+QMetaObject::Connection RouterHomeNavigation::listen(QObject *context,
+                                                     std::function<void(const HomeNavigationReport &)> listener) {
+    return navigation_.listen(context, [listener = std::move(listener)](const AppNavigationReport &report) {
+        listener(HomeNavigationReport{.currentRoute = report.currentRoute, .currentPath = report.currentPath});
+    });
+}
+
+bool RouterHomeNavigation::hasPage(const QString &routeName) const { return pages_.has(routeName); }
+
+void RouterHomeNavigation::push(const QString &routeName) {
+    router_->pushWithoutWaiting(router::RouteValue{routeName, nullptr, {}}, QStringLiteral("home push "));
+}
+
+namespace {
+
+constexpr const char *kHomeRoute = "HomeRoute";
+
+// The page's navigator and state holder; the holder goes first, as it uses
+// the navigator. Deleted on the event loop, after the view has let go.
+class HomePageObjects : public QObject {
+public:
+    HomePageObjects(AppNavigationProtocol &navigation, const router::PageRegistry &pages,
+                    std::shared_ptr<router::RouteActions> router)
+        : navigation(navigation, pages, std::move(router)) {}
+    ~HomePageObjects() override { delete cubit; }
+    RouterHomeNavigation navigation;
+    HomeCubit *cubit = nullptr;
+};
+
+}  // namespace
+
+QStringList homePageRoutes() { return {QLatin1String(kHomeRoute)}; }
+
+void registerHomePages(router::PageRegistry &pages, const HomePageServices &services) {
+    pages.registerPage(QLatin1String(kHomeRoute), [&pages, services](const router::RouteData &data) {
+        std::shared_ptr<router::RouteActions> stack = router::routeActions(data);
+        if (!stack->available() || stack->isTabs()) throw router::RouterError("The home page needs a stack router");
+        const auto *record = router::argsAs<router::HomeRouteArgs>(data.args);
+        const int initialPage = record ? record->initialPage : 0;
+        auto objects = std::make_unique<HomePageObjects>(services.navigation, pages, std::move(stack));
+        objects->cubit =
+            new HomeCubit(initialPage, objects->navigation, services.users, services.plans, services.feedback);
+        router::PageContent page;
+        page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/HomePage.qml"));
+        page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(objects->cubit));
+        // The holder stops listening when the route goes, while the services
+        // are still there; the objects themselves go once the view let go.
+        page.keepAlive = std::shared_ptr<const void>(objects.release(), [](HomePageObjects *o) {
+            o->cubit->close();
+            o->deleteLater();
+        });
+        return page;
+    });
+}
+
+void registerHomePages(router::PageRegistry &pages, const FeatureContext &c) {
+    registerHomePages(pages, HomePageServices{
+                                 .navigation = c.navigation, .users = c.users, .plans = c.plans, .feedback = &c.feedback});
+}
+
+void unregisterHomePages(router::PageRegistry &pages) { pages.unregisterPage(QLatin1String(kHomeRoute)); }
+
+}  // namespace korvella

@@ -1,0 +1,205 @@
+#include "shell/root/app_pages.h"
+
+#include "features/account/pages/account_pages.h"
+#include "features/alert/cubit/alert_cubit.h"
+#include "features/assistant/cubit/assistant_cubit.h"
+#include "features/assistant/cubit/coach_presence_protocol.h"
+#include "features/equipment_profiles/pages/equipment_profiles_pages.h"
+#include "features/exercises/pages/exercises_pages.h"
+#include "features/feature_context.h"
+#include "features/home/pages/home_pages.h"
+#include "features/set_entry/cubit/workout_keyboard_cubit.h"
+#include "features/set_entry/pages/exercise_video_players.h"
+#include "features/setup/pages/setup_pages.h"
+#include "features/train/pages/train_pages.h"
+#include "features/workout/cubit/workout_list_cubit.h"
+#include "features/workout/cubit/workout_session/workout_session_cubit.h"
+#include "features/workout/cubit/workout_session/workout_session_rest_timer.h"
+#include "features/workout/pages/workout_pages.h"
+#include "features/workout_history/cubit/workout_session_running_protocol.h"
+#include "features/workout_history/pages/workout_history_pages.h"
+#include "core/async.h"
+#include "core/korvella_logger.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "navigation/route_args.h"
+#include "navigation/route_args_workout.h"
+#include "platform/device/audio_recorder.h"
+#include "platform/device/shared_prefs.h"
+#include "services/analytics/analytics_service.h"
+#include "services/feedback/feedback_service.h"
+#include "services/health_kit/health_kit_service_protocol.h"
+#include "services/notifications/notification_service.h"
+#include "services/notifications/url_launcher.h"
+#include "services/nutrition/nutrition_service_protocol.h"
+#include "services/share/share_helper.h"
+#include "services/user/user_service.h"
+#include "services/video/video_cache_service.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/exercise_service.h"
+#include "services/workout_plan/user_equipment_profile_service.h"
+#include "services/workout_plan/workout_plan_service_protocol.h"
+#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "shell/app_config.h"
+#include "shell/chrome/app_navigation_adapter.h"
+#include "shell/chrome/navigation_cubit.h"
+#include "shell/frame/progress_overlay_controller.h"
+#include "shell/registry/service_locator.h"
+#include "shell/router/developer_routes.h"
+#include "shell/router/stack_router.h"
+#include "shell/state/app_cubit.h"
+#include "shell/state/app_settings_adapter.h"
+
+#include <optional>
+
+namespace korvella {
+
+namespace {
+
+// The registry's service of type T, kept in `keep` as long as the pages.
+template <typename T>
+T &kept(di::ServiceLocator &locator, std::vector<std::shared_ptr<void>> &keep) {
+    std::shared_ptr<T> found = locator.get<T>();
+    keep.push_back(found);
+    return *found;
+}
+
+// The same, or null where the registry has none.
+template <typename T>
+T *keptIfRegistered(di::ServiceLocator &locator, std::vector<std::shared_ptr<void>> &keep) {
+    return locator.isRegistered<T>() ? &kept<T>(locator, keep) : nullptr;
+}
+
+// For the developer flag: the set entry page of the current workout's first
+// item, over the train hub's Workout tab, as the workout list opens it.
+// A plain coroutine with its arguments by value: the opener that starts it
+// may be gone while it waits.
+QCoro::Task<void> openSetEntryForDevelopers(WorkoutPlanServiceProtocol *plans, QPointer<router::StackRouter> root) {
+        const auto plan = plans->workoutPlan();
+        const auto workout = plan ? plan->currentWorkout() : nullptr;
+        if (!root || !workout || workout->workoutItems().empty()) {
+            KorvellaLogger::log(QStringLiteral("SetEntryRoute: the current plan has no workout with an item to open"),
+                                EKorvellaLoggerLevels::warning);
+            co_return;
+        }
+        runDetached(
+            [root]() -> QCoro::Task<void> {
+                if (!root) co_return;
+                router::RouteValue hub{QStringLiteral("TrainRoute"), nullptr, {}};
+                auto pushed = root->push(std::move(hub));
+                co_await std::move(pushed);
+            },
+            QStringLiteral("developer route TrainRoute"));
+        router::StackRouter *tab = nullptr;
+        for (int i = 0; i < 200 && !tab; ++i) {
+            co_await sleepFor(std::chrono::milliseconds(25));
+            if (!root) co_return;
+            const router::ActiveRoute *top = root->top();
+            if (top && top->name() == QLatin1String("TrainRoute") && top->childTabs() && top->childTabs()->count() > 1)
+                tab = top->childTabs()->tab(1)->childStack();
+        }
+        if (!tab) co_return;
+        router::RouteValue route = router::makeRoute(router::SetEntryRouteArgs{
+            .workoutViewMode = WorkoutViewMode::inactive,
+            .workoutItem = workout->workoutItems().front(),
+            .workoutListCubit = static_cast<WorkoutListCubit *>(nullptr)});
+        runDetached(
+            [target = QPointer<router::StackRouter>(tab), route = std::move(route)]() -> QCoro::Task<void> {
+                if (!target) co_return;
+                router::RouteValue value = route;
+                auto pushed = target->push(std::move(value));
+                co_await std::move(pushed);
+            },
+            QStringLiteral("developer route SetEntryRoute"));
+}
+
+DeveloperRouteOpener setEntryDeveloperRoute(WorkoutPlanServiceProtocol *plans) {
+    return [plans](QPointer<router::StackRouter> root) { return openSetEntryForDevelopers(plans, std::move(root)); };
+}
+
+}  // namespace
+
+struct AppPages::Private {
+    Private(NavigationCubit &navigation, AppCubit &app, WorkoutSessionCubit &session)
+        : navigation(navigation), settings(app), restTimer(session) {}
+    std::vector<std::shared_ptr<void>> services;
+    AppNavigationAdapter navigation;
+    AppSettingsAdapter settings;
+    WorkoutSessionRestTimer restTimer;
+    std::optional<FeatureContext> features;
+};
+
+AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
+    : pages_(pages), d(std::make_unique<Private>(context.navigation, context.app, context.session)) {
+    di::ServiceLocator &locator = context.locator;
+    auto &keep = d->services;
+    auto &urlLauncher = kept<UrlLauncherProtocol>(locator, keep);
+    auto *videoCache = keptIfRegistered<VideoCacheService>(locator, keep);
+    ExerciseVideoPlayerCubit::Services videoPlayer =
+        exerciseVideoPlayerServices(videoCache, &urlLauncher, AppConfig::instance().settings().videoSearchUrl);
+    d->features.emplace(FeatureContext{
+        .users = kept<UserService>(locator, keep),
+        .plans = kept<WorkoutPlanServiceProtocol>(locator, keep),
+        .logs = kept<ExerciseLogService>(locator, keep),
+        .generator = kept<WorkoutPlanGeneratorServiceProtocol>(locator, keep),
+        .prefs = kept<SharedPrefs>(locator, keep),
+        .healthKit = kept<HealthKitServiceProtocol>(locator, keep),
+        .analytics = kept<AnalyticsService>(locator, keep),
+        .feedback = kept<FeedbackService>(locator, keep),
+        .notifications = kept<NotificationService>(locator, keep),
+        .nutrition = kept<NutritionServiceProtocol>(locator, keep),
+        .urlLauncher = urlLauncher,
+        .recorder = keptIfRegistered<AudioRecorder>(locator, keep),
+        .share = keptIfRegistered<ShareHelper>(locator, keep),
+        .exercises = keptIfRegistered<ExerciseService>(locator, keep),
+        .equipmentProfiles = keptIfRegistered<UserEquipmentProfileService>(locator, keep),
+        .videoCache = videoCache,
+        .videoCaching = [locator = &locator]() -> VideoCachingSwitch * {
+            return locator->isRegistered<VideoCacheService>() ? locator->get<VideoCacheService>().get() : nullptr;
+        },
+        .progress = *ProgressOverlayController::of(context.engine),
+        .dialogs = context.dialogs,
+        .webSiteUrl = AppConfig::instance().settings().webSiteUrl,
+        .videoPlayer = videoPlayer,
+        .makeVideoPlayer = exerciseVideoPlayerMaker(videoPlayer),
+        .videoPlayerView = exerciseVideoPlayerView(),
+        .alert = context.alert,
+        .navigation = d->navigation,
+        .app = d->settings,
+        .navigationHolder = &context.navigation,
+        .appStateHolder = &context.app,
+        .session = context.session,
+        .running = context.running,
+        .restTimer = d->restTimer,
+        .keyboard = context.keyboard,
+        .coach = &context.coach,
+        .coachBusy = &context.coach.busy(),
+        .coachPresence = context.coachPresence,
+        .celebration = context.celebration,
+    });
+    const FeatureContext &features = *d->features;
+
+    registerWorkoutHistoryPages(pages, features);
+    registerExercisePages(pages, features);
+    registerEquipmentProfilePages(pages, features);
+    registerTrainPages(pages, features);
+    registerWorkoutPages(pages, features);
+    registerHomePages(pages, features);
+    registerAccountPages(pages, features);
+    registerSetupPages(pages, features);
+    registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&features.plans));
+}
+
+AppPages::~AppPages() {
+    unregisterDeveloperRoute(QStringLiteral("SetEntryRoute"));
+    unregisterWorkoutHistoryPages(pages_);
+    unregisterExercisePages(pages_);
+    unregisterEquipmentProfilePages(pages_);
+    unregisterTrainPages(pages_);
+    unregisterWorkoutPages(pages_);
+    unregisterHomePages(pages_);
+    unregisterAccountPages(pages_);
+    unregisterSetupPages(pages_);
+}
+
+}  // namespace korvella
