@@ -80,15 +80,17 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context) :
                                            .users = users,
                                            .generator = generator,
                                            .running = context.running,
+                                           .haptics = context.haptics,
                                        });
     // The running workout's sheets.
     registerWorkoutSessionPages(pages, WorkoutSessionPageServices{
                                            .prefs = prefs,
                                            .alert = context.alert,
                                            .healthKit = &healthKit,
+                                           .haptics = &context.haptics,
                                        });
     // The exercise catalogue's pages and sheets.
-    registerExercisePages(pages, ExercisePageServices{.haptics = nullptr,
+    registerExercisePages(pages, ExercisePageServices{.haptics = &context.haptics,
                                                       .users = &users,
                                                       .equipmentProfiles = equipmentProfiles,
                                                       .exercises = exercises,
@@ -112,6 +114,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context) :
                                                     .coachBusy = &context.coach.busy(),
                                                     .recorder = recorder,
                                                     .progress = progress,
+                                                    .haptics = &context.haptics,
                                                     .generator = &generator,
                                                     .share = share,
                                                     .analytics = &analytics,
@@ -120,13 +123,15 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context) :
     registerHomePages(pages, HomePageServices{.navigation = context.navigation,
                                               .users = users,
                                               .plans = plans,
-                                              .feedback = &feedback});
+                                              .feedback = &feedback,
+                                              .haptics = context.haptics});
     // The landing page and the account sheets.
     registerAccountPages(pages,
                          AccountPageServices{
                              .users = users,
                              .overlay = *progress,
                              .dialogs = context.dialogs,
+                             .haptics = &context.haptics,
                          },
                          std::make_shared<SignInPageServices>(SignInPageServices{
                              .analytics = analytics,

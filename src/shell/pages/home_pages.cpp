@@ -64,7 +64,8 @@ void registerHomePages(router::PageRegistry &pages, const HomePageServices &serv
         const int initialPage = record ? record->initialPage : 0;
         auto objects = std::make_unique<HomePageObjects>(services.navigation, pages, stack);
         objects->cubit =
-            new HomeCubit(initialPage, objects->navigation, services.users, services.plans, services.feedback);
+            new HomeCubit(initialPage, objects->navigation, services.users, services.plans, services.feedback,
+                          {.haptics = &services.haptics});
         router::PageContent page;
         page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/HomePage.qml"));
         page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(objects->cubit));

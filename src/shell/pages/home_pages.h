@@ -13,6 +13,7 @@
 namespace korvella {
 
 class FeedbackServiceProtocol;
+class Haptics;
 class NavigationCubit;
 class UserServiceProtocol;
 class WorkoutPlanServiceProtocol;
@@ -44,6 +45,7 @@ struct HomePageServices {
     UserServiceProtocol &users;
     WorkoutPlanServiceProtocol &plans;
     FeedbackServiceProtocol *feedback = nullptr;
+    Haptics &haptics;
 };
 
 QStringList homePageRoutes();

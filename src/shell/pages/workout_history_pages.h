@@ -14,6 +14,7 @@ namespace korvella {
 
 class AlertCubit;
 class ExerciseLogService;
+class Haptics;
 class UserServiceProtocol;
 class WorkoutPlanGeneratorServiceProtocol;
 
@@ -52,6 +53,7 @@ struct WorkoutHistoryPageServices {
     UserServiceProtocol &users;
     WorkoutPlanGeneratorServiceProtocol &generator;
     WorkoutSessionRunningProtocol &running;
+    Haptics &haptics;
 };
 
 // The routes whose pages this registers.

@@ -489,6 +489,7 @@ PageContent setEntryPage(const RouteData &data, const WorkoutPageServices &s) {
     services.closePage = [close = popOwnRouteAction(data)] { close(QVariant()); };
     services.videoCache = videoQueue();
     services.navigator = objects->navigator.get();
+    services.haptics = s.haptics;
     objects->page = new SetEntryPageCubit(std::move(services), record.workoutItem.get(), record.workoutSessionItem, mode);
 
     SetCardStackCubit::Services stack;
@@ -640,7 +641,7 @@ AiTextBoxCubit *makeEditTextBox(EditSheetObjects &objects, const WorkoutPageServ
         .dismissLoading = [progress = s.progress] {
             if (progress) progress->dismiss();
         },
-        .haptics = s.haptics ? *s.haptics : appHaptics(),
+        .haptics = requiredHaptics(s.haptics, "the workout edit sheet"),
         .scheduler = appScheduler(),
         .frames = *objects.frames,
         .ids = appIdGenerator(),
@@ -829,7 +830,7 @@ PageContent workoutPlanSchedulePage(const RouteData &data, const WorkoutPageServ
 // session's rest.
 class TrainPageObjects : public QObject {
 public:
-    explicit TrainPageObjects(WorkoutSessionCubit &session) : rest(session), display(rest) {}
+    TrainPageObjects(WorkoutSessionCubit &session, Haptics *haptics) : rest(session), display(rest, haptics) {}
     ~TrainPageObjects() override {
         train.close();
         display.close();
@@ -860,7 +861,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
     static const std::vector<TrainPageEntry> entries{
         {"TrainRoute",
          [](const RouteData &, const WorkoutPageServices &s) {
-             auto *objects = new TrainPageObjects(s.session);
+             auto *objects = new TrainPageObjects(s.session, s.haptics);
              TrainCubit *train = &objects->train;
              train->setInSectionBase(s.navigation.state().isInSectionBase);
              s.navigation.listen(objects, [train](const NavigationState &state) {
@@ -891,6 +892,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              services.unitSystem = [app = &s.app] { return app->state().unitSystem; };
              services.closeKeyboard = [keyboard = &s.keyboard] { closeKeyboards(*keyboard); };
              services.celebration = s.celebration;
+             services.haptics = s.haptics;
              auto *cubit = new WorkoutPageCubit(std::move(services));
              PageContent page;
              page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutPage.qml"));
@@ -972,7 +974,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
          [](const RouteData &data, const WorkoutPageServices &s) {
              AddWorkoutOptionsCubit::Services services;
              services.plans = &s.plans;
-             services.haptics = s.haptics ? s.haptics : &appHaptics();
+             services.haptics = s.haptics;
              services.chooseDay = dayChooser(data);
              services.profiles = equipmentProfiles(s);
              services.closeSheet = closerOf(data);
@@ -1018,6 +1020,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              args.workoutSessionItem = record.workoutSessionItem;
              // The navigator outlives the holder: the delete's question comes after the sheet.
              services.navigator = navigator.get();
+             services.haptics = s.haptics;
              auto *cubit = new WorkoutItemOptionsCubit(std::move(services), std::move(args));
              auto keep = std::shared_ptr<const void>(cubit, [navigator](WorkoutItemOptionsCubit *c) {
                  c->close();
@@ -1118,6 +1121,7 @@ WorkoutListHeaderCubit *makeWorkoutListHeader(const RouteData &data, const Worko
     auto *workoutPage =
         qobject_cast<WorkoutPageCubit *>(router::providedObject(data.router, QLatin1String(kWorkoutPageProvidedKey)));
     WorkoutListHeaderCubit::Services services;
+    services.summary.haptics = s.haptics;
     auto *header = new WorkoutListHeaderCubit(services, parent);
     auto *settingsNavigator = new RouterWorkoutHeaderNavigator(s.navigation, workoutPage, header);
     auto *summaryNavigator = new RouterSummaryHeaderNavigator(data, header);
@@ -1127,6 +1131,7 @@ WorkoutListHeaderCubit *makeWorkoutListHeader(const RouteData &data, const Worko
     wired.summary.dataAnalysis = s.dataAnalysis;
     wired.summary.exerciseLogService = &s.logs;
     wired.summary.navigator = summaryNavigator;
+    wired.summary.haptics = s.haptics;
     header->setServices(std::move(wired));
     return header;
 }

@@ -74,7 +74,9 @@ protected:
                                                    {"instructionsArray", Json::array({"Stand tall", "Lift"})}});
         app = std::make_unique<AppCubit>(user);
         navigation = std::make_unique<NavigationCubit>(nullptr, nullptr, nullptr);
-        registerWorkoutPages(pages, WorkoutPageServices{*plans, *store, alert, *app, *navigation, *keyboard, *cubit});
+        WorkoutPageServices services{*plans, *store, alert, *app, *navigation, *keyboard, *cubit};
+        services.haptics = &haptics;
+        registerWorkoutPages(pages, services);
         rows = workoutRows();
         root = std::make_unique<StackRouter>(
             [this] { return router::buildRouteList(rows, QStringLiteral("root"), nullptr); }, router::ObserverBuilder{},
@@ -567,6 +569,7 @@ TEST_F(CardStack, TheEditSheetsTextBoxSendsToTheCoachAndFollowsItsBusyState) {
     BusyFlag busy;
     unregisterWorkoutPages(pages);
     WorkoutPageServices services{*plans, *store, alert, *app, *navigation, *keyboard, *cubit};
+    services.haptics = &haptics;
     services.coach = &coach;
     services.coachBusy = &busy;
     registerWorkoutPages(pages, services);
