@@ -337,6 +337,7 @@ TEST_F(ChatInputTest, AChosenExampleIsSentOnlyWhileTheViewIsShown) {
     EXPECT_EQ(chatMessage(), QString());
 
     ChatInputModel shown;
+    shown.setPicker(&picker);
     shown.setCoach(coach.get());
     shown.setItemKey(inputKey());
     shown.setSheets(&sheets);
