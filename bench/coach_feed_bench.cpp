@@ -12,9 +12,11 @@
 #include "features/assistant/view/feed/answer_feed_presenter.h"
 #include "features/assistant/view/feed/coach_feed_actions.h"
 #include "platform/apple/haptics.h"
+#include "platform/device/scripted_photo_picker.h"
 #include "platform/device/shared_prefs.h"
 #include "support/await_task.h"
 #include "ui/icons/icon_fonts.h"
+#include "ui/engine_devices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -116,6 +118,7 @@ struct World {
         presenter->follow(*coach);
         coach->toggle(AssistantMode::chat);
         prepareEngine(engine);
+        EngineDevices::install(engine, haptics, photos);
         window.resize(390, 844);
         window.show();
     }
@@ -153,6 +156,7 @@ struct World {
     QtScheduler scheduler;
     WindowFrames frames;
     RecordingHaptics haptics;
+    ScriptedPhotoPicker photos;
     FakeUserService users;
     StillNavigation navigation;
     StillAppState appState;

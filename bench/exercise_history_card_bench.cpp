@@ -24,6 +24,9 @@
 #include "history_seed.h"
 #include "support/app_registry.h"
 #include "ui/icons/icon_fonts.h"
+#include "ui/engine_devices.h"
+#include "platform/apple/haptics.h"
+#include "platform/device/scripted_photo_picker.h"
 #include "services/database/data_service.h"
 #include "services/workout_plan/exercise_log_service.h"
 #include "services/workout_plan/fake_health_kit.h"
@@ -62,6 +65,7 @@ struct World {
 
         WorkoutKeyboardCubit::Services k;
         k.unitSystem = [] { return UnitSystem::metric; };
+        k.haptics = &haptics;
         keyboard = std::make_unique<WorkoutKeyboardCubit>(std::move(k));
         auto exercise =
             WorkoutExercise::create(&catalogue, Json{{"exercise_id", "bench"}, {"exercise_counter_type", "reps_and_weight"}});
@@ -69,6 +73,7 @@ struct World {
         workout->setWorkoutItems({exercise});
         SetEntryPageCubit::Services p;
         p.keyboard = keyboard.get();
+        p.haptics = &haptics;
         page = std::make_unique<SetEntryPageCubit>(std::move(p), exercise, nullptr, WorkoutViewMode::active_workout);
     }
     ~World() {
@@ -86,6 +91,8 @@ struct World {
     }
 
     QTemporaryDir dir;
+    RecordingHaptics haptics;
+    ScriptedPhotoPicker photos;
     std::unique_ptr<korvella::test::AppRegistry> stores;
     test::FakeExerciseService catalogue;
     test::FakeHealthKit health;
@@ -148,6 +155,7 @@ void BM_Scroll(benchmark::State &state) {
     auto card = w.card();
     QQmlEngine engine;
     prepareEngine(engine);
+    EngineDevices::install(engine, w.haptics, w.photos);
     QQmlComponent component(
         &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/set_entry/view/ExerciseHistoryCard.qml")));
     QQuickWindow window;

@@ -4,6 +4,7 @@
 // are prepared once per catalogue revision, so a keystroke normalises only
 // the query.
 
+#include "platform/apple/haptics.h"
 #include "domain/user/user_equipment.h"
 #include "domain/workout_plan/exercise_item.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_catalogue.h"
@@ -65,7 +66,9 @@ void keystrokes(benchmark::State &state, bool fresh) {
         catalogue.all.push_back(std::move(copy));
     }
     NoNavigation navigation;
-    ExerciseTableCubit cubit(catalogue, navigation, std::make_shared<ExercisePageParams>(), SplitCategory::chest);
+    RecordingHaptics haptics;
+    ExerciseTableCubit cubit(catalogue, navigation, std::make_shared<ExercisePageParams>(), SplitCategory::chest,
+                             &haptics);
     cubit.updateEquipmentFilter({UserEquipment::create(Json{{"equipment_id", "dumbbell"}})});
     const QString queries[] = {QStringLiteral("press"), QStringLiteral("pres")};
     int n = 0;

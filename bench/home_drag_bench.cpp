@@ -11,6 +11,9 @@
 #include "features/home/cubit/home_navigation_protocol.h"
 #include "support/null_workout_plan_service.h"
 #include "ui/icons/icon_fonts.h"
+#include "ui/engine_devices.h"
+#include "platform/apple/haptics.h"
+#include "platform/device/scripted_photo_picker.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,8 +55,9 @@ struct Page {
     Page() {
         users.localLoaded = true;
         users.user = KorvellaUser::create();
-        cubit = std::make_unique<HomeCubit>(0, navigation, users, plans, nullptr);
+        cubit = std::make_unique<HomeCubit>(0, navigation, users, plans, nullptr, HomeCubitOptions{.haptics = &haptics});
         prepareEngine(engine);
+        EngineDevices::install(engine, haptics, photos);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/HomePage.qml")));
         root.reset(qobject_cast<QQuickItem *>(
             component.createWithInitialProperties({{QStringLiteral("cubit"), QVariant::fromValue(cubit.get())}})));
@@ -88,6 +92,8 @@ struct Page {
         else QTest::mouseMove(&window, point, 16);
     }
 
+    RecordingHaptics haptics;
+    ScriptedPhotoPicker photos;
     test::FakeUserService users;
     LoadedPlans plans;
     StillNavigation navigation;

@@ -7,6 +7,8 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_weight_picker_model.h"
 #include "ui/charts/line_chart_geometry.h"
 #include "ui/weight_wheel/weight_wheel_model.h"
+#include "platform/device/scripted_photo_picker.h"
+#include "ui/engine_devices.h"
 
 #include "shell/startup/korvella_app.h"
 #include "ui/icons/icon_fonts.h"
@@ -104,17 +106,17 @@ QQuickItem *findIn(QQuickItem *item, const QString &name) {
 // swipe across the ruler, then the fling it leaves, frame by frame.
 void BM_ImperialWheelFling(benchmark::State &state) {
     NoHaptics haptics;
-    setAppHaptics(&haptics);
+    ScriptedPhotoPicker photos;
     InlineWeightPickerModel picker({.initialWeight = 80, .unitSystem = UnitSystem::imperial}, &haptics);
     QQmlEngine engine;
     prepareEngine(engine);
+    EngineDevices::install(engine, haptics, photos);
     QQmlComponent component(&engine, QUrl(QStringLiteral(
         "qrc:/qt/qml/Korvella/features/assistant/view/feed/answer/onboarding_input_widgets/InlineWeightPicker.qml")));
     std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(
         component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&picker)}})));
     if (!root) {
         state.SkipWithError(component.errorString().toStdString().c_str());
-        setAppHaptics(nullptr);
         return;
     }
     QQuickWindow window;
@@ -131,7 +133,6 @@ void BM_ImperialWheelFling(benchmark::State &state) {
     QQuickItem *ruler = findIn(window.contentItem(), QStringLiteral("ruler"));
     if (!ruler) {
         state.SkipWithError("no ruler");
-        setAppHaptics(nullptr);
         return;
     }
     const QPointF centre = ruler->mapToScene(QPointF(ruler->width() / 2, ruler->height() / 2));
@@ -157,7 +158,6 @@ void BM_ImperialWheelFling(benchmark::State &state) {
     state.counters["ticks"] = std::round((picker.maxDisplay() - picker.minDisplay()) * 10) + 1;
     state.counters["frame_ms_mean"] = frames ? total / frames : 0;
     state.counters["frame_ms_worst"] = worst;
-    setAppHaptics(nullptr);
 }
 BENCHMARK(BM_ImperialWheelFling)->Unit(benchmark::kMillisecond)->Iterations(4);
 

@@ -15,6 +15,9 @@
 #include "features/set_entry/cubit/set_entry_page_cubit.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "ui/icons/icon_fonts.h"
+#include "ui/engine_devices.h"
+#include "platform/apple/haptics.h"
+#include "platform/device/scripted_photo_picker.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,11 +58,15 @@ private:
 
 void BM_ClockTicks(benchmark::State &state) {
     Session s({"1x6", 1, 6, 0});
+    RecordingHaptics haptics;
+    ScriptedPhotoPicker photos;
     WorkoutKeyboardCubit::Services k;
     k.unitSystem = [] { return UnitSystem::metric; };
+    k.haptics = &haptics;
     WorkoutKeyboardCubit keyboard(std::move(k));
     SetEntryPageCubit::Services p;
     p.keyboard = &keyboard;
+    p.haptics = &haptics;
     p.isSessionActive = [&s] { return s.cubit->active() != nullptr; };
     const auto item = s.workout->workoutItems().front();
     SetEntryPageCubit page(std::move(p), item, nullptr, WorkoutViewMode::active_workout);
@@ -69,6 +76,7 @@ void BM_ClockTicks(benchmark::State &state) {
 
     QQmlEngine engine;
     prepareEngine(engine);
+    EngineDevices::install(engine, haptics, photos);
     QQmlComponent component(&engine, QUrl(QStringLiteral(
                                          "qrc:/qt/qml/Korvella/features/set_entry/view/SetEntryContentPage.qml")));
     QQuickWindow window;

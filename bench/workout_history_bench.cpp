@@ -29,6 +29,7 @@
 #include "services/workout_plan/exercise_log_service.h"
 #include "services/workout_plan/fake_health_kit.h"
 #include "support/fake_workout_generator.h"
+#include "platform/apple/haptics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,6 +108,7 @@ struct World {
     NoNavigation navigator;
     NotRunning running;
     AlertCubit alert;
+    RecordingHaptics haptics;
 };
 
 std::unique_ptr<World> theWorld;
@@ -143,7 +145,8 @@ void BM_HistoryFirstLoad(benchmark::State &state) {
 
 void BM_CalendarWindow(benchmark::State &state) {
     World &w = world();
-    WorkoutHistoryCalendarCubit cubit(*w.store, w.generator, w.user, w.running, w.alert, w.navigator);
+    WorkoutHistoryCalendarCubit cubit(*w.store, w.generator, w.user, w.running, w.alert, w.navigator,
+                                      {.haptics = &w.haptics});
     const QDateTime months[] = {QDateTime(QDate(2023, 6, 10), QTime(0, 0)), QDateTime(QDate(2023, 7, 10), QTime(0, 0))};
     int i = 0;
     for (auto _ : state) cubit.onPageChange(months[i++ % 2]);

@@ -18,6 +18,7 @@
 #include "features/workout/cubit/workout_list_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "support/null_workout_plan_service.h"
+#include "platform/apple/haptics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +40,10 @@ public:
 
 void BM_LogSetAction(benchmark::State &state) {
     Session s(kLogShape);
+    RecordingHaptics haptics;
     std::unique_ptr<WorkoutPageCubit> pageCubit;
     WorkoutPageCubit::Services services;
+    services.haptics = &haptics;
     services.exerciseLogService = s.h.logs.get();
     services.session = s.cubit.get();
     services.unitSystem = [] { return UnitSystem::metric; };

@@ -31,6 +31,7 @@ class ExerciseLogService;
 class ExerciseService;
 class ExerciseVideoQueue;
 class FeedbackService;
+class Haptics;
 class HealthKitServiceProtocol;
 class NotificationService;
 class NutritionServiceProtocol;
@@ -63,6 +64,8 @@ struct FeatureContext {
     NotificationService &notifications;
     NutritionServiceProtocol &nutrition;
     UrlLauncherProtocol &urlLauncher;
+    // The app's one haptics, for every page's holders.
+    Haptics &haptics;
     // Those the registry may lack (null: the pages that need one cannot be
     // built, or do without, as each says).
     AudioRecorder *recorder = nullptr;

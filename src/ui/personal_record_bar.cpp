@@ -25,6 +25,7 @@ constexpr char32_t kMedal = 0xF5A2;  // solid
 PersonalRecordBarController::PersonalRecordBarController(RecordsMap records, ExerciseStandardSetPtr set,
                                                          UnitSystem unitSystem, Services services, QObject *parent)
     : QObject(parent), records_(std::move(records)), set_(std::move(set)), services_(std::move(services)) {
+    requiredHaptics(services_.haptics, "PersonalRecordBarController");
     if (set_) content_ = PersonalRecordBarContent::of(records_, *set_, unitSystem);
 }
 
@@ -76,7 +77,7 @@ GuardedTask PersonalRecordBarController::shareCard(QPointer<QQuickItem> card, QP
         const QByteArray png = encodePng(image);
         QCoro::Task<QString> saving = saveTemporaryImage(png, content_.title);
         const QString path = co_await std::move(saving);
-        (services_.haptics ? *services_.haptics : appHaptics()).mediumImpact();
+        services_.haptics->mediumImpact();
         if (!services_.share) throw std::runtime_error("no share sheet");
         QStringList files;
         files.append(path);

@@ -58,7 +58,7 @@ class PersonalRecordBarController : public QObject {
 public:
     // Shared, all outliving the bar; those marked so may be null.
     struct Services {
-        Haptics *haptics = nullptr;                       // appHaptics() when null
+        Haptics *haptics = nullptr;                       // required
         ShareHelper *share = nullptr;                     // no share when null
         AnalyticsServiceProtocol *analytics = nullptr;    // may be null
         ProgressOverlayProtocol *progress = nullptr;      // may be null

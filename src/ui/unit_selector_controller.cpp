@@ -1,5 +1,7 @@
 #include "ui/unit_selector_controller.h"
 
+#include "ui/engine_devices.h"
+
 namespace korvella {
 
 namespace {
@@ -21,7 +23,8 @@ IconGlyph UnitSelectorController::syncIcon() const { return IconFonts::icon(Icon
 void UnitSelectorController::choose(int unitSystem) {
     if (unitSystem != 0 && unitSystem != 1) return;
     Q_EMIT unitChosen(unitSystem);
-    (haptics_ ? *haptics_ : appHaptics()).mediumImpact();
+    if (!haptics_) haptics_ = &EngineDevices::of(this).haptics();
+    haptics_->mediumImpact();
 }
 
 }  // namespace korvella

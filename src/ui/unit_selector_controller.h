@@ -47,6 +47,8 @@ public:
     IconGlyph metricIcon() const { return metricSelected() ? checkIcon() : IconGlyph{}; }
     IconGlyph imperialIcon() const { return imperialSelected() ? checkIcon() : IconGlyph{}; }
     IconGlyph syncIcon() const;
+    // The haptics of a controller made in C++; one made by QML takes its
+    // engine's (EngineDevices) at its first tap.
     void setHaptics(Haptics *haptics) { haptics_ = haptics; }
 
     // A unit button was tapped: unitChosen, then a medium haptic.

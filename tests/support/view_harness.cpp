@@ -2,6 +2,7 @@
 
 #include "shell/startup/korvella_app.h"
 #include "support/screenshot_dir.h"
+#include "ui/engine_devices.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,7 +13,10 @@
 
 namespace korvella::test {
 
-ViewHarness::ViewHarness() { prepareEngine(engine_); }
+ViewHarness::ViewHarness() {
+    prepareEngine(engine_);
+    EngineDevices::install(engine_, haptics_, photoPicker_);
+}
 
 ViewHarness::~ViewHarness() {
     delete root_;

@@ -5,6 +5,8 @@
 // test waits for the condition it needs (an animation's end value, a property
 // reached) with waitUntil, which returns as soon as it holds.
 
+#include "platform/apple/haptics.h"
+#include "platform/device/scripted_photo_picker.h"
 #include "support/qt_printers.h"
 #include "ui/screen_scale.h"
 
@@ -36,6 +38,10 @@ public:
     QQuickWindow *window() const { return window_.get(); }
     QObject *root() const { return root_; }
     QQmlEngine &engine() { return engine_; }
+    // The device layers installed on the engine for the holders its views
+    // make: every impact they play, and a picker that cancels unless told.
+    RecordingHaptics &haptics() { return haptics_; }
+    ScriptedPhotoPicker &photoPicker() { return photoPicker_; }
 
     // Runs the event loop until `condition` holds; false (and a test failure)
     // when it still does not after `timeoutMs`, a bound for a hung test only.
@@ -68,6 +74,8 @@ public:
 private:
     bool show(QQmlComponent &component, const QString &name, const QVariantMap &properties);
 
+    RecordingHaptics haptics_;
+    ScriptedPhotoPicker photoPicker_;
     QQmlEngine engine_;
     std::unique_ptr<QQuickWindow> window_;
     QObject *root_ = nullptr;

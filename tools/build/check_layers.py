@@ -120,54 +120,6 @@ ALLOWED = {
 # struct or constructor was handed no object ("nullptr means the global");
 # handing the object in from the shell empties the list.
 ACCESSOR_CALLS_ALLOWED = {
-    "appHaptics()": """
-        features/account/cubit/authentication_cubit.cpp features/account/view/authentication_page_controller.cpp
-        features/account/view/forgot_password_controller.cpp features/assistant/cubit/assistant_cubit.cpp
-        features/assistant/view/feed/answer/nutrition_answer_model.cpp
-        features/assistant/view/feed/answer/onboarding_input_widgets/inline_button_selector_model.cpp
-        features/assistant/view/feed/answer/onboarding_input_widgets/inline_day_picker_model.cpp
-        features/assistant/view/feed/answer/onboarding_input_widgets/inline_day_picker_model.h
-        features/assistant/view/feed/answer/onboarding_input_widgets/inline_dob_picker_model.cpp
-        features/assistant/view/feed/answer/onboarding_input_widgets/inline_equipment_selector_model.h
-        features/assistant/view/feed/answer/onboarding_input_widgets/inline_height_picker_model.cpp
-        features/assistant/view/feed/answer/onboarding_input_widgets/inline_height_picker_model.h
-        features/assistant/view/feed/answer/onboarding_input_widgets/inline_personality_selector_model.cpp
-        features/assistant/view/feed/answer/onboarding_input_widgets/inline_weight_pace_picker_model.cpp
-        features/assistant/view/feed/answer/onboarding_input_widgets/inline_weight_picker_model.h
-        features/assistant/view/feed/answer/onboarding_input_widgets/onboarding_loading_model.cpp
-        features/assistant/view/feed/answer/workout_answer_model.cpp
-        features/assistant/view/feed/input/workout_completed/workout_completed_model.cpp
-        features/assistant/view/food_camera/nutrition_camera_model.cpp
-        features/equipment_profiles/cubit/equipment_list_model.cpp
-        features/equipment_profiles/cubit/equipment_profile_detail_cubit.cpp
-        features/equipment_profiles/cubit/equipment_weight_selection_model.cpp
-        features/exercises/cubit/custom_exercises/add_custom_exercise_cubit.cpp
-        features/exercises/cubit/exercise_table/exercise_table_cubit.cpp
-        features/exercises/cubit/exercises_page/exercises_page_cubit.cpp
-        features/exercises/cubit/muscle_selector/muscle_selector_cubit.cpp
-        features/exercises/cubit/muscle_selector/muscle_selector_grid.cpp features/home/cubit/home_cubit.cpp
-        features/home/cubit/share/share_card_controller.cpp
-        features/set_entry/cubit/active_timer_panel_cubit.cpp
-        features/set_entry/cubit/resistance_band_selector_cubit.cpp
-        features/set_entry/cubit/set_entry_page_cubit.cpp
-        features/set_entry/cubit/workout_item_options_cubit.cpp
-        features/set_entry/cubit/workout_keyboard_cubit.cpp features/train/cubit/rest_timer_display_cubit.cpp
-        features/workout/cubit/workout_bank/instant_workouts_cubit.cpp
-        features/workout/cubit/workout_bank/saved_workouts_cubit.cpp
-        features/workout/cubit/workout_bank/workout_bank_options_cubit.cpp
-        features/workout/cubit/workout_header/workout_summary_header_cubit.cpp
-        features/workout/cubit/workout_page_cubit/workout_page_cubit.cpp
-        features/workout/cubit/workout_plan_schedule/workout_plan_schedule_cubit.cpp
-        features/workout/cubit/workout_plan_settings/workout_plan_settings_cubit.cpp
-        features/workout/cubit/workout_plans/workout_plans_cubit.cpp
-        features/workout/cubit/workout_session/complete_workout_confirmation_cubit.cpp
-        features/workout/cubit/workout_share/workout_share_cubit.cpp
-        features/workout_history/cubit/workout_history_calendar_cubit.cpp ui/personal_record_bar.cpp
-        ui/unit_selector_controller.cpp ui/weight_wheel/weight_wheel_model.cpp
-    """.split(),
-    "appPhotoPicker()": """
-        features/assistant/view/feed/input/chat_input_model.cpp
-    """.split(),
     "sharedPrefs()": """
         features/set_entry/cubit/set_entry_page_cubit.cpp
     """.split(),
@@ -177,7 +129,14 @@ ALLOWED |= {(path, call) for call, paths in ACCESSOR_CALLS_ALLOWED.items() for p
 # Folder cycles not broken yet, each with its reason: (group, the folders in
 # the cycle). A cycle that is gone, or that takes in a further folder, fails
 # the check.
-CYCLES_ALLOWED = set()  # (group, (folder, folder)) pairs, each with its reason
+CYCLES_ALLOWED = {
+    # The set entry page and the workout list's set tables are still
+    # registered by the workout feature's pages (their holders are made over
+    # the workout tab's own holders), while the set entry holder logs through
+    # the workout tab's protocol. Moving those registrations to
+    # features/set_entry/pages/ behind protocols breaks the cycle.
+    ("features", ("features/set_entry", "features/workout")),
+}
 
 SOURCE_SUFFIXES = (".h", ".cpp", ".qml")
 

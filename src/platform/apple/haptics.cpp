@@ -1,6 +1,8 @@
 #include "platform/apple/haptics.h"
-
 #include "core/korvella_logger.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace korvella {
 
@@ -32,19 +34,10 @@ void DesktopHaptics::selectionClick()
     KorvellaLogger::log(QStringLiteral("haptic selection click"));
 }
 
-namespace {
-Haptics *g_override = nullptr;
-}
-
-Haptics &appHaptics()
+Haptics &requiredHaptics(Haptics *haptics, const char *holder)
 {
-    static DesktopHaptics desktopDefault;
-    return g_override ? *g_override : desktopDefault;
-}
-
-void setAppHaptics(Haptics *haptics)
-{
-    g_override = haptics;
+    if (!haptics) throw std::invalid_argument(std::string(holder) + " was made without haptics");
+    return *haptics;
 }
 
 }  // namespace korvella

@@ -52,9 +52,8 @@ public:
     void selectionClick() override;
 };
 
-// The process-wide haptics for state holders that views create; replaceable by
-// tests. nullptr restores the default (DesktopHaptics on the desktop).
-Haptics &appHaptics();
-void setAppHaptics(Haptics *haptics);
+// The haptics a holder was handed, checked once where the holder is made:
+// throws std::invalid_argument naming `holder` when it was handed none.
+Haptics &requiredHaptics(Haptics *haptics, const char *holder);
 
 }  // namespace korvella

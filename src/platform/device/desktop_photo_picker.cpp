@@ -79,16 +79,4 @@ QCoro::Task<std::optional<PickedPhoto>> DesktopPhotoPicker::pickImage(PhotoPickR
     }
 }
 
-namespace {
-PhotoPicker *currentPicker = nullptr;
-}  // namespace
-
-PhotoPicker &appPhotoPicker() {
-    if (currentPicker) return *currentPicker;
-    static DesktopPhotoPicker fallback(nullptr);
-    return fallback;
-}
-
-void setAppPhotoPicker(PhotoPicker *picker) { currentPicker = picker; }
-
 }  // namespace korvella

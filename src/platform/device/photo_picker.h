@@ -44,12 +44,6 @@ public:
     virtual bool offersCamera() const = 0;
 };
 
-// The process-wide picker for state holders that views create; replaceable
-// by tests and by the app's root (which gives it the camera layer).
-// nullptr restores the default: the desktop's file dialog, no camera.
-PhotoPicker &appPhotoPicker();
-void setAppPhotoPicker(PhotoPicker *picker);
-
 // A picture of `size` fitted within the bounds: scaled down by the tighter
 // of the two ratios, rounded, never enlarged; a bound of 0 or less leaves
 // that side free.

@@ -87,7 +87,7 @@ UnitSystem unitSystemOf(const UserService &users) {
 }  // namespace
 
 struct AppCoach::Private {
-    explicit Private(const AppCoachContext &context) : alert(context.alert) {}
+    explicit Private(const AppCoachContext &context) : alert(context.alert), haptics(context.haptics) {}
 
     // The registry's services the coach and its views use.
     std::shared_ptr<UserService> users;
@@ -111,6 +111,7 @@ struct AppCoach::Private {
     std::shared_ptr<AudioRecorder> recorder;
     std::shared_ptr<ShareHelper> shareHelper;
     AlertCubit &alert;
+    Haptics &haptics;
 
     // The coach, after what it is given, so it goes first.
     std::unique_ptr<CoachNavigationAdapter> navigation;
@@ -161,6 +162,7 @@ AppCoach::AppCoach(const AppCoachContext &context) : d(std::make_unique<Private>
 
     AssistantCubit::Services s;
     s.alert = &d->alert;
+    s.haptics = &d->haptics;
     s.navigation = d->navigation.get();
     s.appState = d->appState.get();
     s.session = d->session.get();
@@ -177,7 +179,7 @@ AppCoach::AppCoach(const AppCoachContext &context) : d(std::make_unique<Private>
     // The conversational onboarding opens once the coach's registry of views
     // by name serves every view its steps name.
     d->views = std::make_unique<CoachViewRegistry>();
-    registerCoachViews(*d->views);
+    registerCoachViews(*d->views, d->haptics);
     registerPlanRevealView(*d->views,
                            {.workoutPlan = [plans = d->workoutPlans] { return plans->workoutPlan(); },
                             .nutritionPlan = [users = d->users]() -> std::shared_ptr<NutritionPlan> {
@@ -296,22 +298,23 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
         coach, [key = QPointer<AssistantCharacterKey>(d->characterKey.get())] {
             if (key) key->triggerBounce();
         },
-        appHaptics());
+        c->haptics);
 
     d->feedActions = std::make_unique<CoachFeedActions>(coach);
     d->feed = std::make_unique<AnswerFeedPresenter>(*d->feedActions);
     d->feed->follow(coach);
-    d->answerSheets = std::make_unique<AnswerSheets>(coach, *d->feedActions, appHaptics(), overlaySheets);
+    d->answerSheets = std::make_unique<AnswerSheets>(coach, *d->feedActions, c->haptics, overlaySheets);
     d->answerSheets->setFeedback(c->feedback.get());
-    d->retake = std::make_unique<RetakePhotoActions>(*d->feedActions, appHaptics());
+    d->retake = std::make_unique<RetakePhotoActions>(*d->feedActions, c->haptics);
     d->links = std::make_unique<MarkdownLinkOpener>(*c->urlLauncher);
     d->inputs = std::make_unique<InputFeedPresenter>();
     d->inputs->follow(coach);
     // The guided flows' answer views; their sheets open on the overlay, above the coach.
     registerGuidedInputViews(
         *c->views,
-        {.pickMuscles = [pages = QPointer<OverlaySheetHost>(overlaySheets)](std::vector<SplitCategory> current) {
-             return pickMusclesAboveCoach(pages, nullptr, std::move(current));
+        {.pickMuscles = [pages = QPointer<OverlaySheetHost>(overlaySheets),
+                         haptics = &c->haptics](std::vector<SplitCategory> current) {
+             return pickMusclesAboveCoach(pages, haptics, std::move(current));
          },
          .pickTime = [pages = QPointer<OverlaySheetHost>(overlaySheets)](QTime initial) {
              return pickTimeAboveCoach(pages, initial, Translations().time());
@@ -319,7 +322,8 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .showNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->showNextButtonNow(); },
          .hideNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->hideNextButton(); },
          .clock = &appClock(),
-         .frames = &c->frames});
+         .frames = &c->frames,
+         .haptics = &c->haptics});
     // After a finished workout: its statistics, cards and celebrations. Data
     // analysis, gamification and the celebrations are not registered yet: the
     // model shows what it can without them.
@@ -335,6 +339,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
                  s.progress = progress;
                  s.alert = &c->alert;
                  s.frames = &c->frames;
+                 s.haptics = &c->haptics;
                  s.showNextButton = [coach = QPointer<AssistantCubit>(c->cubit.get())] {
                      if (coach) coach->showNextButtonNow();
                  };
@@ -357,6 +362,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
                  s.navigation = c->navigation.get();
                  s.sheets = sheets.get();
                  s.session = c->session.get();
+                 s.haptics = &c->haptics;
                  s.deactivate = [coach] {
                      if (coach) coach->deactivate();
                  };
@@ -368,7 +374,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
                      return coachWorkoutCard(std::move(workout), {.share = c->shareHelper.get(),
                                                                   .analytics = c->analytics.get(),
                                                                   .progress = progress,
-                                                                  .haptics = &appHaptics()});
+                                                                  .haptics = &c->haptics});
                  };
                  return s;
              },
@@ -394,7 +400,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
                 .dismissLoading = [progress] {
                     if (progress) progress->dismiss();
                 },
-                .haptics = appHaptics(),
+                .haptics = c->haptics,
                 .scheduler = appScheduler(),
                 .frames = c->frames,
                 .ids = appIdGenerator(),

@@ -26,6 +26,7 @@ class AppCubit;
 class AssistantCubit;
 class CoachPresenceProtocol;
 class FrameScheduler;
+class Haptics;
 class NavigationCubit;
 class OverlaySheetHost;
 class WorkoutSessionCubit;
@@ -47,6 +48,8 @@ struct AppCoachContext {
     AppCubit &app;
     AlertCubit &alert;
     WorkoutSessionCubit &session;
+    // The app's haptics, for the coach and every view it makes.
+    Haptics &haptics;
     // The root router, which shows the sign-up sheet (none: not shown).
     std::function<router::StackRouter *()> rootRouter;
 };

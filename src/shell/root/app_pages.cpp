@@ -149,6 +149,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .notifications = kept<NotificationService>(locator, keep),
         .nutrition = kept<NutritionServiceProtocol>(locator, keep),
         .urlLauncher = urlLauncher,
+        .haptics = context.haptics,
         .recorder = keptIfRegistered<AudioRecorder>(locator, keep),
         .share = keptIfRegistered<ShareHelper>(locator, keep),
         .exercises = keptIfRegistered<ExerciseService>(locator, keep),

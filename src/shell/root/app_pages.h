@@ -21,6 +21,7 @@ class AlertCubit;
 class AppCubit;
 class AssistantCubit;
 class CoachPresenceProtocol;
+class Haptics;
 class NavigationCubit;
 class PersonalRecordCelebrationProtocol;
 class WorkoutKeyboardCubit;
@@ -48,6 +49,8 @@ struct AppPageContext {
     // The coach's presence, as the account pages hold it.
     std::shared_ptr<CoachPresenceProtocol> coachPresence;
     PersonalRecordCelebrationProtocol *celebration = nullptr;
+    // The app's haptics, for every page's holders.
+    Haptics &haptics;
     // The presenter of dialogs over the whole window, once it exists.
     std::function<AdaptiveDialogPresenterProtocol *()> dialogs;
 };

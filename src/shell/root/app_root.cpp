@@ -38,6 +38,7 @@
 #include "platform/device/wake_lock.h"
 #include "platform/device/shared_prefs.h"
 #include "ui/adaptive_dialog.h"
+#include "ui/engine_devices.h"
 #include "ui/overlay_sheet_host.h"
 #include "services/analytics/analytics_service.h"
 #include "services/database/data_service.h"
@@ -79,9 +80,9 @@ struct AppRoot::Private {
     std::unique_ptr<CoachStatusAdapter> coachStatus;
     std::shared_ptr<GamificationMigrationProtocol> gamification;
     std::unique_ptr<LaunchTasks> launchTasks;
-    // The registry's device layers: the share sheet's helper, and the photo
-    // picker and the haptics the views' holders reach through
-    // appPhotoPicker() and appHaptics().
+    // The registry's device layers: the share sheet's helper, and the app's
+    // one photo picker and haptics, handed to the coach, the pages and the
+    // engine's QML-made holders (EngineDevices).
     std::shared_ptr<ShareHelper> shareHelper;
     std::shared_ptr<PhotoPicker> photoPicker;
     std::shared_ptr<Haptics> haptics;
@@ -125,12 +126,11 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     : QObject(parent), d(std::make_unique<Private>()) {
     d->engine = &engine;
     d->shareHelper = locator.get<ShareHelper>();
-    // The views' holders pick photos through the app's picker, with the
-    // camera layer, from here on.
+    // The holders QML makes pick photos through the app's picker, with the
+    // camera layer, and play the app's haptics.
     d->photoPicker = locator.get<PhotoPicker>();
-    setAppPhotoPicker(d->photoPicker.get());
     d->haptics = locator.get<Haptics>();
-    setAppHaptics(d->haptics.get());
+    EngineDevices::install(engine, *d->haptics, *d->photoPicker);
     d->users = locator.get<UserService>();
     d->prefs = locator.get<SharedPrefs>();
     d->analytics = locator.get<AnalyticsService>();
@@ -171,6 +171,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
         .app = *d->appCubit,
         .alert = *d->alertCubit,
         .session = *d->workoutSessionCubit,
+        .haptics = *d->haptics,
         .rootRouter = [this]() -> router::StackRouter * { return d->appRouter.get(); },
     });
     d->coachStatus = std::make_unique<CoachStatusAdapter>(d->coach->cubit());
@@ -184,7 +185,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->workoutKeyboardCubit = std::make_unique<WorkoutKeyboardCubit>(WorkoutKeyboardCubit::Services{
         .analytics = d->analytics.get(),
         .unitSystem = [app = d->appCubit.get()] { return app->state().unitSystem; },
-        .haptics = nullptr,
+        .haptics = d->haptics.get(),
         .overlayKey = &overlayNavigatorKey(),
         .overlaySheets = d->overlaySheets.get(),
         .playRestOverSound = [session = d->workoutSessionCubit.get()] { runDetached(session->playRestOverSound()); },
@@ -194,6 +195,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     PersonalRecordBarController::Services recordBar;
     recordBar.share = d->shareHelper.get();
     recordBar.analytics = d->analytics.get();
+    recordBar.haptics = d->haptics.get();
     recordBar.progress = ProgressOverlayController::of(engine);
     d->celebration = std::make_unique<PersonalRecordCelebration>(std::move(recordBar));
     d->appCubit->listen(d->celebration.get(), [celebration = d->celebration.get()](const AppState &state) {
@@ -215,6 +217,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
             .coach = d->coach->cubit(),
             .coachPresence = d->coach->presence(),
             .celebration = d->celebration.get(),
+            .haptics = *d->haptics,
             .dialogs = [this, &engine]() -> AdaptiveDialogPresenterProtocol * {
                 if (!d->dialogs && d->window) {
                     d->dialogs = std::make_unique<ItemAdaptiveDialogPresenter>(engine, d->window->contentItem(),
@@ -328,8 +331,6 @@ void AppRoot::startLaunchTasks() {
 
 AppRoot::~AppRoot() {
     d->launchTasks.reset();
-    if (&appPhotoPicker() == d->photoPicker.get()) setAppPhotoPicker(nullptr);
-    if (&appHaptics() == d->haptics.get()) setAppHaptics(nullptr);
     if (d->coach) d->coach->close();
     d->window.reset();
     d->frame.reset();
@@ -337,6 +338,7 @@ AppRoot::~AppRoot() {
     d->overlaySheets.reset();
     // The builders must not outlive the services they were given.
     d->pages.reset();
+    EngineDevices::uninstall(*d->engine);
 }
 
 AppCubit *AppRoot::appCubit() const { return d->appCubit.get(); }

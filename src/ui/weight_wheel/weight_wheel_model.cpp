@@ -1,4 +1,5 @@
 #include "ui/weight_wheel/weight_wheel_model.h"
+#include "ui/engine_devices.h"
 
 #include "core/number_formatters.h"
 #include "l10n/translations.h"
@@ -242,7 +243,8 @@ void WeightWheelModel::select(int i) {
     static const QMetaMethod selectedSignal = QMetaMethod::fromSignal(&WeightWheelModel::valueSelected);
     if (isSignalConnected(selectedSignal)) {
         Q_EMIT valueSelected(selectedValue());
-        (haptics_ ? *haptics_ : appHaptics()).lightImpact();
+        if (!haptics_) haptics_ = &EngineDevices::of(this).haptics();
+        haptics_->lightImpact();
     }
 }
 

@@ -123,6 +123,8 @@ public:
     void setMajorTickColor(const QColor &c);
     void setSubTickColor(const QColor &c);
     void setMinorTickColor(const QColor &c);
+    // The haptics of a model made in C++; one made by QML takes its engine's
+    // (EngineDevices) at its first selection.
     void setHaptics(Haptics *haptics) { haptics_ = haptics; }
 
     int count() const { return int(ticks_.size()); }

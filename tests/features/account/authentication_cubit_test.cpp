@@ -490,7 +490,7 @@ TEST_F(AuthenticationCubitTest, LegalPagesOpenUnderTheWebSiteAndNothingOpensWith
     delete cubit;
     AuthenticationCubit::Services services{.users = *userService, .analytics = analytics, .workoutPlans = plans,
                                            .nutrition = nutrition, .overlay = overlay, .prefs = prefs,
-                                           .urlLauncher = &launcher};
+                                           .urlLauncher = &launcher, .haptics = &haptics};
     cubit = new AuthenticationCubit(EAuthenticationView::login, std::move(services));
     launcher.opened.clear();
     LogCapture log;

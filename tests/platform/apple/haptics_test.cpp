@@ -19,19 +19,21 @@ TEST(Haptics, RecordingKeepsImpactsInOrder) {
     EXPECT_EQ(haptics.count(HapticImpact::Medium), 1);
 }
 
-TEST(Haptics, AppHapticsCanBeReplacedAndRestored) {
-    RecordingHaptics fake;
-    setAppHaptics(&fake);
-    appHaptics().mediumImpact();
-    EXPECT_EQ(fake.impacts(), QList<HapticImpact>{HapticImpact::Medium});
-
-    setAppHaptics(nullptr);
+TEST(Haptics, DesktopLogsEachImpactAndAHolderMadeWithoutHapticsIsRefused) {
     QStringList lines;
     KorvellaLogger::setSink([&](const LogEntry &entry) { lines << entry.message; });
-    appHaptics().heavyImpact();
+    DesktopHaptics().heavyImpact();
     KorvellaLogger::setSink(nullptr);
-    EXPECT_EQ(fake.impacts().size(), 1);
     EXPECT_TRUE(lines.contains(QStringLiteral("haptic impact: heavy"))) << lines.join(u'|').toStdString();
+
+    RecordingHaptics given;
+    EXPECT_EQ(&requiredHaptics(&given, "a holder"), &given);
+    try {
+        requiredHaptics(nullptr, "TheHolder");
+        ADD_FAILURE() << "no haptics was accepted";
+    } catch (const std::invalid_argument &e) {
+        EXPECT_NE(std::string(e.what()).find("TheHolder"), std::string::npos) << e.what();
+    }
 }
 
 TEST(Haptics, SelectionClicksAreRecordedApartAndLoggedOnTheDesktop) {

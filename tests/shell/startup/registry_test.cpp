@@ -3,6 +3,7 @@
 #include "features/assistant/view/feed/answer/answer_sheets.h"
 #include "features/assistant/view/feed/input/chat_input_model.h"
 #include "platform/device/photo_picker.h"
+#include "ui/engine_devices.h"
 #include "platform/device/scripted_camera.h"
 #include "services/authentication/authentication_service.h"
 #include "platform/cloud/embedded_auth_backend.h"
@@ -24,6 +25,8 @@
 #include "services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QUrl>
 
 namespace registry_test {
@@ -150,9 +153,9 @@ TEST_F(StartupTest, ADeepLinkFromTheHostReachesTheAnalyticsRecorder) {
     startup.reset();
 }
 
-// The root hands the views' photo picker the registry's camera layer: the
-// chat's "Take Photo" is offered only while a camera is listed, a photo taken
-// comes from that camera, and the app's picker goes with the root.
+// The root hands the holders its engine's views make the registry's picker,
+// camera layer included: the chat's "Take Photo" is offered only while a
+// camera is listed, and a photo taken comes from that camera.
 TEST_F(StartupTest, TheViewsPhotoPickerTakesPhotosThroughTheRegisteredCamera) {
     const QString fixture = dir.filePath(QStringLiteral("plate.jpg"));
     QImage plate(64, 48, QImage::Format_RGB32);
@@ -165,25 +168,31 @@ TEST_F(StartupTest, TheViewsPhotoPickerTakesPhotosThroughTheRegisteredCamera) {
     options.constructed = [&](const QString &service) { order << service; };
     start();
     EXPECT_FALSE(order.contains(QStringLiteral("CameraProvider")));
-    const auto cameraOffered = [this] {
-        ChatInputModel model;
-        model.setCoach(startup->root()->assistantCubit());
-        return model.cameraOffered();
+    // A chat input as its view makes it, on the root's engine.
+    QQmlComponent component(&startup->engine());
+    component.setData("import Korvella\nChatInputModel {}", QUrl(QStringLiteral("file:///test/ChatInput.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    auto *model = qobject_cast<ChatInputModel *>(made.get());
+    ASSERT_NE(model, nullptr) << component.errorString().toStdString();
+    PhotoPicker &picker = EngineDevices::of(model).photoPicker();
+    model->setCoach(startup->root()->assistantCubit());
+    const auto cameraOffered = [model] {
+        model->refresh();
+        return model->cameraOffered();
     };
     // No camera listed: unavailable, and a camera pick fails plainly.
     EXPECT_FALSE(cameraOffered());
-    EXPECT_THROW(blockingWait(appPhotoPicker().pickImage({PhotoSource::camera, 512, 512, 85})), PhotoPickerError);
+    EXPECT_THROW(blockingWait(picker.pickImage({PhotoSource::camera, 512, 512, 85})), PhotoPickerError);
     EXPECT_TRUE(cameras->captures().isEmpty());
     // A camera comes: it is offered, and its still is what the picker gives.
     cameras->script().cameras = {{QStringLiteral("back"), QStringLiteral("Back camera")}};
     EXPECT_TRUE(cameraOffered());
-    const auto still = blockingWait(appPhotoPicker().pickImage({PhotoSource::camera, 512, 512, 85}));
+    const auto still = blockingWait(picker.pickImage({PhotoSource::camera, 512, 512, 85}));
     ASSERT_TRUE(still.has_value());
     EXPECT_EQ(still->size, QSize(64, 48));
     EXPECT_EQ(cameras->captures().size(), 1);
-    // Without the root, the default picker again: no camera.
+    made.reset();
     startup.reset();
-    EXPECT_FALSE(appPhotoPicker().offersCamera());
 }
 
 namespace {

@@ -104,7 +104,9 @@ QCoro::Task<bool> deleteGuestData(AuthenticationCubitServices s) {
 }  // namespace
 
 AuthenticationCubit::AuthenticationCubit(EAuthenticationView view, Services services, QObject *parent)
-    : Cubit(initialState(view), parent), services_(std::move(services)) {}
+    : Cubit(initialState(view), parent), services_(std::move(services)) {
+    requiredHaptics(services_.haptics, "AuthenticationCubit");
+}
 
 AuthenticationCubit::~AuthenticationCubit() = default;
 
@@ -358,7 +360,7 @@ void AuthenticationCubit::openLegalPage(const QString &path) {
         QStringLiteral("AuthenticationCubit.openLegalPage"));
 }
 
-Haptics &AuthenticationCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }
+Haptics &AuthenticationCubit::haptics() const { return *services_.haptics; }
 Clock &AuthenticationCubit::clock() const { return services_.clock ? *services_.clock : appClock(); }
 Scheduler &AuthenticationCubit::scheduler() const {
     return services_.scheduler ? *services_.scheduler : appScheduler();

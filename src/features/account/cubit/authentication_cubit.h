@@ -54,7 +54,7 @@ struct AuthenticationCubitServices {
     QString webSiteUrl = {};
     // The app-wide coach, kept for the sheet.
     std::shared_ptr<CoachPresenceProtocol> coach = nullptr;
-    Haptics *haptics = nullptr;      // appHaptics() when null
+    Haptics *haptics = nullptr;      // required
     Clock *clock = nullptr;          // appClock() when null
     Scheduler *scheduler = nullptr;  // appScheduler() when null
 };

@@ -170,6 +170,7 @@ void registerAccountPages(router::PageRegistry &pages, const FeatureContext &c) 
                              .users = c.users,
                              .overlay = c.progress,
                              .dialogs = c.dialogs,
+                             .haptics = &c.haptics,
                          },
                          std::make_shared<SignInPageServices>(SignInPageServices{
                              .analytics = c.analytics,

@@ -38,7 +38,7 @@ struct AccountPageServices {
     // The presenter of dialogs over the root navigator, looked up when a
     // dialog is shown (the window exists by then).
     std::function<AdaptiveDialogPresenterProtocol *()> dialogs;
-    Haptics *haptics = nullptr;      // appHaptics() when null
+    Haptics *haptics = nullptr;      // required
     Scheduler *scheduler = nullptr;  // appScheduler() when null
 };
 

@@ -52,7 +52,7 @@ QCoro::Task<void> deleteDataRoad(AuthenticationPageActions actions, QPointer<Aut
     if (actions.popSheet) actions.popSheet(QVariant());
     if (actions.replaceRootWithLanding) actions.replaceRootWithLanding();
     if (actions.coach) actions.coach->hideAssistant();
-    (actions.haptics ? *actions.haptics : appHaptics()).mediumImpact();
+    actions.haptics->mediumImpact();
 }
 
 }  // namespace
@@ -68,6 +68,7 @@ AuthenticationPageController::AuthenticationPageController(AuthenticationCubit *
       layout_(layoutFor(localIdStored_, options_.preventDismiss)),
       actions_(std::move(actions)),
       last_(cubit->state()) {
+    requiredHaptics(actions_.haptics, "AuthenticationPageController");
     cubit->listen(this, [this](const AuthenticationState &next) { follow(next); });
     connect(cubit, &CubitBase::closedChanged, this, &AuthenticationPageController::providerButtonsEnabledChanged);
 }

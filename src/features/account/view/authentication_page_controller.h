@@ -43,7 +43,7 @@ struct AuthenticationPageActions {
     std::shared_ptr<AdaptiveDialogPresenterProtocol> dialogs = nullptr;
     ProgressOverlayProtocol *overlay = nullptr;
     std::shared_ptr<CoachPresenceProtocol> coach = nullptr;
-    Haptics *haptics = nullptr;  // appHaptics() when null
+    Haptics *haptics = nullptr;  // required
 };
 
 struct AuthenticationPageOptions {

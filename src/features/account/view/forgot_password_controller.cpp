@@ -13,7 +13,9 @@ namespace korvella {
 
 ForgotPasswordController::ForgotPasswordController(QString emailAddress, ForgotPasswordServices services,
                                                    QObject *parent)
-    : QObject(parent), services_(std::move(services)), email_(std::move(emailAddress)) {}
+    : QObject(parent), services_(std::move(services)), email_(std::move(emailAddress)) {
+    requiredHaptics(services_.haptics, "ForgotPasswordController");
+}
 
 QString ForgotPasswordController::initialAddress(const QString &typed) {
     return authentication::Email::validate(typed) ? QString() : typed;
@@ -106,7 +108,7 @@ void ForgotPasswordController::setSending(bool sending) {
     Q_EMIT isSendingChanged();
 }
 
-Haptics &ForgotPasswordController::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }
+Haptics &ForgotPasswordController::haptics() const { return *services_.haptics; }
 Scheduler &ForgotPasswordController::scheduler() const {
     return services_.scheduler ? *services_.scheduler : appScheduler();
 }

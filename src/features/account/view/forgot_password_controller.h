@@ -29,7 +29,7 @@ struct ForgotPasswordServices {
     std::shared_ptr<AdaptiveDialogPresenterProtocol> dialogs;
     // Pops the sheet's own route, and only while it is the top one.
     std::function<void()> popSheet;
-    Haptics *haptics = nullptr;      // appHaptics() when null
+    Haptics *haptics = nullptr;      // required
     Scheduler *scheduler = nullptr;  // appScheduler() when null
 };
 

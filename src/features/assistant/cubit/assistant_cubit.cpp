@@ -89,7 +89,7 @@ AssistantState AssistantCubit::initialState(const UserServiceProtocol &users, co
 AssistantCubit::AssistantCubit(Services services, QObject *parent)
     : Cubit<AssistantState>(initialState(*services.tools.users, *services.prefs), parent),
       s_(std::move(services)),
-      haptics_(s_.haptics ? *s_.haptics : appHaptics()),
+      haptics_(requiredHaptics(s_.haptics, "AssistantCubit")),
       scheduler_(s_.scheduler ? *s_.scheduler : appScheduler()),
       clock_(s_.clock ? *s_.clock : appClock()),
       ids_(s_.ids ? *s_.ids : appIdGenerator()),

@@ -142,7 +142,7 @@ public:
         GeminiToolHandler::Services tools;
         GenerativeModelClient *modelClient = nullptr;  // none: not configured
         RichCardFactoryProtocol *cardFactory = nullptr;
-        Haptics *haptics = nullptr;          // appHaptics() when null
+        Haptics *haptics = nullptr;          // required
         Scheduler *scheduler = nullptr;      // appScheduler() when null
         FrameScheduler *frames = nullptr;    // required
         Clock *clock = nullptr;              // appClock() when null

@@ -22,6 +22,8 @@
 
 namespace korvella {
 
+class Haptics;
+
 // What a model maker is given for one hosted item.
 struct CoachViewContext {
     QString itemKey;
@@ -64,6 +66,6 @@ private:
 
 // The coach's own hosted views, registered in one place; each feature that
 // adds a hosted view adds its line in coach_views.cpp.
-void registerCoachViews(CoachViewRegistry &registry);
+void registerCoachViews(CoachViewRegistry &registry, Haptics &haptics);
 
 }  // namespace korvella

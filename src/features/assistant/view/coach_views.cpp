@@ -18,7 +18,7 @@ QUrl moduleFile(const char *path) {
 using namespace coach_views_detail;
 
 // One line per hosted view, grouped by the feature that adds it.
-void registerCoachViews(CoachViewRegistry &registry) {
+void registerCoachViews(CoachViewRegistry &registry, Haptics &haptics) {
     // The clock face behind the workout-length question needs nothing.
     registry.registerView(QStringLiteral("AnimatedClockFaceWidget"),
                           moduleFile("features/assistant/view/feed/answer/onboarding_input_widgets/AnimatedClockFaceWidget.qml"));
@@ -39,18 +39,24 @@ void registerCoachViews(CoachViewRegistry &registry) {
             registry.registerView(QString::fromLatin1(name), CoachViewEntry{moduleFile(path.c_str()), std::move(make)});
         };
         const auto input = [&add](const char *name, Maker make) { add("onboarding_input_widgets", name, std::move(make)); };
+        // An input that plays the app's haptics.
+        using Playing = QObject *(*)(const CoachViewContext &, Haptics &);
+        const auto playing = [&input, &haptics](const char *name, Playing make) {
+            input(name, [make, h = &haptics](const CoachViewContext &c) { return make(c, *h); });
+        };
         const auto card = [&add](const char *name, Maker make) { add("onboarding_preview_cards", name, std::move(make)); };
-        input("InlineButtonSelector", ov::makeButtonSelector);
-        input("InlinePersonalitySelector", ov::makePersonalitySelector);
-        input("InlineEquipmentSelector", ov::makeEquipmentSelector);
-        input("InlineInjurySelector", ov::makeInjurySelector);
-        input("InlineDayPicker", ov::makeDayPicker);
-        input("InlineDurationPicker", ov::makeDurationPicker);
-        input("InlineDobPicker", [](const CoachViewContext &c) { return ov::makeDobPicker(c, appClock()); });
-        input("InlineHeightPicker", ov::makeHeightPicker);
-        input("InlineWeightPicker", ov::makeWeightPicker);
-        input("InlineWeightPacePicker", [](const CoachViewContext &c) { return ov::makeWeightPacePicker(c, appClock()); });
-        input("InlineGetStartedButton", ov::makeGetStartedButton);
+        playing("InlineButtonSelector", ov::makeButtonSelector);
+        playing("InlinePersonalitySelector", ov::makePersonalitySelector);
+        playing("InlineEquipmentSelector", ov::makeEquipmentSelector);
+        playing("InlineInjurySelector", ov::makeInjurySelector);
+        playing("InlineDayPicker", ov::makeDayPicker);
+        playing("InlineDurationPicker", ov::makeDurationPicker);
+        input("InlineDobPicker", [h = &haptics](const CoachViewContext &c) { return ov::makeDobPicker(c, appClock(), *h); });
+        playing("InlineHeightPicker", ov::makeHeightPicker);
+        playing("InlineWeightPicker", ov::makeWeightPicker);
+        input("InlineWeightPacePicker",
+              [h = &haptics](const CoachViewContext &c) { return ov::makeWeightPacePicker(c, appClock(), *h); });
+        playing("InlineGetStartedButton", ov::makeGetStartedButton);
         card("OnboardingPlanProgressCard", ov::makePlanProgressCard);
         card("PlanPreviewCard", ov::makePlanPreviewCard);
     }

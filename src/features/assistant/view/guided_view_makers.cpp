@@ -1,5 +1,7 @@
 #include "features/assistant/view/guided_view_makers.h"
 
+#include "platform/apple/haptics.h"
+
 #include "core/clock.h"
 #include "core/korvella_logger.h"
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/muscle_selection_model.h"
@@ -66,6 +68,7 @@ QObject *makeReminderSelector(const CoachViewContext &c, const GuidedViewService
 }  // namespace guided_views
 
 void registerGuidedInputViews(CoachViewRegistry &registry, GuidedViewServices services) {
+    Haptics &haptics = requiredHaptics(services.haptics, "the guided input views");
     auto shared = std::make_shared<const GuidedViewServices>(std::move(services));
     registry.registerView(QStringLiteral("MuscleSelectionView"),
                           CoachViewEntry{widgetFile("MuscleSelectionView"), [shared](const CoachViewContext &c) {
@@ -78,7 +81,9 @@ void registerGuidedInputViews(CoachViewRegistry &registry, GuidedViewServices se
     // The workout length is chosen as the onboarding's duration step chooses
     // it: the same minutes, answered as a whole number.
     registry.registerView(QStringLiteral("WorkoutLengthView"),
-                          CoachViewEntry{widgetFile("WorkoutLengthView"), onboarding_views::makeDurationPicker});
+                          CoachViewEntry{widgetFile("WorkoutLengthView"), [h = &haptics](const CoachViewContext &c) {
+                                             return onboarding_views::makeDurationPicker(c, *h);
+                                         }});
 }
 
 }  // namespace korvella

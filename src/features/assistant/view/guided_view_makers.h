@@ -22,6 +22,7 @@ namespace korvella {
 
 class Clock;
 class FrameScheduler;
+class Haptics;
 
 struct GuidedViewServices {
     // Opens the muscle selector on a selection; the saved list, or none.
@@ -33,6 +34,7 @@ struct GuidedViewServices {
     std::function<void()> hideNextButton;
     const Clock *clock = nullptr;
     FrameScheduler *frames = nullptr;
+    Haptics *haptics = nullptr;  // required
 };
 
 namespace guided_views {

@@ -72,7 +72,7 @@ std::optional<AnswerValue> numberEntry(const Json &answer, const char *key) {
 
 using namespace makers_detail;
 
-QObject *makeButtonSelector(const CoachViewContext &c) {
+QObject *makeButtonSelector(const CoachViewContext &c, Haptics &haptics) {
     std::vector<ButtonOption> options;
     for (const QVariant &entry : c.parameters.value(QStringLiteral("options")).toList()) {
         const QVariantMap option = entry.toMap();
@@ -83,34 +83,34 @@ QObject *makeButtonSelector(const CoachViewContext &c) {
         }
         options.push_back({.label = option.value(QStringLiteral("label")).toString(), .value = *value});
     }
-    return new InlineButtonSelectorModel(std::move(options), answerOf(c), nullptr, c.parent);
+    return new InlineButtonSelectorModel(std::move(options), answerOf(c), &haptics, c.parent);
 }
 
-QObject *makePersonalitySelector(const CoachViewContext &c) {
-    return new InlinePersonalitySelectorModel(answerOf(c), nullptr, c.parent);
+QObject *makePersonalitySelector(const CoachViewContext &c, Haptics &haptics) {
+    return new InlinePersonalitySelectorModel(answerOf(c), &haptics, c.parent);
 }
 
-QObject *makeEquipmentSelector(const CoachViewContext &c) {
-    return new InlineEquipmentSelectorModel(answerOf(c), nullptr, c.parent);
+QObject *makeEquipmentSelector(const CoachViewContext &c, Haptics &haptics) {
+    return new InlineEquipmentSelectorModel(answerOf(c), &haptics, c.parent);
 }
 
-QObject *makeInjurySelector(const CoachViewContext &c) {
-    return new InlineInjurySelectorModel(answerOf(c), nullptr, c.parent);
+QObject *makeInjurySelector(const CoachViewContext &c, Haptics &haptics) {
+    return new InlineInjurySelectorModel(answerOf(c), &haptics, c.parent);
 }
 
-QObject *makeDayPicker(const CoachViewContext &c) { return new InlineDayPickerModel(answerOf(c), nullptr, c.parent); }
+QObject *makeDayPicker(const CoachViewContext &c, Haptics &haptics) { return new InlineDayPickerModel(answerOf(c), &haptics, c.parent); }
 
-QObject *makeDurationPicker(const CoachViewContext &c) {
-    return new InlineDurationPickerModel(answerOf(c), nullptr, nullptr, c.parent);
+QObject *makeDurationPicker(const CoachViewContext &c, Haptics &haptics) {
+    return new InlineDurationPickerModel(answerOf(c), &haptics, nullptr, c.parent);
 }
 
-QObject *makeDobPicker(const CoachViewContext &c, const Clock &clock) {
+QObject *makeDobPicker(const CoachViewContext &c, const Clock &clock, Haptics &haptics) {
     auto answer = answerOf(c);
     return new InlineDobPickerModel([answer](const QDateTime &birthDate) { answer(AnswerValue::date(birthDate)); }, clock,
-                                    nullptr, c.parent);
+                                    &haptics, c.parent);
 }
 
-QObject *makeHeightPicker(const CoachViewContext &c) {
+QObject *makeHeightPicker(const CoachViewContext &c, Haptics &haptics) {
     auto answer = answerOf(c);
     InlineHeightPickerInputs inputs;
     inputs.unitSystem = enumParameter(c.parameters, "unitSystem", UnitSystem::metric);
@@ -127,10 +127,10 @@ QObject *makeHeightPicker(const CoachViewContext &c) {
              {QStringLiteral("unitSystem"),
               AnswerValue::enumeration(typeNameOf<UnitSystem>(), QString::fromStdString(system->get<std::string>()))}}));
     };
-    return new InlineHeightPickerModel(std::move(inputs), nullptr, c.parent);
+    return new InlineHeightPickerModel(std::move(inputs), &haptics, c.parent);
 }
 
-QObject *makeWeightPicker(const CoachViewContext &c) {
+QObject *makeWeightPicker(const CoachViewContext &c, Haptics &haptics) {
     auto answer = answerOf(c);
     InlineWeightPickerInputs inputs;
     inputs.initialWeight = finiteNumber(c.parameters, "initialKg").value_or(70.0);
@@ -139,10 +139,10 @@ QObject *makeWeightPicker(const CoachViewContext &c) {
     if (inputs.targetMode) inputs.currentWeight = finiteNumber(c.parameters, "referenceKg");
     inputs.gain = c.parameters.value(QStringLiteral("gain")).toBool();
     inputs.onSubmit = [answer](double kg) { answer(AnswerValue::real(kg)); };
-    return new InlineWeightPickerModel(std::move(inputs), nullptr, c.parent);
+    return new InlineWeightPickerModel(std::move(inputs), &haptics, c.parent);
 }
 
-QObject *makeWeightPacePicker(const CoachViewContext &c, const Clock &clock) {
+QObject *makeWeightPacePicker(const CoachViewContext &c, const Clock &clock, Haptics &haptics) {
     auto answer = answerOf(c);
     InlineWeightPacePickerInputs inputs;
     inputs.nutritionGoal = enumParameter(c.parameters, "nutritionGoal", NutritionGoalType::lose_weight);
@@ -160,16 +160,16 @@ QObject *makeWeightPacePicker(const CoachViewContext &c, const Clock &clock) {
             entries.emplace_back(QStringLiteral("paceLabel"), AnswerValue::text(QString::fromStdString(label->get<std::string>())));
         answer(AnswerValue::map(std::move(entries)));
     };
-    return new InlineWeightPacePickerModel(std::move(inputs), clock, nullptr, c.parent);
+    return new InlineWeightPacePickerModel(std::move(inputs), clock, &haptics, c.parent);
 }
 
-QObject *makeGetStartedButton(const CoachViewContext &c) {
+QObject *makeGetStartedButton(const CoachViewContext &c, Haptics &haptics) {
     // The continue after the plan reveal takes a flag; the last button a text.
     const bool planContinue = c.parameters.value(QStringLiteral("stepId")).toString() == QLatin1String("plan_continue");
     auto answer = answerOf(c);
     return new InlineGetStartedButtonModel(
         [answer, planContinue] { answer(planContinue ? AnswerValue::flag(true) : AnswerValue::text(QStringLiteral("start"))); },
-        c.parameters.value(QStringLiteral("label")).toString(), nullptr, c.parent);
+        c.parameters.value(QStringLiteral("label")).toString(), &haptics, c.parent);
 }
 
 QObject *makePlanProgressCard(const CoachViewContext &c) {

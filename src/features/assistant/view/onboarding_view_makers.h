@@ -15,22 +15,23 @@
 namespace korvella {
 
 class Clock;
+class Haptics;
 class NutritionPlan;
 class WorkoutPlan;
 
 namespace onboarding_views {
 
-QObject *makeButtonSelector(const CoachViewContext &context);
-QObject *makePersonalitySelector(const CoachViewContext &context);
-QObject *makeEquipmentSelector(const CoachViewContext &context);
-QObject *makeInjurySelector(const CoachViewContext &context);
-QObject *makeDayPicker(const CoachViewContext &context);
-QObject *makeDurationPicker(const CoachViewContext &context);
-QObject *makeDobPicker(const CoachViewContext &context, const Clock &clock);
-QObject *makeHeightPicker(const CoachViewContext &context);
-QObject *makeWeightPicker(const CoachViewContext &context);
-QObject *makeWeightPacePicker(const CoachViewContext &context, const Clock &clock);
-QObject *makeGetStartedButton(const CoachViewContext &context);
+QObject *makeButtonSelector(const CoachViewContext &context, Haptics &haptics);
+QObject *makePersonalitySelector(const CoachViewContext &context, Haptics &haptics);
+QObject *makeEquipmentSelector(const CoachViewContext &context, Haptics &haptics);
+QObject *makeInjurySelector(const CoachViewContext &context, Haptics &haptics);
+QObject *makeDayPicker(const CoachViewContext &context, Haptics &haptics);
+QObject *makeDurationPicker(const CoachViewContext &context, Haptics &haptics);
+QObject *makeDobPicker(const CoachViewContext &context, const Clock &clock, Haptics &haptics);
+QObject *makeHeightPicker(const CoachViewContext &context, Haptics &haptics);
+QObject *makeWeightPicker(const CoachViewContext &context, Haptics &haptics);
+QObject *makeWeightPacePicker(const CoachViewContext &context, const Clock &clock, Haptics &haptics);
+QObject *makeGetStartedButton(const CoachViewContext &context, Haptics &haptics);
 QObject *makePlanProgressCard(const CoachViewContext &context);
 QObject *makePlanPreviewCard(const CoachViewContext &context);
 

@@ -4,17 +4,16 @@
 #include "core/number_formatters.h"
 #include "l10n/translations_changes.h"
 #include "platform/apple/haptics.h"
-
 #include <QStringList>
 
 namespace korvella {
 
 EquipmentListModel::EquipmentListModel(Haptics *haptics, QObject *parent)
-    : QAbstractListModel(parent), haptics_(haptics), rows_(buildRows()) {
+    : QAbstractListModel(parent), haptics_(requiredHaptics(haptics, "EquipmentListModel")), rows_(buildRows()) {
     connect(&translationsChanges(), &TranslationsChanges::changed, this, &EquipmentListModel::refresh);
 }
 
-Haptics &EquipmentListModel::haptics() const { return haptics_ ? *haptics_ : appHaptics(); }
+Haptics &EquipmentListModel::haptics() const { return haptics_; }
 
 int EquipmentListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 

@@ -37,8 +37,8 @@ public:
         bool operator==(const Row &) const = default;
     };
 
-    // `haptics`: appHaptics() when null.
-    explicit EquipmentListModel(Haptics *haptics = nullptr, QObject *parent = nullptr);
+    // `haptics` is required.
+    explicit EquipmentListModel(Haptics *haptics, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -73,7 +73,7 @@ private:
     std::vector<Row> buildRows() const;
     Haptics &haptics() const;
 
-    Haptics *haptics_;
+    Haptics &haptics_;
     std::vector<UserEquipmentPtr> selected_;
     UnitSystem unitSystem_ = UnitSystem::metric;
     std::vector<Row> rows_;

@@ -26,7 +26,7 @@ EquipmentProfileDetailCubit::EquipmentProfileDetailCubit(UserEquipmentProfilePtr
     : Cubit(EquipmentProfileDetailState{}, parent),
       service_(service),
       navigator_(navigator),
-      haptics_(haptics),
+      haptics_(requiredHaptics(haptics, "EquipmentProfileDetailCubit")),
       nameController_(new TextFieldController(profile->name, this)),
       list_(haptics) {
     emit(initialState(std::move(profile), newProfile, unitSystem, nameController_));
@@ -40,7 +40,7 @@ EquipmentProfileDetailCubit::EquipmentProfileDetailCubit(UserEquipmentProfilePtr
 
 EquipmentProfileDetailCubit::~EquipmentProfileDetailCubit() = default;
 
-Haptics &EquipmentProfileDetailCubit::haptics() const { return haptics_ ? *haptics_ : appHaptics(); }
+Haptics &EquipmentProfileDetailCubit::haptics() const { return haptics_; }
 
 bool EquipmentProfileDetailCubit::nameReadOnly() const {
     return state().equipmentProfile && state().equipmentProfile->location != nullptr;

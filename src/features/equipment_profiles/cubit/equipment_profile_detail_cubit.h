@@ -38,10 +38,10 @@ class EquipmentProfileDetailCubit : public Cubit<EquipmentProfileDetailState> {
     Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
 
 public:
-    // `unitSystem`: the current user's; `haptics`: appHaptics() when null.
+    // `unitSystem`: the current user's; `haptics` is required.
     EquipmentProfileDetailCubit(UserEquipmentProfilePtr profile, bool newProfile, UnitSystem unitSystem,
                                 UserEquipmentProfileService &service, EquipmentProfilesNavigatorProtocol &navigator,
-                                Haptics *haptics = nullptr, QObject *parent = nullptr);
+                                Haptics *haptics, QObject *parent = nullptr);
     ~EquipmentProfileDetailCubit() override;
 
     EquipmentListModel *equipment() { return &list_; }
@@ -90,7 +90,7 @@ private:
 
     UserEquipmentProfileService &service_;
     EquipmentProfilesNavigatorProtocol &navigator_;
-    Haptics *haptics_;
+    Haptics &haptics_;
     TextFieldController *nameController_;
     EquipmentListModel list_;
     Shown shown_;

@@ -15,7 +15,7 @@ EquipmentWeightSelectionModel::EquipmentWeightSelectionModel(Equipment equipment
       userEquipment_(std::move(userEquipment)),
       unitSystem_(unitSystem),
       close_(std::move(close)),
-      haptics_(haptics),
+      haptics_(requiredHaptics(haptics, "EquipmentWeightSelectionModel")),
       shown_(currentMap()) {
     if (userEquipment_)
         listener_ = userEquipment_->addListener([this](const std::optional<QString> &) { reread(); });
@@ -25,7 +25,7 @@ EquipmentWeightSelectionModel::~EquipmentWeightSelectionModel() {
     if (userEquipment_ && listener_) userEquipment_->removeListener(*listener_);
 }
 
-Haptics &EquipmentWeightSelectionModel::haptics() const { return haptics_ ? *haptics_ : appHaptics(); }
+Haptics &EquipmentWeightSelectionModel::haptics() const { return haptics_; }
 
 AvailableWeights EquipmentWeightSelectionModel::currentMap() const {
     if (!userEquipment_) return {};

@@ -32,10 +32,10 @@ public:
     enum Role { WeightTextRole = Qt::UserRole + 1, TickedRole };
     Q_ENUM(Role)
 
-    // `haptics`: appHaptics() when null.
+    // `haptics` is required.
     // `close` closes the sheet (a drag to its minimum).
     EquipmentWeightSelectionModel(Equipment equipment, UserEquipmentPtr userEquipment, UnitSystem unitSystem,
-                                  std::function<void()> close, Haptics *haptics = nullptr, QObject *parent = nullptr);
+                                  std::function<void()> close, Haptics *haptics, QObject *parent = nullptr);
     ~EquipmentWeightSelectionModel() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -56,7 +56,7 @@ private:
     UserEquipmentPtr userEquipment_;
     UnitSystem unitSystem_;
     std::function<void()> close_;
-    Haptics *haptics_;
+    Haptics &haptics_;
     AvailableWeights shown_;
     std::optional<ChangeNotifier::ListenerId> listener_;
 };

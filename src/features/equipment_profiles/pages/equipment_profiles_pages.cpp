@@ -207,7 +207,7 @@ void registerEquipmentProfilePages(router::PageRegistry &pages, const EquipmentP
 }
 
 void registerEquipmentProfilePages(router::PageRegistry &pages, const FeatureContext &c) {
-    registerEquipmentProfilePages(pages, EquipmentProfilePageServices{.haptics = nullptr,
+    registerEquipmentProfilePages(pages, EquipmentProfilePageServices{.haptics = &c.haptics,
                                                                       .users = &c.users,
                                                                       .equipmentProfiles = c.equipmentProfiles,
                                                                       .alert = &c.alert});

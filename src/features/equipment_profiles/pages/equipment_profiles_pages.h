@@ -24,7 +24,7 @@ class PageRegistry;
 // sheet whose service is missing cannot be built (the router shows its error
 // page).
 struct EquipmentProfilePageServices {
-    Haptics *haptics = nullptr;  // appHaptics() when null
+    Haptics *haptics = nullptr;  // required
     UserServiceProtocol *users = nullptr;
     UserEquipmentProfileService *equipmentProfiles = nullptr;
     AlertProtocol *alert = nullptr;

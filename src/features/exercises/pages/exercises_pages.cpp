@@ -557,7 +557,7 @@ void registerExercisePages(router::PageRegistry &pages, const ExercisePageServic
 }
 
 void registerExercisePages(router::PageRegistry &pages, const FeatureContext &c) {
-    registerExercisePages(pages, ExercisePageServices{.haptics = nullptr,
+    registerExercisePages(pages, ExercisePageServices{.haptics = &c.haptics,
                                                       .users = &c.users,
                                                       .equipmentProfiles = c.equipmentProfiles,
                                                       .exercises = c.exercises,

@@ -36,7 +36,7 @@ class PageRegistry;
 // A page whose service is missing cannot be built (the router shows its
 // error page).
 struct ExercisePageServices {
-    Haptics *haptics = nullptr;  // appHaptics() when null
+    Haptics *haptics = nullptr;  // required
     UserServiceProtocol *users = nullptr;
     UserEquipmentProfileService *equipmentProfiles = nullptr;
     ExerciseService *exercises = nullptr;

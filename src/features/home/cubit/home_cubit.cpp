@@ -41,7 +41,7 @@ HomeCubit::HomeCubit(int initialPage, HomeNavigationProtocol &navigation, UserSe
       feedback_(feedback),
       clock_(options.clock ? *options.clock : appClock()),
       scheduler_(options.scheduler ? *options.scheduler : appScheduler()),
-      haptics_(options.haptics ? *options.haptics : appHaptics()),
+      haptics_(requiredHaptics(options.haptics, "HomeCubit")),
       // 1. The flags start false (members); the carousel's controller.
       controller_(std::make_unique<HomeCarouselController>(options.frames)) {
     for (int page = 0; page < home::kPageCount; ++page)

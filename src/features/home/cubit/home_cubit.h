@@ -36,7 +36,7 @@ struct HomeCubitOptions {
     Clock *clock = nullptr;           // appClock() when null
     Scheduler *scheduler = nullptr;   // appScheduler() when null
     FrameScheduler *frames = nullptr; // the carousel's post-frame runs; a Qt one when null
-    Haptics *haptics = nullptr;       // appHaptics() when null
+    Haptics *haptics = nullptr;       // required
 };
 
 class HomeCubit : public Cubit<HomeState> {

@@ -61,7 +61,8 @@ void registerHomePages(router::PageRegistry &pages, const HomePageServices &serv
         const int initialPage = record ? record->initialPage : 0;
         auto objects = std::make_unique<HomePageObjects>(services.navigation, pages, std::move(stack));
         objects->cubit =
-            new HomeCubit(initialPage, objects->navigation, services.users, services.plans, services.feedback);
+            new HomeCubit(initialPage, objects->navigation, services.users, services.plans, services.feedback,
+                          {.haptics = &services.haptics});
         router::PageContent page;
         page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/HomePage.qml"));
         page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(objects->cubit));
@@ -77,7 +78,7 @@ void registerHomePages(router::PageRegistry &pages, const HomePageServices &serv
 
 void registerHomePages(router::PageRegistry &pages, const FeatureContext &c) {
     registerHomePages(pages, HomePageServices{
-                                 .navigation = c.navigation, .users = c.users, .plans = c.plans, .feedback = &c.feedback});
+                                 .navigation = c.navigation, .users = c.users, .plans = c.plans, .feedback = &c.feedback, .haptics = c.haptics});
 }
 
 void unregisterHomePages(router::PageRegistry &pages) { pages.unregisterPage(QLatin1String(kHomeRoute)); }

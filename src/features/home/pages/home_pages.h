@@ -15,6 +15,7 @@ namespace korvella {
 class FeedbackServiceProtocol;
 struct FeatureContext;
 class AppNavigationProtocol;
+class Haptics;
 class UserServiceProtocol;
 class WorkoutPlanServiceProtocol;
 
@@ -46,6 +47,7 @@ struct HomePageServices {
     UserServiceProtocol &users;
     WorkoutPlanServiceProtocol &plans;
     FeedbackServiceProtocol *feedback = nullptr;
+    Haptics &haptics;
 };
 
 QStringList homePageRoutes();

@@ -16,6 +16,7 @@ ActiveTimerPanelCubit::ActiveTimerPanelCubit(ExerciseStandardSetPtr currentSet, 
       services_(std::move(services)),
       timer_(std::make_unique<TimerService>(services_.clock ? *services_.clock : appClock(),
                                             services_.scheduler ? *services_.scheduler : appScheduler())) {
+    requiredHaptics(services_.haptics, "ActiveTimerPanelCubit");
     listener_ = connect(timer_.get(), &TimerServiceProtocol::changed, this, [this] { updateTimerState(); },
                         Qt::DirectConnection);
 }
@@ -29,7 +30,7 @@ void ActiveTimerPanelCubit::start() {
     timer_->startStandardTimer(state().exerciseTime, {.countDownActive = true, .endlessTimerMode = false});
 }
 
-Haptics &ActiveTimerPanelCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }
+Haptics &ActiveTimerPanelCubit::haptics() const { return *services_.haptics; }
 
 double ActiveTimerPanelCubit::ringOf(const ActiveTimerPanelState &s) {
     return std::clamp(1.0 - s.progressFraction, 0.0, 1.0);

@@ -43,7 +43,7 @@ public:
         std::function<void()> playRestOverSound;
         // Closes the sheet showing this panel; does nothing once it is gone.
         std::function<void()> closeSheet;
-        Haptics *haptics = nullptr;      // appHaptics() when null
+        Haptics *haptics = nullptr;      // required
         Clock *clock = nullptr;          // appClock() when null
         Scheduler *scheduler = nullptr;  // appScheduler() when null
     };

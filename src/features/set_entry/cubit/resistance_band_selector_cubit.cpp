@@ -18,7 +18,7 @@ ResistanceBandSelectorCubit::ResistanceBandSelectorCubit(WorkoutKeyboardCubit &k
     : Cubit(ResistanceBandSelectorState{.resistanceBandStrength = strengthOfKeyboard(keyboard.state()), .updateCount = 0},
             parent),
       keyboard_(keyboard),
-      haptics_(haptics) {
+      haptics_(requiredHaptics(haptics, "ResistanceBandSelectorCubit")) {
     subscription_ = keyboard_.listen(this, [this](const WorkoutKeyboardState &) { syncFromKeyboardState(); });
 }
 
@@ -58,7 +58,7 @@ void ResistanceBandSelectorCubit::tileTapped(int index) {
     const auto &values = EnumTraits<ResistanceBandStrength>::values;
     if (index < 0 || index >= int(values.size())) return;
     changeResistanceBandStrengthAction(values[std::size_t(index)]);
-    (haptics_ ? *haptics_ : appHaptics()).mediumImpact();
+    haptics_.mediumImpact();
 }
 
 double ResistanceBandSelectorCubit::autoScrollTarget(bool scrolledMeanwhile) {

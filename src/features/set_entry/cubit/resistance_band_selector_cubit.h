@@ -38,7 +38,7 @@ class ResistanceBandSelectorCubit : public Cubit<ResistanceBandSelectorState> {
 public:
     static constexpr double kTileWidth = 120;
 
-    ResistanceBandSelectorCubit(WorkoutKeyboardCubit &keyboard, Haptics *haptics = nullptr, QObject *parent = nullptr);
+    ResistanceBandSelectorCubit(WorkoutKeyboardCubit &keyboard, Haptics *haptics, QObject *parent = nullptr);
     ~ResistanceBandSelectorCubit() override;
 
     void changeResistanceBandStrengthAction(ResistanceBandStrength strength);
@@ -62,7 +62,7 @@ private:
     void emitSelectedStrength(std::optional<ResistanceBandStrength> strength);
 
     WorkoutKeyboardCubit &keyboard_;
-    Haptics *haptics_;
+    Haptics &haptics_;
     QMetaObject::Connection subscription_;
     bool didAutoScroll_ = false;
     std::optional<ResistanceBandStrength> lastScrolledStrength_;

@@ -78,6 +78,7 @@ SetEntryPageCubit::SetEntryPageCubit(Services services, std::shared_ptr<WorkoutI
                                      std::shared_ptr<WorkoutSessionItem> session, WorkoutViewMode mode,
                                      QObject *parent)
     : Cubit<SetEntryPageState>(SetEntryPageState{}, parent), services_(std::move(services)) {
+    requiredHaptics(services_.haptics, "SetEntryPageCubit");
     if (!services_.frames) {
         ownFrames_ = std::make_unique<QtFrameScheduler>();
         services_.frames = ownFrames_.get();
@@ -111,7 +112,7 @@ SetEntryPageCubit::~SetEntryPageCubit() {
     disconnect(planListener_);
 }
 
-Haptics &SetEntryPageCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }
+Haptics &SetEntryPageCubit::haptics() const { return *services_.haptics; }
 
 Scheduler &SetEntryPageCubit::scheduler() const { return services_.scheduler ? *services_.scheduler : appScheduler(); }
 

@@ -89,7 +89,7 @@ public:
         std::function<void()> closePage;
         ExerciseVideoQueue *videoCache = nullptr;  // may be null: nothing is preloaded
         SharedPrefs *prefs = nullptr;              // sharedPrefs() when null
-        Haptics *haptics = nullptr;                // appHaptics() when null
+        Haptics *haptics = nullptr;                // required
         Scheduler *scheduler = nullptr;            // appScheduler() when null
         FrameScheduler *frames = nullptr;          // a QtFrameScheduler when null
         SetEntryNavigatorProtocol *navigator = nullptr;  // may be null: the buttons open nothing

@@ -52,6 +52,7 @@ WorkoutItemOptionsCubit::WorkoutItemOptionsCubit(Services services, Args args, Q
     : Cubit<WorkoutItemOptionsState>(WorkoutItemOptionsState{}, parent),
       services_(std::move(services)),
       args_(std::move(args)) {
+    requiredHaptics(services_.haptics, "WorkoutItemOptionsCubit");
     if (!services_.frames) {
         ownFrames_ = std::make_unique<QtFrameScheduler>();
         services_.frames = ownFrames_.get();
@@ -184,7 +185,7 @@ QCoro::Task<void> WorkoutItemOptionsCubit::shuffleExercise(Work w) {
                                w.args.workoutSessionItem);
     std::shared_ptr<WorkoutExercise> replacement = co_await std::move(swapped);
     if (replacement && w.services.saveSession) w.services.saveSession();
-    (w.services.haptics ? *w.services.haptics : appHaptics()).mediumImpact();
+    w.services.haptics->mediumImpact();
     if (w.args.onShuffle) w.args.onShuffle(replacement);
 }
 

@@ -46,7 +46,7 @@ public:
         // The running session's save and update; may be empty.
         std::function<void()> saveSession;
         WorkoutItemOptionsNavigatorProtocol *navigator = nullptr;
-        Haptics *haptics = nullptr;        // appHaptics() when null
+        Haptics *haptics = nullptr;        // required
         FrameScheduler *frames = nullptr;  // a QtFrameScheduler when null
     };
     struct Args {

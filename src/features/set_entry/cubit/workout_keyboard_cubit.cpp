@@ -34,7 +34,9 @@ bool isTimeEntry(WorkoutKeyboardEntryType type) {
 }  // namespace
 
 WorkoutKeyboardCubit::WorkoutKeyboardCubit(Services services, QObject *parent)
-    : Cubit(WorkoutKeyboardState{}, parent), services_(std::move(services)) {}
+    : Cubit(WorkoutKeyboardState{}, parent), services_(std::move(services)) {
+    requiredHaptics(services_.haptics, "WorkoutKeyboardCubit");
+}
 
 WorkoutKeyboardCubit::~WorkoutKeyboardCubit() = default;
 
@@ -42,7 +44,7 @@ UnitSystem WorkoutKeyboardCubit::unitSystem() const {
     return services_.unitSystem ? services_.unitSystem() : UnitSystem::metric;
 }
 
-Haptics &WorkoutKeyboardCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }
+Haptics &WorkoutKeyboardCubit::haptics() const { return *services_.haptics; }
 
 QString WorkoutKeyboardCubit::panelOf(const WorkoutKeyboardState &s) {
     if (isTimeEntry(s.workoutKeyboardEntryType)) return QStringLiteral("time");

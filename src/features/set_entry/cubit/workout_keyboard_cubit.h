@@ -70,7 +70,7 @@ public:
         AnalyticsServiceProtocol *analytics = nullptr;
         // The app's unit system (the app state holder's); metric when empty.
         std::function<UnitSystem()> unitSystem;
-        Haptics *haptics = nullptr;  // appHaptics() when null
+        Haptics *haptics = nullptr;  // required
         // The overlay navigator: its key tells whether it is mounted, its
         // sheet host shows the timer panel. Without them the timer key opens
         // nothing.

@@ -9,7 +9,7 @@ namespace korvella {
 RestTimerDisplayCubit::RestTimerDisplayCubit(RestTimerSessionProtocol &session, Haptics *haptics, QObject *parent)
     : Cubit(displayStateOf(RestTimerDisplayState{}, session.restTimer()), parent),
       session_(session),
-      haptics_(haptics) {
+      haptics_(requiredHaptics(haptics, "RestTimerDisplayCubit")) {
     subscription_ = session_.listenToRestTimer(this, [this](const RestTimerSnapshot &s) {
         const RestTimerDisplayState next = displayStateOf(state(), s);
         safeEmit(next);
@@ -29,7 +29,7 @@ RestTimerDisplayState RestTimerDisplayCubit::displayStateOf(const RestTimerDispl
                             1.0 - session.currentRestTimerPercentage);
 }
 
-Haptics &RestTimerDisplayCubit::haptics() const { return haptics_ ? *haptics_ : appHaptics(); }
+Haptics &RestTimerDisplayCubit::haptics() const { return haptics_; }
 
 void RestTimerDisplayCubit::adjustRestTimerDuration(int seconds) {
     session_.adjustRestTimerDuration(seconds);

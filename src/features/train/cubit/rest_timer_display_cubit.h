@@ -33,7 +33,7 @@ class RestTimerDisplayCubit : public Cubit<RestTimerDisplayState> {
 public:
     static constexpr int kStepSeconds = 15;
 
-    RestTimerDisplayCubit(RestTimerSessionProtocol &session, Haptics *haptics = nullptr, QObject *parent = nullptr);
+    RestTimerDisplayCubit(RestTimerSessionProtocol &session, Haptics *haptics, QObject *parent = nullptr);
     ~RestTimerDisplayCubit() override;
 
     Q_INVOKABLE void adjustRestTimerDuration(int seconds);
@@ -61,7 +61,7 @@ private:
     Haptics &haptics() const;
 
     RestTimerSessionProtocol &session_;
-    Haptics *haptics_;
+    Haptics &haptics_;
     RestTimerDragModel drag_;
     QMetaObject::Connection subscription_;
 };

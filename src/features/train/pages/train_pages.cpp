@@ -20,7 +20,7 @@ constexpr const char *kTrainRoute = "TrainRoute";
 
 class TrainPageObjects : public QObject {
 public:
-    explicit TrainPageObjects(RestTimerSessionProtocol &rest) : display(rest) {}
+    TrainPageObjects(RestTimerSessionProtocol &rest, Haptics &haptics) : display(rest, &haptics) {}
     ~TrainPageObjects() override {
         train.close();
         display.close();
@@ -40,7 +40,7 @@ std::vector<router::RouteValue> trainTabs() {
 }
 
 router::PageContent trainPage(const TrainPageServices &s) {
-    auto *objects = new TrainPageObjects(s.restTimer);
+    auto *objects = new TrainPageObjects(s.restTimer, s.haptics);
     TrainCubit *train = &objects->train;
     train->setInSectionBase(s.navigation.current().isInSectionBase);
     s.navigation.listen(objects, [train](const AppNavigationReport &state) {
@@ -72,7 +72,7 @@ void registerTrainPages(router::PageRegistry &pages, const TrainPageServices &se
 
 void registerTrainPages(router::PageRegistry &pages, const FeatureContext &c) {
     registerTrainPages(pages, TrainPageServices{
-                                  .navigation = c.navigation, .restTimer = c.restTimer, .navigationHolder = c.navigationHolder});
+                                  .navigation = c.navigation, .restTimer = c.restTimer, .haptics = c.haptics, .navigationHolder = c.navigationHolder});
 }
 
 void unregisterTrainPages(router::PageRegistry &pages) { pages.unregisterPage(QLatin1String(kTrainRoute)); }

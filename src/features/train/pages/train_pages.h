@@ -11,6 +11,7 @@ class QObject;
 namespace korvella {
 
 class AppNavigationProtocol;
+class Haptics;
 class RestTimerSessionProtocol;
 struct FeatureContext;
 
@@ -24,6 +25,7 @@ struct TrainPageServices {
     AppNavigationProtocol &navigation;
     // The running workout's rest, which the rest timer's display shows.
     RestTimerSessionProtocol &restTimer;
+    Haptics &haptics;
     // The navigation holder as the hub's view binds to it.
     QObject *navigationHolder = nullptr;
 };

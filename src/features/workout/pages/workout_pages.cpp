@@ -467,6 +467,7 @@ PageContent setEntryPage(const RouteData &data, const WorkoutPageServices &s) {
     services.closePage = [close = popOwnRouteAction(data)] { close(QVariant()); };
     services.videoCache = s.videoCache;
     services.navigator = objects->navigator.get();
+    services.haptics = s.haptics;
     objects->page = new SetEntryPageCubit(std::move(services), record.workoutItem.get(), record.workoutSessionItem, mode);
 
     SetCardStackCubit::Services stack;
@@ -617,7 +618,7 @@ AiTextBoxCubit *makeEditTextBox(EditSheetObjects &objects, const WorkoutPageServ
         .dismissLoading = [progress = s.progress] {
             if (progress) progress->dismiss();
         },
-        .haptics = s.haptics ? *s.haptics : appHaptics(),
+        .haptics = requiredHaptics(s.haptics, "the workout edit sheet"),
         .scheduler = appScheduler(),
         .frames = *objects.frames,
         .ids = appIdGenerator(),
@@ -814,6 +815,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              services.unitSystem = [app = &s.app] { return app->unitSystem(); };
              services.closeKeyboard = [keyboard = &s.keyboard] { closeKeyboards(*keyboard); };
              services.celebration = s.celebration;
+             services.haptics = s.haptics;
              auto *cubit = new WorkoutPageCubit(std::move(services));
              PageContent page;
              page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_page/WorkoutPage.qml"));
@@ -895,7 +897,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
          [](const RouteData &data, const WorkoutPageServices &s) {
              AddWorkoutOptionsCubit::Services services;
              services.plans = &s.plans;
-             services.haptics = s.haptics ? s.haptics : &appHaptics();
+             services.haptics = s.haptics;
              services.chooseDay = dayChooser(data);
              services.profiles = s.profiles;
              services.closeSheet = closerOf(data);
@@ -941,6 +943,7 @@ const std::vector<TrainPageEntry> &trainPageEntries() {
              args.workoutSessionItem = record.workoutSessionItem;
              // The navigator outlives the holder: the delete's question comes after the sheet.
              services.navigator = navigator.get();
+             services.haptics = s.haptics;
              auto *cubit = new WorkoutItemOptionsCubit(std::move(services), std::move(args));
              auto keep = std::shared_ptr<const void>(cubit, [navigator](WorkoutItemOptionsCubit *c) {
                  c->close();
@@ -994,6 +997,7 @@ WorkoutListHeaderCubit *makeWorkoutListHeader(const RouteData &data, const Worko
     auto *workoutPage =
         qobject_cast<WorkoutPageCubit *>(router::providedObject(data.router, QLatin1String(kWorkoutPageProvidedKey)));
     WorkoutListHeaderCubit::Services services;
+    services.summary.haptics = s.haptics;
     auto *header = new WorkoutListHeaderCubit(services, parent);
     auto *settingsNavigator = new RouterWorkoutHeaderNavigator(s.navigation, workoutPage, header);
     auto *summaryNavigator = new RouterSummaryHeaderNavigator(data, header);
@@ -1003,6 +1007,7 @@ WorkoutListHeaderCubit *makeWorkoutListHeader(const RouteData &data, const Worko
     wired.summary.dataAnalysis = s.dataAnalysis;
     wired.summary.exerciseLogService = &s.logs;
     wired.summary.navigator = summaryNavigator;
+    wired.summary.haptics = s.haptics;
     header->setServices(std::move(wired));
     return header;
 }
@@ -1040,6 +1045,7 @@ void registerWorkoutPages(router::PageRegistry &pages, const FeatureContext &c) 
                                                     .recorder = c.recorder,
                                                     .progress = &c.progress,
                                                     .users = &c.users,
+                                                    .haptics = &c.haptics,
                                                     .generator = &c.generator,
                                                     .share = c.share,
                                                     .analytics = &c.analytics,
@@ -1052,6 +1058,7 @@ void registerWorkoutPages(router::PageRegistry &pages, const FeatureContext &c) 
                                            .prefs = c.prefs,
                                            .alert = c.alert,
                                            .healthKit = &c.healthKit,
+                                           .haptics = &c.haptics,
                                        });
 }
 

@@ -78,7 +78,7 @@ struct WorkoutPageServices {
     // The user's first day of the week for the weekday chooser (Monday
     // when null).
     UserServiceProtocol *users = nullptr;
-    Haptics *haptics = nullptr;   // appHaptics() when null
+    Haptics *haptics = nullptr;   // required
     // The bank's and the plans' pages (workout_plan_pages.*): the generator of
     // the instant workouts, the share card's sheet and analytics (no share
     // when the sheet is null), and the plan reminders' scheduler.

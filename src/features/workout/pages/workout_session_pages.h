@@ -22,7 +22,7 @@ struct WorkoutSessionPageServices {
     SharedPrefs &prefs;
     AlertProtocol &alert;
     HealthKitServiceProtocol *healthKit = nullptr;  // none: no access is asked
-    Haptics *haptics = nullptr;                     // appHaptics() when null
+    Haptics *haptics = nullptr;                     // required
 };
 
 // The routes whose pages this registers.

@@ -50,6 +50,7 @@ WorkoutHistoryCalendarCubit::WorkoutHistoryCalendarCubit(ExerciseLogService &sto
               return std::make_unique<RecentWorkoutCard>(session, generator_, navigator_, alert_);
           },
           this)) {
+    requiredHaptics(options_.haptics, "WorkoutHistoryCalendarCubit");
     // The initial state: both dates now.
     WorkoutHistoryCalendarState initial;
     initial.currentCalendarPage = clock().now();
@@ -176,7 +177,7 @@ GuardedTask WorkoutHistoryCalendarCubit::applyTarget(int index) {
     // Once the target is set, the recomputation and the save run to their
     // end even if the page closes; only the haptic and the emit need it open.
     runDetached(
-        [store = &store_, user = &userService_, haptics = options_.haptics ? options_.haptics : &appHaptics(),
+        [store = &store_, user = &userService_, haptics = options_.haptics,
          self = QPointer<WorkoutHistoryCalendarCubit>(this), from]() -> QCoro::Task<void> {
             co_await store->calculateKorvellaCount(from);
             user->saveUserInDatabase();

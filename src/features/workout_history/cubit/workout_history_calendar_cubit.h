@@ -30,7 +30,7 @@ class WorkoutSessionRunningProtocol;
 struct WorkoutHistoryCalendarCubitOptions {
     Clock *clock = nullptr;          // appClock() when null
     Scheduler *scheduler = nullptr;  // appScheduler() when null
-    Haptics *haptics = nullptr;      // appHaptics() when null
+    Haptics *haptics = nullptr;      // required
 };
 
 class WorkoutHistoryCalendarCubit : public Cubit<WorkoutHistoryCalendarState> {

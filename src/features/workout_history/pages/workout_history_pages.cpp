@@ -131,7 +131,7 @@ const std::vector<PageEntry> &pageEntries() {
          [](const RouteData &data, const WorkoutHistoryPageServices &s) {
              auto objects = objectsFor(data);
              auto *cubit = new WorkoutHistoryCalendarCubit(s.store, s.generator, s.users, s.running, s.alert,
-                                                           *objects->navigator, {}, objects.get());
+                                                           *objects->navigator, {.haptics = &s.haptics}, objects.get());
              return pageOf(QStringLiteral("WorkoutHistoryCalendarPage.qml"), std::move(objects), QStringLiteral("cubit"), cubit);
          }},
         {"RecentWorkoutOptionsRoute",
@@ -192,6 +192,7 @@ void registerWorkoutHistoryPages(router::PageRegistry &pages, const FeatureConte
                                            .users = c.users,
                                            .generator = c.generator,
                                            .running = c.running,
+                                           .haptics = c.haptics,
                                        });
 }
 

@@ -15,6 +15,7 @@ namespace korvella {
 class AlertProtocol;
 struct FeatureContext;
 class ExerciseLogService;
+class Haptics;
 class UserServiceProtocol;
 class WorkoutPlanGeneratorServiceProtocol;
 
@@ -53,6 +54,7 @@ struct WorkoutHistoryPageServices {
     UserServiceProtocol &users;
     WorkoutPlanGeneratorServiceProtocol &generator;
     WorkoutSessionRunningProtocol &running;
+    Haptics &haptics;
 };
 
 // The routes whose pages this registers.

@@ -318,7 +318,6 @@ TEST_F(NotConfiguredRoad, ASentMessageGetsTheNotConfiguredReplyAndALongPressOpen
 }
 
 TEST_F(NotConfiguredRoad, TheChatBarGreetsByNameSendsAnExampleAndAttachesAPicture) {
-    startSeeded();
     const QString picture = dir.filePath(QStringLiteral("plate.png"));
     {
         QImage image(1600, 1200, QImage::Format_RGB32);
@@ -329,12 +328,13 @@ TEST_F(NotConfiguredRoad, TheChatBarGreetsByNameSendsAnExampleAndAttachesAPictur
         ASSERT_TRUE(image.save(picture));
     }
     int chosen = 0;
-    DesktopPhotoPicker picker(nullptr, [&]() -> QCoro::Task<std::optional<QString>> {
+    // The app's picker, as the registry hands it to the root.
+    auto picker = std::make_shared<DesktopPhotoPicker>(nullptr, [&]() -> QCoro::Task<std::optional<QString>> {
         ++chosen;
         co_return picture;
     });
-    setAppPhotoPicker(&picker);
-    const auto restore = qScopeGuard([] { setAppPhotoPicker(nullptr); });
+    options.overrides = [picker](di::ServiceLocator &locator) { locator.registerOverride<PhotoPicker>(picker); };
+    startSeeded();
 
     ASSERT_TRUE(waitFor([&] { return item("assistantCharacterCanvas") != nullptr; }));
     spin(800);

@@ -265,7 +265,7 @@ Column {
 // answers its step on a tap.
 TEST_F(CoachSmallViewsTest, AContinueButtonAtTheRowsEndShowsAndAnswers) {
     CoachViewRegistry registry;
-    registerCoachViews(registry);
+    registerCoachViews(registry, haptics);
     make();
     openChat();
     auto item = std::make_shared<AssistantStreamOnboardingInput>(QStringLiteral("summary"), QStringLiteral("InlineButtonSelector"));

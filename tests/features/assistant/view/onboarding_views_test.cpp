@@ -53,7 +53,7 @@ protected:
         OnboardingHolderTest::SetUp();
         setAppClock(&time);
         setAppScheduler(&time);
-        registerCoachViews(registry);
+        registerCoachViews(registry, haptics);
         registerPlanRevealView(registry, {.workoutPlan = [this] { return generating.plan; },
                                           .nutritionPlan = [this] {
                                               return users.user->bodyMetrics ? users.user->bodyMetrics->nutritionPlan
@@ -219,7 +219,8 @@ TEST_F(OnboardingViewsThroughTheCoach, EveryStepIsAnsweredByItsRegisteredView) {
 
 class OnboardingViewParameters : public ::testing::Test {
 protected:
-    void SetUp() override { registerCoachViews(registry); }
+    void SetUp() override { registerCoachViews(registry, haptics); }
+    RecordingHaptics haptics;
     CoachViewRegistry registry;
     Hosted hosted;
 };

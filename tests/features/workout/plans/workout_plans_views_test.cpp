@@ -189,7 +189,9 @@ TEST_F(Views, TheBankShowsBothTabsAndClosesWhenDraggedToItsMinimum) {
     int closes = 0;
     WorkoutBankCubit bank([&] { ++closes; });
     SavedWorkoutsCubit saved(alert, *plans, {}, &haptics);
-    InstantWorkoutsCubit instants({});
+    InstantWorkoutsCubit::Services instantServices;
+    instantServices.haptics = &haptics;
+    InstantWorkoutsCubit instants(instantServices);
     ViewHarness &view = show(QStringLiteral("workout/view/workout_bank/WorkoutBankPage.qml"),
                              {{QStringLiteral("bankCubit"), QVariant::fromValue(&bank)},
                               {QStringLiteral("savedCubit"), QVariant::fromValue(&saved)},
@@ -229,6 +231,7 @@ TEST_F(Views, TheSharePageFramesTheCardInTheChosenColourAndTheCaptureForm) {
     ShareCardController::Services services;
     services.capture = [](QPointer<QQuickItem>) -> QCoro::Task<QImage> { co_return QImage(); };
     services.scheduler = &time;
+    services.haptics = &haptics;
     ShareCardController controller(KVAnalyticsEvent::share_saved_workout_card, services);
     controller.setShowLogo(false);
     ViewHarness &view = show(QStringLiteral("workout/view/workout_share/WorkoutSharePage.qml"),

@@ -6,6 +6,7 @@
 
 #include "domain/workout_plan/logs/workout_session_item.h"
 #include "features/train/cubit/train_cubit.h"
+#include "platform/apple/haptics.h"
 #include "features/workout/cubit/workout_page_cubit/workout_content_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "features/workout/cubit/workout_session/session_fixture.h"
@@ -38,6 +39,7 @@ protected:
         s.session = cubit.get();
         s.clock = &time;
         s.scheduler = &time;
+        s.haptics = &haptics;
         page = std::make_unique<WorkoutPageCubit>(std::move(s));
         train.attachPageView();
         content.reset(WorkoutContentCubit::forWorkoutTab(
@@ -57,6 +59,7 @@ protected:
     }
 
     TrainCubit train;
+    RecordingHaptics haptics;
     RecordingListNavigator navigator;
     std::unique_ptr<WorkoutPageCubit> page;
     std::unique_ptr<WorkoutContentCubit> content;

@@ -68,7 +68,7 @@ protected:
         ASSERT_TRUE(child.open(QIODevice::WriteOnly));
         child.write(kSummaryChild);
         child.close();
-        registerWorkoutHistoryPages(pages, WorkoutHistoryPageServices{alert, *store, user, generator, running});
+        registerWorkoutHistoryPages(pages, WorkoutHistoryPageServices{alert, *store, user, generator, running, haptics});
         pages.registerPage(QStringLiteral("WorkoutContentRoute"), [this](const RouteData &data) {
             PageContent page;
             page.source = QUrl::fromLocalFile(dir.filePath(QStringLiteral("SummaryChild.qml")));

@@ -37,6 +37,7 @@ QString cameraErrorText(const std::exception_ptr &error) {
 
 NutritionCameraModel::NutritionCameraModel(Services services, bool demo, Submit submit, QObject *parent)
     : Cubit(stateFor(demo), parent), s_(services), submit_(std::move(submit)) {
+    requiredHaptics(s_.haptics, "NutritionCameraModel");
     if (!s_.frames) throw std::invalid_argument("NutritionCameraModel needs a frame scheduler");
 }
 
@@ -216,7 +217,7 @@ void NutritionCameraModel::submitSimulationPhoto() {
         s.photo = photo;
         s.analysing = true;
     });
-    (s_.haptics ? *s_.haptics : appHaptics()).mediumImpact();
+    s_.haptics->mediumImpact();
     if (submit_) submit_(photo, std::nullopt, false);
 }
 
@@ -237,7 +238,7 @@ void NutritionCameraModel::tapShutter() {
 
 GuardedTask NutritionCameraModel::capture() {
     emitCopy([](NutritionCameraState &s) { s.capturing = true; });
-    Haptics &haptics = s_.haptics ? *s_.haptics : appHaptics();
+    Haptics &haptics = *s_.haptics;
     try {
         CameraController *controller = controller_.get();
         const QString path = co_await controller->takePicture();

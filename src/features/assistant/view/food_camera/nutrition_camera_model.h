@@ -95,7 +95,7 @@ public:
     struct Services {
         CameraProvider *cameras = nullptr;  // none: no camera, the library only
         PhotoPicker *picker = nullptr;      // none: a pick fails
-        Haptics *haptics = nullptr;         // appHaptics() when null
+        Haptics *haptics = nullptr;         // required
         Scheduler *scheduler = nullptr;     // appScheduler() when null
         FrameScheduler *frames = nullptr;   // required
     };

@@ -35,7 +35,9 @@ AddCustomExerciseCubit::AddCustomExerciseCubit(AlertProtocol &alert, std::shared
       exercises_(exercises),
       users_(users),
       navigator_(navigator),
-      options_(options) {}
+      options_(options) {
+    requiredHaptics(options_.haptics, "AddCustomExerciseCubit");
+}
 
 AddCustomExerciseCubit *AddCustomExerciseCubit::forExercise(std::shared_ptr<const ExerciseItem> exercise,
                                                             AlertProtocol &alert, ExerciseService &exercises,
@@ -55,7 +57,7 @@ AddCustomExerciseCubit *AddCustomExerciseCubit::forExercise(std::shared_ptr<cons
                                       std::move(primary), std::move(secondary), users, navigator, options, parent);
 }
 
-Haptics &AddCustomExerciseCubit::haptics() const { return options_.haptics ? *options_.haptics : appHaptics(); }
+Haptics &AddCustomExerciseCubit::haptics() const { return *options_.haptics; }
 
 QStringList AddCustomExerciseCubit::namesOf(const std::vector<SplitCategory> &groups) {
     QStringList out;
@@ -146,7 +148,7 @@ QCoro::Task<bool> AddCustomExerciseCubit::askAndDelete(std::shared_ptr<const Exe
     const bool confirmed = co_await std::move(answer);
     if (!confirmed || !exercise) co_return false;
     exercises->deleteCustomExercise(std::make_shared<ExerciseItem>(*exercise));
-    (haptics ? *haptics : appHaptics()).mediumImpact();
+    haptics->mediumImpact();
     co_return true;
 }
 

@@ -25,7 +25,7 @@ class UserServiceProtocol;
 
 // What the form's holder reads the time, new ids and haptics from.
 struct CustomExerciseFormOptions {
-    Haptics *haptics = nullptr;  // appHaptics() when null
+    Haptics *haptics = nullptr;  // required
     Clock *clock = nullptr;      // appClock() when null
     IdGenerator *ids = nullptr;  // appIdGenerator() when null
 };

@@ -50,7 +50,7 @@ ExerciseTableCubit::ExerciseTableCubit(ExerciseTableCatalogue &catalogue, Exerci
     : Cubit(ExerciseTableState{std::move(params), QString(), {}, {targetBodypart}, {}, {}}, parent),
       catalogue_(catalogue),
       navigator_(navigator),
-      haptics_(haptics),
+      haptics_(requiredHaptics(haptics, "ExerciseTableCubit")),
       searchController_(new TextFieldController(QString(), this)) {
     // Seeds the memo, so the first computation below reuses it.
     emit(state().copyWith({.allMuscleGroups = allMuscleGroupsFor(catalogue_.allExercises())}));
@@ -186,7 +186,7 @@ void ExerciseTableCubit::toggleEquipment(const QString &kind) {
 
 void ExerciseTableCubit::resetAllEquipment() {
     updateEquipmentFilter({});
-    (haptics_ ? *haptics_ : appHaptics()).selectionClick();
+    haptics_.selectionClick();
 }
 
 void ExerciseTableCubit::removeEquipmentFilterAt(int index) {

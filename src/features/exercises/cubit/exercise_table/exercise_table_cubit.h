@@ -53,10 +53,10 @@ class ExerciseTableCubit : public Cubit<ExerciseTableState> {
     KORVELLA_STATE_PROPERTY(bool, showsResetAll, !s.equipmentFilterArray.empty())
 
 public:
-    // `haptics`: appHaptics() when null.
+    // `haptics` is required.
     ExerciseTableCubit(ExerciseTableCatalogue &catalogue, ExerciseTableNavigatorProtocol &navigator,
                        std::shared_ptr<const ExercisePageParams> params, SplitCategory targetBodypart,
-                       Haptics *haptics = nullptr, QObject *parent = nullptr);
+                       Haptics *haptics, QObject *parent = nullptr);
     ~ExerciseTableCubit() override;
 
     // Null once the holder has closed.
@@ -111,7 +111,7 @@ private:
 
     ExerciseTableCatalogue &catalogue_;
     ExerciseTableNavigatorProtocol &navigator_;
-    Haptics *haptics_;
+    Haptics &haptics_;
     QPointer<TextFieldController> searchController_;
     std::optional<ChangeNotifier::ListenerId> subscription_;
 

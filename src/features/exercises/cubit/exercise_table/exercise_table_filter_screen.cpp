@@ -1,5 +1,6 @@
 #include "features/exercises/cubit/exercise_table/exercise_table_filter_screen.h"
 
+#include "platform/apple/haptics.h"
 #include "features/exercises/cubit/exercise_table/exercise_table_cubit.h"
 #include "features/exercises/cubit/muscle_selector/muscle_selector_grid.h"
 
@@ -7,7 +8,7 @@ namespace korvella {
 
 ExerciseTableFilterScreen::ExerciseTableFilterScreen(ExerciseTableCubit &table, std::function<void()> close,
                                                      Haptics *haptics, QObject *parent)
-    : QObject(parent), table_(&table), close_(std::move(close)), haptics_(haptics) {
+    : QObject(parent), table_(&table), close_(std::move(close)), haptics_(requiredHaptics(haptics, "ExerciseTableFilterScreen")) {
     table.listen(this, [this](const ExerciseTableState &) { tableChanged(); });
     tableChanged();
 }
@@ -30,7 +31,7 @@ void ExerciseTableFilterScreen::tableChanged() {
             [table = table_](std::vector<SplitCategory> &selected) {
                 if (table) table->updateMuscleGroupFilter(selected);
             },
-            haptics_);
+            &haptics_);
         // The old grid goes once the view has let go of it.
         if (grid_) grid_.release()->deleteLater();
         grid_ = std::move(next);

@@ -28,8 +28,8 @@ class ExerciseTableFilterScreen : public QObject {
     Q_PROPERTY(korvella::MuscleSelectorGrid *grid READ grid NOTIFY gridChanged)
 
 public:
-    // `close` pops the sheet's route; `haptics`: appHaptics() when null.
-    ExerciseTableFilterScreen(ExerciseTableCubit &table, std::function<void()> close, Haptics *haptics = nullptr,
+    // `close` pops the sheet's route; `haptics` is required.
+    ExerciseTableFilterScreen(ExerciseTableCubit &table, std::function<void()> close, Haptics *haptics,
                               QObject *parent = nullptr);
     ~ExerciseTableFilterScreen() override;
 
@@ -45,7 +45,7 @@ private:
 
     QPointer<ExerciseTableCubit> table_;
     std::function<void()> close_;
-    Haptics *haptics_;
+    Haptics &haptics_;
     std::vector<SplitCategory> offered_;
     // The grid's selection: the muscle filter, changed in place by a tap.
     std::vector<SplitCategory> selection_;

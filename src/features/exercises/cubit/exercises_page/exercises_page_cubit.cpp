@@ -70,6 +70,7 @@ ExercisesPageCubit::ExercisesPageCubit(Services services, std::shared_ptr<const 
             parent),
       services_(services),
       frames_(services.frames) {
+    requiredHaptics(services_.haptics, "ExercisesPageCubit");
     if (!frames_) {
         ownFrames_ = std::make_unique<QtFrameScheduler>();
         frames_ = ownFrames_.get();
@@ -78,7 +79,7 @@ ExercisesPageCubit::ExercisesPageCubit(Services services, std::shared_ptr<const 
 
 ExercisesPageCubit::~ExercisesPageCubit() = default;
 
-Haptics &ExercisesPageCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }
+Haptics &ExercisesPageCubit::haptics() const { return *services_.haptics; }
 
 void ExercisesPageCubit::collectExercise(std::shared_ptr<ExerciseItem> exercise) {
     if (!exercise) return;

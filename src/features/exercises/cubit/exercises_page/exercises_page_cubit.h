@@ -60,7 +60,7 @@ public:
         WorkoutPlanServiceProtocol &plans;
         AnalyticsServiceProtocol &analytics;
         ExercisesPageNavigatorProtocol &navigator;
-        Haptics *haptics = nullptr;        // appHaptics() when null
+        Haptics *haptics = nullptr;        // required
         FrameScheduler *frames = nullptr;  // a QtFrameScheduler when null
     };
     ExercisesPageCubit(Services services, std::shared_ptr<const ExercisePageParams> params, QObject *parent = nullptr);

@@ -4,7 +4,6 @@
 #include "core/number_formatters.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-
 #include <algorithm>
 
 namespace korvella {
@@ -22,9 +21,9 @@ MuscleSelectorCubit::MuscleSelectorCubit(int requiredNumberOfMuscles, std::vecto
     : Cubit(MuscleSelectorState{std::move(preSelectedMuscles), requiredNumberOfMuscles,
                                 MuscleViewPerspective::front},
             parent),
-      haptics_(haptics) {}
+      haptics_(requiredHaptics(haptics, "MuscleSelectorCubit")) {}
 
-Haptics &MuscleSelectorCubit::haptics() const { return haptics_ ? *haptics_ : appHaptics(); }
+Haptics &MuscleSelectorCubit::haptics() const { return haptics_; }
 
 std::vector<SplitCategory> MuscleSelectorCubit::toggled(const std::vector<SplitCategory> &selection, int limit,
                                                         SplitCategory muscle) {

@@ -31,9 +31,9 @@ class MuscleSelectorCubit : public Cubit<MuscleSelectorState> {
     KORVELLA_STATE_PROPERTY(QVariantList, selectionMap, selectionMapOf(s))
 
 public:
-    // `haptics`: appHaptics() when null.
+    // `haptics` is required.
     MuscleSelectorCubit(int requiredNumberOfMuscles, std::vector<SplitCategory> preSelectedMuscles,
-                        Haptics *haptics = nullptr, QObject *parent = nullptr);
+                        Haptics *haptics, QObject *parent = nullptr);
 
     void toggleMuscle(SplitCategory muscle);
     Q_INVOKABLE void toggleMuscle(const QString &muscle);
@@ -52,7 +52,7 @@ public:
 
 private:
     Haptics &haptics() const;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 }  // namespace korvella

@@ -4,7 +4,6 @@
 
 #include "domain/enums.h"
 #include "platform/apple/haptics.h"
-
 #include <algorithm>
 
 namespace korvella {
@@ -12,7 +11,7 @@ namespace korvella {
 MuscleSelectorGrid::MuscleSelectorGrid(std::vector<SplitCategory> muscles, std::vector<SplitCategory> &selected,
                                        ChangeAction onChanged, Haptics *haptics, QObject *parent)
     : QObject(parent), muscles_(std::move(muscles)), selected_(selected), onChanged_(std::move(onChanged)),
-      haptics_(haptics) {}
+      haptics_(requiredHaptics(haptics, "MuscleSelectorGrid")) {}
 
 QStringList MuscleSelectorGrid::muscles() const { return MuscleSelectorCubit::namesOf(muscles_); }
 QStringList MuscleSelectorGrid::selectedMuscles() const { return MuscleSelectorCubit::namesOf(selected_); }
@@ -28,7 +27,7 @@ QString MuscleSelectorGrid::label(const QString &group) const {
 }
 
 void MuscleSelectorGrid::tap(SplitCategory group) {
-    (haptics_ ? *haptics_ : appHaptics()).selectionClick();
+    haptics_.selectionClick();
     if (std::ranges::find(selected_, group) != selected_.end()) {
         std::erase(selected_, group);
     } else {

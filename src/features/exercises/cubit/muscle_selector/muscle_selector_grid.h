@@ -33,7 +33,7 @@ public:
 
     // `selected` is the caller's list; it must outlive the grid.
     MuscleSelectorGrid(std::vector<SplitCategory> muscles, std::vector<SplitCategory> &selected,
-                       ChangeAction onChanged, Haptics *haptics = nullptr, QObject *parent = nullptr);
+                       ChangeAction onChanged, Haptics *haptics, QObject *parent = nullptr);
 
     QStringList muscles() const;
     QStringList selectedMuscles() const;
@@ -53,7 +53,7 @@ private:
     std::vector<SplitCategory> muscles_;
     std::vector<SplitCategory> &selected_;
     ChangeAction onChanged_;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 }  // namespace korvella

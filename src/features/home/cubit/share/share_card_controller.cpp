@@ -22,7 +22,9 @@ Q_LOGGING_CATEGORY(lcChartsShare, "charts/share")
 }  // namespace
 
 ShareCardController::ShareCardController(KVAnalyticsEvent analyticsEvent, Services services, QObject *parent)
-    : QObject(parent), event_(analyticsEvent), services_(std::move(services)) {}
+    : QObject(parent), event_(analyticsEvent), services_(std::move(services)) {
+    requiredHaptics(services_.haptics, "ShareCardController");
+}
 
 void ShareCardController::setShowLogo(bool show) {
     if (show == showLogo_) return;
@@ -82,7 +84,7 @@ QCoro::Task<std::optional<QString>> ShareCardController::shareCard(QPointer<QQui
     auto saving = services_.save ? services_.save(bytes, name) : saveTemporaryImage(bytes, name);
     const QString path = co_await std::move(saving);
     if (!self) co_return path;
-    (services_.haptics ? *services_.haptics : appHaptics()).mediumImpact();
+    services_.haptics->mediumImpact();
     if (!services_.share) throw std::runtime_error("no share sheet");
     const std::optional<QPointer<QQuickItem>> anchor =
         origin ? std::optional<QPointer<QQuickItem>>(origin) : std::nullopt;

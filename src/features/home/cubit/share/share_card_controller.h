@@ -50,7 +50,7 @@ public:
         AnalyticsServiceProtocol *analytics = nullptr;    // may be null
         // Its show and dismiss, handed in by the page builder; may be null.
         ProgressOverlayProtocol *progress = nullptr;
-        Haptics *haptics = nullptr;                       // appHaptics() when null
+        Haptics *haptics = nullptr;                       // required
         Scheduler *scheduler = nullptr;                   // appScheduler() when null
         // The area as an image; QQuickItem::grabToImage when empty.
         std::function<QCoro::Task<QImage>(QPointer<QQuickItem>)> capture;

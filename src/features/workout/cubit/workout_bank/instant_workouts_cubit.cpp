@@ -48,6 +48,7 @@ void InstantWorkoutListModel::setWorkouts(std::vector<InstantWorkout> workouts) 
 
 InstantWorkoutsCubit::InstantWorkoutsCubit(Services services, QObject *parent)
     : Cubit(InstantWorkoutsState{}, parent), services_(std::move(services)) {
+    requiredHaptics(services_.haptics, "InstantWorkoutsCubit");
     refreshTexts();
     onLanguageChange([this] { refreshTexts(); });
 }
@@ -82,7 +83,7 @@ GuardedTask InstantWorkoutsCubit::generationFlow(int index) {
 }
 
 QCoro::Task<void> InstantWorkoutsCubit::generateWorkout(InstantWorkout instant) {
-    Haptics &haptics = services_.haptics ? *services_.haptics : appHaptics();
+    Haptics &haptics = *services_.haptics;
     const auto plan = services_.plans ? services_.plans->workoutPlan() : nullptr;
     if (!plan) {
         haptics.heavyImpact();

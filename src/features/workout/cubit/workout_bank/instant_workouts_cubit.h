@@ -85,7 +85,7 @@ public:
         WorkoutPlanGeneratorServiceProtocol *generator = nullptr;
         WorkoutEditCoachProtocol *coach = nullptr;   // no loading look when null
         AlertProtocol *alert = nullptr;
-        Haptics *haptics = nullptr;                  // appHaptics() when null
+        Haptics *haptics = nullptr;                  // required
         Scheduler *scheduler = nullptr;              // appScheduler() when null
         // Opens the bank workout options with the workout; completes when they close.
         std::function<QCoro::Task<void>(std::shared_ptr<Workout>)> openOptions;

@@ -20,7 +20,7 @@ SavedWorkoutsCubit::SavedWorkoutsCubit(AlertProtocol &alert, WorkoutPlanServiceP
       alert_(alert),
       plans_(plans),
       navigation_(std::move(navigation)),
-      haptics_(haptics),
+      haptics_(requiredHaptics(haptics, "SavedWorkoutsCubit")),
       rows_({QByteArrayLiteral("name"), QByteArrayLiteral("muscles"), QByteArrayLiteral("lastUpdated"),
              QByteArrayLiteral("boxes")}) {
     listener_ = connect(&plans_, &WorkoutPlanServiceProtocol::changed, this, [this] { workoutPlanServiceListener(); },
@@ -92,13 +92,13 @@ QCoro::Task<void> SavedWorkoutsCubit::deleteWorkout(std::shared_ptr<Workout> wor
     const bool confirmed = co_await std::move(answer);
     if (!self || !confirmed || !workout) co_return;
     plans_.deleteWorkoutFromSavedWorkouts(workout);
-    (haptics_ ? *haptics_ : appHaptics()).mediumImpact();
+    haptics_.mediumImpact();
 }
 
 void SavedWorkoutsCubit::duplicateWorkout(std::shared_ptr<Workout> workout) {
     if (!workout) return;
     plans_.duplicateWorkoutFromSavedWorkouts(std::move(workout));
-    (haptics_ ? *haptics_ : appHaptics()).mediumImpact();
+    haptics_.mediumImpact();
 }
 
 void SavedWorkoutsCubit::openWorkout(const QString &rowKey) {

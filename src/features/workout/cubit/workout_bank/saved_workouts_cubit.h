@@ -58,7 +58,7 @@ public:
     };
 
     SavedWorkoutsCubit(AlertProtocol &alert, WorkoutPlanServiceProtocol &plans, Navigation navigation,
-                       Haptics *haptics = nullptr, QObject *parent = nullptr);
+                       Haptics *haptics, QObject *parent = nullptr);
     ~SavedWorkoutsCubit() override;
 
     KeyedRowsModel *workouts() { return &rows_; }
@@ -87,7 +87,7 @@ private:
     AlertProtocol &alert_;
     WorkoutPlanServiceProtocol &plans_;
     Navigation navigation_;
-    Haptics *haptics_;
+    Haptics &haptics_;
     QMetaObject::Connection listener_;
     KeyedRowsModel rows_;
 };

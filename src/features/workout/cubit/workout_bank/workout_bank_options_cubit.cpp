@@ -12,6 +12,7 @@ namespace korvella {
 
 WorkoutBankOptionsCubit::WorkoutBankOptionsCubit(std::shared_ptr<Workout> workout, Services services, QObject *parent)
     : Cubit(WorkoutBankOptionsState{std::move(workout)}, parent), services_(std::move(services)) {
+    requiredHaptics(services_.haptics, "WorkoutBankOptionsCubit");
     const auto plan = services_.plans ? services_.plans->workoutPlan() : nullptr;
     showsApply_ = !plan || !plan->temporaryWorkout;
     showsAdd_ = !plan || plan->planType != WorkoutPlanType::dynamic;
@@ -41,7 +42,7 @@ void WorkoutBankOptionsCubit::applyToCurrentWorkout() {
     if (!mayProceed(true)) return;
     const UnitSystem units = services_.unitSystem ? services_.unitSystem() : UnitSystem::metric;
     services_.plans->updateCurrentWorkout(units, state().workout);
-    (services_.haptics ? *services_.haptics : appHaptics()).mediumImpact();
+    services_.haptics->mediumImpact();
     if (services_.showTrain) services_.showTrain();
 }
 

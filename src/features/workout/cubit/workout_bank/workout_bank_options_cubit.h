@@ -41,7 +41,7 @@ public:
     struct Services {
         WorkoutPlanServiceProtocol *plans = nullptr;
         AlertProtocol *alert = nullptr;
-        Haptics *haptics = nullptr;  // appHaptics() when null
+        Haptics *haptics = nullptr;  // required
         std::function<bool()> isSessionActive;
         std::function<UnitSystem()> unitSystem;
         // Opens the weekday chooser; none when it closed without a choice.

@@ -33,13 +33,14 @@ WorkoutSummaryHeaderCubit::WorkoutSummaryHeaderCubit(Services services, std::sha
     : Cubit<WorkoutSummaryHeaderState>(WorkoutSummaryHeaderState{}, parent),
       services_(std::move(services)),
       session_(std::move(session)) {
+    requiredHaptics(services_.haptics, "WorkoutSummaryHeaderCubit");
     WorkoutSummaryHeaderState initial;
     initial.workout = std::move(workout);
     emit(std::move(initial));
     refresh();
 }
 
-Haptics &WorkoutSummaryHeaderCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }
+Haptics &WorkoutSummaryHeaderCubit::haptics() const { return *services_.haptics; }
 
 Clock &WorkoutSummaryHeaderCubit::clock() const { return services_.clock ? *services_.clock : appClock(); }
 

@@ -56,7 +56,7 @@ public:
         std::function<std::shared_ptr<KorvellaUser>()> currentUser;
         WorkoutSummaryHeaderNavigatorProtocol *navigator = nullptr;  // may be null: the boxes open nothing
         Clock *clock = nullptr;      // appClock() when null
-        Haptics *haptics = nullptr;  // appHaptics() when null
+        Haptics *haptics = nullptr;  // required
     };
 
     WorkoutSummaryHeaderCubit(Services services, std::shared_ptr<Workout> workout,

@@ -39,6 +39,7 @@ constexpr std::chrono::milliseconds kConfettiDelays[] = {std::chrono::millisecon
 
 WorkoutPageCubit::WorkoutPageCubit(Services services, QObject *parent)
     : Cubit<WorkoutPageState>(WorkoutPageState{}, parent), services_(std::move(services)) {
+    requiredHaptics(services_.haptics, "WorkoutPageCubit");
     const auto plan = services_.workoutPlanService ? services_.workoutPlanService->workoutPlan() : nullptr;
     emit(state().copyWith({.isTemporaryWorkout = plan && plan->temporaryWorkout != nullptr}));
     if (services_.workoutPlanService) {
@@ -76,7 +77,7 @@ UnitSystem WorkoutPageCubit::unitSystem() const {
     return services_.unitSystem ? services_.unitSystem() : UnitSystem::metric;
 }
 
-Haptics &WorkoutPageCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }
+Haptics &WorkoutPageCubit::haptics() const { return *services_.haptics; }
 
 Scheduler &WorkoutPageCubit::scheduler() const {
     return services_.scheduler ? *services_.scheduler : appScheduler();

@@ -67,7 +67,7 @@ public:
         std::function<QCoro::Task<std::vector<std::pair<SetFieldType, bool>>>(
             const Workout &, const ExerciseStandardSet &, UnitSystem, const WorkoutExercise &)>
             recordCheck;
-        Haptics *haptics = nullptr;      // appHaptics() when null
+        Haptics *haptics = nullptr;      // required
         Clock *clock = nullptr;          // appClock() when null
         Scheduler *scheduler = nullptr;  // appScheduler() when null
     };

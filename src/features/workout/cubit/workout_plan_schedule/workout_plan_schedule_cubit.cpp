@@ -40,6 +40,7 @@ WorkoutPlanScheduleCubit::WorkoutPlanScheduleCubit(Services services, QObject *p
       services_(std::move(services)),
       orderedWeek_(WeekDayExtension::returnOrderedWeek(services_.firstDayOfWeek)),
       days_(new WorkoutPlanScheduleDaysModel(this)) {
+    requiredHaptics(services_.haptics, "WorkoutPlanScheduleCubit");
     planListener_ = connect(&services_.plans, &WorkoutPlanServiceProtocol::changed, this, [this] { onWorkoutPlanChanged(); },
                             Qt::DirectConnection);
     onWorkoutPlanChanged();
@@ -193,7 +194,7 @@ void WorkoutPlanScheduleCubit::scrollNow(double screenHeight) {
 }
 
 void WorkoutPlanScheduleCubit::mediumImpact() {
-    (services_.haptics ? *services_.haptics : appHaptics()).impact(HapticImpact::Medium);
+    services_.haptics->impact(HapticImpact::Medium);
 }
 
 void WorkoutPlanScheduleCubit::save() { runDetached(services_.plans.saveCurrentWorkoutPlanToDatabase()); }

@@ -69,7 +69,7 @@ public:
         WorkoutPlanServiceProtocol &plans;
         WorkoutPlanScheduleNavigatorProtocol *navigator = nullptr;
         UserEquipmentProfileServiceProtocol *profiles = nullptr;   // no profile names when null
-        Haptics *haptics = nullptr;                                // appHaptics() when null
+        Haptics *haptics = nullptr;                                // required
         FrameScheduler *frames = nullptr;                          // the next turn of the event loop when null
         Clock *clock = nullptr;                                    // appClock() when null
         WeekDay firstDayOfWeek = WeekDay::monday;

@@ -47,6 +47,7 @@ WorkoutPlanSettingsCubit::WorkoutPlanSettingsCubit(Services services, QObject *p
       services_(std::move(services)),
       days_({QByteArrayLiteral("dayName"), QByteArrayLiteral("reminderText")}),
       muscles_({QByteArrayLiteral("label")}) {
+    requiredHaptics(services_.haptics, "WorkoutPlanSettingsCubit");
     if (services_.plans)
         listener_ = connect(services_.plans, &WorkoutPlanServiceProtocol::changed, this,
                             [this] { workoutPlanServiceListener(); }, Qt::DirectConnection);
@@ -60,7 +61,7 @@ void WorkoutPlanSettingsCubit::onClose() {
     disconnect(listener_);
 }
 
-Haptics &WorkoutPlanSettingsCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }
+Haptics &WorkoutPlanSettingsCubit::haptics() const { return *services_.haptics; }
 
 bool WorkoutPlanSettingsCubit::canAdjustPlan() const {
     return services_.coach && services_.coach->canOpen(AssistantMode::workoutCreation);

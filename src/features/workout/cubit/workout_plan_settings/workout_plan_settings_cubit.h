@@ -94,7 +94,7 @@ public:
         UserEquipmentProfileServiceProtocol *profiles = nullptr;
         UserServiceProtocol *users = nullptr;      // the week starts on Monday without one
         WorkoutEditCoachProtocol *coach = nullptr;
-        Haptics *haptics = nullptr;                // appHaptics() when null
+        Haptics *haptics = nullptr;                // required
         Navigation navigation;
     };
 

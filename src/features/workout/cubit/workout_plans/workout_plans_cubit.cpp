@@ -35,6 +35,7 @@ WorkoutPlansCubit::WorkoutPlansCubit(Services services, QObject *parent)
              QByteArrayLiteral("difficulty"), QByteArrayLiteral("type"), QByteArrayLiteral("goal"),
              QByteArrayLiteral("schedule"), QByteArrayLiteral("dateCreated"), QByteArrayLiteral("shimmers"),
              QByteArrayLiteral("cardColor")}) {
+    requiredHaptics(services_.haptics, "WorkoutPlansCubit");
     if (services_.plans)
         listener_ = connect(services_.plans, &WorkoutPlanServiceProtocol::changed, this, [this] { workoutPlanListener(); },
                             Qt::DirectConnection);
@@ -48,7 +49,7 @@ void WorkoutPlansCubit::onClose() {
     disconnect(listener_);
 }
 
-Haptics &WorkoutPlansCubit::haptics() const { return services_.haptics ? *services_.haptics : appHaptics(); }
+Haptics &WorkoutPlansCubit::haptics() const { return *services_.haptics; }
 
 bool WorkoutPlansCubit::coachCanCreate() const {
     return services_.coach && services_.coach->canOpen(AssistantMode::guidedWorkoutPlan);

@@ -63,7 +63,7 @@ public:
         WorkoutPlanServiceProtocol *plans = nullptr;
         UserServiceProtocol *users = nullptr;
         WorkoutEditCoachProtocol *coach = nullptr;   // the plus button is disabled without one that can open
-        Haptics *haptics = nullptr;                  // appHaptics() when null
+        Haptics *haptics = nullptr;                  // required
         std::function<void()> goHome;                // HomeRoute, first page
         std::function<void()> closeMenu;             // pops the side menu
         // The options sheet of a cell with its rename, duplicate and delete.

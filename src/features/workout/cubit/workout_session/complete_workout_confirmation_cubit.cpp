@@ -21,14 +21,16 @@ CompleteWorkoutConfirmationCubit::CompleteWorkoutConfirmationCubit(Dependencies 
     : Cubit(CompleteWorkoutConfirmationState{.finishing = false,
                                              .sendToHealthKit = storedSendToHealthKit(dependencies.prefs)},
             parent),
-      deps_(std::move(dependencies)) {}
+      deps_(std::move(dependencies)) {
+    requiredHaptics(deps_.haptics, "CompleteWorkoutConfirmationCubit");
+}
 
 IconGlyph CompleteWorkoutConfirmationCubit::healthIcon() {
     constexpr char32_t heart = 0xF004;  // solid
     return IconFonts::icon(IconStyle::solid, heart, 20);
 }
 
-Haptics &CompleteWorkoutConfirmationCubit::haptics() const { return deps_.haptics ? *deps_.haptics : appHaptics(); }
+Haptics &CompleteWorkoutConfirmationCubit::haptics() const { return *deps_.haptics; }
 
 void CompleteWorkoutConfirmationCubit::setSendToHealthKit(bool value) {
     runGuarded(this, QStringLiteral("CompleteWorkoutConfirmationCubit.setSendToHealthKit"),

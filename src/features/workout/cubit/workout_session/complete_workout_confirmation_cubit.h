@@ -48,7 +48,7 @@ public:
         SharedPrefs &prefs;
         AlertProtocol &alert;
         HealthKitServiceProtocol *healthKit = nullptr;  // none: turning the switch on asks nobody
-        Haptics *haptics = nullptr;                     // appHaptics() when null
+        Haptics *haptics = nullptr;                     // required
         // The finish the sheet was opened with; it completes when the workout
         // has been finished and throws when finishing failed.
         std::function<QCoro::Task<void>()> finish;

@@ -9,7 +9,7 @@ namespace korvella {
 
 WorkoutShareCubit::WorkoutShareCubit(std::shared_ptr<Workout> workout, Haptics *haptics,
                                      std::function<void()> closeSheet, QObject *parent)
-    : Cubit(WorkoutShareState{std::move(workout), 0}, parent), haptics_(haptics), closeSheet_(std::move(closeSheet)) {}
+    : Cubit(WorkoutShareState{std::move(workout), 0}, parent), haptics_(requiredHaptics(haptics, "WorkoutShareCubit")), closeSheet_(std::move(closeSheet)) {}
 
 std::vector<QColor> WorkoutShareCubit::cardColors() {
     return {ColorBrightness::lighten(QColor(0x2D, 0x2D, 0x68), 0.2), QColor(0x21, 0x96, 0xF3), QColor(0xE9, 0x1E, 0x63),
@@ -48,7 +48,7 @@ QVariantMap WorkoutShareCubit::paletteOf(const WorkoutShareState &s) {
 void WorkoutShareCubit::selectCardColor(int index) {
     if (index < 0 || index >= 6) return;
     emit(state().copyWith({.selectedColorIndex = index}));
-    (haptics_ ? *haptics_ : appHaptics()).lightImpact();
+    haptics_.lightImpact();
 }
 
 }  // namespace korvella

@@ -49,7 +49,7 @@ class WorkoutShareCubit : public Cubit<WorkoutShareState> {
     Q_PROPERTY(QVariantList boxes READ boxes CONSTANT)
 
 public:
-    WorkoutShareCubit(std::shared_ptr<Workout> workout, Haptics *haptics = nullptr,
+    WorkoutShareCubit(std::shared_ptr<Workout> workout, Haptics *haptics,
                       std::function<void()> closeSheet = {}, QObject *parent = nullptr);
 
     static std::vector<QColor> cardColors();
@@ -69,7 +69,7 @@ private:
     static QVariantList swatchListOf(const WorkoutShareState &s);
     static QVariantMap paletteOf(const WorkoutShareState &s);
 
-    Haptics *haptics_;
+    Haptics &haptics_;
     std::function<void()> closeSheet_;
 };
 

@@ -16,12 +16,14 @@
 #include "support/view_harness.h"
 #include "ui/ai_text_box/ai_text_box_fixture.h"
 #include "ui/ai_text_box/ai_text_box_maker.h"
+#include "ui/engine_devices.h"
 #include "ui/overlay_sheet_host.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QQmlComponent>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
@@ -229,15 +231,21 @@ TEST_F(ChatInputTest, WithoutACameraTakePhotoIsOfferedDisabledAndIgnored) {
     picker.camera = true;
     model.setPicker(&picker);
     EXPECT_TRUE(model.cameraOffered());
-    // Without one set, the app's picker; its default is the file dialog alone.
-    setAppPhotoPicker(&picker);
-    ChatInputModel onTheAppsPicker;
-    onTheAppsPicker.setCoach(coach.get());
-    EXPECT_TRUE(onTheAppsPicker.cameraOffered());
-    setAppPhotoPicker(nullptr);
-    ChatInputModel onTheDefault;
-    onTheDefault.setCoach(coach.get());
-    EXPECT_FALSE(onTheDefault.cameraOffered());
+    // One its view makes asks the picker of the engine that made it (the
+    // harness's own would offer a camera).
+    ViewHarness view;
+    picker.camera = false;
+    EngineDevices::install(view.engine(), view.haptics(), picker);
+    QQmlComponent component(&view.engine());
+    component.setData("import Korvella\nChatInputModel {}", QUrl(QStringLiteral("file:///test/ChatInput.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    auto *onTheEngines = qobject_cast<ChatInputModel *>(made.get());
+    ASSERT_NE(onTheEngines, nullptr) << component.errorString().toStdString();
+    onTheEngines->setCoach(coach.get());
+    EXPECT_FALSE(onTheEngines->cameraOffered());
+    picker.camera = true;
+    onTheEngines->refresh();
+    EXPECT_TRUE(onTheEngines->cameraOffered());
 }
 
 TEST_F(ChatInputTest, APhotoPickedAfterTheViewClosedIsDropped) {
@@ -329,6 +337,7 @@ TEST_F(ChatInputTest, AChosenExampleIsSentOnlyWhileTheViewIsShown) {
     EXPECT_EQ(chatMessage(), QString());
 
     ChatInputModel shown;
+    shown.setPicker(&picker);
     shown.setCoach(coach.get());
     shown.setItemKey(inputKey());
     shown.setSheets(&sheets);
@@ -385,17 +394,13 @@ struct Maker {
 
 class ChatInputViewTest : public ChatInputTest {
 protected:
-    void TearDown() override {
-        setAppPhotoPicker(nullptr);
-        ChatInputTest::TearDown();
-    }
     void drive(bool rightToLeft) {
         make();
         openChat();
-        setAppPhotoPicker(&picker);
         picker.answerWithImage(plate);
         Maker m;
         ViewHarness view;
+        EngineDevices::install(view.engine(), view.haptics(), picker);
         if (rightToLeft) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         ASSERT_TRUE(view.loadSource(R"(

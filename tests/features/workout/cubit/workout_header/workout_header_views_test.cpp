@@ -8,6 +8,7 @@
 #include "features/workout/cubit/workout_edit/workout_edit_cubit.h"
 #include "features/workout/cubit/workout_header/workout_list_header_cubit.h"
 #include "features/workout/cubit/workout_header/workout_summary_header_navigator_protocol.h"
+#include "platform/apple/haptics.h"
 #include "support/view_harness.h"
 #include "ui/ai_text_box/ai_text_box_fixture.h"
 #include "ui/icons/icon_fonts.h"
@@ -43,6 +44,7 @@ protected:
         catalogue.add(QStringLiteral("bench"), Json{{"name", "Bench"}, {"primaryMuscles", Json::array({"chest"})}});
     }
     CountingPickers pickers;
+    RecordingHaptics haptics;
 };
 
 TEST_F(HeaderViews, TheSummaryHeaderShowsItsBoxesAndSkeletonsWhileLoading) {
@@ -53,6 +55,7 @@ TEST_F(HeaderViews, TheSummaryHeaderShowsItsBoxesAndSkeletonsWhileLoading) {
     WorkoutListHeaderCubit::Services s;
     s.summary.navigator = &pickers;
     s.summary.clock = &time;
+    s.summary.haptics = &haptics;
     WorkoutListHeaderCubit header(s);
     header.show({.mode = WorkoutViewMode::edit_workout_summary, .workout = w, .session = session});
     ViewHarness view;

@@ -3,6 +3,7 @@
 // scroll to the end after exercises were appended.
 
 #include "features/train/cubit/train_cubit.h"
+#include "platform/apple/haptics.h"
 #include "features/workout/cubit/workout_list_cubit.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "features/workout/cubit/workout_session/session_fixture.h"
@@ -35,6 +36,7 @@ protected:
         s.session = cubit.get();
         s.clock = &time;
         s.scheduler = &time;
+        s.haptics = &haptics;
         page = std::make_unique<WorkoutPageCubit>(std::move(s));
     }
     void makeList(WorkoutViewMode mode, WorkoutPtr workout = nullptr, bool withHub = true,
@@ -61,6 +63,7 @@ protected:
     }
 
     TrainCubit train;
+    RecordingHaptics haptics;
     std::unique_ptr<WorkoutPageCubit> page;
     std::unique_ptr<WorkoutListCubit> list;
     std::unique_ptr<QAbstractItemModelTester> tester;

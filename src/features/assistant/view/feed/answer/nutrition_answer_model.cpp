@@ -86,6 +86,7 @@ NutritionAnswerModel::NutritionAnswerModel(Services services, std::shared_ptr<As
       answer_(std::move(answer)),
       demo_(demo),
       foods_(answer_ ? answer_->foods : std::vector<std::shared_ptr<ScannedFood>>{}) {
+    requiredHaptics(s_.haptics, "NutritionAnswerModel");
     if (!answer_) throw std::invalid_argument("NutritionAnswerModel needs an answer");
     if (s_.users) {
         if (const auto user = s_.users->currentUser(); user && user->bodyMetrics && user->bodyMetrics->nutritionPlan)
@@ -292,7 +293,7 @@ void NutritionAnswerModel::log() {
         return;
     }
     dayLog->notifyListeners();
-    (s_.haptics ? *s_.haptics : appHaptics()).mediumImpact();
+    s_.haptics->mediumImpact();
     if (shown_ && s_.notifyMealLogged) s_.notifyMealLogged();
     emitCopy([&](NutritionAnswerState &s) {
         s.logging = false;

@@ -118,7 +118,7 @@ public:
         NutritionServiceProtocol *nutrition = nullptr;  // none: logging fails
         UserServiceProtocol *users = nullptr;           // none: no plan, no bar
         AlertProtocol *alert = nullptr;
-        Haptics *haptics = nullptr;  // appHaptics() when null
+        Haptics *haptics = nullptr;  // required
         Clock *clock = nullptr;      // appClock() when null
         // Tells the coach a meal was logged from chat (AssistantCubit::notifyMealLogged).
         std::function<void()> notifyMealLogged;

@@ -32,6 +32,7 @@ QVariantMap rowOf(const QString &id, char32_t icon, const QString &title, const 
 
 WorkoutAnswerModel::WorkoutAnswerModel(Answer answer, Services services, QObject *parent)
     : QObject(parent), answer_(std::move(answer)), services_(std::move(services)) {
+    requiredHaptics(services_.haptics, "WorkoutAnswerModel");
     workoutModification_ = services_.inWorkoutModification && services_.inWorkoutModification();
     if (services_.workoutCard && answer_.workout) {
         card_ = services_.workoutCard(answer_.workout);
@@ -115,7 +116,7 @@ UnitSystem WorkoutAnswerModel::unitSystem() const {
 }
 
 Haptics &WorkoutAnswerModel::haptics() const {
-    return services_.haptics ? *services_.haptics : appHaptics();
+    return *services_.haptics;
 }
 
 void WorkoutAnswerModel::finish(const QStringList &routes, bool deactivateFirst) {

@@ -91,7 +91,7 @@ public:
         CoachNavigationProtocol *navigation = nullptr;  // required
         ModalSheetPresenterProtocol *sheets = nullptr;  // required for the sheet
         CoachSessionProtocol *session = nullptr;        // none: no session ever runs
-        Haptics *haptics = nullptr;                     // appHaptics() when null
+        Haptics *haptics = nullptr;                     // required
         std::function<void()> deactivate;               // closes the coach
         std::function<bool()> inWorkoutModification;    // the coach's mode is workoutModification
         std::function<UnitSystem()> unitSystem;         // the current user's; metric when empty

@@ -5,6 +5,7 @@
 #include "features/assistant/view/feed/answer/answer_sheets.h"
 #include "l10n/translations.h"
 #include "platform/device/photo_picker.h"
+#include "ui/engine_devices.h"
 
 #include <QFile>
 #include <QVariantMap>
@@ -74,6 +75,11 @@ void ChatInputModel::setPicker(PhotoPicker *picker) {
     refresh();
 }
 
+PhotoPicker &ChatInputModel::picker() {
+    if (!picker_) picker_ = &EngineDevices::of(this).photoPicker();
+    return *picker_;
+}
+
 void ChatInputModel::refresh() {
     if (isClosed()) return;
     ChatInputState next;
@@ -81,8 +87,7 @@ void ChatInputModel::refresh() {
     next.photo = state().photo;
     next.busy = state().busy;
     next.canShowSupportedActions = sheets_ && sheets_->canShowSupportedActions();
-    PhotoPicker &picker = picker_ ? *picker_ : appPhotoPicker();
-    next.cameraOffered = picker.offersCamera();
+    next.cameraOffered = picker().offersCamera();
     std::shared_ptr<const AssistantStreamChatInput> item;
     if (coach_) {
         for (const auto &input : coach_->state().inputStream) {
@@ -176,7 +181,7 @@ void ChatInputModel::pick(int source) {
 GuardedTask ChatInputModel::runPick(int source) {
     std::optional<PickedPhoto> picked;
     try {
-        PhotoPicker *picker = picker_ ? picker_ : &appPhotoPicker();
+        PhotoPicker *picker = &this->picker();
         PhotoPickRequest request;
         request.source = source == kCamera ? PhotoSource::camera : PhotoSource::gallery;
         request.maxWidth = kMaxPhotoSide;

@@ -98,7 +98,8 @@ public:
     void setItemKey(const QString &key);
     AnswerSheets *sheets() const { return sheets_; }
     void setSheets(AnswerSheets *sheets);
-    // The picker (appPhotoPicker() until one is set).
+    // The picker of a model made in C++; one made by QML takes its engine's
+    // (EngineDevices) when it first needs one.
     void setPicker(PhotoPicker *picker);
 
     IconGlyph attachIcon() const;
@@ -144,6 +145,7 @@ private:
     GuardedTask runSupportedActions();
     void setPhoto(std::unique_ptr<TemporaryPhoto> photo);
     void setBusy(bool busy);
+    PhotoPicker &picker();
 
     QPointer<AssistantCubit> coach_;
     QPointer<AnswerSheets> sheets_;

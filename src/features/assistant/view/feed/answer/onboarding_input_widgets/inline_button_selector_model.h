@@ -43,7 +43,7 @@ public:
     static constexpr int kStaggerMs = 60;
 
     InlineButtonSelectorModel(std::vector<ButtonOption> options, std::function<void(const AnswerValue &)> onSelected,
-                              Haptics *haptics = nullptr, QObject *parent = nullptr);
+                              Haptics *haptics, QObject *parent = nullptr);
 
     QStringList labels() const;
     const std::vector<ButtonOption> &options() const { return options_; }
@@ -53,7 +53,7 @@ public:
 private:
     std::vector<ButtonOption> options_;
     std::function<void(const AnswerValue &)> onSelected_;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 class InlineGetStartedButtonModel : public QObject {
@@ -64,7 +64,7 @@ class InlineGetStartedButtonModel : public QObject {
 
 public:
     // An empty label reads continue_text.
-    InlineGetStartedButtonModel(std::function<void()> onTap, QString label = {}, Haptics *haptics = nullptr,
+    InlineGetStartedButtonModel(std::function<void()> onTap, QString label, Haptics *haptics,
                                 QObject *parent = nullptr);
 
     QString label() const;
@@ -73,7 +73,7 @@ public:
 private:
     std::function<void()> onTap_;
     QString label_;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 }  // namespace korvella

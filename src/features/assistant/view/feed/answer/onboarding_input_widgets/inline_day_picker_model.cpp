@@ -1,5 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_day_picker_model.h"
 
+#include "platform/apple/haptics.h"
 #include "domain/enums.h"
 #include "l10n/translations.h"
 
@@ -29,7 +30,7 @@ const std::vector<WeekDay> &InlineDayPickerModel::rowDays() {
 
 InlineDayPickerModel::InlineDayPickerModel(std::function<void(const AnswerValue &)> onSubmit, Haptics *haptics,
                                            QObject *parent)
-    : Cubit(InlineDayPickerState{}, parent), onSubmit_(std::move(onSubmit)), haptics_(haptics) {}
+    : Cubit(InlineDayPickerState{}, parent), onSubmit_(std::move(onSubmit)), haptics_(requiredHaptics(haptics, "InlineDayPickerModel")) {}
 
 QStringList InlineDayPickerModel::dayLabels() const {
     QStringList out;
@@ -100,7 +101,7 @@ InlineDurationPickerModel::InlineDurationPickerModel(std::function<void(const An
                                                      Haptics *haptics, Scheduler *scheduler, QObject *parent)
     : Cubit(InlineDurationPickerState{}, parent),
       onSubmit_(std::move(onSubmit)),
-      haptics_(haptics),
+      haptics_(requiredHaptics(haptics, "InlineDurationPickerModel")),
       scheduler_(scheduler) {}
 
 InlineDurationPickerModel::~InlineDurationPickerModel() = default;
@@ -120,7 +121,7 @@ QString InlineDurationPickerModel::minutesAbbreviation() const { return Translat
 
 void InlineDurationPickerModel::tap(int index) {
     if (state().submitted || index < 0 || index >= int(optionMinutes().size())) return;
-    (haptics_ ? *haptics_ : appHaptics()).mediumImpact();
+    haptics_.mediumImpact();
     emit(InlineDurationPickerState{.selectedIndex = index, .submitted = true});
     const int minutes = optionMinutes()[size_t(index)];
     Scheduler &s = scheduler_ ? *scheduler_ : appScheduler();

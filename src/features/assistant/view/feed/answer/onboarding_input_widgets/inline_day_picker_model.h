@@ -51,7 +51,7 @@ public:
     // Monday to Sunday, the order of the circles.
     static const std::vector<WeekDay> &rowDays();
 
-    explicit InlineDayPickerModel(std::function<void(const AnswerValue &)> onSubmit, Haptics *haptics = nullptr,
+    explicit InlineDayPickerModel(std::function<void(const AnswerValue &)> onSubmit, Haptics *haptics,
                                   QObject *parent = nullptr);
 
     QStringList dayLabels() const;
@@ -66,10 +66,10 @@ public:
 private:
     static QVariantList flagsOf(const InlineDayPickerState &s);
     static int activePresetOf(const InlineDayPickerState &s);
-    Haptics &haptics() const { return haptics_ ? *haptics_ : appHaptics(); }
+    Haptics &haptics() const { return haptics_; }
 
     std::function<void(const AnswerValue &)> onSubmit_;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 struct InlineDurationPickerState {
@@ -93,7 +93,7 @@ public:
     static const std::vector<int> &optionMinutes();
 
     explicit InlineDurationPickerModel(std::function<void(const AnswerValue &)> onSubmit,
-                                       Haptics *haptics = nullptr, Scheduler *scheduler = nullptr,
+                                       Haptics *haptics, Scheduler *scheduler = nullptr,
                                        QObject *parent = nullptr);
     ~InlineDurationPickerModel() override;
 
@@ -107,7 +107,7 @@ public:
 
 private:
     std::function<void(const AnswerValue &)> onSubmit_;
-    Haptics *haptics_;
+    Haptics &haptics_;
     Scheduler *scheduler_;
     std::unique_ptr<ScheduledTask> pending_;
     bool shown_ = true;

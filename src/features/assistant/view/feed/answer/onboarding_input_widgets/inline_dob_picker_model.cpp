@@ -1,5 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_dob_picker_model.h"
 
+#include "platform/apple/haptics.h"
 #include "core/extensions.h"
 #include "l10n/translations.h"
 #include "ui/date_picker_model.h"
@@ -21,7 +22,7 @@ InlineDobPickerModel::InlineDobPickerModel(std::function<void(const QDateTime &)
     : Cubit(InlineDobPickerState{localMidnight(QDate(clock.now().date().year() - kStartAge, 1, 1)), false}, parent),
       onSubmit_(std::move(onSubmit)),
       clock_(clock),
-      haptics_(haptics),
+      haptics_(requiredHaptics(haptics, "InlineDobPickerModel")),
       wheels_(new DatePickerModel(state().selected.date(), firstDate(), lastDate(), this)) {
     connect(wheels_, &DatePickerModel::dayIndexChanged, this, &InlineDobPickerModel::wheelsMoved);
     connect(wheels_, &DatePickerModel::monthIndexChanged, this, &InlineDobPickerModel::wheelsMoved);
@@ -47,7 +48,7 @@ void InlineDobPickerModel::wheelsMoved() {
 
 void InlineDobPickerModel::submit() {
     if (state().submitted) return;
-    (haptics_ ? *haptics_ : appHaptics()).mediumImpact();
+    haptics_.mediumImpact();
     const QDateTime date = state().selected;
     emit({date, true});
     if (onSubmit_) onSubmit_(date);

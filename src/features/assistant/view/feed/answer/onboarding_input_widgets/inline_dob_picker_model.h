@@ -33,7 +33,7 @@ class InlineDobPickerModel : public Cubit<InlineDobPickerState> {
 
 public:
     InlineDobPickerModel(std::function<void(const QDateTime &birthDate)> onSubmit, const Clock &clock,
-                         Haptics *haptics = nullptr, QObject *parent = nullptr);
+                         Haptics *haptics, QObject *parent = nullptr);
 
     DatePickerModel *wheels() const { return wheels_; }
     QDateTime selectedDate() const { return state().selected; }
@@ -49,7 +49,7 @@ private:
 
     std::function<void(const QDateTime &)> onSubmit_;
     const Clock &clock_;
-    Haptics *haptics_;
+    Haptics &haptics_;
     DatePickerModel *wheels_;
 };
 

@@ -1,5 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_equipment_selector_model.h"
 
+#include "platform/apple/haptics.h"
 #include "domain/enums.h"
 #include "l10n/translations.h"
 
@@ -49,7 +50,7 @@ const std::vector<OnboardingEquipment> &InlineEquipmentSelectorModel::optionValu
 
 InlineEquipmentSelectorModel::InlineEquipmentSelectorModel(std::function<void(const AnswerValue &)> onSelected,
                                                            Haptics *haptics, QObject *parent)
-    : Cubit(InlineEquipmentSelectorState{}, parent), onSelected_(std::move(onSelected)), haptics_(haptics) {}
+    : Cubit(InlineEquipmentSelectorState{}, parent), onSelected_(std::move(onSelected)), haptics_(requiredHaptics(haptics, "InlineEquipmentSelectorModel")) {}
 
 QStringList InlineEquipmentSelectorModel::labels() const {
     const auto &t = Translations();
@@ -108,7 +109,7 @@ const std::vector<SplitCategory> &InlineInjurySelectorModel::optionValues() {
 
 InlineInjurySelectorModel::InlineInjurySelectorModel(std::function<void(const AnswerValue &)> onSelected,
                                                      Haptics *haptics, QObject *parent)
-    : Cubit(InlineInjurySelectorState{}, parent), onSelected_(std::move(onSelected)), haptics_(haptics) {}
+    : Cubit(InlineInjurySelectorState{}, parent), onSelected_(std::move(onSelected)), haptics_(requiredHaptics(haptics, "InlineInjurySelectorModel")) {}
 
 QStringList InlineInjurySelectorModel::labels() const {
     QStringList out;

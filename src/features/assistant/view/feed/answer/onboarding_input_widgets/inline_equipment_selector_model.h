@@ -44,7 +44,7 @@ public:
     static const std::vector<OnboardingEquipment> &optionValues();
 
     explicit InlineEquipmentSelectorModel(std::function<void(const AnswerValue &)> onSelected,
-                                          Haptics *haptics = nullptr, QObject *parent = nullptr);
+                                          Haptics *haptics, QObject *parent = nullptr);
 
     QStringList labels() const;
     QStringList pictures() const;
@@ -56,10 +56,10 @@ public:
 
 private:
     static QVariantList flagsOf(const InlineEquipmentSelectorState &s);
-    Haptics &haptics() const { return haptics_ ? *haptics_ : appHaptics(); }
+    Haptics &haptics() const { return haptics_; }
 
     std::function<void(const AnswerValue &)> onSelected_;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 struct InlineInjurySelectorState {
@@ -86,7 +86,7 @@ public:
     static const std::vector<SplitCategory> &optionValues();
 
     explicit InlineInjurySelectorModel(std::function<void(const AnswerValue &)> onSelected,
-                                       Haptics *haptics = nullptr, QObject *parent = nullptr);
+                                       Haptics *haptics, QObject *parent = nullptr);
 
     QStringList labels() const;
     QStringList pictures() const;
@@ -99,10 +99,10 @@ public:
 
 private:
     static QVariantList flagsOf(const InlineInjurySelectorState &s);
-    Haptics &haptics() const { return haptics_ ? *haptics_ : appHaptics(); }
+    Haptics &haptics() const { return haptics_; }
 
     std::function<void(const AnswerValue &)> onSelected_;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 }  // namespace korvella

@@ -1,5 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_height_picker_model.h"
 
+#include "platform/apple/haptics.h"
 #include "l10n/translations.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ InlineHeightPickerState startState(const InlineHeightPickerInputs &inputs) {
 }  // namespace
 
 InlineHeightPickerModel::InlineHeightPickerModel(InlineHeightPickerInputs inputs, Haptics *haptics, QObject *parent)
-    : Cubit(startState(inputs), parent), inputs_(std::move(inputs)), haptics_(haptics) {}
+    : Cubit(startState(inputs), parent), inputs_(std::move(inputs)), haptics_(requiredHaptics(haptics, "InlineHeightPickerModel")) {}
 
 void InlineHeightPickerModel::fromCentimetres(double h, int &centimetres, int &feet, int &inches) {
     centimetres = int(std::clamp(std::round(h), double(kMinCm), double(kMaxCm)));
@@ -117,7 +118,7 @@ void InlineHeightPickerModel::selectInchesRow(int row) {
 
 void InlineHeightPickerModel::submit() {
     if (state().submitted) return;
-    (haptics_ ? *haptics_ : appHaptics()).mediumImpact();
+    haptics_.mediumImpact();
     const double cm = heightCm();
     const UnitSystem unit = state().unitSystem;
     InlineHeightPickerState s = state();

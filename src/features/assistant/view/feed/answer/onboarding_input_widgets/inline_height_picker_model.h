@@ -59,7 +59,7 @@ public:
     static constexpr int kMinFeet = 3;
     static constexpr int kMaxFeet = 7;
 
-    explicit InlineHeightPickerModel(InlineHeightPickerInputs inputs, Haptics *haptics = nullptr,
+    explicit InlineHeightPickerModel(InlineHeightPickerInputs inputs, Haptics *haptics,
                                      QObject *parent = nullptr);
 
     QStringList centimetreRows() const;
@@ -80,10 +80,10 @@ public:
 
 private:
     QString displayOf(const InlineHeightPickerState &s) const;
-    void click() const { (haptics_ ? *haptics_ : appHaptics()).selectionClick(); }
+    void click() const { haptics_.selectionClick(); }
 
     InlineHeightPickerInputs inputs_;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 }  // namespace korvella

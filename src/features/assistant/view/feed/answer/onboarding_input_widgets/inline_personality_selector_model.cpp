@@ -1,5 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_personality_selector_model.h"
 
+#include "platform/apple/haptics.h"
 #include "domain/enums.h"
 
 #include <QUrl>
@@ -21,7 +22,7 @@ QStringList eachPersonality(F &&text) {
 
 InlinePersonalitySelectorModel::InlinePersonalitySelectorModel(std::function<void(const AnswerValue &)> onSelected,
                                                                Haptics *haptics, QObject *parent)
-    : Cubit(InlinePersonalitySelectorState{}, parent), onSelected_(std::move(onSelected)), haptics_(haptics) {}
+    : Cubit(InlinePersonalitySelectorState{}, parent), onSelected_(std::move(onSelected)), haptics_(requiredHaptics(haptics, "InlinePersonalitySelectorModel")) {}
 
 QStringList InlinePersonalitySelectorModel::names() const { return eachPersonality(TrainerPersonalityExtension::displayName); }
 
@@ -79,7 +80,7 @@ void InlinePersonalitySelectorModel::confirmAge() {
 }
 
 void InlinePersonalitySelectorModel::answer(TrainerPersonality p, bool ageConfirmed) {
-    (haptics_ ? *haptics_ : appHaptics()).mediumImpact();
+    haptics_.mediumImpact();
     emit(InlinePersonalitySelectorState{.chosen = int(p), .ageDialogOpen = false});
     if (!onSelected_) return;
     onSelected_(AnswerValue::map({{QStringLiteral("ageConfirmed"), AnswerValue::flag(ageConfirmed)},

@@ -46,7 +46,7 @@ public:
     static constexpr double kDimmedOpacity = 0.35;
 
     explicit InlinePersonalitySelectorModel(std::function<void(const AnswerValue &)> onSelected,
-                                            Haptics *haptics = nullptr, QObject *parent = nullptr);
+                                            Haptics *haptics, QObject *parent = nullptr);
 
     QStringList names() const;
     QStringList descriptions() const;
@@ -68,7 +68,7 @@ private:
     void answer(TrainerPersonality p, bool ageConfirmed);
 
     std::function<void(const AnswerValue &)> onSelected_;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 }  // namespace korvella

@@ -1,5 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_weight_pace_picker_model.h"
 
+#include "platform/apple/haptics.h"
 #include "domain/helperfunctions.h"
 #include "core/date_pattern_formatter.h"
 #include "l10n/translations.h"
@@ -25,7 +26,7 @@ double levelOf(PaceTier tier) {
 
 InlineWeightPacePickerModel::InlineWeightPacePickerModel(InlineWeightPacePickerInputs inputs, const Clock &clock,
                                                          Haptics *haptics, QObject *parent)
-    : Cubit(InlineWeightPacePickerState{}, parent), inputs_(std::move(inputs)), clock_(clock), haptics_(haptics) {
+    : Cubit(InlineWeightPacePickerState{}, parent), inputs_(std::move(inputs)), clock_(clock), haptics_(requiredHaptics(haptics, "InlineWeightPacePickerModel")) {
     if (!std::isfinite(inputs_.currentWeightKg)) inputs_.currentWeightKg = 70;
     if (!std::isfinite(inputs_.targetWeightKg)) inputs_.targetWeightKg = 65;
 }
@@ -89,13 +90,13 @@ QString InlineWeightPacePickerModel::pillTextOf(PaceTier tier) const {
 
 void InlineWeightPacePickerModel::selectTier(int tier) {
     if (state().submitted || tier < 0 || tier > 2) return;
-    (haptics_ ? *haptics_ : appHaptics()).selectionClick();
+    haptics_.selectionClick();
     emit({PaceTier(tier), false});
 }
 
 void InlineWeightPacePickerModel::submit() {
     if (state().submitted) return;
-    (haptics_ ? *haptics_ : appHaptics()).mediumImpact();
+    haptics_.mediumImpact();
     const PaceTier tier = state().tier;
     emit({tier, true});
     Json answer = Json::object();

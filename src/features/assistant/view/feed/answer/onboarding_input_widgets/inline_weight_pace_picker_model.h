@@ -49,7 +49,7 @@ class InlineWeightPacePickerModel : public Cubit<InlineWeightPacePickerState> {
 
 public:
     explicit InlineWeightPacePickerModel(InlineWeightPacePickerInputs inputs, const Clock &clock,
-                                         Haptics *haptics = nullptr, QObject *parent = nullptr);
+                                         Haptics *haptics, QObject *parent = nullptr);
 
     QStringList tierLabels() const;
     double deficitForTier(PaceTier tier) const;
@@ -67,7 +67,7 @@ public:
 private:
     InlineWeightPacePickerInputs inputs_;
     const Clock &clock_;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 }  // namespace korvella

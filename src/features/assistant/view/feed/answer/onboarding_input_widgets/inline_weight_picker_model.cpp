@@ -1,5 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/inline_weight_picker_model.h"
 
+#include "platform/apple/haptics.h"
 #include "l10n/translations.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ double absoluteMax(UnitSystem s) { return s == UnitSystem::imperial ? 440 : 200;
 }  // namespace
 
 InlineWeightPickerModel::InlineWeightPickerModel(InlineWeightPickerInputs inputs, Haptics *haptics, QObject *parent)
-    : Cubit(startState(inputs), parent), inputs_(std::move(inputs)), haptics_(haptics) {
+    : Cubit(startState(inputs), parent), inputs_(std::move(inputs)), haptics_(requiredHaptics(haptics, "InlineWeightPickerModel")) {
     // The wheel starts at the start weight in display units, inside its range.
     InlineWeightPickerState s = state();
     s.wheelStart = clampDisplay(toDisplay(s.weightKg, s.unitSystem), s.unitSystem);

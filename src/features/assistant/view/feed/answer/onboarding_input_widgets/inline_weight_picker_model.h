@@ -63,7 +63,7 @@ class InlineWeightPickerModel : public Cubit<InlineWeightPickerState> {
 public:
     static constexpr double kPoundsPerKilogram = 2.20462;
 
-    explicit InlineWeightPickerModel(InlineWeightPickerInputs inputs, Haptics *haptics = nullptr,
+    explicit InlineWeightPickerModel(InlineWeightPickerInputs inputs, Haptics *haptics,
                                      QObject *parent = nullptr);
 
     bool targetMode() const { return inputs_.targetMode; }
@@ -95,10 +95,10 @@ private:
     QStringList presetLabelsIn(UnitSystem system) const;
     bool validOf(const InlineWeightPickerState &s) const;
     QString hintIn(const InlineWeightPickerState &s) const;
-    Haptics &haptics() const { return haptics_ ? *haptics_ : appHaptics(); }
+    Haptics &haptics() const { return haptics_; }
 
     InlineWeightPickerInputs inputs_;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 }  // namespace korvella

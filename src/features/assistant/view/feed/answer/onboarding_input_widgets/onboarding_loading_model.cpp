@@ -1,5 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/onboarding_loading_model.h"
 
+#include "platform/apple/haptics.h"
 #include "features/assistant/model/onboarding_information.h"
 #include "ui/icons/icon_fonts.h"
 
@@ -15,7 +16,7 @@ OnboardingLoadingModel::OnboardingLoadingModel(std::shared_ptr<const OnboardingI
     : Cubit(OnboardingLoadingState{}, parent),
       info_(std::move(info)),
       triggerBounce_(std::move(triggerBounce)),
-      haptics_(haptics) {
+      haptics_(requiredHaptics(haptics, "OnboardingLoadingModel")) {
     rebuildItems();
     onLanguageChange([this] { rebuildItems(); });
 }
@@ -80,7 +81,7 @@ void OnboardingLoadingModel::setElapsed(double elapsedMs) {
     safeEmit(std::move(next));
     for (int d = 0; d < drops; ++d) {
         if (triggerBounce_) triggerBounce_();
-        (haptics_ ? *haptics_ : appHaptics()).impact(HapticImpact::Light);
+        haptics_.impact(HapticImpact::Light);
     }
 }
 

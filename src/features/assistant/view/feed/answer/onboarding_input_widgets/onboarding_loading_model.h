@@ -41,7 +41,7 @@ public:
     // `triggerBounce`: the coach character's bounce, through its app-wide
     // handle.
     OnboardingLoadingModel(std::shared_ptr<const OnboardingInformation> info, std::function<void()> triggerBounce,
-                           Haptics *haptics = nullptr, QObject *parent = nullptr);
+                           Haptics *haptics, QObject *parent = nullptr);
 
     const std::vector<OnboardingDataItem> &items() const { return state().items; }
     const std::vector<bool> &dropped() const { return state().dropped; }
@@ -60,7 +60,7 @@ private:
 
     std::shared_ptr<const OnboardingInformation> info_;
     std::function<void()> triggerBounce_;
-    Haptics *haptics_;
+    Haptics &haptics_;
 };
 
 }  // namespace korvella

@@ -64,6 +64,7 @@ WorkoutCompletedModel::WorkoutCompletedModel(std::shared_ptr<Workout> workout, s
                                              Services services, QObject *parent)
     : QObject(parent), workout_(std::move(workout)), session_(std::move(session)), services_(std::move(services)),
       confetti_(std::make_unique<ConfettiSchedule>(services_.scheduler)) {
+    requiredHaptics(services_.haptics, "WorkoutCompletedModel");
     if (!services_.random) {
         ownRandom_ = std::make_unique<EntropyRandomSource>();
         services_.random = ownRandom_.get();
@@ -444,7 +445,7 @@ QCoro::Task<std::optional<QString>> WorkoutCompletedModel::shareCard(QString car
                                      : saveTemporaryImage(*bytes, fileAndEvent->first);
         const QString path = co_await std::move(saving);
         if (!self) co_return path;
-        (services_.haptics ? *services_.haptics : appHaptics()).mediumImpact();
+        services_.haptics->mediumImpact();
         if (shareImmediately) {
             if (!services_.share) throw std::runtime_error("no share sheet");
             QPointer<QQuickItem> context = origin ? origin : item;

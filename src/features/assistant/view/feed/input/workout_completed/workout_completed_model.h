@@ -133,7 +133,7 @@ public:
         AnalyticsServiceProtocol *analytics = nullptr;
         ProgressOverlayProtocol *progress = nullptr;
         AlertProtocol *alert = nullptr;
-        Haptics *haptics = nullptr;        // appHaptics() when null
+        Haptics *haptics = nullptr;        // required
         Scheduler *scheduler = nullptr;    // appScheduler() when null
         FrameScheduler *frames = nullptr;  // required
         Clock *clock = nullptr;            // appClock() when null

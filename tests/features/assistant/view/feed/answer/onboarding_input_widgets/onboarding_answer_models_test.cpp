@@ -303,7 +303,8 @@ TEST(DurationPicker, FirstTapReportsItsMinutes300msLaterOnce) {
 TEST(DurationPicker, ClosedViewDropsThePendingReport) {
     VirtualTime time;
     Answers answers;
-    InlineDurationPickerModel model(answers.callback(), nullptr, &time);
+    RecordingHaptics haptics;
+    InlineDurationPickerModel model(answers.callback(), &haptics, &time);
     model.tap(0);
     model.viewClosed();
     time.advance(300ms);
@@ -475,7 +476,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PersonalitySelector, ::testing::ValuesIn(kPerson
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PersonalitySelector, CardsInEnumerationOrderWithBadgeAndAccessibleNames) {
-    InlinePersonalitySelectorModel model({});
+    RecordingHaptics haptics;
+    InlinePersonalitySelectorModel model({}, &haptics);
     EXPECT_EQ(model.badgeIndex(), 4);
     EXPECT_EQ(model.names().at(4), korvella::TrainerPersonalityExtension::displayName(TrainerPersonality::unfiltered));
     EXPECT_EQ(model.accessibleNames().at(0),

@@ -25,6 +25,7 @@
 
 namespace onboarding_answer_views_test {
 
+using korvella::RecordingHaptics;
 using korvella::AnswerValue;
 using korvella::InlineButtonSelectorModel;
 using korvella::InlineDayPickerModel;
@@ -75,12 +76,13 @@ struct Recorded {
 double sceneX(ViewHarness &h, const QString &name) { return h.item(name)->mapToScene(QPointF(0, 0)).x(); }
 
 TEST(OnboardingAnswerViews, ButtonSelectorChipsSitTrailingAndVanishOnTheAnswer) {
+    RecordingHaptics haptics;
     for (const bool rtl : {false, true}) {
         Recorded answer;
         InlineButtonSelectorModel model({{QStringLiteral("Lose weight"), AnswerValue::text(QStringLiteral("a"))},
                                          {QStringLiteral("Build muscle"), AnswerValue::text(QStringLiteral("b"))},
                                          {QStringLiteral("Get stronger"), AnswerValue::text(QStringLiteral("c"))}},
-                                        answer.callback());
+                                        answer.callback(), &haptics);
         ViewHarness h;
         ASSERT_TRUE(host(h, QStringLiteral("InlineButtonSelector"), &model, rtl));
         ASSERT_TRUE(h.waitForProperty(QStringLiteral("option2"), "opacity", 1.0));
@@ -103,8 +105,9 @@ TEST(OnboardingAnswerViews, ButtonSelectorChipsSitTrailingAndVanishOnTheAnswer) 
 }
 
 TEST(OnboardingAnswerViews, GetStartedButtonRunsItsActionOnEveryTap) {
+    RecordingHaptics haptics;
     int taps = 0;
-    InlineGetStartedButtonModel model([&] { ++taps; });
+    InlineGetStartedButtonModel model([&] { ++taps; }, {}, &haptics);
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("InlineGetStartedButton"), &model));
     EXPECT_EQ(h.text(QStringLiteral("getStartedLabel")), Translations().continue_text());
@@ -116,8 +119,9 @@ TEST(OnboardingAnswerViews, GetStartedButtonRunsItsActionOnEveryTap) {
 }
 
 TEST(OnboardingAnswerViews, DayPickerKeepsOnlyTheRowAfterConfirm) {
+    RecordingHaptics haptics;
     Recorded answer;
-    InlineDayPickerModel model(answer.callback());
+    InlineDayPickerModel model(answer.callback(), &haptics);
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("InlineDayPicker"), &model));
     h.click(QStringLiteral("confirmButton"));
@@ -141,8 +145,9 @@ TEST(OnboardingAnswerViews, DayPickerKeepsOnlyTheRowAfterConfirm) {
 }
 
 TEST(OnboardingAnswerViews, DurationPickerAnswersTheFirstTapLater) {
+    RecordingHaptics haptics;
     Recorded answer;
-    InlineDurationPickerModel model(answer.callback());
+    InlineDurationPickerModel model(answer.callback(), &haptics);
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("InlineDurationPicker"), &model));
     EXPECT_EQ(h.text(QStringLiteral("duration3Label")), Translations().durationFull());
@@ -157,9 +162,10 @@ TEST(OnboardingAnswerViews, DurationPickerAnswersTheFirstTapLater) {
 }
 
 TEST(OnboardingAnswerViews, EquipmentGridTogglesConfirmsAndFreezes) {
+    RecordingHaptics haptics;
     for (const bool rtl : {false, true}) {
         Recorded answer;
-        InlineEquipmentSelectorModel model(answer.callback());
+        InlineEquipmentSelectorModel model(answer.callback(), &haptics);
         ViewHarness h;
         ASSERT_TRUE(host(h, QStringLiteral("InlineEquipmentSelector"), &model, rtl));
         ASSERT_TRUE(h.waitForProperty(QStringLiteral("equipment5"), "opacity", 1.0));
@@ -185,8 +191,9 @@ TEST(OnboardingAnswerViews, EquipmentGridTogglesConfirmsAndFreezes) {
 }
 
 TEST(OnboardingAnswerViews, InjurySelectorNoneAnswer) {
+    RecordingHaptics haptics;
     Recorded answer;
-    InlineInjurySelectorModel model(answer.callback());
+    InlineInjurySelectorModel model(answer.callback(), &haptics);
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("InlineInjurySelector"), &model));
     ASSERT_TRUE(h.waitForProperty(QStringLiteral("noneButton"), "opacity", 1.0));
@@ -206,9 +213,10 @@ TEST(OnboardingAnswerViews, InjurySelectorNoneAnswer) {
 }
 
 TEST(OnboardingAnswerViews, PersonalityCardsAndTheAgeDialog) {
+    RecordingHaptics haptics;
     for (const bool rtl : {false, true}) {
         Recorded answer;
-        InlinePersonalitySelectorModel model(answer.callback());
+        InlinePersonalitySelectorModel model(answer.callback(), &haptics);
         ViewHarness h;
         ASSERT_TRUE(host(h, QStringLiteral("InlinePersonalitySelector"), &model, rtl));
         ASSERT_TRUE(h.waitUntil([&] { return h.item(QStringLiteral("personality4"))->parentItem()->opacity() == 1.0; }));
@@ -278,9 +286,10 @@ TEST(OnboardingAnswerViews, RevealCardWeeklyPlanAndNutrition) {
 // Every picture the selectors name is in the resources and decodes to a
 // non-empty image (this needs Qt's WebP plug-in).
 TEST(OnboardingAnswerViews, EveryPictureLoads) {
-    QStringList urls = InlineEquipmentSelectorModel({}).pictures();
-    urls += InlineInjurySelectorModel({}).pictures();
-    urls += InlinePersonalitySelectorModel({}).portraits();
+    RecordingHaptics haptics;
+    QStringList urls = InlineEquipmentSelectorModel({}, &haptics).pictures();
+    urls += InlineInjurySelectorModel({}, &haptics).pictures();
+    urls += InlinePersonalitySelectorModel({}, &haptics).portraits();
     ASSERT_EQ(urls.size(), 17);
     for (const QString &url : urls) {
         QImageReader reader(QUrl(url).toString().mid(3));  // "qrc:/x" -> ":/x"

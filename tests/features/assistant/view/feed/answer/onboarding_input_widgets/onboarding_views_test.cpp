@@ -115,7 +115,8 @@ TEST(OnboardingViews, WeightPickerAnsweredByADrag) {
 
 TEST(OnboardingViews, WeightPickerRightToLeftRunsTheWheelTheOtherWay) {
     korvella::test::FakeRecordTexts texts;
-    InlineWeightPickerModel model({.initialWeight = 80, .targetMode = true, .currentWeight = 80, .gain = true});
+    RecordingHaptics haptics;
+    InlineWeightPickerModel model({.initialWeight = 80, .targetMode = true, .currentWeight = 80, .gain = true}, &haptics);
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("InlineWeightPicker"), &model, true));
     EXPECT_TRUE(h.property(QStringLiteral("weightWheel"), "rightToLeft").toBool());
@@ -130,8 +131,10 @@ TEST(OnboardingViews, WeightPickerRightToLeftRunsTheWheelTheOtherWay) {
 TEST(OnboardingViews, WeightPickerHintAndDimmedConfirm) {
     korvella::test::FakeRecordTexts texts;
     std::vector<double> answers;
+    RecordingHaptics haptics;
     InlineWeightPickerModel model({.onSubmit = [&](double v) { answers.push_back(v); }, .initialWeight = 80,
-                                   .targetMode = true, .currentWeight = 80, .gain = true});
+                                   .targetMode = true, .currentWeight = 80, .gain = true},
+                                  &haptics);
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("InlineWeightPicker"), &model));
     model.wheelChanged(model.wheelKey(), 80.0);
@@ -179,12 +182,13 @@ TEST(OnboardingViews, WeightRulerReportsADragAndSwitchesUnits) {
 }
 
 TEST(OnboardingViews, PacePickerChipsAndConfirm) {
+    RecordingHaptics haptics;
     korvella::test::FakeRecordTexts texts;
     std::vector<Json> answers;
     VirtualTime clock(QDateTime(QDate(2025, 3, 15), QTime(10, 0)));
     InlineWeightPacePickerModel model({.onSubmit = [&](const Json &a) { answers.push_back(a); },
                                        .currentWeightKg = 80, .targetWeightKg = 70},
-                                      clock);
+                                      clock, &haptics);
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("InlineWeightPacePicker"), &model));
     EXPECT_EQ(h.text(QStringLiteral("weeklyRate")), QStringLiteral("0.7 kg per week"));
@@ -201,7 +205,8 @@ TEST(OnboardingViews, PacePickerChipsAndConfirm) {
 TEST(OnboardingViews, HeightPickerWheelsAndSwitch) {
     korvella::test::FakeRecordTexts texts;
     std::vector<Json> answers;
-    InlineHeightPickerModel model({.onSubmit = [&](const Json &a) { answers.push_back(a); }});
+    RecordingHaptics haptics;
+    InlineHeightPickerModel model({.onSubmit = [&](const Json &a) { answers.push_back(a); }}, &haptics);
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("InlineHeightPicker"), &model));
     EXPECT_EQ(h.text(QStringLiteral("heightDisplay")), QStringLiteral("170 cm"));
@@ -223,7 +228,8 @@ TEST(OnboardingViews, DobPickerTurnsAndConfirms) {
     korvella::test::FakeRecordTexts texts;
     std::vector<QDateTime> answers;
     VirtualTime clock(QDateTime(QDate(2025, 3, 15), QTime(10, 0)));
-    InlineDobPickerModel model([&](const QDateTime &d) { answers.push_back(d); }, clock);
+    RecordingHaptics haptics;
+    InlineDobPickerModel model([&](const QDateTime &d) { answers.push_back(d); }, clock, &haptics);
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("InlineDobPicker"), &model));
     EXPECT_EQ(h.text(QStringLiteral("ageText")), QStringLiteral("25 years old"));
@@ -244,7 +250,8 @@ TEST(OnboardingViews, DobPickerWheelsComeBackToTheLatestDate) {
     korvella::test::FakeRecordTexts texts;
     std::vector<QDateTime> answers;
     VirtualTime clock(QDateTime(QDate(2025, 3, 15), QTime(10, 0)));
-    InlineDobPickerModel model([&](const QDateTime &d) { answers.push_back(d); }, clock);
+    RecordingHaptics haptics;
+    InlineDobPickerModel model([&](const QDateTime &d) { answers.push_back(d); }, clock, &haptics);
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("InlineDobPicker"), &model));
     QQuickItem *year = h.item(QStringLiteral("dobYearWheel"));

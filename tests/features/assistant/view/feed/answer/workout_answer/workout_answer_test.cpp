@@ -112,7 +112,11 @@ protected:
         s.deactivate = [this] { steps << QStringLiteral("deactivate"); };
         s.inWorkoutModification = [this] { return modification; };
         s.unitSystem = [] { return UnitSystem::metric; };
-        if (withCard) s.workoutCard = [](std::shared_ptr<Workout> w) { return coachWorkoutCard(std::move(w), {}); };
+        if (withCard) {
+            s.workoutCard = [this](std::shared_ptr<Workout> w) {
+                return coachWorkoutCard(std::move(w), {.haptics = &haptics});
+            };
+        }
         return s;
     }
     QStringList rowIds(const WorkoutAnswerModel &m) const {

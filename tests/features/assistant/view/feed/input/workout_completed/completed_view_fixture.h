@@ -45,6 +45,7 @@ protected:
         s->workoutDuration = 2700;
         WorkoutCompletedModel::Services services;
         services.gamification = &points;
+        services.haptics = &haptics;
         services.dataAnalysis = &analysis;
         services.scheduler = &time;
         services.frames = &frames;
@@ -92,6 +93,7 @@ Rectangle {
     RecordingGamificationService points;
     RecordingDataAnalysisService analysis;
     ManualFrames frames;
+    RecordingHaptics haptics;
     ScriptedRandom random{ScriptedRandom::index(0)};
     std::unique_ptr<WorkoutCompletedModel> model;
 };
