@@ -39,7 +39,7 @@
 #include "services/workout_plan/exercise_service.h"
 #include "services/workout_plan/user_equipment_profile_service.h"
 #include "services/workout_plan/workout_plan_service_protocol.h"
-#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 #include "shell/app_config.h"
 #include "shell/chrome/app_navigation_adapter.h"
 #include "shell/chrome/navigation_cubit.h"

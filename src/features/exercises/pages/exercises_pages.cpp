@@ -36,7 +36,7 @@
 #include "features/exercises/cubit/exercises_page/exercises_content_actions.h"
 #include "features/exercises/cubit/exercises_page/exercises_page_cubit.h"
 #include "features/exercises/cubit/exercises_page/exercises_page_navigator.h"
-#include "features/train/cubit/train_page_protocol.h"
+#include "features/workout/cubit/train_page_protocol.h"
 #include "services/workout_plan/exercise_service.h"
 
 #include <QPointer>

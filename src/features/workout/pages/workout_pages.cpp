@@ -1,6 +1,6 @@
 #include "features/workout/pages/workout_pages.h"
 
-#include "features/train/cubit/train_page_protocol.h"
+#include "features/workout/cubit/train_page_protocol.h"
 
 #include "features/feature_context.h"
 #include "features/workout/pages/workout_session_pages.h"
@@ -8,7 +8,7 @@
 #include "services/notifications/notification_service.h"
 #include "services/user/user_service.h"
 #include "services/workout_plan/user_equipment_profile_service.h"
-#include "services/workout_plan_generator/workout_plan_generator_service_protocol.h"
+#include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
 #include "navigation/route.h"
 #include "navigation/route_args.h"
