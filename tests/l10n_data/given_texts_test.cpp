@@ -8,6 +8,8 @@
 #include "l10n/app_localizations.h"
 #include "l10n/translations.h"
 
+#include "tsv_table.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QString>
@@ -29,42 +31,11 @@ struct Row {
     std::string source;
 };
 
-std::string unescape(const std::string &field) {
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '\\' || i + 1 == field.size()) {
-            out += field[i];
-            continue;
-        }
-        const char next = field[++i];
-        out += next == 'n' ? '\n' : next == 't' ? '\t' : next;
-    }
-    return out;
-}
-
-std::vector<std::string> split(const std::string &line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
 std::vector<Row> readRows() {
-    std::ifstream in(std::string(KORVELLA_TEST_DATA) + "/given_texts.tsv");
-    EXPECT_TRUE(in.good()) << "given_texts.tsv";
     std::vector<Row> rows;
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, "locale\tkey\ttext\tpiece\tpart");
-    for (int number = 2; std::getline(in, line); ++number) {
-        const auto fields = split(line);
-        if (fields.size() != 5) {
-            ADD_FAILURE() << "given_texts.tsv line " << number << " has " << fields.size() << " fields, not 5";
-            continue;
-        }
-        rows.push_back({number, fields[0], fields[1], unescape(fields[2]), fields[3] + " " + fields[4]});
+    for (const tsv_table::Line &line : tsv_table::read(std::string(KORVELLA_TEST_DATA) + "/given_texts.tsv", "locale\tkey\ttext\tpiece\tpart")) {
+        const auto &f = line.fields;
+        rows.push_back({line.number, f[0], f[1], tsv_table::unescape(f[2]), f[3] + " " + f[4]});
     }
     return rows;
 }

@@ -6,6 +6,8 @@
 #include "core/json.h"
 #include "l10n/app_localizations.h"
 
+#include "tsv_table.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QString>
@@ -28,44 +30,11 @@ struct Row {
     std::string source;
 };
 
-// A field with its escapes resolved: \n a line break, \t a tab, \\ a backslash.
-std::string unescape(const std::string &field) {
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '\\' || i + 1 == field.size()) {
-            out += field[i];
-            continue;
-        }
-        const char next = field[++i];
-        out += next == 'n' ? '\n' : next == 't' ? '\t' : next;
-    }
-    return out;
-}
-
-std::vector<std::string> split(const std::string &line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        fields.push_back(line.substr(start, tab - start));
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
 std::vector<Row> readRows() {
-    std::ifstream in(std::string(KORVELLA_TEST_DATA) + "/quoted_english.tsv");
-    EXPECT_TRUE(in.good()) << "quoted_english.tsv";
     std::vector<Row> rows;
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, "key\ttext\tpiece\tpart");
-    for (int number = 2; std::getline(in, line); ++number) {
-        const auto fields = split(line);
-        if (fields.size() != 4) {
-            ADD_FAILURE() << "quoted_english.tsv line " << number << " has " << fields.size()
-                          << " fields, not 4: " << line;
-            continue;
-        }
-        rows.push_back({number, fields[0], unescape(fields[1]), fields[2] + " " + fields[3]});
+    for (const tsv_table::Line &line : tsv_table::read(std::string(KORVELLA_TEST_DATA) + "/quoted_english.tsv", "key\ttext\tpiece\tpart")) {
+        const auto &f = line.fields;
+        rows.push_back({line.number, f[0], tsv_table::unescape(f[1]), f[2] + " " + f[3]});
     }
     return rows;
 }
@@ -110,9 +79,9 @@ QStringList answers(const Entry &entry, const std::string &key) {
 }
 
 TEST(QuotedEnglish, readsTheEscapesOfTheTable) {
-    EXPECT_EQ(unescape(R"(a\nb)"), "a\nb");
-    EXPECT_EQ(unescape(R"(a\\nb)"), R"(a\nb)");
-    EXPECT_EQ(unescape(R"(tab\tend\)"), "tab\tend\\");
+    EXPECT_EQ(tsv_table::unescape(R"(a\nb)"), "a\nb");
+    EXPECT_EQ(tsv_table::unescape(R"(a\\nb)"), R"(a\nb)");
+    EXPECT_EQ(tsv_table::unescape(R"(tab\tend\)"), "tab\tend\\");
 }
 
 // The slots the table check computes name the same texts as the accessors.

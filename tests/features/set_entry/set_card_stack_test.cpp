@@ -195,6 +195,7 @@ protected:
         services.videoPlayer = exerciseVideoPlayerServices(nullptr, nullptr, {});
         services.navigationHolder = navigation.get();
         services.appStateHolder = app.get();
+        services.haptics = &haptics;
         return services;
     }
     std::unique_ptr<StackRouter> root;

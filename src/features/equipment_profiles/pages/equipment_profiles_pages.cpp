@@ -10,6 +10,7 @@
 #include "features/equipment_profiles/cubit/equipment_profiles_navigator.h"
 #include "features/equipment_profiles/cubit/equipment_weight_selection_model.h"
 #include "features/feature_context.h"
+#include "navigation/page_building.h"
 #include "navigation/route.h"
 #include "navigation/route_actions.h"
 #include "navigation/route_args.h"
@@ -29,6 +30,8 @@ namespace {
 
 using router::PageContent;
 using router::RouteData;
+using router::recordOf;
+using router::requiredService;
 
 // The navigation of one sheet over the router that shows it: pushes go to
 // that router, and closeSheet pops the sheet's own route while it is still
@@ -90,31 +93,10 @@ public:
     RouterSheetNavigator navigator;
 };
 
-template <typename Record>
-const Record &recordOf(const RouteData &data) {
-    const Record *record = router::argsAs<Record>(data.args);
-    if (!record)
-        throw router::MissingParameterError(("The page of " + data.declaration.name() + " lacks its record").toStdString());
-    return *record;
-}
-
-template <typename T>
-T &need(T *service, const RouteData &data) {
-    if (!service)
-        throw router::RouterError(("The page of " + data.declaration.name() + " lacks a service").toStdString());
-    return *service;
-}
-
 PageContent pageOf(const char *file, std::unique_ptr<PageObjects> objects, const QString &property, QObject *holder) {
-    PageContent page;
-    page.source = QUrl(QLatin1String("qrc:/qt/qml/Korvella/features/equipment_profiles/view/") + QLatin1String(file));
-    page.properties.insert(property, QVariant::fromValue(holder));
-    page.keepAlive = std::shared_ptr<const void>(objects.release(), [](PageObjects *o) {
-        for (QObject *child : o->children())
-            if (auto *cubit = qobject_cast<CubitBase *>(child)) cubit->close();
-        o->deleteLater();
-    });
-    return page;
+    return router::pageOwning(
+        QUrl(QLatin1String("qrc:/qt/qml/Korvella/features/equipment_profiles/view/") + QLatin1String(file)),
+        std::move(objects), property, holder);
 }
 
 UnitSystem unitSystemOf(const EquipmentProfilePageServices &s) {
@@ -124,7 +106,7 @@ UnitSystem unitSystemOf(const EquipmentProfilePageServices &s) {
 
 PageContent buildEquipmentProfileDetailPage(const RouteData &data, const EquipmentProfilePageServices &s) {
     const auto &record = recordOf<router::EquipmentProfileDetailRouteArgs>(data);
-    auto &profiles = need(s.equipmentProfiles, data);
+    auto &profiles = requiredService(s.equipmentProfiles, data);
     auto objects = std::make_unique<PageObjects>(data);
     auto *cubit = new EquipmentProfileDetailCubit(record.equipmentProfile.get(), record.newProfile.get(),
                                                   unitSystemOf(s), profiles, objects->navigator, s.haptics,
@@ -145,11 +127,11 @@ PageContent buildEquipmentWeightSelectionPage(const RouteData &data, const Equip
 
 PageContent buildEquipmentProfilesPage(const RouteData &data, const EquipmentProfilePageServices &s) {
     const auto &record = recordOf<router::EquipmentProfilesRouteArgs>(data);
-    auto &profiles = need(s.equipmentProfiles, data);
+    auto &profiles = requiredService(s.equipmentProfiles, data);
     auto objects = std::make_unique<PageObjects>(data);
     auto *cubit = new EquipmentProfilesCubit(
-        need(s.alert, data), record.currentEquipmentProfile, record.targetWorkout, record.targetWorkoutPlan, profiles,
-        need(s.users, data), objects->navigator,
+        requiredService(s.alert, data), record.currentEquipmentProfile, record.targetWorkout, record.targetWorkoutPlan, profiles,
+        requiredService(s.users, data), objects->navigator,
         [apply = record.onApplyPressed](UserEquipmentProfilePtr profile) { apply(std::move(profile)); }, objects.get());
     return pageOf("EquipmentProfilesPage.qml", std::move(objects), QStringLiteral("cubit"),
                   cubit);

@@ -10,6 +10,7 @@
 #include "navigation/app_navigation_protocol.h"
 #include "domain/app_settings_protocol.h"
 #include "navigation/route_actions.h"
+#include "navigation/page_building.h"
 #include "navigation/route.h"
 #include "navigation/route_args.h"
 #include "navigation/route_args_exercises.h"
@@ -36,7 +37,7 @@
 #include "features/exercises/cubit/exercises_page/exercises_content_actions.h"
 #include "features/exercises/cubit/exercises_page/exercises_page_cubit.h"
 #include "features/exercises/cubit/exercises_page/exercises_page_navigator.h"
-#include "features/workout/cubit/train_page_protocol.h"
+#include "navigation/train_page_protocol.h"
 #include "services/workout_plan/exercise_service.h"
 
 #include <QPointer>
@@ -51,6 +52,8 @@ namespace {
 
 using router::PageContent;
 using router::RouteData;
+using router::recordOf;
+using router::requiredService;
 
 // The navigation of one sheet over the router that shows it: pushes go to
 // that router, and closeSheet pops the sheet's own route while it is still
@@ -119,31 +122,10 @@ public:
     RouterSheetNavigator navigator;
 };
 
-template <typename Record>
-const Record &recordOf(const RouteData &data) {
-    const Record *record = router::argsAs<Record>(data.args);
-    if (!record)
-        throw router::MissingParameterError(("The page of " + data.declaration.name() + " lacks its record").toStdString());
-    return *record;
-}
-
-template <typename T>
-T &need(T *service, const RouteData &data) {
-    if (!service)
-        throw router::RouterError(("The page of " + data.declaration.name() + " lacks a service").toStdString());
-    return *service;
-}
-
 PageContent pageOf(const char *file, std::unique_ptr<PageObjects> objects, const QString &property, QObject *holder) {
-    PageContent page;
-    page.source = QUrl(QLatin1String("qrc:/qt/qml/Korvella/features/") + QLatin1String(file));
-    page.properties.insert(property, QVariant::fromValue(holder));
-    page.keepAlive = std::shared_ptr<const void>(objects.release(), [](PageObjects *o) {
-        for (QObject *child : o->children())
-            if (auto *cubit = qobject_cast<CubitBase *>(child)) cubit->close();
-        o->deleteLater();
-    });
-    return page;
+    return router::pageOwning(
+        QUrl(QLatin1String("qrc:/qt/qml/Korvella/features/") + QLatin1String(file)),
+        std::move(objects), property, holder);
 }
 
 UnitSystem unitSystemOf(const ExercisePageServices &s) {
@@ -180,8 +162,8 @@ PageContent buildAddCustomExercisePage(const RouteData &data, const ExercisePage
     // The record may be left out: a new exercise.
     const auto *record = router::argsAs<router::AddCustomExerciseRouteArgs>(data.args);
     auto objects = std::make_unique<PageObjects>(data);
-    auto *cubit = AddCustomExerciseCubit::forExercise(record ? record->customExercise : nullptr, need(s.alert, data),
-                                                      need(s.exercises, data), need(s.users, data),
+    auto *cubit = AddCustomExerciseCubit::forExercise(record ? record->customExercise : nullptr, requiredService(s.alert, data),
+                                                      requiredService(s.exercises, data), requiredService(s.users, data),
                                                       objects->navigator, {.haptics = s.haptics}, objects.get());
     return pageOf("exercises/view/custom_exercises/AddCustomExercisePage.qml", std::move(objects),
                   QStringLiteral("cubit"), cubit);
@@ -339,10 +321,10 @@ public:
 
 PageContent buildExercisesPage(const RouteData &data, const ExercisePageServices &s) {
     const auto &record = recordOf<router::ExercisesRouteArgs>(data);
-    auto &navigation = need(s.navigation, data);
+    auto &navigation = requiredService(s.navigation, data);
     auto objects = std::make_unique<ExercisesPageObjects>(data, navigation);
     std::shared_ptr<const ExercisePageParams> params = record.params.get();
-    auto *cubit = new ExercisesPageCubit({need(s.alert, data), need(s.plans, data), need(s.analytics, data),
+    auto *cubit = new ExercisesPageCubit({requiredService(s.alert, data), requiredService(s.plans, data), requiredService(s.analytics, data),
                                           objects->navigator, s.haptics, nullptr},
                                          std::move(params), objects.get());
     objects->navigator.setPage(cubit);
@@ -404,7 +386,7 @@ public:
 
 PageContent buildExerciseTablePage(const RouteData &data, const ExercisePageServices &s) {
     const auto &record = recordOf<router::ExerciseTableRouteArgs>(data);
-    auto objects = std::make_unique<TableObjects>(need(s.exercises, data), need(s.navigation, data));
+    auto objects = std::make_unique<TableObjects>(requiredService(s.exercises, data), requiredService(s.navigation, data));
     auto *cubit = new ExerciseTableCubit(objects->catalogue, objects->navigator, record.params.get(),
                                          record.targetBodypart.get(), s.haptics, objects.get());
     PageContent page = screenPage("exercise_table/ExerciseTablePage.qml", closeAndRelease(std::move(objects)));
@@ -492,7 +474,7 @@ private:
 
 PageContent buildExerciseDetailPage(const RouteData &data, const ExercisePageServices &s) {
     const auto &record = recordOf<router::ExerciseDetailRouteArgs>(data);
-    auto &exercises = need(s.exercises, data);
+    auto &exercises = requiredService(s.exercises, data);
     auto objects = std::make_unique<DetailObjects>(exercises);
     ExerciseVideoSource *videos = new ExerciseVideoSource(s.makeVideoPlayer, s.videoPlayerView, objects.get());
     auto *host = new ExerciseDetailHost(record.exerciseItem.get(), exercises, videos, objects.get());
@@ -506,7 +488,7 @@ PageContent buildExerciseDetailPage(const RouteData &data, const ExercisePageSer
 
 PageContent buildExerciseDescriptionPage(const RouteData &data, const ExercisePageServices &s) {
     const auto &record = recordOf<router::ExerciseDescriptionRouteArgs>(data);
-    const auto shown = exercise_description::forDescription(record.exerciseItem.get(), need(s.exercises, data));
+    const auto shown = exercise_description::forDescription(record.exerciseItem.get(), requiredService(s.exercises, data));
     auto *description = new ExerciseDescriptionModel(shown, true);
     description->setVideos(new ExerciseVideoSource(s.makeVideoPlayer, s.videoPlayerView, description));
     description->setCloseAction([close = popOwnRouteAction(data)] { close(QVariant()); });

@@ -7,7 +7,7 @@
 // the hub's three tabs.
 
 #include "core/cubit.h"
-#include "features/workout/cubit/train_page_protocol.h"
+#include "navigation/train_page_protocol.h"
 #include "ui/icons/icon_fonts.h"
 
 #include <QVariantList>

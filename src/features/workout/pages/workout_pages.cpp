@@ -1,6 +1,6 @@
 #include "features/workout/pages/workout_pages.h"
 
-#include "features/workout/cubit/train_page_protocol.h"
+#include "navigation/train_page_protocol.h"
 
 #include "features/feature_context.h"
 #include "features/workout/pages/workout_session_pages.h"

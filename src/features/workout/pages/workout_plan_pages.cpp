@@ -5,6 +5,7 @@
 #include "navigation/app_navigation_protocol.h"
 #include "navigation/route_actions.h"
 #include "features/workout/pages/workout_pages.h"
+#include "navigation/page_building.h"
 #include "navigation/route.h"
 #include "navigation/route_args.h"
 #include "navigation/route_args_workout.h"
@@ -45,18 +46,11 @@ namespace korvella {
 
 using router::PageContent;
 using router::RouteData;
+using router::recordOf;
 
 namespace workout_plan_pages {
 
 constexpr const char *kBankViews = "qrc:/qt/qml/Korvella/features/workout/view/workout_bank/";
-
-template <typename Record>
-const Record &recordOf(const RouteData &data) {
-    const Record *record = router::argsAs<Record>(data.args);
-    if (!record)
-        throw router::MissingParameterError(("The page of " + data.declaration.name() + " lacks its record").toStdString());
-    return *record;
-}
 
 // Closes the route of `data` while it is still on top of its router.
 std::function<void()> closerOf(const RouteData &data) {

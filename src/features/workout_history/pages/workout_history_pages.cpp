@@ -3,6 +3,7 @@
 #include "features/feature_context.h"
 #include "services/user/user_service.h"
 
+#include "navigation/page_building.h"
 #include "navigation/route.h"
 #include "navigation/route_actions.h"
 #include "navigation/route_args.h"
@@ -26,6 +27,7 @@ namespace korvella {
 
 using router::PageContent;
 using router::RouteData;
+using router::recordOf;
 
 RouterWorkoutHistoryNavigator::RouterWorkoutHistoryNavigator(std::shared_ptr<router::RouteActions> router,
                                                              QString ownRoute)
@@ -96,13 +98,6 @@ PageContent pageOf(const QString &file, std::unique_ptr<PageObjects> objects = n
     if (holder) page.properties.insert(property, QVariant::fromValue(holder));
     if (objects) page.keepAlive = std::shared_ptr<const void>(objects.release(), [](PageObjects *o) { o->deleteLater(); });
     return page;
-}
-
-template <typename Record>
-const Record &recordOf(const RouteData &data) {
-    const Record *record = router::argsAs<Record>(data.args);
-    if (!record) throw router::MissingParameterError(("The page of " + data.declaration.name() + " lacks its record").toStdString());
-    return *record;
 }
 
 using Builder = std::function<PageContent(const RouteData &, const WorkoutHistoryPageServices &)>;

@@ -2,7 +2,7 @@
 
 #include "domain/workout_plan/workout.h"
 #include "domain/workout_plan/workout_plan.h"
-#include "features/workout/cubit/train_page_protocol.h"
+#include "navigation/train_page_protocol.h"
 #include "features/workout/cubit/workout_list_navigator_protocol.h"
 #include "features/workout/cubit/workout_page_cubit/workout_page_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
