@@ -55,7 +55,8 @@ def heading_locale(title: str) -> str | None:
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--spec', type=Path, default=eq.DEFAULT_SPEC)
+    parser.add_argument('--documents', type=Path, default=eq.DEFAULT_DOCUMENTS,
+                        required=eq.DEFAULT_DOCUMENTS is None)
     parser.add_argument('--table', action='store_true', help='write the table of agreeing quotes')
     parser.add_argument('--locale', action='append', help='print the differing quotes of these locales only')
     args = parser.parse_args()
@@ -71,7 +72,7 @@ def main() -> int:
         return None
 
     quotes = []  # (locale, key, text, piece, part)
-    for path in sorted(args.spec.glob('piece-*.md')):
+    for path in sorted(args.documents.glob('piece-*.md')):
         locale = None
         part = None
         for line in path.read_text(encoding='utf-8').splitlines():

@@ -27,12 +27,15 @@ from __future__ import annotations
 
 import argparse
 import json
+import os
 import re
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-DEFAULT_SPEC = Path('/work/shared/spec')
+# The folder of the design documents, from the environment; --documents
+# overrides it.
+DEFAULT_DOCUMENTS = Path(os.environ['KORVELLA_DESIGN_DOCUMENTS']) if os.environ.get('KORVELLA_DESIGN_DOCUMENTS') else None
 DATA = ROOT / 'src/l10n/data'
 TABLE = ROOT / 'tests/l10n_data/quoted_english.tsv'
 BY_HAND = ROOT / 'tools/l10n/quoted_by_hand.tsv'
@@ -317,7 +320,8 @@ def catalogue_answers(value) -> list[str]:
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--spec', type=Path, default=DEFAULT_SPEC)
+    parser.add_argument('--documents', type=Path, default=DEFAULT_DOCUMENTS,
+                        required=DEFAULT_DOCUMENTS is None)
     parser.add_argument('--check', action='store_true', help='write nothing; fail when the table is stale')
     parser.add_argument('--part', action='append', default=['16.104'], help='report the count of this Part')
     args = parser.parse_args()
@@ -325,9 +329,9 @@ def main() -> int:
     schema = json.loads((DATA / 'schema.json').read_text(encoding='utf-8'))
     english = json.loads((DATA / 'app_en.json').read_text(encoding='utf-8'))
     extraction = Extraction(schema, english)
-    pieces = sorted(args.spec.glob('piece-*.md'))
+    pieces = sorted(args.documents.glob('piece-*.md'))
     if not pieces:
-        print(f'no documents under {args.spec}', file=sys.stderr)
+        print(f'no documents under {args.documents}', file=sys.stderr)
         return 2
     for path in pieces:
         extraction.read_piece(path)
