@@ -9,6 +9,8 @@
 #include "core/async.h"
 #include "shell/startup/startup.h"
 #include "core/blocking_wait.h"
+#include "core/korvella_logger.h"
+#include "core/log_bounds.h"
 #include "core/posted_events_drain.h"
 #include "platform/cloud/push_messaging.h"
 #include "platform/device/desktop_host.h"
@@ -64,7 +66,10 @@ int main(int argc, char **argv) {
     const QCommandLineOption route(QStringLiteral("route"),
                                    QStringLiteral("For developers: open this route after start-up (its default record)."),
                                    QStringLiteral("NAME"));
-    parser.addOptions({dataDir, config, shot, deepLink, push, keyboardInset, route});
+    const QCommandLineOption debugLog(QStringLiteral("debug-log"),
+                                      QStringLiteral("Also write the app's debug lines (they name records; off by default "
+                                                     "in release builds; also KORVELLA_DEBUG_LOG=1)."));
+    parser.addOptions({dataDir, config, shot, deepLink, push, keyboardInset, route, debugLog});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "korvella-desktop: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
         return 2;
@@ -82,6 +87,9 @@ int main(int argc, char **argv) {
                      qPrintable(parser.positionalArguments().first()), qPrintable(parser.helpText()));
         return 2;
     }
+
+    korvella::applyAppLogLevels(parser.isSet(debugLog) || qEnvironmentVariableIntValue("KORVELLA_DEBUG_LOG") == 1 ||
+                                korvella::kDebugLogByDefault);
 
     std::optional<QString> routeName;
     if (parser.isSet(route)) {

@@ -1,10 +1,14 @@
 #include "core/korvella_logger.h"
 
+#include "core/json_write.h"
+#include "core/log_bounds.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <algorithm>
 #include <exception>
 
 Q_LOGGING_CATEGORY(lcKorvella, "korvella", QtDebugMsg)
@@ -35,16 +39,21 @@ void KorvellaLogger::log(const QString &message, EKorvellaLoggerLevels level,
 
 void KorvellaLogger::log(const QLoggingCategory &category, const QString &message, EKorvellaLoggerLevels level,
                          const std::optional<QString> &exception, const std::optional<QString> &stackTrace) {
-    QString line = message;
-    if (exception) line += QStringLiteral(" | ") + *exception;
-    if (stackTrace && !stackTrace->isEmpty()) line += QLatin1Char('\n') + *stackTrace;
+    // Every part bounded: a caller may hand in a whole outside text.
+    const QString boundedMessage = boundedForLog(message);
+    const std::optional<QString> boundedException = exception ? std::optional(boundedForLog(*exception)) : std::nullopt;
+    const std::optional<QString> boundedStack =
+        stackTrace ? std::optional(boundedForLog(*stackTrace, 4 * kLoggedTextLimit)) : std::nullopt;
+    QString line = boundedMessage;
+    if (boundedException) line += QStringLiteral(" | ") + *boundedException;
+    if (boundedStack && !boundedStack->isEmpty()) line += QLatin1Char('\n') + *boundedStack;
     switch (level) {
     case EKorvellaLoggerLevels::error: qCCritical(category).noquote() << line; break;
     case EKorvellaLoggerLevels::warning: qCWarning(category).noquote() << line; break;
     case EKorvellaLoggerLevels::info: qCInfo(category).noquote() << line; break;
     case EKorvellaLoggerLevels::verbose: qCDebug(category).noquote() << line; break;
     }
-    LogEntry entry{message, level, exception, stackTrace, QString::fromLatin1(category.categoryName())};
+    LogEntry entry{boundedMessage, level, boundedException, boundedStack, QString::fromLatin1(category.categoryName())};
     // The sink is the UI thread's: a line of a worker reaches it there, in
     // the order the worker wrote it.
     QCoreApplication *app = QCoreApplication::instance();
@@ -58,6 +67,23 @@ void KorvellaLogger::log(const QLoggingCategory &category, const QString &messag
 }
 
 void KorvellaLogger::setSink(std::function<void(const LogEntry &)> s) { sink() = std::move(s); }
+
+QString boundedForLog(const QString &text, qsizetype limit) {
+    if (text.size() <= limit) return text;
+    qsizetype keep = std::max<qsizetype>(limit, 0);
+    // Never half a surrogate pair.
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate()) --keep;
+    return text.left(keep) + QStringLiteral("… [cut: %1 characters in all]").arg(text.size());
+}
+
+void applyAppLogLevels(bool debug) {
+    QLoggingCategory::setFilterRules(debug ? QStringLiteral("korvella.debug=true\nkorvella.*.debug=true")
+                                           : QStringLiteral("korvella.debug=false\nkorvella.*.debug=false"));
+}
+
+QString recordForLog(const std::optional<QString> &id, const Json &record) {
+    return QStringLiteral("id %1, %2 bytes").arg(id.value_or(QStringLiteral("none"))).arg(jsonText(record).size());
+}
 
 QString describeCurrentException() {
     try {

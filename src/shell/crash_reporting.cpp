@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "core/korvella_logger.h"
+#include "core/log_bounds.h"
 #include "platform/cloud/crash_reporter.h"
 
 #include <QDebug>
@@ -20,6 +21,11 @@ QString describeError(std::exception_ptr error) {
     } catch (...) {
         return QStringLiteral("unknown error");
     }
+}
+// What the QML engine reports that is no error of the app's code: the
+// engine's own diagnostics, which it prints and then carries on.
+bool isToolkitDiagnostic(const QString &description) {
+    return description.contains(QLatin1String("Binding loop detected"));
 }
 }  // namespace
 
@@ -53,7 +59,7 @@ void CrashReporting::setCustomKey(const QString &key, const QString &value) {
 
 void CrashReporting::onFrameworkError(const QString &error, const QString &stack, const QStringList &information) {
     try {
-        qWarning().noquote() << error << '\n' << stack;
+        qWarning().noquote() << boundedForLog(error) << '\n' << boundedForLog(stack, 4 * kLoggedTextLimit);
         if (!reporter) return;
         CrashReporterProtocol::Report report;
         report.exception = error;
@@ -63,7 +69,7 @@ void CrashReporting::onFrameworkError(const QString &error, const QString &stack
             report.reason = QString::fromLatin1(kEmitAfterCloseReason);
         } else {
             // The toolkit's console form: the error, its stack, then the lines.
-            qWarning().noquote() << information.join(QLatin1Char('\n'));
+            qWarning().noquote() << boundedForLog(information.join(QLatin1Char('\n')), 4 * kLoggedTextLimit);
             report.information = information;
         }
         reporter->recordError(report);
@@ -89,6 +95,21 @@ void CrashReporting::onQmlWarnings(const QList<QQmlError> &warnings) {
             information << line;
         }
         const QString description = w.description().isEmpty() ? w.toString() : w.description();
+        if (isToolkitDiagnostic(description)) {
+            // A diagnostic of the view toolkit (a binding loop, say) is no
+            // crash: logged, and kept as a non-fatal report with its reason.
+            KorvellaLogger::log(QStringLiteral("[CrashReporting.onQmlWarnings] ") + description + QStringLiteral(" at ") + where,
+                                EKorvellaLoggerLevels::warning);
+            if (!reporter) continue;
+            CrashReporterProtocol::Report report;
+            report.exception = description;
+            report.stackTrace = QStringLiteral("at ") + where;
+            report.information = information;
+            report.fatal = false;
+            report.reason = QString::fromLatin1(kToolkitDiagnosticReason);
+            reporter->recordError(report);
+            continue;
+        }
         reportFrameworkError(description, QStringLiteral("at ") + where, information);
     }
 }
@@ -99,7 +120,7 @@ void CrashReporting::onUncaught(std::exception_ptr error, const QString &task) {
         QStringList stack;
         stack << QStringLiteral("exception type: %1").arg(exceptionTypeName(error));
         stack << QStringLiteral("task: %1").arg(task.isEmpty() ? QStringLiteral("<unnamed>") : task);
-        qCritical().noquote() << "Uncaught error:" << text << '\n' << stack.join(QLatin1Char('\n'));
+        qCritical().noquote() << "Uncaught error:" << boundedForLog(text) << '\n' << stack.join(QLatin1Char('\n'));
         if (reporter) {
             CrashReporterProtocol::Report report;
             report.exception = text;

@@ -14,6 +14,7 @@ class CrashReporterProtocol;
 
 // The reason recorded for a state holder that emitted after close.
 inline constexpr const char *kEmitAfterCloseReason = "BLoC emit-after-close (non-fatal)";
+inline constexpr const char *kToolkitDiagnosticReason = "QML engine diagnostic (non-fatal)";
 
 // Turns every error nobody caught into a crash report. Installed first thing
 // at start-up; the hooks swallow their own failures.

@@ -9,6 +9,8 @@
 #include "platform/cloud/sqlite_connection.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace korvella::test::authentication_test {
 namespace {
@@ -300,6 +302,30 @@ TEST_F(AuthenticationTest, StoresServeOnlyTheAccountItsTokenProves) {
     EXPECT_THROW(awaitTask(fireStoreBackend->get(QStringLiteral("users/") + uid)), CloudError);
     signUp(QStringLiteral("bob@example.com"));
     EXPECT_THROW(awaitTask(fireStoreBackend->get(QStringLiteral("users/") + uid)), CloudError);
+}
+
+// The hash of the stored iteration count takes hundreds of milliseconds: the
+// UI thread goes on turning meanwhile (a timer of 5 ms keeps ticking), at
+// sign-up, sign-in and re-authentication alike.
+TEST(PasswordHashing, TheUIThreadKeepsTurningWhileAPasswordIsHashed) {
+    QTemporaryDir folder;
+    EmbeddedAuthBackend strong(folder.path());  // the shipped iteration count
+    QTimer tick;
+    int ticks = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(5);
+    const auto ticksDuring = [&](auto &&task) {
+        ticks = 0;
+        awaitTask(std::move(task));
+        return ticks;
+    };
+    const QString email = QStringLiteral("ann@example.com");
+    const QString password = QStringLiteral("correct horse");
+    EXPECT_GT(ticksDuring(strong.createUserWithEmailAndPassword(email, password)), 2);
+    EXPECT_GT(ticksDuring(strong.reauthenticateWithEmailAndPassword(email, password)), 2);
+    awaitTask(strong.signOut());
+    EXPECT_GT(ticksDuring(strong.signInWithEmailAndPassword(email, password)), 2);
+    EXPECT_TRUE(strong.currentUserId());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
 // The environment for starting the desktop program as a test's child
-// process: no display, and the app-group folder inside the test's folder.
+// process: no display, the app-group folder inside the test's folder, and
+// the app's debug lines written (the tests read them).
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -14,6 +15,7 @@ inline QProcessEnvironment headlessDesktopEnvironment(const QTemporaryDir &dir) 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("KORVELLA_APP_GROUPS_DIR"), dir.filePath(QStringLiteral("groups")));
+    env.insert(QStringLiteral("KORVELLA_DEBUG_LOG"), QStringLiteral("1"));
     return env;
 }
 

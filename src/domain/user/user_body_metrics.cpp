@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvella {
 
@@ -27,6 +28,29 @@ TrackedValuePtr trackedValueAt(const Json &map, std::string_view key) {
     if (!v.is_object()) return nullptr;
     return TrackedValue::create(v);
 }
+
+// A stored body value the app's pickers could have produced: a finite mass
+// below 500 kg or a finite length below 300 cm, above zero. Anything else
+// is a damaged field, dropped on read so that it never travels on. (Zero is
+// on the wheels but is no body: a number the store could not read reads as 0.)
+bool plausibleBodyValue(const TrackedValuePtr &value, const MeasurementUnit &unit, double limit) {
+    if (!value || !value->measurement) return true;  // no number: nothing to judge
+    const Measurement &m = *value->measurement;
+    if (m.unit().type() != unit.type()) return std::isfinite(m.value) && m.value > 0 && m.value < limit;
+    const double v = m.converted(unit).value;
+    return std::isfinite(v) && v > 0 && v < limit;
+}
+
+TrackedValuePtr plausibleAt(const Json &map, std::string_view key, const MeasurementUnit &unit, double limit) {
+    TrackedValuePtr value = trackedValueAt(map, key);
+    if (plausibleBodyValue(value, unit, limit)) return value;
+    KorvellaLogger::log(QStringLiteral("[UserBodyMetrics] dropped a damaged ") + QString::fromLatin1(key.data(), qsizetype(key.size())),
+                        EKorvellaLoggerLevels::warning);
+    return nullptr;
+}
+
+constexpr double kMassLimitKg = 500;
+constexpr double kLengthLimitCm = 300;
 
 }  // namespace
 
@@ -48,10 +72,13 @@ UserBodyMetrics::UserBodyMetrics(const Json &dictionary)
     if (!dictionary.is_object()) return;
 
     if (const auto text = tryCastAt<QString>(dictionary, "birth_date")) {
-        if (const auto date = Constants::tryParseDatabaseDate(*text)) {
+        const auto date = Constants::tryParseDatabaseDate(*text);
+        // The date picker offers 1900 on; a later date than today is damaged too.
+        const bool plausible = date && date->date().year() >= 1900 && *date <= appClock().now();
+        if (plausible) {
             birthDate = *date;
         } else {
-            KorvellaLogger::log(QStringLiteral("UserBodyMetrics: unreadable birth date ") + *text,
+            KorvellaLogger::log(QStringLiteral("UserBodyMetrics: unreadable or implausible birth date ") + *text,
                                 EKorvellaLoggerLevels::warning);
         }
     }
@@ -60,11 +87,12 @@ UserBodyMetrics::UserBodyMetrics(const Json &dictionary)
     experienceLevel = fromJson(jsonAt(dictionary, "experience_level"), ExperienceLevel::beginner);
     gender = fromJson(jsonAt(dictionary, "gender"), UserGender::male);
     goal = fromJson(jsonAt(dictionary, "goal"), GoalType::total_bodybuilding);
-    if (auto h = trackedValueAt(dictionary, "height")) height = h;
-    if (auto w = trackedValueAt(dictionary, "weight")) weight = w;
-    targetWeight = trackedValueAt(dictionary, "target_weight");
+    if (auto h = plausibleAt(dictionary, "height", UnitCentimeters::instance(), kLengthLimitCm)) height = h;
+    if (auto w = plausibleAt(dictionary, "weight", UnitKilograms::instance(), kMassLimitKg)) weight = w;
+    targetWeight = plausibleAt(dictionary, "target_weight", UnitKilograms::instance(), kMassLimitKg);
     for (const auto &entry : castMapArray(jsonAt(dictionary, "weight_history"))) {
-        weightHistory.push_back(TrackedValue::create(entry));
+        TrackedValuePtr value = TrackedValue::create(entry);
+        if (plausibleBodyValue(value, UnitKilograms::instance(), kMassLimitKg)) weightHistory.push_back(std::move(value));
     }
     const Json &notes = jsonAt(dictionary, "weight_notes");
     if (notes.is_object()) {

@@ -41,7 +41,10 @@ std::optional<TrackingStatus> readStoredAnswer(const QString &path) {
         KorvellaLogger::log(QStringLiteral("[StoredTrackingPermission] - unreadable answer in ") + path);
         return std::nullopt;
     }
-    const std::string status = json->value(kStatusKey, std::string());
+    // Any other shape of the field is a damaged answer: unanswered.
+    const auto field = json->find(kStatusKey);
+    if (field == json->end() || !field->is_string()) return std::nullopt;
+    const std::string &status = field->get_ref<const std::string &>();
     if (status == "authorized") return TrackingStatus::authorized;
     if (status == "denied") return TrackingStatus::denied;
     return std::nullopt;

@@ -1,6 +1,8 @@
 #include "platform/cloud/crash_reporter.h"
 
 #include "core/clock.h"
+#include "core/korvella_logger.h"
+#include "core/log_bounds.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,10 +10,20 @@
 
 namespace korvella {
 
+namespace {
+// A report's lines as outside texts: each bounded, and at most 64 of them.
+QStringList bounded(const QStringList &lines) {
+    QStringList out;
+    for (qsizetype i = 0; i < lines.size() && i < 64; ++i) out << boundedForLog(lines[i]);
+    if (lines.size() > 64) out << QStringLiteral("[cut: %1 lines in all]").arg(lines.size());
+    return out;
+}
+}  // namespace
+
 LocalCrashReporter::LocalCrashReporter(QString filePath) : filePath_(std::move(filePath)) {}
 
 void LocalCrashReporter::log(const QString &message) {
-    logLines_ << message;
+    logLines_ << boundedForLog(message);
     if (logLines_.size() > maxLogLines) logLines_.remove(0, logLines_.size() - maxLogLines);
 }
 
@@ -22,12 +34,12 @@ void LocalCrashReporter::recordError(const Report &report) {
     QJsonObject line{
         {QStringLiteral("time"), appClock().now().toUTC().toString(Qt::ISODateWithMs)},
         {QStringLiteral("fatal"), report.fatal},
-        {QStringLiteral("exception"), report.exception},
-        {QStringLiteral("stack_trace"), report.stackTrace},
-        {QStringLiteral("information"), QJsonArray::fromStringList(report.information)},
+        {QStringLiteral("exception"), boundedForLog(report.exception)},
+        {QStringLiteral("stack_trace"), boundedForLog(report.stackTrace, 4 * kLoggedTextLimit)},
+        {QStringLiteral("information"), QJsonArray::fromStringList(bounded(report.information))},
         {QStringLiteral("custom_keys"), keys},
     };
-    if (report.reason) line[QStringLiteral("reason")] = *report.reason;
+    if (report.reason) line[QStringLiteral("reason")] = boundedForLog(*report.reason);
     if (!logLines_.isEmpty()) line[QStringLiteral("logs")] = QJsonArray::fromStringList(logLines_);
     if (!userId_.isEmpty()) line[QStringLiteral("user_id")] = userId_;
     QFile file(filePath_);

@@ -14,6 +14,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
 
 #include <algorithm>
 
@@ -239,9 +242,17 @@ void EmbeddedAuthBackend::startSession(const QString &uid) {
     announce();
 }
 
-QByteArray EmbeddedAuthBackend::hashPassword(const QString &password, const QByteArray &salt, int iterations) const {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              hashBytes);
+QCoro::Task<QByteArray> EmbeddedAuthBackend::hashPassword(QString password, QByteArray salt, int iterations) const {
+    const std::weak_ptr<int> alive = alive_;
+    QFuture<QByteArray> running = QtConcurrent::run([password = std::move(password), salt = std::move(salt), iterations] {
+        return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                                  hashBytes);
+    });
+    QByteArray hash = co_await running;
+    if (alive.expired()) {
+        throw AuthError(QStringLiteral("internal-error"), QStringLiteral("The authentication store was closed."));
+    }
+    co_return hash;
 }
 
 void EmbeddedAuthBackend::checkPassword(const QString &password) const {
@@ -250,9 +261,10 @@ void EmbeddedAuthBackend::checkPassword(const QString &password) const {
     }
 }
 
-bool EmbeddedAuthBackend::passwordMatches(const StoredAccount &stored, const QString &password) const {
-    return stored.iterations > 0 && !stored.hash.isEmpty() &&
-           sameBytes(hashPassword(password, stored.salt, stored.iterations), stored.hash);
+QCoro::Task<bool> EmbeddedAuthBackend::passwordMatches(StoredAccount stored, QString password) const {
+    if (stored.iterations <= 0 || stored.hash.isEmpty()) co_return false;
+    const QByteArray hash = co_await hashPassword(std::move(password), stored.salt, stored.iterations);
+    co_return sameBytes(hash, stored.hash);
 }
 
 EmbeddedAuthBackend::StoredAccount EmbeddedAuthBackend::requireSignedIn() const {
@@ -275,9 +287,15 @@ QCoro::Task<AuthCredential> EmbeddedAuthBackend::createUserWithEmailAndPassword(
     const QString uid = (options_.ids ? *options_.ids : appIdGenerator()).newId();
     const QByteArray salt = randomBytes(16);
     const int iterations = std::max(1, options_.passwordIterations);
+    const QByteArray hash = co_await hashPassword(password, salt, iterations);
+    // Another sign-up may have taken the address while the hash was made.
+    if (accountByEmail(address)) {
+        throw AuthError(QStringLiteral("email-already-in-use"),
+                        QStringLiteral("The email address is already in use by another account."));
+    }
     db_->exec(QStringLiteral("INSERT INTO accounts (uid, email, display_name, password_hash, salt, iterations, "
                              "email_verified, provider) VALUES (?, ?, NULL, ?, ?, ?, 0, ?)"),
-              {uid, address, hashPassword(password, salt, iterations), salt, iterations, passwordProvider});
+              {uid, address, hash, salt, iterations, passwordProvider});
     startSession(uid);
     co_return AuthCredential{accountById(uid)->account(), passwordProvider, Json::object()};
 }
@@ -290,7 +308,9 @@ QCoro::Task<AuthCredential> EmbeddedAuthBackend::signInWithEmailAndPassword(QStr
     const auto stored = accountByEmail(address);
     // One answer for an unknown address and a wrong password: the reply does
     // not tell which addresses have accounts.
-    if (!stored || !passwordMatches(*stored, password)) {
+    bool matches = false;
+    if (stored) matches = co_await passwordMatches(*stored, password);
+    if (!matches) {
         throw AuthError(QStringLiteral("invalid-login-credentials"),
                         QStringLiteral("The supplied auth credential is incorrect."));
     }
@@ -374,7 +394,9 @@ QCoro::Task<void> EmbeddedAuthBackend::verifyBeforeUpdateEmail(QString newEmail)
 QCoro::Task<void> EmbeddedAuthBackend::reauthenticateWithEmailAndPassword(QString email, QString password) {
     const StoredAccount current = requireSignedIn();
     const auto stored = accountByEmail(email);
-    if (!stored || !passwordMatches(*stored, password)) {
+    bool matches = false;
+    if (stored) matches = co_await passwordMatches(*stored, password);
+    if (!matches) {
         throw AuthError(QStringLiteral("invalid-login-credentials"),
                         QStringLiteral("The supplied auth credential is incorrect."));
     }
@@ -473,9 +495,10 @@ QCoro::Task<void> EmbeddedAuthBackend::confirmPasswordReset(QString code, QStrin
     checkPassword(newPassword);  // a weak password keeps the code usable
     const QByteArray salt = randomBytes(16);
     const int iterations = std::max(1, options_.passwordIterations);
+    const QByteArray hash = co_await hashPassword(newPassword, salt, iterations);
     db_->transaction([&] {
         db_->exec(QStringLiteral("UPDATE accounts SET password_hash = ?, salt = ?, iterations = ? WHERE uid = ?"),
-                  {hashPassword(newPassword, salt, iterations), salt, iterations, rows[0][0].toString()});
+                  {hash, salt, iterations, rows[0][0].toString()});
         db_->exec(QStringLiteral("DELETE FROM action_codes WHERE code_hash = ?"), {codeHash(code)});
     });
     co_return;

@@ -89,9 +89,12 @@ private:
     std::optional<StoredAccount> accountById(const QString &uid) const;
     std::optional<StoredAccount> accountByEmail(const QString &email) const;
     void startSession(const QString &uid);
-    QByteArray hashPassword(const QString &password, const QByteArray &salt, int iterations) const;
+    // The salted hash, computed on a worker thread (hundreds of milliseconds
+    // of CPU at the stored iteration counts): the UI thread keeps drawing.
+    // Throws AuthError when the backend went away meanwhile.
+    QCoro::Task<QByteArray> hashPassword(QString password, QByteArray salt, int iterations) const;
     void checkPassword(const QString &password) const;
-    bool passwordMatches(const StoredAccount &stored, const QString &password) const;
+    QCoro::Task<bool> passwordMatches(StoredAccount stored, QString password) const;
     StoredAccount requireSignedIn() const;
     void sendMessage(const QString &kind, const QString &to, const QString &uid,
                      const std::optional<QString> &newEmail);
@@ -110,6 +113,9 @@ private:
     // The last token given out, reused until it nears its expiry.
     mutable QString cachedToken_;
     mutable qint64 cachedTokenExpiry_ = 0;
+    // Gone with the backend: a hash finishing on its worker after the
+    // backend is destroyed touches nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace korvella

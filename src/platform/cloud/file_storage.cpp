@@ -13,6 +13,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace korvella {
 
 namespace {
@@ -62,7 +64,10 @@ EmbeddedFileStorage::EmbeddedFileStorage(const QString &dataDir, const CloudIden
     scheduleHourlyPurge();
 }
 
-EmbeddedFileStorage::~EmbeddedFileStorage() = default;
+EmbeddedFileStorage::~EmbeddedFileStorage() {
+    // The sockets go with this object; none may reach the list as it goes.
+    for (const Connection &c : connections_) c.socket->disconnect(this);
+}
 
 void EmbeddedFileStorage::scheduleHourlyPurge() {
     purge_ = scheduler_.schedule(std::chrono::hours(1), [this] {
@@ -130,11 +135,7 @@ QCoro::Task<QUrl> EmbeddedFileStorage::downloadUrl(QString objectPath) {
     if (!server_) {
         server_ = new QTcpServer(this);
         connect(server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = server_->nextPendingConnection()) {
-                socket->setParent(this);
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
+            while (QTcpSocket *socket = server_->nextPendingConnection()) accept(socket);
         });
         if (!server_->listen(QHostAddress::LocalHost, 0)) {
             delete std::exchange(server_, nullptr);
@@ -144,14 +145,68 @@ QCoro::Task<QUrl> EmbeddedFileStorage::downloadUrl(QString objectPath) {
     co_return QUrl(QStringLiteral("http://127.0.0.1:%1/o/%2").arg(server_->serverPort()).arg(object.token));
 }
 
+void EmbeddedFileStorage::accept(QTcpSocket *socket) {
+    socket->setParent(this);
+    if (int(connections_.size()) >= limits_.maxConnections) {
+        // The connection that has waited longest for its request makes room;
+        // when all are being answered, the newcomer waits its turn elsewhere.
+        const auto waiting = std::find_if(connections_.begin(), connections_.end(),
+                                          [](const Connection &c) { return !c.answering; });
+        QTcpSocket *closed = waiting != connections_.end() ? waiting->socket : socket;
+        if (closed != socket) forget(closed);
+        closed->abort();
+        closed->deleteLater();
+        if (closed == socket) return;
+    }
+    Connection &connection = connections_.emplace_back();
+    connection.socket = socket;
+    connection.deadline = scheduler_.schedule(limits_.headTimeout, [this, socket] {
+        forget(socket);
+        socket->abort();
+        socket->deleteLater();
+    });
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        forget(socket);
+        socket->deleteLater();
+    });
+}
+
+EmbeddedFileStorage::Connection *EmbeddedFileStorage::connectionOf(QTcpSocket *socket) {
+    for (Connection &c : connections_) {
+        if (c.socket == socket) return &c;
+    }
+    return nullptr;
+}
+
+void EmbeddedFileStorage::forget(QTcpSocket *socket) {
+    connections_.remove_if([socket](const Connection &c) { return c.socket == socket; });
+}
+
 void EmbeddedFileStorage::serve(QTcpSocket *socket) {
+    Connection *connection = connectionOf(socket);
+    if (!connection || connection->answering) {
+        socket->readAll();  // one request per connection: the rest is ignored
+        return;
+    }
     QByteArray head = socket->property("head").toByteArray() + socket->readAll();
     socket->setProperty("head", head);
     if (!head.contains("\r\n\r\n")) {
-        if (head.size() > 8192) socket->abort();
+        if (head.size() > 8192) {
+            forget(socket);
+            socket->abort();
+            socket->deleteLater();
+        }
         return;
     }
     const QList<QByteArray> request = head.left(head.indexOf("\r\n")).split(' ');
+    connection->answering = true;
+    // The client has this long to take the answer; then the connection goes.
+    connection->deadline = scheduler_.schedule(limits_.sendTimeout, [this, socket] {
+        forget(socket);
+        socket->abort();
+        socket->deleteLater();
+    });
     auto answer = [socket](const QByteArray &status, const QByteArray &body) {
         socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) +
                       "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + body);

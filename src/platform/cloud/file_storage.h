@@ -12,6 +12,8 @@
 #include <QUrl>
 
 #include <map>
+#include <chrono>
+#include <list>
 #include <memory>
 
 class QTcpServer;
@@ -44,6 +46,18 @@ public:
 // loopback, and only while the object's owner is signed in. Objects whose
 // "expiration" metadata (ISO 8601 local time) has passed are deleted at
 // start and every hour.
+// What the download server lets local connections hold.
+struct FileServerLimits {
+    // Open connections. One more takes the place of the one that has waited
+    // longest for its request; when every connection is being answered, the
+    // new one is closed.
+    int maxConnections = 32;
+    // A connection's whole request head must arrive within this time.
+    std::chrono::milliseconds headTimeout{5000};
+    // Longest a client may leave answer bytes untaken.
+    std::chrono::milliseconds sendTimeout{20000};
+};
+
 class EmbeddedFileStorage : public QObject, public FileStorage {
     Q_OBJECT
 public:
@@ -60,6 +74,10 @@ public:
     // Deletes the expired objects; how many.
     int purgeExpired();
 
+    void setServerLimits(FileServerLimits limits) { limits_ = limits; }
+    // Connections the download server holds open now.
+    int openConnections() const { return int(connections_.size()); }
+
 private:
     struct Stored {
         QString owner;
@@ -69,7 +87,15 @@ private:
     QString requireUser() const;
     std::optional<Stored> stored(const QString &objectPath);
     Stored ownStored(const QString &objectPath, const QString &uid);
+    struct Connection {
+        QTcpSocket *socket = nullptr;
+        bool answering = false;
+        std::unique_ptr<ScheduledTask> deadline;
+    };
+    void accept(QTcpSocket *socket);
     void serve(QTcpSocket *socket);
+    void forget(QTcpSocket *socket);
+    Connection *connectionOf(QTcpSocket *socket);
     void scheduleHourlyPurge();
 
     QString folder_;
@@ -78,6 +104,9 @@ private:
     Scheduler &scheduler_;
     std::unique_ptr<SqliteConnection> db_;
     QTcpServer *server_ = nullptr;
+    FileServerLimits limits_;
+    // Open connections, oldest first.
+    std::list<Connection> connections_;
     std::unique_ptr<ScheduledTask> purge_;
 };
 

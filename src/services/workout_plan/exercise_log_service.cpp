@@ -10,6 +10,8 @@
 #include "core/clock.h"
 #include "core/heap_release.h"
 #include "core/id_generator.h"
+#include "core/json_write.h"
+#include "core/log_bounds.h"
 #include "core/korvella_logger.h"
 #include "platform/cloud/cloud_error.h"
 #include "services/database/data_migration_service.h"
@@ -763,8 +765,7 @@ QCoro::Task<bool> ExerciseLogService::deleteWorkoutSessionFromDatabase(WorkoutSe
     }
     replaceLogs(std::move(kept));
     debugLine(QStringLiteral("logsToDelete: %1").arg(toDelete.size()));
-    debugLine(QStringLiteral("workout session to delete: ") +
-              QString::fromStdString(session->localDictionaryObject().dump()));
+    debugLine(QStringLiteral("workout session to delete: ") + recordForLog(session->sessionId, session->localDictionaryObject()));
     computeKorvellaCount(clock().now().addDays(-streakHorizonDays));
     notify();
 

@@ -5,6 +5,7 @@
 #include "domain/user/user_service_protocol.h"
 #include "core/async.h"
 #include "core/json_write.h"
+#include "core/log_bounds.h"
 #include "core/korvella_logger.h"
 #include "services/database/data_service_protocol.h"
 #include "services/workout_plan/exercise_service.h"
@@ -18,11 +19,10 @@ namespace korvella {
 
 namespace {
 
-// A debug line with the whole catalogue-style map (it carries the owner's id,
-// so it goes to the developer log only).
-void logWholeExerciseMap(const QString &prefix, const ExerciseItem &exercise) {
-    KorvellaLogger::log(prefix + QString::fromStdString(exercise.dictionaryObject().dump()),
-                        EKorvellaLoggerLevels::verbose);
+// A debug line naming the exercise; its map carries the owner's id and
+// texts, so only its size is said.
+void logExercise(const QString &prefix, const ExerciseItem &exercise) {
+    KorvellaLogger::log(prefix + recordForLog(exercise.id, exercise.dictionaryObject()), EKorvellaLoggerLevels::verbose);
 }
 
 ExerciseItemList firstOfEachId(const ExerciseItemList &list) {
@@ -92,7 +92,7 @@ void ExerciseService::setCustomExerciseItemsArray(ExerciseItemList exercises) {
 
 void ExerciseService::setCustomExercises(ExerciseItemList exercises) {
     for (const auto &item : exercises) {
-        if (item) logWholeExerciseMap(QStringLiteral("customExercise "), *item);
+        if (item) logExercise(QStringLiteral("customExercise "), *item);
     }
     ExerciseItemList merged = customExerciseItemsArray_;
     merged.insert(merged.end(), exercises.begin(), exercises.end());
@@ -108,7 +108,7 @@ void ExerciseService::setCustomExercises(ExerciseItemList exercises) {
 
 void ExerciseService::saveCustomExercise(MutableExerciseItemPtr exercise) {
     if (!exercise) return;
-    logWholeExerciseMap(QStringLiteral("saveCustomExercise "), *exercise);
+    logExercise(QStringLiteral("saveCustomExercise "), *exercise);
     ExerciseItemList custom = customExerciseItemsArray_;
     const auto held = std::find_if(custom.begin(), custom.end(), [&](const auto &c) { return c->id == exercise->id; });
     if (held != custom.end()) {

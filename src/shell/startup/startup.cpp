@@ -27,6 +27,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <sys/stat.h>
 #include <QFileInfo>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -109,6 +111,10 @@ LocalCrashReporter *Startup::crashReporter() const { return dynamic_cast<LocalCr
 bool Startup::postFrameFinished() const { return d->postFrameFinished; }
 
 void Startup::prepareDataFolder() {
+    // Everything the app creates is its owner's alone from the start: the
+    // stores' side files, caches and pictures included (a mode set after
+    // creation leaves a window, and misses files made by libraries).
+    ::umask(S_IRWXG | S_IRWXO);
     const QString dataDir = d->options.dataDir;
     if (dataDir.isEmpty() || !QDir().mkpath(dataDir)) {
         throw StartupError(QStringLiteral("%1: the data folder cannot be created").arg(dataDir).toStdString());

@@ -35,6 +35,29 @@ TEST(UserBodyMetrics, EmptyMapGivesTheDefaults) {
                  written.contains("nutrition_plan"));
 }
 
+// Values no picker could produce are damaged fields: dropped on read, so the
+// defaults stand and nothing damaged is written back or uploaded.
+TEST(UserBodyMetrics, ImplausibleBodyValuesAreDroppedOnRead) {
+    test::VirtualTime time;
+    time.install();
+    const UserBodyMetrics m(Json::parse(R"({"birth_date":"1800-01-01 00:00:00 ",
+        "weight":{"value":-80,"unit":"kg"}, "height":{"value":"NaN","unit":"cm"},
+        "target_weight":{"value":1e308,"unit":"lb"},
+        "weight_history":[{"value":81.5,"unit":"kg"},{"value":-3,"unit":"kg"},{"value":600,"unit":"kg"}]})"));
+    EXPECT_EQ(m.birthDate.date(), QDate(2006, 1, 1));
+    EXPECT_EQ(m.weight->measurement->value, 70);
+    EXPECT_EQ(m.height->measurement->value, 163);
+    EXPECT_FALSE(m.targetWeight);
+    ASSERT_EQ(m.weightHistory.size(), 1u);
+    EXPECT_EQ(m.weightHistory[0]->measurement->value, 81.5);
+
+    const UserBodyMetrics good(Json::parse(R"({"birth_date":"1990-05-01 00:00:00 ",
+        "weight":{"value":180,"unit":"lb"}, "height":{"value":72,"unit":"in"}})"));
+    EXPECT_EQ(good.birthDate.date(), QDate(1990, 5, 1));
+    EXPECT_EQ(good.weight->measurement->value, 180);
+    EXPECT_EQ(good.height->measurement->value, 72);
+}
+
 TEST(UserBodyMetrics, ReadsOldSpellingsAndUnknownNames) {
     const UserBodyMetrics m(Json::parse(R"({"body_type":"endomoprh","injuries":["lower_back","knees",3],
         "unit_system":"Metric","weight_notes":{"2024-01-02":12.5}})"));

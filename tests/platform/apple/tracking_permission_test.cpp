@@ -84,6 +84,15 @@ TEST_F(Tracking, AFailedQuestionOrAnUnreadableFileLeavesTheQuestionOpen) {
     EXPECT_EQ(permission.status(), TrackingStatus::notDetermined);
     EXPECT_EQ(awaitTask(permission.request()), TrackingStatus::authorized);
     EXPECT_EQ(questions, 3);
+
+    // A well-formed file of another shape is just as unanswered, never an error.
+    for (const char *damaged : {R"({"status": [1]})", R"({"status": 1})", R"({"status": null})", R"([1, 2])"}) {
+        SCOPED_TRACE(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        EXPECT_EQ(permission.status(), TrackingStatus::notDetermined);
+    }
 }
 
 TEST_F(Tracking, ARequestOutlivesThePermissionThatMadeIt) {

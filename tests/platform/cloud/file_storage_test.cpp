@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
+#include <QHostAddress>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,6 +75,34 @@ TEST_F(FileStorageTest, TheDownloadAddressServesTheSameBytesToTheOwnerOnly) {
     test::awaitTask(storage->remove(QStringLiteral("food_images/a1")));
     EXPECT_EQ(fetch(url).first, 404);
     EXPECT_EQ(test::cloudErrorOf(storage->downloadUrl(QStringLiteral("food_images/a1"))), CloudErrorCode::notFound);
+}
+
+// Idle local connections can neither use up the process's descriptors nor
+// shut out the app's own downloads.
+TEST_F(FileStorageTest, IdleConnectionsAreCappedAndTimedOut) {
+    storage->setServerLimits({.maxConnections = 4, .headTimeout = 5s, .sendTimeout = 20s});
+    test::awaitTask(storage->putFile(QStringLiteral("food_images/a1"), photo));
+    const QUrl url = test::awaitTask(storage->downloadUrl(QStringLiteral("food_images/a1")));
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 12; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, quint16(url.port()));
+    }
+    test::settleEventLoop([&] { return false; }, 300);
+    EXPECT_LE(storage->openConnections(), 4);
+    EXPECT_EQ(fetch(url), std::make_pair(200, bytes));
+
+    // A half-sent request does not hold its connection past the head timeout.
+    QTcpSocket slow;
+    slow.connectToHost(QHostAddress::LocalHost, quint16(url.port()));
+    ASSERT_TRUE(slow.waitForConnected(2000));
+    slow.write("GET /o/");
+    test::settleEventLoop([&] { return false; }, 200);
+    EXPECT_GE(storage->openConnections(), 1);
+    time.advance(5s);
+    test::settleEventLoop([&] { return storage->openConnections() == 0; }, 2000);
+    EXPECT_EQ(storage->openConnections(), 0);
+    EXPECT_EQ(fetch(url), std::make_pair(200, bytes));
 }
 
 TEST_F(FileStorageTest, ExpiredObjectsArePurgedHourlyOnVirtualTime) {

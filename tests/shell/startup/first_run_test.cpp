@@ -15,10 +15,13 @@
 #include "l10n/translations.h"
 #include "support/seed_local_user.h"
 #include "platform/apple/tracking_permission.h"
+#include "platform/device/documents_folder.h"
+#include "shell/registry/service_locator.h"
 #include "services/user/user_service.h"
 #include "services/workout_plan/exercise_service.h"
 #include "services/workout_plan/workout_plan_service.h"
 
+#include <QDirIterator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -158,6 +161,42 @@ TEST_F(FirstRun, ARecoveredWorkoutReachesTheTrainHubAndItsClockRunsUnderAnOpenQu
     EXPECT_EQ(storedAnswer(), TrackingStatus::denied);
     // The train hub stays on top of the root router.
     EXPECT_EQ(rootRoute(), QStringLiteral("TrainRoute"));
+}
+
+// After a sign-up, a workout and a picture, nothing in the data folder can be
+// read by another account of the machine: files, the stores' side files and
+// folders alike.
+TEST_F(FirstRun, EveryFileAndFolderOfTheDataFolderIsTheOwnersAlone) {
+    start();
+    ASSERT_TRUE(waitFor([&] { return prompt().active(); }));
+    startAWorkout(*startup->root());  // signs up, then logs the workout's progress
+    ASSERT_TRUE(waitFor([&] {
+        return logged(QStringLiteral("[DataService.savePartialActiveWorkoutSessionText] Partial workout session saved"));
+    }));
+    const QString photos = di::ServiceLocator::instance().get<DocumentsFolder>()->progressPhotosPath();
+    ASSERT_TRUE(QDir().mkpath(photos));
+    QFile photo(QDir(photos).filePath(QStringLiteral("front.jpg")));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    photo.write("jpeg");
+    photo.close();
+    pressOnQuestion("permissionPromptAllowButton");
+    waitForPostFrame();
+
+    QStringList shared;
+    int seen = 0;
+    QDirIterator it(options.dataDir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        ++seen;
+        const QFileInfo info(path);
+        if (info.isSymLink()) continue;
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        if (info.permissions() & others) shared << QDir(options.dataDir).relativeFilePath(path);
+    }
+    EXPECT_GT(seen, 5);
+    EXPECT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace

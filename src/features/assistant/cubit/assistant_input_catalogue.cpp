@@ -121,8 +121,11 @@ std::shared_ptr<UserEquipmentProfile> AssistantCubit::buildEquipmentProfile(
     };
     auto profile = profiles->defaultEquipmentProfileObject();
     if (!profile) return nullptr;
-    for (const auto &[choice, kind] : kinds) {
-        if (has(choice) || !profile->availableEquipment) continue;
+    for (const auto &entry : kinds) {
+        // A named copy: clang before 16 refuses a lambda that captures a
+        // structured binding, which C++20 allows.
+        const Equipment kind = entry.second;
+        if (has(entry.first) || !profile->availableEquipment) continue;
         std::erase_if(*profile->availableEquipment, [kind](const UserEquipmentPtr &piece) {
             return piece && removedFor(kind, piece->equipmentId.value_or(QString()));
         });

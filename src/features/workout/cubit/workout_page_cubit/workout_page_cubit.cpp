@@ -7,6 +7,7 @@
 #include "domain/workout_plan/workout_super_set.h"
 #include "core/clock.h"
 #include "core/json_write.h"
+#include "core/log_bounds.h"
 #include "core/korvella_logger.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/workout/cubit/workout_page_cubit/personal_record_celebration_protocol.h"
@@ -87,12 +88,11 @@ void WorkoutPageCubit::workoutPlanServiceListener() {
     if (isClosed()) return;
     const auto plan = services_.workoutPlanService ? services_.workoutPlanService->workoutPlan() : nullptr;
     const auto current = plan ? plan->currentWorkout() : nullptr;
-    // The map may hold the user's notes: a debug line, never a crash report;
-    // written only when that level is on.
+    // The record holds the user's id, notes and weights: its id and size only.
     if (lcWorkoutPage().isDebugEnabled()) {
         KorvellaLogger::log(lcWorkoutPage(),
                             QStringLiteral("currentWorkoutDict WorkoutPageCubit ") +
-                                (current ? QString::fromStdString(jsonText(current->dictionaryObject()))
+                                (current ? recordForLog(current->workoutId, current->dictionaryObject())
                                          : QStringLiteral("null")),
                             EKorvellaLoggerLevels::verbose);
     }
