@@ -37,9 +37,9 @@ TEST_F(ExerciseScreensTest, TheDetailPageWithItsShadowedName) {
 
 // The detail page of an Arabic and a Hebrew name, mirrored, opened from the
 // Workout tab's picker over the shipped assets.
-TEST_F(ExerciseScreensTest, TheDetailPageWithARightToLeftName) {
-    for (const char *code : {"ar", "he"}) {
-        SCOPED_TRACE(code);
+class ExerciseDetailRightToLeft : public ExerciseScreensTest {
+protected:
+    void showDetail(const char *code) {
         for (const char *asset : {"en", code}) {
             QFile file(ResourceAssetSource::resourcePath(QString::fromLatin1(asset)));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -69,7 +69,11 @@ TEST_F(ExerciseScreensTest, TheDetailPageWithARightToLeftName) {
         EXPECT_EQ(view().text(QStringLiteral("exerciseDetailName")), name);
         view().screenshot(QStringLiteral("exercise_detail_%1").arg(QLatin1String(code)));
     }
-}
+};
+
+TEST_F(ExerciseDetailRightToLeft, Arabic) { showDetail("ar"); }
+
+TEST_F(ExerciseDetailRightToLeft, Hebrew) { showDetail("he"); }
 
 }  // namespace
 }  // namespace korvella::test::exercise_detail_gl_test
