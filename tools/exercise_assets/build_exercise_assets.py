@@ -11,6 +11,11 @@ of the English catalogue with at least "name" and "keywords"; an incomplete one
 is left out with a note, since a partial asset would hide exercises from its
 users or show them under English names among translated ones.
 
+A texts file may stand for several locale codes: the traditional-script
+Chinese one (exercises_zh-Hant.texts.json) is written under every code that a
+Taiwan, Hong Kong or Macao locale asks for first (EMITTED_AS), so those users
+never fall back to the simplified "zh" asset.
+
 Every asset is written as compact UTF-8 JSON in the source's key order and
 gzip-compressed without a file name or time stamp, so the same source always
 gives the same bytes.
@@ -50,6 +55,16 @@ TEXT_KEYS = (
 REQUIRED_KEYS = ("name", "keywords")
 SOURCE_NAME = "exercises_en.json"
 TEXTS_PATTERN = re.compile(r"^exercises_([A-Za-z0-9_-]+)\.texts\.json$")
+# The asset codes of a texts file whose code is not the only one asked for: a
+# locale "zh_TW" or "zh_Hant_TW" reads "zh-TW" or "zh-Hant-TW" before "zh".
+EMITTED_AS = {
+    "zh-Hant": ("zh-Hant", "zh-TW", "zh-HK", "zh-MO", "zh-Hant-TW", "zh-Hant-HK", "zh-Hant-MO"),
+}
+
+
+def asset_codes(code):
+    """The codes whose assets a language's texts file is written under."""
+    return EMITTED_AS.get(code, (code,))
 
 
 class AssetError(Exception):
@@ -194,14 +209,17 @@ def report(source_dir, english):
         if why:
             lines.append(f"{code}: not shipped ({name} {why}); the app shows English")
             continue
+        also = [asset for asset in asset_codes(code) if asset != code]
+        also_text = f" (also written as {', '.join(also)})" if also else ""
         fields = still_english(english, texts)
         if not fields:
-            lines.append(f"{code}: shipped; every field in its own words")
+            lines.append(f"{code}: shipped{also_text}; every field in its own words")
             continue
         parts = []
         for field, lacking, having in fields:
             parts.append(field if len(lacking) == len(having) else f"{field} ({len(lacking)} of {len(having)})")
-        lines.append(f"{code}: shipped; {', '.join(REQUIRED_KEYS)} complete; still English: {', '.join(parts)}")
+        lines.append(f"{code}: shipped{also_text}; {', '.join(REQUIRED_KEYS)} complete; "
+                     f"still English: {', '.join(parts)}")
     return lines
 
 
@@ -241,14 +259,15 @@ def main(argv):
             print(f"{len(findings)} findings")
             return 1 if findings else 0
         languages = shipped_languages(args.source, english)
-        names = ["exercises_en.json.gz"] + [f"exercises_{code}.json.gz" for code, _ in languages]
+        outputs = [(f"exercises_{asset}.json.gz", texts) for code, texts in languages for asset in asset_codes(code)]
+        names = ["exercises_en.json.gz"] + [name for name, _ in outputs]
         if args.list_outputs:
             print("\n".join(names))
             return 0
         if not args.out:
             parser.error("--out is required")
         write_if_changed(os.path.join(args.out, names[0]), gzip_bytes(english))
-        for (code, texts), name in zip(languages, names[1:]):
+        for name, texts in outputs:
             write_if_changed(os.path.join(args.out, name), gzip_bytes(merge(english, texts)))
         return 0
     except (AssetError, OSError) as e:

@@ -22,7 +22,10 @@ Per shipped language, over its texts file:
   characters  no text holds a character that the language's message-catalogue
               lint file (--lint DIR, <code>.json "forbidden_characters") forbids;
   leftovers   no placeholder word (TODO, FIXME, TBD, XXX, Lorem) in any text;
-  sigma       Greek writes σ inside a word and ς at its end, never the other way.
+  sigma       Greek writes σ inside a word and ς at its end, never the other way;
+  variant     the traditional-script Chinese texts (zh-Hant) hold no simplified
+              form of a character that has a traditional one, and the
+              simplified texts (zh) no traditional form (VARIANT_PAIRS).
 
 The reviewed list is one JSON object: language code -> {exercise key: reason}.
 """
@@ -38,8 +41,25 @@ SCRIPTS = {
     "ar": ("ARABIC",), "he": ("HEBREW",), "hi": ("DEVANAGARI",), "th": ("THAI",),
     "el": ("GREEK",), "ru": ("CYRILLIC",), "uk": ("CYRILLIC",),
     "ja": ("HIRAGANA", "KATAKANA", "CJK UNIFIED IDEOGRAPH"), "ko": ("HANGUL",),
-    "zh": ("CJK UNIFIED IDEOGRAPH",),
+    "zh": ("CJK UNIFIED IDEOGRAPH",), "zh-Hant": ("CJK UNIFIED IDEOGRAPH",),
 }
+# Simplified and traditional forms of the characters the exercise texts use,
+# pair by pair: a simplified one in a traditional text (or the other way round)
+# is a character the conversion missed.
+VARIANT_PAIRS = (
+    "铃鈴 杠槓 卧臥 举舉 弯彎 头頭 带帶 弹彈 压壓 侧側 体體 转轉 轮輪 滚滾 绳繩 绕繞 "
+    "开開 飞飛 鸟鳥 锤錘 单單 双雙 桥橋 缩縮 机機 练練 训訓 阶階 摆擺 荡盪 壶壺 药藥 "
+    "环環 脚腳 车車 墙牆 静靜 态態 动動 维維 负負 宽寬 钻鑽 驴驢 猫貓 颈頸 门門 罗羅 "
+    "马馬 亚亞 农農 后後 卷捲 垫墊 辅輔 传傳 统統 师師 颅顱 战戰 鸽鴿 轴軸 悬懸 触觸 "
+    "长長 离離 夹夾 松鬆 欧歐 军軍 过過 钟鐘 撑撐 测測 仪儀 运運 对對 击擊 狮獅 内內 "
+    "冲衝 拧擰 间間 条條 腘膕 髋髖 阔闊 哑啞"
+)
+SIMPLIFIED_ONLY = set()
+TRADITIONAL_ONLY = set()
+for pair in VARIANT_PAIRS.split():
+    if pair[0] != pair[1]:
+        SIMPLIFIED_ONLY.add(pair[0])
+        TRADITIONAL_ONLY.add(pair[1])
 MISPLACED_SIGMA = re.compile(r"σ(?![\w\u0300-\u036f])|ς(?=[\w\u0300-\u036f])")
 LEFTOVER_WORD = re.compile(r"(?<![A-Za-z])(TODO|FIXME|TBD|XXX|[Ll]orem)(?![A-Za-z])")
 # The identifier lookup's aliases (normalised identifier -> key).
@@ -98,7 +118,8 @@ def read_kept(path, problems):
 def forbidden_characters(lint_dir, code):
     if not lint_dir:
         return ""
-    path = os.path.join(lint_dir, f"{code}.json")
+    # The message catalogue names a script variant with "_" (zh_Hant).
+    path = os.path.join(lint_dir, f"{code.replace('-', '_')}.json")
     if not os.path.exists(path):
         return ""
     with open(path, encoding="utf-8") as f:
@@ -183,6 +204,11 @@ def check_language(code, english, texts, kept, forbidden):
                     + ", ".join(f"'{ch}' (U+{ord(ch):04X})" for ch in bad) + ", which this language does not use")
             if code == "el" and MISPLACED_SIGMA.search(text):
                 add(key, "sigma", f"{field} '{text}': σ never ends a word and ς only ends one")
+            other_form = {"zh-Hant": SIMPLIFIED_ONLY, "zh": TRADITIONAL_ONLY}.get(code, set())
+            wrong = sorted({ch for ch in text if ch in other_form})
+            if wrong:
+                add(key, "variant", f"{field} '{text}' holds " + ", ".join(wrong)
+                    + (", a simplified form" if code == "zh-Hant" else ", a traditional form"))
             found = LEFTOVER_WORD.search(text)
             if found:
                 add(key, "leftovers", f"{field} holds the placeholder word '{found.group(1)}'")

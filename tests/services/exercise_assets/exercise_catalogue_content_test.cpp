@@ -632,6 +632,8 @@ TEST_F(ExerciseAssetBuild, TheCheckerNamesEachFaultOfAShippedLanguage) {
         file.write(text);
     };
     write(dir.filePath(QStringLiteral("lint/el.json")), R"({"forbidden_characters": ";"})");
+    // A script variant's lint file is named as the message catalogue names it.
+    write(dir.filePath(QStringLiteral("lint/zh_Hant.json")), R"({"forbidden_characters": "!"})");
     const QString kept = dir.filePath(QStringLiteral("kept.json"));
     struct Case {
         const char *what;
@@ -671,9 +673,27 @@ TEST_F(ExerciseAssetBuild, TheCheckerNamesEachFaultOfAShippedLanguage) {
          "Fixture_Curl: name 'Κάμψη;' holds ';' (U+003B), which this language does not use [characters]"},
         {"a placeholder", "el", R"("Fixture_Curl": {"name": "Κάμψη", "keywords": ["κάμψη TODO"]}, )", "{}",
          "Fixture_Curl: keywords holds the placeholder word 'TODO' [leftovers]"},
+        {"traditional Chinese, clean", "zh-Hant",
+         R"("Fixture_Curl": {"name": "啞鈴彎舉", "keywords": ["彎舉"]}, "Fixture_Plank": {"name": "棒式", "keywords": ["平板"]})",
+         "{}", ""},
+        {"a simplified character in traditional Chinese", "zh-Hant",
+         R"("Fixture_Curl": {"name": "哑铃彎舉", "keywords": ["彎舉"]}, "Fixture_Plank": {"name": "棒式", "keywords": ["平板"]})",
+         "{}", "Fixture_Curl: name '哑铃彎舉' holds 哑, 铃, a simplified form [variant]"},
+        {"a character the traditional lint file forbids", "zh-Hant",
+         R"("Fixture_Curl": {"name": "啞鈴彎舉!", "keywords": ["彎舉"]}, "Fixture_Plank": {"name": "棒式", "keywords": ["平板"]})",
+         "{}", "Fixture_Curl: name '啞鈴彎舉!' holds '!' (U+0021), which this language does not use [characters]"},
+        {"traditional Chinese without a Chinese letter", "zh-Hant",
+         R"("Fixture_Curl": {"name": "Curl EZ", "keywords": ["彎舉"]}, "Fixture_Plank": {"name": "棒式", "keywords": ["平板"]})",
+         "{}", "Fixture_Curl: name 'Curl EZ' holds no letter of the cjk unified ideograph script [script]"},
+        {"a traditional character in simplified Chinese", "zh",
+         R"("Fixture_Curl": {"name": "哑铃彎举", "keywords": ["弯举"]}, "Fixture_Plank": {"name": "平板支撑", "keywords": ["平板"]})",
+         "{}", "Fixture_Curl: name '哑铃彎举' holds 彎, a traditional form [variant]"},
     };
     for (const Case &c : cases) {
-        const QString texts = dir.filePath(QStringLiteral("exercises_%1.texts.json").arg(QLatin1String(c.code)));
+        for (const QString &previous : dir.entryList({QStringLiteral("exercises_*.texts.json")}, QDir::Files))
+            ASSERT_TRUE(dir.remove(previous));
+        const QString file = QStringLiteral("exercises_%1.texts.json").arg(QLatin1String(c.code));
+        const QString texts = dir.filePath(file);
         QByteArray body = QByteArray("{") + c.texts;
         if (!QByteArray(c.texts).contains("Fixture_Curl"))
             body = QByteArray(R"({"Fixture_Curl": {"name": "Κάμψη", "keywords": ["κάμψη"]}, )") + c.texts;
@@ -687,15 +707,65 @@ TEST_F(ExerciseAssetBuild, TheCheckerNamesEachFaultOfAShippedLanguage) {
                  QStringLiteral("--kept"), kept});
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString output = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-        EXPECT_TRUE(output.contains(QStringLiteral("shipped besides en: 1 (el)"))) << c.what << ": " << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("shipped besides en: 1 (%1)").arg(QLatin1String(c.code))))
+            << c.what << ": " << output.toStdString();
         if (*c.finding) {
             EXPECT_EQ(p.exitCode(), 1) << c.what << ": " << output.toStdString();
-            EXPECT_TRUE(output.contains(QStringLiteral("exercises_el.texts.json: ") + QString::fromUtf8(c.finding)))
+            EXPECT_TRUE(output.contains(file + QStringLiteral(": ") + QString::fromUtf8(c.finding)))
                 << c.what << ": " << output.toStdString();
         } else {
             EXPECT_EQ(p.exitCode(), 0) << c.what << ": " << output.toStdString();
         }
     }
+}
+
+// The traditional-script Chinese texts are written under every code a Taiwan,
+// Hong Kong or Macao locale asks for first, each the same bytes; the report
+// names those codes.
+TEST_F(ExerciseAssetBuild, TraditionalChineseIsWrittenUnderEachOfItsRegionCodes) {
+    ASSERT_TRUE(out.isValid());
+    QDir dir(out.path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("source")));
+    ASSERT_TRUE(QFile::copy(fixtures() + QStringLiteral("/exercises_en.json"),
+                            dir.filePath(QStringLiteral("source/exercises_en.json"))));
+    {
+        QFile file(dir.filePath(QStringLiteral("source/exercises_zh-Hant.texts.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"Fixture_Curl": {"name": "啞鈴彎舉", "keywords": ["彎舉"]},
+                       "Fixture_Plank": {"name": "棒式", "keywords": ["平板支撐"]}})");
+    }
+    const QString source = dir.filePath(QStringLiteral("source"));
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("--source"), source, QStringLiteral("--out"), dir.filePath(QStringLiteral("out"))}, &err), 0)
+        << err.toStdString();
+    const QStringList codes{QStringLiteral("zh-Hant"),    QStringLiteral("zh-TW"),      QStringLiteral("zh-HK"),
+                            QStringLiteral("zh-MO"),      QStringLiteral("zh-Hant-TW"), QStringLiteral("zh-Hant-HK"),
+                            QStringLiteral("zh-Hant-MO")};
+    QStringList expected{QStringLiteral("exercises_en.json.gz")};
+    for (const QString &code : codes) expected << QStringLiteral("exercises_%1.json.gz").arg(code);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files, QDir::Name),
+              [&] { QStringList sorted = expected; sorted.sort(); return sorted; }());
+    const QByteArray traditional =
+        readFile(dir.filePath(QStringLiteral("out/exercises_zh-Hant.json.gz"))).value_or(QByteArray());
+    const std::optional<Json> decoded = decodeAsset(traditional);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ((*decoded)["Fixture_Plank"]["name"], "棒式");
+    for (const QString &code : codes)
+        EXPECT_EQ(readFile(dir.filePath(QStringLiteral("out/exercises_%1.json.gz").arg(code))).value_or(QByteArray()),
+                  traditional)
+            << code.toStdString();
+
+    QProcess p;
+    p.start(QStringLiteral(KORVELLA_PYTHON3), {QStringLiteral(KORVELLA_EXERCISE_ASSETS_TOOL), QStringLiteral("--source"),
+                                               source, QStringLiteral("--list-outputs")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')), expected);
+    p.start(QStringLiteral(KORVELLA_PYTHON3), {QStringLiteral(KORVELLA_EXERCISE_ASSETS_TOOL), QStringLiteral("--source"),
+                                               source, QStringLiteral("--report")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput())
+                    .contains(QStringLiteral("zh-Hant: shipped (also written as zh-TW, zh-HK, zh-MO, zh-Hant-TW, "
+                                             "zh-Hant-HK, zh-Hant-MO); name, keywords complete")));
 }
 
 TEST_F(ExerciseAssetBuild, TheBytesDependOnTheContentOnly) {

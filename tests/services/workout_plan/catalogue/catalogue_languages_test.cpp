@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 namespace korvella::test::catalogue_languages_test {
@@ -90,6 +91,17 @@ TEST_F(CatalogueLanguagesTest, ALocaleReadsTheAssetOfItsLanguage) {
         {"es_419", "es", "Curl femoral sentado"},
         {"pt_BR", "pt", "Cadeira flexora"},
         {"en_US", "en", "Seated Leg Curl"},
+        {"ru_RU", "ru", "Сгибание ног сидя"},
+        {"ja_JP", "ja", "シーテッド・レッグカール"},
+        // Taiwan, Hong Kong and Macao read the traditional names under the
+        // code they ask for first; every other Chinese locale reads "zh".
+        {"zh_Hant_TW", "zh-Hant-TW", "坐姿腿彎舉"},
+        {"zh_TW", "zh-TW", "坐姿腿彎舉"},
+        {"zh_HK", "zh-HK", "坐姿腿彎舉"},
+        {"zh_Hant_MO", "zh-Hant-MO", "坐姿腿彎舉"},
+        {"zh_CN", "zh", "坐姿腿弯举"},
+        {"zh_Hans_SG", "zh", "坐姿腿弯举"},
+        {"zh", "zh", "坐姿腿弯举"},
     };
     for (const Case &c : cases) {
         if (QLatin1String(c.asset) != QLatin1String("en")) {
@@ -174,6 +186,47 @@ TEST_F(CatalogueLanguagesTest, SpanishSearchFindsSpanishNamesKeywordsWithoutAcce
     EXPECT_THAT(found(QStringLiteral("sentadilla")), Not(Contains(QStringLiteral("Plank"))));
 }
 
+// Russian search by a Russian name and a keyword (also typed with "е" for
+// "ё"), Japanese by the kana reading of a name written in kanji, Chinese in
+// either script; the English name finds the exercise through its key.
+TEST_F(CatalogueLanguagesTest, SearchFindsNamesKeywordsAndReadingsAndEnglishThroughTheKey) {
+    struct Case {
+        const char *locale;
+        const char *query;
+        const char *key;
+    };
+    const Case cases[] = {
+        {"ru_RU", "сгибание ног сидя", "Seated_Leg_Curl"},  // the name
+        {"ru_RU", "жим лёжа", "Barbell_Bench_Press"},       // a keyword
+        {"ru_RU", "жим лежа", "Barbell_Bench_Press"},       // the same typed with е
+        {"ru_RU", "Seated Leg Curl", "Seated_Leg_Curl"},
+        {"ja_JP", "けんすい", "Pull-Up"},                    // the kana reading of 懸垂
+        {"ja_JP", "うでたてふせ", "Push-Up"},                // of 腕立て伏せ
+        {"ja_JP", "レッグカール", "Seated_Leg_Curl"},
+        {"ja_JP", "Seated Leg Curl", "Seated_Leg_Curl"},
+        {"zh_TW", "坐姿腿彎舉", "Seated_Leg_Curl"},
+        {"zh_TW", "seated leg curl", "Seated_Leg_Curl"},
+        {"zh_Hant_TW", "伏地挺身", "Push-Up"},
+        {"zh_CN", "坐姿腿弯举", "Seated_Leg_Curl"},
+        {"zh_Hans_SG", "seated leg curl", "Seated_Leg_Curl"},
+    };
+    QString current;
+    for (const Case &c : cases) {
+        if (current != QLatin1String(c.locale)) {
+            current = QLatin1String(c.locale);
+            useShippedAssets();
+            load(c.locale);
+        }
+        EXPECT_THAT(found(QString::fromUtf8(c.query)), ::testing::Contains(QString::fromLatin1(c.key)))
+            << c.locale << ": " << c.query;
+    }
+    // Each Chinese script finds only its own characters: the traditional
+    // name does not find the exercise under the simplified asset.
+    useShippedAssets();
+    load("zh_CN");
+    EXPECT_THAT(found(QStringLiteral("坐姿腿彎舉")), ::testing::Not(::testing::Contains(QStringLiteral("Seated_Leg_Curl"))));
+}
+
 // Per shipped language, what its gym-goers type: the usual name, a spelling
 // without diacritics or another common name.
 TEST_F(CatalogueLanguagesTest, EveryShippedLanguageFindsItsCommonTerms) {
@@ -231,10 +284,69 @@ TEST_F(CatalogueLanguagesTest, EveryShippedLanguageFindsItsCommonTerms) {
         {"hu", "fekvenyomás", "Barbell_Bench_Press"},
         {"hu", "guggolas", "Barbell_Back_Squat"},
         {"hu", "húzódzkodás", "Pull-Up"},
+        {"pl", "przysiad bułgarski", "Dumbbell_Bulgarian_Split_Squat"},
+        {"pl", "wyciskanie na lawce", "Barbell_Bench_Press"},
+        {"pl", "podciąganie", "Pull-Up"},
+        {"ru", "становая тяга", "Barbell_Deadlift"},
+        {"ru", "жим лежа", "Barbell_Bench_Press"},
+        {"ru", "гравитрон", "Assisted_Pull-Up"},
+        {"sk", "mŕtvy ťah", "Barbell_Deadlift"},
+        {"sk", "kluky", "Push-Up"},
+        {"sk", "drep", "Barbell_Back_Squat"},
+        {"uk", "присідання", "Barbell_Back_Squat"},
+        {"uk", "віджимання", "Push-Up"},
+        {"uk", "станова тяга", "Barbell_Deadlift"},
+        {"ar", "الرفعة الميتة", "Barbell_Deadlift"},
+        {"ar", "تمرين الضغط", "Push-Up"},
+        {"ar", "اطالة الكوبرا", "Cobra_Stretch"},
+        {"he", "שכיבות סמיכה", "Push-Up"},
+        {"he", "סקוואט", "Barbell_Back_Squat"},
+        {"he", "לחיצת חזה", "Barbell_Bench_Press"},
+        {"hi", "स्क्वाट", "Barbell_Back_Squat"},
+        {"hi", "दंड", "Push-Up"},
+        {"hi", "बेंच प्रेस", "Barbell_Bench_Press"},
+        {"tr", "şınav", "Push-Up"},
+        {"tr", "barfiks", "Pull-Up"},
+        {"tr", "sinav", "Push-Up"},
+        {"id", "angkat mati", "Barbell_Deadlift"},
+        {"id", "peregangan kobra", "Cobra_Stretch"},
+        {"id", "jembatan pinggul", "Glute_Bridge"},
+        {"ms", "tekan tubi", "Push-Up"},
+        {"ms", "regangan kobra", "Cobra_Stretch"},
+        {"ms", "jalan petani", "Farmer_Carry"},
+        {"th", "วิดพื้น", "Push-Up"},
+        {"th", "ดึงข้อ", "Pull-Up"},
+        {"th", "สควอท", "Barbell_Back_Squat"},
+        {"vi", "hít đất", "Push-Up"},
+        {"vi", "hit dat", "Push-Up"},
+        {"vi", "đẩy ngực", "Barbell_Bench_Press"},
+        {"ja", "ベンチプレス", "Barbell_Bench_Press"},
+        {"ja", "うでたてふせ", "Push-Up"},
+        {"ja", "懸垂", "Pull-Up"},
+        {"ko", "스쿼트", "Barbell_Back_Squat"},
+        {"ko", "팔굽혀펴기", "Push-Up"},
+        {"ko", "턱걸이", "Pull-Up"},
+        {"zh", "深蹲", "Barbell_Back_Squat"},
+        {"zh", "俯卧撑", "Push-Up"},
+        {"zh", "引体向上", "Pull-Up"},
+        {"zh-Hant", "伏地挺身", "Push-Up"},
+        {"zh-Hant", "硬舉", "Barbell_Deadlift"},
+        {"zh-Hant", "棒式", "Plank"},
+    };
+    // A code whose asset is another code's, byte for byte (the traditional
+    // Chinese region codes), is covered by that code's cases.
+    auto assetBytes = [](const QString &code) {
+        QFile file(ResourceAssetSource::resourcePath(code));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     std::set<std::string> covered;
     for (const Case &c : cases) covered.insert(c.language);
-    for (const QString &code : shippedLanguages()) EXPECT_TRUE(covered.count(code.toStdString())) << code.toStdString();
+    for (const QString &code : shippedLanguages()) {
+        const bool same = std::any_of(covered.begin(), covered.end(), [&](const std::string &other) {
+            return assetBytes(QString::fromStdString(other)) == assetBytes(code);
+        });
+        EXPECT_TRUE(covered.count(code.toStdString()) || same) << code.toStdString();
+    }
     QString current;
     for (const Case &c : cases) {
         if (current != QLatin1String(c.language)) {
