@@ -37,7 +37,7 @@ public:
         ++checks;
         if (!done) {
             done = true;
-            pending = MigrationResult{.xpAwarded = 1200};
+            pending = MigrationResult{1200, 0, UserRank::rookie, {}, 0};
         }
         co_return;
     }
