@@ -6,6 +6,8 @@
 //   identifiers: the XP parts, the streak, the quests, the badges and the
 //   start of the user document's local save (nothing is awaited for a local
 //   user). Goal: under 1 ms per call.
+// - BeforeTheSave: the same steps without the save's start, the part the
+//   goal is for.
 // - MigrationCalculation: the award's calculation over 5,000 sessions, one
 //   a day (XP from "completed_sets", Monday weeks, streaks, badges, rank),
 //   as the launch runs it. Goal: within one 16.7 ms frame.
@@ -99,6 +101,28 @@ void ProcessWorkoutCompletion(benchmark::State &state) {
     }
 }
 BENCHMARK(ProcessWorkoutCompletion)->Unit(benchmark::kMicrosecond);
+
+// The steps before the save alone, as processWorkoutCompletion runs them.
+void BeforeTheSave(benchmark::State &state) {
+    World &w = world();
+    GamificationService &g = *w.gamification;
+    auto &record = *w.users->currentUser()->korvella;
+    for (auto _ : state) {
+        const BadgeProgress before{record.currentStreak, record.currentStreak, record.totalWorkouts,
+                                   record.totalWorkouts + 1, record.totalXp, record.totalXp};
+        const BadgeIdSet unlocked = record.unlockedBadgeIds;
+        const int base = g.calculateWorkoutXp(*w.workout);
+        const int volume = GamificationService::calculateVolumeBonus(*w.workout);
+        const int variety = g.calculateVarietyBonus(*w.workout);
+        g.updateStreakState();
+        g.awardXp(base);
+        if (volume > 0) g.awardXp(volume);
+        if (variety > 0) g.awardXp(variety);
+        g.updateQuestProgress(*w.workout);
+        benchmark::DoNotOptimize(calculateNewlyUnlockedBadges(before, unlocked, nullptr));
+    }
+}
+BENCHMARK(BeforeTheSave)->Unit(benchmark::kMicrosecond);
 
 void MigrationCalculation(benchmark::State &state) {
     World &w = world();
