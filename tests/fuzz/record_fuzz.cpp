@@ -27,6 +27,7 @@
 #include "ui/safe_markdown.h"
 #include "domain/gamification/quest.h"
 #include "domain/gamification/user_korvella.h"
+#include "services/gamification/user_quests.h"
 #include "domain/nutrition/favorite_food_snapshot.h"
 #include "domain/nutrition/food.h"
 #include "domain/nutrition/food_log_item.h"
@@ -241,6 +242,13 @@ void userKorvella(const Json &map) {
     for (const auto &[date, count] : record->streakCountHistory) (void)record->streakCount(date);
     checkStable("user_korvella", record->dictionaryObject(), [](const Json &m) { return UserKorvella::create(m); },
                 [](const UserKorvellaPtr &r) { return r->dictionaryObject(); });
+}
+
+void userQuests(const Json &map) {
+    const UserQuests quests = UserQuests::fromJson(map);
+    (void)(quests == quests);
+    checkStable("user_quests", quests.toJson(), [](const Json &m) { return UserQuests::fromJson(m); },
+                [](const UserQuests &r) { return r.toJson(); });
 }
 
 // ---- body -----------------------------------------------------------------
@@ -1079,6 +1087,7 @@ const Target kTargets[] = {
     {'9', "card_records", nullptr, cardRecords},
     {'D', "onboarding_draft", nullptr, onboardingDraft},
     {'M', "coach_markdown", nullptr, coachMarkdown},
+    {'Q', "user_quests", userQuests, nullptr},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

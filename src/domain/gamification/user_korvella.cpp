@@ -34,6 +34,29 @@ Json textList(const std::vector<QString> &texts) {
     return out;
 }
 
+// A map of stored date texts to whole numbers; entries that do not read are skipped.
+std::vector<std::pair<QDateTime, int>> dateCounts(const Json &map) {
+    std::vector<std::pair<QDateTime, int>> out;
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        const auto date = Constants::tryParseDatabaseDate(QString::fromStdString(it.key()));
+        const auto count = tryCast<int>(it.value());
+        if (!date || !count) continue;
+        auto same = std::find_if(out.begin(), out.end(), [&](const auto &entry) { return entry.first == *date; });
+        if (same != out.end()) {
+            same->second = *count;
+        } else {
+            out.emplace_back(*date, *count);
+        }
+    }
+    return out;
+}
+
+Json dateCountMap(const std::vector<std::pair<QDateTime, int>> &entries) {
+    Json map = Json::object();
+    for (const auto &[date, count] : entries) map[Constants::formatDatabaseDate(date).toStdString()] = count;
+    return map;
+}
+
 bool addUnique(std::vector<QString> &set, const QString &id) {
     if (std::find(set.begin(), set.end(), id) != set.end()) return false;
     set.push_back(id);
@@ -63,6 +86,13 @@ UserKorvella::UserKorvella(const Json &dictionary) {
     totalWorkouts = record::integerIn(dictionary, "total_workouts", 0, record::maxStoredCount, 0);
     unlockedBadgeIds = textSet(jsonAt(dictionary, "unlocked_badge_ids"));
     countExternalWorkoutsForStreak = tryCastAt<bool>(dictionary, "count_external_workouts_for_streak").value_or(false);
+    if (const Json &days = jsonAt(dictionary, "workout_day_counts"); days.is_object()) workoutDayCounts = dateCounts(days);
+    if (const Json &weeks = jsonAt(dictionary, "weekly_xp_history"); weeks.is_object()) weeklyXpHistory = dateCounts(weeks);
+    if (const Json &ids = jsonAt(dictionary, "processed_session_ids"); ids.is_array()) {
+        for (const auto &element : ids) {
+            if (element.is_string()) processedSessionIds.push_back(QString::fromStdString(element.get<std::string>()));
+        }
+    }
 }
 
 void UserKorvella::setStreakCount(const QDateTime &date, int count) {
@@ -104,6 +134,9 @@ Json UserKorvella::dictionaryObject() const {
     map["total_workouts"] = totalWorkouts;
     map["unlocked_badge_ids"] = textList(unlockedBadgeIds);
     map["count_external_workouts_for_streak"] = countExternalWorkoutsForStreak;
+    if (workoutDayCounts) map["workout_day_counts"] = dateCountMap(*workoutDayCounts);
+    if (!weeklyXpHistory.empty()) map["weekly_xp_history"] = dateCountMap(weeklyXpHistory);
+    if (!processedSessionIds.empty()) map["processed_session_ids"] = textList(processedSessionIds);
     return removeNull(std::move(map));
 }
 

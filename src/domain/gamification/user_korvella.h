@@ -47,6 +47,16 @@ public:
     int totalWorkouts = 0;
     std::vector<QString> unlockedBadgeIds;      // no duplicates, insertion order
     bool countExternalWorkoutsForStreak = false;
+    // Workouts the gamification service processed per local day (midnight),
+    // kept apart from the weekly walk's streakCountHistory. None for a
+    // record written before the field existed, which the first weekly reset
+    // cannot judge the ended week by.
+    std::optional<std::vector<std::pair<QDateTime, int>>> workoutDayCounts;
+    // XP awarded per week, keyed by the week's Monday (local midnight).
+    std::vector<std::pair<QDateTime, int>> weeklyXpHistory;
+    // The identifiers of the latest sessions the gamification service
+    // processed, oldest first.
+    std::vector<QString> processedSessionIds;
 
     // Sets the count of a date, replacing the entry of the same instant.
     void setStreakCount(const QDateTime &date, int count);

@@ -54,6 +54,7 @@
 #include "ui/safe_markdown_document.h"
 #include "services/analytics/analytics_service.h"
 #include "services/feedback/feedback_service.h"
+#include "services/gamification/gamification_service_protocol.h"
 #include "services/health_kit/health_kit_service_protocol.h"
 #include "services/notifications/notification_service.h"
 #include "services/notifications/url_launcher.h"
@@ -101,6 +102,7 @@ struct AppCoach::Private {
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
     std::shared_ptr<HealthKitServiceProtocol> healthKit;
     std::shared_ptr<NutritionServiceProtocol> nutrition;
+    std::shared_ptr<GamificationServiceProtocol> gamification;
     // The catalogue service and the profile service (null where the registry
     // has none).
     std::shared_ptr<ExerciseService> exerciseCatalogue;
@@ -146,6 +148,7 @@ AppCoach::AppCoach(const AppCoachContext &context) : d(std::make_unique<Private>
     d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
     d->healthKit = locator.get<HealthKitServiceProtocol>();
     d->nutrition = locator.get<NutritionServiceProtocol>();
+    d->gamification = ifRegistered<GamificationServiceProtocol>(locator);
     d->exerciseCatalogue = ifRegistered<ExerciseService>(locator);
     d->equipmentProfiles = ifRegistered<UserEquipmentProfileService>(locator);
     d->urlLauncher = locator.get<UrlLauncherProtocol>();
@@ -207,7 +210,8 @@ AppCoach::AppCoach(const AppCoachContext &context) : d(std::make_unique<Private>
     s.tools.firestore = d->documents.get();
     d->documentsFolder = ifRegistered<DocumentsFolder>(locator);
     s.tools.documents = d->documentsFolder.get();
-    // Body tracking and gamification are not registered yet.
+    s.tools.gamification = d->gamification.get();
+    // Body tracking is not registered yet.
     s.tools.equipmentProfiles = [profiles = d->equipmentProfiles]() -> UserEquipmentProfileServiceProtocol * {
         return profiles.get();
     };
@@ -324,9 +328,9 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .clock = &appClock(),
          .frames = &c->frames,
          .haptics = &c->haptics});
-    // After a finished workout: its statistics, cards and celebrations. Data
-    // analysis, gamification and the celebrations are not registered yet: the
-    // model shows what it can without them.
+    // After a finished workout: its statistics, cards and the XP the
+    // gamification service awarded. Data analysis and the celebrations are
+    // not registered yet: the model shows what it can without them.
     registerWorkoutCompletedView(
         *c->views,
         {.services =
@@ -336,6 +340,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
                  s.functions = c->functions.get();
                  s.share = c->shareHelper.get();
                  s.analytics = c->analytics.get();
+                 s.gamification = c->gamification.get();
                  s.progress = progress;
                  s.alert = &c->alert;
                  s.frames = &c->frames;

@@ -7,7 +7,7 @@
 #include "core/async.h"
 #include "core/korvella_logger.h"
 #include "platform/device/camera_checked_photo_picker.h"
-#include "services/gamification/no_gamification_migration.h"
+#include "services/gamification/gamification_service.h"
 #include "services/nutrition/no_nutrition_service.h"
 #include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
 #include "features/body/domain/photo_analysis_service.h"
@@ -395,6 +395,14 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerAlias<UserEquipmentProfileServiceProtocol, UserEquipmentProfileService>();
     constructed("UserEquipmentProfileService");
 
+    // 17. GamificationService: XP, ranks, the weekly streak, badges and
+    // quests of the user document, and the one-time award at launch.
+    auto gamification = keep(std::make_unique<GamificationService>(*users, *analytics, *prefs));
+    locator.registerSingleton<GamificationService>(gamification);
+    locator.registerAlias<GamificationServiceProtocol, GamificationService>();
+    locator.registerAlias<GamificationMigrationProtocol, GamificationService>();
+    constructed("GamificationService");
+
     // 18. HealthIntegrationService: its store is made at the first initialise.
     const QString healthFile = data.filePath(QStringLiteral("health/health_store.sqlite"));
     QDir().mkpath(data.filePath(QStringLiteral("health")));
@@ -526,10 +534,6 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     // 27. The nutrition service: a stand-in until the app has one.
     provide<NutritionServiceProtocol>(locator, "NutritionService",
                                       [users] { return std::make_shared<NoNutritionService>(users.get()); }, constructed);
-    // The gamification service's launch migration: a stand-in until the app
-    // has that service.
-    provide<GamificationMigrationProtocol>(locator, "GamificationMigration",
-                                           [] { return std::make_shared<NoGamificationMigration>(); }, constructed);
 
     // The coach's platform layers. The model client talks to the configured
     // model service; without an endpoint and a key, every call fails as "not

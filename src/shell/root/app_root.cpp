@@ -43,6 +43,7 @@
 #include "services/analytics/analytics_service.h"
 #include "services/database/data_service.h"
 #include "services/feedback/feedback_service.h"
+#include "services/gamification/gamification_service.h"
 #include "services/health_kit/health_kit_service_protocol.h"
 #include "services/notifications/notification_service.h"
 #include "services/video/video_cache_service.h"
@@ -78,7 +79,7 @@ struct AppRoot::Private {
     // The app-wide coach, its answers to the shell, and the launch tasks.
     std::unique_ptr<AppCoach> coach;
     std::unique_ptr<CoachStatusAdapter> coachStatus;
-    std::shared_ptr<GamificationMigrationProtocol> gamification;
+    std::shared_ptr<GamificationService> gamification;
     std::unique_ptr<LaunchTasks> launchTasks;
     // The registry's device layers: the share sheet's helper, and the app's
     // one photo picker and haptics, handed to the coach, the pages and the
@@ -141,7 +142,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->exerciseLogs = locator.get<ExerciseLogService>();
     d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
     d->healthKit = locator.get<HealthKitServiceProtocol>();
-    d->gamification = locator.get<GamificationMigrationProtocol>();
+    d->gamification = locator.get<GamificationService>();
 
     // 1. The guard.
     d->authSession = std::make_unique<router::UserServiceAuthSession>(*d->users);
@@ -296,8 +297,9 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
     s.workoutPlanService = d->workoutPlans.get();
     s.workoutPlanGeneratorService = d->generator.get();
     s.healthKitService = d->healthKit.get();
-    // Data analysis and gamification are not registered yet: their finish
-    // steps fail as the finish handles failures.
+    s.gamificationService = d->gamification.get();
+    // Data analysis is not registered yet: its finish step fails as the
+    // finish handles failures.
     s.liveActivities = d->liveActivities.get();
     s.crashReporter = d->crashReporter.get();
     s.navigator = d->sessionNavigator.get();

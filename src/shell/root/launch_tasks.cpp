@@ -14,12 +14,22 @@ namespace korvella {
 LaunchTasks::LaunchTasks(LaunchTaskDependencies dependencies, QObject *parent)
     : QObject(parent), d_(std::move(dependencies)) {}
 
-LaunchTasks::~LaunchTasks() { disconnect(storeListener_); }
+LaunchTasks::~LaunchTasks() {
+    disconnect(storeListener_);
+    disconnect(userListener_);
+}
 
 void LaunchTasks::start() {
     runGuarded(this, QStringLiteral("LaunchTasks.checkGamificationMigration"), &LaunchTasks::checkGamificationMigration);
     storeListener_ = connect(
         &d_.exerciseLogService, &ExerciseLogServiceProtocol::changed, this,
+        [this] {
+            runGuarded(this, QStringLiteral("LaunchTasks.checkGamificationMigration"),
+                       &LaunchTasks::checkGamificationMigration);
+        },
+        Qt::DirectConnection);
+    userListener_ = connect(
+        &d_.userService, &UserServiceProtocol::changed, this,
         [this] {
             runGuarded(this, QStringLiteral("LaunchTasks.checkGamificationMigration"),
                        &LaunchTasks::checkGamificationMigration);
@@ -38,13 +48,21 @@ GuardedTask LaunchTasks::checkGamificationMigration() {
     ExerciseLogServiceProtocol &store = d_.exerciseLogService;
     if (!store.workoutSessionsLoadedLocally() && !store.workoutSessionsLoadedFromDatabase()) co_return;
     co_await d_.gamification.checkAndRunMigration(store);
-    if (d_.gamification.pendingMigrationResult()) {
+    if (d_.gamification.pendingMigrationResult() && !celebrationWaiting_) {
+        celebrationWaiting_ = true;
         runGuarded(this, QStringLiteral("LaunchTasks.showMigrationCelebration"), &LaunchTasks::showMigrationCelebration);
     }
 }
 
 GuardedTask LaunchTasks::showMigrationCelebration() {
     const qint64 started = d_.clock.nowMs();
+    // Clears the flag however the wait ends, unless the tasks are gone.
+    struct Done {
+        QPointer<LaunchTasks> tasks;
+        ~Done() {
+            if (tasks) tasks->celebrationWaiting_ = false;
+        }
+    } done{this};
     while (true) {
         if (d_.clock.nowMs() - started > kCelebrationGiveUp.count()) co_return;  // the result stays pending
         if (!d_.overlayNavigatorKey.isMounted() || !userDocumentSettled()) {
@@ -60,7 +78,7 @@ GuardedTask LaunchTasks::showMigrationCelebration() {
         break;
     }
     co_await sleepFor(kCoachWait, d_.scheduler);
-    const std::optional<Json> result = d_.gamification.pendingMigrationResult();
+    const std::optional<MigrationResult> result = d_.gamification.pendingMigrationResult();
     if (!result || !d_.overlayNavigatorKey.isMounted()) co_return;
     d_.gamification.clearPendingMigrationResult();
     if (d_.showCelebration) co_await d_.showCelebration(*result);

@@ -42,7 +42,7 @@ struct LaunchTaskDependencies {
     OverlayNavigatorKeyProtocol &overlayNavigatorKey;
     SharedPrefs &prefs;
     // Shows the celebration of `result` over everything; completes when closed.
-    std::function<QCoro::Task<void>(Json result)> showCelebration;
+    std::function<QCoro::Task<void>(MigrationResult result)> showCelebration;
     Clock &clock;
     Scheduler &scheduler;
     FrameScheduler &frames;
@@ -62,7 +62,8 @@ public:
     ~LaunchTasks() override;
 
     // Runs the migration check now and on every change of the exercise-log
-    // store, then the briefing check once after the next frame.
+    // store and of the user service (the award waits for the complete
+    // history), then the briefing check once after the next frame.
     void start();
 
 private:
@@ -73,6 +74,8 @@ private:
 
     LaunchTaskDependencies d_;
     QMetaObject::Connection storeListener_;
+    QMetaObject::Connection userListener_;
+    bool celebrationWaiting_ = false;  // one wait for the celebration at a time
 };
 
 }  // namespace korvella

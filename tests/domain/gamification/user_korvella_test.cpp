@@ -74,4 +74,33 @@ TEST(UserKorvella, OutOfRangeStoredTotalsReadAsZero) {
     EXPECT_GE(high.rankProgress(), 0.0);
 }
 
+TEST(UserKorvella, TheGamificationMapsReadTolerantlyAndKeepAbsentApartFromEmpty) {
+    const Json stored = Json::parse(R"({
+        "workout_day_counts": {"2024-04-01 00:00:00 ": 1, "2024-04-03 00:00:00 ": 2, "soon": 3,
+                               "2024-04-04 00:00:00 ": 1.5, "2024-04-05 00:00:00 ": "2"},
+        "weekly_xp_history": {"2024-03-25 00:00:00 ": 300, "2024-04-01": 10},
+        "processed_session_ids": ["s1", 7, "s2"]})");
+    const UserKorvella record(stored);
+    ASSERT_TRUE(record.workoutDayCounts);
+    ASSERT_EQ(record.workoutDayCounts->size(), 2u);
+    EXPECT_EQ(record.workoutDayCounts->at(1).second, 2);
+    ASSERT_EQ(record.weeklyXpHistory.size(), 1u);
+    EXPECT_EQ(record.weeklyXpHistory[0].second, 300);
+    EXPECT_EQ(record.processedSessionIds, (std::vector<QString>{"s1", "s2"}));
+    const Json written = record.dictionaryObject();
+    EXPECT_EQ(written["workout_day_counts"],
+              Json::parse(R"({"2024-04-01 00:00:00 ": 1, "2024-04-03 00:00:00 ": 2})"));
+    EXPECT_EQ(written["processed_session_ids"], Json::parse(R"(["s1", "s2"])"));
+
+    // Present but empty stays present; absent stays absent.
+    const UserKorvella empty(Json::parse(R"({"workout_day_counts": {}})"));
+    ASSERT_TRUE(empty.workoutDayCounts);
+    EXPECT_EQ(empty.dictionaryObject()["workout_day_counts"], Json::object());
+    const UserKorvella before(Json::object());
+    EXPECT_FALSE(before.workoutDayCounts);
+    EXPECT_FALSE(before.dictionaryObject().contains("workout_day_counts"));
+    const UserKorvella notAMap(Json::parse(R"({"workout_day_counts": [1]})"));
+    EXPECT_FALSE(notAMap.workoutDayCounts);
+}
+
 }  // namespace user_korvella_test

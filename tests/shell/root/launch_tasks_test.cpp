@@ -37,15 +37,15 @@ public:
         ++checks;
         if (!done) {
             done = true;
-            pending = Json{{"xp_awarded", 1200}};
+            pending = MigrationResult{1200, 0, UserRank::rookie, {}, 0};
         }
         co_return;
     }
-    std::optional<Json> pendingMigrationResult() const override { return pending; }
+    std::optional<MigrationResult> pendingMigrationResult() const override { return pending; }
     void clearPendingMigrationResult() override { pending.reset(); }
     int checks = 0;
     bool done = false;
-    std::optional<Json> pending;
+    std::optional<MigrationResult> pending;
 };
 
 class Coach : public LaunchCoachProtocol {
@@ -101,7 +101,7 @@ protected:
             .notificationService = notifications,
             .overlayNavigatorKey = overlay,
             .prefs = prefs,
-            .showCelebration = [this](Json result) -> QCoro::Task<void> {
+            .showCelebration = [this](MigrationResult result) -> QCoro::Task<void> {
                 celebrated.push_back(result);
                 co_return;
             },
@@ -121,7 +121,7 @@ protected:
     OverlayNavigatorKey overlay;
     QObject overlayNavigator;
     Frames frames;
-    std::vector<Json> celebrated;
+    std::vector<MigrationResult> celebrated;
     std::unique_ptr<LaunchTasks> tasks;
 };
 
@@ -213,7 +213,7 @@ TEST_F(LaunchTasksTest, TheMigrationWaitsForLoadedSessionsAndRunsAgainOnStoreCha
     EXPECT_TRUE(celebrated.empty());
     time.advance(1ms);
     ASSERT_EQ(celebrated.size(), 1u);
-    EXPECT_EQ(celebrated.front().at("xp_awarded"), 1200);
+    EXPECT_EQ(celebrated.front().xpAwarded, 1200);
     EXPECT_FALSE(gamification.pending.has_value());
     Q_EMIT sessions.changed(QString());
     time.advance(5s);

@@ -51,15 +51,15 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   // The provider sign-in's question in the app's engine.
                                   "ProviderSignInPrompt", "AuthBackend",
                                   "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
-                                  "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService",
+                                  "VideoCacheService", "UserEquipmentProfileService", "GamificationService", "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
                                   "WorkoutPlanService", "UrlLauncher", "NotificationService",
                                   // The running workout's device layers and the views'.
                                   "WakeLock", "AppStateSource", "SoundPlayerMaker", "Haptics",
                                   "ShareSheet", "ShareHelper", "AudioRecorder", "CameraProvider",
                                   "PhotoPicker",
-                                  // The stand-ins of the nutrition and gamification services.
-                                  "NutritionService", "GamificationMigration",
+                                  // The stand-in of the nutrition service.
+                                  "NutritionService",
                                   // The coach's model client and callable functions.
                                   "GenerativeModelClient", "CloudFunctions",
                                   // The root view's workout session: its rest timer and its clock.

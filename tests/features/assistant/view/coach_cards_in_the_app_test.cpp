@@ -2,6 +2,7 @@
 
 #include "domain/domain_enums.h"
 #include "domain/enums.h"
+#include "domain/gamification/user_korvella.h"
 #include "domain/user/korvella_user.h"
 #include "domain/user/user_body_metrics.h"
 #include "domain/workout_plan/exercise_set/measurement.h"
@@ -334,6 +335,29 @@ TEST_F(CoachCardsInTheApp, TheBriefingMuscleBalanceAndHistoryCardsReadTheSeededS
     ASSERT_NO_FATAL_FAILURE(showAnswer(2));
     ASSERT_TRUE(waitFor([&] { return (chart = cardUnder(kHistoryReply, "progressChartCard")) != nullptr; }));
     EXPECT_EQ(textOf(chart, "chartTitle"), exercise);
+}
+
+// ---- achievements -----------------------------------------------------------------
+
+const QString kAchievementsReply = QStringLiteral("Your XP keeps growing.");
+
+// The seeded history earns its XP at the start; the achievement card shows
+// the record's rank and XP.
+TEST_F(CoachCardsInTheApp, TheAchievementCardShowsTheRecordsRankAndXp) {
+    ASSERT_NO_FATAL_FAILURE(startSeededThenServe({.pastSessions = 3}, [] { return turnsOf({"coach_achievements_card.json"}); }));
+    const auto record = [] { return di::ServiceLocator::instance().get<UserService>()->currentUser()->korvella; };
+    ASSERT_TRUE(waitFor([&] { return record() && record()->totalXp > 0; }, 30000)) << "the history's XP awarded";
+    const int xp = record()->totalXp;
+    ASSERT_NO_FATAL_FAILURE(openChat());
+    ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("How are my achievements?"), kAchievementsReply));
+    QQuickItem *card = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (card = cardUnder(kAchievementsReply, "achievementCard")) != nullptr; }));
+    EXPECT_EQ(textOf(card, "achievementRank").toLower(),
+              QString::fromLatin1(toString(record()->currentRank()).data()).toLower());
+    EXPECT_TRUE(textOf(card, "achievementXpSummary").contains(QString::number(xp)))
+        << textOf(card, "achievementXpSummary").toStdString() << " for " << xp;
+    ASSERT_NO_FATAL_FAILURE(screenshotsOf(QStringLiteral("coach_card_achievements")));
+    EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
 }
 
 }  // namespace coach_cards_in_the_app_test

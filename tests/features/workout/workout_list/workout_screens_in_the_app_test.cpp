@@ -29,7 +29,11 @@
 #include "support/screenshot_dir.h"
 #include "support/seed_local_user.h"
 #include "support/view_harness.h"
+#include "services/gamification/gamification_service_protocol.h"
+#include "services/user/user_service.h"
 #include "services/workout_plan/workout_plan_service.h"
+#include "domain/gamification/user_korvella.h"
+#include "domain/user/korvella_user.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -346,6 +350,24 @@ TEST_F(WorkoutScreensInTheApp, TheRoadOfOneWorkoutFromStartToTheHistory) {
     tap([&] { return find(QStringLiteral("finishButton")); }, __LINE__);
     ASSERT_TRUE(waitFor([&] { return session->active() == nullptr; }, 30000));
 
+    // The workout earned its XP: the coach's workout-completed view shows
+    // the XP section with its share chip, and the user document holds it.
+    const auto shown = [&](const char *name) {
+        QQuickItem *item = find(QString::fromLatin1(name));
+        return item && item->isVisible();
+    };
+    ASSERT_TRUE(waitFor([&] { return shown("workoutCompletedView"); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return shown("xpSection") && shown("shareAchievementChip"); }, 30000));
+    shoot("road_workout_completed.png");
+    const auto gamification = di::ServiceLocator::instance().get<GamificationServiceProtocol>();
+    ASSERT_TRUE(gamification->latestWorkoutResult());
+    const int earned = gamification->latestWorkoutResult()->xpGained;
+    EXPECT_GT(earned, 0);
+    const auto userXp = [] { return di::ServiceLocator::instance().get<UserService>()->currentUser()->korvella->totalXp; };
+    EXPECT_EQ(userXp(), earned);
+    tap([&] { return find(QStringLiteral("inputNextButton")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return !shown("workoutCompletedView"); }));
+
     const auto listed = [&] {
         QQuickItem *name = findWithin(QStringLiteral("recentWorkoutCard"), QStringLiteral("cardWorkoutName"));
         return name && name->isVisible() && name->property("text").toString() == workoutName;
@@ -360,6 +382,7 @@ TEST_F(WorkoutScreensInTheApp, TheRoadOfOneWorkoutFromStartToTheHistory) {
     start();
     ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
     ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
+    EXPECT_EQ(userXp(), earned);  // the XP came back with the user document
     runDetached(
         [router = QPointer<router::StackRouter>(rootRouter())]() -> QCoro::Task<void> {
             if (!router) co_return;
