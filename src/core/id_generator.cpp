@@ -2,19 +2,22 @@
 
 #include <QUuid>
 
+#include <atomic>
+
 namespace korvella {
 
 QString UuidGenerator::newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 namespace {
-IdGenerator *currentGenerator = nullptr;
+std::atomic<IdGenerator *> currentGenerator{nullptr};
 }
 
 IdGenerator &appIdGenerator() {
     static UuidGenerator uuids;
-    return currentGenerator ? *currentGenerator : uuids;
+    IdGenerator *generator = currentGenerator.load(std::memory_order_acquire);
+    return generator ? *generator : uuids;
 }
 
-void setAppIdGenerator(IdGenerator *generator) { currentGenerator = generator; }
+void setAppIdGenerator(IdGenerator *generator) { currentGenerator.store(generator, std::memory_order_release); }
 
 }  // namespace korvella

@@ -9,6 +9,10 @@
 namespace korvella {
 
 // Identifiers of new records: random UUIDs (version 4), lower-case, no braces.
+//
+// newId() is called from any thread: records decoded or copied on the local
+// store's worker thread make their missing ids there. Every generator, a
+// test's included, must be safe to call from several threads at once.
 class IdGenerator {
 public:
     virtual ~IdGenerator() = default;
@@ -21,6 +25,8 @@ public:
 };
 
 IdGenerator &appIdGenerator();
+// Set while no other thread makes ids (a test's set-up and tear-down); the
+// generator is read atomically by every thread.
 void setAppIdGenerator(IdGenerator *generator);  // nullptr restores UUIDs
 
 }  // namespace korvella

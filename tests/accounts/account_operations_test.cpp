@@ -12,6 +12,7 @@
 #include "domain/workout_plan/exercise_log_service_protocol.h"
 #include "domain/workout_plan/exercise_service_protocol.h"
 #include "domain/workout_plan/logs/workout_session_item.h"
+#include "platform/cloud/sqlite_connection.h"
 #include "services/authentication/korvella_auth_exception.h"
 #include "support/null_analytics.h"
 #include "services/analytics/analytics_service_protocol.h"
@@ -121,6 +122,23 @@ public:
     CallLog &log_;
 };
 
+// The workout session holder as sign-out sees it: a workout runs or not;
+// ending it is recorded.
+class FakeWorkoutSession : public SignOutWorkoutSessionProtocol {
+public:
+    explicit FakeWorkoutSession(CallLog &log) : log_(log) {}
+    bool hasUnfinishedWorkout() const override { return running; }
+    QCoro::Task<bool> discardUnfinishedWorkout() override {
+        log_.calls << QStringLiteral("workout.discard");
+        if (!endable) co_return false;
+        running = false;
+        co_return true;
+    }
+    bool running = false;
+    bool endable = true;
+    CallLog &log_;
+};
+
 // An authentication service whose registration gives no account id.
 class NoIdAuthentication : public AuthenticationService {
 public:
@@ -137,8 +155,8 @@ protected:
     }
 
     SignOutServices services(UserService &user) {
-        return SignOutServices{user, feedback, plans, equipment, nutrition, logs, notificationService, analytics,
-                               exercises};
+        return SignOutServices{user,      feedback, plans, equipment, nutrition, logs, notificationService, analytics,
+                               exercises, session};
     }
 
     SignOutOptions signOutOptions(bool discard = false) {
@@ -167,6 +185,7 @@ protected:
     FakeNutrition nutrition{calls};
     FakeLogs logs{calls};
     FakeNotifications notificationService{calls};
+    FakeWorkoutSession session{calls};
 };
 
 TEST_F(AccountOperationsTest, GoogleCancelledReturnsNothingAndLeavesTheDocument) {
@@ -295,6 +314,108 @@ TEST_F(AccountOperationsTest, PerformSignOutAndResetStopsWhenTheLocalDeletionFai
     turnEventLoop();
     EXPECT_TRUE(calls.calls.isEmpty());
     EXPECT_EQ(prefs.getBool(QStringLiteral("post_onboarding_completed")), true);
+    // Still signed in, on the backend and in the app: nobody else can sign in
+    // over the data left behind.
+    EXPECT_TRUE(backend->currentAccount());
+    EXPECT_TRUE(service.isUserLoggedIn());
+    EXPECT_TRUE(service.isLocalUserDataLoaded());
+}
+
+// The store of the history fails to delete on a full disk while the account
+// file is fine: the account stays signed in with its history, and once the
+// wipe can run, the next account to sign up reads none of it.
+TEST_F(AccountOperationsTest, AWipeThatFailsLeavesTheAccountSignedInAndTheNextAccountReadsNothingOfIt) {
+    const QString ada = signUp();
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
+    for (const char *id : {"s1", "s2", "s3"}) saveSession(ada, QString::fromLatin1(id));
+    local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.kind == QLatin1String("delete"))
+            return Fault::failure(std::make_exception_ptr(StorageError(QStringLiteral("database or disk is full"))));
+        return std::nullopt;
+    });
+    EXPECT_THROW(awaitTask(performSignOutAndReset(services(service), *dataService, prefs, signOutOptions())),
+                 LocalDataDeletionFailed);
+    EXPECT_TRUE(backend->currentAccount());
+    EXPECT_EQ(service.currentUserId(), ada);
+    EXPECT_EQ(awaitTask(dataService->loadWorkoutSessionsLocally()).size(), 3u);
+
+    // Room again: the sign-out goes through, and Bob signs up on the device.
+    local->faults().clear();
+    awaitTask(performSignOutAndReset(services(service), *dataService, prefs, signOutOptions()));
+    EXPECT_FALSE(backend->currentAccount());
+    const auto bob = awaitTask(service.createUser(QStringLiteral("bob@example.com"), QStringLiteral("Bob"),
+                                                  QStringLiteral("secret-2")));
+    ASSERT_TRUE(bob && bob->userId);
+    EXPECT_NE(bob->userId, ada);
+    EXPECT_TRUE(awaitTask(dataService->loadWorkoutSessionsLocally()).empty());
+    EXPECT_TRUE(awaitTask(localBackend->readCollection(QStringLiteral("workout_sessions"))).is_null());
+}
+
+// The account's own sign-out failing (its file cannot be written): the
+// failure is passed on and app and backend agree the account is still in.
+TEST_F(AccountOperationsTest, AFailedAccountSignOutIsReportedAndLeavesAppAndBackendSignedIn) {
+    signUp();
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
+    {
+        SqliteConnection accounts(dir.filePath(QStringLiteral("auth.sqlite")));
+        accounts.exec(QStringLiteral("CREATE TRIGGER refuse_sign_out BEFORE DELETE ON session "
+                                     "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
+    }
+    EXPECT_THROW(awaitTask(makeAuthentication()->signOut()), KorvellaAuthException);
+    EXPECT_TRUE(backend->currentAccount());
+    EXPECT_THROW(awaitTask(service.signOutUser()), KorvellaAuthException);
+    EXPECT_TRUE(service.isUserLoggedIn());
+    EXPECT_TRUE(service.currentUserId());
+    EXPECT_THROW(awaitTask(performSignOutAndReset(services(service), *dataService, prefs, signOutOptions())),
+                 KorvellaAuthException);
+    EXPECT_TRUE(backend->currentAccount());
+    EXPECT_TRUE(service.isUserLoggedIn());
+}
+
+// A workout in progress stops the sign-out until the person agrees to end
+// it; ended, it goes before the wipe. One that cannot be ended now (its
+// finish under way) stops it even then.
+TEST_F(AccountOperationsTest, AWorkoutInProgressStopsTheSignOutUntilItIsEnded) {
+    const QString uid = signUp();
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
+    saveSession(uid, QStringLiteral("s1"));
+    session.running = true;
+    try {
+        awaitTask(performSignOutAndReset(services(service), *dataService, prefs, signOutOptions()));
+        FAIL() << "signed out over a running workout";
+    } catch (const SignOutWouldEndWorkout &e) {
+        EXPECT_FALSE(e.discardAgreed());
+    }
+    EXPECT_TRUE(calls.calls.isEmpty());
+    EXPECT_TRUE(backend->currentAccount());
+
+    SignOutOptions agreed = signOutOptions();
+    agreed.discardUnfinishedWorkout = true;
+    session.endable = false;
+    try {
+        awaitTask(performSignOutAndReset(services(service), *dataService, prefs, agreed));
+        FAIL() << "signed out while the workout could not be ended";
+    } catch (const SignOutWouldEndWorkout &e) {
+        EXPECT_TRUE(e.discardAgreed());
+    }
+    EXPECT_EQ(calls.calls, QStringList{QStringLiteral("workout.discard")});
+    EXPECT_TRUE(backend->currentAccount());
+    EXPECT_FALSE(awaitTask(localBackend->readDocument(QStringLiteral("workout_sessions"), QStringLiteral("s1"))).is_null());
+
+    calls.calls.clear();
+    session.endable = true;
+    QObject::connect(&service, &UserService::changed, [&] {
+        if (!service.isLocalUserDataLoaded()) calls.calls << QStringLiteral("user.signedOut");
+    });
+    awaitTask(performSignOutAndReset(services(service), *dataService, prefs, agreed));
+    turnEventLoop();
+    ASSERT_GE(calls.calls.size(), 2);
+    EXPECT_EQ(calls.calls.mid(0, 2), (QStringList{QStringLiteral("workout.discard"), QStringLiteral("user.signedOut")}));
+    EXPECT_FALSE(session.running);
+    EXPECT_FALSE(backend->currentAccount());
 }
 
 TEST_F(AccountOperationsTest, ASessionWhoseCloudSaveFailedStopsTheSignOutUntilItIsUploadedOrDiscarded) {

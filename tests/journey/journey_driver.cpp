@@ -121,6 +121,8 @@ bool JourneyDriver::running() const { return app_ && app_->startup; }
 
 QQuickWindow *JourneyDriver::window() const { return running() ? app_->startup->window() : nullptr; }
 
+AppRoot *JourneyDriver::appRoot() const { return running() ? app_->startup->root() : nullptr; }
+
 QQuickItem *JourneyDriver::visibleItem(const QString &name) const {
     QQuickWindow *w = window();
     if (!w) return nullptr;

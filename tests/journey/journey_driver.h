@@ -22,6 +22,10 @@
 class QQuickItem;
 class QQuickWindow;
 
+namespace korvella {
+class AppRoot;
+}
+
 namespace korvella::test {
 
 class JourneyDriver {
@@ -43,6 +47,8 @@ public:
     void stop();
     bool running() const;
     QQuickWindow *window() const;
+    // The running app's root; null while it is stopped.
+    AppRoot *appRoot() const;
     const QString &dataDir() const { return dataDir_; }
 
     // The first item named `name` that a person can see: visible, not fully

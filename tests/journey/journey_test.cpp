@@ -19,6 +19,8 @@
 #include "services/user/user_service.h"
 #include "services/workout_plan/user_equipment_profile_service_protocol.h"
 #include "services/workout_plan/workout_plan_service_protocol.h"
+#include "shell/root/app_root.h"
+#include "features/workout/cubit/workout_session/workout_session_cubit.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -42,6 +44,11 @@
 
 namespace korvella::test::journey_test {
 namespace {
+
+// The running app's workout session holder, as the app's sign-out takes it.
+SignOutWorkoutSessionProtocol &workoutSessionOf(const JourneyDriver &driver) {
+    return *driver.appRoot()->workoutSessionCubit();
+}
 
 using namespace journey;
 
@@ -370,7 +377,7 @@ TEST(Journeys, CSigningOutAndInAgainKeepsTheHistory) {
                             *locator.get<UserEquipmentProfileServiceProtocol>(),
                             *locator.get<NutritionServiceProtocol>(), *locator.get<ExerciseLogServiceProtocol>(),
                             *locator.get<NotificationServiceProtocol>(), *locator.get<AnalyticsServiceProtocol>(),
-                            *locator.get<ExerciseServiceProtocol>()},
+                            *locator.get<ExerciseServiceProtocol>(), workoutSessionOf(driver)},
             *locator.get<DataService>(), *locator.get<SharedPrefs>()),
         std::chrono::seconds(60)));
     driver.stop();

@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+#include <atomic>
+
 #include <map>
 #include <vector>
 #include <memory>
@@ -57,15 +59,23 @@ private:
     std::vector<std::function<void()>> pending_;
 };
 
-// Ids "id-1", "id-2", ... in order.
+// Ids "id-1", "id-2", ... in order; safe to call from the store's worker
+// thread too.
 class SequentialIds : public IdGenerator {
 public:
     explicit SequentialIds(QString prefix = QStringLiteral("id-")) : prefix_(std::move(prefix)) {}
+    // Copied or replaced only while no other thread makes ids.
+    SequentialIds(const SequentialIds &other) : prefix_(other.prefix_), count_(other.count_.load()) {}
+    SequentialIds &operator=(const SequentialIds &other) {
+        prefix_ = other.prefix_;
+        count_.store(other.count_.load());
+        return *this;
+    }
     QString newId() override { return prefix_ + QString::number(++count_); }
 
 private:
     QString prefix_;
-    int count_ = 0;
+    std::atomic<int> count_{0};
 };
 
 }  // namespace korvella::test

@@ -24,6 +24,11 @@ SignOutWouldLoseData::SignOutWouldLoseData(int records, bool signedIn)
                              .toStdString()),
       records_(records), signedIn_(signedIn) {}
 
+SignOutWouldEndWorkout::SignOutWouldEndWorkout(bool discardAgreed)
+    : std::runtime_error(discardAgreed ? "The workout in progress cannot be ended now"
+                                       : "Signing out would end the workout in progress"),
+      discardAgreed_(discardAgreed) {}
+
 LocalDataDeletionFailed::LocalDataDeletionFailed()
     : std::runtime_error("The local data could not be deleted; nothing was deleted") {}
 
@@ -58,6 +63,8 @@ QCoro::Task<void> performSignOutAndReset(SignOutServices services, DataService &
                                          SignOutOptions options) {
     Scheduler &scheduler = options.scheduler ? *options.scheduler : appScheduler();
     const bool signedIn = services.userService.isUserLoggedIn();
+    if (services.workoutSession.hasUnfinishedWorkout() && !options.discardUnfinishedWorkout)
+        throw SignOutWouldEndWorkout(false);
     const int atRisk = co_await recordsAtRisk(dataService, signedIn, options.retryLimit, scheduler);
     if (atRisk > 0) {
         if (!options.discardLocalOnly) throw SignOutWouldLoseData(atRisk, signedIn);
@@ -67,8 +74,17 @@ QCoro::Task<void> performSignOutAndReset(SignOutServices services, DataService &
                             EKorvellaLoggerLevels::warning);
     }
 
-    co_await services.userService.signOutUser();
+    // The workout ends first, so no write of it lands after the wipe under
+    // the next account.
+    if (services.workoutSession.hasUnfinishedWorkout()) {
+        if (!co_await services.workoutSession.discardUnfinishedWorkout()) throw SignOutWouldEndWorkout(true);
+        KorvellaLogger::log(QStringLiteral("[performSignOutAndReset] the unfinished workout was discarded, as agreed"),
+                            EKorvellaLoggerLevels::warning);
+    }
+    // The wipe before the sign-out: a failed wipe leaves the account signed
+    // in with its data, never another account's app over it.
     if (!co_await dataService.deleteAllLocalData()) throw LocalDataDeletionFailed();
+    co_await services.userService.signOutUser();
 
     startStep("feedback logOut", [&] { services.feedbackService.logOut(); });
     startStep("workout plan reset", [&] { services.workoutPlanService.reset(); });

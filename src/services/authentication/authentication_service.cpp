@@ -156,7 +156,7 @@ QCoro::Task<std::optional<AuthCredential>> AuthenticationService::signInWithAppl
 }
 
 QCoro::Task<void> AuthenticationService::signOut() {
-    co_await translated("signOut", FailureRule::swallow, backend_.signOut());
+    co_await translated("signOut", FailureRule::standard, backend_.signOut());
 }
 
 QCoro::Task<void> AuthenticationService::sendPasswordResetEmail(QString email) {

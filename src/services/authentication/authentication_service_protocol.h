@@ -40,7 +40,8 @@ public:
     // None when the person cancelled.
     virtual QCoro::Task<std::optional<AuthCredential>> signInWithGoogle() = 0;
     virtual QCoro::Task<std::optional<AuthCredential>> signInWithApple() = 0;
-    // Errors are logged only.
+    // A failure is logged and raised (KorvellaAuthException), the account
+    // still signed in: the app never shows signed out what the backend keeps.
     virtual QCoro::Task<void> signOut() = 0;
     virtual QCoro::Task<void> sendPasswordResetEmail(QString email) = 0;
     // False when no account is signed in (no verification is sent).

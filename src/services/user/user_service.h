@@ -125,6 +125,8 @@ public:
     QCoro::Task<std::shared_ptr<KorvellaUser>> signInWithGoogle();
     QCoro::Task<void> sendPasswordReset(QString email);
     QCoro::Task<bool> updateUserEmail(QString email);
+    // Signs the account out, then empties the user; when the account's
+    // sign-out fails its error is passed on and nothing changes here.
     QCoro::Task<void> signOutUser();
     QCoro::Task<void> deleteAllUserData();
     QCoro::Task<void> deleteAllLocalData();

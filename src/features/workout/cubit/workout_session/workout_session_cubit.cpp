@@ -190,6 +190,22 @@ bool WorkoutSessionCubit::startWorkoutSession(std::shared_ptr<Workout> workout,
                             EKorvellaLoggerLevels::warning);
         return false;
     }
+    if (isRecovering_) {
+        KorvellaLogger::log(lcWorkoutSession(),
+                            QStringLiteral("Cannot start workout session - a session is being brought back"),
+                            EKorvellaLoggerLevels::warning);
+        return false;
+    }
+    if (keepsUnfinishedSnapshot()) {
+        // Its sets are in the snapshot only: the start would overwrite them.
+        KorvellaLogger::log(lcWorkoutSession(),
+                            QStringLiteral("Cannot start workout session - the last session was not stored; "
+                                           "bringing it back"),
+                            EKorvellaLoggerLevels::warning);
+        startDetached(loadWorkoutSessionFromPartialWorkoutSessionFile(),
+                      "loadWorkoutSessionFromPartialWorkoutSessionFile");
+        return false;
+    }
     auto item = std::make_shared<WorkoutSessionItem>();
     item->userID = services_.userService ? services_.userService->currentUserId() : std::nullopt;
     item->workoutPlanId = workoutPlan ? workoutPlan->planId : std::nullopt;
@@ -490,15 +506,66 @@ bool WorkoutSessionCubit::shouldRecoverPartialWorkoutSession(const Json &map) co
     return anyStart;
 }
 
+bool WorkoutSessionCubit::keepsUnfinishedSnapshot() const {
+    return !active() && !isFinishing_ && snapshotWriter_ && snapshotWriter_->isOpen();
+}
+
+bool WorkoutSessionCubit::isCurrentUsersSnapshot(const Json &map) const {
+    QString owner;
+    if (const auto item = map.find("workout_session_item"); item != map.end() && item->is_object()) {
+        if (const auto id = item->find("user_id"); id != item->end() && id->is_string())
+            owner = QString::fromStdString(id->get<std::string>());
+    }
+    // A workout run before anyone signed in is the person's who signs in on
+    // the device: a sign-out never leaves a snapshot behind.
+    if (owner.isEmpty()) return true;
+    const QString current =
+        services_.userService ? services_.userService->currentUserId().value_or(QString()) : QString();
+    return owner == current;
+}
+
+bool WorkoutSessionCubit::hasUnfinishedWorkout() const {
+    return active() || isFinishing_ || isRecovering_ || keepsUnfinishedSnapshot();
+}
+
+QCoro::Task<bool> WorkoutSessionCubit::discardUnfinishedWorkout() {
+    if (isFinishing_ || isRecovering_) co_return false;
+    const QPointer<WorkoutSessionCubit> alive(this);
+    if (active()) {
+        printSessionLine(QStringLiteral("Discarding the running workout session"));
+        co_await finishWorkoutSession(false);
+        if (!alive || active()) co_return false;
+    } else if (keepsUnfinishedSnapshot()) {
+        printSessionLine(QStringLiteral("Discarding the kept partial workout session"));
+        co_await deletePartialWorkoutSessionFile();
+        if (!alive) co_return false;
+    }
+    if (!snapshotWriter_) co_return true;
+    // No write of the ended session may land after this returns.
+    snapshotWriter_->close();
+    WorkoutSnapshotWriter *writer = snapshotWriter_.get();
+    co_await writer->flushed();
+    co_return bool(alive);
+}
+
 QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessionFile() {
     const QPointer<WorkoutSessionCubit> alive(this);
     auto *data = services_.dataService;
     if (!data) co_return;
     // A session started before the plans loaded owns the snapshot by now.
-    if (active() || isFinishing_) {
+    if (active() || isFinishing_ || isRecovering_) {
         printSessionLine(QStringLiteral("Not recovering a partial workout session - a session is running"));
         co_return;
     }
+    isRecovering_ = true;
+    struct RecoveringScope {
+        QPointer<WorkoutSessionCubit> cubit;
+        ~RecoveringScope() {
+            if (cubit) cubit->isRecovering_ = false;
+        }
+    } recovering{alive};
+    // Until the snapshot is brought back, nothing of another session lands.
+    if (snapshotWriter_) snapshotWriter_->close();
     try {
         const std::optional<Json> loaded = co_await data->loadPartialActiveWorkoutSession();
         if (!alive) co_return;
@@ -516,6 +583,15 @@ QCoro::Task<void> WorkoutSessionCubit::loadWorkoutSessionFromPartialWorkoutSessi
         if (!map.contains("workout_session_item") || !map.contains("current_workout")) {
             printSessionLine(
                 QStringLiteral("Partial workout session missing required keys, clearing corrupted session"));
+            co_await deletePartialWorkoutSessionFile();
+            if (!alive) co_return;
+            endAllLiveActivities();
+            co_return;
+        }
+        if (!isCurrentUsersSnapshot(map)) {
+            KorvellaLogger::log(lcWorkoutSession(),
+                                QStringLiteral("Partial workout session belongs to another account, deleting it"),
+                                EKorvellaLoggerLevels::warning);
             co_await deletePartialWorkoutSessionFile();
             if (!alive) co_return;
             endAllLiveActivities();

@@ -16,6 +16,12 @@
 // newer write replaces one still waiting, a delete drops the waiting writes,
 // and once the session has ended nothing is written until the next start.
 //
+// A finish that could not store the session leaves its snapshot (the writer
+// still open, nothing deleted): until that workout is brought back, a start
+// is refused and brings it back instead, so no start overwrites the sets of
+// a workout that was never stored. Recovery brings back only a snapshot of
+// the signed-in user (or of nobody signed in); another account's is deleted.
+//
 // A save after a change costs the UI thread little: the snapshot's and the
 // watch context's texts are kept item by item (WorkoutItemTexts), a change
 // reported for one item writes only that item's texts again, and the
@@ -28,6 +34,7 @@
 #include "features/workout/cubit/workout_session/workout_session_feeds.h"
 #include "features/workout/cubit/workout_session/workout_session_state.h"
 #include "features/workout/cubit/workout_session/workout_snapshot_writer.h"
+#include "services/auth/sign_out_service.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -85,7 +92,7 @@ struct FinishedWorkoutSession {
     std::shared_ptr<WorkoutSessionItem> workoutSessionItem;
 };
 
-class WorkoutSessionCubit : public Cubit<WorkoutSessionState> {
+class WorkoutSessionCubit : public Cubit<WorkoutSessionState>, public SignOutWorkoutSessionProtocol {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the root view")
@@ -154,6 +161,9 @@ public:
     // --- The session ---
     // Refused (logged, false) while a session runs or a finish is under way:
     // a start never replaces a session, nor is it ended by another's finish.
+    // Refused too while a session is being brought back, and while a failed
+    // finish's snapshot is kept: that session is then brought back (as at
+    // the next launch) and the train hub asked for.
     bool startWorkoutSession(std::shared_ptr<Workout> workout, std::shared_ptr<WorkoutPlan> workoutPlan);
     // After every change of the running workout: snapshot, watch, Live
     // Activity (none waited for), then hasLoggedAnySet. Every item counts as
@@ -209,6 +219,14 @@ public:
     QCoro::Task<void> sendWatchObject();
     void updateFromWatchObject(const Json &map);
 
+    // --- Sign-out (SignOutWorkoutSessionProtocol) ---
+    bool hasUnfinishedWorkout() const override;
+    // Cancels the running session (its snapshot deleted) or deletes the
+    // snapshot a failed finish kept, then waits until the writer is idle.
+    QCoro::Task<bool> discardUnfinishedWorkout() override;
+    // True while a recovery of the snapshot runs.
+    bool isRecoveringSession() const { return isRecovering_; }
+
     static QString restTimerStateName(const WorkoutSessionState &s);
 
 protected:
@@ -245,6 +263,13 @@ private:
     void endAllLiveActivities();
     // Starts `task` without waiting for it.
     void startDetached(QCoro::Task<void> task, const char *name);
+
+    // No session runs or ends, yet the writer is open: a finish failed
+    // before it could store the session, and its snapshot was kept.
+    bool keepsUnfinishedSnapshot() const;
+    // Whether the snapshot may be brought back for the signed-in user: its
+    // session record names that user, or nobody.
+    bool isCurrentUsersSnapshot(const Json &map) const;
 
     static std::optional<QDateTime> partialWorkoutSavedAt(const Json &map);
     static std::optional<QDateTime> parsePartialWorkoutDate(const Json &value);
@@ -290,6 +315,7 @@ private:
     bool isAppInForeground_ = true;
     bool shouldPlayRestOverSound_ = false;
     bool isFinishing_ = false;
+    bool isRecovering_ = false;
     quint64 soundGeneration_ = 0;
 };
 

@@ -56,6 +56,8 @@ public:
 
     // Accepts writes again (a session started or was recovered).
     void open() { open_ = true; }
+    // Accepts no more writes until opened again; what runs or waits goes on.
+    void close() { open_ = false; }
     bool isOpen() const { return open_; }
     // True while a write or delete runs or waits.
     bool isBusy() const { return running_ || !queue_.empty(); }

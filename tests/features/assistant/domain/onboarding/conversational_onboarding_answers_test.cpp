@@ -11,6 +11,7 @@
 #include "services/workout_plan/user_equipment_profile_service_protocol.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
 
 namespace conversational_onboarding_answers_test {
 
@@ -23,7 +24,7 @@ const QDateTime kToday(QDate(2025, 3, 15), QTime(12, 0));
 class CountingIds : public IdGenerator {
 public:
     QString newId() override { return QStringLiteral("id-%1").arg(++n); }
-    int n = 0;
+    std::atomic<int> n{0};
 };
 
 // Built-in profiles over a small all-equipment list, made anew on every call.

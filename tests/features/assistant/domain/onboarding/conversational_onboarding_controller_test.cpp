@@ -11,6 +11,7 @@
 #include "services/workout_plan/user_equipment_profile_service_protocol.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
 
 namespace conversational_onboarding_controller_test {
 
@@ -22,7 +23,7 @@ using Draft = SharedPrefsConversationalOnboardingDraftStorage;
 class CountingIds : public IdGenerator {
 public:
     QString newId() override { return QStringLiteral("id-%1").arg(++n); }
-    int n = 0;
+    std::atomic<int> n{0};
 };
 
 class Profiles : public UserEquipmentProfileServiceProtocol {

@@ -726,6 +726,104 @@ TEST_P(WorkoutSessionFinishSaveFault, AFailedLocalSaveShowsTheErrorAndKeepsTheWo
 INSTANTIATE_TEST_SUITE_P(Stores, WorkoutSessionFinishSaveFault, ::testing::ValuesIn(kSaveFaultCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A start after a finish that could not store the session, of the same
+// workout or of another, store still failing: the start is refused and
+// brings the unstored workout back with its sets, instead of overwriting
+// its snapshot; once the store works, the finish offered again stores it.
+struct StartAfterFailedFinishCase {
+    const char *name;
+    bool sameWorkout;
+};
+void PrintTo(const StartAfterFailedFinishCase &c, std::ostream *os) { *os << c.name; }
+const StartAfterFailedFinishCase kStartAfterFailedFinishCases[] = {{"SameWorkout", true}, {"AnotherWorkout", false}};
+class WorkoutSessionStartAfterFailedFinish : public WorkoutSessionFinish,
+                                             public ::testing::WithParamInterface<StartAfterFailedFinishCase> {};
+
+TEST_P(WorkoutSessionStartAfterFailedFinish, BringsBackTheUnstoredWorkoutInsteadOfOverwritingIt) {
+    start(monday);
+    const QString sessionId = holder->active()->workoutSessionItem->sessionId.value_or(QString());
+    ASSERT_FALSE(sessionId.isEmpty());
+    local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+        if (op.kind == QLatin1String("set") && (op.path.startsWith(QLatin1String("workout_sessions/")) ||
+                                                op.path.startsWith(QLatin1String("advanced_exercise_logs/"))))
+            return Fault::failure();
+        return std::nullopt;
+    });
+    expectFailedFinish(finishThroughSheet());
+    ASSERT_EQ(snapshotLoggedSets(), 2);
+    ASSERT_TRUE(holder->hasUnfinishedWorkout());
+
+    EXPECT_FALSE(holder->startWorkoutSession(GetParam().sameWorkout ? monday : wednesday, plans.plan));
+    EXPECT_TRUE(loggedAt(QStringLiteral("Cannot start workout session - the last session was not stored; "
+                                        "bringing it back"),
+                         EKorvellaLoggerLevels::warning));
+    ASSERT_TRUE(settle([&] { return holder->isActive() && !holder->isRecoveringSession(); }));
+    ASSERT_TRUE(settle([&] { return !holder->isSavingSnapshot(); }));
+    EXPECT_EQ(holder->active()->workoutSessionItem->sessionId, sessionId);
+    EXPECT_EQ(holder->active()->workout->returnNumberOfLoggedTotalSets(), 2);
+    EXPECT_EQ(snapshotLoggedSets(), 2);
+    EXPECT_EQ(snapshot()["workout_session_item"]["identifier"], sessionId.toStdString());
+    // Running again, it refuses any other start as a running session does.
+    EXPECT_FALSE(holder->startWorkoutSession(wednesday, plans.plan));
+    EXPECT_EQ(holder->active()->workoutSessionItem->sessionId, sessionId);
+
+    local->faults().clear();
+    const auto finished = finish(true, false);
+    ASSERT_TRUE(finished.has_value());
+    ASSERT_EQ(store->workoutSessions()->size(), 1u);
+    EXPECT_EQ(store->workoutSessions()->front()->sessionId, sessionId);
+    EXPECT_EQ(finished->workout->returnNumberOfLoggedTotalSets(), 2);
+    EXPECT_EQ(snapshot(), Json());
+    EXPECT_FALSE(holder->hasUnfinishedWorkout());
+    // Nothing is kept now: the next start goes through.
+    EXPECT_TRUE(holder->startWorkoutSession(wednesday, plans.plan));
+}
+
+INSTANTIATE_TEST_SUITE_P(Workouts, WorkoutSessionStartAfterFailedFinish,
+                         ::testing::ValuesIn(kStartAfterFailedFinishCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Sign-out ends a running workout, or the one a failed finish kept, before
+// the wipe: its snapshot is gone, the writer idle, and a set logged after
+// that (the set page still open) writes nothing for the next account.
+TEST_F(WorkoutSessionFinish, DiscardingForSignOutEndsTheWorkoutAndNothingOfItIsWrittenAfter) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept by a failed finish" : "running");
+        holder.reset();
+        monday->resetTrackingVariables();
+        start(monday);
+        if (kept) {
+            local->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
+                if (op.kind == QLatin1String("set") && op.path.startsWith(QLatin1String("workout_sessions/")))
+                    return Fault::failure();
+                return std::nullopt;
+            });
+            EXPECT_THROW(finish(true, false), std::exception);
+            local->faults().clear();
+            ASSERT_FALSE(holder->isActive());
+        }
+        ASSERT_TRUE(holder->hasUnfinishedWorkout());
+        bool ended = false;
+        bool done = false;
+        runDetached([&]() -> QCoro::Task<void> {
+            ended = co_await holder->discardUnfinishedWorkout();
+            done = true;
+        });
+        ASSERT_TRUE(settle([&] { return done; }));
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(holder->isActive());
+        EXPECT_FALSE(holder->isSavingSnapshot());
+        EXPECT_FALSE(holder->hasUnfinishedWorkout());
+        EXPECT_EQ(snapshot(), Json());
+        EXPECT_EQ(storedCount(QStringLiteral("workout_sessions")), 0);
+
+        monday->returnSequentialSets().back()->setLogged = true;
+        holder->saveAndUpdate();
+        drain();
+        EXPECT_EQ(snapshot(), Json());
+    }
+}
+
 // The local store's own file failing under the running app.
 enum class BadStore { full, readOnly, overwritten };
 struct BadStoreCase {

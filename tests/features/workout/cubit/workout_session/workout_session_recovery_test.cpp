@@ -176,6 +176,48 @@ TEST_F(WorkoutSessionRecovery, BringsBackTheSessionWithItsLoggedSetItsPlanSlotAn
     EXPECT_EQ(elapsed, 600 + 90 + 1);
 }
 
+// A snapshot is brought back only for the account that made it (or, made
+// before anyone signed in, for whoever signs in): one of another account is
+// deleted with a warning, also when nobody is signed in now.
+TEST_F(WorkoutSessionRecovery, ASnapshotOfAnotherAccountIsDeletedNotBroughtBack) {
+    struct Case {
+        const char *name;
+        std::optional<QString> owner;  // signed in while the workout ran
+        std::optional<QString> next;   // signed in at the next launch
+        bool recovered;
+    };
+    const Case cases[] = {
+        {"AnotherAccount", QStringLiteral("ada"), QStringLiteral("bob"), false},
+        {"NobodyAfterAnAccount", QStringLiteral("ada"), std::nullopt, false},
+        {"AnAccountAfterNobody", std::nullopt, QStringLiteral("bob"), true},
+        {"TheSameAccount", QStringLiteral("ada"), QStringLiteral("ada"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        user.userId = c.owner;
+        auto workout = twoExerciseWorkout();
+        storePlan(workout);
+        ASSERT_TRUE(runAndSave(workout).contains("current_workout"));
+        cubit.reset();
+        restart();
+        user.userId = c.next;
+        loadPlans();
+        EXPECT_EQ(cubit->isActive(), c.recovered);
+        EXPECT_EQ(hasSnapshot(), c.recovered);
+        if (!c.recovered) {
+            EXPECT_TRUE(logged(QStringLiteral("Partial workout session belongs to another account, deleting it")));
+            EXPECT_EQ(navigator.pushes, 0);
+        }
+        if (cubit->isActive()) {
+            EXPECT_EQ(active().workoutSessionItem->userID, c.owner);
+            awaitTask(cubit->finishWorkoutSession(false));
+            settleSnapshot();
+        }
+        navigator.pushes = 0;
+    }
+}
+
 TEST_F(WorkoutSessionRecovery, IsTriedOncePerRunAndAsksForTheTrainHubOnce) {
     auto workout = twoExerciseWorkout();
     storePlan(workout);
