@@ -52,6 +52,7 @@
 #include "ui/overlay_sheet_host.h"
 #include "ui/safe_markdown.h"
 #include "ui/safe_markdown_document.h"
+#include "services/data_analysis/data_analysis_service_protocol.h"
 #include "services/analytics/analytics_service.h"
 #include "services/feedback/feedback_service.h"
 #include "services/health_kit/health_kit_service_protocol.h"
@@ -101,6 +102,7 @@ struct AppCoach::Private {
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
     std::shared_ptr<HealthKitServiceProtocol> healthKit;
     std::shared_ptr<NutritionServiceProtocol> nutrition;
+    std::shared_ptr<DataAnalysisServiceProtocol> dataAnalysis;
     // The catalogue service and the profile service (null where the registry
     // has none).
     std::shared_ptr<ExerciseService> exerciseCatalogue;
@@ -146,6 +148,7 @@ AppCoach::AppCoach(const AppCoachContext &context) : d(std::make_unique<Private>
     d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
     d->healthKit = locator.get<HealthKitServiceProtocol>();
     d->nutrition = locator.get<NutritionServiceProtocol>();
+    d->dataAnalysis = locator.get<DataAnalysisServiceProtocol>();
     d->exerciseCatalogue = ifRegistered<ExerciseService>(locator);
     d->equipmentProfiles = ifRegistered<UserEquipmentProfileService>(locator);
     d->urlLauncher = locator.get<UrlLauncherProtocol>();
@@ -324,9 +327,9 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .clock = &appClock(),
          .frames = &c->frames,
          .haptics = &c->haptics});
-    // After a finished workout: its statistics, cards and celebrations. Data
-    // analysis, gamification and the celebrations are not registered yet: the
-    // model shows what it can without them.
+    // After a finished workout: its statistics, cards and celebrations.
+    // Gamification and the celebrations are not registered yet: the model
+    // shows what it can without them.
     registerWorkoutCompletedView(
         *c->views,
         {.services =
@@ -336,6 +339,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
                  s.functions = c->functions.get();
                  s.share = c->shareHelper.get();
                  s.analytics = c->analytics.get();
+                 s.dataAnalysis = c->dataAnalysis.get();
                  s.progress = progress;
                  s.alert = &c->alert;
                  s.frames = &c->frames;

@@ -40,6 +40,7 @@
 #include "ui/adaptive_dialog.h"
 #include "ui/engine_devices.h"
 #include "ui/overlay_sheet_host.h"
+#include "services/data_analysis/data_analysis_service_protocol.h"
 #include "services/analytics/analytics_service.h"
 #include "services/database/data_service.h"
 #include "services/feedback/feedback_service.h"
@@ -75,6 +76,7 @@ struct AppRoot::Private {
     std::shared_ptr<ExerciseLogService> exerciseLogs;
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
     std::shared_ptr<HealthKitServiceProtocol> healthKit;
+    std::shared_ptr<DataAnalysisServiceProtocol> dataAnalysis;
     // The app-wide coach, its answers to the shell, and the launch tasks.
     std::unique_ptr<AppCoach> coach;
     std::unique_ptr<CoachStatusAdapter> coachStatus;
@@ -141,6 +143,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->exerciseLogs = locator.get<ExerciseLogService>();
     d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
     d->healthKit = locator.get<HealthKitServiceProtocol>();
+    d->dataAnalysis = locator.get<DataAnalysisServiceProtocol>();
     d->gamification = locator.get<GamificationMigrationProtocol>();
 
     // 1. The guard.
@@ -296,8 +299,9 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
     s.workoutPlanService = d->workoutPlans.get();
     s.workoutPlanGeneratorService = d->generator.get();
     s.healthKitService = d->healthKit.get();
-    // Data analysis and gamification are not registered yet: their finish
-    // steps fail as the finish handles failures.
+    s.dataAnalysisService = d->dataAnalysis.get();
+    // Gamification is not registered yet: its finish steps fail as the
+    // finish handles failures.
     s.liveActivities = d->liveActivities.get();
     s.crashReporter = d->crashReporter.get();
     s.navigator = d->sessionNavigator.get();
