@@ -12,7 +12,6 @@
 #include "domain/workout_plan/workout_plan.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
-#include "l10n/translations.h"
 #include "navigation/route.h"
 #include "services/data_analysis/data_analysis_service_protocol.h"
 #include "services/user/user_service.h"
@@ -28,7 +27,10 @@
 #include "support/view_harness.h"
 
 #include <QDir>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -71,9 +73,20 @@ protected:
         QTest::mouseClick(startup->window(), Qt::LeftButton, {}, last.toPoint());
         QCoreApplication::processEvents();
     }
-    void shoot(const QString &name) {
+    // The item alone (no sheet over it), for a person to look at.
+    void shootItem(QQuickItem *item, const QString &name) {
+        ASSERT_NE(item, nullptr);
         spin(500);
-        startup->window()->grabWindow().save(QDir(screenshotDir()).filePath(name));
+        const auto grab = item->grabToImage();
+        ASSERT_TRUE(grab);
+        bool ready = false;
+        QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&] { ready = true; });
+        ASSERT_TRUE(waitFor([&] { return ready; }, 5000));
+        grab->image().save(QDir(screenshotDir()).filePath(name));
+    }
+    void setMirrored(QQuickItem *item, bool on) {
+        QQmlProperty(item, QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(item)).write(on);
+        ASSERT_TRUE(QQmlProperty(item, QStringLiteral("LayoutMirroring.enabled"), qmlContext(item)).write(on));
     }
     void push(const QString &route) {
         runDetached(
@@ -136,11 +149,13 @@ TEST_F(InsightsInTheApp, AFinishedWorkoutShowsItsEstimatedCaloriesEverywhere) {
         return calories && calories->isVisible() && calories->property("value").toString() != QStringLiteral("—");
     }));
     EXPECT_EQ(calories->property("value").toString(), formatted(expected.value));
-    shoot(QStringLiteral("workout_completed_ltr.png"));
-    setAppLocale(AppLocale::fromName(QStringLiteral("ar")));
+    QQuickItem *view = find(QStringLiteral("workoutCompletedView"));
+    ASSERT_NE(view, nullptr);
+    shootItem(find(QStringLiteral("workoutSummaryCard")), QStringLiteral("workout_card_ltr.png"));
+    setMirrored(view, true);
     spin(300);
-    shoot(QStringLiteral("workout_completed_rtl.png"));
-    setAppLocale(AppLocale{QStringLiteral("en"), QString(), QStringLiteral("US")});
+    shootItem(find(QStringLiteral("workoutSummaryCard")), QStringLiteral("workout_card_rtl.png"));
+    setMirrored(view, false);
 
     // Apple Health received the same energy with the finish.
     ASSERT_EQ(health->saves.size(), 1u);
@@ -157,7 +172,7 @@ TEST_F(InsightsInTheApp, AFinishedWorkoutShowsItsEstimatedCaloriesEverywhere) {
         return box && box->isVisible() && !box->property("value").toString().isEmpty();
     }));
     EXPECT_EQ(box->property("value").toString(), expected.toKcalString());
-    shoot(QStringLiteral("summary_header.png"));
+    shootItem(find(QStringLiteral("workoutSummaryHeader")), QStringLiteral("summary_header.png"));
 }
 
 }  // namespace korvella::test::insights_in_the_app_test
