@@ -1,7 +1,8 @@
 #pragma once
 
-// Dates written by a fixed ICU pattern ("d MMM yyyy", "d MMM y") in a
-// locale's own month names and digits, at the date's own offset.
+// Dates written by a fixed ICU pattern ("d MMM yyyy", "d MMM y"), or by the
+// locale's best pattern for an ICU skeleton ("yMMMd"), in a locale's own
+// month names and digits, at the date's own offset.
 
 #include <QDateTime>
 #include <QString>
@@ -14,5 +15,14 @@ namespace korvella {
 // empty text.
 QString formatDateWithPattern(const QDateTime &dateTime, const QString &pattern,
                               const QString &locale = QString());
+
+// The locale's best pattern for the ICU skeleton `skeleton` (the fields
+// wanted, such as "yMMMd", in the locale's order and punctuation); the app
+// locale when `locale` is empty. Empty when ICU has none.
+QString bestDatePattern(const QString &skeleton, const QString &locale = QString());
+
+// `dateTime` written with the locale's best pattern for `skeleton`.
+QString formatDateWithSkeleton(const QDateTime &dateTime, const QString &skeleton,
+                               const QString &locale = QString());
 
 }  // namespace korvella

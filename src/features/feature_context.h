@@ -27,6 +27,7 @@ class AudioRecorder;
 class CoachBusyProtocol;
 class CoachPresenceProtocol;
 class CubitBase;
+class DataAnalysisServiceProtocol;
 class ExerciseLogService;
 class ExerciseService;
 class ExerciseVideoQueue;
@@ -73,6 +74,8 @@ struct FeatureContext {
     ExerciseService *exercises = nullptr;
     UserEquipmentProfileService *equipmentProfiles = nullptr;
     ExerciseVideoQueue *videoCache = nullptr;
+    // The insights service: the calorie estimates of the session summaries.
+    const DataAnalysisServiceProtocol *dataAnalysis = nullptr;
     // Finds the video cache's switch when asked; null while there is none.
     std::function<VideoCachingSwitch *()> videoCaching = nullptr;
     // The frame's progress overlay.

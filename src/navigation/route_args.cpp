@@ -4,6 +4,7 @@
 #include "navigation/route_args_body.h"
 #include "navigation/route_args_exercises.h"
 #include "navigation/route_args_fields.h"
+#include "navigation/route_args_insights.h"
 #include "navigation/route_args_nutrition.h"
 #include "navigation/route_args_workout.h"
 #include "navigation/route_table.h"
@@ -55,7 +56,7 @@ constexpr auto kArgsTypes = argsTypes<
     EquipmentProfileDetailRouteArgs, EquipmentProfileOptionsRouteArgs, EquipmentProfileSelectionOptionsRouteArgs,
     EquipmentProfilesRouteArgs, EquipmentWeightSelectionRouteArgs, ExerciseDescriptionRouteArgs, ExerciseDetailRouteArgs,
     ExerciseNotesRouteArgs, ExerciseTableRouteArgs, ExercisesRouteArgs, FoodLogOptionsRouteArgs, ForgotPasswordRouteArgs,
-    HomeRouteArgs, LogMeasurementRouteArgs, LogTypeSelectorRouteArgs, MacronutrientRatioSelectionRouteArgs,
+    HomeRouteArgs, InsightsRangeOptionsRouteArgs, LogMeasurementRouteArgs, LogTypeSelectorRouteArgs, MacronutrientRatioSelectionRouteArgs,
     MeasurementSettingsRouteArgs, MuscleSelectorRouteArgs, NutritionDetailRouteArgs, PhotoAnnotationRouteArgs,
     PhotoBatchImportRouteArgs, PhotoCaptureFlowRouteArgs, PhotoComparisonRouteArgs, PhotoEditRouteArgs,
     PhotoTimelapseRouteArgs, PhotoViewerRouteArgs, QuickAddRouteArgs, RecentWorkoutOptionsRouteArgs,

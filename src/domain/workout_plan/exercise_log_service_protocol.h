@@ -49,6 +49,16 @@ public:
     const std::shared_ptr<LogList> &advancedExerciseLogs() const { return advancedExerciseLogs_; }
     const std::shared_ptr<SessionList> &workoutSessions() const { return workoutSessions_; }
 
+    // The held exercise logs of the session, in list order. The default
+    // walks the whole list; a service may answer from an index.
+    virtual LogList logsOfSession(const QString &sessionId) const {
+        LogList logs;
+        for (const auto &log : *advancedExerciseLogs_) {
+            if (log && log->workoutSessionId == sessionId) logs.push_back(log);
+        }
+        return logs;
+    }
+
     // Held sessions starting neither before `start` nor after `end`, in list order.
     SessionList returnWorkoutSessionsBetween(const QDateTime &end, const QDateTime &start) const {
         SessionList between;

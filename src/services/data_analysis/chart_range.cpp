@@ -1,5 +1,9 @@
 #include "services/data_analysis/chart_range.h"
 
+#include "core/date_pattern_formatter.h"
+#include "core/number_formatters.h"
+#include "l10n/translations.h"
+
 #include <utility>
 
 namespace korvella {
@@ -16,16 +20,16 @@ QDateTime localMidnight(int year, int month, int day) {
         month -= 12;
         ++year;
     }
-    const QDate first(year, month, 1);
-    return QDateTime(first.addDays(day - 1), QTime(0, 0), Qt::LocalTime);
-}
-
-QDateTime localMidnightOf(const QDateTime &t) {
-    return QDateTime(t.toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
-}
-
-QDateTime localEndOf(const QDateTime &t) {
-    return QDateTime(t.toLocalTime().date(), QTime(23, 59, 59, 999), Qt::LocalTime);
+    const QDate date = QDate(year, month, 1).addDays(day - 1);
+    QDateTime midnight(date, QTime(0, 0), Qt::LocalTime);
+    if (!midnight.isValid()) {
+        // Midnight falls in a clock change's gap: the first minute after it
+        // that exists.
+        for (int minute = 1; minute <= 24 * 60 && !midnight.isValid(); ++minute) {
+            midnight = QDateTime(date, QTime(0, 0).addSecs(minute * 60), Qt::LocalTime);
+        }
+    }
+    return midnight;
 }
 
 bool sameStored(const std::optional<QDateTime> &a, const std::optional<QDateTime> &b) {
@@ -57,6 +61,18 @@ QString toString(ChartType type) {
     return {};
 }
 
+QString ChartTypeExtension::returnLabel(ChartType type) {
+    const AppLocalizations &l10n = Translations();
+    switch (type) {
+    case ChartType::workoutStatistics: return l10n.workout_statistics();
+    case ChartType::muscleBalance: return l10n.muscle_balance();
+    case ChartType::muscleHeatmap: return l10n.muscle_heatmap();
+    case ChartType::mainEquipmentUsed: return l10n.main_equipment_used();
+    case ChartType::calorieDistribution: return l10n.calorie_distribution();
+    }
+    return {};
+}
+
 ChartDateRange ChartRange::resolve(const QDateTime &now) const {
     const QDate today = now.toLocalTime().date();
     switch (preset_) {
@@ -66,9 +82,11 @@ ChartDateRange ChartRange::resolve(const QDateTime &now) const {
     case ChartRangePreset::year: return {localMidnight(today.year() - 1, today.month(), today.day()), now};
     case ChartRangePreset::custom: break;
     }
-    ChartDateRange range{localMidnightOf(customStart_.value_or(now)), localEndOf(customEnd_.value_or(now))};
-    if (range.end < range.start) std::swap(range.start, range.end);
-    return range;
+    QDate first = customStart_.value_or(now).toLocalTime().date();
+    QDate last = customEnd_.value_or(now).toLocalTime().date();
+    if (last < first) std::swap(first, last);
+    return {localMidnight(first.year(), first.month(), first.day()),
+            QDateTime(last, QTime(23, 59, 59, 999), Qt::LocalTime)};
 }
 
 QString ChartRange::cacheKey(const QDateTime &now) const {
@@ -80,6 +98,21 @@ QString ChartRange::cacheKey(const QDateTime &now) const {
 bool ChartRange::operator==(const ChartRange &other) const {
     return preset_ == other.preset_ && sameStored(customStart_, other.customStart_) &&
            sameStored(customEnd_, other.customEnd_);
+}
+
+QString ChartRange::subtitle(const QDateTime &now, const QString &locale) const {
+    const AppLocalizations &l10n = Translations();
+    switch (preset_) {
+    case ChartRangePreset::week: return l10n.last_x_days(formattedInt(7));
+    case ChartRangePreset::month: return l10n.last_x_days(formattedInt(30));
+    case ChartRangePreset::sixMonths: return l10n.last_x_days(formattedInt(180));
+    case ChartRangePreset::year: return l10n.last_x_days(formattedInt(365));
+    case ChartRangePreset::custom: break;
+    }
+    const QDateTime start = customStart_.value_or(now.addDays(-7));
+    const QDateTime end = customEnd_.value_or(now);
+    return formatDateWithSkeleton(start, QStringLiteral("yMMMd"), locale) + QStringLiteral(" - ") +
+           formatDateWithSkeleton(end, QStringLiteral("yMMMd"), locale);
 }
 
 }  // namespace korvella

@@ -256,6 +256,30 @@ void ExerciseLogService::notify(const QString &property) { Q_EMIT changed(proper
 void ExerciseLogService::replaceLogs(LogList logs) {
     advancedExerciseLogs_ = std::make_shared<LogList>(std::move(logs));
     index_.reset();
+    sessionIndex_ = {};
+}
+
+ExerciseLogService::LogList ExerciseLogService::logsOfSession(const QString &sessionId) const {
+    const LogList &held = *advancedExerciseLogs_;
+    const auto belongs = [&](std::size_t place) {
+        return place < held.size() && held[place] && held[place]->workoutSessionId == sessionId;
+    };
+    auto found = sessionIndex_.places.find(sessionId);
+    const bool current = sessionIndex_.list == &held &&
+                         (found == sessionIndex_.places.end() || std::ranges::all_of(found->second, belongs));
+    if (!current) {
+        sessionIndex_.list = &held;
+        sessionIndex_.places.clear();
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            if (held[i] && held[i]->workoutSessionId) sessionIndex_.places[*held[i]->workoutSessionId].push_back(i);
+        }
+        found = sessionIndex_.places.find(sessionId);
+    }
+    LogList logs;
+    if (found == sessionIndex_.places.end()) return logs;
+    logs.reserve(found->second.size());
+    for (const std::size_t place : found->second) logs.push_back(held[place]);
+    return logs;
 }
 
 void ExerciseLogService::replaceSessions(SessionList sessions) {

@@ -143,6 +143,8 @@ public:
     // for it, in the unit system's units.
     void updateWorkoutWithMostRecentValues(UnitSystem unitSystem, Workout &workout);
     void updateWorkoutExerciseWithMostRecentValues(UnitSystem unitSystem, WorkoutExercise &exercise) override;
+    // From an index by session id (SessionIndex), in list order.
+    LogList logsOfSession(const QString &sessionId) const override;
     // The field's value of every stamped set of the exercise over the held
     // logs and then `extraLogs`; with `bestOnly` each occurrence gives only
     // its best set.
@@ -275,6 +277,14 @@ private:
     AdvancedExerciseLogItemPtr buildLog(WorkoutItem &item, const WorkoutSessionItem &session, bool stampItem,
                                         std::optional<QString> id = std::nullopt);
     void computeKorvellaCount(const std::optional<QDateTime> &recalculateStartDate);
+    // The held logs' places by session id, for logsOfSession. Made for one
+    // list object at the first ask after a change of the held list; a place
+    // that no longer holds a log of its session (a reader reordered the
+    // list) has it made again.
+    struct SessionIndex {
+        const LogList *list = nullptr;
+        std::unordered_map<QString, std::vector<std::size_t>> places;
+    };
     const ExerciseEntry *indexEntry(const QString &exerciseId) const;
     // Brings the index up to date with the held list (see ExerciseIndex).
     void refreshIndex() const;
@@ -308,6 +318,7 @@ private:
     QHash<QString, quint64> unsavedLogIds_;
     quint64 unsavedSequence_ = 0;
     mutable ExerciseIndex index_;
+    mutable SessionIndex sessionIndex_;
 };
 
 }  // namespace korvella

@@ -61,9 +61,9 @@ WorkoutPtr WorkoutPlanGeneratorService::createMockWorkoutFromSession(const Worko
         AdvancedExerciseLogItemPtr log;
     };
     std::vector<Entry> entries;
-    const auto logs = exerciseLogService_.advancedExerciseLogs();  // a snapshot of the list
-    for (const auto &log : *logs) {
-        if (!log || !session.sessionId || log->workoutSessionId != session.sessionId) continue;
+    const auto logs = session.sessionId ? exerciseLogService_.logsOfSession(*session.sessionId)
+                                        : ExerciseLogServiceProtocol::LogList();
+    for (const auto &log : logs) {
         if (!log->workoutItem) {
             KorvellaLogger::log(QStringLiteral("createMockWorkoutFromSession: log %1 of session %2 holds no "
                                                "workout item; it is left out")

@@ -52,6 +52,7 @@
 #include "ui/overlay_sheet_host.h"
 #include "ui/safe_markdown.h"
 #include "ui/safe_markdown_document.h"
+#include "services/data_analysis/data_analysis_service_protocol.h"
 #include "services/analytics/analytics_service.h"
 #include "services/feedback/feedback_service.h"
 #include "services/gamification/gamification_service_protocol.h"
@@ -103,6 +104,7 @@ struct AppCoach::Private {
     std::shared_ptr<HealthKitServiceProtocol> healthKit;
     std::shared_ptr<NutritionServiceProtocol> nutrition;
     std::shared_ptr<GamificationServiceProtocol> gamification;
+    std::shared_ptr<DataAnalysisServiceProtocol> dataAnalysis;
     // The catalogue service and the profile service (null where the registry
     // has none).
     std::shared_ptr<ExerciseService> exerciseCatalogue;
@@ -149,6 +151,7 @@ AppCoach::AppCoach(const AppCoachContext &context) : d(std::make_unique<Private>
     d->healthKit = locator.get<HealthKitServiceProtocol>();
     d->nutrition = locator.get<NutritionServiceProtocol>();
     d->gamification = ifRegistered<GamificationServiceProtocol>(locator);
+    d->dataAnalysis = locator.get<DataAnalysisServiceProtocol>();
     d->exerciseCatalogue = ifRegistered<ExerciseService>(locator);
     d->equipmentProfiles = ifRegistered<UserEquipmentProfileService>(locator);
     d->urlLauncher = locator.get<UrlLauncherProtocol>();
@@ -329,8 +332,8 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .frames = &c->frames,
          .haptics = &c->haptics});
     // After a finished workout: its statistics, cards and the XP the
-    // gamification service awarded. Data analysis and the celebrations are
-    // not registered yet: the model shows what it can without them.
+    // gamification service awarded. The celebrations are not registered
+    // yet: the model shows what it can without them.
     registerWorkoutCompletedView(
         *c->views,
         {.services =
@@ -341,6 +344,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
                  s.share = c->shareHelper.get();
                  s.analytics = c->analytics.get();
                  s.gamification = c->gamification.get();
+                 s.dataAnalysis = c->dataAnalysis.get();
                  s.progress = progress;
                  s.alert = &c->alert;
                  s.frames = &c->frames;

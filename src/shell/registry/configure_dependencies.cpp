@@ -6,6 +6,7 @@
 #include "services/authentication/provider_sign_in_dialog.h"
 #include "core/async.h"
 #include "core/korvella_logger.h"
+#include "core/random_source.h"
 #include "platform/device/camera_checked_photo_picker.h"
 #include "services/gamification/gamification_service.h"
 #include "services/nutrition/no_nutrition_service.h"
@@ -48,6 +49,7 @@
 #include "platform/device/shared_prefs.h"
 #include "platform/device/video_caching_proxy.h"
 #include "services/analytics/analytics_service.h"
+#include "services/data_analysis/data_analysis_service.h"
 #include "services/database/data_service.h"
 #include "services/database/local_document_store.h"
 #include "services/feedback/feedback_service.h"
@@ -453,6 +455,23 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerAlias<WorkoutPlanServiceProtocol, WorkoutPlanService>();
     constructed("WorkoutPlanService");
 
+    // The nutrition service, which the data analysis follows: a stand-in
+    // until the app has one.
+    const auto nutrition = provide<NutritionServiceProtocol>(
+        locator, "NutritionService", [users] { return std::make_shared<NoNutritionService>(users.get()); },
+        constructed);
+
+    // 23. DataAnalysisService: the chart order drawn from the context's
+    // random source (fresh entropy for each pick when none). The stand-in
+    // nutrition service holds no day logs to follow.
+    RandomSource *chartRandom = context.chartRandom;
+    if (!chartRandom) chartRandom = keep(std::make_unique<EntropyRandomSource>()).get();
+    auto dataAnalysis = keep(std::make_unique<DataAnalysisService>(*exerciseLogs, *nutrition, *users, *workoutPlans,
+                                                                   appClock(), *chartRandom));
+    locator.registerSingleton<DataAnalysisService>(dataAnalysis);
+    locator.registerAlias<DataAnalysisServiceProtocol, DataAnalysisService>();
+    constructed("DataAnalysisService");
+
     // 24. NotificationService.
     DesktopLocalNotifications::Options notificationOptions;
     notificationOptions.databaseFile = data.filePath(QStringLiteral("notifications.sqlite"));
@@ -531,9 +550,6 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         return std::shared_ptr<PhotoPicker>(picker, [keeper, cameras](PhotoPicker *p) { delete p; });
     }, constructed);
 
-    // 27. The nutrition service: a stand-in until the app has one.
-    provide<NutritionServiceProtocol>(locator, "NutritionService",
-                                      [users] { return std::make_shared<NoNutritionService>(users.get()); }, constructed);
 
     // The coach's platform layers. The model client talks to the configured
     // model service; without an endpoint and a key, every call fails as "not

@@ -70,6 +70,8 @@ struct DependencyContext {
     // The plan generator's random picks; none: fresh entropy for each pick.
     // A seeded source makes the same plans again (the seed program).
     RandomSource *generatorRandom = nullptr;
+    // The order of the insights charts; none: fresh entropy for each pick.
+    RandomSource *chartRandom = nullptr;
     // Told the name of each service as its construction ends (tests).
     std::function<void(const QString &service)> constructed;
     // Registers overrides (ServiceLocator::registerOverride) before the

@@ -27,6 +27,7 @@
 #include "platform/device/audio_recorder.h"
 #include "platform/device/shared_prefs.h"
 #include "services/analytics/analytics_service.h"
+#include "services/data_analysis/data_analysis_service_protocol.h"
 #include "services/feedback/feedback_service.h"
 #include "services/health_kit/health_kit_service_protocol.h"
 #include "services/notifications/notification_service.h"
@@ -155,6 +156,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .exercises = keptIfRegistered<ExerciseService>(locator, keep),
         .equipmentProfiles = keptIfRegistered<UserEquipmentProfileService>(locator, keep),
         .videoCache = videoCache,
+        .dataAnalysis = &kept<DataAnalysisServiceProtocol>(locator, keep),
         .videoCaching = [locator = &locator]() -> VideoCachingSwitch * {
             return locator->isRegistered<VideoCacheService>() ? locator->get<VideoCacheService>().get() : nullptr;
         },

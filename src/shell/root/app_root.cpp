@@ -40,6 +40,7 @@
 #include "ui/adaptive_dialog.h"
 #include "ui/engine_devices.h"
 #include "ui/overlay_sheet_host.h"
+#include "services/data_analysis/data_analysis_service_protocol.h"
 #include "services/analytics/analytics_service.h"
 #include "services/database/data_service.h"
 #include "services/feedback/feedback_service.h"
@@ -76,6 +77,7 @@ struct AppRoot::Private {
     std::shared_ptr<ExerciseLogService> exerciseLogs;
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
     std::shared_ptr<HealthKitServiceProtocol> healthKit;
+    std::shared_ptr<DataAnalysisServiceProtocol> dataAnalysis;
     // The app-wide coach, its answers to the shell, and the launch tasks.
     std::unique_ptr<AppCoach> coach;
     std::unique_ptr<CoachStatusAdapter> coachStatus;
@@ -143,6 +145,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->generator = locator.get<WorkoutPlanGeneratorServiceProtocol>();
     d->healthKit = locator.get<HealthKitServiceProtocol>();
     d->gamification = locator.get<GamificationService>();
+    d->dataAnalysis = locator.get<DataAnalysisServiceProtocol>();
 
     // 1. The guard.
     d->authSession = std::make_unique<router::UserServiceAuthSession>(*d->users);
@@ -298,8 +301,7 @@ void AppRoot::createWorkoutSession(di::ServiceLocator &locator, const AppRootEnv
     s.workoutPlanGeneratorService = d->generator.get();
     s.healthKitService = d->healthKit.get();
     s.gamificationService = d->gamification.get();
-    // Data analysis is not registered yet: its finish step fails as the
-    // finish handles failures.
+    s.dataAnalysisService = d->dataAnalysis.get();
     s.liveActivities = d->liveActivities.get();
     s.crashReporter = d->crashReporter.get();
     s.navigator = d->sessionNavigator.get();

@@ -143,6 +143,7 @@ QCoro::Task<void> Startup::bootstrap() {
                                                 },
         .appGroupsDir = d->options.appGroupsDir,
         .generatorRandom = d->options.generatorRandom,
+        .chartRandom = d->options.chartRandom,
         .constructed = d->options.constructed,
         .overrides = d->options.overrides,
     });

@@ -61,6 +61,8 @@ struct StartupOptions {
     QString appGroupsDir;
     // The plan generator's random picks; none: fresh entropy for each pick.
     RandomSource *generatorRandom = nullptr;
+    // The order of the insights charts; none: fresh entropy for each pick.
+    RandomSource *chartRandom = nullptr;
     // Told each service the registry has constructed (tests).
     std::function<void(const QString &service)> constructed;
     // Registers fakes in place of the registry's own rows before it runs

@@ -53,13 +53,13 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
                                   "VideoCacheService", "UserEquipmentProfileService", "GamificationService", "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
-                                  "WorkoutPlanService", "UrlLauncher", "NotificationService",
+                                  "WorkoutPlanService",
+                                  // The stand-in nutrition service, then the data analysis that follows it.
+                                  "NutritionService", "DataAnalysisService", "UrlLauncher", "NotificationService",
                                   // The running workout's device layers and the views'.
                                   "WakeLock", "AppStateSource", "SoundPlayerMaker", "Haptics",
                                   "ShareSheet", "ShareHelper", "AudioRecorder", "CameraProvider",
                                   "PhotoPicker",
-                                  // The stand-in of the nutrition service.
-                                  "NutritionService",
                                   // The coach's model client and callable functions.
                                   "GenerativeModelClient", "CloudFunctions",
                                   // The root view's workout session: its rest timer and its clock.

@@ -1040,6 +1040,7 @@ void registerWorkoutPages(router::PageRegistry &pages, const FeatureContext &c) 
                                                     .celebration = c.celebration,
                                                     .profiles = c.equipmentProfiles,
                                                     .coach = c.coach,
+                                                    .dataAnalysis = c.dataAnalysis,
                                                     .urlLauncher = &c.urlLauncher,
                                                     .coachBusy = c.coachBusy,
                                                     .recorder = c.recorder,

@@ -59,8 +59,8 @@ struct WorkoutPageServices {
     // The app-wide coach as workout editing reaches it (the app's stand-in
     // until the coach is built); null: every coach control is disabled.
     WorkoutEditCoachProtocol *coach = nullptr;
-    // The calorie estimate of the session summary header; null until the
-    // insights service is registered: the box then shows no value.
+    // The calorie estimate of the session summary header; null: the box
+    // shows no value.
     const DataAnalysisServiceProtocol *dataAnalysis = nullptr;
     // Opens the exercise video's web search; null: the search opens nothing.
     UrlLauncherProtocol *urlLauncher = nullptr;

@@ -50,7 +50,7 @@ class WorkoutSummaryHeaderCubit : public Cubit<WorkoutSummaryHeaderState> {
 
 public:
     struct Services {
-        // None until the insights service is registered: no calories shown.
+        // The calorie estimate; none: no calories shown.
         const DataAnalysisServiceProtocol *dataAnalysis = nullptr;
         ExerciseLogServiceProtocol *exerciseLogService = nullptr;
         std::function<std::shared_ptr<KorvellaUser>()> currentUser;

@@ -328,12 +328,12 @@ TEST_F(Completed, TheChartsCoverTheSessionsDaysAndWithoutAnEndItsStartDay) {
     EXPECT_EQ(startDay.end.date(), time.now().addDays(-3).date());
 }
 
-TEST(ChartRangeCustom, SwapsAReversedRangeAndComparesTheStoredDates) {
+TEST(ChartRangeCustom, CoversBothDaysOfAReversedRangeAndComparesTheStoredDates) {
     const QDateTime a(QDate(2024, 3, 10), QTime(15, 30));
     const QDateTime b(QDate(2024, 3, 8), QTime(9, 0));
     const ChartDateRange r = ChartRange::custom(a, b).resolve(a);
-    EXPECT_EQ(r.start, QDateTime(QDate(2024, 3, 8), QTime(23, 59, 59, 999)));
-    EXPECT_EQ(r.end, QDateTime(QDate(2024, 3, 10), QTime(0, 0)));
+    EXPECT_EQ(r.start, QDateTime(QDate(2024, 3, 8), QTime(0, 0)));
+    EXPECT_EQ(r.end, QDateTime(QDate(2024, 3, 10), QTime(23, 59, 59, 999)));
     EXPECT_EQ(ChartRange::custom(a, b), ChartRange::custom(a, b));
     EXPECT_FALSE(ChartRange::custom(a, b) == ChartRange::custom(a, a));
     EXPECT_EQ(ChartRange::ofPreset(ChartRangePreset::week), ChartRange::ofPreset(ChartRangePreset::week));

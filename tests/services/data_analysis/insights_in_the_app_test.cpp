@@ -1,0 +1,178 @@
+// The calorie estimate in the running app, on the real services and a seeded
+// local user: a finished workout's workout-completed view shows the
+// estimate of its session in the Calories box, the finish hands the same
+// energy to Apple Health, and the history tab's summary of the session shows
+// it in its header's calories box.
+
+#include "core/async.h"
+#include "core/number_formatters.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "features/assistant/cubit/assistant_cubit.h"
+#include "features/workout/cubit/workout_session/workout_session_cubit.h"
+#include "navigation/route.h"
+#include "services/data_analysis/data_analysis_service_protocol.h"
+#include "services/user/user_service.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/workout_plan_service.h"
+#include "shell/root/app_root.h"
+#include "shell/router/router_hosts.h"
+#include "shell/router/stack_router.h"
+#include "shell/startup/startup_fixture.h"
+#include "support/recording_health_kit.h"
+#include "support/screenshot_dir.h"
+#include "support/seed_local_user.h"
+#include "support/view_harness.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace korvella::test::insights_in_the_app_test {
+namespace {
+
+class InsightsInTheApp : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        options.overrides = [this](di::ServiceLocator &locator) {
+            locator.registerOverride<HealthKitServiceProtocol>(health);
+        };
+    }
+    bool waitFor(const std::function<bool()> &condition, int ms = 30000) {
+        QDeadlineTimer deadline(ms);
+        while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return condition();
+    }
+    router::StackRouter *rootRouter() const { return startup->root()->rootHost()->router(); }
+    QQuickItem *find(const QString &name) const { return ViewHarness::findIn(startup->window()->contentItem(), name); }
+    QQuickItem *findWithin(const QString &within, const QString &name) const {
+        QQuickItem *page = find(within);
+        return page ? ViewHarness::findIn(page, name) : nullptr;
+    }
+    // Waits until the item is on screen and still, then taps its centre.
+    void tap(const std::function<QQuickItem *()> &lookUp, int line) {
+        QPointF last(-1, -1);
+        int stillFor = 0;
+        ASSERT_TRUE(waitFor([&] {
+            QQuickItem *it = lookUp();
+            if (!it || !it->isVisible()) return false;
+            const QPointF at = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
+            stillFor = at == last ? stillFor + 1 : 0;
+            last = at;
+            if (stillFor < 10) spin(10);
+            return stillFor >= 10 && at.x() >= 0 && at.y() >= 0 && at.x() < startup->window()->width() &&
+                   at.y() < startup->window()->height();
+        })) << "tap at line " << line;
+        QTest::mouseClick(startup->window(), Qt::LeftButton, {}, last.toPoint());
+        QCoreApplication::processEvents();
+    }
+    // The item alone (no sheet over it), for a person to look at.
+    void shootItem(QQuickItem *item, const QString &name) {
+        ASSERT_NE(item, nullptr);
+        spin(500);
+        const auto grab = item->grabToImage();
+        ASSERT_TRUE(grab);
+        bool ready = false;
+        QObject::connect(grab.data(), &QQuickItemGrabResult::ready, [&] { ready = true; });
+        ASSERT_TRUE(waitFor([&] { return ready; }, 5000));
+        grab->image().save(QDir(screenshotDir()).filePath(name));
+    }
+    void setMirrored(QQuickItem *item, bool on) {
+        QQmlProperty(item, QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(item)).write(on);
+        ASSERT_TRUE(QQmlProperty(item, QStringLiteral("LayoutMirroring.enabled"), qmlContext(item)).write(on));
+    }
+    void push(const QString &route) {
+        runDetached(
+            [router = QPointer<router::StackRouter>(rootRouter()), route]() -> QCoro::Task<void> {
+                if (!router) co_return;
+                router::RouteValue value{route, nullptr, {}};
+                co_await router->push(std::move(value));
+            },
+            QStringLiteral("test push ") + route);
+    }
+
+    std::shared_ptr<RecordingHealthKit> health = std::make_shared<RecordingHealthKit>();
+};
+
+}  // namespace
+
+TEST_F(InsightsInTheApp, AFinishedWorkoutShowsItsEstimatedCaloriesEverywhere) {
+    start();
+    ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
+    shutDown();
+    start();
+    ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+    auto plan = waitForSeededPlan(di::ServiceLocator::instance());
+    ASSERT_NE(plan, nullptr);
+    auto &locator = di::ServiceLocator::instance();
+    const auto workout = plan->currentWorkout();
+    ASSERT_TRUE(workout && !workout->workoutItems().empty());
+
+    // A session of half an hour with one logged set, finished through the
+    // chrome's stop button and the confirmation sheet.
+    WorkoutSessionCubit *session = startup->root()->workoutSessionCubit();
+    ASSERT_TRUE(session->startWorkoutSession(workout, plan));
+    ASSERT_NE(session->active(), nullptr);
+    session->active()->workoutSessionItem->startTime = QDateTime::currentDateTime().addSecs(-1800);
+    auto first = std::dynamic_pointer_cast<WorkoutExercise>(session->active()->workout->workoutItems().front());
+    ASSERT_TRUE(first && !first->workingSets().empty());
+    first->workingSets().front()->setLogged = true;
+    session->saveAndUpdate();
+    ASSERT_TRUE(waitFor([&] { return session->active() && session->active()->hasLoggedAnySet; }));
+    const auto record = session->active()->workoutSessionItem;
+
+    push(QStringLiteral("TrainRoute"));
+    tap([&] { return find(QStringLiteral("stopWorkoutSessionButton")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return find(QStringLiteral("completeWorkoutConfirmationPage")) != nullptr; }));
+    tap([&] { return find(QStringLiteral("finishButton")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return session->active() == nullptr; }));
+    ASSERT_GE(record->workoutDuration, 1799);
+
+    const auto user = locator.get<UserService>()->currentUser();
+    const Measurement expected = locator.get<DataAnalysisServiceProtocol>()->calculateCaloriesBurned(
+        user, record->workoutDuration, record->averageHeartRateBpm.value_or(0));
+    ASSERT_GT(expected.value, 0);
+
+    // The coach's workout-completed view.
+    AssistantCubit *coach = startup->root()->assistantCubit();
+    ASSERT_TRUE(waitFor([&] { return coach->state().mode == AssistantMode::workoutCompleted; }));
+    QQuickItem *calories = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        calories = find(QStringLiteral("caloriesBox"));
+        return calories && calories->isVisible() && calories->property("value").toString() != QStringLiteral("—");
+    }));
+    EXPECT_EQ(calories->property("value").toString(), formatted(expected.value));
+    QQuickItem *view = find(QStringLiteral("workoutCompletedView"));
+    ASSERT_NE(view, nullptr);
+    shootItem(find(QStringLiteral("workoutSummaryCard")), QStringLiteral("workout_card_ltr.png"));
+    setMirrored(view, true);
+    spin(300);
+    shootItem(find(QStringLiteral("workoutSummaryCard")), QStringLiteral("workout_card_rtl.png"));
+    setMirrored(view, false);
+
+    // Apple Health received the same energy with the finish.
+    ASSERT_EQ(health->saves.size(), 1u);
+    EXPECT_EQ(health->saves.front().kilocalories, expected.value);
+
+    // The history tab's summary of the session.
+    coach->deactivate();
+    push(QStringLiteral("TrainRoute"));
+    tap([&] { return find(QStringLiteral("sectionTab_0")); }, __LINE__);
+    tap([&] { return findWithin(QStringLiteral("recentWorkoutCard"), QStringLiteral("cardWorkoutName")); }, __LINE__);
+    QQuickItem *box = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        box = findWithin(QStringLiteral("workoutSummaryHeader"), QStringLiteral("summaryCaloriesBox"));
+        return box && box->isVisible() && !box->property("value").toString().isEmpty();
+    }));
+    EXPECT_EQ(box->property("value").toString(), expected.toKcalString());
+    shootItem(find(QStringLiteral("workoutSummaryHeader")), QStringLiteral("summary_header.png"));
+}
+
+}  // namespace korvella::test::insights_in_the_app_test
