@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Korvella
@@ -11,6 +12,9 @@ Item {
     objectName: "languageSheet"
     property SettingsChoiceSheetModel sheet: null
     property QtObject navigator: null
+    readonly property SheetDragDismissal closer: SheetDragDismissal {
+        navigator: root.navigator
+    }
 
     readonly property color accent: "#0A84FF"
     readonly property real rowHeight: 48 * ScreenScale.heightFactor
@@ -88,7 +92,7 @@ Item {
                     anchors.fill: parent
                     onClicked: {
                         root.sheet.choose(language.index)
-                        if (root.navigator) root.navigator.pop()
+                        root.closer.close()
                     }
                 }
             }

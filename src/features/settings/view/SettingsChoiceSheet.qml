@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Korvella
@@ -11,6 +12,9 @@ Item {
     objectName: "settingsChoiceSheet"
     property SettingsChoiceSheetModel sheet: null
     property QtObject navigator: null
+    readonly property SheetDragDismissal closer: SheetDragDismissal {
+        navigator: root.navigator
+    }
 
     implicitHeight: column.implicitHeight + 40 * ScreenScale.heightFactor
 
@@ -77,7 +81,7 @@ Item {
                         anchors.fill: parent
                         onClicked: {
                             root.sheet.choose(option.index)
-                            if (root.navigator) root.navigator.pop()
+                            root.closer.close()
                         }
                     }
                 }
@@ -102,7 +106,7 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: if (root.navigator) root.navigator.pop()
+                    onClicked: root.closer.close()
                 }
             }
         }
