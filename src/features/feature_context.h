@@ -21,6 +21,9 @@ namespace korvella {
 class AdaptiveDialogPresenterProtocol;
 class AlertProtocol;
 class AnalyticsService;
+class AuthenticationServiceProtocol;
+class DataServiceProtocol;
+class ModalSheetPresenterProtocol;
 class AppNavigationProtocol;
 class AppSettingsProtocol;
 class AudioRecorder;
@@ -88,6 +91,13 @@ struct FeatureContext {
     ExerciseVideoPlayerCubit::Services videoPlayer = {};
     std::function<QObject *(const QString &exerciseId, QObject *owner)> makeVideoPlayer = nullptr;
     QUrl videoPlayerView = {};
+    // The settings page's extras: a new authentication service per page,
+    // the document store, the video cache's size as text, and the modal
+    // sheets of the overlay navigator.
+    std::function<std::shared_ptr<AuthenticationServiceProtocol>()> makeAuthentication = nullptr;
+    DataServiceProtocol *data = nullptr;
+    std::function<QString()> videoCacheSize = nullptr;
+    std::shared_ptr<ModalSheetPresenterProtocol> overlaySheets = nullptr;
 
     // --- The app-wide holders ---
     AlertProtocol &alert;

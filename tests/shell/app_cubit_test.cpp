@@ -31,7 +31,7 @@ TEST(AppCubit, LocaleFromTheUsersLanguage) {
         const char *countryCode;
     } cases[] = {
         {QStringLiteral("pt-BR"), "pt", "BR"},
-        {QStringLiteral("zh-Hant"), "zh", "Hant"},
+        {QStringLiteral("zh-Hant"), "zh", ""},
         {QStringLiteral("en_US"), "en", "US"},
         {QStringLiteral("fr"), "fr", ""},
         {std::nullopt, "de", "AT"},  // the platform's locale

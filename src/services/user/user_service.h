@@ -117,6 +117,8 @@ public:
     void setUnitSystem(UnitSystem unitSystem);
     void setFirstDayOfWeek(WeekDay day);
     void setLangauge(const QString &language);  // the documented spelling
+    // Tells every listener that the current user was changed in place.
+    void notifyListeners() { notify(); }
 
     // --- Account operations ---
     QCoro::Task<std::shared_ptr<KorvellaUser>> createUser(QString email, QString name, QString password);

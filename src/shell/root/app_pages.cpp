@@ -10,6 +10,7 @@
 #include "features/home/pages/home_pages.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/set_entry/pages/exercise_video_players.h"
+#include "features/settings/pages/settings_pages.h"
 #include "features/setup/pages/setup_pages.h"
 #include "features/train/pages/train_pages.h"
 #include "features/workout/cubit/workout_list_cubit.h"
@@ -28,6 +29,8 @@
 #include "platform/device/shared_prefs.h"
 #include "services/analytics/analytics_service.h"
 #include "services/data_analysis/data_analysis_service_protocol.h"
+#include "services/authentication/authentication_service.h"
+#include "services/database/data_service.h"
 #include "services/feedback/feedback_service.h"
 #include "services/health_kit/health_kit_service_protocol.h"
 #include "services/notifications/notification_service.h"
@@ -50,6 +53,7 @@
 #include "shell/router/stack_router.h"
 #include "shell/state/app_cubit.h"
 #include "shell/state/app_settings_adapter.h"
+#include "ui/overlay_modal_sheets.h"
 
 #include <optional>
 
@@ -166,6 +170,13 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .videoPlayer = videoPlayer,
         .makeVideoPlayer = exerciseVideoPlayerMaker(videoPlayer),
         .videoPlayerView = exerciseVideoPlayerView(),
+        .makeAuthentication = [locator = &locator]() -> std::shared_ptr<AuthenticationServiceProtocol> {
+            return locator->isRegistered<AuthenticationService>() ? locator->get<AuthenticationService>() : nullptr;
+        },
+        .data = keptIfRegistered<DataService>(locator, keep),
+        .videoCacheSize = videoCache ? std::function<QString()>([videoCache] { return videoCache->getFormattedCacheSize(); })
+                                     : nullptr,
+        .overlaySheets = context.overlaySheets ? std::make_shared<OverlayModalSheets>(context.overlaySheets) : nullptr,
         .alert = context.alert,
         .navigation = d->navigation,
         .app = d->settings,
@@ -190,6 +201,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     registerHomePages(pages, features);
     registerAccountPages(pages, features);
     registerSetupPages(pages, features);
+    registerSettingsPages(pages, features);
     registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&features.plans));
 }
 
@@ -203,6 +215,7 @@ AppPages::~AppPages() {
     unregisterHomePages(pages_);
     unregisterAccountPages(pages_);
     unregisterSetupPages(pages_);
+    unregisterSettingsPages(pages_);
 }
 
 }  // namespace korvella

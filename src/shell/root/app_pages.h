@@ -22,6 +22,7 @@ class AppCubit;
 class AssistantCubit;
 class CoachPresenceProtocol;
 class Haptics;
+class OverlaySheetHost;
 class NavigationCubit;
 class PersonalRecordCelebrationProtocol;
 class WorkoutKeyboardCubit;
@@ -53,6 +54,8 @@ struct AppPageContext {
     Haptics &haptics;
     // The presenter of dialogs over the whole window, once it exists.
     std::function<AdaptiveDialogPresenterProtocol *()> dialogs;
+    // The overlay navigator's sheet host.
+    OverlaySheetHost *overlaySheets = nullptr;
 };
 
 class AppPages {

@@ -229,6 +229,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
                 }
                 return d->dialogs.get();
             },
+            .overlaySheets = d->overlaySheets.get(),
         });
 
     applyLocale();

@@ -12,16 +12,29 @@
 
 namespace korvella {
 
+namespace {
+// The exercise catalogue's locale text: language and country, or language
+// and script for a locale that names a script and no country ("zh_Hant").
+QString exerciseLocaleText(const AppLocale &locale) {
+    if (locale.countryCode.isEmpty() && !locale.scriptCode.isEmpty())
+        return locale.languageCode + u'_' + locale.scriptCode;
+    return locale.toString();
+}
+}  // namespace
+
 AppLocale AppCubit::localeFromLanguage(const std::optional<QString> &language) {
     if (!language) return getLocaleFromPlatform();
-    // Settings store tags ("pt-BR"), older documents locale texts ("pt_BR"):
-    // both split into language and country.
+    // Settings store tags ("pt-BR", "zh-Hant"), older documents locale texts
+    // ("pt_BR"): both split into language and country, except that a script
+    // in the second place ("Hans", "Hant") stays a script.
     const QChar separator = language->contains(u'-') ? u'-' : u'_';
     if (language->contains(separator)) {
         const QStringList parts = language->split(separator);
         AppLocale locale;
         locale.languageCode = parts.at(0);
-        locale.countryCode = parts.at(1);
+        const QString &second = parts.at(1);
+        const bool script = second.size() == 4 && second.at(0).isUpper();
+        (script ? locale.scriptCode : locale.countryCode) = second;
         return locale;
     }
     AppLocale locale;
@@ -66,7 +79,7 @@ void AppCubit::onUserServiceChanged() {
     const UnitSystem unitSystem = userUnitSystem();
     KorvellaLogger::log(QStringLiteral("Unit system: ") + describe(unitSystem));
     if (locale == state().locale && unitSystem == state().unitSystem) return;
-    if (!(locale == state().locale) && exercises_) runDetached(exercises_->loadExerciseData(locale.toString()));
+    if (!(locale == state().locale) && exercises_) runDetached(exercises_->loadExerciseData(exerciseLocaleText(locale)));
     emit(AppState{locale, unitSystem, directionOf(locale)});
 }
 

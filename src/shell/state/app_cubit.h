@@ -34,8 +34,9 @@ public:
     void setTextDirection();
 
     // The locale of the user's language text: absent gives the platform's
-    // locale; "pt-BR" (or "pt_BR") gives language pt with country BR; any
-    // other text is the language alone.
+    // locale; "pt-BR" (or "pt_BR") gives language pt with country BR,
+    // "zh-Hant" language zh with script Hant; any other text is the language
+    // alone.
     static AppLocale localeFromLanguage(const std::optional<QString> &language);
     // Right-to-left for ar, fa, he, ps and ur, deprecated codes read as their
     // current ones ("iw" counts as he).

@@ -1,5 +1,8 @@
 #include "ui/icons/icon_fonts.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/korvella_logger.h"
 
 #include <QtGui/QFontDatabase>
@@ -23,6 +26,10 @@ bool IconFonts::ensureLoaded() {
 }
 
 IconGlyph IconFonts::icon(IconStyle style, char32_t codePoint, int size) {
+    // Regular glyphs the free set lacks are drawn with their solid form.
+    static constexpr char32_t regularOnlyInPro[] = {0xF030 /* camera */};
+    if (style == IconStyle::regular && std::ranges::find(regularOnlyInPro, codePoint) != std::end(regularOnlyInPro))
+        style = IconStyle::solid;
     IconGlyph made;
     made.glyph = QString::fromUcs4(&codePoint, 1);
     made.size = size;

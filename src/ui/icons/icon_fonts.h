@@ -44,6 +44,8 @@ public:
     // of them cannot be read, and without a QGuiApplication (tried again later).
     static bool ensureLoaded();
 
+    // A regular glyph that the free fonts have only in solid (the camera)
+    // comes in solid: one substitute for every place that draws it.
     static IconGlyph icon(IconStyle style, char32_t codePoint, int size = 20);
 };
 

@@ -31,6 +31,7 @@ struct RecordingCoach : CoachPresenceProtocol {
     void hideAssistant() override { calls << QStringLiteral("hide"); }
     void onTapAssistant() override {}
     bool canOpen(AssistantMode) const override { return false; }
+    void invalidateGeminiService() override { calls << QStringLiteral("invalidate"); }
     QStringList calls;
 };
 

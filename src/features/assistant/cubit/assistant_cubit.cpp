@@ -75,6 +75,7 @@ void AssistantPresence::showHiddenAssistant() { coach_.showHiddenAssistant(); }
 void AssistantPresence::hideAssistant() { coach_.hideAssistant(); }
 void AssistantPresence::onTapAssistant() { coach_.onTapAssistant(); }
 bool AssistantPresence::canOpen(AssistantMode mode) const { return coach_.canOpen(mode); }
+void AssistantPresence::invalidateGeminiService() { coach_.invalidateGeminiService(); }
 
 AssistantBusy::AssistantBusy(AssistantCubit &coach) : coach_(coach) {}
 bool AssistantBusy::isWorking() const { return coach_.state().isWorking; }

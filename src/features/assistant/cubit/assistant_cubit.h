@@ -78,6 +78,7 @@ public:
     void hideAssistant() override;
     void onTapAssistant() override;
     bool canOpen(AssistantMode mode) const override;
+    void invalidateGeminiService() override;
 
 private:
     AssistantCubit &coach_;

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the account pages need of the app-wide coach: its status, showing and
-// hiding its character, a tap on it, and whether it can open a given kind of
-// conversation now.
+// What the account and settings pages need of the app-wide coach: its status,
+// showing and hiding its character, a tap on it, whether it can open a given
+// kind of conversation now, and rebuilding its chat service.
 
 #include "features/assistant/cubit/assistant_status.h"
 
@@ -24,6 +24,9 @@ public:
     virtual void onTapAssistant() = 0;
     // Whether a tap would open a conversation of `mode` now.
     virtual bool canOpen(AssistantMode mode) const = 0;
+    // Drops the coach's chat service: the next request builds a new one for
+    // the account's current personality.
+    virtual void invalidateGeminiService() = 0;
 
 Q_SIGNALS:
     void statusChanged();

@@ -20,6 +20,7 @@ public:
     void hideAssistant() override {}
     void onTapAssistant() override {}
     bool canOpen(AssistantMode) const override { return false; }
+    void invalidateGeminiService() override {}
 
     QCoro::Task<void> adjustWorkoutDuration(int minutes, std::shared_ptr<Workout> workout) override;
     QCoro::Task<void> adjustTargetEquipmentProfile(bool forWholePlan, std::shared_ptr<UserEquipmentProfile> profile,

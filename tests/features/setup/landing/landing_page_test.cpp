@@ -27,6 +27,7 @@ struct FakeCoach : CoachPresenceProtocol {
     bool canOpen(AssistantMode mode) const override {
         return onboarding && mode == AssistantMode::conversationalOnboarding;
     }
+    void invalidateGeminiService() override {}
     void set(AssistantStatus status) {
         current = status;
         Q_EMIT statusChanged();

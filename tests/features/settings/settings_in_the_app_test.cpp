@@ -1,0 +1,145 @@
+// The settings page in the running app: a seeded, signed-in user opens it
+// with home's gear, switches the language to German and then to Arabic
+// through the language sheet (the page, home under it and the frame
+// follow), and opens the coach personality picker. Pictures of each step go
+// to the screenshots folder.
+
+#include "core/async.h"
+#include "features/settings/cubit/settings_page_model.h"
+#include "features/settings/cubit/settings_sheets.h"
+#include "l10n/supported_locales.h"
+#include "l10n/translations.h"
+#include "shell/root/app_root.h"
+#include "shell/router/router_hosts.h"
+#include "shell/router/stack_router.h"
+#include "shell/startup/startup_fixture.h"
+#include "shell/state/app_cubit.h"
+#include "support/screenshot_dir.h"
+#include "support/seed_local_user.h"
+#include "support/view_harness.h"
+
+#include <QDeadlineTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace korvella::test::settings_in_the_app_test {
+namespace {
+
+class SettingsInTheApp : public StartupTest {
+protected:
+    bool waitFor(const std::function<bool()> &condition, int ms = 10000) {
+        QDeadlineTimer deadline(ms);
+        while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return condition();
+    }
+    router::StackRouter *rootRouter() const { return startup->root()->rootHost()->router(); }
+    QString topName() const { return rootRouter()->top() ? rootRouter()->top()->name() : QString(); }
+    QQuickItem *item(const QString &name) const {
+        return ViewHarness::findIn(startup->window()->contentItem(), name);
+    }
+    // A visible item of that name: the page on top, not one under it.
+    QQuickItem *visibleItem(const QString &name) const {
+        QList<QQuickItem *> stack{startup->window()->contentItem()};
+        while (!stack.isEmpty()) {
+            QQuickItem *i = stack.takeLast();
+            if (!i->isVisible()) continue;
+            if (i->objectName() == name) return i;
+            stack.append(i->childItems());
+        }
+        return nullptr;
+    }
+    void tapItem(QQuickItem *i) {
+        ASSERT_NE(i, nullptr);
+        const QPointF p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(startup->window(), Qt::LeftButton, {}, p.toPoint());
+    }
+    void picture(const char *name) {
+        spin(400);
+        startup->window()->grabWindow().save(QDir(screenshotDir()).filePath(QString::fromLatin1(name)));
+    }
+    SettingsPageModel *pageModel() const {
+        QQuickItem *page = item(QStringLiteral("settingsPage"));
+        return page ? page->property("model").value<SettingsPageModel *>() : nullptr;
+    }
+    // Opens the language sheet from the page and picks the entry of `code`.
+    void chooseLanguage(const QString &code, const char *sheetPicture = nullptr) {
+        SettingsPageModel *model = pageModel();
+        ASSERT_NE(model, nullptr);
+        model->tap(QStringLiteral("language"));
+        ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("languageSheet")) != nullptr; }));
+        if (sheetPicture) picture(sheetPicture);
+        QQuickItem *sheetItem = visibleItem(QStringLiteral("languageSheet"));
+        auto *sheet = sheetItem->property("sheet").value<SettingsChoiceSheetModel *>();
+        ASSERT_NE(sheet, nullptr);
+        int index = -1;
+        for (int i = 0; i < int(supportedLanguages().size()); ++i)
+            if (supportedLanguages()[size_t(i)].code == code) index = i;
+        ASSERT_GE(index, 0);
+        sheet->choose(index);
+        QMetaObject::invokeMethod(sheetItem->property("navigator").value<QObject *>(), "pop");
+        ASSERT_TRUE(waitFor([&] { return !visibleItem(QStringLiteral("languageSheet")); }));
+    }
+};
+
+TEST_F(SettingsInTheApp, GearLanguageAndPersonality) {
+    start();
+    ASSERT_TRUE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()));
+    shutDown();
+    start();
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("HomeRoute"); }));
+
+    // Home's gear is enabled now that the route has a page, and opens it.
+    QQuickItem *gear = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (gear = visibleItem(QStringLiteral("settingsButton"))) && gear->isEnabled(); }));
+    tapItem(gear);
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("SettingsRoute") && pageModel(); }));
+    SettingsPageModel *model = pageModel();
+    EXPECT_FALSE(model->showCreateAccount());
+    ASSERT_NE(model->rows()->find(QStringLiteral("email_address")), nullptr);
+    EXPECT_EQ(model->rows()->find(QStringLiteral("email_address"))->subtitle, QStringLiteral("ada@seeded.invalid"));
+    picture("settings_signed_in.png");
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("settingsList")) != nullptr; }));
+    QQuickItem *list = visibleItem(QStringLiteral("settingsList"));
+    const QVariant top = list->property("contentY");
+    list->setProperty("contentY", top.toDouble() + 900);
+    picture("settings_signed_in_scrolled.png");
+    list->setProperty("contentY", top);
+
+    // German: the page at once, home under it after the back button.
+    chooseLanguage(QStringLiteral("de"), "settings_language_sheet.png");
+    ASSERT_TRUE(waitFor([&] { return Translations().localeName() == QLatin1String("de"); }));
+    EXPECT_EQ(model->rows()->find(QStringLiteral("first_name"))->sectionTitle, Translations().profile());
+    EXPECT_EQ(model->rows()->find(QStringLiteral("first_name"))->title, QStringLiteral("Vorname"));
+    picture("settings_german.png");
+    rootRouter()->pop();
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("HomeRoute"); }));
+    QQuickItem *cardTitle = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (cardTitle = visibleItem(QStringLiteral("homeCardTitle"))) != nullptr; }));
+    const QString germanTitle = cardTitle->property("text").toString();
+    picture("home_german.png");
+
+    // Arabic: right to left.
+    tapItem(visibleItem(QStringLiteral("settingsButton")));
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("SettingsRoute") && pageModel(); }));
+    chooseLanguage(QStringLiteral("ar"));
+    ASSERT_TRUE(waitFor([&] { return Translations().localeName() == QLatin1String("ar"); }));
+    EXPECT_TRUE(startup->root()->appCubit()->rightToLeft());
+    // The row lays out mirrored: its title stands right of its value.
+    spin(300);
+    QQuickItem *title = visibleItem(QStringLiteral("settingsRowTitle_unit_system"));
+    QQuickItem *value = visibleItem(QStringLiteral("settingsRowTrailing_unit_system"));
+    ASSERT_TRUE(title && value);
+    EXPECT_GT(title->mapToScene(QPointF(0, 0)).x(), value->mapToScene(QPointF(0, 0)).x());
+    picture("settings_arabic_rtl.png");
+
+    // The personality row opens the picker.
+    pageModel()->tap(QStringLiteral("coach_personality"));
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("CoachPersonalityPickerRoute"); }));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("coachPersonalityPickerPage")) != nullptr; }));
+    picture("coach_personality_picker_rtl.png");
+    EXPECT_FALSE(germanTitle.isEmpty());
+}
+
+}  // namespace
+}  // namespace korvella::test::settings_in_the_app_test
