@@ -8,7 +8,7 @@
 #include "core/korvella_logger.h"
 #include "platform/device/camera_checked_photo_picker.h"
 #include "services/gamification/no_gamification_migration.h"
-#include "services/nutrition/no_nutrition_service.h"
+#include "services/nutrition/nutrition_service.h"
 #include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
 #include "features/body/domain/photo_analysis_service.h"
 #include "platform/ai/not_configured_model_client.h"
@@ -357,6 +357,19 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerAlias<ExerciseServiceProtocol, ExerciseService>();
     constructed("ExerciseService");
 
+    // 12. NutritionService: follows the user service from here on. Apple
+    // Health is registered later: its meal export looks it up; its export
+    // records stay in the local store beyond sign-out.
+    NutritionServiceOptions nutritionOptions;
+    nutritionOptions.healthKit = [&locator]() -> HealthKitServiceProtocol * {
+        return locator.isRegistered<HealthKitServiceProtocol>() ? locator.get<HealthKitServiceProtocol>().get() : nullptr;
+    };
+    nutritionOptions.exportRecords = layers->local.get();
+    auto nutrition = keep(std::make_unique<NutritionService>(*dataService, *users, std::move(nutritionOptions)));
+    locator.registerSingleton<NutritionService>(nutrition);
+    locator.registerAlias<NutritionServiceProtocol, NutritionService>();
+    constructed("NutritionService");
+
     // 13. AnalyticsService.
     layers->cloudAnalytics = std::make_unique<LocalCloudAnalytics>(layers->recorder);
     layers->firstProductAnalytics = std::make_unique<LocalFirstProductAnalytics>(layers->recorder);
@@ -523,9 +536,6 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         return std::shared_ptr<PhotoPicker>(picker, [keeper, cameras](PhotoPicker *p) { delete p; });
     }, constructed);
 
-    // 27. The nutrition service: a stand-in until the app has one.
-    provide<NutritionServiceProtocol>(locator, "NutritionService",
-                                      [users] { return std::make_shared<NoNutritionService>(users.get()); }, constructed);
     // The gamification service's launch migration: a stand-in until the app
     // has that service.
     provide<GamificationMigrationProtocol>(locator, "GamificationMigration",

@@ -50,7 +50,7 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   "HostChannels", "PushMessaging", "SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService",
                                   // The provider sign-in's question in the app's engine.
                                   "ProviderSignInPrompt", "AuthBackend",
-                                  "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
+                                  "AuthenticationService", "UserService", "ExerciseService", "NutritionService", "AnalyticsService",
                                   "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
                                   "WorkoutPlanService", "UrlLauncher", "NotificationService",
@@ -58,8 +58,8 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   "WakeLock", "AppStateSource", "SoundPlayerMaker", "Haptics",
                                   "ShareSheet", "ShareHelper", "AudioRecorder", "CameraProvider",
                                   "PhotoPicker",
-                                  // The stand-ins of the nutrition and gamification services.
-                                  "NutritionService", "GamificationMigration",
+                                  // The stand-in of the gamification service.
+                                  "GamificationMigration",
                                   // The coach's model client and callable functions.
                                   "GenerativeModelClient", "CloudFunctions",
                                   // The root view's workout session: its rest timer and its clock.
