@@ -78,6 +78,12 @@ QCoro::Task<void> writeLanded(DataServiceProtocol &data, std::shared_ptr<Nutriti
     }
 }
 
+// Changes with any field the local store keeps of the log.
+std::size_t fingerprintOf(const NutritionDayLogItem &log) {
+    return qHashMulti(log.hashCode(), log.createdByAppVersion.value_or(QString()), log.userID.value_or(QString()),
+                      log.dateCreated.toMSecsSinceEpoch(), log.lastDateUpdated.toMSecsSinceEpoch());
+}
+
 // The meals the export sends, in order, with their hour and health type.
 struct ExportedMeal {
     MealType type;
@@ -158,6 +164,7 @@ void NutritionService::reset() {
     nutritionDayLogs_ = {};
     customFoods_ = {};
     favoriteFoods_ = {};
+    storedFingerprints_.clear();
     ++generation_;
     notify();
 }
@@ -201,6 +208,7 @@ GuardedTask NutritionService::loadLocalNutritionDayLogs() {
     }
     if (generation != generation_) co_return;
     debugLine(QStringLiteral("NutritionService: %1 local day logs read").arg(loaded.size()));
+    markStored(loaded);
     setNutritionDayLogs(std::move(loaded));
     hasLoadedLocalNutritionDayLogs_ = true;
     isLoadingLocalNutritionDayLogs_ = false;
@@ -228,8 +236,7 @@ GuardedTask NutritionService::loadNutritionDayLogsFromDatabase() {
     setNutritionDayLogs(std::move(loaded));
     hasLoadedNutritionDayLogsFromDatabase_ = true;
     isLoadingNutritionDayLogsFromDatabase_ = false;
-    startWrite(QStringLiteral("writing the merged day logs locally"),
-               ignoreReport(dataService_.saveNutritionDayLogsLocally(nutritionDayLogs_)));
+    writeChangedLocally(nutritionDayLogs_);
     notify();
 }
 
@@ -332,8 +339,8 @@ void NutritionService::storeDedupDecision(const DedupResult &result) {
     if (result.dropped.empty()) return;
     debugLine(QStringLiteral("NutritionService: %1 day logs of a day already held merged and deleted")
                   .arg(result.dropped.size()));
-    startWrite(QStringLiteral("writing the merged day logs"),
-               ignoreReport(dataService_.saveNutritionDayLogsLocally(result.survivors)));
+    for (const auto &log : result.dropped) storedFingerprints_.remove(log->identifier);
+    writeChangedLocally(result.survivors);
     if (const auto uid = signedInUserId()) {
         const QString owner = *uid;
         startWrite(QStringLiteral("uploading the merged day logs"),
@@ -380,6 +387,41 @@ void NutritionService::setCustomFoods(FoodList loaded) {
     customFoods_ = std::move(merged);
 }
 
+void NutritionService::markStored(const DayLogList &logs) {
+    for (const auto &log : logs) {
+        if (log && !log->hasNoLogs()) storedFingerprints_.insert(log->identifier, fingerprintOf(*log));
+    }
+}
+
+void NutritionService::writeChangedLocally(const DayLogList &logs) {
+    DayLogList changed;
+    for (const auto &log : logs) {
+        if (!log || log->hasNoLogs()) continue;
+        const std::size_t now = fingerprintOf(*log);
+        const auto stored = storedFingerprints_.constFind(log->identifier);
+        if (stored != storedFingerprints_.constEnd() && *stored == now) continue;
+        storedFingerprints_.insert(log->identifier, now);
+        changed.push_back(log);
+    }
+    if (changed.empty()) return;
+    QPointer<NutritionService> self(this);
+    const quint64 generation = generation_;
+    runDetached([self, generation, changed, &data = dataService_]() -> QCoro::Task<void> {
+        SaveReport report;
+        try {
+            report = co_await data.saveNutritionDayLogsLocally(changed);
+        } catch (...) {
+            warningLine(QStringLiteral("NutritionService: writing %1 day logs locally failed").arg(changed.size()),
+                        describeCurrentException());
+            for (const auto &log : changed) report.failedIds.append(log->identifier);
+        }
+        // A failed write is written again at the next one.
+        if (self && self->generation_ == generation) {
+            for (const QString &id : report.failedIds) self->storedFingerprints_.remove(id);
+        }
+    });
+}
+
 // --- Day logs ---
 
 bool NutritionService::saveNutritionDayLog(std::shared_ptr<NutritionDayLogItem> log) {
@@ -395,6 +437,7 @@ bool NutritionService::saveNutritionDayLog(std::shared_ptr<NutritionDayLogItem> 
             if (other != held) remaining.push_back(other);
         }
         nutritionDayLogs_ = std::move(remaining);
+        storedFingerprints_.remove(held->identifier);
         debugLine(QStringLiteral("NutritionService: the emptied day log %1 deleted").arg(log->identifier));
         const DayLogList emptied{held};
         startWrite(QStringLiteral("deleting an emptied day log"), dataService_.deleteNutritionDayLogsFromDatabase(emptied));
@@ -428,6 +471,7 @@ bool NutritionService::saveNutritionDayLog(std::shared_ptr<NutritionDayLogItem> 
             auto held = *sameDay;
             mergeMeals(*held, *log);
             logs.erase(sameDay);
+            storedFingerprints_.remove(held->identifier);
             replaced.push_back(held);
         }
         logs.push_back(log);
@@ -444,15 +488,19 @@ bool NutritionService::saveNutritionDayLog(std::shared_ptr<NutritionDayLogItem> 
     // returns, so its outcome is known here.
     auto landed = std::make_shared<std::optional<bool>>();
     runDetached(writeLanded(dataService_, log, landed));
+    if (*landed) {
+        if (**landed) {
+            storedFingerprints_.insert(log->identifier, fingerprintOf(*log));
+        } else {
+            storedFingerprints_.remove(log->identifier);
+        }
+    }
     DayLogList others;
     others.reserve(nutritionDayLogs_.size());
     for (const auto &held : nutritionDayLogs_) {
         if (held != log) others.push_back(held);
     }
-    if (!others.empty()) {
-        startWrite(QStringLiteral("writing the day logs locally"),
-                   ignoreReport(dataService_.saveNutritionDayLogsLocally(std::move(others))));
-    }
+    writeChangedLocally(others);
     if (const auto uid = signedInUserId()) {
         const DayLogList saved{log};
         const QString owner = *uid;
@@ -536,9 +584,9 @@ QCoro::Task<void> NutritionService::deleteNutritionDayLogFromDatabase(QString id
         }
     }
     nutritionDayLogs_ = std::move(remaining);
-    startWrite(QStringLiteral("writing the day logs locally"),
-               ignoreReport(dataService_.saveNutritionDayLogsLocally(nutritionDayLogs_)));
+    writeChangedLocally(nutritionDayLogs_);
     if (found) {
+        storedFingerprints_.remove(found->identifier);
         const DayLogList deleted{found};
         startWrite(QStringLiteral("deleting a day log"), dataService_.deleteNutritionDayLogsFromDatabase(deleted));
     }

@@ -144,6 +144,13 @@ private:
     static void mergeMeals(const NutritionDayLogItem &source, NutritionDayLogItem &target);
     static void mergeMealLogs(const MealLogItem &source, MealLogItem &target);
     static void keepFirstOfEachIdentifier(DayLogList &logs);
+    // Writes locally those of `logs` whose stored copy is missing or differs
+    // from what they hold now (the local store then holds what writing all
+    // of them would leave there); not awaited. A failed write is tried again
+    // at the next one.
+    void writeChangedLocally(const DayLogList &logs);
+    // The logs as the local store holds them now.
+    void markStored(const DayLogList &logs);
     std::optional<QString> signedInUserId() const;
     Clock &clock() const;
 
@@ -160,6 +167,9 @@ private:
     // Entries whose export is under way, by export key: a second save
     // meanwhile does not send them again.
     QHash<QString, QSet<QString>> exportsInFlight_;
+    // What each day log held when it was last written locally (or read), by
+    // identifier: its fingerprint of every stored field.
+    QHash<QString, std::size_t> storedFingerprints_;
 };
 
 }  // namespace korvella

@@ -78,7 +78,7 @@ protected:
         settle();
     }
     NutritionDayLogItemPtr oatmeal() {
-        return dayLog(QStringLiteral("d1"), berlin(2024, 3, 7, 9),
+        return dayLog(QStringLiteral("d1"), berlinClock(2024, 3, 7, 9),
                       {entry(QStringLiteral("oats"), 300, 54, 10, 5, QStringLiteral("Oatmeal"))});
     }
 };
@@ -96,13 +96,13 @@ TEST_F(MealExport, EachNewEntryIsSentOnceAtItsMealsHour) {
     ASSERT_EQ(health.meals.size(), 2u);
     EXPECT_EQ(health.meals[0].type, HealthMealType::breakfast);
     EXPECT_EQ(health.meals[0].name, QStringLiteral("Oatmeal"));
-    EXPECT_EQ(health.meals[0].start, berlin(2024, 3, 7, 8));
+    EXPECT_EQ(health.meals[0].start, berlinClock(2024, 3, 7, 8));
     EXPECT_EQ(health.meals[0].kilocalories, 300);
     EXPECT_EQ(health.meals[0].carbohydrates, 54);
     EXPECT_EQ(health.meals[0].protein, 10);
     EXPECT_EQ(health.meals[0].fat, 5);
     EXPECT_EQ(health.meals[1].type, HealthMealType::snack);
-    EXPECT_EQ(health.meals[1].start, berlin(2024, 3, 7, 15));
+    EXPECT_EQ(health.meals[1].start, berlinClock(2024, 3, 7, 15));
 
     save(log);
     EXPECT_EQ(health.meals.size(), 2u) << "saving again writes nothing";
@@ -111,7 +111,9 @@ TEST_F(MealExport, EachNewEntryIsSentOnceAtItsMealsHour) {
     log->breakfast->foodLogs.push_back(entry(QStringLiteral("honey"), 60, 17, 0, 0));
     save(log);
     ASSERT_EQ(health.meals.size(), 3u);
-    EXPECT_EQ(health.meals[2].name, MealTypeExtensions::returnLabel(MealType::breakfast) + QStringLiteral(" (2 items)"));
+    // The meal's label (the texts this test loads may leave it the key), then the count.
+    EXPECT_EQ(health.meals[2].name.compare(QStringLiteral("Breakfast (2 items)"), Qt::CaseInsensitive), 0)
+        << health.meals[2].name.toStdString();
     EXPECT_EQ(health.meals[2].kilocalories, 180) << "only the new entries";
 
     log->breakfast->foodLogs.pop_back();
@@ -127,18 +129,18 @@ TEST_F(MealExport, ARestartASignOutAndAMergeSendNothingAgain) {
     store.reset();
     reopenLocal();
     startGuest(false);
-    save(store->nutritionDayLogForDate(berlin(2024, 3, 7, 12)));
+    save(store->nutritionDayLogForDate(berlinClock(2024, 3, 7, 12)));
     // Sign-out wipes the user's local data, not the export records.
     ASSERT_TRUE(awaitTask(dataService->deleteAllLocalData()));
     store->reset();
     // A second log of the day under another identifier takes the entry in.
-    auto other = dayLog(QStringLiteral("d2"), berlin(2024, 3, 7, 10), log->breakfast->foodLogs);
+    auto other = dayLog(QStringLiteral("d2"), berlinClock(2024, 3, 7, 10), log->breakfast->foodLogs);
     save(other);
     EXPECT_EQ(health.meals.size(), 1u);
 }
 
 TEST_F(MealExport, ZeroMealsAreSkippedAndARefusedWriteIsTriedAgain) {
-    auto log = dayLog(QStringLiteral("d1"), berlin(2024, 3, 7, 9), {entry(QStringLiteral("tea"), 0)});
+    auto log = dayLog(QStringLiteral("d1"), berlinClock(2024, 3, 7, 9), {entry(QStringLiteral("tea"), 0)});
     save(log);
     EXPECT_TRUE(health.meals.empty());
 

@@ -23,7 +23,7 @@
 
 namespace korvella::test {
 
-inline QDateTime berlin(int year, int month, int day, int hour, int minute = 0) {
+inline QDateTime berlinClock(int year, int month, int day, int hour, int minute = 0) {
     static const QTimeZone zone("Europe/Berlin");
     return QDateTime(QDate(year, month, day), QTime(hour, minute), zone).toLocalTime();
 }
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         setZone("Europe/Berlin");
         AccountsTest::SetUp();
-        time.setNow(berlin(2024, 3, 7, 12));
+        time.setNow(berlinClock(2024, 3, 7, 12));
     }
     void TearDown() override {
         store.reset();

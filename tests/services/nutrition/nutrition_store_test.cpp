@@ -29,9 +29,9 @@ TEST_P(SameDayLogs, BecomeOneLogAndStayOneAfterARestart) {
     std::vector<FoodLogItemPtr> first, second;
     for (int i = 0; i < c.firstEntries; ++i) first.push_back(entry(QStringLiteral("a%1").arg(i), 100));
     for (int i = 0; i < c.secondEntries; ++i) second.push_back(entry(QStringLiteral("b%1").arg(i), 100));
-    auto a = dayLog(QStringLiteral("a"), berlin(2024, 3, 5, 9), first);
+    auto a = dayLog(QStringLiteral("a"), berlinClock(2024, 3, 5, 9), first);
     a->plannedCalories = 1800;
-    auto b = dayLog(QStringLiteral("b"), berlin(2024, 3, 5, 20), second);
+    auto b = dayLog(QStringLiteral("b"), berlinClock(2024, 3, 5, 20), second);
     b->plannedCarbs = 200;
     storeLocally(*a);
     storeLocally(*b);
@@ -65,10 +65,10 @@ const SameDayCase kSameDay[] = {
 INSTANTIATE_TEST_SUITE_P(Table, SameDayLogs, ::testing::ValuesIn(kSameDay));
 
 TEST_F(NutritionStoreTest, AWaterOnlyLogIsNeverLoaded) {
-    auto log = dayLog(QStringLiteral("w"), berlin(2024, 3, 6, 9), {});
+    auto log = dayLog(QStringLiteral("w"), berlinClock(2024, 3, 6, 9), {});
     log->water->foodLogs.push_back(entry(QStringLiteral("glass"), 0));
     storeLocally(*log);
-    storeLocally(*dayLog(QStringLiteral("f"), berlin(2024, 3, 6, 9), {entry(QStringLiteral("toast"), 200)}));
+    storeLocally(*dayLog(QStringLiteral("f"), berlinClock(2024, 3, 6, 9), {entry(QStringLiteral("toast"), 200)}));
     startGuest();
     EXPECT_EQ(idsOf(store->nutritionDayLogs()), QStringList{QStringLiteral("f")});
 }
@@ -155,7 +155,7 @@ TEST_F(NutritionStoreTest, ADayWithoutALogGivesAFreshUnstoredLogAndAHitCarriesTh
     EXPECT_TRUE(store->nutritionDayLogs().empty());
     first->breakfast->foodLogs.push_back(entry(QStringLiteral("egg"), 80));
     ASSERT_TRUE(store->saveNutritionDayLog(first));
-    const auto hit = store->nutritionDayLogForDate(berlin(2024, 3, 7, 23, 30));
+    const auto hit = store->nutritionDayLogForDate(berlinClock(2024, 3, 7, 23, 30));
     EXPECT_EQ(hit, first) << "the same shared record";
     EXPECT_EQ(hit->createdByAppVersion, QStringLiteral("3.2.1"));
     EXPECT_EQ(store->returnTodaysNutritionDayLog(), first);
