@@ -550,15 +550,15 @@ NutritionServiceProtocol::DayLogList NutritionService::returnNutritionDayLogsBet
 
 std::vector<std::shared_ptr<LoggedFood>> NutritionService::returnRecentlyLoggedFoods() const {
     constexpr std::size_t limit = 20;
-    DayLogList days;
+    // Each log's instant once, then newest first (ties keep list order).
+    std::vector<std::pair<qint64, const NutritionDayLogItem *>> days;
+    days.reserve(nutritionDayLogs_.size());
     for (const auto &log : nutritionDayLogs_) {
-        if (!log->hasNoLogs()) days.push_back(log);
+        if (!log->hasNoLogs()) days.emplace_back(log->dateCreated.toMSecsSinceEpoch(), log.get());
     }
-    std::stable_sort(days.begin(), days.end(), [](const auto &a, const auto &b) {
-        return a->dateCreated.toMSecsSinceEpoch() > b->dateCreated.toMSecsSinceEpoch();
-    });
+    std::stable_sort(days.begin(), days.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     std::vector<std::shared_ptr<LoggedFood>> foods;
-    for (const auto &log : days) {
+    for (const auto &[at, log] : days) {
         for (const auto &meal : {log->breakfast, log->lunch, log->dinner, log->snacks}) {
             if (!meal) continue;
             for (const auto &entry : meal->foodLogs) {
