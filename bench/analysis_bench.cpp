@@ -23,7 +23,7 @@
 #include "core/random_source.h"
 #include "services/data_analysis/data_analysis_service.h"
 #include "services/database/data_service.h"
-#include "services/nutrition/no_nutrition_service.h"
+#include "support/empty_nutrition_service.h"
 #include "services/workout_plan/exercise_log_service.h"
 #include "services/workout_plan/fake_health_kit.h"
 #include "support/app_registry.h"
@@ -99,7 +99,7 @@ struct World {
     test::FakeHealthKit health;
     test::FakeUserService user;
     std::unique_ptr<ExerciseLogService> store;
-    di::NoNutritionService nutrition;
+    test::EmptyNutritionService nutrition;
     PlanStore plans;
     SystemClock clock;
     SeededRandom random{7};

@@ -14,6 +14,8 @@ sources += glob.glob('src/platform/ai/*.[ch]*') + glob.glob('src/platform/cloud/
 sources += glob.glob('src/features/assistant/domain/tools/*.[ch]*')
 # The coach's card records: the result keys they read.
 sources += glob.glob('src/features/assistant/domain/tools/rich_card_data/*.[ch]*')
+# The meal export record of the nutrition service.
+sources += glob.glob('src/services/nutrition/nutrition_service.*')
 # The conversational onboarding's draft: its keys.
 sources += glob.glob('src/features/assistant/domain/onboarding/*.[ch]*')
 for path in sources:

@@ -64,6 +64,7 @@
 #include "platform/cloud/cloud_functions.h"
 #include "support/await_task.h"
 #include "services/database/local_document_store.h"
+#include "services/nutrition/nutrition_service.h"
 
 #include "features/assistant/domain/gemini/gemini_system_prompt.h"
 #include "features/assistant/domain/gemini/gemini_tool_handler.h"
@@ -304,6 +305,13 @@ void food(const Json &map) {
     forEachValue<Nutrient>([&](Nutrient n) { (void)nutrients.getNutrientValue(n); });
     checkStable("nutrients", nutrients.toJson(), [](const Json &m) { return Nutrients::fromJson(m); },
                 [](const Nutrients &r) { return r.toJson(); });
+}
+
+void mealExportRecord(const Json &map) {
+    const MealExportRecord record = MealExportRecord::fromJson(map);
+    (void)record.entries.size();
+    checkStable("meal_export_record", record.toJson(), [](const Json &m) { return MealExportRecord::fromJson(m); },
+                [](const MealExportRecord &r) { return r.toJson(); });
 }
 
 void readFoodLogItem(const FoodLogItem &item) {
@@ -1088,6 +1096,7 @@ const Target kTargets[] = {
     {'D', "onboarding_draft", nullptr, onboardingDraft},
     {'M', "coach_markdown", nullptr, coachMarkdown},
     {'Q', "user_quests", userQuests, nullptr},
+    {'E', "meal_export_record", mealExportRecord, nullptr},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

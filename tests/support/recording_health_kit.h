@@ -35,7 +35,22 @@ public:
         if (saveAnswer == FakeAnswer::error) throw std::runtime_error(saveError);
     }
 
+    // One meal sample written through logFood.
+    struct Meal {
+        HealthMealType type = HealthMealType::unknown;
+        QString name;
+        QDateTime start;
+        double kilocalories = 0, carbohydrates = 0, fat = 0, protein = 0;
+    };
+    QCoro::Task<bool> logFood(HealthMealType type, QString name, QDateTime start, double kilocalories,
+                              double carbohydrates, double fat, double protein) override {
+        meals.push_back({type, name, start, kilocalories, carbohydrates, fat, protein});
+        co_return logFoodAnswer;
+    }
+
     bool granted = true;
+    bool logFoodAnswer = true;
+    std::vector<Meal> meals;
     FakeAnswer authorisationAnswer = FakeAnswer::result;
     FakeAnswer saveAnswer = FakeAnswer::result;
     std::string saveError = "health fake: save failed";

@@ -66,11 +66,15 @@ QCoro::Task<SaveReport> DataService::saveNutritionDayLogsToDatabase(
     for (const auto &day : days) {
         if (auto key = day ? recordKey(day->identifier) : std::nullopt) attempted.append(*key);
     }
+    // Stamped here, as the sessions are: the writer captures no text (a
+    // text captured by it was released once more than it was held).
+    for (const auto &day : days) {
+        if (day) stampForCloud(*day, uid);
+    }
     SaveReport report = co_await saveEach<NutritionDayLogItem>(
         QStringLiteral("saveNutritionDayLogsToDatabase"), std::move(days),
         [](const NutritionDayLogItem &day) { return day.identifier; },
-        [this, uid](NutritionDayLogItem &day) {
-            stampForCloud(day, uid);
+        [this](NutritionDayLogItem &day) {
             return realTimeDB_.set(recordPath(dayLogsNode, day.identifier), day.dictionaryObject());
         });
     co_await trackUploads(dayLogsNode, attempted, report.failedIds);

@@ -35,9 +35,9 @@ QString dietName(NutritionNutrientRatio dietType) { return storedName(dietType);
 }  // namespace
 
 qint64 DietComplianceService::alternateDayNumber(const QDateTime &date) {
-    const QDateTime epoch(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
-    const qint64 micros = epoch.msecsTo(date) * 1000;
-    return micros / 86'400'000'000LL;
+    // Calendar days of the local date: every hour of a day, in summer time
+    // too, has the same number.
+    return QDate(2000, 1, 1).daysTo(date.toLocalTime().date());
 }
 
 double DietComplianceService::effectiveCalorieTarget(const EatingStyleConfigPtr &config, const QDateTime &date,

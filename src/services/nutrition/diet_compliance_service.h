@@ -53,7 +53,7 @@ public:
     DailyDietCompliance calculateDailyCompliance(NutritionNutrientRatio dietType, const std::vector<Json> &foods,
                                                  double netCarbs) const;
 
-    // Whole 24-hour periods from local midnight of 1 January 2000 to `date`.
+    // Calendar days from 1 January 2000 to the local date of `date`.
     static qint64 alternateDayNumber(const QDateTime &date);
 };
 

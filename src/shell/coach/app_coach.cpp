@@ -26,7 +26,9 @@
 #include "features/assistant/view/coach_view_registry.h"
 #include "features/assistant/view/feed/answer/answer_sheets.h"
 #include "features/assistant/view/feed/answer/retake_photo_actions.h"
+#include "features/assistant/view/feed/answer/nutrition_answer_view_entry.h"
 #include "features/assistant/view/feed/answer/workout_answer_view_entry.h"
+#include "features/assistant/view/food_camera/nutrition_camera_view_entry.h"
 #include "features/assistant/view/feed/answer_feed_presenter.h"
 #include "features/assistant/view/feed/coach_feed_actions.h"
 #include "features/assistant/view/feed/input/workout_completed/workout_completed_view_entry.h"
@@ -44,6 +46,8 @@
 #include "platform/cloud/embedded_auth_backend.h"
 #include "platform/cloud/file_storage.h"
 #include "platform/device/audio_recorder.h"
+#include "platform/device/camera.h"
+#include "platform/device/photo_picker.h"
 #include "platform/device/documents_folder.h"
 #include "platform/device/shared_prefs.h"
 #include "ui/ai_text_box/ai_text_box_cubit.h"
@@ -114,6 +118,10 @@ struct AppCoach::Private {
     std::shared_ptr<UrlLauncherProtocol> urlLauncher;
     std::shared_ptr<AudioRecorder> recorder;
     std::shared_ptr<ShareHelper> shareHelper;
+    // The food camera's cameras and photo picker (null where the registry
+    // has none).
+    std::shared_ptr<CameraProvider> cameras;
+    std::shared_ptr<PhotoPicker> photoPicker;
     AlertCubit &alert;
     Haptics &haptics;
 
@@ -157,6 +165,8 @@ AppCoach::AppCoach(const AppCoachContext &context) : d(std::make_unique<Private>
     d->urlLauncher = locator.get<UrlLauncherProtocol>();
     d->recorder = locator.get<AudioRecorder>();
     d->shareHelper = locator.get<ShareHelper>();
+    d->cameras = ifRegistered<CameraProvider>(locator);
+    d->photoPicker = ifRegistered<PhotoPicker>(locator);
 
     d->navigation = std::make_unique<CoachNavigationAdapter>(context.navigation, context.rootRouter);
     d->appState = std::make_unique<CoachAppStateAdapter>(context.app);
@@ -223,9 +233,10 @@ AppCoach::AppCoach(const AppCoachContext &context) : d(std::make_unique<Private>
     s.frames = &d->frames;
     s.recordingsDir = appTemporaryFolder();
     s.functions = d->functions.get();
+    // The food camera opens while a nutrition service stores what it logs.
+    s.nutritionLogging = [nutrition = d->nutrition] { return nutrition != nullptr; };
     // The food-photo turn's upload: the file storage is made at the first
-    // upload. No nutrition service that logs is registered yet, so the food
-    // camera stays closed (nutritionLogging is left unset).
+    // upload.
     d->cloudAuth = ifRegistered<EmbeddedAuthBackend>(locator);
     s.cloudIdentity = d->cloudAuth.get();
     if (locator.isRegistered<FileStorage>()) {
@@ -358,6 +369,37 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
              },
          .data = [coach = QPointer<AssistantCubit>(&coach)]() -> SupplementaryDataPtr {
              return coach ? coach->state().supplementaryData : nullptr;
+         }});
+    // The food camera of the coach's photo turn.
+    registerNutritionCameraView(*c->views, {.services = [c] {
+                                    NutritionCameraModel::Services s;
+                                    s.cameras = c->cameras.get();
+                                    s.picker = c->photoPicker.get();
+                                    s.haptics = &c->haptics;
+                                    s.frames = &c->frames;
+                                    return s;
+                                }});
+    // The coach's nutrition answer: its Log action stores into the day log.
+    registerNutritionAnswerView(
+        *c->views,
+        {.services =
+             [c] {
+                 NutritionAnswerModel::Services s;
+                 s.nutrition = c->nutrition.get();
+                 s.users = c->users.get();
+                 s.alert = &c->alert;
+                 s.haptics = &c->haptics;
+                 s.notifyMealLogged = [coach = QPointer<AssistantCubit>(c->cubit.get())] {
+                     if (coach) coach->notifyMealLogged();
+                 };
+                 return s;
+             },
+         .answerFor = [coach = QPointer<AssistantCubit>(&coach)](
+                          const QString &key) -> std::shared_ptr<AssistantStreamNutritionAnswer> {
+             if (!coach) return nullptr;
+             for (const auto &item : coach->state().answerStream)
+                 if (item && item->key == key) return std::dynamic_pointer_cast<AssistantStreamNutritionAnswer>(item);
+             return nullptr;
          }});
     // The coach's workout answer: its destinations sheet rises above the coach.
     registerWorkoutAnswerView(

@@ -9,7 +9,7 @@
 #include "core/random_source.h"
 #include "platform/device/camera_checked_photo_picker.h"
 #include "services/gamification/gamification_service.h"
-#include "services/nutrition/no_nutrition_service.h"
+#include "services/nutrition/nutrition_service.h"
 #include "features/assistant/domain/tools/photo_visual_analysis_tool.h"
 #include "features/body/domain/photo_analysis_service.h"
 #include "platform/ai/not_configured_model_client.h"
@@ -359,6 +359,19 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerAlias<ExerciseServiceProtocol, ExerciseService>();
     constructed("ExerciseService");
 
+    // 12. NutritionService: follows the user service from here on. Apple
+    // Health is registered later: its meal export looks it up; its export
+    // records stay in the local store beyond sign-out.
+    NutritionServiceOptions nutritionOptions;
+    nutritionOptions.healthKit = [&locator]() -> HealthKitServiceProtocol * {
+        return locator.isRegistered<HealthKitServiceProtocol>() ? locator.get<HealthKitServiceProtocol>().get() : nullptr;
+    };
+    nutritionOptions.exportRecords = layers->local.get();
+    auto nutrition = keep(std::make_unique<NutritionService>(*dataService, *users, std::move(nutritionOptions)));
+    locator.registerSingleton<NutritionService>(nutrition);
+    locator.registerAlias<NutritionServiceProtocol, NutritionService>();
+    constructed("NutritionService");
+
     // 13. AnalyticsService.
     layers->cloudAnalytics = std::make_unique<LocalCloudAnalytics>(layers->recorder);
     layers->firstProductAnalytics = std::make_unique<LocalFirstProductAnalytics>(layers->recorder);
@@ -455,19 +468,27 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerAlias<WorkoutPlanServiceProtocol, WorkoutPlanService>();
     constructed("WorkoutPlanService");
 
-    // The nutrition service, which the data analysis follows: a stand-in
-    // until the app has one.
-    const auto nutrition = provide<NutritionServiceProtocol>(
-        locator, "NutritionService", [users] { return std::make_shared<NoNutritionService>(users.get()); },
-        constructed);
-
     // 23. DataAnalysisService: the chart order drawn from the context's
-    // random source (fresh entropy for each pick when none). The stand-in
-    // nutrition service holds no day logs to follow.
+    // random source (fresh entropy for each pick when none). It follows the
+    // nutrition service's day logs through a copy it may reorder, so the
+    // nutrition service keeps its own order.
+    auto dayLogsSeen = std::make_shared<NutritionServiceProtocol::DayLogList>();
+    NutritionService *const followed = nutrition.get();  // outlives the data analysis, made before it
+    NutritionDayLogFeed nutritionFeed{
+        .listen = [followed](QObject *context, std::function<void()> listener) {
+            return QObject::connect(followed, &NutritionServiceProtocol::changed, context,
+                                    [listener = std::move(listener)](const QString &) { listener(); },
+                                    Qt::DirectConnection);
+        },
+        .dayLogs = [followed, dayLogsSeen]() -> NutritionServiceProtocol::DayLogList & {
+            *dayLogsSeen = followed->nutritionDayLogs();
+            return *dayLogsSeen;
+        },
+    };
     RandomSource *chartRandom = context.chartRandom;
     if (!chartRandom) chartRandom = keep(std::make_unique<EntropyRandomSource>()).get();
     auto dataAnalysis = keep(std::make_unique<DataAnalysisService>(*exerciseLogs, *nutrition, *users, *workoutPlans,
-                                                                   appClock(), *chartRandom));
+                                                                   appClock(), *chartRandom, std::move(nutritionFeed)));
     locator.registerSingleton<DataAnalysisService>(dataAnalysis);
     locator.registerAlias<DataAnalysisServiceProtocol, DataAnalysisService>();
     constructed("DataAnalysisService");

@@ -17,7 +17,7 @@
 #include "domain/workout_plan/workout_plan.h"
 #include "domain/workout_plan/fake_workout_services.h"
 #include "services/data_analysis/data_analysis_service.h"
-#include "services/nutrition/no_nutrition_service.h"
+#include "support/empty_nutrition_service.h"
 #include "support/fake_workout_generator.h"
 #include "support/null_workout_plan_service.h"
 #include "support/virtual_time.h"
@@ -189,7 +189,7 @@ protected:
     ScriptedExerciseLogs logs;
     FakeUserService user;
     PlanStore plans;
-    di::NoNutritionService nutrition;
+    EmptyNutritionService nutrition;
     MockWorkouts generator;
     std::unique_ptr<DataAnalysisService> service;
 };

@@ -108,11 +108,17 @@ TEST_F(EffectiveTarget, ByStyleAndDay) {
     EXPECT_EQ(s.effectiveCalorieTarget(cycling, monday, false, 2000), 1900);
 }
 
-TEST_F(EffectiveTarget, AlternateDaysCountWhole24HourPeriods) {
+TEST_F(EffectiveTarget, AlternateDaysCountCalendarDays) {
     EXPECT_EQ(DietComplianceService::alternateDayNumber(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::LocalTime)), 9497);
-    // Summer time: local midnight is an hour short of the calendar difference.
+    // Summer time: midnight, noon and the last minute of a day are one day.
     const QDateTime summer(QDate(2000, 7, 1), QTime(0, 0), Qt::LocalTime);
-    EXPECT_EQ(DietComplianceService::alternateDayNumber(summer), QDate(2000, 1, 1).daysTo(summer.date()) - 1);
+    EXPECT_EQ(DietComplianceService::alternateDayNumber(summer), QDate(2000, 1, 1).daysTo(summer.date()));
+    for (const QTime time : {QTime(12, 0), QTime(23, 59)}) {
+        EXPECT_EQ(DietComplianceService::alternateDayNumber(QDateTime(summer.date(), time, Qt::LocalTime)),
+                  DietComplianceService::alternateDayNumber(summer));
+    }
+    EXPECT_EQ(DietComplianceService::alternateDayNumber(summer.addDays(1)),
+              DietComplianceService::alternateDayNumber(summer) + 1);
     DietComplianceService s;
     EXPECT_EQ(s.effectiveCalorieTarget(style(EatingStyle::alternateDay), QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::LocalTime),
                                        false, 2000),

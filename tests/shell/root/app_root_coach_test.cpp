@@ -53,10 +53,10 @@ TEST_F(StartupTest, TheRootMakesTheOneCoachAndTheFrameFollowsIt) {
     EXPECT_TRUE(coach->canOpen(AssistantMode::workoutCompleted));
     // Every view the onboarding's steps name is registered.
     EXPECT_TRUE(coach->canOpen(AssistantMode::conversationalOnboarding));
-    // No nutrition service that stores day logs is registered yet: the food
-    // camera stays closed and its chips are left out.
-    EXPECT_FALSE(coach->canOpen(AssistantMode::nutritionCamera));
-    EXPECT_FALSE(coach->suggestedChips().contains(Translations().snap_meal_chip()));
+    // The nutrition service stores what the food camera logs: the camera
+    // opens and its chip is offered.
+    EXPECT_TRUE(coach->canOpen(AssistantMode::nutritionCamera));
+    EXPECT_TRUE(coach->suggestedChips().contains(Translations().snap_meal_chip()));
     EXPECT_FALSE(coach->suggestedChips().contains(Translations().snap_another_chip()));
     // The workout editor's and the plan settings' regenerations are taken.
     EXPECT_TRUE(coach->canOpen(AssistantMode::workoutCreation));

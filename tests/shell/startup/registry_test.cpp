@@ -50,12 +50,12 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   "HostChannels", "PushMessaging", "SharedPrefs", "DataService", "FeedbackService", "RemoteValuesService",
                                   // The provider sign-in's question in the app's engine.
                                   "ProviderSignInPrompt", "AuthBackend",
-                                  "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
+                                  "AuthenticationService", "UserService", "ExerciseService", "NutritionService", "AnalyticsService",
                                   "VideoCacheService", "UserEquipmentProfileService", "GamificationService", "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
                                   "WorkoutPlanService",
-                                  // The stand-in nutrition service, then the data analysis that follows it.
-                                  "NutritionService", "DataAnalysisService", "UrlLauncher", "NotificationService",
+                                  // The data analysis, which follows the nutrition service.
+                                  "DataAnalysisService", "UrlLauncher", "NotificationService",
                                   // The running workout's device layers and the views'.
                                   "WakeLock", "AppStateSource", "SoundPlayerMaker", "Haptics",
                                   "ShareSheet", "ShareHelper", "AudioRecorder", "CameraProvider",

@@ -19,15 +19,30 @@ void logUnavailable(const char *what) {
 
 void CoachFeedActions::processChatAction(bool isAudio, const QString &text) { coach_.processChatAction(isAudio, text); }
 
-void CoachFeedActions::analyzeImageForNutrition(const QString &, const QString &, bool) {
-    logUnavailable("the food photo's follow-up");
+bool CoachFeedActions::canAnalyzeImage() const { return coach_.canOpen(AssistantMode::nutritionCamera); }
+
+bool CoachFeedActions::canSnapMeal() const { return coach_.canOpen(AssistantMode::nutritionCamera); }
+
+void CoachFeedActions::analyzeImageForNutrition(const QString &text, const QString &image, bool isAudio) {
+    if (!canAnalyzeImage()) {
+        logUnavailable("the food photo's follow-up");
+        return;
+    }
+    coach_.analyzeImageForNutrition(text.isEmpty() ? std::nullopt : std::optional<QString>(text),
+                                    image.isEmpty() ? std::nullopt : std::optional<QString>(image), isAudio);
 }
 
 void CoachFeedActions::onConversationalOnboardingStepAnswered(const QString &stepId, const QString &text) {
     coach_.onConversationalOnboardingStepAnswered(stepId, AnswerValue::text(text));
 }
 
-void CoachFeedActions::snapMealFromChat() { logUnavailable("the food camera"); }
+void CoachFeedActions::snapMealFromChat() {
+    if (!canSnapMeal()) {
+        logUnavailable("the food camera");
+        return;
+    }
+    coach_.snapMealFromChat();
+}
 
 void CoachFeedActions::editMessage(int index, const QString &text) {
     QPointer<AssistantCubit> coach(&coach_);

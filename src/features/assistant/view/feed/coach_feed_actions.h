@@ -1,8 +1,8 @@
 #pragma once
 
-// The feed's calls answered by the coach's state holder. The calls that the
-// holder does not offer yet (the food camera and its photo follow-up) answer
-// false to their can... query and only log when called anyway.
+// The feed's calls answered by the coach's state holder. The food camera and
+// its photo follow-up are offered while the holder can open the camera (a
+// nutrition service that logs is there); called anyway, they only log.
 
 #include "features/assistant/view/feed/answer_feed_actions.h"
 
@@ -15,11 +15,11 @@ public:
     explicit CoachFeedActions(AssistantCubit &coach) : coach_(coach) {}
 
     void processChatAction(bool isAudio, const QString &text) override;
-    bool canAnalyzeImage() const override { return false; }
+    bool canAnalyzeImage() const override;
     void analyzeImageForNutrition(const QString &text, const QString &image, bool isAudio) override;
     bool canAnswerOnboardingStep() const override { return true; }
     void onConversationalOnboardingStepAnswered(const QString &stepId, const QString &text) override;
-    bool canSnapMeal() const override { return false; }
+    bool canSnapMeal() const override;
     void snapMealFromChat() override;
     bool canEditMessage() const override { return true; }
     void editMessage(int index, const QString &text) override;

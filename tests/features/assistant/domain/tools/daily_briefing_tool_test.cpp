@@ -3,7 +3,6 @@
 #include "domain/workout_plan/exercise_set/measurement_unit.h"
 #include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "core/fixed_text.h"
-#include "services/nutrition/no_nutrition_service.h"
 #include "features/assistant/domain/tools/daily_briefing_tool.h"
 
 #include <functional>
@@ -362,19 +361,11 @@ void PrintTo(const AbsentCase &c, std::ostream *os) { *os << c.tool << " " << c.
 const AbsentCase kAbsent[] = {
     {"get_nutrition_history", "nutrition",
      "Failed to get nutrition history: the nutrition service is not available in this build"},
-    {"get_nutrition_history", "stand-in",
-     "Failed to get nutrition history: the nutrition service is not available in this build"},
     {"get_calorie_summary", "nutrition",
-     "Failed to get calorie summary: the nutrition service is not available in this build"},
-    {"get_calorie_summary", "stand-in",
      "Failed to get calorie summary: the nutrition service is not available in this build"},
     {"analyze_diet_patterns", "nutrition",
      "Failed to analyze diet patterns: the nutrition service is not available in this build"},
-    {"analyze_diet_patterns", "stand-in",
-     "Failed to analyze diet patterns: the nutrition service is not available in this build"},
     {"check_diet_compliance", "nutrition",
-     "Failed to check diet compliance: the nutrition service is not available in this build"},
-    {"check_diet_compliance", "stand-in",
      "Failed to check diet compliance: the nutrition service is not available in this build"},
     {"update_calorie_goal", "nutrition", nullptr},
     {"get_eating_window_status", "nutrition", nullptr},
@@ -391,11 +382,9 @@ TEST_P(NutritionAbsentServices, AnswerTheMissingCapability) {
     const AbsentCase &c = GetParam();
     auto plan = givePlan(2000, NutritionNutrientRatio::vegan, EatingStyle::if_16_8);
     dayLog(daysAgo(1), {{"Tofu", 500, 30, 10, 5}});
-    di::NoNutritionService standIn;
     GeminiToolHandler::Services s = nutritionServices();
     const std::string missing = c.missing;
     if (missing == "nutrition") s.nutrition = nullptr;
-    if (missing == "stand-in") s.nutrition = &standIn;
     if (missing == "workout plans") s.plans = nullptr;
     if (missing == "a user service that stores") s.users = &users;
     const Json args = std::string(c.tool) == "update_calorie_goal" ? Json{{"new_calorie_goal", 1900}}
@@ -416,12 +405,10 @@ TEST_F(Briefing, WithoutNutritionStreakOrBodyTrackingTheOtherStepsStay) {
     schedule(WorkoutPlanType::fixed, {{3, {"Pull"}}});
     body.photo(PhotoPose::front, daysAgo(1));
     session(hoursAgo(1));
-    di::NoNutritionService standIn;
     const std::vector<std::string> nutritionKeys = {"yesterday_nutrition", "nutrition_adherence", "diet_compliance"};
-    for (NutritionServiceProtocol *nutritionService :
-         {static_cast<NutritionServiceProtocol *>(nullptr), static_cast<NutritionServiceProtocol *>(&standIn)}) {
+    {
         GeminiToolHandler::Services s = nutritionServices();
-        s.nutrition = nutritionService;
+        s.nutrition = nullptr;
         s.gamification = nullptr;
         s.bodyTracking = [] { return static_cast<BodyTrackingServiceProtocol *>(nullptr); };
         const Json result = briefWith(s);

@@ -10,7 +10,10 @@
 #include "domain/nutrition/nutrition_plan.h"
 #include "core/blocking_wait.h"
 #include "support/app_registry.h"
+#include "services/nutrition/nutrition_service.h"
 #include "services/user/user_service.h"
+#include "services/workout_plan/exercise_log_service.h"
+#include "support/event_loop.h"
 
 #include <QTemporaryDir>
 
@@ -51,6 +54,14 @@ protected:
         service->currentUser()->bodyMetrics->nutritionPlan.reset();
     }
     void TearDown() override {
+        // The loads the local user started read on the stores' workers: the
+        // registry goes once they have ended, so none resumes after it.
+        const auto logs = registry->get<ExerciseLogService>();
+        const auto food = registry->get<NutritionService>();
+        settleEventLoop([&] {
+            return logs->workoutSessionsLoadedLocally() && logs->advancedExerciseLogsLoadedLocally() &&
+                   food->hasLoadedLocalNutritionDayLogs() && food->hasLoadedLocalCustomFoods();
+        }, 5000);
         service.reset();
         registry.reset();
         CoachToolsTest::TearDown();

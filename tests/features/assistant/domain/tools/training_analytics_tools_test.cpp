@@ -6,7 +6,6 @@
 #include "support/coach_fixture_catalogue.h"
 #include "support/fake_record_texts.h"
 #include "services/workout_plan/fake_health_kit.h"
-#include "services/nutrition/no_nutrition_service.h"
 
 namespace training_analytics_tools_test {
 
@@ -184,7 +183,7 @@ TEST_F(TrainingAnalytics, AStreakNotLoadedIsAFailure) {
 // user had no data.
 struct AbsentCase {
     const char *tool;
-    const char *missing;  // "gamification", "nutrition" (null pointer) or "stand-in" (the app's stand-in)
+    const char *missing;  // "gamification", "nutrition" (null pointer) or "exercise logs"
     const char *message;
 };
 void PrintTo(const AbsentCase &c, std::ostream *os) { *os << c.tool << " " << c.missing; }
@@ -193,10 +192,7 @@ const AbsentCase kAbsentCases[] = {
     {"get_weekly_summary", "gamification",
      "Failed to get weekly summary: the gamification service is not available in this build"},
     {"get_weekly_summary", "nutrition", "Failed to get weekly summary: the nutrition service is not available in this build"},
-    {"get_weekly_summary", "stand-in", "Failed to get weekly summary: the nutrition service is not available in this build"},
     {"compare_performance", "nutrition",
-     "Failed to compare performance: the nutrition service is not available in this build"},
-    {"compare_performance", "stand-in",
      "Failed to compare performance: the nutrition service is not available in this build"},
     {"get_muscle_balance", "exercise logs", "Failed to get muscle balance: the exercise log service is not available in this build"},
 };
@@ -205,12 +201,10 @@ class AbsentServices : public TrainingAnalytics, public ::testing::WithParamInte
 
 TEST_P(AbsentServices, AnswerTheMissingCapability) {
     const AbsentCase &c = GetParam();
-    di::NoNutritionService standIn;
     GeminiToolHandler::Services s = services();
     const std::string missing = c.missing;
     if (missing == "gamification") s.gamification = nullptr;
     if (missing == "nutrition") s.nutrition = nullptr;
-    if (missing == "stand-in") s.nutrition = &standIn;
     if (missing == "exercise logs") s.exerciseLogs = nullptr;
     session(hoursAgo(1), "Chest");
     EXPECT_EQ(callWith(s, c.tool), (Json{{"status", "error"}, {"message", c.message}}));

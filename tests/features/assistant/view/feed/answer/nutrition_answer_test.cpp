@@ -10,7 +10,6 @@
 #include "domain/user/korvella_user.h"
 #include "domain/user/user_body_metrics.h"
 #include "core/json.h"
-#include "services/nutrition/no_nutrition_service.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/assistant/cubit/assistant_stream_items.h"
 #include "features/assistant/view/feed/answer/nutrition_answer_model.h"
@@ -362,26 +361,21 @@ TEST(NutritionAnswer, LoggingKeepsWhatWasLoggedElsewhereSinceTheAnswerCame) {
 }
 
 TEST(NutritionAnswer, AFailedLocalSaveReturnsToSelectingWithTheAlert) {
-    korvella::di::NoNutritionService standIn;
-    for (const bool withStandIn : {false, true}) {
-        SCOPED_TRACE(withStandIn ? "the registry's stand-in" : "a failing write");
-        Fixture f;
-        f.fake.logs.push_back(f.dayLog);
-        f.fake.saveSucceeds = false;
-        if (withStandIn) f.nutrition = &standIn;
-        const Json before = f.dayLog->dictionaryObject();
-        auto model = f.make();
-        model->log();
-        EXPECT_FALSE(model->logged());
-        EXPECT_TRUE(model->selectable());
-        EXPECT_TRUE(model->showLogAction());
-        EXPECT_TRUE(model->logEnabled()) << "the user can try again";
-        EXPECT_EQ(f.dayLog->dictionaryObject(), before) << "the day log is as it was";
-        EXPECT_EQ(f.alerts.titles, QStringList{QStringLiteral("Error")});
-        EXPECT_FALSE(f.alerts.messages.front().isEmpty());
-        EXPECT_EQ(f.mealsLogged, 0);
-        EXPECT_EQ(f.haptics.count(HapticImpact::Medium), 0);
-    }
+    Fixture f;
+    f.fake.logs.push_back(f.dayLog);
+    f.fake.saveSucceeds = false;
+    const Json before = f.dayLog->dictionaryObject();
+    auto model = f.make();
+    model->log();
+    EXPECT_FALSE(model->logged());
+    EXPECT_TRUE(model->selectable());
+    EXPECT_TRUE(model->showLogAction());
+    EXPECT_TRUE(model->logEnabled()) << "the user can try again";
+    EXPECT_EQ(f.dayLog->dictionaryObject(), before) << "the day log is as it was";
+    EXPECT_EQ(f.alerts.titles, QStringList{QStringLiteral("Error")});
+    EXPECT_FALSE(f.alerts.messages.front().isEmpty());
+    EXPECT_EQ(f.mealsLogged, 0);
+    EXPECT_EQ(f.haptics.count(HapticImpact::Medium), 0);
 }
 
 TEST(NutritionAnswer, TheCoachHearsOfTheMealOnlyWhileTheViewIsShown) {
