@@ -2,6 +2,7 @@
 
 #include "core/locale_helpers.h"
 
+#include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -25,6 +26,27 @@ QString formatDateWithPattern(const QDateTime &dateTime, const QString &pattern,
     icu::UnicodeString out;
     format.format(UDate(double(dateTime.toMSecsSinceEpoch()) + offsetMs), out);
     return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
+}
+
+QString bestDatePattern(const QString &skeleton, const QString &locale) {
+    if (skeleton.isEmpty()) return {};
+    const QString localeText = locale.isEmpty() ? returnCurrentLocale() : locale;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(icu::Locale(localeText.toLatin1().constData()), status));
+    if (U_FAILURE(status) || !generator) return {};
+    const icu::UnicodeString icuSkeleton(reinterpret_cast<const UChar *>(skeleton.utf16()), int32_t(skeleton.size()));
+    const icu::UnicodeString pattern = generator->getBestPattern(icuSkeleton, status);
+    if (U_FAILURE(status)) return {};
+    return QString(reinterpret_cast<const QChar *>(pattern.getBuffer()), pattern.length());
+}
+
+QString formatDateWithSkeleton(const QDateTime &dateTime, const QString &skeleton, const QString &locale) {
+    if (!dateTime.isValid()) return {};
+    const QString localeText = locale.isEmpty() ? returnCurrentLocale() : locale;
+    const QString pattern = bestDatePattern(skeleton, localeText);
+    if (pattern.isEmpty()) return {};
+    return formatDateWithPattern(dateTime, pattern, localeText);
 }
 
 }  // namespace korvella

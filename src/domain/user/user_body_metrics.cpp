@@ -61,7 +61,13 @@ UserBodyMetrics::UserBodyMetrics(const Json &dictionary)
     gender = fromJson(jsonAt(dictionary, "gender"), UserGender::male);
     goal = fromJson(jsonAt(dictionary, "goal"), GoalType::total_bodybuilding);
     if (auto h = trackedValueAt(dictionary, "height")) height = h;
-    if (auto w = trackedValueAt(dictionary, "weight")) weight = w;
+    if (auto w = trackedValueAt(dictionary, "weight")) {
+        // A weight stored without value and unit has no measurement (the
+        // weight page clears it with the last history entry).
+        const Json &stored = jsonAt(dictionary, "weight");
+        if (!jsonAt(stored, "value").is_number() && !jsonAt(stored, "unit").is_string()) w->measurement.reset();
+        weight = w;
+    }
     targetWeight = trackedValueAt(dictionary, "target_weight");
     for (const auto &entry : castMapArray(jsonAt(dictionary, "weight_history"))) {
         weightHistory.push_back(TrackedValue::create(entry));

@@ -235,9 +235,8 @@ TEST(RouteArgs, TypedConstructorsFollowTheTable) {
     // Every record the table names exists, except those whose field types
     // come later and the two detail routes nothing pushes.
     const QSet<QString> later{"FullRouteMeasurementChartRouteArgs", "MeasurementDateComparisonRouteArgs",
-                              "MeasurementShareJourneyRouteArgs",   "WeightJourneyShareRouteArgs",
-                              "InsightsRangeOptionsRouteArgs",      "WalkingWorkoutDetailRouteArgs",
-                              "RunningWorkoutDetailRouteArgs"};
+                              "MeasurementShareJourneyRouteArgs",   "InsightsRangeOptionsRouteArgs",
+                              "WalkingWorkoutDetailRouteArgs",      "RunningWorkoutDetailRouteArgs"};
     for (const auto &c : appRouteClasses()) {
         if (c->argsType.isEmpty()) continue;
         EXPECT_TRUE(recordNames.contains(c->argsType) != later.contains(c->argsType)) << c->argsType.toStdString();

@@ -5,10 +5,6 @@
 
 #include <QTextBoundaryFinder>
 
-#include <unicode/dtptngen.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -17,13 +13,6 @@ namespace korvella {
 namespace conversation_history_model_detail {
 
 constexpr int kPreviewLength = 80;
-
-QString bestPattern(icu::DateTimePatternGenerator &generator, const char16_t *skeleton) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString pattern = generator.getBestPattern(icu::UnicodeString(skeleton), status);
-    if (U_FAILURE(status)) return {};
-    return QString(reinterpret_cast<const QChar *>(pattern.getBuffer()), pattern.length());
-}
 
 }  // namespace conversation_history_model_detail
 
@@ -45,12 +34,8 @@ QString ConversationHistoryRow::previewOf(const AssistantConversation &conversat
 QString ConversationHistoryRow::dateTextOf(const QDateTime &updatedAt, const QString &locale) {
     if (!updatedAt.isValid()) return {};
     const QString localeText = locale.isEmpty() ? returnCurrentLocale() : locale;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(icu::Locale(localeText.toLatin1().constData()), status));
-    if (U_FAILURE(status) || !generator) return {};
-    const QString date = bestPattern(*generator, u"MMMd");
-    const QString time = bestPattern(*generator, u"jm");
+    const QString date = bestDatePattern(QStringLiteral("MMMd"), localeText);
+    const QString time = bestDatePattern(QStringLiteral("jm"), localeText);
     if (date.isEmpty() || time.isEmpty()) return {};
     return formatDateWithPattern(updatedAt, date + QLatin1Char(' ') + time, localeText);
 }
