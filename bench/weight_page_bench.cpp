@@ -10,6 +10,7 @@
 // the blur). The blur is drawn only with the OpenGL scene graph: run under
 // xvfb-run; elsewhere both columns are drawn without it.
 
+#include "core/clock.h"
 #include "domain/user/user_body_metrics.h"
 #include "domain/workout_plan/exercise_set/measurement_unit.h"
 #include "features/body/cubit/weight/body_weight_refresh.h"

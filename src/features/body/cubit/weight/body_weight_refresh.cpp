@@ -62,6 +62,8 @@ WeightRefreshResult computeBodyWeightState(const WeightRefreshInput &input) {
     entries.reserve(history.size());
     std::vector<TrackedValuePtr> weighed;  // the entries the trend reads
     weighed.reserve(history.size());
+    std::vector<QDateTime> weighedInstants;  // their dates as UTC instants
+    weighedInstants.reserve(history.size());
     for (const TrackedValuePtr &entry : history) {
         WeightEntryFacts e;
         if (entry) {
@@ -72,7 +74,11 @@ WeightRefreshResult computeBodyWeightState(const WeightRefreshInput &input) {
             }
         }
         e.value = weightEntryValue(entry, unit);
-        if (e.value) weighed.push_back(entry);
+        if (e.value) {
+            weighed.push_back(entry);
+            weighedInstants.push_back(e.ms || e.localDate.isValid() ? QDateTime::fromMSecsSinceEpoch(e.ms, Qt::UTC)
+                                                                    : QDateTime());
+        }
         entries.push_back(e);
     }
 
@@ -101,6 +107,10 @@ WeightRefreshResult computeBodyWeightState(const WeightRefreshInput &input) {
     }
 
     s.trendData = WeightTrendCalculator::compute(weighed, unit);
+    // The same instants in UTC: every later comparison of a local date-time
+    // would look its zone up again.
+    if (s.trendData.size() == weighedInstants.size())
+        for (std::size_t i = 0; i < s.trendData.size(); ++i) s.trendData[i].date = weighedInstants[i];
     if (!s.trendData.empty()) s.currentTrend = s.trendData.back().trend;
     s.trendWeeklyRate = WeightTrendCalculator::weeklyChange(s.trendData);
     const std::optional<double> rate = s.trendWeeklyRate ? s.trendWeeklyRate : s.weeklyRate;

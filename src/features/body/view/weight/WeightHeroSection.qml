@@ -36,8 +36,11 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4 * ScreenScale.heightFactor
 
+                // Each line starts at the column's leading edge (mirrored
+                // right to left).
                 Text {
                     objectName: "heroLabel"
+                    anchors.left: parent.left
                     text: root.hero.label
                     textFormat: Text.PlainText
                     color: Qt.rgba(1, 1, 1, 0.65)
@@ -46,6 +49,7 @@ Rectangle {
                     font.letterSpacing: 1.2
                 }
                 Row {
+                    anchors.left: parent.left
                     spacing: 4 * ScreenScale.widthFactor
                     Text {
                         id: headline
@@ -67,6 +71,7 @@ Rectangle {
                     }
                 }
                 Row {
+                    anchors.left: parent.left
                     spacing: 8 * ScreenScale.widthFactor
                     visible: root.hero.showChange || root.hero.showScaleReading
                     Rectangle {
