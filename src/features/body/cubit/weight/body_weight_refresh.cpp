@@ -70,7 +70,9 @@ WeightRefreshResult computeBodyWeightState(const WeightRefreshInput &input) {
             const QDateTime date = entry->dateAdded.dateTime();
             if (date.isValid()) {
                 e.ms = date.toMSecsSinceEpoch();
-                e.localDate = date.toLocalTime().date();
+                // A stored date is a local one already: its own day, with no
+                // second look-up of the zone.
+                e.localDate = date.timeSpec() == Qt::LocalTime ? date.date() : date.toLocalTime().date();
             }
         }
         e.value = weightEntryValue(entry, unit);
