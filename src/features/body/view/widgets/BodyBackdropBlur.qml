@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
 
@@ -13,19 +14,17 @@ Item {
     readonly property real sigma: 12
     readonly property bool active: source !== null && GraphicsInfo.api === GraphicsInfo.OpenGL
 
-    Loader {
+    GaussianBlur {
         anchors.fill: parent
-        active: root.active
-        sourceComponent: GaussianBlur {
-            source: ShaderEffectSource {
-                sourceItem: root.source
-                live: true
-                hideSource: false
-            }
-            deviation: root.sigma
-            radius: Math.ceil(root.sigma * 2.5)
-            samples: radius * 2 + 1
-            transparentBorder: false
+        visible: root.active
+        source: ShaderEffectSource {
+            sourceItem: root.active ? root.source : null
+            live: root.active
+            hideSource: false
         }
+        deviation: root.sigma
+        radius: Math.ceil(root.sigma * 2.5)
+        samples: radius * 2 + 1
+        transparentBorder: false
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Korvella
@@ -21,8 +22,10 @@ Item {
     property real topPadding: padding
     property real rightPadding: padding
     property real bottomPadding: padding
-    // Run on a tap anywhere on the card; null: the card takes no taps.
-    property var tapAction: null
+    // With a tap action: `tappable` set and the action on `tapped`, run on a
+    // tap anywhere on the card. Without one the card takes no taps.
+    property bool tappable: false
+    signal tapped()
 
     readonly property real radius: borderRadius * ScreenScale.radiusFactor
     readonly property Item backdrop: BodyBackdrop.source
@@ -129,14 +132,10 @@ Item {
         height: Math.max(0, root.height - root.topPadding - root.bottomPadding)
         clip: true
     }
-    Loader {
+    // Disabled without an action: a tap then goes to what lies around the card.
+    TapHandler {
         objectName: "glassTap"
-        anchors.fill: parent
-        active: root.tapAction !== null && root.tapAction !== undefined
-        sourceComponent: Item {
-            TapHandler {
-                onTapped: root.tapAction()
-            }
-        }
+        enabled: root.tappable
+        onTapped: root.tapped()
     }
 }

@@ -48,7 +48,7 @@ class BodyBackdrop : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("an attached property only")
-    QML_ATTACHED(BodyBackdropAttached)
+    QML_ATTACHED(korvella::BodyBackdropAttached)
 
 public:
     static BodyBackdropAttached *qmlAttachedProperties(QObject *object) { return new BodyBackdropAttached(object); }

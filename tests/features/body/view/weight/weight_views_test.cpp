@@ -41,7 +41,8 @@ Item {
     BodyGlassCard {
         objectName: "tappable"
         x: 10; y: 250; width: 200; height: 100
-        tapAction: function() { root.cardTaps++ }
+        tappable: true
+        onTapped: root.cardTaps++
     }
 }
 )";
