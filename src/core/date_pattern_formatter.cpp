@@ -8,6 +8,10 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <memory>
 
 namespace korvella {
@@ -31,6 +35,14 @@ QString formatDateWithPattern(const QDateTime &dateTime, const QString &pattern,
 QString bestDatePattern(const QString &skeleton, const QString &locale) {
     if (skeleton.isEmpty()) return {};
     const QString localeText = locale.isEmpty() ? returnCurrentLocale() : locale;
+    // Making a generator costs about a millisecond: each answer is kept.
+    static QMutex mutex;
+    static QHash<QString, QString> known;
+    const QString key = localeText + QLatin1Char('\n') + skeleton;
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto it = known.constFind(key); it != known.constEnd()) return *it;
+    }
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(icu::Locale(localeText.toLatin1().constData()), status));
@@ -38,13 +50,18 @@ QString bestDatePattern(const QString &skeleton, const QString &locale) {
     const icu::UnicodeString icuSkeleton(reinterpret_cast<const UChar *>(skeleton.utf16()), int32_t(skeleton.size()));
     const icu::UnicodeString pattern = generator->getBestPattern(icuSkeleton, status);
     if (U_FAILURE(status)) return {};
-    return QString(reinterpret_cast<const QChar *>(pattern.getBuffer()), pattern.length());
+    const QString text(reinterpret_cast<const QChar *>(pattern.getBuffer()), pattern.length());
+    const QMutexLocker lock(&mutex);
+    known.insert(key, text);
+    return text;
 }
 
 QString formatDateWithSkeleton(const QDateTime &dateTime, const QString &skeleton, const QString &locale) {
     if (!dateTime.isValid()) return {};
     const QString localeText = locale.isEmpty() ? returnCurrentLocale() : locale;
-    return formatDateWithPattern(dateTime, bestDatePattern(skeleton, localeText), localeText);
+    const QString pattern = bestDatePattern(skeleton, localeText);
+    if (pattern.isEmpty()) return {};
+    return formatDateWithPattern(dateTime, pattern, localeText);
 }
 
 }  // namespace korvella

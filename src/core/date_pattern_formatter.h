@@ -1,8 +1,9 @@
 #pragma once
 
-// Dates written by a fixed ICU pattern ("d MMM yyyy", "d MMM y"), or by the
-// locale's best pattern for an ICU skeleton ("yMMMd"), in a locale's own
-// month names and digits, at the date's own offset.
+// Dates written by a fixed ICU pattern ("d MMM yyyy", "d MMM y") or by a
+// skeleton ("yMMMd": the fields wanted, ordered and punctuated as the locale
+// orders them) in a locale's own month names and digits, at the date's own
+// offset.
 
 #include <QDateTime>
 #include <QString>
@@ -16,12 +17,14 @@ namespace korvella {
 QString formatDateWithPattern(const QDateTime &dateTime, const QString &pattern,
                               const QString &locale = QString());
 
-// The locale's best pattern for the ICU skeleton `skeleton` (the fields
-// wanted, such as "yMMMd", in the locale's order and punctuation); the app
-// locale when `locale` is empty. Empty when ICU has none.
+// The locale's own pattern for the skeleton `skeleton` (ICU's pattern
+// generator): "yMMMd" gives "MMM d, y" in en_US and "d. MMM y" in de_DE. The
+// app locale when `locale` is empty; an empty text when ICU has none.
 QString bestDatePattern(const QString &skeleton, const QString &locale = QString());
 
-// `dateTime` written with the locale's best pattern for `skeleton`.
+// `dateTime` written with the locale's pattern for `skeleton`: "Mar 7, 2025"
+// for "yMMMd" in en_US. An invalid date or an unknown skeleton gives an empty
+// text.
 QString formatDateWithSkeleton(const QDateTime &dateTime, const QString &skeleton,
                                const QString &locale = QString());
 

@@ -48,7 +48,7 @@ constexpr std::array<RouteArgsType, sizeof...(R)> argsTypes() {
 }
 
 // In the order of their class names. The records that carry measurement
-// cards, the body weight state or a chart range are added with those types.
+// cards or a chart range are added with those types.
 constexpr auto kArgsTypes = argsTypes<
     AddCustomExerciseRouteArgs, AddCustomFoodRouteArgs, AddExercisesOptionsRouteArgs, AddFoodOptionsRouteArgs,
     AddPastWorkoutOptionsRouteArgs, AddSetOptionsRouteArgs, AuthenticationRouteArgs, CompleteWorkoutConfirmationRouteArgs,
@@ -61,7 +61,7 @@ constexpr auto kArgsTypes = argsTypes<
     PhotoBatchImportRouteArgs, PhotoCaptureFlowRouteArgs, PhotoComparisonRouteArgs, PhotoEditRouteArgs,
     PhotoTimelapseRouteArgs, PhotoViewerRouteArgs, QuickAddRouteArgs, RecentWorkoutOptionsRouteArgs,
     SavedWorkoutOptionsRouteArgs, SearchFoodsRouteArgs, SetEntryRouteArgs, WeeklyTargetOptionsRouteArgs,
-    WeightMilestoneShareRouteArgs, WorkoutBankOptionsRouteArgs, WorkoutDurationSelectionRouteArgs, WorkoutEditRouteArgs,
+    WeightJourneyShareRouteArgs, WeightMilestoneShareRouteArgs, WorkoutBankOptionsRouteArgs, WorkoutDurationSelectionRouteArgs, WorkoutEditRouteArgs,
     WorkoutItemOptionsRouteArgs, WorkoutOptionsRouteArgs, WorkoutPlanOptionsRouteArgs, WorkoutShareRouteArgs,
     WorkoutSummaryRouteArgs>();
 

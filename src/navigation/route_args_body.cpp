@@ -26,6 +26,15 @@ struct FieldTraits<WeightMilestone> {
     static QString text(const WeightMilestone &) { return objectText<WeightMilestone>(); }
 };
 
+// The weight page's state: by value (the history as the same list at the
+// same revision).
+template <>
+struct FieldTraits<BodyWeightState> {
+    static bool equal(const BodyWeightState &a, const BodyWeightState &b) { return a == b; }
+    static std::size_t hash(const BodyWeightState &v) { return v.hashCode(); }
+    static QString text(const BodyWeightState &) { return QStringLiteral("Instance of 'BodyWeightState'"); }
+};
+
 }  // namespace korvella::router::fields
 
 namespace korvella::router {
@@ -45,6 +54,7 @@ KORVELLA_ROUTE_ARGS_DEFINE(PhotoViewerRouteArgs, ARGS_FIELD(key), ARGS_FIELD(pho
                            ARGS_FIELD(photosCubit))
 KORVELLA_ROUTE_ARGS_DEFINE(WeightMilestoneShareRouteArgs, ARGS_FIELD(key), ARGS_FIELD(milestones), ARGS_FIELD(currentIndex),
                            ARGS_FIELD(unitSystem))
+KORVELLA_ROUTE_ARGS_DEFINE(WeightJourneyShareRouteArgs, ARGS_FIELD(key), ARGS_FIELD(state), ARGS_FIELD(unitSystem))
 
 #undef ARGS_FIELD
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // Arguments records of the body routes: measurements, weight and progress
-// photos. The records that carry measurement cards, the body weight state or
-// a chart range join once those types exist.
+// photos. The records that carry measurement cards or a chart range join
+// once those types exist.
 
 #include "domain/body/body_tracking_records.h"
+#include "domain/body/body_weight_state.h"
 #include "domain/body/weight_milestone.h"
 #include "navigation/route_args.h"
 
@@ -83,6 +84,13 @@ struct WeightMilestoneShareRouteArgs {
     RouteKey key{};
     Required<std::vector<WeightMilestone>> milestones;
     Required<int> currentIndex;
+    Required<UnitSystem> unitSystem;
+};
+
+struct WeightJourneyShareRouteArgs {
+    KORVELLA_ROUTE_ARGS_RECORD(WeightJourneyShareRouteArgs, "WeightJourneyShareRoute", false);
+    RouteKey key{};
+    Required<BodyWeightState> state;
     Required<UnitSystem> unitSystem;
 };
 

@@ -7,6 +7,7 @@
 namespace date_pattern_formatter_test {
 
 using korvella::formatDateWithPattern;
+using korvella::formatDateWithSkeleton;
 
 struct PatternCase {
     const char *name;
@@ -45,6 +46,19 @@ TEST(DatePatternFormatter, InvalidInputGivesNothing) {
     // The app locale by default.
     EXPECT_EQ(formatDateWithPattern(QDateTime(QDate(2025, 1, 1), QTime(0, 0)), QStringLiteral("d MMM y")),
               QStringLiteral("1 Jan 2025"));
+}
+
+// A skeleton names the fields; the locale orders and punctuates them. Taken
+// as a bare pattern, "yMMMd" would read "2025Mar7".
+TEST(DatePatternFormatter, SkeletonsFollowTheLocalesOrder) {
+    const QDateTime date(QDate(2025, 3, 7), QTime(8, 0));
+    EXPECT_EQ(formatDateWithSkeleton(date, QStringLiteral("yMMMd"), QStringLiteral("en_US")),
+              QStringLiteral("Mar 7, 2025"));
+    EXPECT_EQ(formatDateWithSkeleton(date, QStringLiteral("yMMMd"), QStringLiteral("de_DE")),
+              QStringLiteral("7. März 2025"));
+    EXPECT_EQ(formatDateWithSkeleton(date, QStringLiteral("yMMMd")), QStringLiteral("Mar 7, 2025"));
+    EXPECT_TRUE(formatDateWithSkeleton(QDateTime(), QStringLiteral("yMMMd"), QStringLiteral("en_US")).isEmpty());
+    EXPECT_TRUE(formatDateWithSkeleton(date, QString(), QStringLiteral("en_US")).isEmpty());
 }
 
 }  // namespace date_pattern_formatter_test

@@ -23,6 +23,8 @@ for path in sources:
         words.update(re.findall(r'"([A-Za-z_][A-Za-z0-9_ ]{1,40})"', f.read()))
 lines = ['# Keys and stored names of the records; written by make_dict.py.']
 lines += ['"%s"' % w for w in sorted(words)]
+# The weight page's target (W): its range key.
+lines += ['"time_range"']
 lines += ['"2024-03-01 07:30:00 "', '"1e400"', '"-2147483648"', '"2147483648"', '"9223372036854775807"']
 # The coach's Markdown (target M): markup, raw HTML and link schemes.
 lines += ['"%s"' % t.replace('\\', '\\\\').replace('"', '\\"') for t in [

@@ -23,7 +23,11 @@
 // Built twice: as a libFuzzer target by the fuzz preset, and with
 // replay_main.cpp as the corpus replay test of the ordinary build.
 
+#include "core/clock.h"
 #include "domain/body/body_tracking_records.h"
+#include "features/body/cubit/weight/body_weight_refresh.h"
+#include "features/body/cubit/weight/weight_hero_model.h"
+#include "l10n/translations.h"
 #include "ui/safe_markdown.h"
 #include "domain/gamification/quest.h"
 #include "domain/gamification/user_korvella.h"
@@ -93,6 +97,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -1046,6 +1051,41 @@ void coachMarkdown(std::string_view input) {
     }
 }
 
+// The weight page's figures over a body-metrics map (its "unit_system",
+// and the chart range under "time_range"), on a fixed clock: the refresh's
+// computation, both range views and the hero. No text may show a NaN or an
+// infinity.
+class FuzzFixedClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime(QDate(2025, 3, 20), QTime(10, 0)); }
+};
+
+void checkWeightText(const QString &text) {
+    if (text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || text.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+        fail("weight_state", "a text shows a non-finite number: " + text.toStdString());
+}
+
+void weightState(const Json &map) {
+    static FuzzFixedClock clock;
+    setAppClock(&clock);
+    const auto metrics = UserBodyMetrics::create(map);
+    const WeightTimeRange range = fromJson(jsonAt(map, "time_range"), WeightTimeRange::oneMonth);
+    const UnitSystem unit = metrics->unitSystem;
+    const WeightRefreshResult r = computeBodyWeightState(
+        {.metrics = metrics, .unitSystem = unit, .keptRange = range, .revision = 1, .now = clock.now(),
+         .locale = QStringLiteral("en_US")});
+    (void)filterWeightHistory(r.state.history.entries(), r.state.timeRange, clock.now());
+    (void)filterTrendPoints(r.state.trendData, r.state.timeRange, clock.now());
+    if (r.state.projectedGoalDateText) checkWeightText(*r.state.projectedGoalDateText);
+    const WeightHero hero = WeightHeroModel::compute(r.state, unit, Translations());
+    for (const QString &text : {hero.label, hero.headline, hero.scaleReadingText, hero.changeText, hero.percentText,
+                                hero.goalText, hero.remainingText, hero.entryCountLabel})
+        checkWeightText(text);
+    if (!std::isfinite(hero.progress) || hero.progress < 0 || hero.progress > 1)
+        fail("weight_state", "the goal progress is outside 0..1");
+    setAppClock(nullptr);
+}
+
 using JsonTarget = void (*)(const Json &);
 using TextTarget = void (*)(std::string_view);
 
@@ -1097,6 +1137,7 @@ const Target kTargets[] = {
     {'M', "coach_markdown", nullptr, coachMarkdown},
     {'Q', "user_quests", userQuests, nullptr},
     {'E', "meal_export_record", mealExportRecord, nullptr},
+    {'W', "weight_state", weightState, nullptr},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

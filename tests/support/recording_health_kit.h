@@ -3,7 +3,9 @@
 // Apple Health for the finish of a workout and its confirmation sheet: it
 // records the access requests and the workouts saved, and answers them as
 // scripted (granted or refused, saved, failed with a text, or hanging until
-// released). The reads are the plain fake's.
+// released). The most recent weight is the scripted sample (none by
+// default), answered at once, as a failure or once released; the other
+// reads are the plain fake's.
 
 #include "support/scripted_finish_services.h"
 #include "services/workout_plan/fake_health_kit.h"
@@ -47,6 +49,12 @@ public:
         meals.push_back({type, name, start, kilocalories, carbohydrates, fat, protein});
         co_return logFoodAnswer;
     }
+    QCoro::Task<TrackedValuePtr> getRecentWeight() override {
+        ++weightReads;
+        if (weightAnswer == FakeAnswer::hang) co_await weightGate.wait();
+        if (weightAnswer == FakeAnswer::error) throw std::runtime_error("health fake: weight read failed");
+        co_return recentWeight;
+    }
 
     bool granted = true;
     bool logFoodAnswer = true;
@@ -58,6 +66,10 @@ public:
     std::vector<Saved> saves;
     FakeGate authorisationGate;
     FakeGate saveGate;
+    TrackedValuePtr recentWeight;
+    FakeAnswer weightAnswer = FakeAnswer::result;
+    int weightReads = 0;
+    FakeGate weightGate;
 };
 
 }  // namespace korvella::test

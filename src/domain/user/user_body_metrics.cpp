@@ -88,7 +88,13 @@ UserBodyMetrics::UserBodyMetrics(const Json &dictionary)
     gender = fromJson(jsonAt(dictionary, "gender"), UserGender::male);
     goal = fromJson(jsonAt(dictionary, "goal"), GoalType::total_bodybuilding);
     if (auto h = plausibleAt(dictionary, "height", UnitCentimeters::instance(), kLengthLimitCm)) height = h;
-    if (auto w = plausibleAt(dictionary, "weight", UnitKilograms::instance(), kMassLimitKg)) weight = w;
+    if (auto w = plausibleAt(dictionary, "weight", UnitKilograms::instance(), kMassLimitKg)) {
+        // A weight stored without value and unit has no measurement (the
+        // weight page clears it with the last history entry).
+        const Json &stored = jsonAt(dictionary, "weight");
+        if (!jsonAt(stored, "value").is_number() && !jsonAt(stored, "unit").is_string()) w->measurement.reset();
+        weight = w;
+    }
     targetWeight = plausibleAt(dictionary, "target_weight", UnitKilograms::instance(), kMassLimitKg);
     for (const auto &entry : castMapArray(jsonAt(dictionary, "weight_history"))) {
         TrackedValuePtr value = TrackedValue::create(entry);

@@ -133,8 +133,11 @@ public:
     QCoro::Task<void> deleteAllUserData();
     QCoro::Task<void> deleteAllLocalData();
 
-private:
+    // Tells every listener that the user document changed (after an edit
+    // made in place by a state holder).
     void notify(const std::optional<QString> &property = std::nullopt) { announce(property); }
+
+private:
     Clock &clock() const;
     Scheduler &scheduler() const;
     void restoreAuthenticatedUser(std::optional<QString> email, std::optional<QString> name, const QString &source,

@@ -212,6 +212,22 @@ TEST(RouteArgs, TextForm) {
     for (const auto &c : cases) EXPECT_EQ(c.args->toString(), QString::fromUtf8(c.text));
 }
 
+// The journey share record carries the weight page's state by value.
+TEST(RouteArgs, TheJourneyShareRecordComparesItsStateByValue) {
+    BodyWeightState state;
+    state.isLoaded = true;
+    state.weighInStreak = 4;
+    const RouteArgsPtr a = routeArgs(WeightJourneyShareRouteArgs{.state = state, .unitSystem = UnitSystem::metric});
+    const RouteArgsPtr b = routeArgs(WeightJourneyShareRouteArgs{.state = state, .unitSystem = UnitSystem::metric});
+    const RouteArgsPtr other = routeArgs(WeightJourneyShareRouteArgs{
+        .state = state.copyWith({.timeRange = WeightTimeRange::all}), .unitSystem = UnitSystem::metric});
+    EXPECT_TRUE(a->equals(*b));
+    EXPECT_EQ(a->hash(), b->hash());
+    EXPECT_FALSE(a->equals(*other));
+    EXPECT_EQ(makeRoute(WeightJourneyShareRouteArgs{.state = state, .unitSystem = UnitSystem::imperial}).name,
+              "WeightJourneyShareRoute");
+}
+
 TEST(RouteArgs, TypedConstructorsFollowTheTable) {
     const RouteValue home = makeRoute("HomeRoute", HomeRouteArgs{.initialPage = 1});
     EXPECT_EQ(home.name, "HomeRoute");
@@ -223,7 +239,7 @@ TEST(RouteArgs, TypedConstructorsFollowTheTable) {
     // Every record names a route of the table that takes exactly that record,
     // under the same rule.
     const auto types = appRouteArgsTypes();
-    EXPECT_EQ(types.size(), 53u);
+    EXPECT_EQ(types.size(), 54u);
     QSet<QString> recordNames;
     for (const auto &t : types) {
         recordNames.insert(t.typeName);
@@ -235,9 +251,8 @@ TEST(RouteArgs, TypedConstructorsFollowTheTable) {
     // Every record the table names exists, except those whose field types
     // come later and the two detail routes nothing pushes.
     const QSet<QString> later{"FullRouteMeasurementChartRouteArgs", "MeasurementDateComparisonRouteArgs",
-                              "MeasurementShareJourneyRouteArgs",   "WeightJourneyShareRouteArgs",
-                              "InsightsRangeOptionsRouteArgs",      "WalkingWorkoutDetailRouteArgs",
-                              "RunningWorkoutDetailRouteArgs"};
+                              "MeasurementShareJourneyRouteArgs",   "InsightsRangeOptionsRouteArgs",
+                              "WalkingWorkoutDetailRouteArgs",      "RunningWorkoutDetailRouteArgs"};
     for (const auto &c : appRouteClasses()) {
         if (c->argsType.isEmpty()) continue;
         EXPECT_TRUE(recordNames.contains(c->argsType) != later.contains(c->argsType)) << c->argsType.toStdString();
