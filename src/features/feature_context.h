@@ -24,6 +24,7 @@ class AnalyticsService;
 class AppNavigationProtocol;
 class AppSettingsProtocol;
 class AudioRecorder;
+class BodyTrackingServiceProtocol;
 class CoachBusyProtocol;
 class CoachPresenceProtocol;
 class CubitBase;
@@ -72,6 +73,7 @@ struct FeatureContext {
     ShareHelper *share = nullptr;
     ExerciseService *exercises = nullptr;
     UserEquipmentProfileService *equipmentProfiles = nullptr;
+    BodyTrackingServiceProtocol *bodyTracking = nullptr;
     ExerciseVideoQueue *videoCache = nullptr;
     // Finds the video cache's switch when asked; null while there is none.
     std::function<VideoCachingSwitch *()> videoCaching = nullptr;

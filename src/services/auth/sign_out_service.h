@@ -12,6 +12,7 @@
 namespace korvella {
 
 class AnalyticsServiceProtocol;
+class BodyTrackingServiceProtocol;
 class DataService;
 class ExerciseLogServiceProtocol;
 class ExerciseServiceProtocol;
@@ -34,6 +35,9 @@ struct SignOutServices {
     NotificationServiceProtocol &notificationService;
     AnalyticsServiceProtocol &analyticsService;
     ExerciseServiceProtocol &exerciseService;
+    // Forgets the measurements and photos held for the user (their image
+    // files stay); none where a caller has no body tracking.
+    BodyTrackingServiceProtocol *bodyTrackingService = nullptr;
 };
 
 struct SignOutOptions {

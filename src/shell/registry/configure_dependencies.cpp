@@ -48,6 +48,7 @@
 #include "platform/device/shared_prefs.h"
 #include "platform/device/video_caching_proxy.h"
 #include "services/analytics/analytics_service.h"
+#include "services/body/body_tracking_service.h"
 #include "services/database/data_service.h"
 #include "services/database/local_document_store.h"
 #include "services/feedback/feedback_service.h"
@@ -394,6 +395,13 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerSingleton<UserEquipmentProfileService>(equipmentProfiles);
     locator.registerAlias<UserEquipmentProfileServiceProtocol, UserEquipmentProfileService>();
     constructed("UserEquipmentProfileService");
+
+    // 16. BodyTrackingService: the documents folder is looked up when a photo needs it.
+    auto bodyTracking = keep(std::make_unique<BodyTrackingService>(
+        *users, *layers->documents, [&locator] { return locator.get<DocumentsFolder>(); }, *dataService));
+    locator.registerSingleton<BodyTrackingService>(bodyTracking);
+    locator.registerAlias<BodyTrackingServiceProtocol, BodyTrackingService>();
+    constructed("BodyTrackingService");
 
     // 18. HealthIntegrationService: its store is made at the first initialise.
     const QString healthFile = data.filePath(QStringLiteral("health/health_store.sqlite"));

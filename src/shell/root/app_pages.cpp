@@ -27,6 +27,7 @@
 #include "platform/device/audio_recorder.h"
 #include "platform/device/shared_prefs.h"
 #include "services/analytics/analytics_service.h"
+#include "services/body/body_tracking_service_protocol.h"
 #include "services/feedback/feedback_service.h"
 #include "services/health_kit/health_kit_service_protocol.h"
 #include "services/notifications/notification_service.h"
@@ -154,6 +155,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .share = keptIfRegistered<ShareHelper>(locator, keep),
         .exercises = keptIfRegistered<ExerciseService>(locator, keep),
         .equipmentProfiles = keptIfRegistered<UserEquipmentProfileService>(locator, keep),
+        .bodyTracking = keptIfRegistered<BodyTrackingServiceProtocol>(locator, keep),
         .videoCache = videoCache,
         .videoCaching = [locator = &locator]() -> VideoCachingSwitch * {
             return locator->isRegistered<VideoCacheService>() ? locator->get<VideoCacheService>().get() : nullptr;

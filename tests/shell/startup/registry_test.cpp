@@ -51,7 +51,8 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   // The provider sign-in's question in the app's engine.
                                   "ProviderSignInPrompt", "AuthBackend",
                                   "AuthenticationService", "UserService", "ExerciseService", "AnalyticsService",
-                                  "VideoCacheService", "UserEquipmentProfileService", "HealthIntegrationService",
+                                  "VideoCacheService", "UserEquipmentProfileService", "BodyTrackingService",
+                                  "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
                                   "WorkoutPlanService", "UrlLauncher", "NotificationService",
                                   // The running workout's device layers and the views'.
