@@ -212,7 +212,9 @@ QCoro::Task<void> BodyTrackingService::loadData() {
     const QPointer<BodyTrackingService> self(this);
     const std::uint64_t generation = generation_;
     const SingleFlight<bool> loading = loading_;
-    co_await loading.run([self, generation]() { return runLoad(self, generation); });
+    // Named: GCC 12 destroys a temporary made inside co_await once too often.
+    SingleFlight<bool>::Operation load = [self, generation]() { return runLoad(self, generation); };
+    co_await loading.run(std::move(load));
 }
 
 QCoro::Task<bool> BodyTrackingService::runLoad(QPointer<BodyTrackingService> self, std::uint64_t generation) {

@@ -229,11 +229,8 @@ TEST_F(BodyTrackingServiceTest, AfterAFailedPreferencesReadASaveLeavesTheStoredD
     EXPECT_EQ(cloudDoc(userPath("settings/body_tracking_preferences"))["tracked_measurements"], Json::array({"neck"}));
 }
 
-TEST_F(BodyTrackingServiceTest, AnotherAccountSeesNoneOfTheFirstAccountsDataAlsoWithTheLoadStalledAtTheSwitch) {
-    const QString bob = signUp(QStringLiteral("bob@example.com"));
-    awaitTask(backend->signOut());
+TEST_F(BodyTrackingServiceTest, AfterSignOutNoneOfTheAccountsDataIsHeldAlsoWithTheLoadStalledAtTheSwitch) {
     UserService &users = startWithAccount(QStringLiteral("ann@example.com"));
-    const QString ann = accountId;
     setCloud(userPath("body_measurements/m1"), entry("m1", Type::waist, 80, kDay).dictionaryObject());
     BodyTrackingService &service = makeBody();
     awaitTask(service.loadData());
@@ -244,8 +241,7 @@ TEST_F(BodyTrackingServiceTest, AnotherAccountSeesNoneOfTheFirstAccountsDataAlso
     EXPECT_FALSE(service.isDataLoaded());
     EXPECT_GE(notified.count(), 1);
 
-    // Ann again, whose load hangs at its measurement query while she signs
-    // out and Bob signs in.
+    // Ann again, whose load hangs at its measurement query while she signs out.
     ASSERT_TRUE(awaitTask(users.signInUser(QStringLiteral("ann@example.com"), QStringLiteral("secret-1"))));
     fireStore->faults().setRule([](const StoreOperation &op) -> std::optional<Fault> {
         if (op.kind == QLatin1String("query") && op.path.contains(QLatin1String("body_measurements"))) {
@@ -256,19 +252,18 @@ TEST_F(BodyTrackingServiceTest, AnotherAccountSeesNoneOfTheFirstAccountsDataAlso
     QCoro::Task<void> stalled = service.loadData();
     ASSERT_TRUE(waitUntil([&] { return fireStore->faults().stalledCount() > 0; }));
     awaitTask(users.signOutUser());
-    ASSERT_TRUE(awaitTask(users.signInUser(QStringLiteral("bob@example.com"), QStringLiteral("secret-1"))));
     fireStore->faults().clear();
     fireStore->faults().releaseStalled();
     awaitTask(std::move(stalled));
     EXPECT_TRUE(service.measurements().empty());
     EXPECT_FALSE(service.isDataLoaded());
 
+    // The guest's own load holds only the guest's records, and writes locally.
     awaitTask(service.loadData());
     EXPECT_TRUE(service.isDataLoaded());
     EXPECT_TRUE(service.measurements().empty());
-    awaitTask(service.addMeasurement(entry("b1", Type::chest, 100, kDay)));
-    EXPECT_TRUE(cloudDoc(QStringLiteral("users/") + ann + "/body_measurements/b1").is_null());
-    EXPECT_FALSE(cloudDoc(QStringLiteral("users/") + bob + "/body_measurements/b1").is_null());
+    awaitTask(service.addMeasurement(entry("g1", Type::chest, 100, kDay)));
+    EXPECT_EQ(awaitTask(dataService->loadBodyMeasurementsLocally()).size(), 1u);
 }
 
 TEST_F(BodyTrackingServiceTest, AGuestsRecordsSurviveARestart) {

@@ -18,7 +18,7 @@ constexpr unsigned insightOrange = 0xFFE67E22;
 constexpr unsigned insightRed = 0xFFE74C3C;
 constexpr unsigned insightBlue = 0xFF3498DB;
 
-QString typeName(BodyMeasurementType type) { return BodyMeasurementTypeExtension::translatedName(type); }
+QString typeName(BodyMeasurementType type) { return MeasurementInsightsEngine::typeName(type); }
 
 const MeasurementCardData *firstOfType(const std::vector<MeasurementCardData> &cards, BodyMeasurementType type) {
     for (const MeasurementCardData &card : cards) {
@@ -133,6 +133,23 @@ std::optional<MeasurementInsight> checkSteadyProgress(const std::vector<Measurem
 }
 
 }  // namespace
+
+QString MeasurementInsightsEngine::typeName(BodyMeasurementType type) {
+    const AppLocalizations &t = Translations();
+    switch (type) {
+    case BodyMeasurementType::waist: return t.waist();
+    case BodyMeasurementType::chest: return t.chest();
+    case BodyMeasurementType::biceps: return t.biceps();
+    case BodyMeasurementType::thighs: return t.thighs();
+    case BodyMeasurementType::hips: return t.hips();
+    case BodyMeasurementType::neck: return t.neck();
+    case BodyMeasurementType::forearms: return t.forearms();
+    case BodyMeasurementType::calves: return t.calves();
+    case BodyMeasurementType::shoulders: return t.shoulders();
+    case BodyMeasurementType::bodyFatPercentage: return t.bodyFat();
+    }
+    return QString();
+}
 
 bool MeasurementInsightsEngine::lowerIsBetter(BodyMeasurementType type) {
     return type == BodyMeasurementType::waist || type == BodyMeasurementType::hips ||

@@ -50,6 +50,8 @@ public:
     static bool lowerIsBetter(BodyMeasurementType type);
     // Monday 00:00 local time of the week `now` lies in.
     static QDateTime weekStart(const QDateTime &now);
+    // The type's name from the message catalogue ("Waist", "Body Fat %").
+    static QString typeName(BodyMeasurementType type);
 };
 
 }  // namespace korvella

@@ -9,6 +9,7 @@
 #include "features/assistant/domain/gemini/coach_prompt_fakes.h"
 #include "services/body/body_tracking_test_support.h"
 #include "support/await_task.h"
+#include "support/fake_record_texts.h"
 #include "support/notify_checker.h"
 #include "support/virtual_time.h"
 
@@ -51,6 +52,7 @@ protected:
         throw std::runtime_error("no card");
     }
 
+    FakeRecordTexts texts;
     VirtualTime time{kNow};
     FakeUserService users;
     HeldBody body;

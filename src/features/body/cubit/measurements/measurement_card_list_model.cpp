@@ -1,5 +1,7 @@
 #include "features/body/cubit/measurements/measurement_card_list_model.h"
 
+#include "features/body/domain/measurement_insights.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ QVariant MeasurementCardListModel::data(const QModelIndex &index, int role) cons
     const MeasurementCardData &card = row.card;
     switch (role) {
     case TypeKeyRole: return BodyMeasurementTypeExtension::storedKey(card.type);
-    case TitleRole: return BodyMeasurementTypeExtension::translatedName(card.type);
+    case TitleRole: return MeasurementInsightsEngine::typeName(card.type);
     case LatestTextRole: return card.latest ? card.latest->displayString(row.unitSystem) : QString();
     case HasChangeRole: return card.change.has_value();
     case ChangeRole: return card.change.value_or(0.0);
