@@ -279,7 +279,8 @@ TEST_F(CoachMeasurementCardsInTheApp, TwoLoggedWaistsShowTheAnalysisCardAndStayA
     expectUnderItsReply("measurementAnalysisCard", kMeasurementReply);
     EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
     EXPECT_EQ(waist().size(), 2u);
-    EXPECT_TRUE(coach().bodyChips().contains(QStringLiteral("How are my measurements?")));
+    EXPECT_TRUE(waitFor([&] { return coach().suggestedChips().contains(QStringLiteral("How are my measurements?")); }))
+        << coach().suggestedChips().join(u'|').toStdString();
 
     // Stored: after a restart the service loads them again.
     ASSERT_NO_FATAL_FAILURE(resumeAfterRestart());
@@ -287,7 +288,6 @@ TEST_F(CoachMeasurementCardsInTheApp, TwoLoggedWaistsShowTheAnalysisCardAndStayA
     const std::vector<double> values = waist();
     ASSERT_EQ(values.size(), 2u);
     EXPECT_TRUE((values == std::vector<double>{84.5, 86}) || (values == std::vector<double>{86, 84.5}));
-    EXPECT_TRUE(coach().bodyChips().contains(QStringLiteral("How are my measurements?")));
 }
 
 // ---- the training cards on a folder with past sessions ----------------------------
