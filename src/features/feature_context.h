@@ -27,6 +27,7 @@ class ModalSheetPresenterProtocol;
 class AppNavigationProtocol;
 class AppSettingsProtocol;
 class AudioRecorder;
+class BodyTrackingServiceProtocol;
 class CoachBusyProtocol;
 class CoachPresenceProtocol;
 class CubitBase;
@@ -76,6 +77,7 @@ struct FeatureContext {
     ShareHelper *share = nullptr;
     ExerciseService *exercises = nullptr;
     UserEquipmentProfileService *equipmentProfiles = nullptr;
+    BodyTrackingServiceProtocol *bodyTracking = nullptr;
     ExerciseVideoQueue *videoCache = nullptr;
     // The insights service: the calorie estimates of the session summaries.
     const DataAnalysisServiceProtocol *dataAnalysis = nullptr;

@@ -1,5 +1,7 @@
 #include "services/auth/sign_out_service.h"
 
+#include "services/body/body_tracking_service_protocol.h"
+
 #include "domain/workout_plan/exercise_log_service_protocol.h"
 #include "domain/workout_plan/exercise_service_protocol.h"
 #include "core/async.h"
@@ -91,6 +93,9 @@ QCoro::Task<void> performSignOutAndReset(SignOutServices services, DataService &
     startStep("equipment profile reset", [&] { services.equipmentProfileService.reset(); });
     startStep("exercise catalogue reset", [&] { services.exerciseService.reset(); });
     startStep("nutrition reset", [&] { services.nutritionService.reset(); });
+    if (services.bodyTrackingService) {
+        startStep("body tracking reset", [&] { services.bodyTrackingService->reset(); });
+    }
     startStep("exercise log reset", [&] { services.exerciseLogService.reset(); });
     startStep("notification reset", [&] {
         NotificationServiceProtocol *notifications = &services.notificationService;

@@ -12,6 +12,7 @@
 namespace korvella {
 
 class AnalyticsServiceProtocol;
+class BodyTrackingServiceProtocol;
 class DataService;
 class ExerciseLogServiceProtocol;
 class ExerciseServiceProtocol;
@@ -49,6 +50,9 @@ struct SignOutServices {
     AnalyticsServiceProtocol &analyticsService;
     ExerciseServiceProtocol &exerciseService;
     SignOutWorkoutSessionProtocol &workoutSession;
+    // Forgets the measurements and photos held for the user (their image
+    // files stay); none where a caller has no body tracking.
+    BodyTrackingServiceProtocol *bodyTrackingService = nullptr;
 };
 
 struct SignOutOptions {

@@ -15,6 +15,18 @@ std::vector<MeasurementEntry> BodyTrackingServiceProtocol::entriesForType(BodyMe
     return out;
 }
 
+std::vector<std::pair<BodyMeasurementType, std::optional<MeasurementEntry>>>
+BodyTrackingServiceProtocol::latestMeasurements() const {
+    std::vector<std::pair<BodyMeasurementType, std::optional<MeasurementEntry>>> out;
+    for (BodyMeasurementType type : preferences().trackedMeasurements) {
+        std::vector<MeasurementEntry> entries = entriesForType(type);
+        std::optional<MeasurementEntry> latest;
+        if (!entries.empty()) latest = std::move(entries.front());
+        out.emplace_back(type, std::move(latest));
+    }
+    return out;
+}
+
 std::optional<ProgressPhoto> BodyTrackingServiceProtocol::latestPhoto() const {
     if (photos().empty()) return std::nullopt;
     return photos().front();

@@ -107,6 +107,8 @@ const QStringList userCollections = {
     QStringLiteral("partial_workout_sessions"), QStringLiteral("nutrition_day_logs"),
     QStringLiteral("saved_workouts"),     QStringLiteral("custom_foods"),
     QStringLiteral("pending_uploads"),
+    QStringLiteral("body_measurements"), QStringLiteral("progress_photos"),
+    QStringLiteral("body_tracking_preferences"),
 };
 const QStringList perOwnerCollectionPrefixes = {QStringLiteral("favorite_foods_"),
                                                 QStringLiteral("favorite_food_sync_intents_")};

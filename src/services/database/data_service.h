@@ -145,6 +145,16 @@ public:
     QCoro::Task<std::vector<std::shared_ptr<const ExerciseItem>>> loadCustomExercisesLocally() override;
     QCoro::Task<void> deleteCustomExercise(std::shared_ptr<const ExerciseItem> exercise, QString uid) override;
     QCoro::Task<void> deleteCustomExerciseFromLocal(std::shared_ptr<const ExerciseItem> exercise) override;
+    // --- Body records of the local user (data_service_body.cpp) ---
+    QCoro::Task<void> saveBodyMeasurementLocally(MeasurementEntry entry) override;
+    QCoro::Task<std::vector<MeasurementEntry>> loadBodyMeasurementsLocally() override;
+    QCoro::Task<void> deleteBodyMeasurementLocally(QString id) override;
+    QCoro::Task<void> saveProgressPhotoLocally(ProgressPhoto photo) override;
+    QCoro::Task<std::vector<ProgressPhoto>> loadProgressPhotosLocally() override;
+    QCoro::Task<void> deleteProgressPhotoLocally(QString id) override;
+    QCoro::Task<void> saveBodyTrackingPreferencesLocally(BodyTrackingPreferences preferences) override;
+    QCoro::Task<std::optional<BodyTrackingPreferences>> loadBodyTrackingPreferencesLocally() override;
+    QCoro::Task<void> deleteBodyTrackingPreferencesLocally() override;
     // --- Equipment profiles ---
     void saveEquipmentProfileToDatabase(std::shared_ptr<UserEquipmentProfile> profile, QString ownerId) override;
     QCoro::Task<SaveReport> saveEquipmentProfilesLocally(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/body/body_tracking_records.h"
 #include "domain/nutrition/favorite_food_snapshot.h"
 #include "core/json.h"
 
@@ -214,6 +215,23 @@ public:
     // Removes the cloud copy only.
     virtual QCoro::Task<void> deleteCustomExercise(std::shared_ptr<const ExerciseItem> exercise, QString uid) = 0;
     virtual QCoro::Task<void> deleteCustomExerciseFromLocal(std::shared_ptr<const ExerciseItem> exercise) = 0;
+
+    // --- Body records of the local user (a guest) ---
+    // The same maps as in the cloud, in the collections "body_measurements"
+    // and "progress_photos" (by record id) and "body_tracking_preferences"
+    // (one document of that id). None of these catches: every failure
+    // reaches the caller. The loads skip (and log) unreadable documents.
+    virtual QCoro::Task<void> saveBodyMeasurementLocally(MeasurementEntry entry) = 0;
+    virtual QCoro::Task<std::vector<MeasurementEntry>> loadBodyMeasurementsLocally() = 0;
+    virtual QCoro::Task<void> deleteBodyMeasurementLocally(QString id) = 0;
+    // `photo` is stored as given: its local path is the documents-relative one.
+    virtual QCoro::Task<void> saveProgressPhotoLocally(ProgressPhoto photo) = 0;
+    virtual QCoro::Task<std::vector<ProgressPhoto>> loadProgressPhotosLocally() = 0;
+    virtual QCoro::Task<void> deleteProgressPhotoLocally(QString id) = 0;
+    virtual QCoro::Task<void> saveBodyTrackingPreferencesLocally(BodyTrackingPreferences preferences) = 0;
+    // None when there is no stored document.
+    virtual QCoro::Task<std::optional<BodyTrackingPreferences>> loadBodyTrackingPreferencesLocally() = 0;
+    virtual QCoro::Task<void> deleteBodyTrackingPreferencesLocally() = 0;
 
     // --- Equipment profiles ---
     // Sets the owner and starts the cloud write; returns at once.

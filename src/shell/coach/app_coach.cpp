@@ -38,6 +38,8 @@
 #include "features/assistant/view/onboarding_view_makers.h"
 #include "features/assistant/view/plan_building_host.h"
 #include "l10n/translations.h"
+#include "features/body/domain/photo_analysis_service_protocol.h"
+#include "services/body/body_tracking_service_protocol.h"
 #include "platform/ai/generative_model.h"
 #include "platform/apple/haptics.h"
 #include "platform/cloud/cloud_functions.h"
@@ -113,6 +115,9 @@ struct AppCoach::Private {
     // has none).
     std::shared_ptr<ExerciseService> exerciseCatalogue;
     std::shared_ptr<UserEquipmentProfileService> equipmentProfiles;
+    // The body tracking service and the photo analysis the coach's body tools use.
+    std::shared_ptr<BodyTrackingServiceProtocol> bodyTracking;
+    std::shared_ptr<PhotoAnalysisServiceProtocol> photoAnalysis;
     // The page's device layers: the link opener's launcher, the text boxes'
     // voice recorder and the share sheet's helper.
     std::shared_ptr<UrlLauncherProtocol> urlLauncher;
@@ -162,6 +167,8 @@ AppCoach::AppCoach(const AppCoachContext &context) : d(std::make_unique<Private>
     d->dataAnalysis = locator.get<DataAnalysisServiceProtocol>();
     d->exerciseCatalogue = ifRegistered<ExerciseService>(locator);
     d->equipmentProfiles = ifRegistered<UserEquipmentProfileService>(locator);
+    d->bodyTracking = ifRegistered<BodyTrackingServiceProtocol>(locator);
+    d->photoAnalysis = ifRegistered<PhotoAnalysisServiceProtocol>(locator);
     d->urlLauncher = locator.get<UrlLauncherProtocol>();
     d->recorder = locator.get<AudioRecorder>();
     d->shareHelper = locator.get<ShareHelper>();
@@ -224,7 +231,18 @@ AppCoach::AppCoach(const AppCoachContext &context) : d(std::make_unique<Private>
     d->documentsFolder = ifRegistered<DocumentsFolder>(locator);
     s.tools.documents = d->documentsFolder.get();
     s.tools.gamification = d->gamification.get();
-    // Body tracking is not registered yet.
+    s.tools.bodyTracking = [body = d->bodyTracking]() -> BodyTrackingServiceProtocol * { return body.get(); };
+    // The coach's prompt, chips and briefing read the body data as loaded:
+    // it is loaded at start and again after the service forgot a user.
+    if (BodyTrackingServiceProtocol *body = d->bodyTracking.get()) {
+        const auto load = [body] {
+            if (!body->isDataLoaded()) runDetached(body->loadData());
+        };
+        QObject::connect(body, &BodyTrackingServiceProtocol::changed, body, [load](const QString &) { load(); },
+                         Qt::QueuedConnection);
+        load();
+    }
+    s.tools.photoAnalysis = d->photoAnalysis.get();
     s.tools.equipmentProfiles = [profiles = d->equipmentProfiles]() -> UserEquipmentProfileServiceProtocol * {
         return profiles.get();
     };

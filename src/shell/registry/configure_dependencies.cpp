@@ -50,6 +50,7 @@
 #include "platform/device/video_caching_proxy.h"
 #include "services/analytics/analytics_service.h"
 #include "services/data_analysis/data_analysis_service.h"
+#include "services/body/body_tracking_service.h"
 #include "services/database/data_service.h"
 #include "services/database/local_document_store.h"
 #include "services/feedback/feedback_service.h"
@@ -409,6 +410,13 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     locator.registerSingleton<UserEquipmentProfileService>(equipmentProfiles);
     locator.registerAlias<UserEquipmentProfileServiceProtocol, UserEquipmentProfileService>();
     constructed("UserEquipmentProfileService");
+
+    // 16. BodyTrackingService: the documents folder is looked up when a photo needs it.
+    auto bodyTracking = keep(std::make_unique<BodyTrackingService>(
+        *users, *layers->documents, [&locator] { return locator.get<DocumentsFolder>(); }, *dataService));
+    locator.registerSingleton<BodyTrackingService>(bodyTracking);
+    locator.registerAlias<BodyTrackingServiceProtocol, BodyTrackingService>();
+    constructed("BodyTrackingService");
 
     // 17. GamificationService: XP, ranks, the weekly streak, badges and
     // quests of the user document, and the one-time award at launch.

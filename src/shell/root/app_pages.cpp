@@ -31,6 +31,7 @@
 #include "services/data_analysis/data_analysis_service_protocol.h"
 #include "services/authentication/authentication_service.h"
 #include "services/database/data_service.h"
+#include "services/body/body_tracking_service_protocol.h"
 #include "services/feedback/feedback_service.h"
 #include "services/health_kit/health_kit_service_protocol.h"
 #include "services/notifications/notification_service.h"
@@ -159,6 +160,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .share = keptIfRegistered<ShareHelper>(locator, keep),
         .exercises = keptIfRegistered<ExerciseService>(locator, keep),
         .equipmentProfiles = keptIfRegistered<UserEquipmentProfileService>(locator, keep),
+        .bodyTracking = keptIfRegistered<BodyTrackingServiceProtocol>(locator, keep),
         .videoCache = videoCache,
         .dataAnalysis = &kept<DataAnalysisServiceProtocol>(locator, keep),
         .videoCaching = [locator = &locator]() -> VideoCachingSwitch * {

@@ -51,7 +51,8 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   // The provider sign-in's question in the app's engine.
                                   "ProviderSignInPrompt", "AuthBackend",
                                   "AuthenticationService", "UserService", "ExerciseService", "NutritionService", "AnalyticsService",
-                                  "VideoCacheService", "UserEquipmentProfileService", "GamificationService", "HealthIntegrationService",
+                                  "VideoCacheService", "UserEquipmentProfileService", "BodyTrackingService", "GamificationService",
+                                  "HealthIntegrationService",
                                   "HealthKitService", "ExerciseLogService", "WorkoutPlanGeneratorService",
                                   "WorkoutPlanService",
                                   // The data analysis, which follows the nutrition service.

@@ -1,5 +1,7 @@
 #include "features/account/cubit/authentication_cubit.h"
 
+#include "services/body/body_tracking_service_protocol.h"
+
 #include "domain/user/korvella_user.h"
 #include "services/authentication/korvella_auth_exception.h"
 #include "core/clock.h"
@@ -70,12 +72,22 @@ void startLogUploads(const AuthenticationCubitServices &s, const QString &road) 
                       [&s] { s.nutrition.saveAllNutritionDayLogsToDatabase(); });
 }
 
+// Moves the body records a guest kept on this device into the account just
+// signed in or up, and loads the account's (waited).
+QCoro::Task<void> moveGuestBodyData(AuthenticationCubitServices s, QString road) {
+    BodyTrackingServiceProtocol *body = s.bodyTracking;
+    if (!body) co_return;
+    co_await runPostAuthFuture(QStringLiteral("moveBodyData:") + road, [body] { return body->moveGuestData(); });
+}
+
 // Moves what a guest built on this device to the account just signed in:
-// the current plan (waited), then the exercise and nutrition logs (started).
+// the current plan and the body records (waited), then the exercise and
+// nutrition logs (started).
 QCoro::Task<void> moveGuestData(AuthenticationCubitServices s, QString road) {
     WorkoutPlanServiceProtocol *plans = &s.workoutPlans;
     co_await runPostAuthFuture(QStringLiteral("saveCurrentWorkoutPlan:") + road,
                                [plans] { return plans->saveCurrentWorkoutPlanToDatabase(); });
+    co_await moveGuestBodyData(s, road);
     startLogUploads(s, road);
 }
 
@@ -86,6 +98,7 @@ QCoro::Task<bool> deleteGuestData(AuthenticationCubitServices s) {
         co_await s.analytics.deleteAllUserData();
         co_await s.nutrition.deleteAllNutritionDayLogs();
         co_await s.workoutPlans.deleteAllWorkoutPlans();
+        if (s.bodyTracking) co_await s.bodyTracking->deleteGuestData();
         s.prefs.setBool(QStringLiteral("post_onboarding_completed"), false);
     } catch (...) {
         // A failing step stops the deletion: the sheet stays, and nobody is
@@ -226,6 +239,7 @@ GuardedTask AuthenticationCubit::signup(QString email, QString password) {
         co_await runPostAuthFuture(QStringLiteral("saveCurrentWorkoutPlan:signup"),
                                    [plans] { return plans->saveCurrentWorkoutPlanToDatabase(); });
         // The account exists now, so the uploads have somewhere to go.
+        co_await moveGuestBodyData(services_, QStringLiteral("signup"));
         startLogUploads(services_, QStringLiteral("signup"));
         const QDateTime recountFrom = DateTimeExtension::shiftWeeksBy(clock().now(), -10);
         auto recount = services_.calculateKorvellaCount;

@@ -23,6 +23,7 @@
 namespace korvella {
 
 class AnalyticsServiceProtocol;
+class BodyTrackingServiceProtocol;
 class Clock;
 class CoachPresenceProtocol;
 class Haptics;
@@ -57,6 +58,9 @@ struct AuthenticationCubitServices {
     Haptics *haptics = nullptr;      // required
     Clock *clock = nullptr;          // appClock() when null
     Scheduler *scheduler = nullptr;  // appScheduler() when null
+    // Moves a guest's body records into the account (waited) and deletes
+    // them with the guest's data; null where a test needs none.
+    BodyTrackingServiceProtocol *bodyTracking = nullptr;
 };
 
 class AuthenticationCubit : public Cubit<AuthenticationState> {

@@ -101,6 +101,7 @@ router::PageContent buildAuthenticationPage(const router::RouteData &data, const
         .haptics = s.haptics,
         .clock = nullptr,
         .scheduler = s.scheduler,
+        .bodyTracking = in.bodyTracking,
     };
     auto *cubit = new AuthenticationCubit(view, std::move(services));
 
@@ -183,6 +184,7 @@ void registerAccountPages(router::PageRegistry &pages, const FeatureContext &c) 
                              .urlLauncher = &c.urlLauncher,
                              .webSiteUrl = c.webSiteUrl,
                              .videoCaching = c.videoCaching,
+                             .bodyTracking = c.bodyTracking,
                          }));
 }
 

@@ -14,6 +14,7 @@ namespace korvella {
 class AdaptiveDialogPresenterProtocol;
 struct FeatureContext;
 class AnalyticsServiceProtocol;
+class BodyTrackingServiceProtocol;
 class CoachPresenceProtocol;
 class ExerciseLogService;
 class Haptics;
@@ -56,6 +57,9 @@ struct SignInPageServices {
     QString webSiteUrl = {};
     // Finds the video cache service; null while there is none.
     std::function<VideoCachingSwitch *()> videoCaching = nullptr;
+    // Moves a guest's body records into the account and deletes them with
+    // the guest's data; none where the app has no body tracking.
+    BodyTrackingServiceProtocol *bodyTracking = nullptr;
 };
 
 QStringList accountPageRoutes();

@@ -10,6 +10,7 @@
 #include "domain/workout_plan/workout.h"
 #include "domain/workout_plan/workout_exercise.h"
 #include "domain/workout_plan/workout_plan.h"
+#include "services/body/body_tracking_service_protocol.h"
 #include "services/user/user_service.h"
 
 #include <QDate>
@@ -204,9 +205,9 @@ protected:
 
 const QString kWeightReply = QStringLiteral("Both weights are logged. Here is your trend so far.");
 const QString kAssessmentReply =
-    QStringLiteral("I can't read your body composition in this version yet, but your weight log is a good start.");
+    QStringLiteral("Here is your body assessment. Your weight log is a good start.");
 
-TEST_F(CoachBodyCardsInTheApp, TwoLoggedWeightsShowTheCoachingCardAndTheAssessmentOnlyItsText) {
+TEST_F(CoachBodyCardsInTheApp, TwoLoggedWeightsShowTheCoachingCardAndTheAssessmentCardUnderItsReply) {
     ASSERT_NO_FATAL_FAILURE(startSeeded());
     ASSERT_NO_FATAL_FAILURE(openChat());
     ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("I weighed 82.4 kg this morning and 81.9 now. How am I doing?"), kWeightReply));
@@ -233,11 +234,12 @@ TEST_F(CoachBodyCardsInTheApp, TwoLoggedWeightsShowTheCoachingCardAndTheAssessme
     ASSERT_NO_FATAL_FAILURE(screenshotsOf(QStringLiteral("coach_card_weight_coaching")));
     expectUnderItsReply("weightCoachingCard", kWeightReply);
 
-    // The body tracking service is not in this build: the answer's text, no card.
+    // The assessment reads the registered body tracking service: its card
+    // shows under its reply.
     ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("And my body composition?"), kAssessmentReply));
-    spin(500);
-    EXPECT_FALSE(cardSlotShown(kAssessmentReply));
-    EXPECT_FALSE(item("bodyAssessmentCard")) << "no assessment card anywhere";
+    ASSERT_TRUE(waitFor([&] { return cardUnder(kAssessmentReply, "bodyAssessmentCard") != nullptr; }))
+        << "the body assessment card shows under the answer";
+    expectUnderItsReply("bodyAssessmentCard", kAssessmentReply);
     EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
 
     // Resumed from the history after a restart: the card comes from the stored result.
@@ -247,8 +249,46 @@ TEST_F(CoachBodyCardsInTheApp, TwoLoggedWeightsShowTheCoachingCardAndTheAssessme
         << "the resumed answer rebuilds its card";
     EXPECT_EQ(textOf(card, "weightStatValue1"), QStringLiteral("81.9 kg"));
     ASSERT_NO_FATAL_FAILURE(showAnswer(1));
-    ASSERT_TRUE(waitFor([&] { return answerReading(kAssessmentReply) != nullptr; }));
-    EXPECT_FALSE(cardSlotShown(kAssessmentReply));
+    ASSERT_TRUE(waitFor([&] { return cardUnder(kAssessmentReply, "bodyAssessmentCard") != nullptr; }));
+}
+
+// ---- logged measurements and their analysis ------------------------------------
+
+const QString kMeasurementReply = QStringLiteral("Both waist measurements are logged. Your waist is coming down.");
+
+class CoachMeasurementCardsInTheApp : public CoachCardsInTheApp {
+protected:
+    Json script() const override { return turnsOf({"coach_measurement_analysis.json"}); }
+    static BodyTrackingServiceProtocol &body() {
+        return *di::ServiceLocator::instance().get<BodyTrackingServiceProtocol>();
+    }
+    static std::vector<double> waist() {
+        std::vector<double> out;
+        for (const MeasurementEntry &e : body().entriesForType(BodyMeasurementType::waist)) {
+            out.push_back(e.measurement.value);
+        }
+        return out;
+    }
+};
+
+TEST_F(CoachMeasurementCardsInTheApp, TwoLoggedWaistsShowTheAnalysisCardAndStayAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(startSeeded());
+    ASSERT_NO_FATAL_FAILURE(openChat());
+    ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("My waist was 86 cm last week and 84.5 today."), kMeasurementReply));
+    ASSERT_TRUE(waitFor([&] { return cardUnder(kMeasurementReply, "measurementAnalysisCard") != nullptr; }))
+        << "the measurement analysis card shows under the answer";
+    expectUnderItsReply("measurementAnalysisCard", kMeasurementReply);
+    EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
+    EXPECT_EQ(waist().size(), 2u);
+    EXPECT_TRUE(waitFor([&] { return coach().suggestedChips().contains(QStringLiteral("How are my measurements?")); }))
+        << coach().suggestedChips().join(u'|').toStdString();
+
+    // Stored: after a restart the service loads them again.
+    ASSERT_NO_FATAL_FAILURE(resumeAfterRestart());
+    ASSERT_TRUE(waitFor([&] { return body().isDataLoaded(); }));
+    const std::vector<double> values = waist();
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_TRUE((values == std::vector<double>{84.5, 86}) || (values == std::vector<double>{86, 84.5}));
 }
 
 // ---- the training cards on a folder with past sessions ----------------------------

@@ -107,8 +107,45 @@ public:
     const std::vector<ProgressPhoto> &photos() const override { return photoList; }
     const BodyTrackingPreferences &preferences() const override { return prefs; }
     bool isDataLoaded() const override { return loaded; }
+    std::uint64_t photosRevision() const override { return photoRevision; }
+    QCoro::Task<void> loadData() override {
+        loaded = true;
+        co_return;
+    }
     QCoro::Task<void> addMeasurement(MeasurementEntry entry) override {
         measurementList.insert(measurementList.begin(), std::move(entry));
+        Q_EMIT changed(QString());
+        co_return;
+    }
+    QCoro::Task<void> savePreferences(BodyTrackingPreferences preferences) override {
+        prefs = std::move(preferences);
+        Q_EMIT changed(QString());
+        co_return;
+    }
+    QCoro::Task<void> addPhoto(ProgressPhoto photo, QString file) override {
+        photo.localPath = std::move(file);
+        photoList.insert(photoList.begin(), std::move(photo));
+        ++photoRevision;
+        Q_EMIT changed(QString());
+        co_return;
+    }
+    QCoro::Task<void> deletePhoto(QString id) override {
+        std::erase_if(photoList, [&](const ProgressPhoto &p) { return p.id == id; });
+        ++photoRevision;
+        Q_EMIT changed(QString());
+        co_return;
+    }
+    void reset() override {
+        measurementList.clear();
+        photoList.clear();
+        prefs = BodyTrackingPreferences::empty();
+        loaded = false;
+        ++photoRevision;
+        Q_EMIT changed(QString());
+    }
+    QCoro::Task<void> moveGuestData() override { co_return; }
+    QCoro::Task<void> deleteGuestData() override {
+        reset();
         co_return;
     }
     void measure(BodyMeasurementType type, double value, const QDateTime &date, UnitSystem system = UnitSystem::metric) {
@@ -123,6 +160,7 @@ public:
     std::vector<ProgressPhoto> photoList;
     BodyTrackingPreferences prefs = BodyTrackingPreferences::empty();
     bool loaded = true;
+    std::uint64_t photoRevision = 0;
     int failAfterReads = -1;  // reads of the measurements that succeed; -1: all
     mutable int reads = 0;
 };
