@@ -9,6 +9,8 @@
 #include "core/posted_events_drain.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QtQuick/QQuickWindow>
@@ -119,6 +121,14 @@ int main(int argc, char **argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();
+    // List delegates left parented to the application when their list went
+    // mid-incubation are deleted while it still exists: laying out their
+    // texts on the way needs its font database.
+    QList<QPointer<QQuickItem>> leftItems;
+    for (QObject *child : app.children()) {
+        if (auto *item = qobject_cast<QQuickItem *>(child)) leftItems << item;
+    }
+    for (const QPointer<QQuickItem> &item : leftItems) delete item.data();
     // Programs that play media on the real scene graph leave queued frames
     // that hang the application's teardown (core/posted_events_drain.h).
     // Headless programs skip it: what their cases leave queued for objects

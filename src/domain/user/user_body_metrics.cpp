@@ -88,11 +88,16 @@ UserBodyMetrics::UserBodyMetrics(const Json &dictionary)
     gender = fromJson(jsonAt(dictionary, "gender"), UserGender::male);
     goal = fromJson(jsonAt(dictionary, "goal"), GoalType::total_bodybuilding);
     if (auto h = plausibleAt(dictionary, "height", UnitCentimeters::instance(), kLengthLimitCm)) height = h;
-    if (auto w = plausibleAt(dictionary, "weight", UnitKilograms::instance(), kMassLimitKg)) {
-        // A weight stored without value and unit has no measurement (the
-        // weight page clears it with the last history entry).
-        const Json &stored = jsonAt(dictionary, "weight");
-        if (!jsonAt(stored, "value").is_number() && !jsonAt(stored, "unit").is_string()) w->measurement.reset();
+    // A weight stored without value and unit has no measurement (the weight
+    // page clears it with the last history entry); any other is judged.
+    const Json &storedWeight = jsonAt(dictionary, "weight");
+    if (storedWeight.is_object() && !jsonAt(storedWeight, "value").is_number() &&
+        !jsonAt(storedWeight, "unit").is_string()) {
+        if (auto w = trackedValueAt(dictionary, "weight")) {
+            w->measurement.reset();
+            weight = w;
+        }
+    } else if (auto w = plausibleAt(dictionary, "weight", UnitKilograms::instance(), kMassLimitKg)) {
         weight = w;
     }
     targetWeight = plausibleAt(dictionary, "target_weight", UnitKilograms::instance(), kMassLimitKg);

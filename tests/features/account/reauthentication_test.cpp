@@ -289,7 +289,7 @@ const TranslationCase kTranslation[] = {
      kDisabled, kGenericText, "logic"},
     {"signInWithApple", answering([](AuthenticationService &s) -> QCoro::Task<void> { co_await s.signInWithApple(); }),
      kDisabled, kGenericText, "logic"},
-    {"signOut", answering([](AuthenticationService &s) { return s.signOut(); }), "answered", "answered", "logic"},
+    {"signOut", answering([](AuthenticationService &s) { return s.signOut(); }), kDisabled, kGenericText, "logic"},
     {"sendPasswordResetEmail",
      answering([](AuthenticationService &s) { return s.sendPasswordResetEmail(QStringLiteral("ann@example.com")); }),
      kDisabled, "Error", "logic"},

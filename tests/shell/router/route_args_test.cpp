@@ -239,7 +239,7 @@ TEST(RouteArgs, TypedConstructorsFollowTheTable) {
     // Every record names a route of the table that takes exactly that record,
     // under the same rule.
     const auto types = appRouteArgsTypes();
-    EXPECT_EQ(types.size(), 54u);
+    EXPECT_EQ(types.size(), 55u);
     QSet<QString> recordNames;
     for (const auto &t : types) {
         recordNames.insert(t.typeName);
@@ -251,7 +251,7 @@ TEST(RouteArgs, TypedConstructorsFollowTheTable) {
     // Every record the table names exists, except those whose field types
     // come later and the two detail routes nothing pushes.
     const QSet<QString> later{"FullRouteMeasurementChartRouteArgs", "MeasurementDateComparisonRouteArgs",
-                              "MeasurementShareJourneyRouteArgs",   "InsightsRangeOptionsRouteArgs",
+                              "MeasurementShareJourneyRouteArgs",
                               "WalkingWorkoutDetailRouteArgs",      "RunningWorkoutDetailRouteArgs"};
     for (const auto &c : appRouteClasses()) {
         if (c->argsType.isEmpty()) continue;

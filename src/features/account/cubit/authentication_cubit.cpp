@@ -196,6 +196,9 @@ void AuthenticationCubit::onSignInWithGoogleRequested() {
 GuardedTask AuthenticationCubit::login(QString email, QString password) {
     const RoadScope road(this);
     try {
+        // Read before the sign-in: the account's document, loaded next, has
+        // no local id, and the event loop turns while the sign-in runs.
+        const bool guest = localUserId(services_.users).has_value();
         const std::optional<QString> id =
             co_await withTimeout(services_.users.signInUser(email, password), submitLimit, scheduler());
         if (!id) {
@@ -203,8 +206,6 @@ GuardedTask AuthenticationCubit::login(QString email, QString password) {
                                   {.errorMessage = Translations().authentication_error_description()}));
             co_return;
         }
-        // Read now: the account's document, loaded next, has no local id.
-        const bool guest = localUserId(services_.users).has_value();
         UserService *users = &services_.users;
         co_await runPostAuthFuture(QStringLiteral("loadUserData:login"), [users] { return users->loadUserData(); });
         if (guest) co_await moveGuestData(services_, QStringLiteral("login"));

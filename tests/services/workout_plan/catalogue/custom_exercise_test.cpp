@@ -110,14 +110,17 @@ TEST_F(CustomExerciseTest, TheCopyMergedFirstStays) {
     EXPECT_EQ(exercises->returnSingleExerciseItem("dup")->name, QStringLiteral("Cloud Copy"));
 }
 
-TEST_F(CustomExerciseTest, LoadsLogTheWholeMapAtDebugLevelOnly) {
+// The exercise's map carries its owner's id and texts: the line names the
+// exercise and its size only, at debug level, never in a crash report.
+TEST_F(CustomExerciseTest, SavesLogTheExerciseByIdAndSizeAtDebugLevelOnly) {
     signIn();
     exercises->saveCustomExercise(customExercise("c1", "Logged"));
     const auto line = std::find_if(logLines.begin(), logLines.end(),
                                    [](const LogEntry &e) { return e.message.startsWith("saveCustomExercise "); });
     ASSERT_NE(line, logLines.end());
     EXPECT_EQ(line->level, EKorvellaLoggerLevels::verbose);
-    EXPECT_TRUE(line->message.contains("\"user_id\":\"u1\""));
+    EXPECT_FALSE(line->message.contains("u1")) << line->message.toStdString();
+    EXPECT_TRUE(line->message.contains("id c1, ")) << line->message.toStdString();
     EXPECT_EQ(crashReports, 0);
 }
 
