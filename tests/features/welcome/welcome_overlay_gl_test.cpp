@@ -115,6 +115,8 @@ TEST_F(WelcomeOverlayGlTest, TheHomeWelcomeFromItsFirstStepToLetsGo) {
     clickNextTo(1);
     EXPECT_TRUE(step(1, "welcomeEmojiCircle")->isVisible());
     EXPECT_EQ(step(1, "welcomeEmoji")->property("text").toString(), QString::fromUtf8("\U0001F3CB"));
+    QTest::qWait(450);
+    harness->screenshot(QStringLiteral("welcome_overlay_emoji_ltr"));
     clickNextTo(5);
     // The label changes half-way through its fade.
     EXPECT_TRUE(harness->waitUntil(
