@@ -49,6 +49,7 @@ class UrlLauncherProtocol;
 class UserEquipmentProfileService;
 class UserService;
 class VideoCachingSwitch;
+class WelcomeOverlayProtocol;
 class WorkoutEditCoachProtocol;
 class WorkoutKeyboardCubit;
 class WorkoutPlanGeneratorServiceProtocol;
@@ -119,6 +120,8 @@ struct FeatureContext {
     CoachBusyProtocol *coachBusy = nullptr;
     std::shared_ptr<CoachPresenceProtocol> coachPresence = nullptr;
     PersonalRecordCelebrationProtocol *celebration = nullptr;
+    // The welcome overlay the home page offers once.
+    WelcomeOverlayProtocol *welcome = nullptr;
 };
 
 }  // namespace korvella

@@ -135,6 +135,8 @@ TEST(Journeys, DANewUserOnboardsWithTheCoachAndSignsUp) {
     driver.shot(QStringLiteral("get-started"));
     ASSERT_TRUE(tapShownPart(driver, last));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after the onboarding");
+    // The onboarding's account completed the coach's tour: the what's-new tour.
+    ASSERT_NO_FATAL_FAILURE(dismissWelcome(driver));
     driver.shot(QStringLiteral("home"));
 
     // From home the coach goes on to the Train section's Workout tab with the
@@ -185,6 +187,7 @@ TEST(Journeys, DANewUserOnboardsWithTheCoachAndSignsUp) {
     driver.stop();
     ASSERT_TRUE(driver.start()) << "the app did not start again";
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after restart");
+    ASSERT_NO_FATAL_FAILURE(expectNoWelcome(driver));
     EXPECT_FALSE(driver.isShown(QStringLiteral("landingPage")));
     EXPECT_FALSE(driver.isShown(QStringLiteral("permissionPromptCard"))) << "the tracking question came again";
     {
@@ -224,6 +227,8 @@ TEST(Journeys, FTheChatWithoutAModelSaysSoAndTheAppGoesOn) {
     ASSERT_TRUE(driver.start()) << "the app did not start";
     ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
+    // The seeded user signed in and has seen nothing: the home welcome.
+    ASSERT_NO_FATAL_FAILURE(dismissWelcome(driver));
     driver.shot(QStringLiteral("home"));
 
     // The character opens the chat, which says at once that no model is set up.

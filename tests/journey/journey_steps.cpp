@@ -158,9 +158,39 @@ void answerTrackingQuestion(JourneyDriver &driver) {
                  "tracking question closed");
 }
 
+namespace {
+
+const QString kWelcomeOverlay = QStringLiteral("welcomeOverlay");
+
+void closeWelcome(JourneyDriver &driver) {
+    // Once its card has come in, so that "Skip" stands still.
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("welcomeSkip")), "the welcome overlay's card");
+    driver.shot(QStringLiteral("welcome"));
+    ASSERT_TRUE(driver.click(QStringLiteral("welcomeSkipArea")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(kWelcomeOverlay); }), "the welcome overlay closed");
+}
+
+}  // namespace
+
+void dismissWelcome(JourneyDriver &driver) {
+    JOURNEY_STEP(driver, driver.waitShown(kWelcomeOverlay, 15000), "the welcome overlay over home");
+    ASSERT_NO_FATAL_FAILURE(closeWelcome(driver));
+}
+
+void dismissWelcomeIfShown(JourneyDriver &driver) {
+    if (!driver.waitUntil([&] { return driver.isShown(kWelcomeOverlay); }, 3000)) return;
+    ASSERT_NO_FATAL_FAILURE(closeWelcome(driver));
+}
+
+void expectNoWelcome(JourneyDriver &driver) {
+    JOURNEY_STEP(driver, !driver.waitUntil([&] { return driver.isShown(kWelcomeOverlay); }, 3000),
+                 "no welcome overlay after the restart");
+}
+
 void startTodaysWorkout(JourneyDriver &driver) {
     ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
+    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
     ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("startWorkoutButton")), "today's workout");
     ASSERT_TRUE(driver.click(QStringLiteral("startWorkoutButton")));
@@ -194,6 +224,7 @@ void signIn(JourneyDriver &driver) {
     ASSERT_TRUE(clickLeftOfCharacter(driver, login));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after login");
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(login); }), "sign-in sheet closed");
+    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
 }
 
 void expectHistory(JourneyDriver &driver, int count, const QString &exercise) {

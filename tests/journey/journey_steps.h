@@ -60,9 +60,18 @@ bool clickLeftOfCharacter(JourneyDriver &driver, const QString &name);
 
 bool clickAlreadyHaveAnAccount(JourneyDriver &driver);
 
+// The welcome overlay the home page offers a signed-in user once: wait
+// until it comes over home, take its picture and close it with "Skip".
+void dismissWelcome(JourneyDriver &driver);
+// The same where it may have been seen already (a later sign-in, a seeded
+// folder's second run): closed if it comes within a few seconds.
+void dismissWelcomeIfShown(JourneyDriver &driver);
+// After a restart on a folder whose overlay was closed: it does not come back.
+void expectNoWelcome(JourneyDriver &driver);
 // From the first screen of a signed-out app (the tracking question, if it
 // comes, answered "Ask App Not to Track") through the landing page's
-// "Already have an account?" and the sign-in sheet to home.
+// "Already have an account?" and the sign-in sheet to home, where the
+// welcome overlay, if it comes, is closed.
 void signIn(JourneyDriver &driver);
 
 // The history tab of the train hub, scrolled down until `count` different

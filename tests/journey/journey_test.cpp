@@ -136,6 +136,8 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     ASSERT_TRUE(clickLeftOfCharacter(driver, login));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after login");
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(login); }), "sign-in sheet closed");
+    // A first sign-in on this device: home offers its welcome once.
+    ASSERT_NO_FATAL_FAILURE(dismissWelcome(driver));
     driver.shot(QStringLiteral("home"));
 
     // The workout card opens the train hub; its history tab lists the
@@ -246,6 +248,7 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     driver.stop();
     ASSERT_TRUE(driver.start()) << "the app did not start again";
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after restart");
+    ASSERT_NO_FATAL_FAILURE(expectNoWelcome(driver));
     EXPECT_FALSE(driver.isShown(QStringLiteral("permissionPromptCard")));
     EXPECT_FALSE(driver.isShown(QStringLiteral("landingPage")));
     driver.shot(QStringLiteral("home-after-restart"));

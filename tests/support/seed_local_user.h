@@ -60,7 +60,17 @@ inline std::shared_ptr<WorkoutPlan> seedLocalUserWithGeneratedPlan(
     // Ada has been shown the tour that follows the onboarding: the coach
     // does not open it over the tests' screens at the next start.
     locator.get<SharedPrefs>()->setBool(QStringLiteral("post_onboarding_completed"), true);
+    // And the home page's welcome overlays, which would cover the screens
+    // too (clearSeenWelcome() brings them back).
+    locator.get<SharedPrefs>()->setBool(QStringLiteral("welcome_sequence_seen_home_welcome_v1"), true);
+    locator.get<SharedPrefs>()->setBool(QStringLiteral("welcome_sequence_seen_whats_new_v1"), true);
     return plans->workoutPlan();
+}
+
+// Forgets that the welcome overlays were seen: the next home page offers one.
+inline void clearSeenWelcome(di::ServiceLocator &locator) {
+    locator.get<SharedPrefs>()->remove(QStringLiteral("welcome_sequence_seen_home_welcome_v1"));
+    locator.get<SharedPrefs>()->remove(QStringLiteral("welcome_sequence_seen_whats_new_v1"));
 }
 
 // Stores `count` past sessions of the current plan's current workout, one a

@@ -1,5 +1,7 @@
 #include "shell/root/app_pages.h"
 
+#include <QQuickItem>
+
 #include "features/account/pages/account_pages.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/assistant_cubit.h"
@@ -13,6 +15,7 @@
 #include "features/settings/pages/settings_pages.h"
 #include "features/setup/pages/setup_pages.h"
 #include "features/train/pages/train_pages.h"
+#include "features/welcome/welcome_overlay.h"
 #include "features/workout/cubit/workout_list_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 #include "features/workout/cubit/workout_session/workout_session_rest_timer.h"
@@ -49,6 +52,7 @@
 #include "shell/chrome/app_navigation_adapter.h"
 #include "shell/chrome/navigation_cubit.h"
 #include "shell/frame/progress_overlay_controller.h"
+#include "shell/navigator_keys.h"
 #include "shell/registry/service_locator.h"
 #include "shell/router/developer_routes.h"
 #include "shell/router/stack_router.h"
@@ -133,6 +137,8 @@ struct AppPages::Private {
     AppSettingsAdapter settings;
     WorkoutSessionRestTimer restTimer;
     std::optional<FeatureContext> features;
+    // The home page's welcome overlay, over the overlay navigator.
+    std::unique_ptr<WelcomeOverlay> welcome;
 };
 
 AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
@@ -143,6 +149,15 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     auto *videoCache = keptIfRegistered<VideoCacheService>(locator, keep);
     ExerciseVideoPlayerCubit::Services videoPlayer =
         exerciseVideoPlayerServices(videoCache, &urlLauncher, AppConfig::instance().settings().videoSearchUrl);
+    // The welcome overlay shows the coach's character, which the welcome
+    // feature cannot reach itself: the shell hands it the character's view.
+    d->welcome = std::make_unique<WelcomeOverlay>(WelcomeOverlay::Services{
+        .engine = &context.engine,
+        .host = [] { return qobject_cast<QQuickItem *>(overlayNavigatorKey().navigator()); },
+        .prefs = &kept<SharedPrefs>(locator, keep),
+        .haptics = &context.haptics,
+        .characterView = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/assistant/view/SpotCharacter.qml")),
+    });
     d->features.emplace(FeatureContext{
         .users = kept<UserService>(locator, keep),
         .plans = kept<WorkoutPlanServiceProtocol>(locator, keep),
@@ -192,6 +207,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .coachBusy = &context.coach.busy(),
         .coachPresence = context.coachPresence,
         .celebration = context.celebration,
+        .welcome = d->welcome.get(),
     });
     const FeatureContext &features = *d->features;
 

@@ -11,6 +11,7 @@
 #include "navigation/app_navigation_protocol.h"
 #include "navigation/route_actions.h"
 #include "features/home/cubit/home_cubit.h"
+#include "features/home/cubit/home_welcome_check.h"
 
 #include <QUrl>
 
@@ -44,9 +45,13 @@ public:
     HomePageObjects(AppNavigationProtocol &navigation, const router::PageRegistry &pages,
                     std::shared_ptr<router::RouteActions> router)
         : navigation(navigation, pages, std::move(router)) {}
-    ~HomePageObjects() override { delete cubit; }
+    ~HomePageObjects() override {
+        welcomeCheck.reset();
+        delete cubit;
+    }
     RouterHomeNavigation navigation;
     HomeCubit *cubit = nullptr;
+    std::unique_ptr<HomeWelcomeCheck> welcomeCheck;
 };
 
 }  // namespace
@@ -59,16 +64,26 @@ void registerHomePages(router::PageRegistry &pages, const HomePageServices &serv
         if (!stack->available() || stack->isTabs()) throw router::RouterError("The home page needs a stack router");
         const auto *record = router::argsAs<router::HomeRouteArgs>(data.args);
         const int initialPage = record ? record->initialPage : 0;
+        std::weak_ptr<router::RouteActions> shownOn = stack;
         auto objects = std::make_unique<HomePageObjects>(services.navigation, pages, std::move(stack));
         objects->cubit =
             new HomeCubit(initialPage, objects->navigation, services.users, services.plans, services.feedback,
                           {.haptics = &services.haptics});
+        // The welcome check runs while the home route is the current one.
+        objects->welcomeCheck = std::make_unique<HomeWelcomeCheck>(HomeWelcomeCheck::Services{
+            .users = services.users,
+            .overlay = services.welcome,
+            .isOnScreen = [shownOn] {
+                const auto stack = shownOn.lock();
+                return stack && stack->topRoute() == QLatin1String(kHomeRoute);
+            }});
         router::PageContent page;
         page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/HomePage.qml"));
         page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(objects->cubit));
         // The holder stops listening when the route goes, while the services
         // are still there; the objects themselves go once the view let go.
         page.keepAlive = std::shared_ptr<const void>(objects.release(), [](HomePageObjects *o) {
+            o->welcomeCheck->close();
             o->cubit->close();
             o->deleteLater();
         });
@@ -78,7 +93,8 @@ void registerHomePages(router::PageRegistry &pages, const HomePageServices &serv
 
 void registerHomePages(router::PageRegistry &pages, const FeatureContext &c) {
     registerHomePages(pages, HomePageServices{
-                                 .navigation = c.navigation, .users = c.users, .plans = c.plans, .feedback = &c.feedback, .haptics = c.haptics});
+                                 .navigation = c.navigation, .users = c.users, .plans = c.plans, .feedback = &c.feedback, .haptics = c.haptics,
+                                 .welcome = c.welcome});
 }
 
 void unregisterHomePages(router::PageRegistry &pages) { pages.unregisterPage(QLatin1String(kHomeRoute)); }

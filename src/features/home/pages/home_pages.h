@@ -17,6 +17,7 @@ struct FeatureContext;
 class AppNavigationProtocol;
 class Haptics;
 class UserServiceProtocol;
+class WelcomeOverlayProtocol;
 class WorkoutPlanServiceProtocol;
 
 namespace router {
@@ -48,6 +49,8 @@ struct HomePageServices {
     WorkoutPlanServiceProtocol &plans;
     FeedbackServiceProtocol *feedback = nullptr;
     Haptics &haptics;
+    // The overlay the page's welcome check shows; null: no check.
+    WelcomeOverlayProtocol *welcome = nullptr;
 };
 
 QStringList homePageRoutes();
