@@ -38,10 +38,10 @@ Item {
                 id: visual
                 objectName: "welcomeVisualLoader"
                 anchors.fill: parent
-                active: visualBox.visible && root.visualView.toString() !== ""
+                active: visualBox.visible && String(root.visualView) !== ""
                 source: root.visualView
                 onLoaded: {
-                    if (item && item.activated !== undefined) item.activated = true
+                    if (item && ("activated" in item)) item["activated"] = true
                 }
                 onStatusChanged: {
                     if (status === Loader.Error) console.warn("WelcomeStepContent: the visual could not load")

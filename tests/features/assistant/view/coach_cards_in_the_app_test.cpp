@@ -108,8 +108,12 @@ protected:
         ASSERT_TRUE(answer && card) << name;
         QQuickItem *bubble = ViewHarness::findIn(answer, QStringLiteral("textAnswerBubble"));
         ASSERT_TRUE(bubble);
-        const QRectF bubbleBox = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
-        const QRectF cardBox = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        const auto boxOf = [](QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        // The reply's text may still be growing into its bubble: the card
+        // settles under it once the layout has caught up.
+        waitFor([&] { return boxOf(card).top() >= boxOf(bubble).bottom(); }, 5000);
+        const QRectF bubbleBox = boxOf(bubble);
+        const QRectF cardBox = boxOf(card);
         EXPECT_GE(cardBox.top(), bubbleBox.bottom()) << name << " lies under the text";
         EXPECT_GE(cardBox.left(), 0) << name;
         EXPECT_LE(cardBox.right(), startup->window()->width()) << name;
