@@ -104,11 +104,6 @@ protected:
 }  // namespace
 
 TEST_F(InsightsInTheApp, AFinishedWorkoutShowsItsEstimatedCaloriesEverywhere) {
-    // Known fault, open: since the evening of 2026-12-28 the History tab's
-    // tap after the finish no longer lands (the hub stays on its Workout
-    // tab), on every run; the calories themselves are checked by the
-    // service's tests. Skipped, not passed, until the cause is found.
-    GTEST_SKIP() << "the History tab's tap after the finish does not land (open fault)";
     start();
     ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
     shutDown();
@@ -167,8 +162,10 @@ TEST_F(InsightsInTheApp, AFinishedWorkoutShowsItsEstimatedCaloriesEverywhere) {
     EXPECT_EQ(health->saves.front().kilocalories, expected.value);
 
     // The history tab's summary of the session.
+    // The finish leaves the person on the train hub; a second hub pushed
+    // over it would leave the first one's tabs in the tree under the tap.
     coach->deactivate();
-    push(QStringLiteral("TrainRoute"));
+    ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("TrainRoute"); }));
     tap([&] { return find(QStringLiteral("sectionTab_0")); }, __LINE__);
     tap([&] { return findWithin(QStringLiteral("recentWorkoutCard"), QStringLiteral("cardWorkoutName")); }, __LINE__);
     QQuickItem *box = nullptr;
