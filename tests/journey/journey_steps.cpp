@@ -137,6 +137,15 @@ void finishWorkout(JourneyDriver &driver) {
     // The coach shows what the workout came to; its Continue button, once it
     // has come, closes it.
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("workoutCompletedView"), 30000), "workout-completed view");
+    // What the workout came to: its points and its estimated calories.
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("workoutCompletedView/xpSection"), 30000),
+                 "the workout's points");
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        QQuickItem *box = driver.visibleItem(QStringLiteral("workoutCompletedView/caloriesBox"));
+        const QString value = box ? box->property("value").toString() : QString();
+        return !value.isEmpty() && value != QStringLiteral("\u2014");
+    }),
+                 "the workout's calories");
     QPointF next;
     JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("inputNextButton"), &next), "continue button");
     driver.shot(QStringLiteral("workout-finished"));

@@ -14,6 +14,8 @@
 #include "services/auth/sign_out_service.h"
 #include "services/database/data_service.h"
 #include "services/feedback/feedback_service_protocol.h"
+#include "domain/gamification/user_korvella.h"
+#include "services/gamification/gamification_service_protocol.h"
 #include "services/notifications/notification_service_protocol.h"
 #include "services/nutrition/nutrition_service_protocol.h"
 #include "services/user/user_service.h"
@@ -252,6 +254,19 @@ TEST(Journeys, AReturningUserSignsInAndFindsTheirPlanAndHistory) {
     EXPECT_FALSE(driver.isShown(QStringLiteral("permissionPromptCard")));
     EXPECT_FALSE(driver.isShown(QStringLiteral("landingPage")));
     driver.shot(QStringLiteral("home-after-restart"));
+    // The points of both workouts were kept.
+    {
+        auto gamification = di::ServiceLocator::instance().get<GamificationServiceProtocol>();
+        ASSERT_NE(gamification, nullptr);
+        JOURNEY_STEP(driver, driver.waitUntil([&] {
+            try {
+                return gamification->currentKorvella()->totalXp > 0;
+            } catch (const std::exception &) {
+                return false;  // the user is still loading
+            }
+        }),
+                     "the points kept after the restart");
+    }
     // Both sessions of this journey and the two stored before are there.
     ASSERT_TRUE(driver.click(QStringLiteral("homeCard_0")));
     ASSERT_NO_FATAL_FAILURE(expectHistory(driver, kSeededSessions + 2));
