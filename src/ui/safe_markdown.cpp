@@ -398,4 +398,108 @@ QString escapeMarkdown(const QString &text) {
     return out;
 }
 
+namespace {
+
+// The fence a line opens or closes ("```" or "~~~", three or more, after at
+// most three spaces); empty when the line is no fence.
+QStringView fenceOf(QStringView line) {
+    qsizetype at = 0;
+    while (at < line.size() && at < 3 && line[at] == u' ') {
+        ++at;
+    }
+    if (at >= line.size() || (line[at] != u'`' && line[at] != u'~')) {
+        return {};
+    }
+    const QChar mark = line[at];
+    qsizetype end = at;
+    while (end < line.size() && line[end] == mark) {
+        ++end;
+    }
+    return end - at >= 3 ? line.mid(at, end - at) : QStringView();
+}
+
+bool isBlank(QStringView line) { return line.trimmed().isEmpty(); }
+
+// Where to cut a line longer than the limit: after its last space before the
+// limit, else at the limit, never between the halves of a surrogate pair.
+qsizetype cutOf(QStringView line, qsizetype limit) {
+    const qsizetype space = line.left(limit).lastIndexOf(u' ');
+    if (space > limit / 2) {
+        return space + 1;
+    }
+    qsizetype cut = limit;
+    if (cut < line.size() && line[cut - 1].isHighSurrogate()) {
+        --cut;
+    }
+    return cut;
+}
+
+}  // namespace
+
+QStringList splitMarkdownPieces(const QString &markdown) {
+    QStringList pieces;
+    QString current;
+    QString openFence;  // the fence of the code block the current line is in
+    QString blanks;     // blank lines seen since the last line of text
+    const auto flush = [&] {
+        if (!openFence.isEmpty()) {
+            current += u'\n' + openFence;
+        }
+        if (!current.isEmpty()) {
+            pieces.push_back(current);
+        }
+        current = openFence;  // a fence cut open goes on in the next piece
+    };
+    const auto append = [&](QStringView line) {
+        if (!current.isEmpty()) {
+            current += u'\n';
+        }
+        current += line;
+    };
+    const QStringList lines = markdown.split(u'\n');
+    for (const QString &whole : lines) {
+        QStringView line(whole);
+        if (line.endsWith(u'\r')) {
+            line.chop(1);
+        }
+        if (openFence.isEmpty() && isBlank(line)) {
+            blanks += u'\n';
+            continue;
+        }
+        if (!blanks.isEmpty()) {
+            const bool ownBlock = !line.startsWith(u' ') && !line.startsWith(u'\t');
+            if (openFence.isEmpty() && ownBlock && current.size() >= kMarkdownPieceTarget) {
+                pieces.push_back(current);
+                current.clear();
+            } else if (!current.isEmpty()) {
+                current += blanks;
+            }
+            blanks.clear();
+        }
+        if (!current.isEmpty() && current.size() + 1 + line.size() > kMaxMarkdownPieceLength) {
+            flush();
+        }
+        while (line.size() > kMaxMarkdownPieceLength - openFence.size() - 1) {
+            const qsizetype cut = cutOf(line, kMaxMarkdownPieceLength - openFence.size() - 1);
+            append(line.left(cut));
+            flush();
+            line = line.mid(cut);
+        }
+        append(line);
+        const QStringView fence = fenceOf(line);
+        if (!fence.isEmpty()) {
+            if (openFence.isEmpty()) {
+                openFence = fence.toString();
+            } else if (fence.startsWith(openFence.at(0)) && fence.size() >= openFence.size() &&
+                       line.trimmed() == fence) {
+                openFence.clear();
+            }
+        }
+    }
+    if (!current.isEmpty() && current != openFence) {
+        pieces.push_back(current);
+    }
+    return pieces;
+}
+
 }  // namespace korvella

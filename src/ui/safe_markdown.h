@@ -41,6 +41,26 @@ inline constexpr int kMaxMarkdownNesting = 12;
 
 RenderedMarkdown renderSafeMarkdown(const QString &markdown, const SafeMarkdownStyle &style = {});
 
+// A view shows coach text in pieces that each render alone as they read
+// together, so that a growing answer renders only its newest piece again.
+// A piece is at most this long (in UTF-16 units).
+inline constexpr qsizetype kMaxMarkdownPieceLength = 2000;
+// Blocks are gathered into one piece until it is this long: a view per short
+// paragraph would cost more than it saves.
+inline constexpr qsizetype kMarkdownPieceTarget = 1000;
+// Of a longer text only this much is shown, with a line that says the rest
+// was cut.
+inline constexpr qsizetype kMaxShownMarkdownLength = 100000;
+
+// Splits coach Markdown into pieces: at a blank line outside fenced code
+// when the next line starts a block of its own (not indented) and the piece
+// so far has reached kMarkdownPieceTarget. A piece that
+// would grow past kMaxMarkdownPieceLength ends before the line that would
+// take it there, and a longer line is cut at its last space before the limit
+// (else at the limit); a fence cut so is closed at the end of one piece and
+// opened again in the next.
+QStringList splitMarkdownPieces(const QString &markdown);
+
 // Whether a link target may be offered: http or https with a host.
 bool isWebLink(const QUrl &url);
 

@@ -8,9 +8,14 @@
 
 #include "ui/safe_markdown.h"
 
+#include <QAbstractListModel>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace korvella {
 
@@ -31,6 +36,34 @@ private:
     UrlLauncherProtocol &launcher_;
 };
 
+// The rendered pieces of a text (splitMarkdownPieces), one row each, role
+// "html". A changed piece changes its row alone; new ones are added rows.
+class SafeMarkdownPieces : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a safe Markdown document's pieces")
+public:
+    enum Role { HtmlRole = Qt::UserRole + 1 };
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(html_.size()); }
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override { return {{HtmlRole, "html"}}; }
+
+    const QString &html(int row) const { return html_.at(row); }
+    void set(int row, QString html);
+    void append(QString html);
+    void truncate(int rows);
+
+private:
+    QStringList html_;
+};
+
+// The text is shown through `pieces`: a new text renders again only the
+// pieces that changed (while an answer streams in, its newest), at most once
+// a frame, and no more than kPieceBudget of source per frame; the rest
+// follows in the next frames. Of a text longer than kMaxShownMarkdownLength
+// the start is shown and `cut` is set. `html` and `links` are of the whole
+// shown text, rendered when they are read.
 class SafeMarkdownDocument : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +73,13 @@ class SafeMarkdownDocument : public QObject {
     Q_PROPERTY(QString html READ html NOTIFY htmlChanged)
     Q_PROPERTY(QStringList links READ links NOTIFY htmlChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY markdownChanged)
+    Q_PROPERTY(korvella::SafeMarkdownPieces *pieces READ pieces CONSTANT)
+    Q_PROPERTY(bool cut READ cut NOTIFY cutChanged)
 public:
+    // Source rendered per frame at most (one piece at least).
+    static constexpr qsizetype kPieceBudget = kMaxMarkdownPieceLength;
+    static constexpr int kFrameMs = 16;
+
     explicit SafeMarkdownDocument(QObject *parent = nullptr);
 
     QString markdown() const { return markdown_; }
@@ -49,9 +88,13 @@ public:
     void setFontFactor(double factor);
     MarkdownLinkOpener *linkOpener() const { return opener_; }
     void setLinkOpener(MarkdownLinkOpener *opener);
-    QString html() const { return rendered_.html; }
-    QStringList links() const { return rendered_.links; }
+    QString html() const;
+    QStringList links() const;
     bool empty() const { return markdown_.trimmed().isEmpty(); }
+    SafeMarkdownPieces *pieces() { return &pieces_; }
+    bool cut() const { return cut_; }
+    // Whether every piece of the current text is rendered.
+    bool settled() const { return !dirty_; }
 
     // A tap on a link of the rendered text: opened when the text holds that
     // link and an opener is set; true when it was handed on.
@@ -62,14 +105,24 @@ Q_SIGNALS:
     void fontFactorChanged();
     void linkOpenerChanged();
     void htmlChanged();
+    void cutChanged();
 
 private:
-    void render();
+    // Renders now, or marks the text to render when this frame's turn was
+    // taken.
+    void changed(bool restyled);
+    void renderPieces();
 
     QString markdown_;
     double fontFactor_ = 1.0;
     QPointer<MarkdownLinkOpener> opener_;
-    RenderedMarkdown rendered_;
+    SafeMarkdownPieces pieces_;
+    QStringList sources_;  // the source of each rendered row
+    bool cut_ = false;
+    bool dirty_ = false;
+    bool restyle_ = false;
+    QTimer frame_;
+    mutable std::optional<RenderedMarkdown> whole_;
 };
 
 }  // namespace korvella

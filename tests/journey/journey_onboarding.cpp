@@ -12,6 +12,10 @@ QString shownText(JourneyDriver &driver, const QString &name) {
     QQuickItem *item = driver.visibleItem(name);
     if (!item) return {};
     QString text;
+    // The coach's text views give their whole text at once.
+    if (item->metaObject()->indexOfMethod("plainText()") >= 0 &&
+        QMetaObject::invokeMethod(item, "plainText", Q_RETURN_ARG(QString, text)))
+        return text;
     const int length = item->property("length").toInt();
     if (!QMetaObject::invokeMethod(item, "getText", Q_RETURN_ARG(QString, text), Q_ARG(int, 0), Q_ARG(int, length)))
         return item->property("text").toString();

@@ -10,6 +10,7 @@
 
 #include "support/view_harness.h"
 
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTest>
 #include <QTextBlock>
@@ -215,6 +216,158 @@ TEST(SafeMarkdownView, LoadsNothingAndOpensOnlyKeptLinks) {
     QCoreApplication::processEvents();
     ASSERT_EQ(launcher.launched.size(), 1u);
     EXPECT_EQ(launcher.launched[0], QUrl(QStringLiteral("https://e.com/a")));
+}
+
+// Pieces of a text that render alone as they read together.
+struct PieceCase {
+    const char *name;
+    QString markdown;
+    QStringList pieces;
+};
+
+TEST(SafeMarkdownPieces, SplitAtBlocksOfTheirOwn) {
+    // Blocks long enough to stand alone as pieces.
+    const QString a = QStringLiteral("a").repeated(int(korvella::kMarkdownPieceTarget));
+    const QString b = QStringLiteral("b").repeated(int(korvella::kMarkdownPieceTarget));
+    const QString fence = QStringLiteral("```\n") + a + QStringLiteral("\n\nstill code\n```");
+    const std::vector<PieceCase> cases = {
+        {"paragraphs", a + QStringLiteral("\n\n\n") + b + QStringLiteral("\r\n\r\nthree"), {a, b, QStringLiteral("three")}},
+        {"short blocks share a piece", QStringLiteral("one\n\ntwo\n\n- three"), {QStringLiteral("one\n\ntwo\n\n- three")}},
+        {"an indented continuation stays", QStringLiteral("- ") + a + QStringLiteral("\n\n  more of a\n\n- b"),
+         {QStringLiteral("- ") + a + QStringLiteral("\n\n  more of a"), QStringLiteral("- b")}},
+        {"a fence keeps its blank lines", fence + QStringLiteral("\n\nafter"), {fence, QStringLiteral("after")}},
+        {"nothing", QString(), {}},
+    };
+    for (const PieceCase &c : cases) {
+        EXPECT_EQ(korvella::splitMarkdownPieces(c.markdown), c.pieces) << c.name;
+    }
+}
+
+TEST(SafeMarkdownPieces, LongTextIsCutIntoBoundedPieces) {
+    using korvella::kMaxMarkdownPieceLength;
+    // A 12,000-character paragraph of words: cut after spaces, nothing lost.
+    const QString words = QStringLiteral("strong ").repeated(1700) + QStringLiteral("end");
+    QStringList pieces = korvella::splitMarkdownPieces(words);
+    ASSERT_GT(pieces.size(), 5);
+    for (const QString &piece : pieces) EXPECT_LE(piece.size(), kMaxMarkdownPieceLength);
+    EXPECT_EQ(pieces.join(QString()), words);
+    // Emoji without a space: never cut between a surrogate pair's halves.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x92\xAA").repeated(3000);
+    pieces = korvella::splitMarkdownPieces(emoji);
+    for (const QString &piece : pieces) {
+        EXPECT_LE(piece.size(), kMaxMarkdownPieceLength);
+        EXPECT_FALSE(piece.back().isHighSurrogate());
+    }
+    EXPECT_EQ(pieces.join(QString()), emoji);
+    // A long code block: every piece is a closed code block of its own.
+    const QString code = QStringLiteral("~~~\n") + QStringLiteral("let x = 1;\n").repeated(800) + QStringLiteral("~~~");
+    pieces = korvella::splitMarkdownPieces(code);
+    ASSERT_GT(pieces.size(), 3);
+    for (const QString &piece : pieces) {
+        EXPECT_LE(piece.size(), kMaxMarkdownPieceLength);
+        EXPECT_TRUE(piece.startsWith(QStringLiteral("~~~\n")) && piece.endsWith(QStringLiteral("\n~~~"))) << piece.left(40).toStdString();
+        EXPECT_TRUE(renderSafeMarkdown(piece).html.contains(QStringLiteral("let x = 1;")));
+        EXPECT_FALSE(renderSafeMarkdown(piece).html.contains(QStringLiteral("~~~")));
+    }
+}
+
+// Runs the event loop until the document has rendered all it shows.
+void settle(korvella::SafeMarkdownDocument &document) {
+    QDeadlineTimer deadline(10000);
+    while (!document.settled() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+TEST(SafeMarkdownDocument, AStreamedAnswerRendersOnlyItsNewestPieceAgain) {
+    korvella::SafeMarkdownDocument document;
+    korvella::SafeMarkdownPieces *pieces = document.pieces();
+    int earlierRowsChanged = 0;
+    QObject::connect(pieces, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &) {
+        if (from.row() < pieces->rowCount() - 1) ++earlierRowsChanged;
+    });
+    QString answer;
+    for (int event = 0; event < 300; ++event) {
+        answer += event % 5 == 4 ? QStringLiteral("the end of **this** one.\n\n") : QStringLiteral("Some words of it, ");
+        document.setMarkdown(answer);
+        QCoreApplication::processEvents();
+    }
+    settle(document);
+    EXPECT_EQ(earlierRowsChanged, 0) << "a settled piece was rendered again";
+    ASSERT_EQ(pieces->rowCount(), korvella::splitMarkdownPieces(answer).size());
+    ASSERT_GT(pieces->rowCount(), 5);
+    EXPECT_TRUE(pieces->html(pieces->rowCount() - 1).contains(QStringLiteral("font-weight:700")));
+    EXPECT_FALSE(document.cut());
+    // The whole text's rich text is still there for a reader of it.
+    EXPECT_EQ(document.html(), renderSafeMarkdown(answer, SafeMarkdownStyle::scaled(1.0)).html);
+
+    // A shorter text (a new answer in the same view) drops the rows past it.
+    document.setMarkdown(QStringLiteral("short"));
+    settle(document);
+    EXPECT_EQ(pieces->rowCount(), 1);
+}
+
+TEST(SafeMarkdownDocument, ATextTooLongToShowIsCutAndSaysSo) {
+    korvella::SafeMarkdownDocument document;
+    const QString paragraph = QStringLiteral("A paragraph of a very long answer with a [link](https://e.com/%1).\n\n");
+    QString huge;
+    for (int i = 0; huge.size() < 3 * korvella::kMaxShownMarkdownLength; ++i) huge += paragraph.arg(i);
+    document.setMarkdown(huge);
+    // It arrives over several frames, a bounded amount each.
+    const qsizetype all = korvella::splitMarkdownPieces(huge.left(korvella::kMaxShownMarkdownLength)).size();
+    EXPECT_LE(document.pieces()->rowCount(), korvella::SafeMarkdownDocument::kPieceBudget / korvella::kMarkdownPieceTarget + 1);
+    EXPECT_LT(document.pieces()->rowCount(), all);
+    EXPECT_FALSE(document.cut());
+    settle(document);
+    ASSERT_TRUE(document.settled());
+    EXPECT_TRUE(document.cut());
+    qsizetype shown = 0;
+    for (const QString &piece : korvella::splitMarkdownPieces(huge.left(korvella::kMaxShownMarkdownLength))) shown += piece.size();
+    EXPECT_GT(shown, korvella::kMaxShownMarkdownLength * 9 / 10);
+    EXPECT_TRUE(document.links().contains(QStringLiteral("https://e.com/0")));
+    EXPECT_FALSE(document.links().contains(QStringLiteral("https://e.com/%1").arg(huge.count(u'\n') / 2 - 1)))
+        << "a link past the cut is not offered";
+    document.setMarkdown(QStringLiteral("short again"));
+    settle(document);
+    EXPECT_FALSE(document.cut());
+}
+
+TEST(SafeMarkdownView, PiecesStackInOrderAndACutTextSaysSo) {
+    QString huge;
+    for (int i = 0; huge.size() < korvella::kMaxShownMarkdownLength + 5000; ++i)
+        huge += QStringLiteral("Paragraph %1 of a long answer, with **bold** words and more words after them.\n\n").arg(i);
+    korvella::test::ViewHarness harness;
+    ASSERT_TRUE(harness.loadSource(QByteArrayLiteral("import QtQuick\nimport Korvella\n"
+                                                     "Rectangle { width: 360; height: 800; color: \"#1E213E\"\n"
+                                                     "  property alias markdown: text.markdown\n"
+                                                     "  SafeMarkdownText { id: text; objectName: \"text\"; x: 12; y: 12;"
+                                                     " maxWidth: 336 } }"),
+                                   {{QStringLiteral("markdown"), huge}}));
+    QQuickItem *text = harness.item(QStringLiteral("text"));
+    ASSERT_NE(text, nullptr);
+    auto *document = text->property("document").value<korvella::SafeMarkdownDocument *>();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(harness.waitUntil([&] { return document->settled() && document->cut(); }));
+    QQuickItem *cutLine = harness.item(QStringLiteral("markdownCutLine"));
+    ASSERT_NE(cutLine, nullptr);
+    ASSERT_TRUE(harness.waitUntil([&] { return cutLine->isVisible() && cutLine->height() > 0 && cutLine->y() > 0; }));
+    QTest::qWait(50);  // the column places what came last
+    // The pieces' views one under the other, none over the next, the cut
+    // line last; each as wide as it needs and no wider than allowed.
+    double bottom = -1;
+    int views = 0;
+    for (QQuickItem *child : text->childItems()) {
+        if (!child->isVisible() || child->height() <= 0) continue;
+        EXPECT_GE(child->y(), bottom) << "view " << views;
+        EXPECT_LE(child->width(), 336);
+        bottom = child->y() + child->height();
+        ++views;
+    }
+    EXPECT_EQ(views, document->pieces()->rowCount() + 1);
+    EXPECT_EQ(cutLine->y() + cutLine->height(), bottom);
+    QString plain;
+    ASSERT_TRUE(QMetaObject::invokeMethod(text, "plainText", Q_RETURN_ARG(QString, plain)));
+    EXPECT_TRUE(plain.startsWith(QStringLiteral("Paragraph 0 of a long answer, with bold words")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("**")));
+    harness.screenshot(QStringLiteral("markdown_pieces_top"));
 }
 
 }  // namespace safe_markdown_test

@@ -437,9 +437,8 @@ TEST_F(MarkdownAnswerRoad, TheAnswerRendersSafelyAndChipsFollowIt) {
 
     // What it reads: the heading and list as text, the picture as its alt
     // text, the raw HTML as the characters typed.
-    auto *text = reply->property("textDocument").value<QQuickTextDocument *>();
-    ASSERT_TRUE(text && text->textDocument());
-    const QString plain = text->textDocument()->toPlainText();
+    QString plain;
+    ASSERT_TRUE(QMetaObject::invokeMethod(reply, "plainText", Q_RETURN_ARG(QString, plain)));
     EXPECT_TRUE(plain.contains(QStringLiteral("Your week"))) << plain.toStdString();
     EXPECT_FALSE(plain.contains(QStringLiteral("# Your week")));
     EXPECT_TRUE(plain.contains(QStringLiteral("Squat 3 x 5"))) << plain.toStdString();

@@ -231,8 +231,14 @@ Rectangle {
     ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("textAnswerReply")) != nullptr; }));
     EXPECT_EQ(view.text(QStringLiteral("userBubbleText")), QStringLiteral("What should I eat?"));
     auto *reply = view.item(QStringLiteral("textAnswerReply"));
-    EXPECT_EQ(reply->property("textFormat").toInt(), int(Qt::RichText));
-    EXPECT_TRUE(reply->property("text").toString().contains(QStringLiteral("font-weight:700")));
+    QObject *document = reply->property("document").value<QObject *>();
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->property("html").toString().contains(QStringLiteral("font-weight:700")));
+    // Laid out as rich text, not shown as its markup.
+    QString shown;
+    ASSERT_TRUE(QMetaObject::invokeMethod(reply, "plainText", Q_RETURN_ARG(QString, shown)));
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(shown.contains(QStringLiteral("**")));
     ASSERT_TRUE(view.waitForProperty(QStringLiteral("answerView"), "opacity", 1.0));
     view.screenshot(QStringLiteral("answer_rows"));
 }
@@ -454,7 +460,7 @@ ListView {
     QObject *document = reply->property("document").value<QObject *>();
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->property("links").toStringList(), QStringList{QStringLiteral("https://example.com/plan")});
-    const QString html = reply->property("text").toString();
+    const QString html = document->property("html").toString();
     EXPECT_FALSE(html.contains(QStringLiteral("<img"), Qt::CaseInsensitive));
     QTest::qWait(300);  // room for a fetch to arrive, were one started
     EXPECT_EQ(server.requests, 0);
