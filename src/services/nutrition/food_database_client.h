@@ -25,9 +25,9 @@ class Food;
 
 // The service's settings, from the configuration's "food_database" block.
 struct FoodDatabaseOptions {
-    QString host;    // https://host (or http:// on loopback), checked by the configuration
-    QString appId;   // the application id
-    QString appKey;  // the application key: a secret
+    QString host = {};  // https://host (or http:// on loopback), checked by the configuration
+    QString appId = {};  // the application id
+    QString appKey = {};  // the application key: a secret
     bool isConfigured() const { return !host.isEmpty() && !appId.isEmpty() && !appKey.isEmpty(); }
 };
 

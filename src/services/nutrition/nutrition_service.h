@@ -64,10 +64,10 @@ struct NutritionServiceOptions {
     LocalDocumentStoreProtocol *exportRecords = nullptr;
     // The callable functions, registered after this service: looked up at
     // each food search; none fails the search as "unavailable".
-    std::function<CloudFunctions *()> cloudFunctions;
+    std::function<CloudFunctions *()> cloudFunctions = {};
     // The outside food database that English first-page searches fall back
     // on; without settings it is not asked.
-    FoodDatabaseOptions foodDatabase;
+    FoodDatabaseOptions foodDatabase = {};
     Scheduler *scheduler = nullptr;  // the search time limits; appScheduler() when null
 };
 
