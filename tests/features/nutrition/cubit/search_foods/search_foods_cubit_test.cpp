@@ -69,7 +69,7 @@ public:
         requests.push_back(request);
         co_await request->answered.future();
         if (request->error) std::rethrow_exception(request->error);
-        co_return request->foods;
+        co_return copied(request->foods);
     }
     std::vector<std::shared_ptr<LoggedFood>> returnRecentlyLoggedFoods() const override { return recent; }
     void setFavorites(FavoriteList list) { favoriteFoods_ = std::move(list); }
