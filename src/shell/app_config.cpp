@@ -120,6 +120,11 @@ AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
     s.ai.model = readText(ai, "model", QStringLiteral("ai"), source);
     s.functionsUrl = checkedServiceUrl(readText(json, "functions_url", QStringLiteral("settings"), source),
                                        QStringLiteral("functions_url"), source);
+    const Json &foodDatabase = section(json, "food_database", source);
+    s.foodDatabase.host = checkedServiceUrl(readText(foodDatabase, "host", QStringLiteral("food_database"), source),
+                                            QStringLiteral("food_database.host"), source);
+    s.foodDatabase.appId = readText(foodDatabase, "app_id", QStringLiteral("food_database"), source);
+    s.foodDatabase.appKey = readText(foodDatabase, "app_key", QStringLiteral("food_database"), source);
     return s;
 }
 
@@ -167,6 +172,11 @@ void AppSettings::applyEnvironment() {
     apply("KORVELLA_AI_MODEL", ai.model);
     apply("KORVELLA_FUNCTIONS_URL", functionsUrl);
     functionsUrl = checkedServiceUrl(functionsUrl, QStringLiteral("KORVELLA_FUNCTIONS_URL"), environment);
+    apply("KORVELLA_FOOD_DATABASE_HOST", foodDatabase.host);
+    foodDatabase.host =
+        checkedServiceUrl(foodDatabase.host, QStringLiteral("KORVELLA_FOOD_DATABASE_HOST"), environment);
+    apply("KORVELLA_FOOD_DATABASE_APP_ID", foodDatabase.appId);
+    apply("KORVELLA_FOOD_DATABASE_APP_KEY", foodDatabase.appKey);
 }
 
 AppConfig &AppConfig::instance() {

@@ -63,6 +63,15 @@ struct AppSettings {
     Ai ai;
     // The host of the callable cloud functions ("functions_url"); empty: none.
     QString functionsUrl;
+    // The outside food database that English food searches fall back on
+    // ("food_database": {"host", "app_id", "app_key"}); not asked unless all
+    // three are set. The key is a secret: it is never logged.
+    struct FoodDatabase {
+        QString host;  // https://, or http:// on a loopback host
+        QString appId;
+        QString appKey;
+    };
+    FoodDatabase foodDatabase;
 
     // Reads the JSON file; throws ConfigError naming the file and the problem.
     static AppSettings fromFile(const QString &path);
@@ -73,7 +82,9 @@ struct AppSettings {
     // KORVELLA_SUPPORT_CHAT_TOKEN, KORVELLA_WEB_SITE_URL, KORVELLA_VIDEO_HOST_URL and KORVELLA_VIDEO_SEARCH_URL
     // replace what is set; the video host is checked like the file's value.
     // KORVELLA_AI_ENDPOINT, KORVELLA_AI_API_VERSION, KORVELLA_AI_API_KEY,
-    // KORVELLA_AI_MODEL and KORVELLA_FUNCTIONS_URL likewise.
+    // KORVELLA_AI_MODEL and KORVELLA_FUNCTIONS_URL likewise, and
+    // KORVELLA_FOOD_DATABASE_HOST, KORVELLA_FOOD_DATABASE_APP_ID and
+    // KORVELLA_FOOD_DATABASE_APP_KEY.
     void applyEnvironment();
 };
 

@@ -68,6 +68,8 @@
 #include "platform/cloud/cloud_functions.h"
 #include "support/await_task.h"
 #include "services/database/local_document_store.h"
+#include "services/food_search/food_search_table.h"
+#include "services/nutrition/food_database_client.h"
 #include "services/nutrition/nutrition_service.h"
 
 #include "features/assistant/domain/gemini/gemini_system_prompt.h"
@@ -1086,6 +1088,43 @@ void weightState(const Json &map) {
     setAppClock(nullptr);
 }
 
+// The embedded "foodSearchFlow": a request is refused as an invalid
+// argument or answered with a list that the app's food reader reads whole.
+void foodSearchRequest(const Json &data) {
+    static const FoodSearchTable table = FoodSearchTable::shipped();
+    FoodSearchRequest request;
+    try {
+        request = FoodSearchRequest::fromCallData(data);
+    } catch (const FunctionsError &e) {
+        if (e.code() != QLatin1String("invalid-argument")) fail("food_search_request", "refused as " + e.code().toStdString());
+        return;
+    }
+    if (request.limit < 1 || request.limit > FoodSearchRequest::maxLimit || request.page < 0 ||
+        request.query.size() > FoodSearchRequest::maxQueryLength) {
+        fail("food_search_request", "the request is outside its bounds");
+    }
+    const Json answer = table.search(request);
+    if (!answer.is_array() || answer.size() > std::size_t(request.limit)) fail("food_search_request", "the answer is not a page");
+    for (const Json &element : answer) {
+        try {
+            (void)Food::fromKorvellaDictionary(element);
+        } catch (const std::exception &e) {
+            fail("food_search_request", std::string("a food of the answer is unreadable: ") + e.what());
+        }
+    }
+}
+
+// The answer of "foodSearchFlow" as the nutrition service reads it: never a
+// failure, whatever the data.
+void foodSearchAnswer(const Json &data) {
+    for (const auto &food : NutritionService::foodsOfSearchAnswer(data)) (void)food->toJson();
+}
+
+// The body of the food database's parser answer: never a failure.
+void foodDatabaseBody(std::string_view body) {
+    for (const auto &food : FoodDatabaseClient::foodsOfBody(body)) (void)food->toJson();
+}
+
 using JsonTarget = void (*)(const Json &);
 using TextTarget = void (*)(std::string_view);
 
@@ -1138,6 +1177,9 @@ const Target kTargets[] = {
     {'Q', "user_quests", userQuests, nullptr},
     {'E', "meal_export_record", mealExportRecord, nullptr},
     {'W', "weight_state", weightState, nullptr},
+    {'S', "food_search_request", foodSearchRequest, nullptr},
+    {'A', "food_search_answer", foodSearchAnswer, nullptr},
+    {'B', "food_database_body", nullptr, foodDatabaseBody},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

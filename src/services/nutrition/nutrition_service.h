@@ -11,6 +11,7 @@
 
 #include "core/async.h"
 #include "core/json.h"
+#include "services/nutrition/food_database_client.h"
 #include "services/nutrition/nutrition_service_protocol.h"
 
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <QSet>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,7 +29,9 @@
 namespace korvella {
 
 class Clock;
+class CloudFunctions;
 class DataServiceProtocol;
+class Scheduler;
 class HealthKitServiceProtocol;
 class LocalDocumentStoreProtocol;
 class MealLogItem;
@@ -58,6 +62,13 @@ struct NutritionServiceOptions {
     // The device's local store that keeps the meal export records; none
     // exports nothing.
     LocalDocumentStoreProtocol *exportRecords = nullptr;
+    // The callable functions, registered after this service: looked up at
+    // each food search; none fails the search as "unavailable".
+    std::function<CloudFunctions *()> cloudFunctions = {};
+    // The outside food database that English first-page searches fall back
+    // on; without settings it is not asked.
+    FoodDatabaseOptions foodDatabase = {};
+    Scheduler *scheduler = nullptr;  // the search time limits; appScheduler() when null
 };
 
 class NutritionService : public NutritionServiceProtocol {
@@ -126,7 +137,35 @@ public:
     // write has answered.
     QCoro::Task<void> syncAllMealsToAppleHealth(std::shared_ptr<NutritionDayLogItem> dayLog);
 
+    // --- Food search ---
+    // Calls "foodSearchFlow" with {"inputData": {"country_code",
+    // "language_code", "query" (trimmed), "limit": 10, "page",
+    // "previousResults"}} and a 25 s call limit, waiting at most 27 s. On a
+    // failure it logs the failure and falls back (searchFoodsWithLegacyFallback);
+    // a fallback that gives nothing passes the failure on.
+    QCoro::Task<FoodList> searchAIFoods(QString countryCode, QString languageCode, int page,
+                                        QStringList previousResultNames, QString query) override;
+    // Empty unless the language code contains "en"; else the food
+    // database's foods for the query.
+    QCoro::Task<FoodList> searchFoods(QString languageCode, QString query) override;
+
+    // The foods of a "foodSearchFlow" answer: each map element through
+    // Food::fromKorvellaDictionary, in order; other elements are skipped, a
+    // map the reader refuses is skipped and logged; data that is not a list
+    // gives none.
+    static FoodList foodsOfSearchAnswer(const Json &data);
+
+    static constexpr std::chrono::milliseconds searchCallTimeout{25'000};
+    static constexpr std::chrono::milliseconds searchWaitLimit{27'000};
+    static constexpr std::chrono::milliseconds legacySearchLimit{10'000};
+    static constexpr int searchPageSize = 10;
+
 private:
+    // For an English first page only: the food database's first 10 foods,
+    // waited for at most 10 s. Never fails (a failure gives none, logged).
+    QCoro::Task<FoodList> searchFoodsWithLegacyFallback(QString languageCode, int page, QString query);
+    Scheduler &searchScheduler() const;
+
     struct DedupResult {
         DayLogList survivors;  // the logs that took in a dropped one
         DayLogList dropped;
@@ -170,6 +209,8 @@ private:
     // What each day log held when it was last written locally (or read), by
     // identifier: its fingerprint of every stored field.
     QHash<QString, std::size_t> storedFingerprints_;
+    // Made at the first search that asks it.
+    std::unique_ptr<FoodDatabaseClient> foodDatabase_;
 };
 
 }  // namespace korvella

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <stdexcept>
@@ -98,6 +99,21 @@ public:
                                                     double dailyDeficit) {
         throw std::runtime_error("the nutrition service is not available in this build");
     }
+
+    // --- Food search ---
+    // One page of the app backend's food search ("foodSearchFlow"): the
+    // foods of its answer, in order. When the backend fails, an English
+    // search of the first page asks the outside food database instead; when
+    // that gives nothing too, the backend's failure is thrown. Without a
+    // service (the default) it fails.
+    virtual QCoro::Task<FoodList> searchAIFoods(QString countryCode, QString languageCode, int page,
+                                                QStringList previousResultNames, QString query) {
+        throw std::runtime_error("the nutrition service is not available in this build");
+        co_return FoodList();
+    }
+    // The outside food database's foods for an English query (none for any
+    // other language, or where the database is not configured).
+    virtual QCoro::Task<FoodList> searchFoods(QString languageCode, QString query) { co_return FoodList(); }
 
 Q_SIGNALS:
     void changed(const QString &property);

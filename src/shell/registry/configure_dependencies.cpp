@@ -54,6 +54,7 @@
 #include "services/database/data_service.h"
 #include "services/database/local_document_store.h"
 #include "services/feedback/feedback_service.h"
+#include "services/food_search/embedded_cloud_functions.h"
 #include "services/health_kit/health_integration_service.h"
 #include "services/health_kit/health_kit_service.h"
 #include "services/notifications/notification_service.h"
@@ -368,6 +369,12 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         return locator.isRegistered<HealthKitServiceProtocol>() ? locator.get<HealthKitServiceProtocol>().get() : nullptr;
     };
     nutritionOptions.exportRecords = layers->local.get();
+    // The food search's callable functions are registered further down.
+    nutritionOptions.cloudFunctions = [&locator]() -> CloudFunctions * {
+        return locator.isRegistered<CloudFunctions>() ? locator.get<CloudFunctions>().get() : nullptr;
+    };
+    nutritionOptions.foodDatabase = FoodDatabaseOptions{settings.foodDatabase.host, settings.foodDatabase.appId,
+                                                        settings.foodDatabase.appKey};
     auto nutrition = keep(std::make_unique<NutritionService>(*dataService, *users, std::move(nutritionOptions)));
     locator.registerSingleton<NutritionService>(nutrition);
     locator.registerAlias<NutritionServiceProtocol, NutritionService>();
@@ -611,7 +618,9 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
             service.get(), [service, client](PhotoAnalysisServiceProtocol *) mutable { service.reset(); });
     });
     provide<CloudFunctions>(locator, "CloudFunctions", [&]() -> std::shared_ptr<CloudFunctions> {
-        if (settings.functionsUrl.isEmpty()) return std::make_shared<NotConfiguredCloudFunctions>();
+        // Without a functions host, the functions of the device itself: the
+        // food search over the shipped table; every other name is unavailable.
+        if (settings.functionsUrl.isEmpty()) return std::make_shared<EmbeddedCloudFunctions>();
         auto appCheckToken = [&locator]() -> QCoro::Task<std::optional<QString>> {
             auto appCheck = locator.get<EmbeddedAppCheck>();
             co_return co_await appCheck->getToken(false);
