@@ -6,6 +6,10 @@
 
 #include "services/notifications/notification_fixture.h"
 
+#include "features/setup/cubit/setup_cubit.h"
+#include "features/setup/view/onboarding_live_activity_binder.h"
+#include "support/event_loop.h"
+
 // lumenpane's side
 #include "activity_content.h"
 #include "lumenpane_live_activity.h"
@@ -136,6 +140,54 @@ TEST_P(OnboardingContract, LumenpaneReadsEveryValueWithItsKind) {
 }
 INSTANTIATE_TEST_SUITE_P(Of21, OnboardingContract, ::testing::ValuesIn(kSteps),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The setup questionnaire's binder over the real notification service: what
+// lumenpane reads back as the steps change.
+class SetupBinderContract : public NotificationServiceTest {};
+
+TEST_F(SetupBinderContract, LumenpaneReadsTheQuestionnairesStepTitleAndName) {
+    makeService();
+    std::vector<SetupStepSpecPtr> steps;
+    steps.push_back(singleChoiceQuestion<int>(QStringLiteral("goal"), QStringLiteral("What is your goal?"),
+                                              {{1, QStringLiteral("one"), std::nullopt}},
+                                              [](SetupAnswers &, const int &) {}));
+    steps.push_back(std::make_shared<DisplayStepSpec>(
+        QStringLiteral("birthDate"), [](const SetupAnswers &) { return SetupViewDescription{}; }, true));
+    SetupCubit cubit(std::make_shared<const SetupFlow>(std::move(steps)), SetupCubit::Services{});
+    ManualFrames frames;
+    auto binder = std::make_unique<OnboardingLiveActivityBinder>(cubit, *service, frames);
+    frames.drawFrame();
+    drainEventLoop();
+    ASSERT_TRUE(liveActivities);
+    const QString suitePath = liveActivities->inner().suite()->path();
+    const auto readOnboarding = [&] {
+        lumenpane::LumenpaneLiveActivity widget(suitePath);
+        const auto read = widget.readActivities();
+        EXPECT_EQ(read.size(), 1u);
+        return read.empty() ? lumenpane::OnboardingContent{} : read[0].onboarding;
+    };
+    lumenpane::OnboardingContent o = readOnboarding();
+    EXPECT_EQ(o.currentStep, 1);
+    EXPECT_EQ(o.totalSteps, 2);
+    EXPECT_EQ(o.stepTitle, QStringLiteral("What is your goal?"));
+
+    cubit.state().answers->firstName = QStringLiteral("Ana");
+    cubit.next();
+    drainEventLoop();
+    o = readOnboarding();
+    EXPECT_EQ(o.currentStep, 2);
+    EXPECT_EQ(o.stepTitle, QStringLiteral("birthDate")) << "a display step sends its id";
+    lumenpane::SharedSuite suite(suitePath);
+    lumenpane::LumenpaneLiveActivity widget(suitePath);
+    const auto attributes = widget.readActivities().at(0).attributes;
+    suite.read([&](lumenpane::SharedSuite::Snapshot &s) {
+        EXPECT_EQ(s.text(attributes.key(QStringLiteral("onboarding_first_name"))), QStringLiteral("Ana"));
+    });
+
+    binder.reset();
+    drainEventLoop();
+    EXPECT_TRUE(lumenpane::LumenpaneLiveActivity(suitePath).readActivities().empty()) << "closing ends the activity";
+}
 
 }  // namespace
 }  // namespace korvella::test
