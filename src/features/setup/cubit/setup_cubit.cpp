@@ -26,7 +26,7 @@ int SetupState::questionNumber(const SetupFlow &f) const {
 
 namespace {
 
-SetupState initialState(SetupFlowPtr flow) {
+SetupState initialSetupState(SetupFlowPtr flow) {
     if (!flow) throw std::invalid_argument("a setup holder needs a flow");
     SetupState s;
     s.answers = std::make_shared<SetupAnswers>();
@@ -36,7 +36,7 @@ SetupState initialState(SetupFlowPtr flow) {
     return s;
 }
 
-void logFailure(const char *where) {
+void logSetupFailure(const char *where) {
     KorvellaLogger::log(QStringLiteral("[SetupCubit.%1] %2").arg(QLatin1String(where), describeCurrentException()),
                         EKorvellaLoggerLevels::warning);
 }
@@ -44,7 +44,7 @@ void logFailure(const char *where) {
 }  // namespace
 
 SetupCubit::SetupCubit(SetupFlowPtr flow, Services services, QObject *parent)
-    : Cubit(initialState(std::move(flow)), parent), s_(services) {}
+    : Cubit(initialSetupState(std::move(flow)), parent), s_(services) {}
 
 void SetupCubit::updateAnswers(SetupAnswersPtr answers) {
     if (!answers) return;
@@ -102,7 +102,7 @@ void SetupCubit::next() {
         completed["total"] = n;
         s_.analytics->logCustomEventWithParameters(KVAnalyticsEvent::setup_step_completed, completed);
     } catch (...) {
-        logFailure("next");
+        logSetupFailure("next");
     }
     logStepViewed(to, i + 2, n);
 }
@@ -116,7 +116,7 @@ void SetupCubit::logStepViewed(const QString &stepId, int position, int total) {
         viewed["total"] = total;
         s_.analytics->logCustomEventWithParameters(KVAnalyticsEvent::setup_step_viewed, viewed);
     } catch (...) {
-        logFailure("logStepViewed");
+        logSetupFailure("logStepViewed");
     }
 }
 
@@ -152,7 +152,7 @@ GuardedTask SetupCubit::runCompletion() {
     try {
         if (s_.analytics) s_.analytics->logCustomEvent(KVAnalyticsEvent::setup_flow_completed);
     } catch (...) {
-        logFailure("completeOnboarding");
+        logSetupFailure("completeOnboarding");
     }
     // 2. The signed-out user, named by the first answer.
     try {
@@ -163,13 +163,13 @@ GuardedTask SetupCubit::runCompletion() {
             co_await s_.users->saveUserInDatabase();
         }
     } catch (...) {
-        logFailure("completeOnboarding");
+        logSetupFailure("completeOnboarding");
     }
     // 3. The plan the calculating step generated.
     try {
         if (s_.plans) co_await s_.plans->saveCurrentWorkoutPlanToDatabase();
     } catch (...) {
-        logFailure("completeOnboarding");
+        logSetupFailure("completeOnboarding");
     }
     // 4. Home, while the root navigator is mounted; otherwise the page stays
     // and a later Next may try again.
@@ -177,7 +177,7 @@ GuardedTask SetupCubit::runCompletion() {
     try {
         navigated = s_.navigation && s_.navigation->replaceStackWithHome();
     } catch (...) {
-        logFailure("completeOnboarding");
+        logSetupFailure("completeOnboarding");
     }
     if (!navigated) completing_ = false;
 }

@@ -26,7 +26,7 @@ namespace korvella {
 
 namespace {
 
-void trace(const QString &text) {
+void traceGeneration(const QString &text) {
 #ifdef NDEBUG
     Q_UNUSED(text);
 #else
@@ -34,29 +34,29 @@ void trace(const QString &text) {
 #endif
 }
 
-void logFailure(const char *where) {
+void logGenerationFailure(const char *where) {
     KorvellaLogger::log(QStringLiteral("[SetupPlanGeneration.%1] %2").arg(QLatin1String(where), describeCurrentException()),
                         EKorvellaLoggerLevels::warning);
 }
 
-std::vector<WeekDay> days(std::initializer_list<int> numbers) {
+std::vector<WeekDay> weekDaysOf(std::initializer_list<int> numbers) {
     std::vector<WeekDay> out;
     for (int n : numbers) out.push_back(static_cast<WeekDay>(n));  // 0 = Sunday
     return out;
 }
 
-std::optional<Measurement> measurementOf(const TrackedValuePtr &value) {
+std::optional<Measurement> answeredMeasurement(const TrackedValuePtr &value) {
     if (!value || !value->measurement) return std::nullopt;
     return *value->measurement;
 }
 
-Json metricOrNull(const TrackedValuePtr &value) {
+Json metricValueOrNull(const TrackedValuePtr &value) {
     const auto v = value ? value->returnValue(UnitSystem::metric) : std::nullopt;
     return v ? Json(*v) : Json(nullptr);
 }
 
 template <typename E>
-Json nameOrNull(const std::optional<E> &value) {
+Json enumNameOrNull(const std::optional<E> &value) {
     return value ? Json(std::string(toString(*value))) : Json(nullptr);
 }
 
@@ -66,13 +66,13 @@ void syncUserBodyMetrics(SetupUserProtocol &users, const SetupAnswers &a) {
         if (a.unitSystem) users.setUnitSystem(*a.unitSystem);
         if (a.gender) users.setUserGender(*a.gender);
         if (a.birthDate) users.setUserBirthday(*a.birthDate);
-        if (const auto m = measurementOf(a.height)) users.setUserHeight(*m);
-        if (const auto m = measurementOf(a.weight)) users.setUserWeight(*m);
-        if (const auto m = measurementOf(a.targetWeight)) users.setUserTargetWeight(*m);
+        if (const auto m = answeredMeasurement(a.height)) users.setUserHeight(*m);
+        if (const auto m = answeredMeasurement(a.weight)) users.setUserWeight(*m);
+        if (const auto m = answeredMeasurement(a.targetWeight)) users.setUserTargetWeight(*m);
         if (a.activityLevel) users.setUserActivityLevel(*a.activityLevel);
         if (a.goal) users.setUserGoal(*a.goal);
     } catch (...) {
-        logFailure("syncUserBodyMetrics");
+        logGenerationFailure("syncUserBodyMetrics");
     }
 }
 
@@ -80,10 +80,10 @@ void syncUserBodyMetrics(SetupUserProtocol &users, const SetupAnswers &a) {
 
 std::vector<WeekDay> inferSetupWorkoutDays(std::optional<GoalType> goal, std::optional<ExperienceLevel> experience) {
     const bool advanced = experience.value_or(ExperienceLevel::beginner) == ExperienceLevel::advanced;
-    if (goal == GoalType::weight_loss) return advanced ? days({1, 2, 4, 5, 0}) : days({1, 2, 4, 6});
-    if (goal == GoalType::bodybuilding) return advanced ? days({1, 2, 3, 5, 6}) : days({1, 3, 5, 6});
-    if (goal == GoalType::strength) return days({1, 3, 5});
-    return days({1, 3, 6});
+    if (goal == GoalType::weight_loss) return advanced ? weekDaysOf({1, 2, 4, 5, 0}) : weekDaysOf({1, 2, 4, 6});
+    if (goal == GoalType::bodybuilding) return advanced ? weekDaysOf({1, 2, 3, 5, 6}) : weekDaysOf({1, 3, 5, 6});
+    if (goal == GoalType::strength) return weekDaysOf({1, 3, 5});
+    return weekDaysOf({1, 3, 6});
 }
 
 ActivityLevel setupActivityLevel(const SetupAnswers &a) {
@@ -118,22 +118,22 @@ bool canGenerateSetupNutritionPlan(const SetupAnswers &a) {
 QString setupGenerationInputsLog(const SetupAnswers &a) {
     Json o = Json::object();
     o["firstName"] = a.firstName ? Json(a.firstName->toStdString()) : Json(nullptr);
-    o["goal"] = nameOrNull(a.goal);
-    o["experience"] = nameOrNull(a.experience);
+    o["goal"] = enumNameOrNull(a.goal);
+    o["experience"] = enumNameOrNull(a.experience);
     Json daysJson = Json::array();
     for (WeekDay d : a.workoutDays) daysJson.push_back(std::string(toString(d)));
     o["workoutDays"] = daysJson;
     o["workoutLengthMinutes"] = a.workoutLengthMinutes;
-    o["gender"] = nameOrNull(a.gender);
+    o["gender"] = enumNameOrNull(a.gender);
     o["birthDate"] = a.birthDate ? Json(a.birthDate->toString(Qt::ISODateWithMs).toStdString()) : Json(nullptr);
-    o["unitSystem"] = nameOrNull(a.unitSystem);
-    o["heightCm"] = metricOrNull(a.height);
-    o["weightKg"] = metricOrNull(a.weight);
-    o["targetWeightKg"] = metricOrNull(a.targetWeight);
-    o["nutritionGoal"] = nameOrNull(a.nutritionGoal);
+    o["unitSystem"] = enumNameOrNull(a.unitSystem);
+    o["heightCm"] = metricValueOrNull(a.height);
+    o["weightKg"] = metricValueOrNull(a.weight);
+    o["targetWeightKg"] = metricValueOrNull(a.targetWeight);
+    o["nutritionGoal"] = enumNameOrNull(a.nutritionGoal);
     o["projectedDeficit"] = a.calorieDeficit ? Json(*a.calorieDeficit) : Json(nullptr);
     o["effectiveDeficitUsed"] = setupEffectiveDeficit(a);
-    o["activityLevelInAnswers"] = nameOrNull(a.activityLevel);
+    o["activityLevelInAnswers"] = enumNameOrNull(a.activityLevel);
     o["computedActivityLevel"] = std::string(toString(setupActivityLevel(a)));
     o["canGenerateWorkout"] = canGenerateSetupWorkoutPlan(a);
     o["canGenerateNutrition"] = canGenerateSetupNutritionPlan(a);
@@ -181,9 +181,9 @@ QCoro::Task<void> generateSetupPlans(QPointer<SetupCubit> cubit, SetupPlanServic
         const double deficit = setupEffectiveDeficit(a);
         const bool canNutrition = canGenerateSetupNutritionPlan(a);
         try {
-            trace(setupGenerationInputsLog(a));
+            traceGeneration(setupGenerationInputsLog(a));
         } catch (...) {
-            trace(QStringLiteral("Logging error: ") + describeCurrentException());
+            traceGeneration(QStringLiteral("Logging error: ") + describeCurrentException());
         }
         // 10
         if (canNutrition && s.nutrition && s.users) {
@@ -197,7 +197,7 @@ QCoro::Task<void> generateSetupPlans(QPointer<SetupCubit> cubit, SetupPlanServic
             }
         }
     } catch (...) {
-        logFailure("generatePlansIfPossible");
+        logGenerationFailure("generatePlansIfPossible");
     }
 }
 

@@ -15,13 +15,13 @@ namespace {
 using namespace std::chrono_literals;
 using Cond = SetupStepSpec::Condition;
 
-std::vector<Choice> textChoices(std::initializer_list<std::pair<const char *, QString>> rows) {
+std::vector<Choice> setupTextChoices(std::initializer_list<std::pair<const char *, QString>> rows) {
     std::vector<Choice> out;
     for (const auto &[value, label] : rows) out.push_back({QString::fromLatin1(value), label, std::nullopt});
     return out;
 }
 
-SetupStepSpecPtr display(const char *id, const char *view, bool showContinue, Cond condition = {},
+SetupStepSpecPtr setupDisplayStep(const char *id, const char *view, bool showContinue, Cond condition = {},
                          QVariantMap parameters = {}) {
     const QString name = QString::fromLatin1(view);
     return std::make_shared<DisplayStepSpec>(
@@ -29,7 +29,7 @@ SetupStepSpecPtr display(const char *id, const char *view, bool showContinue, Co
         showContinue, DisplayStepSpec::OnContinue{}, std::move(condition));
 }
 
-SetupStepSpecPtr priming(const char *id, int index) {
+SetupStepSpecPtr setupPrimingStep(const char *id, int index) {
     return std::make_shared<DisplayStepSpec>(
         QString::fromLatin1(id),
         [index](const SetupAnswers &answers) {
@@ -43,7 +43,7 @@ SetupStepSpecPtr priming(const char *id, int index) {
 
 // The review step's continue: the store review under a 5 s limit (a request
 // that fails or stalls moves on), then 800 ms.
-DisplayStepSpec::OnContinue reviewContinue(DefaultSetupFlowServices s) {
+DisplayStepSpec::OnContinue setupReviewContinue(DefaultSetupFlowServices s) {
     return [s]() -> QCoro::Task<void> {
         Scheduler &scheduler = s.scheduler ? *s.scheduler : appScheduler();
         try {
@@ -54,7 +54,7 @@ DisplayStepSpec::OnContinue reviewContinue(DefaultSetupFlowServices s) {
     };
 }
 
-bool changesWeight(const SetupAnswers &a) { return effectiveNutritionGoal(a) != NutritionGoalType::maintain_weight; }
+bool setupChangesWeight(const SetupAnswers &a) { return effectiveNutritionGoal(a) != NutritionGoalType::maintain_weight; }
 
 }  // namespace
 
@@ -87,14 +87,14 @@ SetupFlowPtr buildDefaultSetupFlow(DefaultSetupFlowServices services) {
 
     steps.push_back(singleChoiceQuestion<QString>(
         QStringLiteral("prevAttempts"), t.previous_attempts_question(),
-        textChoices({{"lack_of_plan", t.previous_attempts_lack_of_plan()},
+        setupTextChoices({{"lack_of_plan", t.previous_attempts_lack_of_plan()},
                      {"no_guidance", t.previous_attempts_no_guidance()},
                      {"gave_up_alone", t.previous_attempts_gave_up_alone()},
                      {"inconsistent", t.previous_attempts_inconsistent()},
                      {"first_time", t.previous_attempts_first_time()}}),
         [](SetupAnswers &a, const QString &v) { a.prevAttempts = v; }));
     // 4
-    steps.push_back(display("prevAttemptsResponse", setup_views::kPrevAttemptsResponse, true,
+    steps.push_back(setupDisplayStep("prevAttemptsResponse", setup_views::kPrevAttemptsResponse, true,
                             [](const SetupAnswers &a) { return a.prevAttempts.has_value(); }));
     // 5
     steps.push_back(singleChoiceQuestion<QString>(
@@ -106,7 +106,7 @@ SetupFlowPtr buildDefaultSetupFlow(DefaultSetupFlowServices services) {
           t.cost_of_inaction_opportunities_subtitle()}},
         [](SetupAnswers &a, const QString &v) { a.inactionCost = v; }));
     // 6
-    steps.push_back(display("inactionCostResponse", setup_views::kInactionCostResponse, true,
+    steps.push_back(setupDisplayStep("inactionCostResponse", setup_views::kInactionCostResponse, true,
                             [](const SetupAnswers &a) { return a.inactionCost.has_value(); }));
     // 7
     steps.push_back(singleChoiceQuestion<ExperienceLevel>(
@@ -125,7 +125,7 @@ SetupFlowPtr buildDefaultSetupFlow(DefaultSetupFlowServices services) {
         QStringLiteral("equipment"), t.onboarding_equipment_question(), std::move(equipment),
         [](SetupAnswers &a, const std::vector<OnboardingEquipment> &v) { a.equipment = v; }));
     // 9
-    steps.push_back(display("equipmentFlexibility", setup_views::kEquipmentFlexibility, true,
+    steps.push_back(setupDisplayStep("equipmentFlexibility", setup_views::kEquipmentFlexibility, true,
                             [](const SetupAnswers &a) { return !a.equipment.empty(); }));
     // 10
     std::vector<Choice> activity;
@@ -144,16 +144,16 @@ SetupFlowPtr buildDefaultSetupFlow(DefaultSetupFlowServices services) {
                                                      std::move(genders),
                                                      [](SetupAnswers &a, const UserGender &v) { a.gender = v; }));
     // 12-15: the body-data views write their own answers.
-    steps.push_back(display("birthDate", setup_views::kBirthDatePicker, true));
-    steps.push_back(display("healthPermissions", setup_views::kHealthPermissions, false,
+    steps.push_back(setupDisplayStep("birthDate", setup_views::kBirthDatePicker, true));
+    steps.push_back(setupDisplayStep("healthPermissions", setup_views::kHealthPermissions, false,
                             [](const SetupAnswers &) { return true; }));
-    steps.push_back(display("heightInput", setup_views::kHeightPicker, true));
-    steps.push_back(display("weightInput", setup_views::kWeightPicker, true));
+    steps.push_back(setupDisplayStep("heightInput", setup_views::kHeightPicker, true));
+    steps.push_back(setupDisplayStep("weightInput", setup_views::kWeightPicker, true));
     // 16-17
-    steps.push_back(display("targetWeight", setup_views::kTargetWeightPicker, true, changesWeight));
+    steps.push_back(setupDisplayStep("targetWeight", setup_views::kTargetWeightPicker, true, setupChangesWeight));
     steps.push_back(std::make_shared<ProjectedProgressStepSpec>(
         QStringLiteral("projected"), [](SetupAnswers &a, double deficit) { a.calorieDeficit = deficit; },
-        changesWeight));
+        setupChangesWeight));
     // 18: stores nothing.
     steps.push_back(singleChoiceQuestion<int>(QStringLiteral("sleepHours"), t.sleepHoursQuestion(),
                                               {{4, t.sleepHoursLessThan5(), std::nullopt},
@@ -165,9 +165,9 @@ SetupFlowPtr buildDefaultSetupFlow(DefaultSetupFlowServices services) {
     steps.push_back(std::make_shared<CalculatingStepSpec>(QStringLiteral("calculating"), true));
     steps.push_back(std::make_shared<AnalysisCompleteStepSpec>(QStringLiteral("analysisComplete")));
     // 21-23
-    steps.push_back(priming("priming_q1", 0));
-    steps.push_back(priming("priming_q2", 1));
-    steps.push_back(priming("priming_q3", 2));
+    steps.push_back(setupPrimingStep("priming_q1", 0));
+    steps.push_back(setupPrimingStep("priming_q2", 1));
+    steps.push_back(setupPrimingStep("priming_q3", 2));
     // 24
     QVariantMap fade;
     fade.insert(QStringLiteral("fadeTop"), 0.06);
@@ -175,23 +175,23 @@ SetupFlowPtr buildDefaultSetupFlow(DefaultSetupFlowServices services) {
     steps.push_back(std::make_shared<DisplayStepSpec>(
         QStringLiteral("postOnboardingReviewRequest"),
         [fade](const SetupAnswers &) { return SetupViewDescription{QString::fromLatin1(setup_views::kReviewRequest), fade}; },
-        true, reviewContinue(services)));
+        true, setupReviewContinue(services)));
     // 25-27: store nothing.
     steps.push_back(multiChoiceQuestion<QString>(QStringLiteral("futureSelfVisualization"), t.future_self_title(),
-                                                 textChoices({{"proud", t.future_self_proud()},
+                                                 setupTextChoices({{"proud", t.future_self_proud()},
                                                               {"great", t.future_self_feel_great()},
                                                               {"empowered", t.future_self_empowered_choices()},
                                                               {"worry_less", t.future_self_worry_less()}}),
                                                  [](SetupAnswers &, const std::vector<QString> &) {}));
     steps.push_back(singleChoiceQuestion<QString>(QStringLiteral("takeoutSpend"), t.takeout_spend_title(),
-                                                  textChoices({{"30-40", t.takeout_30_40()},
+                                                  setupTextChoices({{"30-40", t.takeout_30_40()},
                                                                {"40-60", t.takeout_40_60()},
                                                                {"60-80", t.takeout_60_80()},
                                                                {"80-100", t.takeout_80_100()},
                                                                {"100+", t.takeout_over_100()}}),
                                                   [](SetupAnswers &, const QString &) {}));
     steps.push_back(singleChoiceQuestion<QString>(QStringLiteral("healthValue"), t.health_value_title(),
-                                                  textChoices({{"1000", t.health_value_1000()},
+                                                  setupTextChoices({{"1000", t.health_value_1000()},
                                                                {"10000", t.health_value_10000()},
                                                                {"1000000", t.health_value_1000000()},
                                                                {"10000000+", t.health_value_over_10000000()},

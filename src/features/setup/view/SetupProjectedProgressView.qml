@@ -112,13 +112,14 @@ Item {
             radius: 18
             color: Qt.rgba(1, 1, 1, 0.08)
             border.color: Qt.rgba(1, 1, 1, 0.1)
-            Column {
+            Item {
                 id: card
                 x: 20
                 y: 15
                 width: parent.width - 40
-                spacing: 6
+                implicitHeight: weekly.implicitHeight + 6 + speed.implicitHeight + 20 + slider.implicitHeight
                 Text {
+                    id: weekly
                     objectName: "weeklyText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -129,7 +130,10 @@ Item {
                     font.weight: Font.Bold
                 }
                 Text {
+                    id: speed
                     objectName: "speedName"
+                    anchors.top: weekly.bottom
+                    anchors.topMargin: 6
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: root.model.speedName
@@ -137,11 +141,13 @@ Item {
                     color: "white"
                     font.pixelSize: 15 * ScreenScale.fontFactor
                 }
-                Item { width: 1; height: 14 }
                 Slider {
                     id: slider
                     objectName: "paceSlider"
+                    anchors.top: speed.bottom
+                    anchors.topMargin: 20
                     width: parent.width
+                    implicitHeight: 40
                     from: 0
                     to: 1
                     stepSize: 0.25
@@ -156,7 +162,8 @@ Item {
                         radius: 4
                         color: Qt.rgba(1, 1, 1, 0.2)
                         Rectangle {
-                            width: slider.visualPosition * parent.width
+                            x: slider.mirrored ? slider.visualPosition * parent.width : 0
+                            width: (slider.mirrored ? 1 - slider.visualPosition : slider.visualPosition) * parent.width
                             height: parent.height
                             radius: 4
                             color: root.accent

@@ -14,23 +14,23 @@ namespace korvella {
 
 namespace {
 
-constexpr double kDefaultKg = 70;
-constexpr double kLowestKg = 30;
-constexpr double kHighestKg = 200;
+constexpr double kSetupDefaultKg = 70;
+constexpr double kSetupLowestKg = 30;
+constexpr double kSetupHighestKg = 200;
 
-double snapLevel(double v) {
+double snapSetupLevel(double v) {
     if (!std::isfinite(v)) return 0.25;
     return std::round(std::clamp(v, 0.0, 1.0) * 4) / 4;
 }
 
 // A weight in kilograms held to 30..200; none or not a number: `fallback`.
-double saneKg(const TrackedValuePtr &value, double fallback) {
+double saneSetupKg(const TrackedValuePtr &value, double fallback) {
     const auto kg = value ? value->returnValue(UnitSystem::metric) : std::nullopt;
     if (!kg || !std::isfinite(*kg)) return fallback;
-    return std::clamp(*kg, kLowestKg, kHighestKg);
+    return std::clamp(*kg, kSetupLowestKg, kSetupHighestKg);
 }
 
-double inUnit(double kg, UnitSystem unit) {
+double setupKgInUnit(double kg, UnitSystem unit) {
     return *TrackedValue(kg, UnitKilograms::instance()).returnValue(unit);
 }
 
@@ -48,10 +48,10 @@ SetupProjectedProgressModel::SetupProjectedProgressModel(Inputs inputs, QObject 
     const SetupAnswers &a = *answers_;
     unit_ = a.unitSystem.value_or(in_.localeUnitSystem.value_or(returnDefaultUnitSystem()));
     gaining_ = effectiveNutritionGoal(a) == NutritionGoalType::gain_weight;
-    const double wKg = saneKg(a.weight, kDefaultKg);
-    const double tKg = saneKg(a.targetWeight, wKg);
-    w_ = inUnit(wKg, unit_);
-    t_ = inUnit(tKg, unit_);
+    const double wKg = saneSetupKg(a.weight, kSetupDefaultKg);
+    const double tKg = saneSetupKg(a.targetWeight, wKg);
+    w_ = setupKgInUnit(wKg, unit_);
+    t_ = setupKgInUnit(tKg, unit_);
 
     const double level = 0.25;
     emit({level, weight_pace::calorieDeficit(level, gaining_), cubit_ ? cubit_->state().currentIndex() : -1});
@@ -121,7 +121,7 @@ QString SetupProjectedProgressModel::questionNumberTextOf(const SetupProjectedPr
 }
 
 void SetupProjectedProgressModel::setLevel(double value) {
-    const double level = snapLevel(value);
+    const double level = snapSetupLevel(value);
     if (level == state().level) return;
     emit({level, weight_pace::calorieDeficit(level, gaining_), state().currentIndex});
     reportDeficit();

@@ -64,9 +64,9 @@ class SetupProjectedProgressModel : public Cubit<SetupProjectedProgressState> {
 public:
     struct Inputs {
         SetupCubit *cubit = nullptr;
-        std::shared_ptr<const ProjectedProgressStepSpec> spec;
-        const Clock *clock = nullptr;           // appClock() when null
-        std::optional<UnitSystem> localeUnitSystem;  // none: returnDefaultUnitSystem()
+        std::shared_ptr<const ProjectedProgressStepSpec> spec = nullptr;
+        const Clock *clock = nullptr;  // appClock() when null
+        std::optional<UnitSystem> localeUnitSystem = std::nullopt;  // none: returnDefaultUnitSystem()
         bool rightToLeft = false;
     };
     // Starts at level 0.25 and hands the start deficit to the answers.

@@ -80,6 +80,10 @@ public:
     std::shared_ptr<UserEquipmentProfile> defaultBodyweightEquipmentProfileObject() const override {
         return make({}, QStringLiteral("no_equipment"));
     }
+private:
+    mutable FakeUserService users_;  // outlives the profiles made with it
+
+public:
     std::vector<std::shared_ptr<UserEquipmentProfile>> saved;
 
 private:
@@ -94,7 +98,6 @@ private:
         }
         return p;
     }
-    mutable FakeUserService users_;
 };
 
 QStringList idsOf(const UserEquipmentProfile &p) {
@@ -136,10 +139,11 @@ protected:
         ASSERT_TRUE(done);
     }
 
+    // The profiles outlive what holds the ones they made.
+    Profiles profiles;
     RecordingSetupUser users;
     RecordingGeneration plans;
     RecordingNutrition nutrition;
-    Profiles profiles;
     SequentialIds ids{QStringLiteral("profile-")};
     std::unique_ptr<SetupCubit> cubit;
     SetupAnswersPtr answers;

@@ -5,6 +5,7 @@
 #include "features/setup/domain/setup_flow.h"
 
 #include "core/async.h"
+#include "core/completer.h"
 #include "features/setup/cubit/setup_cubit.h"
 #include "services/feedback/feedback_service_protocol.h"
 #include "l10n/translations.h"
@@ -53,7 +54,7 @@ std::shared_ptr<const QuestionStepSpec> questionOf(const SetupFlow &flow, const 
 TEST(DefaultSetupFlow, StepsKindsAndHeaders) {
     const auto flow = buildDefaultSetupFlow();
     EXPECT_EQ(flow->ids(), kAllIds);
-    for (const auto &s : flow->steps()) EXPECT_EQ(s->hideHeader(), s->id() == QLatin1String("calculating")) << s->id();
+    for (const auto &s : flow->steps()) EXPECT_EQ(s->hideHeader(), s->id() == QLatin1String("calculating")) << s->id().toStdString();
     EXPECT_TRUE(flow->step(QStringLiteral("healthPermissions"))->hasCondition()) << "a condition that is always true";
     EXPECT_EQ(flow->step(QStringLiteral("projected"))->kind(), SetupStepKind::projectedProgress);
     EXPECT_EQ(flow->step(QStringLiteral("analysisComplete"))->kind(), SetupStepKind::analysisComplete);

@@ -23,11 +23,11 @@ class RecordingSetupAnalytics : public NullAnalytics {
 public:
     void logCustomEvent(KVAnalyticsEvent event) override {
         if (fail) throw std::runtime_error("analytics down");
-        events << QString::fromLatin1(toString(event).data());
+        events << toString(event);
     }
     void logCustomEventWithParameters(KVAnalyticsEvent event, Json &p, const std::optional<QString> &) override {
         if (fail) throw std::runtime_error("analytics down");
-        QString line = QString::fromLatin1(toString(event).data());
+        QString line = toString(event);
         for (const char *key : {"step_id", "next_step_id", "position", "total"}) {
             if (!p.contains(key)) continue;
             const Json &v = p[key];

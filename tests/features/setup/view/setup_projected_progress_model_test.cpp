@@ -6,6 +6,7 @@
 
 #include "domain/workout_plan/exercise_set/measurement_unit.h"
 #include "features/setup/cubit/setup_cubit.h"
+#include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ protected:
     }
     qint64 weeksTo(const QDateTime &date) const { return time.now().secsTo(date) / (7 * 24 * 3600); }
 
+    FakeRecordTexts texts;
     VirtualTime time;
     std::shared_ptr<ProjectedProgressStepSpec> spec;
     std::unique_ptr<SetupCubit> cubit;
@@ -61,7 +63,7 @@ TEST_F(ProjectedTest, EightyToSeventyKilograms) {
     EXPECT_EQ(weeksTo(model->projectedDate()), 15);
     EXPECT_EQ(time.now().secsTo(model->projectedDate()), 15LL * 7 * 24 * 3600) << "weeks of exactly 7 × 24 hours";
     EXPECT_EQ(model->dateLabel(), QStringLiteral("29 Apr 2024"));
-    EXPECT_EQ(model->weeklyText(), QStringLiteral("0.68 kg per week"));
+    EXPECT_EQ(model->weeklyText(), QStringLiteral("0.7 kg per week"));
 }
 
 TEST_F(ProjectedTest, ImperialTenPoundsAtTheStart) {
@@ -87,7 +89,7 @@ TEST_F(ProjectedTest, GainingNegatesTheDeficit) {
     EXPECT_EQ(model->calorieDeficit(), -1250);
     EXPECT_EQ(answers->calorieDeficit, -1250);
     EXPECT_FALSE(model->weeklyText().contains(QLatin1Char('-')));
-    EXPECT_EQ(model->weeklyText(), QStringLiteral("1.14 kg per week"));
+    EXPECT_EQ(model->weeklyText(), QStringLiteral("1.1 kg per week"));
 }
 
 TEST_F(ProjectedTest, SpeedNamesByLevel) {

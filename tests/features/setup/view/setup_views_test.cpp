@@ -7,6 +7,7 @@
 #include "features/setup/view/setup_projected_progress_model.h"
 
 #include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "support/fake_record_texts.h"
 #include "support/view_harness.h"
 #include "support/virtual_time.h"
 
@@ -56,6 +57,7 @@ class SetupViews : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SetupViews, ProjectedProgress) {
     const bool rtl = GetParam();
+    FakeRecordTexts texts;
     VirtualTime time(QDateTime(QDate(2025, 3, 15), QTime(10, 0), Qt::UTC));
     auto spec = std::make_shared<ProjectedProgressStepSpec>(QStringLiteral("projected"),
                                                             [](SetupAnswers &a, double d) { a.calorieDeficit = d; });
@@ -77,6 +79,10 @@ TEST_P(SetupViews, ProjectedProgress) {
     const double today = h.item(QStringLiteral("todayLabel"))->mapToScene({0, 0}).x();
     const double date = h.item(QStringLiteral("dateLabel"))->mapToScene({0, 0}).x();
     EXPECT_EQ(today < date, !rtl);
+    // The card's rows stand one under the other.
+    QQuickItem *weekly = h.item(QStringLiteral("weeklyText"));
+    QQuickItem *slider = h.item(QStringLiteral("paceSlider"));
+    EXPECT_GE(slider->mapToScene({0, 0}).y(), weekly->mapToScene({0, weekly->height()}).y());
     h.screenshot(rtl ? QStringLiteral("projected_progress_rtl") : QStringLiteral("projected_progress"));
 
     h.click(QStringLiteral("nextButton"));
