@@ -9,6 +9,10 @@
 #include "features/setup/cubit/setup_cubit.h"
 #include "features/setup/view/onboarding_live_activity_binder.h"
 #include "support/event_loop.h"
+#include "core/korvella_logger.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 
 // lumenpane's side
 #include "activity_content.h"
@@ -155,26 +159,42 @@ TEST_F(SetupBinderContract, LumenpaneReadsTheQuestionnairesStepTitleAndName) {
         QStringLiteral("birthDate"), [](const SetupAnswers &) { return SetupViewDescription{}; }, true));
     SetupCubit cubit(std::make_shared<const SetupFlow>(std::move(steps)), SetupCubit::Services{});
     ManualFrames frames;
+    // The service logs each request once it has been carried out.
+    QStringList done;
+    KorvellaLogger::setSink([&](const LogEntry &e) {
+        if (e.message.contains(QStringLiteral("onboarding live activity"))) done << e.message;
+    });
+    const auto waitForLine = [&](const QString &prefix) {
+        QDeadlineTimer deadline(10000);
+        while (!std::any_of(done.begin(), done.end(), [&](const QString &l) { return l.contains(prefix); }) &&
+               !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
     auto binder = std::make_unique<OnboardingLiveActivityBinder>(cubit, *service, frames);
     frames.drawFrame();
-    drainEventLoop();
+    waitForLine(QStringLiteral("Started onboarding live activity"));
     ASSERT_TRUE(liveActivities);
     const QString suitePath = liveActivities->inner().suite()->path();
-    const auto readOnboarding = [&] {
-        lumenpane::LumenpaneLiveActivity widget(suitePath);
-        const auto read = widget.readActivities();
+    // What lumenpane reads once the service's writes have landed.
+    const auto readOnboarding = [&](qint64 step) {
+        std::vector<lumenpane::ActivityContent> read;
+        QDeadlineTimer deadline(10000);
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            read = lumenpane::LumenpaneLiveActivity(suitePath).readActivities();
+        } while ((read.size() != 1 || read[0].onboarding.currentStep != step) && !deadline.hasExpired());
         EXPECT_EQ(read.size(), 1u);
         return read.empty() ? lumenpane::OnboardingContent{} : read[0].onboarding;
     };
-    lumenpane::OnboardingContent o = readOnboarding();
+    lumenpane::OnboardingContent o = readOnboarding(1);
     EXPECT_EQ(o.currentStep, 1);
     EXPECT_EQ(o.totalSteps, 2);
     EXPECT_EQ(o.stepTitle, QStringLiteral("What is your goal?"));
 
     cubit.state().answers->firstName = QStringLiteral("Ana");
     cubit.next();
-    drainEventLoop();
-    o = readOnboarding();
+    waitForLine(QStringLiteral("Updated onboarding live activity"));
+    o = readOnboarding(2);
     EXPECT_EQ(o.currentStep, 2);
     EXPECT_EQ(o.stepTitle, QStringLiteral("birthDate")) << "a display step sends its id";
     lumenpane::SharedSuite suite(suitePath);
@@ -185,7 +205,8 @@ TEST_F(SetupBinderContract, LumenpaneReadsTheQuestionnairesStepTitleAndName) {
     });
 
     binder.reset();
-    drainEventLoop();
+    waitForLine(QStringLiteral("Ended onboarding live activity"));
+    KorvellaLogger::setSink(nullptr);
     EXPECT_TRUE(lumenpane::LumenpaneLiveActivity(suitePath).readActivities().empty()) << "closing ends the activity";
 }
 
