@@ -65,7 +65,7 @@ SetupProjectedProgressModel::SetupProjectedProgressModel(Inputs inputs, QObject 
     chart_->setLabels({weightText(points[0].y()), QString(), weightText(points[2].y())});
 
     if (cubit_) {
-        cubit_->listen(this, [this](const SetupState &s) { emit(state().withIndex(s.currentIndex())); });
+        cubit_->listen(this, [this](const SetupState &s) { safeEmit(state().withIndex(s.currentIndex())); });
     }
     reportDeficit();
 }
