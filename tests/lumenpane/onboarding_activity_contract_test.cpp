@@ -6,6 +6,14 @@
 
 #include "services/notifications/notification_fixture.h"
 
+#include "features/setup/cubit/setup_cubit.h"
+#include "features/setup/view/onboarding_live_activity_binder.h"
+#include "support/event_loop.h"
+#include "core/korvella_logger.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 // lumenpane's side
 #include "activity_content.h"
 #include "lumenpane_live_activity.h"
@@ -136,6 +144,71 @@ TEST_P(OnboardingContract, LumenpaneReadsEveryValueWithItsKind) {
 }
 INSTANTIATE_TEST_SUITE_P(Of21, OnboardingContract, ::testing::ValuesIn(kSteps),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The setup questionnaire's binder over the real notification service: what
+// lumenpane reads back as the steps change.
+class SetupBinderContract : public NotificationServiceTest {};
+
+TEST_F(SetupBinderContract, LumenpaneReadsTheQuestionnairesStepTitleAndName) {
+    makeService();
+    std::vector<SetupStepSpecPtr> steps;
+    steps.push_back(singleChoiceQuestion<int>(QStringLiteral("goal"), QStringLiteral("What is your goal?"),
+                                              {{1, QStringLiteral("one"), std::nullopt}},
+                                              [](SetupAnswers &, const int &) {}));
+    steps.push_back(std::make_shared<DisplayStepSpec>(
+        QStringLiteral("birthDate"), [](const SetupAnswers &) { return SetupViewDescription{}; }, true));
+    SetupCubit cubit(std::make_shared<const SetupFlow>(std::move(steps)), SetupCubit::Services{});
+    ManualFrames frames;
+    // The service logs each request once it has been carried out.
+    QStringList done;
+    KorvellaLogger::setSink([&](const LogEntry &e) {
+        if (e.message.contains(QStringLiteral("onboarding live activity"))) done << e.message;
+    });
+    const auto waitForLine = [&](const QString &prefix) {
+        QDeadlineTimer deadline(10000);
+        while (!std::any_of(done.begin(), done.end(), [&](const QString &l) { return l.contains(prefix); }) &&
+               !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    auto binder = std::make_unique<OnboardingLiveActivityBinder>(cubit, *service, frames);
+    frames.drawFrame();
+    waitForLine(QStringLiteral("Started onboarding live activity"));
+    ASSERT_TRUE(liveActivities);
+    const QString suitePath = liveActivities->inner().suite()->path();
+    // What lumenpane reads once the service's writes have landed.
+    const auto readOnboarding = [&](qint64 step) {
+        std::vector<lumenpane::ActivityContent> read;
+        QDeadlineTimer deadline(10000);
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            read = lumenpane::LumenpaneLiveActivity(suitePath).readActivities();
+        } while ((read.size() != 1 || read[0].onboarding.currentStep != step) && !deadline.hasExpired());
+        EXPECT_EQ(read.size(), 1u);
+        return read.empty() ? lumenpane::OnboardingContent{} : read[0].onboarding;
+    };
+    lumenpane::OnboardingContent o = readOnboarding(1);
+    EXPECT_EQ(o.currentStep, 1);
+    EXPECT_EQ(o.totalSteps, 2);
+    EXPECT_EQ(o.stepTitle, QStringLiteral("What is your goal?"));
+
+    cubit.state().answers->firstName = QStringLiteral("Ana");
+    cubit.next();
+    waitForLine(QStringLiteral("Updated onboarding live activity"));
+    o = readOnboarding(2);
+    EXPECT_EQ(o.currentStep, 2);
+    EXPECT_EQ(o.stepTitle, QStringLiteral("birthDate")) << "a display step sends its id";
+    lumenpane::SharedSuite suite(suitePath);
+    lumenpane::LumenpaneLiveActivity widget(suitePath);
+    const auto attributes = widget.readActivities().at(0).attributes;
+    suite.read([&](lumenpane::SharedSuite::Snapshot &s) {
+        EXPECT_EQ(s.text(attributes.key(QStringLiteral("onboarding_first_name"))), QStringLiteral("Ana"));
+    });
+
+    binder.reset();
+    waitForLine(QStringLiteral("Ended onboarding live activity"));
+    KorvellaLogger::setSink(nullptr);
+    EXPECT_TRUE(lumenpane::LumenpaneLiveActivity(suitePath).readActivities().empty()) << "closing ends the activity";
+}
 
 }  // namespace
 }  // namespace korvella::test

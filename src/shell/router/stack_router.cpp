@@ -161,6 +161,10 @@ QCoro::Task<QVariant> StackRouter::replace(RouteValue route) {
     co_return co_await show(std::move(route), true);
 }
 
+QCoro::Task<QVariant> StackRouter::replaceAll(RouteValue route) {
+    co_return co_await show(std::move(route), ShowMode::replaceAll);
+}
+
 QCoro::Task<QVariant> StackRouter::replaceOrPushHere(RouteValue route) {
     co_return co_await show(std::move(route), !stack_.empty());
 }
@@ -192,6 +196,12 @@ QCoro::Task<void> StackRouter::navigate(RouteValue route) {
 }
 
 QCoro::Task<QVariant> StackRouter::show(RouteValue route, bool replaceTop) {
+    const ShowMode mode = replaceTop ? ShowMode::replaceTop : ShowMode::push;
+    co_return co_await show(std::move(route), mode);
+}
+
+QCoro::Task<QVariant> StackRouter::show(RouteValue route, ShowMode mode) {
+    const bool replaceTop = mode == ShowMode::replaceTop;
     const RouteDeclaration *decl = declarationOf(route.name);
     if (!decl) throw RouterError(("Route " + route.name + " is not declared here").toStdString());
     if (!decl->hasPage) throw RouterError(("Route " + route.name + " has no page").toStdString());
@@ -207,7 +217,20 @@ QCoro::Task<QVariant> StackRouter::show(RouteValue route, bool replaceTop) {
     auto entry = std::make_unique<ActiveRoute>(this, std::move(route), decl, std::move(args), std::move(page));
     ActiveRoute *shown = entry.get();
     Completer<QVariant> result = shown->result_;
-    if (replaceTop && !stack_.empty()) {
+    if (mode == ShowMode::replaceAll && !stack_.empty()) {
+        std::vector<std::unique_ptr<ActiveRoute>> old = std::move(stack_);
+        stack_.clear();
+        stack_.push_back(std::move(entry));
+        notify([&](NavigatorObserver &o) { o.didPush(shown, old.back().get()); });
+        for (auto i = old.size(); i-- > 0;) {
+            const ActiveRoute *below = i > 0 ? old[i - 1].get() : nullptr;
+            notify([&](NavigatorObserver &o) { o.didRemove(old[i].get(), below); });
+        }
+        Q_EMIT changed();
+        // Top first, as pops would end them.
+        while (!old.empty()) old.pop_back();
+        shown->openChildren();
+    } else if (replaceTop && !stack_.empty()) {
         std::unique_ptr<ActiveRoute> old = std::move(stack_.back());
         stack_.back() = std::move(entry);
         notify([&](NavigatorObserver &o) { o.didReplace(shown, old.get()); });

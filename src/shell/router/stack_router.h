@@ -63,6 +63,9 @@ public:
     virtual void didPush(const ActiveRoute *route, const ActiveRoute *previous) { (void)route, (void)previous; }
     virtual void didPop(const ActiveRoute *route, const ActiveRoute *previous) { (void)route, (void)previous; }
     virtual void didReplace(const ActiveRoute *newRoute, const ActiveRoute *oldRoute) { (void)newRoute, (void)oldRoute; }
+    // A route taken off the stack without a pop (replaceAll), with the route
+    // below it, which is gone too when it was removed as well.
+    virtual void didRemove(const ActiveRoute *route, const ActiveRoute *previous) { (void)route, (void)previous; }
     virtual void didInitTabRoute(const ActiveRoute *route, const ActiveRoute *previous) { (void)route, (void)previous; }
     virtual void didChangeTabRoute(const ActiveRoute *route, const ActiveRoute *previous) { (void)route, (void)previous; }
 };
@@ -133,6 +136,11 @@ public:
     QCoro::Task<QVariant> push(RouteValue route);
     // Replaces this router's top route (pushes when it is empty).
     QCoro::Task<QVariant> replace(RouteValue route);
+    // Replaces this router's whole stack with `route` (after its guards):
+    // the observers see the push of `route` over the old top, then the
+    // removal of each old route from the top down; the old routes complete
+    // with an invalid value.
+    QCoro::Task<QVariant> replaceAll(RouteValue route);
     // Pops back to a route of the same name on the receiving stack, else
     // pushes it. A route that no stack on screen declares but that is a tab
     // of a section one declares brings up the section (popping back to it,
@@ -166,7 +174,9 @@ public:
 
 private:
     friend class ActiveRoute;
+    enum class ShowMode { push, replaceTop, replaceAll };
     QCoro::Task<QVariant> show(RouteValue route, bool replaceTop);
+    QCoro::Task<QVariant> show(RouteValue route, ShowMode mode);
     QCoro::Task<QVariant> replaceOrPushHere(RouteValue route);
     std::vector<std::unique_ptr<ActiveRoute>> stack_;
 };

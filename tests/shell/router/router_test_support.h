@@ -65,6 +65,7 @@ public:
     void didPush(const ActiveRoute *r, const ActiveRoute *p) override { add("push", r, p); }
     void didPop(const ActiveRoute *r, const ActiveRoute *p) override { add("pop", r, p); }
     void didReplace(const ActiveRoute *r, const ActiveRoute *p) override { add("replace", r, p); }
+    void didRemove(const ActiveRoute *r, const ActiveRoute *p) override { add("remove", r, p); }
     void didInitTabRoute(const ActiveRoute *r, const ActiveRoute *p) override { add("initTab", r, p); }
     void didChangeTabRoute(const ActiveRoute *r, const ActiveRoute *p) override { add("changeTab", r, p); }
 

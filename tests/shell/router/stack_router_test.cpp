@@ -128,6 +128,26 @@ TEST_F(RouterTest, ReplaceNavigateAndPopUntilRoot) {
     EXPECT_TRUE(form->done);
 }
 
+TEST_F(RouterTest, ReplaceAllLeavesOneRouteAndTellsTheObservers) {
+    start();
+    auto landing = pushed(*router, makeRoute("TLanding"));
+    auto pick = pushed(*router, makeRoute("TPick"));
+    ASSERT_EQ(stackOf(*router), (QStringList{"THome", "TLanding", "TPick"}));
+    events.clear();
+    auto home = watch([&] { return router->replaceAll(makeRoute("TLanding")); });
+    EXPECT_EQ(stackOf(*router), QStringList{"TLanding"});
+    // The new route over the old top, then the old routes from the top down.
+    EXPECT_EQ(events, (QStringList{"0:push TLanding TPick", "0:remove TPick TLanding", "0:remove TLanding THome",
+                                   "0:remove THome -"}));
+    // The old pages' results complete without a value; the new one waits.
+    EXPECT_TRUE(pick->done);
+    EXPECT_FALSE(pick->value.isValid());
+    EXPECT_TRUE(landing->done);
+    EXPECT_FALSE(landing->value.isValid());
+    EXPECT_FALSE(home->done);
+    EXPECT_FALSE(router->canPop());
+}
+
 TEST_F(RouterTest, TurnedAwayNavigationCompletesAsCancelled) {
     start();
     guard->answer.reset();

@@ -10,6 +10,7 @@
 #include "core/id_generator.h"
 #include "core/korvella_logger.h"
 #include "l10n/translations.h"
+#include "services/workout_plan/onboarding_equipment_profile.h"
 #include "services/workout_plan/user_equipment_profile_service_protocol.h"
 
 #include <QSet>
@@ -50,36 +51,6 @@ double activityFactorOf(ActivityLevel level) {
     return 1.2;
 }
 
-const QStringList &kindsFor(OnboardingEquipment choice) {
-    static const QStringList benches{QStringLiteral("bench"), QStringLiteral("incline_bench"),
-                                     QStringLiteral("decline_bench"), QStringLiteral("upright_bench")};
-    static const QStringList dumbbells = QStringList{QStringLiteral("dumbbell")} + benches;
-    static const QStringList barbells =
-        QStringList{QStringLiteral("barbell"), QStringLiteral("plate")} + benches + QStringList{QStringLiteral("power_rack")};
-    static const QStringList kettlebells{QStringLiteral("kettlebell")};
-    static const QStringList bands{QStringLiteral("resistance_band")};
-    static const QStringList machines{
-        QStringLiteral("hack_squat_machine"),     QStringLiteral("lat_pulldown_machine"),
-        QStringLiteral("leg_curl_machine"),       QStringLiteral("leg_extension_machine"),
-        QStringLiteral("leg_press_machine"),      QStringLiteral("preacher_curl_machine"),
-        QStringLiteral("reverse_fly_machine"),    QStringLiteral("seated_calf_raise_machine"),
-        QStringLiteral("shoulder_press_machine"), QStringLiteral("smith_machine"),
-        QStringLiteral("chest_fly_machine"),      QStringLiteral("cable_machine"),
-        QStringLiteral("spin_bike"),              QStringLiteral("stairmaster"),
-        QStringLiteral("stationary_bike"),        QStringLiteral("treadmill"),
-        QStringLiteral("elliptical_machine"),     QStringLiteral("rowing_machine")};
-    static const QStringList none;
-    switch (choice) {
-    case OnboardingEquipment::dumbbells: return dumbbells;
-    case OnboardingEquipment::barbells: return barbells;
-    case OnboardingEquipment::kettlebells: return kettlebells;
-    case OnboardingEquipment::resistance_bands: return bands;
-    case OnboardingEquipment::gym_machines: return machines;
-    case OnboardingEquipment::bodyweight_only: return none;
-    }
-    return none;
-}
-
 }  // namespace
 
 QStringList ConversationalOnboardingAnswers::inferObstacles(const QString &previousAttempt) {
@@ -103,27 +74,7 @@ NutritionGoalType ConversationalOnboardingAnswers::inferNutritionGoal(GoalType g
 std::shared_ptr<UserEquipmentProfile> ConversationalOnboardingAnswers::equipmentProfileFor(
     const std::vector<OnboardingEquipment> &choices) const {
     if (!profiles_) return nullptr;
-    if (choices.size() == 1 && choices.front() == OnboardingEquipment::bodyweight_only)
-        return profiles_->defaultBodyweightEquipmentProfileObject();
-    QSet<QString> kinds;
-    QStringList labels;
-    for (const OnboardingEquipment choice : choices) {
-        for (const QString &kind : kindsFor(choice)) kinds.insert(kind);
-        labels << OnboardingEquipmentExtension::translatedString(choice);
-    }
-    auto profile = profiles_->defaultEquipmentProfileObject();
-    if (!profile) return nullptr;
-    profile->name = labels.join(QStringLiteral(", "));
-    if (profile->availableEquipment) {
-        std::erase_if(*profile->availableEquipment, [&](const UserEquipmentPtr &piece) {
-            return !piece || !kinds.contains(piece->equipmentId.value_or(QString()));
-        });
-    }
-    profile->bodyweightOnly = false;
-    profile->isDefaultProfile = false;
-    // The user's own profile: the profile service keeps no built-in id.
-    profile->id = ids_.newId();
-    return profile;
+    return equipmentProfileForOnboardingChoices(choices, *profiles_, ids_);
 }
 
 bool ConversationalOnboardingAnswers::processAnswer(OnboardingInformation &info, const QString &stepId,

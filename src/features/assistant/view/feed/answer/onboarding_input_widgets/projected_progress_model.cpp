@@ -1,5 +1,6 @@
 #include "features/assistant/view/feed/answer/onboarding_input_widgets/projected_progress_model.h"
 
+#include "domain/body/weight_pace.h"
 #include "domain/helperfunctions.h"
 #include "core/date_pattern_formatter.h"
 #include "l10n/translations.h"
@@ -42,8 +43,9 @@ ProjectedProgressModel::ProjectedProgressModel(ProjectedProgressInputs inputs, c
     emit({level, deficitFor(level)});
 
     // The line is made once: 70 % of the change by the middle of the period.
-    const double middle = c_ - (c_ - t_) * 0.7;
-    std::vector<QPointF> points{{0, c_}, {1, middle}, {2, t_}};
+    const auto line = weight_pace::projectedPoints(c_, t_);
+    const double middle = line[1].y();
+    std::vector<QPointF> points(line.begin(), line.end());
     if (inputs_.rightToLeft) points = {{0, t_}, {1, middle}, {2, c_}};
     chart_->setLowestY(std::min(c_, t_) * 0.999);
     chart_->setData(points);
@@ -59,8 +61,7 @@ QString ProjectedProgressModel::weightText(double value) const {
 QString ProjectedProgressModel::todayLabel() const { return Translations().today(); }
 
 double ProjectedProgressModel::deficitFor(double level) const {
-    const double deficit = level * 1000 + 250;
-    return inputs_.nutritionGoal == NutritionGoalType::gain_weight ? -deficit : deficit;
+    return weight_pace::calorieDeficit(level, inputs_.nutritionGoal == NutritionGoalType::gain_weight);
 }
 
 QString ProjectedProgressModel::weeklyTextOf(const ProjectedProgressState &s) const {
@@ -84,8 +85,7 @@ QString ProjectedProgressModel::paceDescriptionOf(const ProjectedProgressState &
 QDateTime ProjectedProgressModel::projectedDateIn(const ProjectedProgressState &s) const {
     const TrackedValuePtr weekly = calculateWeightChangePerWeek(std::abs(s.calorieDeficit));
     const auto value = weekly ? weekly->returnValue(inputs_.unitSystem) : std::nullopt;
-    const double r = value && std::isfinite(*value) ? std::abs(*value) : 0;
-    const qint64 weeks = r > 0 ? qint64(std::ceil(std::abs(t_ - c_) / r)) : 0;
+    const qint64 weeks = weight_pace::weeksToTarget(c_, t_, value ? *value : 0);
     return clock_.now().addDays(weeks * 7);
 }
 
