@@ -7,14 +7,14 @@ namespace korvella {
 
 namespace {
 
-QString num(double v) { return QString::number(v, 'f', 2); }
+QString chartNum(double v) { return QString::number(v, 'f', 2); }
 
 bool finitePoint(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 QString horizontalLines(const std::vector<ChartGridLine> &lines, const QRectF &plot) {
     QString path;
     for (const auto &line : lines)
-        path += QStringLiteral("M %1 %2 L %3 %2 ").arg(num(plot.left()), num(line.y), num(plot.right()));
+        path += QStringLiteral("M %1 %2 L %3 %2 ").arg(chartNum(plot.left()), chartNum(line.y), chartNum(plot.right()));
     return path.trimmed();
 }
 
@@ -39,20 +39,45 @@ std::vector<double> chartGridValues(double low, double high, double step) {
     return out;
 }
 
+namespace {
+
+// Appends " x y" with two decimals (the same text as chartNum()).
+void appendChartPoint(QString &path, QPointF q) {
+    path += QLatin1Char(' ');
+    path += QString::number(q.x(), 'f', 2);
+    path += QLatin1Char(' ');
+    path += QString::number(q.y(), 'f', 2);
+}
+
+}  // namespace
+
 QString seriesPath(const std::vector<QPointF> &p, double smoothness, const QRectF &bounds) {
     if (p.size() < 2) return {};
+    QString path;
+    path.reserve(int(p.size()) * (smoothness <= 0 ? 18 : 50));
+    path += QLatin1Char('M');
+    appendChartPoint(path, p.front());
     if (smoothness <= 0) {
-        QString path = QStringLiteral("M %1 %2").arg(num(p.front().x()), num(p.front().y()));
-        for (size_t i = 1; i < p.size(); ++i) path += QStringLiteral(" L %1 %2").arg(num(p[i].x()), num(p[i].y()));
+        for (size_t i = 1; i < p.size(); ++i) {
+            path += QStringLiteral(" L");
+            appendChartPoint(path, p[i]);
+        }
         return path;
     }
-    return svgPath(p.front(), smoothSegments(p, smoothness, bounds));
+    for (const CubicSegment &c : smoothSegments(p, smoothness, bounds)) {
+        path += QStringLiteral(" C");
+        appendChartPoint(path, c.control1);
+        appendChartPoint(path, c.control2);
+        appendChartPoint(path, c.end);
+    }
+    return path;
 }
+
 
 QString seriesAreaPath(const std::vector<QPointF> &p, double smoothness, const QRectF &bounds) {
     if (p.size() < 2) return {};
     return seriesPath(p, smoothness, bounds) + QStringLiteral(" L %1 %2 L %3 %2 Z")
-                                                   .arg(num(p.back().x()), num(bounds.bottom()), num(p.front().x()));
+                                                   .arg(chartNum(p.back().x()), chartNum(bounds.bottom()), chartNum(p.front().x()));
 }
 
 SeriesChartGeometry layoutSeriesChart(const SeriesChartInput &in) {
@@ -81,7 +106,7 @@ SeriesChartGeometry layoutSeriesChart(const SeriesChartInput &in) {
         }
         if (allFinite) {
             out.linePath = seriesPath(out.screenPoints, s.smoothness, g.plot);
-            out.areaPath = seriesAreaPath(out.screenPoints, s.smoothness, g.plot);
+            if (s.area) out.areaPath = seriesAreaPath(out.screenPoints, s.smoothness, g.plot);
         }
         g.series.push_back(std::move(out));
     }
@@ -152,7 +177,7 @@ BarChartGeometry layoutBarChart(const BarChartInput &in) {
             const double inner = bar.rising ? bar.rect.bottom() : bar.rect.top();
             const double toward = bar.rising ? r : -r;
             bar.path = QStringLiteral("M %1 %2 L %1 %3 Q %1 %4 %5 %4 L %6 %4 Q %7 %4 %7 %3 L %7 %2 Z")
-                           .arg(num(l), num(inner), num(outer + toward), num(outer), num(l + r), num(rt - r), num(rt));
+                           .arg(chartNum(l), chartNum(inner), chartNum(outer + toward), chartNum(outer), chartNum(l + r), chartNum(rt - r), chartNum(rt));
         }
         g.bars.push_back(std::move(bar));
     }

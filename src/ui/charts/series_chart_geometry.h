@@ -32,6 +32,7 @@ std::vector<double> chartGridValues(double low, double high, double step);
 struct LineSeriesInput {
     std::vector<QPointF> points{};  // data units, in order of x
     double smoothness = 0;        // 0: straight segments
+    bool area = false;            // lay out the area under the line too
 };
 
 struct SeriesChartInput {
@@ -49,7 +50,7 @@ struct SeriesChartInput {
 struct SeriesGeometry {
     std::vector<QPointF> screenPoints{};
     QString linePath{};
-    QString areaPath{};  // the line closed along the plot's bottom
+    QString areaPath{};  // the line closed along the plot's bottom (only when asked for)
 };
 
 struct SeriesChartGeometry {

@@ -25,7 +25,8 @@ SeriesChartModel::SeriesChartModel(QObject *parent) : QObject(parent) {}
 void SeriesChartModel::setContent(SeriesChartContent content) {
     content_ = std::move(content);
     input_.series.clear();
-    for (const auto &s : content_.series) input_.series.push_back({s.points, s.smoothness});
+    for (const auto &s : content_.series)
+        input_.series.push_back({s.points, s.smoothness, s.areaTopColor.has_value()});
     input_.minX = content_.minX;
     input_.maxX = content_.maxX;
     input_.minY = content_.minY;
@@ -98,7 +99,11 @@ void SeriesChartModel::refreshShown() {
         shown.resize(to.size());
         for (size_t i = 0; i < to.size(); ++i)
             shown[i] = from.size() == to.size() ? from[i] + (to[i] - from[i]) * progress_ : to[i];
-        if (!target_.series[s].linePath.isEmpty()) {
+        if (from.size() != to.size() || progress_ >= 1) {
+            // Not moving: the laid-out paths as they are.
+            linePaths_[s] = target_.series[s].linePath;
+            areaPaths_[s] = target_.series[s].areaPath;
+        } else if (!target_.series[s].linePath.isEmpty()) {
             const double smooth = content_.series[s].smoothness;
             linePaths_[s] = seriesPath(shown, smooth, target_.plot);
             if (content_.series[s].areaTopColor) areaPaths_[s] = seriesAreaPath(shown, smooth, target_.plot);

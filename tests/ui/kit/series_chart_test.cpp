@@ -23,8 +23,8 @@ TEST(ChartGridValues, MultiplesOfTheStepInsideTheRange) {
 }
 
 SeriesChartInput twoSeries() {
-    return {.series = {{.points = {{0, 0}, {1, 10}, {2, 0}}, .smoothness = 0},
-                       {.points = {{0, 5}, {2, 5}}, .smoothness = 0.3}},
+    return {.series = {{.points = {{0, 0}, {1, 10}, {2, 0}}, .smoothness = 0, .area = true},
+                       {.points = {{0, 5}, {2, 5}}, .smoothness = 0.3, .area = false}},
             .size = QSizeF(220, 110),
             .margins = {.left = 20, .top = 10, .right = 0, .bottom = 0},
             .minX = 0, .maxX = 2, .minY = 0, .maxY = 10, .gridStepY = 5,

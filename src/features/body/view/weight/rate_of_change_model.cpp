@@ -37,15 +37,24 @@ std::vector<WeeklyWeightChange> computeWeeklyChanges(const std::vector<TrendPoin
         ++g.count;
     }
     const WeekGroup *previous = nullptr;
+    std::vector<QDateTime> firsts;
     for (const auto &[key, g] : groups) {
         if (previous) {
             out.push_back({.change = g.sum / g.count - previous->sum / previous->count,
-                           .label = formatDateWithPattern(g.first, QStringLiteral("MMM d")),
-                           .shortLabel = formatDateWithPattern(g.first, QStringLiteral("M/d"))});
+                           .label = {}, .shortLabel = {}});
+            firsts.push_back(g.first);
         }
         previous = &g;
     }
-    if (out.size() > 12) out.erase(out.begin(), out.end() - 12);
+    if (out.size() > 12) {
+        out.erase(out.begin(), out.end() - 12);
+        firsts.erase(firsts.begin(), firsts.end() - 12);
+    }
+    // Labels only for the changes kept.
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i].label = formatDateWithPattern(firsts[i], QStringLiteral("MMM d"));
+        out[i].shortLabel = formatDateWithPattern(firsts[i], QStringLiteral("M/d"));
+    }
     return out;
 }
 

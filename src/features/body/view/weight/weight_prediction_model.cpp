@@ -12,7 +12,7 @@ namespace korvella {
 namespace {
 
 constexpr char32_t kGraph = 0xE6E1;         // show_chart
-constexpr char32_t kCalendarEdit = 0xF1EE;  // edit_calendar
+constexpr char32_t kCalendarEdit = 0xE878;  // event
 
 }  // namespace
 

@@ -73,7 +73,7 @@ TEST(WeightSectionScreenshots, ChartsMilestoneAndPredictionOnGlassCards) {
     auto metrics = UserBodyMetrics::create();
     for (int i = 0; i < 60; ++i)
         metrics->weightHistory.push_back(kg(84 - 0.09 * i + 0.5 * std::sin(i * 1.3), time.now().addDays(i - 59)));
-    metrics->targetWeight = kg(76, time.now());
+    metrics->targetWeight = kg(79, time.now());  // inside the month's range: the goal line shows
     const BodyWeightState state = computeBodyWeightState({.metrics = metrics, .now = time.now()}).state;
     ASSERT_TRUE(state.trendWeeklyRate);
     const QDateTime now = time.now();
