@@ -22,6 +22,8 @@ Item {
     property real tooltipRadius: 8
     property real tooltipFontSize: 11
     property real tooltipPadding: 8
+    // What a bar item reads while the list it stands for is being replaced.
+    readonly property var noBar: ({ path: "", color: "transparent", x: 0, width: 0, top: 0, bottom: 0, label: "" })
 
     Binding { target: root.model; property: "width"; value: root.width }
     Binding { target: root.model; property: "height"; value: root.height }
@@ -65,11 +67,11 @@ Item {
     }
 
     Repeater {
-        model: root.model.bars
+        model: root.model.barCount
         delegate: Item {
             id: bar
-            required property var modelData
             required property int index
+            readonly property var modelData: root.model.bars[bar.index] ?? root.noBar
             objectName: "barChartBar" + bar.index
             anchors.fill: parent
             Shape {

@@ -30,6 +30,12 @@ Item {
     property real tooltipPaddingY: 6
     property real tooltipMaxWidth: 120
     property bool interactive: true
+    // What a series item reads while the list it stands for is being replaced.
+    readonly property var noSeries: ({
+        linePath: "", areaPath: "", color: "transparent", width: 0, dash: [], dashed: false, roundCaps: true,
+        hasArea: false, areaTopColor: "transparent", areaBottomColor: "transparent", dots: [], dotRadius: 0,
+        dotColor: "transparent", dotRimColor: "transparent", dotRimWidth: 0
+    })
 
     Binding { target: root.model; property: "width"; value: root.width }
     Binding { target: root.model; property: "height"; value: root.height }
@@ -115,11 +121,11 @@ Item {
     }
 
     Repeater {
-        model: root.model.series
+        model: root.model.seriesCount
         delegate: Item {
             id: series
-            required property var modelData
             required property int index
+            readonly property var modelData: root.model.series[series.index] ?? root.noSeries
             objectName: "seriesChartSeries" + series.index
             anchors.fill: parent
             Shape {
@@ -130,11 +136,7 @@ Item {
                         x1: 0; y1: root.model.plot.y
                         x2: 0; y2: root.model.plot.y + root.model.plot.height
                         GradientStop { position: 0; color: series.modelData.areaTopColor }
-                        GradientStop {
-                            position: 1
-                            color: Qt.rgba(series.modelData.areaTopColor.r, series.modelData.areaTopColor.g,
-                                           series.modelData.areaTopColor.b, 0)
-                        }
+                        GradientStop { position: 1; color: series.modelData.areaBottomColor }
                     }
                     PathSvg { path: series.modelData.areaPath }
                 }

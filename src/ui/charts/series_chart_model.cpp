@@ -18,6 +18,11 @@ QVariantList dashInWidths(const std::vector<double> &dash, double width) {
     return out;
 }
 
+QColor transparentOf(QColor c) {
+    c.setAlpha(0);
+    return c;
+}
+
 }  // namespace
 
 SeriesChartModel::SeriesChartModel(QObject *parent) : QObject(parent) {}
@@ -139,6 +144,7 @@ QVariantList SeriesChartModel::seriesVariant() const {
             {QStringLiteral("roundCaps"), c.roundCaps},
             {QStringLiteral("hasArea"), !areaPaths_[s].isEmpty()},
             {QStringLiteral("areaTopColor"), c.areaTopColor.value_or(Qt::transparent)},
+            {QStringLiteral("areaBottomColor"), transparentOf(c.areaTopColor.value_or(Qt::transparent))},
             {QStringLiteral("dots"), dots},
             {QStringLiteral("dotRadius"), c.dotRadius},
             {QStringLiteral("dotColor"), c.dotColor},

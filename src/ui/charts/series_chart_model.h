@@ -76,9 +76,12 @@ class SeriesChartModel : public QObject {
     Q_PROPERTY(bool drawable READ drawable NOTIFY geometryChanged)
     Q_PROPERTY(QRectF plot READ plot NOTIFY geometryChanged)
     // Per series: "linePath", "areaPath", "color", "width", "dash" (in stroke
-    // widths), "dashed", "roundCaps", "hasArea", "areaTopColor", "dots" (a
+    // widths), "dashed", "roundCaps", "hasArea", "areaTopColor", "areaBottomColor", "dots" (a
     // list of {"x", "y"}), "dotRadius", "dotColor", "dotRimColor", "dotRimWidth".
     Q_PROPERTY(QVariantList series READ seriesVariant NOTIFY geometryChanged)
+    // The number of series: a view repeats over it, so that a move (which
+    // changes `series` every frame) keeps its items.
+    Q_PROPERTY(int seriesCount READ seriesCount NOTIFY geometryChanged)
     Q_PROPERTY(QString gridPath READ gridPath NOTIFY geometryChanged)
     // {"y", "text"} per grid line.
     Q_PROPERTY(QVariantList axisLabels READ axisLabels NOTIFY geometryChanged)
@@ -118,6 +121,7 @@ public:
     bool drawable() const { return target_.drawable; }
     QRectF plot() const { return target_.plot; }
     QVariantList seriesVariant() const;
+    int seriesCount() const { return target_.drawable ? int(content_.series.size()) : 0; }
     QString gridPath() const { return target_.gridPath; }
     QVariantList axisLabels() const;
     QVariantList referenceLines() const;
@@ -197,6 +201,7 @@ class BarChartModel : public QObject {
     Q_PROPERTY(QRectF plot READ plot NOTIFY geometryChanged)
     // Per bar: "path", "color", "x", "width", "top", "bottom", "label" (empty: none).
     Q_PROPERTY(QVariantList bars READ barsVariant NOTIFY geometryChanged)
+    Q_PROPERTY(int barCount READ barCount NOTIFY geometryChanged)
     Q_PROPERTY(QString gridPath READ gridPath NOTIFY geometryChanged)
     Q_PROPERTY(QString zeroLinePath READ zeroLinePath NOTIFY geometryChanged)
     Q_PROPERTY(int touchedIndex READ touchedIndex NOTIFY touchedChanged)
@@ -222,6 +227,7 @@ public:
     bool drawable() const { return shown_.drawable; }
     QRectF plot() const { return shown_.plot; }
     QVariantList barsVariant() const;
+    int barCount() const { return shown_.drawable ? int(shown_.bars.size()) : 0; }
     QString gridPath() const { return shown_.gridPath; }
     QString zeroLinePath() const { return shown_.zeroLinePath; }
     const BarChartGeometry &geometry() const { return shown_; }

@@ -139,6 +139,19 @@ TEST_F(WeightSectionsView, TheChartDrawsItsSeriesAndATouchShowsTheTooltip) {
     EXPECT_FALSE(chart->touched());
     EXPECT_EQ(haptics.selectionClicks(), 1);
 
+    // New data of the same size move the lines; the series' items stay.
+    QQuickItem *readings = view.item(QStringLiteral("seriesChartSeries0"));
+    QSignalSpy moves(chart, &SeriesChartModel::moveStarted);
+    model.setInput({.history = state.history.entries(),
+                    .trend = state.trendData,
+                    .targetWeight = state.goalEntry,
+                    .direction = WeightTrendDirection::awayFromGoal,
+                    .weeklyChange = -0.1});
+    EXPECT_EQ(moves.count(), 1);
+    chart->setProgress(0.5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.item(QStringLiteral("seriesChartSeries0")), readings);
+
     model.setInput({.history = {state.history.entries().back()}});
     QCoreApplication::processEvents();
     EXPECT_TRUE(view.isVisible(QStringLiteral("weightChartPlaceholder")));
