@@ -14,6 +14,8 @@
 #include "navigation/route.h"
 #include "navigation/route_actions.h"
 #include "support/fake_record_texts.h"
+#include "ui/date_picker_model.h"
+#include "ui/modal_sheet_presenter.h"
 
 #include <gtest/gtest.h>
 
@@ -475,6 +477,66 @@ TEST_F(WeightSections, ThePrediction) {
     EXPECT_EQ(model.weightText(), QStringLiteral("176.0 lb"));
     model.setInput(80.0, qInf(), UnitSystem::metric);
     EXPECT_EQ(model.weightText(), QStringLiteral("--"));
+}
+
+// The date picker's sheet, answered at once: confirmed on the day given,
+// or closed.
+struct PickerSheets : ModalSheetPresenterProtocol {
+    QCoro::Task<void> showModalSheet(QUrl source, QVariantMap properties) override {
+        shown << source.fileName();
+        auto *picker = qobject_cast<DatePickerModel *>(properties.value(QStringLiteral("picker")).value<QObject *>());
+        if (picker) {
+            initial = picker->shownDate();
+            years = picker->yearItems();
+            if (pick) picker->confirm();
+        }
+        co_return;
+    }
+    QStringList shown;
+    QDate initial;
+    QStringList years;
+    bool pick = true;
+};
+
+// Route actions whose only part in use is the sheets.
+struct SheetsOnly : router::RouteActions {
+    bool available() const override { return true; }
+    bool isTabs() const override { return false; }
+    QCoro::Task<QVariant> push(router::RouteValue) override { co_return QVariant(); }
+    QCoro::Task<QVariant> replace(router::RouteValue) override { co_return QVariant(); }
+    QCoro::Task<void> navigate(router::RouteValue) override { co_return; }
+    bool pop(QVariant) override { return false; }
+    void popUntilRoot() override {}
+    QString topRoute() const override { return {}; }
+    QMetaObject::Connection listen(QObject *, std::function<void()>) override { return {}; }
+    bool switchToTab(const QString &) override { return false; }
+    std::shared_ptr<router::RouteActions> root() const override { return nullptr; }
+    std::shared_ptr<router::RouteActions> nestedStackOffering(const QString &, const QObject *) const override {
+        return nullptr;
+    }
+    std::shared_ptr<ModalSheetPresenterProtocol> sheets() const override { return presenter; }
+    std::shared_ptr<PickerSheets> presenter = std::make_shared<PickerSheets>();
+};
+
+TEST_F(WeightSections, PickingADayTakesItsStartAndACancelChangesNothing) {
+    auto actions = std::make_shared<SheetsOnly>();
+    WeightPredictionModel model(time, texts, actions);
+    model.setInput(80.0, -0.7, UnitSystem::metric);
+    const QDateTime first = model.targetDate();
+
+    actions->presenter->pick = false;
+    model.pickDate();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(actions->presenter->shown, QStringList{QStringLiteral("DatePickerSheet.qml")});
+    EXPECT_EQ(actions->presenter->initial, first.date());
+    EXPECT_EQ(actions->presenter->years, (QStringList{QStringLiteral("2025"), QStringLiteral("2026")}));
+    EXPECT_EQ(model.targetDate(), first);  // cancelled
+
+    actions->presenter->pick = true;  // the shown day: 30 days ahead
+    model.pickDate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.targetDate(), QDateTime(first.date(), QTime(0, 0)));
+    EXPECT_EQ(model.weightText(), QStringLiteral("77.1 kg"));  // 29 whole days: 80 - 0.7 * 29 / 7 = 77.1
 }
 
 }  // namespace
