@@ -18,6 +18,25 @@ QVariantList dashInWidths(const std::vector<double> &dash, double width) {
     return out;
 }
 
+std::vector<double> numbers(const QVariant &list) {
+    std::vector<double> out;
+    for (const QVariant &v : list.toList()) out.push_back(v.toDouble());
+    return out;
+}
+
+std::vector<QPointF> pointsOf(const QVariant &list) {
+    std::vector<QPointF> out;
+    for (const QVariant &v : list.toList()) {
+        if (v.typeId() == QMetaType::QVariantMap) {
+            const QVariantMap m = v.toMap();
+            out.emplace_back(m.value(QStringLiteral("x")).toDouble(), m.value(QStringLiteral("y")).toDouble());
+        } else {
+            out.push_back(v.toPointF());
+        }
+    }
+    return out;
+}
+
 QColor transparentOf(QColor c) {
     c.setAlpha(0);
     return c;
@@ -41,6 +60,46 @@ void SeriesChartModel::setContent(SeriesChartContent content) {
     input_.referenceValues.clear();
     for (const auto &r : content_.references) input_.referenceValues.push_back(r.value);
     relayout(true);
+}
+
+void SeriesChartModel::setData(const QVariantList &series, const QVariantMap &axes) {
+    SeriesChartContent c;
+    for (const QVariant &v : series) {
+        const QVariantMap m = v.toMap();
+        ChartSeries s;
+        s.points = pointsOf(m.value(QStringLiteral("points")));
+        s.smoothness = m.value(QStringLiteral("smoothness"), 0).toDouble();
+        s.color = m.value(QStringLiteral("color"), QColor(Qt::white)).value<QColor>();
+        s.width = m.value(QStringLiteral("width"), 2).toDouble();
+        s.dash = numbers(m.value(QStringLiteral("dash")));
+        const QString dots = m.value(QStringLiteral("dots")).toString();
+        s.dots = dots == QStringLiteral("all") ? ChartDots::all : dots == QStringLiteral("last") ? ChartDots::last : ChartDots::none;
+        s.dotRadius = m.value(QStringLiteral("dotRadius"), 4).toDouble();
+        s.dotColor = m.value(QStringLiteral("dotColor"), s.color).value<QColor>();
+        s.dotRimColor = m.value(QStringLiteral("dotRimColor"), QColor(Qt::transparent)).value<QColor>();
+        s.dotRimWidth = m.value(QStringLiteral("dotRimWidth"), 0).toDouble();
+        if (m.contains(QStringLiteral("areaTopColor")))
+            s.areaTopColor = m.value(QStringLiteral("areaTopColor")).value<QColor>();
+        c.series.push_back(std::move(s));
+    }
+    for (const QVariant &v : axes.value(QStringLiteral("references")).toList()) {
+        const QVariantMap m = v.toMap();
+        c.references.push_back({.value = m.value(QStringLiteral("value")).toDouble(),
+                                .color = m.value(QStringLiteral("color"), QColor(Qt::white)).value<QColor>(),
+                                .width = m.value(QStringLiteral("width"), 1).toDouble(),
+                                .dash = numbers(m.value(QStringLiteral("dash"))),
+                                .label = m.value(QStringLiteral("label")).toString(),
+                                .labelColor = m.value(QStringLiteral("labelColor"), QColor(Qt::white)).value<QColor>(),
+                                .labelGap = 6});
+    }
+    c.minX = axes.value(QStringLiteral("minX"), 0).toDouble();
+    c.maxX = axes.value(QStringLiteral("maxX"), 1).toDouble();
+    c.minY = axes.value(QStringLiteral("minY"), 0).toDouble();
+    c.maxY = axes.value(QStringLiteral("maxY"), 1).toDouble();
+    c.gridStepY = axes.value(QStringLiteral("gridStepY"), 0).toDouble();
+    c.leftLabels = axes.value(QStringLiteral("leftLabels"), false).toBool();
+    c.margins.left = axes.value(QStringLiteral("marginLeft"), 0).toDouble();
+    setContent(std::move(c));
 }
 
 void SeriesChartModel::setWidth(qreal w) {
@@ -245,6 +304,23 @@ void BarChartModel::setContent(BarChartContent content) {
     refreshShown();
     if (moving) Q_EMIT moveStarted();
     if (touched_ >= int(content_.values.size())) release();
+}
+
+void BarChartModel::setData(const QVariantList &bars, const QVariantMap &options) {
+    BarChartContent c;
+    for (const QVariant &v : bars) {
+        const QVariantMap m = v.toMap();
+        c.values.push_back(m.value(QStringLiteral("value")).toDouble());
+        c.colors.push_back(m.value(QStringLiteral("color"), QColor(Qt::white)).value<QColor>());
+        c.labels.push_back(m.value(QStringLiteral("label")).toString());
+        c.tooltips.push_back(m.value(QStringLiteral("tooltip")).toString());
+    }
+    c.minY = options.value(QStringLiteral("minY"), -1).toDouble();
+    c.maxY = options.value(QStringLiteral("maxY"), 1).toDouble();
+    c.barWidth = options.value(QStringLiteral("barWidth"), 8).toDouble();
+    c.cornerRadius = options.value(QStringLiteral("cornerRadius"), 0).toDouble();
+    c.gridStep = options.value(QStringLiteral("gridStep"), 0).toDouble();
+    setContent(std::move(c));
 }
 
 void BarChartModel::setWidth(qreal w) {

@@ -66,7 +66,6 @@ struct SeriesChartContent {
 class SeriesChartModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("held by a chart's owner")
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY layoutChanged)
     Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY layoutChanged)
     Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY geometryChanged)
@@ -101,6 +100,14 @@ public:
 
     void setContent(SeriesChartContent content);
     const SeriesChartContent &content() const { return content_; }
+    // The content from QML: per series a map with "points" (points or
+    // {"x", "y"} maps), "smoothness", "color", "width", "dash" (a list),
+    // "dots" ("none", "last" or "all"), "dotRadius", "dotColor",
+    // "dotRimColor", "dotRimWidth", "areaTopColor"; `axes` with "minX",
+    // "maxX", "minY", "maxY", "gridStepY", "leftLabels", "marginLeft" and
+    // "references" (maps with "value", "color", "width", "dash", "label",
+    // "labelColor").
+    Q_INVOKABLE void setData(const QVariantList &series, const QVariantMap &axes);
     void setTooltipText(TooltipText text) { tooltipTextOf_ = std::move(text); }
     void setHaptics(Haptics *haptics) { haptics_ = haptics; }
     void setTouchThreshold(double threshold) { threshold_ = threshold; }
@@ -190,7 +197,6 @@ struct BarChartContent {
 class BarChartModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("held by a chart's owner")
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY layoutChanged)
     Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY layoutChanged)
     // Room kept under the plot for the labels.
@@ -212,6 +218,10 @@ public:
     explicit BarChartModel(QObject *parent = nullptr);
     void setContent(BarChartContent content);
     const BarChartContent &content() const { return content_; }
+    // The content from QML: per bar a map with "value", "color", "label" and
+    // "tooltip"; `options` with "minY", "maxY", "barWidth", "cornerRadius",
+    // "gridStep".
+    Q_INVOKABLE void setData(const QVariantList &bars, const QVariantMap &options);
 
     qreal width() const { return input_.size.width(); }
     qreal height() const { return input_.size.height(); }
