@@ -5,6 +5,12 @@
 // synchronously on every notification of the user service (goal: under
 // 2 ms at 1,826).
 //
+// Trend chart, over five years of daily weigh-ins under `all`: the chart
+// model's build with its kit geometry (goal: under 4 ms), the hit test of
+// one touch move (goal: under 0.1 ms), the weekly changes of the
+// rate-of-change chart (reported), and the frame that draws the chart
+// (goal: within 16.7 ms; run under xvfb-run).
+//
 // Glass cards: the frame time of a scrolling column of 12 glass cards over
 // the body background, with the backdrop blur and without it (the cost of
 // the blur). The blur is drawn only with the OpenGL scene graph: run under
@@ -14,6 +20,10 @@
 #include "domain/user/user_body_metrics.h"
 #include "domain/workout_plan/exercise_set/measurement_unit.h"
 #include "features/body/cubit/weight/body_weight_refresh.h"
+#include "features/body/view/weight/rate_of_change_model.h"
+#include "features/body/view/weight/weight_chart_model.h"
+#include "l10n/translations.h"
+#include "platform/apple/haptics.h"
 #include "shell/startup/korvella_app.h"
 
 #include <benchmark/benchmark.h>
@@ -61,6 +71,125 @@ void BM_RefreshAndViews(benchmark::State &state) {
     setAppClock(nullptr);
 }
 BENCHMARK(BM_RefreshAndViews)->Arg(100)->Arg(1826)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Five years of daily weigh-ins, the state the refresh makes of them and
+// the chart input under `all`.
+struct FiveYears {
+    FiveYears() {
+        setAppClock(&clock);
+        auto metrics = UserBodyMetrics::create();
+        const int n = 1826;
+        for (int i = 0; i < n; ++i) {
+            auto entry = TrackedValue::fromValueAndUnit(90 - 10.0 * i / n + 0.4 * std::sin(i), UnitKilograms::instance());
+            entry->dateAdded = clock.at.addDays(i - n + 1);
+            metrics->weightHistory.push_back(entry);
+        }
+        metrics->targetWeight = TrackedValue::fromValueAndUnit(72, UnitKilograms::instance());
+        state = computeBodyWeightState({.metrics = metrics, .keptRange = WeightTimeRange::all, .now = clock.now(),
+                                        .locale = "en_US"})
+                    .state;
+        input = {.history = filterWeightHistory(state.history.entries(), WeightTimeRange::all, clock.now()),
+                 .trend = filterTrendPoints(state.trendData, WeightTimeRange::all, clock.now()),
+                 .targetWeight = state.goalEntry,
+                 .direction = WeightTrendDirection::towardGoal,
+                 .weeklyChange = state.trendWeeklyRate};
+        setAppClock(nullptr);
+    }
+    FixedClock clock;
+    BodyWeightState state;
+    WeightChartInput input;
+};
+
+void BM_WeightChartBuild(benchmark::State &state) {
+    FiveYears data;
+    RecordingHaptics haptics;
+    WeightChartModel model(haptics, Translations());
+    model.chart()->setWidth(340);
+    model.chart()->setHeight(176);
+    for (auto _ : state) {
+        model.setInput(data.input);
+        benchmark::DoNotOptimize(model.chart()->geometry().series.size());
+    }
+    state.counters["points"] = double(model.data().readings.size() + model.data().trend.size());
+}
+BENCHMARK(BM_WeightChartBuild)->Unit(benchmark::kMillisecond);
+
+void BM_WeightChartTouchMove(benchmark::State &state) {
+    FiveYears data;
+    RecordingHaptics haptics;
+    WeightChartModel model(haptics, Translations());
+    model.chart()->setWidth(340);
+    model.chart()->setHeight(176);
+    model.setInput(data.input);
+    double x = 30;
+    for (auto _ : state) {
+        x = x >= 330 ? 30 : x + 0.7;
+        benchmark::DoNotOptimize(model.chart()->touch(x, 80));
+        benchmark::DoNotOptimize(model.chart()->tooltipText());
+    }
+}
+BENCHMARK(BM_WeightChartTouchMove)->Unit(benchmark::kMicrosecond);
+
+void BM_WeeklyChanges(benchmark::State &state) {
+    FiveYears data;
+    for (auto _ : state) benchmark::DoNotOptimize(computeWeeklyChanges(data.input.trend).size());
+}
+BENCHMARK(BM_WeeklyChanges)->Unit(benchmark::kMillisecond);
+
+const char *kChart = R"(
+import QtQuick
+import Korvella
+Rectangle {
+    width: 390; height: 240
+    color: "#14143A"
+    required property WeightChartModel chartModel
+    WeightChart { x: 16; y: 20; width: 358; height: 200; model: chartModel }
+}
+)";
+
+void BM_WeightChartFrame(benchmark::State &state) {
+    FiveYears data;
+    RecordingHaptics haptics;
+    WeightChartModel model(haptics, Translations());
+    model.setInput(data.input);
+    QQmlEngine engine;
+    prepareEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(kChart, QUrl(QStringLiteral("file:///bench/WeightChartFrame.qml")));
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(
+        component.createWithInitialProperties({{QStringLiteral("chartModel"), QVariant::fromValue(&model)}})));
+    if (!root) throw std::runtime_error(component.errorString().toStdString());
+    QQuickWindow window;
+    window.resize(390, 240);
+    root->setParentItem(window.contentItem());
+    window.show();
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        window.grabWindow();
+    }
+    double total = 0, worst = 0;
+    int frames = 0;
+    bool flip = false;
+    for (auto _ : state) {
+        // A new range each frame: the geometry and every path redrawn.
+        WeightChartInput in = data.input;
+        if ((flip = !flip)) in.weeklyChange = -0.3;
+        model.setInput(in);
+        model.chart()->setProgress(1);
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::processEvents();
+        window.grabWindow();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        total += ms;
+        worst = std::max(worst, ms);
+        ++frames;
+    }
+    state.counters["frame_ms_mean"] = frames ? total / frames : 0;
+    state.counters["frame_ms_worst"] = worst;
+    state.counters["opengl"] = window.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+}
+BENCHMARK(BM_WeightChartFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 const char *kColumn = R"(
 import QtQuick

@@ -1,0 +1,7 @@
+import QtQuick
+import Korvella
+
+// The daily fluctuation tip, tinted blue.
+TintedInsightBox {
+    objectName: "fluctuationTip"
+}
