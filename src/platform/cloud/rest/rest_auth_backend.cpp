@@ -198,9 +198,8 @@ void RestAuthBackend::restore() {
     }
     session_ = std::move(s);
     // Online, the account's e-mail, name and verified flag are read again.
-    runDetached([this, alive = std::weak_ptr(alive_)]() -> QCoro::Task<void> {
-        if (alive.expired()) co_return;
-        try {
+    runDetached([this]() -> QCoro::Task<void> {
+            try {
             co_await renewProfile();
         } catch (const std::exception &) {
             // Offline, or signed out meanwhile: the stored profile stands.
@@ -333,7 +332,6 @@ QCoro::Task<Json> RestAuthBackend::postIdentity(QString method, Json body) {
 }
 
 QCoro::Task<Json> RestAuthBackend::identityCall(QString method, Json body, bool withToken) {
-    std::weak_ptr<int> alive = alive_;
     // A call on the account: its token is fresh, and an answer that the
     // token is invalid or expired gets one forced refresh and one retry.
     for (int attempt = 0;; ++attempt) {
@@ -341,8 +339,7 @@ QCoro::Task<Json> RestAuthBackend::identityCall(QString method, Json body, bool 
         try {
             co_return co_await postIdentity(method, body);
         } catch (const IdentityFailure &failure) {
-            if (alive.expired()) throw AuthError(QStringLiteral("internal-error"), QStringLiteral("The backend was closed."));
-            const bool stale = failure.code == QLatin1String("INVALID_ID_TOKEN") ||
+                        const bool stale = failure.code == QLatin1String("INVALID_ID_TOKEN") ||
                                failure.code == QLatin1String("TOKEN_EXPIRED") || failure.status == 401;
             if (withToken && attempt == 0 && stale && session_) continue;
             throw authErrorOf(failure);
@@ -353,10 +350,7 @@ QCoro::Task<Json> RestAuthBackend::identityCall(QString method, Json body, bool 
 QCoro::Task<QString> RestAuthBackend::validIdToken(bool force) {
     if (!session_) throw AuthError(QStringLiteral("no-current-user"), QStringLiteral("Nobody is signed in."));
     if (!force && !idToken_.isEmpty() && idTokenExpiryMs_ - clock().nowMs() > refreshMarginMs) co_return idToken_;
-    const RefreshOutcome outcome = co_await refreshFlight_.run([this, alive = std::weak_ptr(alive_)]() -> QCoro::Task<RefreshOutcome> {
-        if (alive.expired()) co_return RefreshOutcome{std::nullopt, QStringLiteral("internal-error")};
-        co_return co_await refresh();
-    });
+    const RefreshOutcome outcome = co_await refreshFlight_.run([this] { return refresh(); });
     if (!outcome.idToken) {
         throw AuthError(outcome.errorCode, QStringLiteral("The session could not be renewed (%1).").arg(outcome.errorCode));
     }
@@ -365,7 +359,6 @@ QCoro::Task<QString> RestAuthBackend::validIdToken(bool force) {
 
 QCoro::Task<RestAuthBackend::RefreshOutcome> RestAuthBackend::refresh() {
     if (!session_) co_return RefreshOutcome{std::nullopt, QStringLiteral("no-current-user")};
-    std::weak_ptr<int> alive = alive_;
     const QString uid = session_->uid;
     RestRequest request;
     request.method = QByteArrayLiteral("POST");
@@ -383,7 +376,7 @@ QCoro::Task<RestAuthBackend::RefreshOutcome> RestAuthBackend::refresh() {
                             EKorvellaLoggerLevels::info);
         co_return RefreshOutcome{std::nullopt, QStringLiteral("network-request-failed")};
     }
-    if (alive.expired() || !session_ || session_->uid != uid) {
+    if (!session_ || session_->uid != uid) {
         co_return RefreshOutcome{std::nullopt, QStringLiteral("no-current-user")};
     }
     const std::optional<RestServiceError> error = readServiceError(answer.body);
@@ -411,9 +404,8 @@ QCoro::Task<RestAuthBackend::RefreshOutcome> RestAuthBackend::refresh() {
 }
 
 QCoro::Task<void> RestAuthBackend::renewProfile() {
-    std::weak_ptr<int> alive = alive_;
     const Json answer = co_await identityCall(QStringLiteral("lookup"), Json::object(), true);
-    if (alive.expired() || !session_) co_return;
+    if (!session_) co_return;
     const Json users = answer.value("users", Json::array());
     if (!users.is_array() || users.empty()) co_return;
     const Json &user = users[0];
@@ -469,11 +461,9 @@ AuthCredential RestAuthBackend::credentialOf(const SignIn &signIn, const QString
 }
 
 QCoro::Task<AuthCredential> RestAuthBackend::createUserWithEmailAndPassword(QString email, QString password) {
-    std::weak_ptr<int> alive = alive_;
     Json body = {{"email", email.toStdString()}, {"password", password.toStdString()}, {"returnSecureToken", true}};
     const Json answer = co_await identityCall(QStringLiteral("signUp"), std::move(body), false);
-    if (alive.expired()) throw AuthError(QStringLiteral("internal-error"), QStringLiteral("The backend was closed."));
-    SignIn signIn = signInOf<SignIn>(answer, identityUrl(project_, "signUp"));
+        SignIn signIn = signInOf<SignIn>(answer, identityUrl(project_, "signUp"));
     if (!signIn.email) signIn.email = email;
     adopt(signIn, QStringLiteral("password"));
     announce();
@@ -481,11 +471,9 @@ QCoro::Task<AuthCredential> RestAuthBackend::createUserWithEmailAndPassword(QStr
 }
 
 QCoro::Task<AuthCredential> RestAuthBackend::signInWithEmailAndPassword(QString email, QString password) {
-    std::weak_ptr<int> alive = alive_;
     Json body = {{"email", email.toStdString()}, {"password", password.toStdString()}, {"returnSecureToken", true}};
     const Json answer = co_await identityCall(QStringLiteral("signInWithPassword"), std::move(body), false);
-    if (alive.expired()) throw AuthError(QStringLiteral("internal-error"), QStringLiteral("The backend was closed."));
-    const SignIn signIn = signInOf<SignIn>(answer, identityUrl(project_, "signInWithPassword"));
+        const SignIn signIn = signInOf<SignIn>(answer, identityUrl(project_, "signInWithPassword"));
     adopt(signIn, QStringLiteral("password"));
     announce();
     // The verified flag and the name come with the account's record.
@@ -493,7 +481,7 @@ QCoro::Task<AuthCredential> RestAuthBackend::signInWithEmailAndPassword(QString 
         co_await renewProfile();
     } catch (const AuthError &) {
     }
-    if (alive.expired() || !session_) co_return credentialOf(signIn, QStringLiteral("password"));
+    if (!session_) co_return credentialOf(signIn, QStringLiteral("password"));
     SignIn renewed = signIn;
     renewed.email = session_->email;
     renewed.displayName = session_->displayName;
@@ -507,12 +495,10 @@ QCoro::Task<RestAuthBackend::SignIn> RestAuthBackend::providerSignIn(AuthProvide
                             EKorvellaLoggerLevels::info);
         throw AuthError(QStringLiteral("operation-not-allowed"), QStringLiteral("This sign-in is not available here."));
     }
-    std::weak_ptr<int> alive = alive_;
     IdentityProviderTokenSource *source = options_.tokens;
     const std::optional<ProviderToken> token = co_await source->token(provider, scopes);
     if (!token) throw AuthError(QString::fromLatin1(AuthError::cancelledCode), QStringLiteral("The sign-in was cancelled."));
-    if (alive.expired()) throw AuthError(QStringLiteral("internal-error"), QStringLiteral("The backend was closed."));
-    QUrlQuery post;
+        QUrlQuery post;
     post.addQueryItem(QStringLiteral("id_token"), token->idToken);
     post.addQueryItem(QStringLiteral("providerId"), providerId(provider));
     if (!token->rawNonce.isEmpty()) post.addQueryItem(QStringLiteral("nonce"), token->rawNonce);
@@ -529,7 +515,6 @@ QCoro::Task<RestAuthBackend::SignIn> RestAuthBackend::providerSignIn(AuthProvide
 }
 
 QCoro::Task<std::optional<AuthCredential>> RestAuthBackend::signInWithProvider(AuthProvider provider, QStringList scopes) {
-    std::weak_ptr<int> alive = alive_;
     SignIn signIn;
     try {
         signIn = co_await providerSignIn(provider, scopes);
@@ -537,8 +522,7 @@ QCoro::Task<std::optional<AuthCredential>> RestAuthBackend::signInWithProvider(A
         if (e.code() == QLatin1String(AuthError::cancelledCode)) co_return std::nullopt;
         throw;
     }
-    if (alive.expired()) throw AuthError(QStringLiteral("internal-error"), QStringLiteral("The backend was closed."));
-    adopt(signIn, providerId(provider));
+        adopt(signIn, providerId(provider));
     announce();
     co_return credentialOf(signIn, providerId(provider));
 }
@@ -551,11 +535,10 @@ QCoro::Task<void> RestAuthBackend::signOut() {
 }
 
 QCoro::Task<void> RestAuthBackend::updateDisplayName(QString name) {
-    std::weak_ptr<int> alive = alive_;
     const QString uid = session_ ? session_->uid : QString();
     Json body = {{"displayName", name.toStdString()}, {"returnSecureToken", true}};
     const Json answer = co_await identityCall(QStringLiteral("update"), std::move(body), true);
-    if (alive.expired() || !session_ || session_->uid != uid) co_return;
+    if (!session_ || session_->uid != uid) co_return;
     session_->displayName = name.isEmpty() ? std::nullopt : std::optional<QString>(name);
     if (const QString token = textOf(answer, "idToken"); !token.isEmpty()) {
         idToken_ = token;
@@ -592,11 +575,10 @@ QCoro::Task<void> RestAuthBackend::verifyBeforeUpdateEmail(QString newEmail) {
 
 QCoro::Task<void> RestAuthBackend::reauthenticateWithEmailAndPassword(QString email, QString password) {
     if (!session_) throw AuthError(QStringLiteral("no-current-user"), QStringLiteral("Nobody is signed in."));
-    std::weak_ptr<int> alive = alive_;
     const QString uid = session_->uid;
     Json body = {{"email", email.toStdString()}, {"password", password.toStdString()}, {"returnSecureToken", true}};
     const Json answer = co_await identityCall(QStringLiteral("signInWithPassword"), std::move(body), false);
-    if (alive.expired() || !session_ || session_->uid != uid)
+    if (!session_ || session_->uid != uid)
         throw AuthError(QStringLiteral("no-current-user"), QStringLiteral("Nobody is signed in."));
     const SignIn signIn = signInOf<SignIn>(answer, identityUrl(project_, "signInWithPassword"));
     if (signIn.uid != uid) {
@@ -612,10 +594,9 @@ QCoro::Task<void> RestAuthBackend::reauthenticateWithEmailAndPassword(QString em
 
 QCoro::Task<void> RestAuthBackend::reauthenticateWithProvider(AuthProvider provider, QStringList scopes) {
     if (!session_) throw AuthError(QStringLiteral("no-current-user"), QStringLiteral("Nobody is signed in."));
-    std::weak_ptr<int> alive = alive_;
     const QString uid = session_->uid;
     const SignIn signIn = co_await providerSignIn(provider, scopes);
-    if (alive.expired() || !session_ || session_->uid != uid)
+    if (!session_ || session_->uid != uid)
         throw AuthError(QStringLiteral("no-current-user"), QStringLiteral("Nobody is signed in."));
     if (signIn.uid != uid) {
         throw AuthError(QString::fromLatin1(AuthError::userMismatchCode),
@@ -629,9 +610,7 @@ QCoro::Task<void> RestAuthBackend::reauthenticateWithProvider(AuthProvider provi
 }
 
 QCoro::Task<void> RestAuthBackend::deleteCurrentUser() {
-    std::weak_ptr<int> alive = alive_;
     co_await identityCall(QStringLiteral("delete"), Json::object(), true);
-    if (alive.expired()) co_return;
     endSession();
 }
 
@@ -643,11 +622,10 @@ QCoro::Task<void> RestAuthBackend::sendPasswordResetEmail(QString email) {
 }
 
 QCoro::Task<void> RestAuthBackend::applyActionCode(QString code) {
-    std::weak_ptr<int> alive = alive_;
     Json body = Json::object();
     body["oobCode"] = code.toStdString();
     co_await identityCall(QStringLiteral("update"), std::move(body), false);
-    if (alive.expired() || !session_) co_return;
+    if (!session_) co_return;
     try {
         co_await renewProfile();
     } catch (const AuthError &) {

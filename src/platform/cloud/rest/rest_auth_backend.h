@@ -9,6 +9,8 @@
 // only in memory. The stored session is announced at start without waiting
 // for the network; the first request that needs a token refreshes it.
 // Passwords, tokens and codes never reach a log line or an exception text.
+// The backend outlives the calls made on it (the registry keeps it for the
+// app's life).
 
 #include "core/clock.h"
 #include "core/single_flight.h"
@@ -134,7 +136,6 @@ private:
     SingleFlight<RefreshOutcome> refreshFlight_;
     std::unique_ptr<ScheduledTask> restoreTask_;
     std::shared_ptr<std::vector<std::shared_ptr<Entry>>> listeners_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace korvella
