@@ -197,14 +197,10 @@ void RestAuthBackend::restore() {
         return;
     }
     session_ = std::move(s);
-    // Online, the account's e-mail, name and verified flag are read again.
-    runDetached([this]() -> QCoro::Task<void> {
-            try {
-            co_await renewProfile();
-        } catch (const std::exception &) {
-            // Offline, or signed out meanwhile: the stored profile stands.
-        }
-    });
+    // Online, the account's e-mail, name and verified flag are read again
+    // with the first renewal of the token: a call someone awaits, so that
+    // nothing runs on after the backend is gone.
+    renewProfileAfterRefresh_ = true;
 }
 
 void RestAuthBackend::announce() {
@@ -282,12 +278,16 @@ std::optional<VerifiedToken> RestAuthBackend::verifiedToken(const QString &token
 }
 
 QCoro::Task<std::optional<QString>> RestAuthBackend::freshIdToken(bool forceRefresh) const {
-    if (!session_) co_return std::nullopt;
-    try {
-        co_return co_await const_cast<RestAuthBackend *>(this)->validIdToken(forceRefresh);
-    } catch (const AuthError &) {
-        co_return idToken();
+    std::optional<QString> token;
+    if (session_) {
+        try {
+            QString fresh = co_await const_cast<RestAuthBackend *>(this)->validIdToken(forceRefresh);
+            token = fresh;
+        } catch (const AuthError &) {
+            token = idToken();
+        }
     }
+    co_return token;
 }
 
 std::optional<AuthAccount> RestAuthBackend::currentAccount() const {
@@ -349,12 +349,25 @@ QCoro::Task<Json> RestAuthBackend::identityCall(QString method, Json body, bool 
 
 QCoro::Task<QString> RestAuthBackend::validIdToken(bool force) {
     if (!session_) throw AuthError(QStringLiteral("no-current-user"), QStringLiteral("Nobody is signed in."));
-    if (!force && !idToken_.isEmpty() && idTokenExpiryMs_ - clock().nowMs() > refreshMarginMs) co_return idToken_;
+    if (!force && !idToken_.isEmpty() && idTokenExpiryMs_ - clock().nowMs() > refreshMarginMs) {
+        QString held = idToken_;
+        co_return held;
+    }
     const RefreshOutcome outcome = co_await refreshFlight_.run([this] { return refresh(); });
     if (!outcome.idToken) {
         throw AuthError(outcome.errorCode, QStringLiteral("The session could not be renewed (%1).").arg(outcome.errorCode));
     }
-    co_return *outcome.idToken;
+    if (renewProfileAfterRefresh_) {
+        renewProfileAfterRefresh_ = false;
+        try {
+            co_await renewProfile();
+        } catch (const AuthError &) {
+            // The stored profile stands.
+        }
+    }
+    QString token = *outcome.idToken;
+    if (!idToken_.isEmpty()) token = idToken_;
+    co_return token;
 }
 
 QCoro::Task<RestAuthBackend::RefreshOutcome> RestAuthBackend::refresh() {
@@ -473,7 +486,7 @@ QCoro::Task<AuthCredential> RestAuthBackend::createUserWithEmailAndPassword(QStr
 QCoro::Task<AuthCredential> RestAuthBackend::signInWithEmailAndPassword(QString email, QString password) {
     Json body = {{"email", email.toStdString()}, {"password", password.toStdString()}, {"returnSecureToken", true}};
     const Json answer = co_await identityCall(QStringLiteral("signInWithPassword"), std::move(body), false);
-        const SignIn signIn = signInOf<SignIn>(answer, identityUrl(project_, "signInWithPassword"));
+    SignIn signIn = signInOf<SignIn>(answer, identityUrl(project_, "signInWithPassword"));
     adopt(signIn, QStringLiteral("password"));
     announce();
     // The verified flag and the name come with the account's record.
@@ -481,12 +494,13 @@ QCoro::Task<AuthCredential> RestAuthBackend::signInWithEmailAndPassword(QString 
         co_await renewProfile();
     } catch (const AuthError &) {
     }
-    if (!session_) co_return credentialOf(signIn, QStringLiteral("password"));
-    SignIn renewed = signIn;
-    renewed.email = session_->email;
-    renewed.displayName = session_->displayName;
-    renewed.emailVerified = session_->emailVerified;
-    co_return credentialOf(renewed, QStringLiteral("password"));
+    AuthCredential credential = credentialOf(signIn, QStringLiteral("password"));
+    if (session_ && session_->uid == signIn.uid) {
+        credential.account.email = session_->email;
+        credential.account.displayName = session_->displayName;
+        credential.account.emailVerified = session_->emailVerified;
+    }
+    co_return credential;
 }
 
 QCoro::Task<RestAuthBackend::SignIn> RestAuthBackend::providerSignIn(AuthProvider provider, QStringList scopes) {
@@ -515,16 +529,21 @@ QCoro::Task<RestAuthBackend::SignIn> RestAuthBackend::providerSignIn(AuthProvide
 }
 
 QCoro::Task<std::optional<AuthCredential>> RestAuthBackend::signInWithProvider(AuthProvider provider, QStringList scopes) {
-    SignIn signIn;
+    std::optional<SignIn> signIn;
+    bool cancelled = false;
     try {
         signIn = co_await providerSignIn(provider, scopes);
     } catch (const AuthError &e) {
-        if (e.code() == QLatin1String(AuthError::cancelledCode)) co_return std::nullopt;
-        throw;
+        if (e.code() != QLatin1String(AuthError::cancelledCode)) throw;
+        cancelled = true;
     }
-        adopt(signIn, providerId(provider));
-    announce();
-    co_return credentialOf(signIn, providerId(provider));
+    std::optional<AuthCredential> credential;
+    if (!cancelled && signIn) {
+        adopt(*signIn, providerId(provider));
+        announce();
+        credential = credentialOf(*signIn, providerId(provider));
+    }
+    co_return credential;
 }
 
 QCoro::Task<void> RestAuthBackend::signOut() {
@@ -580,7 +599,7 @@ QCoro::Task<void> RestAuthBackend::reauthenticateWithEmailAndPassword(QString em
     const Json answer = co_await identityCall(QStringLiteral("signInWithPassword"), std::move(body), false);
     if (!session_ || session_->uid != uid)
         throw AuthError(QStringLiteral("no-current-user"), QStringLiteral("Nobody is signed in."));
-    const SignIn signIn = signInOf<SignIn>(answer, identityUrl(project_, "signInWithPassword"));
+    SignIn signIn = signInOf<SignIn>(answer, identityUrl(project_, "signInWithPassword"));
     if (signIn.uid != uid) {
         throw AuthError(QString::fromLatin1(AuthError::userMismatchCode),
                         QStringLiteral("The credential belongs to another account."));
@@ -595,7 +614,7 @@ QCoro::Task<void> RestAuthBackend::reauthenticateWithEmailAndPassword(QString em
 QCoro::Task<void> RestAuthBackend::reauthenticateWithProvider(AuthProvider provider, QStringList scopes) {
     if (!session_) throw AuthError(QStringLiteral("no-current-user"), QStringLiteral("Nobody is signed in."));
     const QString uid = session_->uid;
-    const SignIn signIn = co_await providerSignIn(provider, scopes);
+    SignIn signIn = co_await providerSignIn(provider, scopes);
     if (!session_ || session_->uid != uid)
         throw AuthError(QStringLiteral("no-current-user"), QStringLiteral("Nobody is signed in."));
     if (signIn.uid != uid) {

@@ -130,6 +130,7 @@ private:
     std::unique_ptr<SecretStore> secrets_;
     QString language_;
     bool restored_ = false;
+    bool renewProfileAfterRefresh_ = false;
     std::optional<Session> session_;
     QString idToken_;
     qint64 idTokenExpiryMs_ = 0;

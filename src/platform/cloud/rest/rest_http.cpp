@@ -124,17 +124,21 @@ QCoro::Task<RestAnswer> RestHttp::send(RestRequest request) {
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(raw);
 
     auto why = std::make_shared<std::optional<TransportFailure>>();
-    QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [raw, cap, why](qint64 received, qint64 total) {
+    // The reply is aborted on a later turn of the loop, never from inside
+    // its own signal or the scheduler's callback: aborting finishes the
+    // reply at once, and this coroutine would go on (and end, destroying
+    // the deadline) inside them.
+    QPointer<QNetworkReply> guarded = raw;
+    QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [guarded, cap, why](qint64 received, qint64 total) {
         if (!*why && (received > cap || total > cap)) {
             *why = TransportFailure::tooLarge;
-            raw->abort();
+            QMetaObject::invokeMethod(guarded.data(), &QNetworkReply::abort, Qt::QueuedConnection);
         }
     });
-    QPointer<QNetworkReply> guarded = raw;
     std::unique_ptr<ScheduledTask> deadline = scheduler.schedule(timeout, [guarded, why] {
         if (guarded && guarded->isRunning() && !*why) {
             *why = TransportFailure::timedOut;
-            guarded->abort();
+            QMetaObject::invokeMethod(guarded.data(), &QNetworkReply::abort, Qt::QueuedConnection);
         }
     });
     if (raw->isRunning()) co_await qCoro(raw).waitForFinished();

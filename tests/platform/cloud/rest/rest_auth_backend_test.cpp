@@ -1,6 +1,7 @@
 // The authentication backend over the identity REST interface, against the
 // real authentication emulator (the cloud_emulators fixture).
 
+#include "core/korvella_logger.h"
 #include "platform/cloud/identity_provider_token_source.h"
 #include "platform/cloud/rest/rest_auth_backend.h"
 #include "platform/cloud/rest/rest_http.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -421,6 +423,66 @@ TEST_F(RestAuthBackendTest, ActionCodesChangeTheEmailAndResetThePasswordOnce) {
                   co_await b.confirmPasswordReset(reset, QStringLiteral("secret-3"));
               }),
               QStringLiteral("invalid-action-code"));
+}
+
+TEST_F(RestAuthBackendTest, NoKeyTokenOrPasswordReachesALogLineAnErrorTextOrAFileButTheSecretOne) {
+    QStringList logged;
+    KorvellaLogger::setSink([&](const LogEntry &e) {
+        logged << e.message;
+        if (e.exception) logged << *e.exception;
+    });
+    QStringList secrets{apiKey, QStringLiteral("pass-word-1"), QStringLiteral("wrong-word-2")};
+    QStringList errors;
+    {
+        auto backend = makeBackend();
+        const QString email = freshEmail();
+        awaitTask(backend->createUserWithEmailAndPassword(email, QStringLiteral("pass-word-1")), 20000);
+        secrets << *backend->idToken();
+        awaitTask(backend->signOut(), 20000);
+        awaitTask(backend->signInWithEmailAndPassword(email, QStringLiteral("pass-word-1")), 20000);
+        secrets << *backend->idToken();
+        time.advance(std::chrono::minutes(58));
+        secrets << *awaitTask(backend->freshIdToken(false), 20000);
+        const std::optional<Json> stored = SecretStore(dir.path()).read(project.projectId);
+        ASSERT_TRUE(stored);
+        secrets << QString::fromStdString(stored->at("session").at("refresh_token").get<std::string>());
+        for (const auto &work : std::vector<std::function<QCoro::Task<void>()>>{
+                 [&b = *backend, email]() -> QCoro::Task<void> {
+                     co_await b.reauthenticateWithEmailAndPassword(email, QStringLiteral("wrong-word-2"));
+                 },
+                 [&b = *backend]() -> QCoro::Task<void> { co_await b.applyActionCode(QStringLiteral("code-x")); }}) {
+            try {
+                awaitTask(work, 20000);
+            } catch (const std::exception &e) {
+                errors << QString::fromUtf8(e.what());
+            }
+        }
+        // A refresh that fails: nothing listens.
+        RestCloudOptions offline = project;
+        offline.endpoints[QStringLiteral("secure_token")] = QStringLiteral("http://127.0.0.1:9/securetoken.googleapis.com");
+        backend.reset();
+        auto restarted = makeBackend(offline);
+        try {
+            awaitTask(restarted->updateDisplayName(QStringLiteral("x")), 20000);
+        } catch (const std::exception &e) {
+            errors << QString::fromUtf8(e.what());
+        }
+    }
+    KorvellaLogger::setSink(nullptr);
+    EXPECT_EQ(errors.size(), 3);
+    const QString secretFile = SecretStore(dir.path()).filePath(project.projectId);
+    QStringList texts = logged + errors;
+    QDirIterator files(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path != secretFile) texts << QString::fromUtf8(fileBytes(path));
+    }
+    for (const QString &text : texts) {
+        for (const QString &secret : secrets) {
+            ASSERT_FALSE(secret.isEmpty());
+            EXPECT_FALSE(text.contains(secret)) << "a secret in: " << text.left(200).toStdString();
+        }
+    }
 }
 
 }  // namespace korvella::test::rest_auth_backend_test
