@@ -2,6 +2,7 @@
 
 #include "core/json_parse.h"
 #include "core/korvella_logger.h"
+#include "platform/cloud/rest/rest_url.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -57,7 +58,7 @@ QString checkedServiceUrl(const QString &url, const QString &where, const QStrin
     if (url.isEmpty()) return url;
     const QUrl parsed(url, QUrl::StrictMode);
     const QString host = parsed.host();
-    const bool loopback = host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+    const bool loopback = isLoopbackHost(host);
     const bool scheme = parsed.scheme() == QLatin1String("https") || (parsed.scheme() == QLatin1String("http") && loopback);
     if (!parsed.isValid() || host.isEmpty() || !scheme || url.endsWith(QLatin1Char('/')) || parsed.hasQuery() ||
         parsed.hasFragment() || !parsed.userInfo().isEmpty()) {
@@ -77,7 +78,107 @@ QString checkedApiVersion(const QString &version, const QString &where, const QS
     return version;
 }
 
+constexpr const char *kCloudRequired[] = {"project_id", "api_key", "app_id", "database_url", "storage_bucket"};
+constexpr const char *kCloudOptional[] = {"google_oauth_client_id", "google_oauth_client_secret", "endpoints"};
+constexpr const char *kEnvironments[] = {"development", "staging", "production"};
+
+QString *cloudField(RestCloudOptions &o, const QString &field) {
+    if (field == QLatin1String("project_id")) return &o.projectId;
+    if (field == QLatin1String("api_key")) return &o.apiKey;
+    if (field == QLatin1String("app_id")) return &o.appId;
+    if (field == QLatin1String("database_url")) return &o.databaseUrl;
+    if (field == QLatin1String("storage_bucket")) return &o.storageBucket;
+    if (field == QLatin1String("google_oauth_client_id")) return &o.googleOAuthClientId;
+    if (field == QLatin1String("google_oauth_client_secret")) return &o.googleOAuthClientSecret;
+    return nullptr;
+}
+
+bool isEndpointName(const QString &name) {
+    for (int i = 0; i < RestCloudOptions::endpointCount(); ++i)
+        if (name == QLatin1String(RestCloudOptions::endpointNames()[i])) return true;
+    return false;
+}
+
+// https://<name>.firebaseio.com or https://<name>.<region>.firebasedatabase.app,
+// or a loopback service (an emulator or a fake).
+QString checkedDatabaseUrl(const QString &url, const QString &where, const QString &source) {
+    const QString checked = checkedServiceUrl(url, where, source);
+    if (checked.isEmpty()) return checked;
+    const QUrl parsed(checked);
+    if (isLoopbackHost(parsed.host())) return checked;
+    static const QRegularExpression pattern(
+        QStringLiteral("^https://[a-z0-9-]+(\\.firebaseio\\.com|\\.[a-z0-9-]+\\.firebasedatabase\\.app)$"));
+    if (!pattern.match(checked).hasMatch()) {
+        throw ConfigError(QStringLiteral("%1: \"%2\" must be https://<name>.firebaseio.com or "
+                                         "https://<name>.<region>.firebasedatabase.app")
+                              .arg(source, where)
+                              .toStdString());
+    }
+    return checked;
+}
+
+// Re-derives the lists of missing and empty fields after a change.
+void recheck(AppSettings::CloudProject &project) {
+    project.missing.clear();
+    project.empty.clear();
+    for (const char *field : kCloudRequired) {
+        const QString name = QString::fromLatin1(field);
+        if (!project.given.contains(name)) project.missing << name;
+        else if (cloudField(project.options, name)->isEmpty()) project.empty << name;
+    }
+    for (const char *field : {"google_oauth_client_id", "google_oauth_client_secret"}) {
+        const QString name = QString::fromLatin1(field);
+        if (project.given.contains(name) && cloudField(project.options, name)->isEmpty()) project.empty << name;
+    }
+}
+
+AppSettings::CloudProject readCloudProject(const Json &block, const QString &environment, const QString &source) {
+    AppSettings::CloudProject project;
+    project.source = source;
+    const QString where = QStringLiteral("cloud_projects.") + environment;
+    for (auto it = block.begin(); it != block.end(); ++it) {
+        const QString key = QString::fromStdString(it.key());
+        if (key == QLatin1String("endpoints")) {
+            if (!it->is_object()) {
+                throw ConfigError(QStringLiteral("%1: \"%2.endpoints\" must be an object").arg(source, where).toStdString());
+            }
+            for (auto e = it->begin(); e != it->end(); ++e) {
+                const QString name = QString::fromStdString(e.key());
+                if (!isEndpointName(name)) {
+                    project.unknown << QStringLiteral("endpoints.") + name;
+                    continue;
+                }
+                project.options.endpoints[name] = checkedServiceUrl(
+                    readText(*it, e.key().c_str(), where + QStringLiteral(".endpoints"), source),
+                    where + QStringLiteral(".endpoints.") + name, source);
+            }
+            continue;
+        }
+        QString *field = cloudField(project.options, key);
+        if (!field) {
+            project.unknown << key;
+            continue;
+        }
+        *field = readText(block, it.key().c_str(), where, source);
+        project.given << key;
+    }
+    project.options.databaseUrl =
+        checkedDatabaseUrl(project.options.databaseUrl, where + QStringLiteral(".database_url"), source);
+    recheck(project);
+    return project;
+}
+
 }  // namespace
+
+QString AppSettings::CloudProject::problem(const QString &environment) const {
+    QStringList parts;
+    if (!missing.isEmpty()) parts << QStringLiteral("missing %1").arg(missing.join(QStringLiteral(", ")));
+    if (!empty.isEmpty()) parts << QStringLiteral("empty %1").arg(empty.join(QStringLiteral(", ")));
+    if (!unknown.isEmpty()) parts << QStringLiteral("unknown %1").arg(unknown.join(QStringLiteral(", ")));
+    if (parts.isEmpty()) return {};
+    return QStringLiteral("%1: the block \"cloud_projects.%2\" is incomplete: %3")
+        .arg(source, environment, parts.join(QStringLiteral("; ")));
+}
 
 AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
     if (!json.is_object()) throw ConfigError(QStringLiteral("%1: the settings must be a JSON object").arg(source).toStdString());
@@ -105,10 +206,24 @@ AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
         s.systemVersion = v;
     }
     const Json &projects = section(json, "cloud_projects", source);
-    for (const char *environment : {"development", "staging", "production"}) {
-        const Json &project = section(projects, environment, source);
-        const QString id = readText(project, "project_id", QStringLiteral("cloud_projects"), source);
-        if (!id.isEmpty()) s.cloudProjectIds[QString::fromLatin1(environment)] = id;
+    for (auto it = projects.begin(); it != projects.end(); ++it) {
+        bool known = false;
+        for (const char *environment : kEnvironments) known = known || it.key() == environment;
+        if (!known) {
+            throw ConfigError(QStringLiteral("%1: \"cloud_projects.%2\" is no environment (development, staging, "
+                                             "production)")
+                                  .arg(source, QString::fromStdString(it.key()))
+                                  .toStdString());
+        }
+    }
+    for (const char *environment : kEnvironments) {
+        if (!projects.contains(environment)) continue;
+        const Json &block = section(projects, environment, source);
+        if (block.empty()) continue;
+        const QString name = QString::fromLatin1(environment);
+        CloudProject project = readCloudProject(block, name, source);
+        if (!project.options.projectId.isEmpty()) s.cloudProjectIds[name] = project.options.projectId;
+        s.cloudProjects[name] = std::move(project);
     }
     const Json &ai = section(json, "ai", source);
     s.ai.endpoint = checkedServiceUrl(readText(ai, "endpoint", QStringLiteral("ai"), source), QStringLiteral("ai.endpoint"),
@@ -177,6 +292,41 @@ void AppSettings::applyEnvironment() {
         checkedServiceUrl(foodDatabase.host, QStringLiteral("KORVELLA_FOOD_DATABASE_HOST"), environment);
     apply("KORVELLA_FOOD_DATABASE_APP_ID", foodDatabase.appId);
     apply("KORVELLA_FOOD_DATABASE_APP_KEY", foodDatabase.appKey);
+    for (const char *name : kEnvironments) {
+        const QByteArray prefix = "KORVELLA_" + QByteArray(name).toUpper() + "_CLOUD_";
+        const QString block = QString::fromLatin1(name);
+        auto project = [&]() -> CloudProject & {
+            auto [it, made] = cloudProjects.try_emplace(block);
+            if (made) it->second.source = environment;
+            return it->second;
+        };
+        bool touched = false;
+        for (const char *field : {"project_id", "api_key", "app_id", "database_url", "storage_bucket",
+                                  "google_oauth_client_id", "google_oauth_client_secret"}) {
+            const QByteArray variable = prefix + QByteArray(field).toUpper();
+            if (!qEnvironmentVariableIsSet(variable.constData())) continue;
+            CloudProject &p = project();
+            QString value = QString::fromUtf8(qgetenv(variable.constData()));
+            if (QLatin1String(field) == QLatin1String("database_url")) {
+                value = checkedDatabaseUrl(value, QString::fromLatin1(variable), environment);
+            }
+            *cloudField(p.options, QString::fromLatin1(field)) = value;
+            if (!p.given.contains(QLatin1String(field))) p.given << QString::fromLatin1(field);
+            touched = true;
+        }
+        for (int i = 0; i < RestCloudOptions::endpointCount(); ++i) {
+            const QString endpoint = QString::fromLatin1(RestCloudOptions::endpointNames()[i]);
+            const QByteArray variable = prefix + endpoint.toUpper().toLatin1() + "_URL";
+            if (!qEnvironmentVariableIsSet(variable.constData())) continue;
+            project().options.endpoints[endpoint] =
+                checkedServiceUrl(QString::fromUtf8(qgetenv(variable.constData())), QString::fromLatin1(variable), environment);
+            touched = true;
+        }
+        if (!touched) continue;
+        CloudProject &p = project();
+        recheck(p);
+        if (!p.options.projectId.isEmpty()) cloudProjectIds[block] = p.options.projectId;
+    }
 }
 
 AppConfig &AppConfig::instance() {

@@ -2,9 +2,11 @@
 
 #include "core/app_environment.h"
 #include "core/json.h"
+#include "platform/cloud/rest/rest_cloud_options.h"
 #include "platform/device/platform_info.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -52,6 +54,20 @@ struct AppSettings {
     // ("cloud_projects": {"production": {"project_id": ...}}); empty: the
     // embedded backends.
     std::map<QString, QString> cloudProjectIds;
+    // Each environment's "cloud_projects" block as read, with what is wrong
+    // with it: a block that names a project is used only when complete.
+    struct CloudProject {
+        RestCloudOptions options;
+        QString source;          // the file, or "environment"
+        QStringList missing;     // required fields absent
+        QStringList empty;       // fields present but empty
+        QStringList unknown;     // fields this build does not know
+        QStringList given;       // fields present, empty or not
+        // One line naming the source, the block and the fields; empty when
+        // the block is complete.
+        QString problem(const QString &environment) const;
+    };
+    std::map<QString, CloudProject> cloudProjects;
     // The generative model service ("ai" section). Without an endpoint and
     // a key the coach has no model and says so.
     struct Ai {
@@ -85,6 +101,9 @@ struct AppSettings {
     // KORVELLA_AI_MODEL and KORVELLA_FUNCTIONS_URL likewise, and
     // KORVELLA_FOOD_DATABASE_HOST, KORVELLA_FOOD_DATABASE_APP_ID and
     // KORVELLA_FOOD_DATABASE_APP_KEY.
+    // KORVELLA_<PRODUCTION|STAGING|DEVELOPMENT>_CLOUD_<FIELD> set a field of
+    // that environment's "cloud_projects" block, KORVELLA_<..>_CLOUD_<NAME>_URL
+    // one of its endpoints.
     void applyEnvironment();
 };
 

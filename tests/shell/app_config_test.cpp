@@ -126,4 +126,82 @@ TEST(AppSettings, VideoHostComesFromTheFileOrTheEnvironmentAndMustBeHttps) {
     qunsetenv("KORVELLA_VIDEO_HOST_URL");
 }
 
+TEST(AppSettings, ACloudProjectBlockIsCompleteOnlyWithEveryRequiredFieldAndNoUnknownOne) {
+    const Json complete = {{"project_id", "my-app"}, {"api_key", "k1"}, {"app_id", "1:2:web:3"},
+                           {"database_url", "https://my-app-default-rtdb.europe-west1.firebasedatabase.app"},
+                           {"storage_bucket", "my-app.appspot.com"},
+                           {"endpoints", {{"identity", "http://127.0.0.1:9099/identitytoolkit.googleapis.com"}}}};
+    struct Case {
+        const char *name;
+        Json block;
+        const char *problem;  // part of the line; empty: complete
+    };
+    Json missing = complete;
+    missing.erase("storage_bucket");
+    Json emptyKey = complete;
+    emptyKey["api_key"] = "";
+    Json unknown = complete;
+    unknown["colour"] = "blue";
+    Json unknownEndpoint = complete;
+    unknownEndpoint["endpoints"]["elsewhere"] = "https://x.example";
+    const Case cases[] = {
+        {"complete", complete, ""},
+        {"missing", missing, "missing storage_bucket"},
+        {"empty key", emptyKey, "empty api_key"},
+        {"unknown field", unknown, "unknown colour"},
+        {"unknown endpoint", unknownEndpoint, "unknown endpoints.elsewhere"},
+    };
+    for (const Case &c : cases) {
+        const AppSettings s = AppSettings::fromJson(Json{{"cloud_projects", {{"production", c.block}}}}, "cfg.json");
+        ASSERT_EQ(s.cloudProjects.count("production"), 1u) << c.name;
+        const QString problem = s.cloudProjects.at("production").problem("production");
+        if (!*c.problem) {
+            EXPECT_TRUE(problem.isEmpty()) << c.name << ": " << problem.toStdString();
+            const RestCloudOptions &o = s.cloudProjects.at("production").options;
+            EXPECT_EQ(o.apiKey, "k1");
+            EXPECT_EQ(o.endpoint("identity"), "http://127.0.0.1:9099/identitytoolkit.googleapis.com");
+            EXPECT_EQ(o.endpoint("secure_token"), "https://securetoken.googleapis.com");
+        } else {
+            EXPECT_TRUE(problem.contains("cfg.json")) << problem.toStdString();
+            EXPECT_TRUE(problem.contains("cloud_projects.production")) << problem.toStdString();
+            EXPECT_TRUE(problem.contains(QLatin1String(c.problem))) << c.name << ": " << problem.toStdString();
+            EXPECT_FALSE(problem.contains(QLatin1String("k1"))) << "the key is never shown";
+        }
+    }
+
+    // An http address on another host stops at once; so does a database address of another form.
+    Json plain = complete;
+    plain["endpoints"]["identity"] = "http://identity.example";
+    EXPECT_THROW(AppSettings::fromJson(Json{{"cloud_projects", {{"production", plain}}}}, "cfg.json"), ConfigError);
+    Json database = complete;
+    database["database_url"] = "https://db.example.com";
+    EXPECT_THROW(AppSettings::fromJson(Json{{"cloud_projects", {{"production", database}}}}, "cfg.json"), ConfigError);
+}
+
+TEST(AppSettings, CloudProjectFieldsComeFromTheEnvironment) {
+    const char *const variables[] = {"KORVELLA_STAGING_CLOUD_PROJECT_ID", "KORVELLA_STAGING_CLOUD_API_KEY",
+                                     "KORVELLA_STAGING_CLOUD_APP_ID", "KORVELLA_STAGING_CLOUD_DATABASE_URL",
+                                     "KORVELLA_STAGING_CLOUD_STORAGE_BUCKET", "KORVELLA_STAGING_CLOUD_IDENTITY_URL"};
+    const char *const values[] = {"stage-app", "k2", "1:2:web:3", "https://stage-app.firebaseio.com", "b",
+                                  "http://127.0.0.1:1/identitytoolkit.googleapis.com"};
+    for (int i = 0; i < 6; ++i) qputenv(variables[i], values[i]);
+    AppSettings s;
+    s.applyEnvironment();
+    for (const char *v : variables) qunsetenv(v);
+    ASSERT_EQ(s.cloudProjects.count("staging"), 1u);
+    const AppSettings::CloudProject &p = s.cloudProjects.at("staging");
+    EXPECT_TRUE(p.problem("staging").isEmpty()) << p.problem("staging").toStdString();
+    EXPECT_EQ(p.source, "environment");
+    EXPECT_EQ(p.options.projectId, "stage-app");
+    EXPECT_EQ(p.options.endpoint("identity"), "http://127.0.0.1:1/identitytoolkit.googleapis.com");
+    EXPECT_EQ(s.cloudProjectIds.at("staging"), "stage-app");
+
+    qputenv("KORVELLA_PRODUCTION_CLOUD_PROJECT_ID", "p");
+    AppSettings partial;
+    partial.applyEnvironment();
+    qunsetenv("KORVELLA_PRODUCTION_CLOUD_PROJECT_ID");
+    EXPECT_TRUE(partial.cloudProjects.at("production").problem("production").contains("environment"));
+    EXPECT_TRUE(partial.cloudProjects.at("production").problem("production").contains("missing api_key"));
+}
+
 }  // namespace app_config_test

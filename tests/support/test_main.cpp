@@ -7,6 +7,7 @@
 // korvella_test() call's cases through it.
 
 #include "core/posted_events_drain.h"
+#include "platform/cloud/rest/rest_http.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -118,6 +119,8 @@ int main(int argc, char **argv) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     QStandardPaths::setTestModeEnabled(true);
+    // No test reaches a host outside this machine.
+    korvella::RestHttp::setLoopbackOnly(true);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -10,6 +10,12 @@ QString toString(CloudErrorCode code) {
     case CloudErrorCode::invalidArgument: return QStringLiteral("invalid-argument");
     case CloudErrorCode::deadlineExceeded: return QStringLiteral("deadline-exceeded");
     case CloudErrorCode::internal: return QStringLiteral("internal");
+    case CloudErrorCode::unauthenticated: return QStringLiteral("unauthenticated");
+    case CloudErrorCode::failedPrecondition: return QStringLiteral("failed-precondition");
+    case CloudErrorCode::alreadyExists: return QStringLiteral("already-exists");
+    case CloudErrorCode::resourceExhausted: return QStringLiteral("resource-exhausted");
+    case CloudErrorCode::aborted: return QStringLiteral("aborted");
+    case CloudErrorCode::unknown: return QStringLiteral("unknown");
     }
     return QStringLiteral("unknown");
 }

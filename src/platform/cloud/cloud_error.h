@@ -13,6 +13,12 @@ enum class CloudErrorCode {
     invalidArgument,    // a malformed path or value
     deadlineExceeded,   // the service did not answer in time
     internal,           // the stored data is unreadable
+    unauthenticated,    // the service refused the credential
+    failedPrecondition, // the service is not set up for the request (a missing index)
+    alreadyExists,
+    resourceExhausted,  // a quota or rate limit
+    aborted,
+    unknown,
 };
 QString toString(CloudErrorCode code);
 

@@ -125,14 +125,16 @@ QCoro::Task<Json> RestCloudFunctions::call(QString name, Json data, std::chrono:
     QNetworkRequest request{QUrl(functionsUrl_ + QLatin1Char('/') + name)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (const std::optional<QString> token = identity_.idToken(); token && !token->isEmpty())
-        request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + token->toUtf8());
     QPointer<QNetworkAccessManager> network = network_.get();
     Scheduler &scheduler = scheduler_;
     const Json body = Json::object({{"data", std::move(data)}});
     const QByteArray bytes = QByteArray::fromStdString(jsonText(body));
-    if (appCheckToken_) {
-        AppCheckToken appCheck = appCheckToken_;
+    // The identity outlives the client: its token is asked for fresh (an
+    // identity whose tokens expire renews a token about to).
+    AppCheckToken appCheck = appCheckToken_;
+    const std::optional<QString> token = co_await identity_.freshIdToken(false);
+    if (token && !token->isEmpty()) request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + token->toUtf8());
+    if (appCheck) {
         const std::optional<QString> checkToken = co_await appCheck();
         if (checkToken && !checkToken->isEmpty())
             request.setRawHeader(QByteArrayLiteral("X-Firebase-AppCheck"), checkToken->toUtf8());

@@ -24,3 +24,9 @@ std::optional<QString> VerifiedOwner::current() const {
 }
 
 }  // namespace korvella
+
+namespace korvella {
+
+QCoro::Task<std::optional<QString>> CloudIdentity::freshIdToken(bool) const { co_return idToken(); }
+
+}  // namespace korvella

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <QString>
 
 #include <limits>
@@ -35,6 +37,10 @@ public:
         if (!uid) return std::nullopt;
         return VerifiedToken{std::move(*uid), std::numeric_limits<qint64>::min()};
     }
+    // The ID token to send with a request, renewed first where it is about
+    // to expire (or always, with `forceRefresh`) by an identity that can;
+    // none while nobody is signed in. Others answer idToken().
+    virtual QCoro::Task<std::optional<QString>> freshIdToken(bool forceRefresh = false) const;
 };
 
 // The account a store acts for: the one named by the identity's current

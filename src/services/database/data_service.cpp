@@ -1,5 +1,7 @@
 #include "services/database/data_service.h"
 
+#include "platform/cloud/rest/rest_url.h"
+
 #include "domain/workout_plan/protocols/shareable_item.h"
 #include "core/async.h"
 #include "core/constants.h"
@@ -117,13 +119,6 @@ QCoro::Task<void> finished(QNetworkReply *reply) {
     if (!reply->isFinished()) co_await qCoro(reply).waitForFinished();
 }
 
-// "localhost" or a loopback address (127.0.0.0/8, ::1).
-bool isLoopbackHost(const QString &host) {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
-    QHostAddress address;
-    return address.setAddress(host) && address.isLoopback();
-}
-
 }  // namespace
 
 DataService::DataService(DocumentDatabase &fireStoreDB, RealtimeDatabase &realTimeDB, LocalDocumentStoreProtocol &localDB,
@@ -200,7 +195,7 @@ QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
         const QString base = options_.baseApiUrl();
         KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.deleteAllUserDataFromServer] base URL: ") + base);
         const QUrl url(base + QStringLiteral("/deleteAllDataForUser"));
-        const auto token = identity_.idToken();
+        const auto token = co_await identity_.freshIdToken(false);
         if (!url.isValid() || url.host().isEmpty() ||
             (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
             KorvellaLogger::log(

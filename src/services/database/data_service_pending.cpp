@@ -86,6 +86,9 @@ QCoro::Task<std::vector<PendingUpload>> DataService::pendingUploads() {
 
 QCoro::Task<int> DataService::retryPendingUploads() {
     const std::vector<PendingUpload> pending = co_await pendingUploads();
+    // A token about to expire is renewed first: an expired one would count
+    // every owed record as unsendable.
+    co_await identity_.freshIdToken(false);
     const std::optional<QString> uid = verifiedCurrentUser(identity_);
     int remaining = 0;
     for (const PendingUpload &upload : pending) {

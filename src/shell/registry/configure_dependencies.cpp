@@ -33,6 +33,7 @@
 #include "platform/cloud/json_lines_recorder.h"
 #include "platform/cloud/local_analytics_sinks.h"
 #include "platform/cloud/push_messaging.h"
+#include "platform/cloud/rest/rest_auth_backend.h"
 #include "platform/cloud/support_chat.h"
 #include "platform/device/app_state_source.h"
 #include "platform/device/connectivity.h"
@@ -72,7 +73,11 @@
 #include "services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include <QDir>
+#include <QFile>
 #include <QUrl>
+
+#include "core/json_parse.h"
+#include "core/json_write.h"
 
 #include <stdexcept>
 #include <vector>
@@ -105,14 +110,17 @@ public:
     std::optional<VerifiedToken> verifiedToken(const QString &token) const override {
         return backend().verifiedToken(token);
     }
+    QCoro::Task<std::optional<QString>> freshIdToken(bool forceRefresh) const override {
+        return backend().freshIdToken(forceRefresh);
+    }
 
 private:
-    EmbeddedAuthBackend &backend() const {
-        if (!backend_) backend_ = locator_.get<EmbeddedAuthBackend>();
+    AuthBackend &backend() const {
+        if (!backend_) backend_ = locator_.get<AuthBackend>();
         return *backend_;
     }
     ServiceLocator &locator_;
-    mutable std::shared_ptr<EmbeddedAuthBackend> backend_;
+    mutable std::shared_ptr<AuthBackend> backend_;
 };
 
 struct PlatformLayers {
@@ -169,14 +177,61 @@ std::shared_ptr<T> provide(ServiceLocator &locator, const char *name, Make make,
 
 }  // namespace
 
-void requireEmbeddedBackends(const QString &environmentName) {
-    const auto &projects = AppConfig::instance().settings().cloudProjectIds;
-    if (projects.empty()) return;
+std::optional<RestCloudOptions> cloudProjectFor(const QString &environmentName) {
+    const auto &projects = AppConfig::instance().settings().cloudProjects;
     const auto chosen = projects.find(environmentName);
-    const auto &[environment, project] = chosen != projects.end() ? *chosen : *projects.begin();
+    if (chosen == projects.end()) {
+        for (const auto &[environment, project] : projects) {
+            KorvellaLogger::log(QStringLiteral("Cloud: the configuration's \"cloud_projects.%1\" block is for another "
+                                               "environment than %2; the embedded backends serve this start")
+                                    .arg(environment, environmentName),
+                                EKorvellaLoggerLevels::info);
+        }
+        return std::nullopt;
+    }
+    if (const QString problem = chosen->second.problem(environmentName); !problem.isEmpty())
+        throw CloudBackendUnavailable(problem.toStdString());
+    return chosen->second.options;
+}
+
+void checkDataFolderBackend(const QString &dataDir, const QString &backend) {
+    const QDir data(dataDir);
+    QFile record(data.filePath(QString::fromLatin1(kCloudBackendFileName)));
+    QString first;
+    if (record.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = record.read(64 * 1024);
+        const std::optional<Json> json = parseJsonObject(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        if (json && json->contains("backend") && json->at("backend").is_string())
+            first = QString::fromStdString(json->at("backend").get<std::string>());
+        record.close();
+    }
+    if (first.isEmpty()) {
+        // A folder from before the record holds the embedded stores.
+        for (const char *store : {"auth.sqlite", "cloud_documents.sqlite", "cloud_realtime.sqlite"})
+            if (data.exists(QLatin1String(store))) first = QStringLiteral("embedded");
+    }
+    if (!first.isEmpty() && first != backend) {
+        throw CloudBackendUnavailable(QStringLiteral("the data folder %1 was first used with the backend \"%2\" and "
+                                                     "cannot be opened with \"%3\": start with another --data-dir")
+                                          .arg(dataDir, first, backend)
+                                          .toStdString());
+    }
+}
+
+void recordDataFolderBackend(const QString &dataDir, const QString &backend) {
+    QFile record(QDir(dataDir).filePath(QString::fromLatin1(kCloudBackendFileName)));
+    if (record.exists()) return;
+    QDir().mkpath(dataDir);
+    if (!record.open(QIODevice::WriteOnly)) return;
+    record.write(QByteArray::fromStdString(jsonText(Json{{"backend", backend.toStdString()}})));
+}
+
+void requireEmbeddedBackends(const QString &environmentName) {
+    const std::optional<RestCloudOptions> project = cloudProjectFor(environmentName);
+    if (!project) return;
     throw CloudBackendUnavailable(QStringLiteral("the configuration asks for the cloud project \"%1\" (%2), "
-                                                 "but this build has only the embedded backends")
-                                      .arg(project, environment)
+                                                 "but the document database has no REST client yet")
+                                      .arg(project->projectId, environmentName)
                                       .toStdString());
 }
 
@@ -323,15 +378,29 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
             [&] { return keep(std::make_unique<DialogProviderSignInPrompt>(*context.engine)); }, constructed,
             context.providerPrompt ? std::shared_ptr<ProviderSignInPrompt>(keeper, context.providerPrompt) : nullptr);
     }
-    locator.registerLazySingleton<EmbeddedAuthBackend>([keep, constructed, dir = context.dataDir,
-                                                        prompt = providerPrompt] {
-        EmbeddedAuthBackendOptions options;
-        options.prompt = prompt.get();
-        auto backend = keep(std::make_unique<EmbeddedAuthBackend>(dir, options));
-        constructed("AuthBackend");
-        return backend;
-    });
-    locator.registerAlias<AuthBackend, EmbeddedAuthBackend>();
+    // With a cloud project for this environment, the project's REST
+    // authentication; otherwise the embedded backend.
+    const std::optional<RestCloudOptions> cloudProject =
+        config.environment() ? cloudProjectFor(environmentName(*config.environment())) : std::nullopt;
+    if (cloudProject) {
+        KorvellaLogger::log(QStringLiteral("Cloud: the project \"%1\" serves this start").arg(cloudProject->projectId),
+                            EKorvellaLoggerLevels::info);
+        locator.registerLazySingleton<AuthBackend>([keep, constructed, dir = context.dataDir, project = *cloudProject] {
+            auto backend = keep(std::make_unique<RestAuthBackend>(project, dir));
+            constructed("RestAuthBackend");
+            return std::shared_ptr<AuthBackend>(backend, backend.get());
+        });
+    } else {
+        locator.registerLazySingleton<EmbeddedAuthBackend>([keep, constructed, dir = context.dataDir,
+                                                            prompt = providerPrompt] {
+            EmbeddedAuthBackendOptions options;
+            options.prompt = prompt.get();
+            auto backend = keep(std::make_unique<EmbeddedAuthBackend>(dir, options));
+            constructed("AuthBackend");
+            return backend;
+        });
+        locator.registerAlias<AuthBackend, EmbeddedAuthBackend>();
+    }
 
     // 9. AuthenticationService: a new one over the one backend per lookup.
     locator.registerFactory<AuthenticationService>([&locator, keeper, prefs, constructed] {
@@ -621,6 +690,9 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         // Without a functions host, the functions of the device itself: the
         // food search over the shipped table; every other name is unavailable.
         if (settings.functionsUrl.isEmpty()) return std::make_shared<EmbeddedCloudFunctions>();
+        // The embedded installation's check token means nothing to a
+        // project's functions: none is sent there.
+        if (cloudProject) return keep(std::make_unique<RestCloudFunctions>(settings.functionsUrl, *layers->identity, nullptr));
         auto appCheckToken = [&locator]() -> QCoro::Task<std::optional<QString>> {
             auto appCheck = locator.get<EmbeddedAppCheck>();
             co_return co_await appCheck->getToken(false);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/cloud/rest/rest_cloud_options.h"
+
+#include <optional>
+
 // Fills the app's service locator: the long-lived services in their fixed
 // order, each built from the services registered before it, on the embedded
 // backends in the data folder. The one place that chooses backends.
@@ -42,8 +46,26 @@ public:
 };
 
 // Throws CloudBackendUnavailable when the settings name a cloud project for
-// the start-up environment `environmentName` (or any other).
+// the start-up environment `environmentName`: the document database has no
+// REST client yet. A block for another environment only leaves the embedded
+// backends (one log line).
 void requireEmbeddedBackends(const QString &environmentName);
+
+// The cloud project of `environmentName`'s "cloud_projects" block; none
+// without one (a block of another environment is logged). A block that is
+// incomplete throws CloudBackendUnavailable with its one line: no service
+// falls back to an embedded backend while others use the project.
+std::optional<RestCloudOptions> cloudProjectFor(const QString &environmentName);
+
+// The record of the backend a data folder was first started with
+// ("embedded" or the project id).
+inline constexpr const char *kCloudBackendFileName = "cloud_backend.json";
+// Throws CloudBackendUnavailable naming both when the folder was first used
+// with another backend (a folder holding the embedded stores without a
+// record counts as embedded).
+void checkDataFolderBackend(const QString &dataDir, const QString &backend);
+// Writes the record when the folder has none.
+void recordDataFolderBackend(const QString &dataDir, const QString &backend);
 
 // What start-up and the host hand the registry. All of it outlives the
 // registered services.

@@ -218,7 +218,11 @@ QCoro::Task<void> Startup::initializeFirebase() {
     if (!d->options.configFile.isEmpty()) settings = AppSettings::fromFile(d->options.configFile);
     settings.applyEnvironment();
     AppConfig::instance().setSettings(std::move(settings));
+    // A data folder keeps the backend it was first started with.
+    const std::optional<RestCloudOptions> project = di::cloudProjectFor(name);
+    di::checkDataFolderBackend(d->options.dataDir, project ? project->projectId : QStringLiteral("embedded"));
     di::requireEmbeddedBackends(name);
+    di::recordDataFolderBackend(d->options.dataDir, QStringLiteral("embedded"));
     try {
         EmbeddedCloudApp::initializeDefault(CloudAppOptions{});
     } catch (const CloudAppError &e) {

@@ -219,7 +219,8 @@ TEST_F(StartupTest, AConfigThatAsksForACloudProjectStopsStartUpWithOneLine) {
     const QString config = dir.filePath(QStringLiteral("cloud.json"));
     QFile f(config);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"cloud_projects": {"production": {"project_id": "korvella-prod"}}})");
+    f.write(R"({"cloud_projects": {"production": {"project_id": "korvella-prod", "api_key": "k", "app_id": "1:2:web:3",
+        "database_url": "https://korvella-prod.firebaseio.com", "storage_bucket": "korvella-prod.appspot.com"}}})");
     f.close();
     options.configFile = config;
     startup = std::make_unique<Startup>(options);
@@ -234,6 +235,74 @@ TEST_F(StartupTest, AConfigThatAsksForACloudProjectStopsStartUpWithOneLine) {
     }
     EXPECT_EQ(startup->window(), nullptr);
     EXPECT_FALSE(EmbeddedCloudApp::hasDefault());
+}
+
+TEST_F(StartupTest, CloudProjectBlocksAndTheDataFoldersBackendDecideWhetherStartUpGoesOn) {
+    // %ENV% is the start-up's environment, %OTHER% another one.
+    const QByteArray fields = R"("app_id": "1:2:web:3", "database_url": "https://my-app.firebaseio.com",
+        "storage_bucket": "my-app.appspot.com")";
+    struct Case {
+        const char *name;
+        QByteArray config;
+        bool embeddedFolder;  // the folder was started on the embedded backends before
+        const char *line;     // part of the stop line; empty: start-up goes on
+    };
+    const Case cases[] = {
+        {"missing field", R"({"cloud_projects": {"%ENV%": {"project_id": "my-app", "api_key": "k"}}})", false,
+         "missing app_id, database_url, storage_bucket"},
+        {"empty key", R"({"cloud_projects": {"%ENV%": {"project_id": "my-app", "api_key": "", )" + fields + "}}}", false,
+         "empty api_key"},
+        {"unknown field", R"({"cloud_projects": {"%ENV%": {"project_id": "my-app", "api_key": "k", "colour": "x", )" + fields +
+                              "}}}", false, "unknown colour"},
+        {"complete", R"({"cloud_projects": {"%ENV%": {"project_id": "my-app", "api_key": "k", )" + fields + "}}}", false,
+         "document database has no REST client"},
+        {"embedded folder", R"({"cloud_projects": {"%ENV%": {"project_id": "my-app", "api_key": "k", )" + fields + "}}}",
+         true, "\"embedded\""},
+        {"other environment", R"({"cloud_projects": {"%OTHER%": {"project_id": "my-app", "api_key": "k", )" + fields +
+                                  "}}}", false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        options.dataDir = dir.filePath(QStringLiteral("cloud-") + QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QDir().mkpath(options.dataDir);
+        if (c.embeddedFolder) {
+            QFile store(QDir(options.dataDir).filePath(QStringLiteral("auth.sqlite")));
+            ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+        }
+        const QString other = options.environmentName == QLatin1String("production") ? QStringLiteral("staging")
+                                                                                     : QStringLiteral("production");
+        QByteArray text = c.config;
+        text.replace("%ENV%", options.environmentName.toUtf8()).replace("%OTHER%", other.toUtf8());
+        const QString config = QDir(options.dataDir).filePath(QStringLiteral("cloud.json"));
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        options.configFile = config;
+        startup = std::make_unique<Startup>(options);
+        if (!*c.line) {
+            blockingWait(startup->bootstrap());
+            EXPECT_NE(startup->window(), nullptr);
+            QFile record(QDir(options.dataDir).filePath(QStringLiteral("cloud_backend.json")));
+            ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(record.readAll().contains("embedded"));
+            continue;
+        }
+        try {
+            blockingWait(startup->bootstrap());
+            ADD_FAILURE() << "start-up went on";
+        } catch (const StartupError &e) {
+            const QString what = QString::fromUtf8(e.what());
+            EXPECT_FALSE(what.contains(QLatin1Char('\n'))) << e.what();
+            EXPECT_TRUE(what.contains(QStringLiteral("cloud initialisation"))) << e.what();
+            EXPECT_TRUE(what.contains(QLatin1String(c.line))) << e.what();
+            if (c.embeddedFolder) {
+                EXPECT_TRUE(what.contains(QStringLiteral("my-app"))) << e.what();
+            }
+        }
+        EXPECT_EQ(startup->window(), nullptr);
+        EXPECT_FALSE(QFile::exists(QDir(options.dataDir).filePath(QStringLiteral("cloud_backend.json"))));
+    }
 }
 
 TEST_F(StartupTest, TheConfiguredVideoHostIsWhereStreamAddressesPoint) {
