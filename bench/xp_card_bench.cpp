@@ -42,6 +42,7 @@ GamificationResult result() {
 void CardDuringItsCount(benchmark::State &state) {
     for (auto _ : state) {
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData(R"(
 import QtQuick
@@ -53,7 +54,11 @@ Window {
     Rectangle { id: glow; x: 60; y: 80; width: 240; height: 240; radius: 120; color: "#4A3AFF" }
     XpCelebrationCard { objectName: "card"; y: 40; width: w.width; card: w.model; backdrop: w.contentItem }
 })",
-                          QUrl());
+                          QUrl(QStringLiteral("file:///bench/XpCardPage.qml")));
+        if (component.isError()) {  // Qt 6.4 crashes creating a component that did not compile
+            state.SkipWithError(qPrintable(component.errorString()));
+            return;
+        }
         auto model = std::make_unique<XpCelebrationCardModel>(result());
         std::unique_ptr<QObject> root(component.createWithInitialProperties({{"model", QVariant::fromValue(model.get())}}));
         auto *window = qobject_cast<QQuickWindow *>(root.get());
@@ -61,7 +66,12 @@ Window {
             state.SkipWithError(qPrintable(component.errorString()));
             return;
         }
-        auto *card = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("card"));
+        auto *card = window->findChild<QQuickItem *>(QStringLiteral("card"));
+        if (!card) card = window->contentItem()->findChild<QQuickItem *>(QStringLiteral("card"));
+        if (!card) {
+            state.SkipWithError("no card");
+            return;
+        }
         int counts = 0;
         int glows = 0;
         int others = 0;

@@ -72,6 +72,8 @@ TEST_P(XpCardGl, TheViewShowsTheCardAndTheSixRows) {
     EXPECT_GT(h.item(QStringLiteral("xpCardFrame"))->height(), 300);
     EXPECT_NE(h.item(QStringLiteral("xpBreakdownRow5")), nullptr);
     run(1600);  // the bar's fill and the scale's settling
+    // The confetti (another part of the view) would hide the card in the picture.
+    for (const char *layer : {"leftConfetti", "rightConfetti"}) h.item(QString::fromLatin1(layer))->setVisible(false);
     h.screenshot(rtl ? QStringLiteral("workout_completed_xp_rtl") : QStringLiteral("workout_completed_xp"));
 }
 

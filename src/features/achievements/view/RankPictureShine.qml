@@ -12,7 +12,7 @@ Item {
     property url source
     property real size: 100
     // 0..1, repeating; other drivers may bind their own value.
-    property real t: 0
+    property real t
     readonly property var stops: RankStyle.shineStops(root.t)
     width: root.size
     height: root.size

@@ -21,8 +21,8 @@ Item {
 
     // 0.3 .. 0.8, back and forth.
     property real glow: root.card.glowMin
-    property real grown: 0
-    property real fill: 0
+    property real grown
+    property real fill
 
     implicitHeight: content.implicitHeight + 2 * root.padding
 

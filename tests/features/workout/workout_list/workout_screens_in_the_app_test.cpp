@@ -405,7 +405,10 @@ TEST_F(WorkoutScreensInTheApp, TheRoadOfOneWorkoutFromStartToTheHistory) {
     ASSERT_FALSE(shared.isNull());
     const QQuickItem *frame = find(QStringLiteral("xpCardFrame"));
     EXPECT_GT(frame->height(), 300);
-    EXPECT_NEAR(shared.height(), frame->height() * 3, 6);  // the card, at pixel ratio 3
+    // The card itself, at the capture's pixel ratio: its shape, and drawn (the middle is not empty).
+    EXPECT_NEAR(double(shared.width()) / shared.height(), frame->width() / frame->height(), 0.02);
+    EXPECT_GE(shared.height(), frame->height() - 1);
+    EXPECT_GT(qAlpha(shared.pixel(shared.width() / 2, shared.height() / 2)), 0);
     tap([&] { return find(QStringLiteral("inputNextButton")); }, __LINE__);
     ASSERT_TRUE(waitFor([&] { return !shown("workoutCompletedView"); }));
 

@@ -112,7 +112,7 @@ Item {
                 id: xpCard
                 objectName: "xpCardFrame"
                 width: column.width
-                height: xpCardLoader.item ? xpCardLoader.item.implicitHeight : 0
+                height: xpCardLoader.item ? xpCardLoader.implicitHeight : 0
                 property real entrance: 0
                 opacity: xpCard.entrance
                 NumberAnimation {
@@ -179,7 +179,7 @@ Item {
                 id: breakdown
                 objectName: "xpBreakdownSlot"
                 width: column.width
-                height: breakdownLoader.item ? breakdownLoader.item.implicitHeight : 0
+                height: breakdownLoader.item ? breakdownLoader.implicitHeight : 0
                 visible: breakdown.height > 0
                 property real entrance: 0
                 opacity: breakdown.entrance
