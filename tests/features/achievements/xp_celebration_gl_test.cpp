@@ -70,11 +70,20 @@ TEST_P(XpCardGl, TheViewShowsTheCardAndTheSixRows) {
     ASSERT_NE(frost, nullptr);
     EXPECT_TRUE(frost->isVisible());
     EXPECT_GT(h.item(QStringLiteral("xpCardFrame"))->height(), 300);
-    EXPECT_NE(h.item(QStringLiteral("xpBreakdownRow5")), nullptr);
+    QQuickItem *lastRow = h.item(QStringLiteral("xpBreakdownRow5"));
+    ASSERT_NE(lastRow, nullptr);
+    EXPECT_DOUBLE_EQ(lastRow->opacity(), 1.0);
+    EXPECT_TRUE(lastRow->isVisible());
     run(1600);  // the bar's fill and the scale's settling
     // The confetti (another part of the view) would hide the card in the picture.
     for (const char *layer : {"leftConfetti", "rightConfetti"}) h.item(QString::fromLatin1(layer))->setVisible(false);
     h.screenshot(rtl ? QStringLiteral("workout_completed_xp_rtl") : QStringLiteral("workout_completed_xp"));
+    // The list under the card, scrolled into the picture.
+    QQuickItem *view = h.item(QStringLiteral("workoutCompletedView"));
+    QQuickItem *slot = h.item(QStringLiteral("xpBreakdownSlot"));
+    view->setY(view->y() - slot->mapToItem(view, QPointF(0, 0)).y() + 40);
+    run(300);
+    h.screenshot(rtl ? QStringLiteral("workout_completed_xp_rows_rtl") : QStringLiteral("workout_completed_xp_rows"));
 }
 
 TEST_P(XpCardGl, TheCardAtTheTopRank) {

@@ -97,7 +97,7 @@ Item {
                     objectName: "xpBreakdownRow" + row.index
                     required property int index
                     required property var modelData
-                    readonly property real v: { root.list.progress; return root.list.rowValue(row.index) }
+                    readonly property real v: root.list.rowValueAt(row.index, root.list.progress)
                     readonly property color tint: row.modelData.color
                     width: content.width
                     height: box.height

@@ -78,7 +78,7 @@ public:
     // Row i's interval of the controller's run, as fractions, clamped to 0..1.
     std::pair<double, double> interval(int row) const;
     // Row i's animation value at the controller value t (0 for a row with no animation).
-    double rowValueAt(int row, double t) const;
+    Q_INVOKABLE double rowValueAt(int row, double t) const;
     Q_INVOKABLE double rowValue(int row) const { return rowValueAt(row, progress()); }
     Q_INVOKABLE static double rowShift(double v) { return (1 - v) * kShift; }
     Q_INVOKABLE static double rowOpacity(double v) { return std::clamp(v, 0.0, 1.0); }

@@ -391,7 +391,7 @@ TEST_F(WorkoutScreensInTheApp, TheRoadOfOneWorkoutFromStartToTheHistory) {
     EXPECT_EQ(textOf("xpCardTotal"), QString::number(result.totalXp) + QStringLiteral(" XP"));
     EXPECT_EQ(textOf("xpCardCurrentRank"), Translations().rankRookie().toUpper());
     EXPECT_EQ(textOf("xpCardNextRank"), Translations().rankGrinder().toUpper());
-    ASSERT_TRUE(waitFor([&] { return shown("xpBreakdownRow0"); }));
+    ASSERT_TRUE(waitFor([&] { return shown("xpBreakdownRow0") && find(QStringLiteral("xpBreakdownRow0"))->opacity() == 1.0; }));
     EXPECT_EQ(findWithin(QStringLiteral("xpBreakdownRow0"), QStringLiteral("xpBreakdownLabel"))->property("text").toString(),
               Translations().xpWorkoutCompleted());
     EXPECT_EQ(findWithin(QStringLiteral("xpBreakdownRow0"), QStringLiteral("xpBreakdownXp"))->property("text").toString(),
