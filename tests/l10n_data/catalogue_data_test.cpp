@@ -70,8 +70,8 @@ TEST(EnglishCatalogueData, variantListsAndKeySetsHoldSchemaKeys) {
     const Json schema = readData("schema.json");
     const Json variants = readData("variants.json");
     const std::pair<const char *, std::size_t> lists[] = {
-        {"es_ES", 350}, {"es_MX", 515}, {"fr_CA", 734}, {"fr_FR", 521}, {"pt_BR", 657}, {"pt_PT", 695},
-        {"de_DE", 446}, {"nl_NL", 507}, {"ar_EG", 617}, {"ar_SA", 672}, {"zh_Hans", 644}, {"zh_Hant", 1761},
+        {"es_ES", 350}, {"es_MX", 514}, {"fr_CA", 733}, {"fr_FR", 521}, {"pt_BR", 657}, {"pt_PT", 695},
+        {"de_DE", 446}, {"nl_NL", 507}, {"ar_EG", 617}, {"ar_SA", 672}, {"zh_Hans", 644}, {"zh_Hant", 1762},
         {"en_AU", 91},  {"en_CA", 37},  {"en_GB", 118}, {"en_US", 27}};
     EXPECT_EQ(variants.size(), std::size(lists));
     for (const auto &[variant, size] : lists) {

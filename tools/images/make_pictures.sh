@@ -4,7 +4,10 @@
 # areas and the five coach portraits, each drawn at 200 x 200 pixels (four
 # times the 50-unit box, for sharp phone screens), and the streak card's
 # flame under assets/achievements/ at 240 x 240 (four times its 60-unit
-# box), each encoded as lossless
+# box) and the XP bolt beside it; the twelve rank pictures under
+# assets/achievements/ranks/ at 480 x 480 (the 140-unit emblems of the
+# celebrations) and the twelve badge pictures under
+# assets/achievements/badges/ at 320 x 320; each encoded as lossless
 # WebP without metadata, so each run writes the same bytes. Needs
 # rsvg-convert (librsvg2-bin) and cwebp (webp); the build does not run this:
 # the WebP files are committed.
@@ -38,4 +41,16 @@ for svg in "$src/achievements"/*.svg; do
     rsvg-convert --width 240 --height 240 --format png "$svg" > "$tmp/$name.png"
     cwebp -quiet -lossless -exact -z 9 -metadata none "$tmp/$name.png" -o "$root/assets/achievements/$name.webp"
     echo "wrote assets/achievements/$name.webp ($(stat -c %s "$root/assets/achievements/$name.webp") bytes)"
+done
+
+for folder in ranks badges; do
+    size=320
+    [ "$folder" = ranks ] && size=480
+    mkdir -p "$root/assets/achievements/$folder"
+    for svg in "$src/achievements/$folder"/*.svg; do
+        name="$(basename "$svg" .svg)"
+        rsvg-convert --width "$size" --height "$size" --format png "$svg" > "$tmp/$name.png"
+        cwebp -quiet -lossless -exact -z 9 -metadata none "$tmp/$name.png" -o "$root/assets/achievements/$folder/$name.webp"
+        echo "wrote assets/achievements/$folder/$name.webp ($(stat -c %s "$root/assets/achievements/$folder/$name.webp") bytes)"
+    done
 done

@@ -14,6 +14,7 @@
 #include "core/korvella_logger.h"
 #include "core/temporary_files.h"
 #include "shell/registry/service_locator.h"
+#include "features/achievements/view/result_views.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/cubit/assistant_stream_items.h"
@@ -373,6 +374,16 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
                  s.share = c->shareHelper.get();
                  s.analytics = c->analytics.get();
                  s.gamification = c->gamification.get();
+                 s.makeXpCard = [](const GamificationResult &result, QObject *parent) {
+                     const ResultViewParts v = makeXpCelebrationCardView(result, parent);
+                     return WorkoutCompletedModel::ResultView{v.source, v.model};
+                 };
+                 s.makeXpBreakdown = [](const GamificationResult &result, QObject *parent) {
+                     const auto stagger = std::chrono::milliseconds(
+                         WorkoutCompletedModel::timings().value(QStringLiteral("breakdownItemDelayMs")).toInt());
+                     const ResultViewParts v = makeXpBreakdownListView(result, parent, stagger);
+                     return WorkoutCompletedModel::ResultView{v.source, v.model};
+                 };
                  s.dataAnalysis = c->dataAnalysis.get();
                  s.progress = progress;
                  s.alert = &c->alert;

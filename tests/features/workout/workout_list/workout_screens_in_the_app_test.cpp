@@ -26,6 +26,8 @@
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_card_content.h"
 #include "features/workout/cubit/workout_plan_schedule/workout_plan_schedule_cubit.h"
+#include "l10n/translations.h"
+#include "platform/device/share_sheet.h"
 #include "support/screenshot_dir.h"
 #include "support/seed_local_user.h"
 #include "support/view_harness.h"
@@ -36,12 +38,23 @@
 #include "domain/user/korvella_user.h"
 
 #include <QDir>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 namespace korvella::test::workout_screens_in_the_app_test {
 namespace {
+
+// The share sheet of the road: it keeps what it is handed.
+class SharedPictures : public ShareSheet {
+public:
+    QCoro::Task<ShareResult> share(ShareRequest request) override {
+        requests.push_back(std::move(request));
+        co_return ShareResult{ShareResultStatus::success, QStringLiteral("target")};
+    }
+    std::vector<ShareRequest> requests;
+};
 
 class WorkoutScreensInTheApp : public StartupTest {
 protected:
@@ -286,6 +299,8 @@ TEST_F(WorkoutScreensInTheApp, TheSchedulesAutomaticRowOpensTheCoachsGuidedWorko
 // the rest card run, finish through the chrome's stop button and the finish
 // sheet, and find the session on the history tab, also after a restart.
 TEST_F(WorkoutScreensInTheApp, TheRoadOfOneWorkoutFromStartToTheHistory) {
+    auto sheet = std::make_shared<SharedPictures>();
+    options.overrides = [sheet](di::ServiceLocator &locator) { locator.registerOverride<ShareSheet>(sheet); };
     ASSERT_NO_FATAL_FAILURE(openHub());
     const auto workout = content()->list()->state().workout;
     const QString workoutName = workout->name.value_or(QString());
@@ -365,6 +380,35 @@ TEST_F(WorkoutScreensInTheApp, TheRoadOfOneWorkoutFromStartToTheHistory) {
     EXPECT_GT(earned, 0);
     const auto userXp = [] { return di::ServiceLocator::instance().get<UserService>()->currentUser()->korvella->totalXp; };
     EXPECT_EQ(userXp(), earned);
+    // The XP card counts up to the result's XP under its rank, the breakdown
+    // lists where the XP came from, and the share chip shares the card.
+    const GamificationResult result = *gamification->latestWorkoutResult();
+    const auto textOf = [&](const char *name) {
+        QQuickItem *item = find(QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(waitFor([&] { return textOf("xpCardCount") == QStringLiteral("+") + QString::number(earned); }));
+    EXPECT_EQ(textOf("xpCardTotal"), QString::number(result.totalXp) + QStringLiteral(" XP"));
+    EXPECT_EQ(textOf("xpCardCurrentRank"), Translations().rankRookie().toUpper());
+    EXPECT_EQ(textOf("xpCardNextRank"), Translations().rankGrinder().toUpper());
+    ASSERT_TRUE(waitFor([&] { return shown("xpBreakdownRow0") && find(QStringLiteral("xpBreakdownRow0"))->opacity() == 1.0; }));
+    EXPECT_EQ(findWithin(QStringLiteral("xpBreakdownRow0"), QStringLiteral("xpBreakdownLabel"))->property("text").toString(),
+              Translations().xpWorkoutCompleted());
+    EXPECT_EQ(findWithin(QStringLiteral("xpBreakdownRow0"), QStringLiteral("xpBreakdownXp"))->property("text").toString(),
+              QStringLiteral("+") + QString::number(result.baseXp));
+    EXPECT_EQ(textOf("xpBreakdownTotal"), QStringLiteral("+") + QString::number(earned) + QStringLiteral(" XP"));
+    shoot("road_workout_completed_xp.png");
+    tap([&] { return find(QStringLiteral("shareAchievementChip")); }, __LINE__);
+    ASSERT_TRUE(waitFor([&] { return !sheet->requests.empty(); }));
+    ASSERT_EQ(sheet->requests.front().files.size(), 1);
+    const QImage shared(sheet->requests.front().files.front());
+    ASSERT_FALSE(shared.isNull());
+    const QQuickItem *frame = find(QStringLiteral("xpCardFrame"));
+    EXPECT_GT(frame->height(), 300);
+    // The card itself, at the capture's pixel ratio: its shape, and drawn (the middle is not empty).
+    EXPECT_NEAR(double(shared.width()) / shared.height(), frame->width() / frame->height(), 0.02);
+    EXPECT_GE(shared.height(), frame->height() - 1);
+    EXPECT_GT(qAlpha(shared.pixel(shared.width() / 2, shared.height() / 2)), 0);
     tap([&] { return find(QStringLiteral("inputNextButton")); }, __LINE__);
     ASSERT_TRUE(waitFor([&] { return !shown("workoutCompletedView"); }));
 

@@ -26,44 +26,12 @@ Item {
         height: root.height
 
         // The frost: what lies behind, blurred, inside the rounded shape.
-        Item {
-            id: frost
+        BackdropFrost {
+            objectName: "streakCardFrost"
             anchors.fill: parent
-            visible: root.backdrop !== null && GraphicsInfo.api !== GraphicsInfo.Software
-            ShaderEffectSource {
-                id: behind
-                anchors.fill: parent
-                visible: false
-                sourceItem: root.backdrop
-                live: true
-                sourceRect: {
-                    if (!root.backdrop) return Qt.rect(0, 0, 0, 0)
-                    const p = ground.mapToItem(root.backdrop, 0, 0)
-                    return Qt.rect(p.x, p.y, ground.width, ground.height)
-                }
-            }
-            GaussianBlur {
-                id: blurred
-                objectName: "streakCardBlur"
-                anchors.fill: parent
-                visible: false
-                source: behind
-                deviation: root.card.blurSigma
-                radius: 2 * root.card.blurSigma
-                samples: 4 * root.card.blurSigma + 1
-            }
-            Rectangle {
-                id: shape
-                anchors.fill: parent
-                radius: root.cornerRadius
-                visible: false
-            }
-            OpacityMask {
-                objectName: "streakCardFrost"
-                anchors.fill: parent
-                source: blurred
-                maskSource: shape
-            }
+            backdrop: root.backdrop
+            sigma: root.card.blurSigma
+            radius: root.cornerRadius
         }
 
         Rectangle {

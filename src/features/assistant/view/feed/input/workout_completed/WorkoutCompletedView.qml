@@ -106,12 +106,35 @@ Item {
             width: column.width
             spacing: 12 * ScreenScale.heightFactor
 
-            // The XP card's capture frame; its card comes with the achievements.
+            // The XP card's capture frame: the card the app hands in for the
+            // result slides in from above and fades in.
             Item {
                 id: xpCard
                 objectName: "xpCardFrame"
                 width: column.width
-                height: 0
+                height: xpCardLoader.item ? xpCardLoader.implicitHeight : 0
+                property real entrance: 0
+                opacity: xpCard.entrance
+                NumberAnimation {
+                    running: xpSection.visible && xpCardLoader.item !== null
+                    target: xpCard; property: "entrance"; from: 0; to: 1
+                    duration: root.timings.xpCardMs; easing.type: Easing.OutCubic
+                }
+                Loader {
+                    id: xpCardLoader
+                    objectName: "xpCardSlot"
+                    width: parent.width
+                    y: -(1 - xpCard.entrance) * root.timings.xpCardSlide * ScreenScale.heightFactor
+                    function load() {
+                        if (root.model.xpCardModel && !xpCardLoader.item)
+                            setSource(root.model.xpCardSource, { card: root.model.xpCardModel, backdrop: root.backdrop })
+                    }
+                    Component.onCompleted: load()
+                    Connections {
+                        target: root.model
+                        function onResultViewsChanged() { xpCardLoader.load() }
+                    }
+                }
             }
             Rectangle {
                 id: chip
@@ -149,6 +172,39 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: root.model.shareXpCard(xpCard, chip)
+                }
+            }
+            // The XP breakdown list under the card: after its delay it fades in from below.
+            Item {
+                id: breakdown
+                objectName: "xpBreakdownSlot"
+                width: column.width
+                height: breakdownLoader.item ? breakdownLoader.implicitHeight : 0
+                visible: breakdown.height > 0
+                property real entrance: 0
+                opacity: breakdown.entrance
+                SequentialAnimation {
+                    running: xpSection.visible && breakdownLoader.item !== null
+                    PauseAnimation { duration: root.timings.breakdownDelayMs }
+                    NumberAnimation {
+                        target: breakdown; property: "entrance"; from: 0; to: 1
+                        duration: root.timings.breakdownMs; easing.type: Easing.OutCubic
+                    }
+                }
+                Loader {
+                    id: breakdownLoader
+                    width: parent.width
+                    y: (1 - breakdown.entrance) * 30 * ScreenScale.heightFactor
+                    function load() {
+                        if (root.model.xpBreakdownModel && !breakdownLoader.item)
+                            setSource(root.model.xpBreakdownSource,
+                                      { list: root.model.xpBreakdownModel, backdrop: root.backdrop })
+                    }
+                    Component.onCompleted: load()
+                    Connections {
+                        target: root.model
+                        function onResultViewsChanged() { breakdownLoader.load() }
+                    }
                 }
             }
             // The card reads the view's holder, which qmllint cannot follow into a component.

@@ -249,6 +249,9 @@ void WorkoutCompletedModel::loadGamificationResult() {
 
 void WorkoutCompletedModel::takeResult(GamificationResult result) {
     result_ = std::move(result);
+    if (services_.makeXpCard) xpCard_ = services_.makeXpCard(*result_, this);
+    if (services_.makeXpBreakdown) xpBreakdown_ = services_.makeXpBreakdown(*result_, this);
+    if (xpCard_.model || xpBreakdown_.model) Q_EMIT resultViewsChanged();
     Q_EMIT resultChanged();
     if (showsStreakCard()) {
         streakCard_ = std::make_unique<StreakMilestoneCardModel>(result_->streakWeeks, result_->streakXp);

@@ -65,6 +65,12 @@ class WorkoutCompletedModel : public QObject {
     Q_PROPERTY(bool showsStreakCard READ showsStreakCard NOTIFY streakCardChanged)
     Q_PROPERTY(korvella::StreakMilestoneCardModel *streakCard READ streakCard NOTIFY streakCardChanged)
     Q_PROPERTY(QString shareAchievementText READ shareAchievementText CONSTANT)
+    // The XP card and the breakdown list of the result, as the app hands
+    // them in (their view and its model); empty and null without them.
+    Q_PROPERTY(QUrl xpCardSource READ xpCardSource NOTIFY resultViewsChanged)
+    Q_PROPERTY(QObject *xpCardModel READ xpCardModel NOTIFY resultViewsChanged)
+    Q_PROPERTY(QUrl xpBreakdownSource READ xpBreakdownSource NOTIFY resultViewsChanged)
+    Q_PROPERTY(QObject *xpBreakdownModel READ xpBreakdownModel NOTIFY resultViewsChanged)
     // The workout card.
     Q_PROPERTY(bool hasWorkout READ hasWorkout CONSTANT)
     Q_PROPERTY(QString targetMuscles READ targetMuscles CONSTANT)
@@ -122,8 +128,19 @@ public:
     // The short-video network the share-all event names.
     static inline const QString kShareAllNetwork = QStringLiteral("tiktok");
 
+    // A view made for a result: its QML source and its model (owned by the
+    // given parent).
+    struct ResultView {
+        QUrl source;
+        QObject *model = nullptr;
+    };
+    using ResultViewMaker = std::function<ResultView(const GamificationResult &, QObject *parent)>;
+
     struct Services {
         GamificationServiceProtocol *gamification = nullptr;  // none: no result, logged
+        // The XP card and the XP breakdown list; none: their places stay empty.
+        ResultViewMaker makeXpCard;
+        ResultViewMaker makeXpBreakdown;
         DataAnalysisServiceProtocol *dataAnalysis = nullptr;  // none: calories "—"
         WorkoutCelebrationsProtocol *celebrations = nullptr;  // none: celebrations logged only
         FeedbackServiceProtocol *feedback = nullptr;
@@ -167,6 +184,10 @@ public:
     bool showsStreakCard() const;
     StreakMilestoneCardModel *streakCard() const { return streakCard_.get(); }
     QString shareAchievementText() const;
+    QUrl xpCardSource() const { return xpCard_.source; }
+    QObject *xpCardModel() const { return xpCard_.model; }
+    QUrl xpBreakdownSource() const { return xpBreakdown_.source; }
+    QObject *xpBreakdownModel() const { return xpBreakdown_.model; }
 
     bool hasWorkout() const { return bool(workout_); }
     QString targetMuscles() const { return stats_.targetMuscles; }
@@ -232,6 +253,7 @@ public:
 
 Q_SIGNALS:
     void resultChanged();
+    void resultViewsChanged();
     void streakCardChanged();
     void comparisonChanged();
     void imageUrlChanged();
@@ -282,6 +304,8 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     std::vector<std::unique_ptr<ScheduledTask>> timers_;
     std::optional<GamificationResult> result_;
+    ResultView xpCard_;
+    ResultView xpBreakdown_;
     QMetaObject::Connection listener_;
     bool shown_ = false;
     bool closed_ = false;

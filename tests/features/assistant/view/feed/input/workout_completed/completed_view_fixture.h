@@ -52,6 +52,7 @@ protected:
         services.clock = &time;
         services.random = &random;
         services.appLocale = [] { return QStringLiteral("en"); };
+        if (extraServices) extraServices(services);
         analysis.kilocalories = 312;
         model = std::make_unique<WorkoutCompletedModel>(recordWorkout(), s, std::move(services));
         return *model;
@@ -96,6 +97,8 @@ Rectangle {
     RecordingHaptics haptics;
     ScriptedRandom random{ScriptedRandom::index(0)};
     std::unique_ptr<WorkoutCompletedModel> model;
+    // What a test adds to the model's services (the XP card's makers).
+    std::function<void(WorkoutCompletedModel::Services &)> extraServices;
 };
 
 }  // namespace korvella::test

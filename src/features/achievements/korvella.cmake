@@ -1,0 +1,14 @@
+# The achievements pictures (made by tools/images/make_pictures.sh): the
+# rank pictures and the badge pictures, under ":/assets/achievements/ranks/"
+# and ":/assets/achievements/badges/". The XP bolt sits beside the streak
+# flame in ":/assets/achievements/" (the workout-completed view's resources).
+file(GLOB korvella_rank_pictures CONFIGURE_DEPENDS
+    "${PROJECT_SOURCE_DIR}/assets/achievements/ranks/*.webp"
+    "${PROJECT_SOURCE_DIR}/assets/achievements/badges/*.webp")
+list(SORT korvella_rank_pictures)
+if(korvella_rank_pictures)
+    qt_add_resources(korvella "korvella_rank_and_badge_pictures"
+        PREFIX "/"
+        BASE "${PROJECT_SOURCE_DIR}"
+        FILES ${korvella_rank_pictures})
+endif()
