@@ -248,11 +248,9 @@ TEST(RouteArgs, TypedConstructorsFollowTheTable) {
         EXPECT_EQ(c->argsType, t.typeName);
         EXPECT_EQ(c->argsRule, t.mayBeOmitted ? ArgsRule::optional : ArgsRule::required) << t.typeName;
     }
-    // Every record the table names exists, except those whose field types
-    // come later and the two detail routes nothing pushes.
-    const QSet<QString> later{"FullRouteMeasurementChartRouteArgs", "MeasurementDateComparisonRouteArgs",
-                              "MeasurementShareJourneyRouteArgs",
-                              "WalkingWorkoutDetailRouteArgs",      "RunningWorkoutDetailRouteArgs"};
+    // Every record the table names exists, except the two detail routes
+    // nothing pushes.
+    const QSet<QString> later{"WalkingWorkoutDetailRouteArgs", "RunningWorkoutDetailRouteArgs"};
     for (const auto &c : appRouteClasses()) {
         if (c->argsType.isEmpty()) continue;
         EXPECT_TRUE(recordNames.contains(c->argsType) != later.contains(c->argsType)) << c->argsType.toStdString();
