@@ -120,8 +120,8 @@ protected:
         field->forceActiveFocus();
         for (const char *c = text; *c; ++c) QTest::keyClick(startup->window(), *c);
     }
-    // The whole road over a data dir seeded with `account`.
-    void road(SeedAccount account, bool pictures) {
+    // The whole road, with pictures, over a data dir seeded with `account`.
+    void road(SeedAccount account) {
         start();
         ASSERT_TRUE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance(), account));
         shutDown();
@@ -129,7 +129,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openBodyFromHome());
 
         // The body page opens on measurements; weight and photos have no page yet.
-        if (pictures) {  // the signed-in road, through home: the tabs
+        {
             QQuickItem *weightTab = visibleItem(QStringLiteral("sectionTab_0"));
             ASSERT_NE(weightTab, nullptr);
             EXPECT_FALSE(weightTab->isEnabled());
@@ -143,7 +143,7 @@ protected:
         QQuickItem *mainButton = visibleItem(QStringLiteral("measurementsMainButton"));
         ASSERT_NE(mainButton, nullptr);
         EXPECT_FALSE(mainButton->isEnabled());  // the settings sheet is not built
-        if (pictures) picture(QStringLiteral("empty_view_ltr"));
+        picture(QStringLiteral("empty_view_ltr"));
 
         tap(QStringLiteral("measurementPreset_1"));  // Fat Loss
         ASSERT_TRUE(waitFor([&] { return pageModel()->showBody(); }));
@@ -158,7 +158,7 @@ protected:
         EXPECT_FALSE(sheetModel()->batchMode());
         EXPECT_EQ(sheetModel()->selectedKey(), QStringLiteral("waist"));
         EXPECT_EQ(visibleItem(QStringLiteral("logMeasurementSkip")), nullptr);
-        if (pictures) picture(QStringLiteral("log_sheet_single_ltr"));
+        picture(QStringLiteral("log_sheet_single_ltr"));
         ASSERT_NO_FATAL_FAILURE(typeValue("80.5"));
         ASSERT_TRUE(waitFor([&] { return sheetModel()->text() == QLatin1String("80.5"); }));
         tap(QStringLiteral("logMeasurementSave"));
@@ -175,7 +175,7 @@ protected:
         EXPECT_EQ(rows[0].toMap().value("value").toString(), shown);
         EXPECT_EQ(rows[0].toMap().value("label").toString(), Translations().today());
         ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("measurementHistoryRow_0")) != nullptr; }));
-        if (pictures) {
+        {
             picture(QStringLiteral("cards_expanded_ltr"));
             // Batch mode from the bottom bar.
             tap(QStringLiteral("measurementsMainButton"));
@@ -193,7 +193,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return cardData(QStringLiteral("waist")).value("latestText").toString() == shown; }));
         EXPECT_TRUE(cardData(QStringLiteral("hips")).value("empty").toBool());
 
-        if (pictures) {
+        {
             // Right to left: the user's language is Arabic.
             auto users = di::ServiceLocator::instance().get<UserService>();
             users->setLangauge(QStringLiteral("ar"));
@@ -221,9 +221,34 @@ protected:
     }
 };
 
-TEST_F(MeasurementsInTheApp, SignedInUserLogsAWaistValueThatOutlivesARestart) { road(SeedAccount::signedUp, true); }
+TEST_F(MeasurementsInTheApp, SignedInUserLogsAWaistValueThatOutlivesARestart) { road(SeedAccount::signedUp); }
 
-TEST_F(MeasurementsInTheApp, GuestLogsAWaistValueThatOutlivesARestart) { road(SeedAccount::none, false); }
+// A guest is shown the sign-up over every page, so this road drives the
+// measurements page's models instead of taps: the preset, a value logged
+// through the page's holder, and the card after a restart (the guest's local
+// store).
+TEST_F(MeasurementsInTheApp, GuestLogsAWaistValueThatOutlivesARestart) {
+    start();
+    ASSERT_TRUE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance(), SeedAccount::none));
+    shutDown();
+    start();
+    ASSERT_NO_FATAL_FAILURE(openBodyFromHome());
+    ASSERT_TRUE(pageModel()->showEmpty());
+    pageModel()->selectPreset(1);
+    ASSERT_TRUE(waitFor([&] { return pageModel()->showBody(); }));
+    runDetached(pageModel()->cubit()->logMeasurement(BodyMeasurementType::waist, 80.5));
+    const QString shown =
+        MeasurementEntry::create(BodyMeasurementType::waist, UnitSystem::metric, 80.5).displayString(UnitSystem::metric);
+    ASSERT_TRUE(waitFor([&] { return cardData(QStringLiteral("waist")).value("latestText").toString() == shown; }));
+    spin(500);
+    shutDown();
+    start();
+    ASSERT_NO_FATAL_FAILURE(openBodyFromHome());
+    ASSERT_TRUE(waitFor([&] { return cardData(QStringLiteral("waist")).value("latestText").toString() == shown; }));
+    EXPECT_EQ(pageModel()->cubit()->state().trackedTypes,
+              (std::vector<BodyMeasurementType>{BodyMeasurementType::waist, BodyMeasurementType::hips,
+                                                BodyMeasurementType::chest, BodyMeasurementType::thighs}));
+}
 
 // The body page's tabs and tab bar, with stand-in pages for the weight and
 // photos tabs.

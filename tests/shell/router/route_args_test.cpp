@@ -239,7 +239,7 @@ TEST(RouteArgs, TypedConstructorsFollowTheTable) {
     // Every record names a route of the table that takes exactly that record,
     // under the same rule.
     const auto types = appRouteArgsTypes();
-    EXPECT_EQ(types.size(), 55u);
+    EXPECT_EQ(types.size(), 58u);
     QSet<QString> recordNames;
     for (const auto &t : types) {
         recordNames.insert(t.typeName);
