@@ -145,4 +145,32 @@ QString formattedGroupedWhole(double value) {
     return fromIcu(out);
 }
 
+std::optional<double> parseTypedDecimal(const QString &text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    const QString separator = getDecimalSeparator();
+    int at = 0;
+    if (trimmed[0] == QLatin1Char('-') || trimmed[0] == QLatin1Char('+')) at = 1;
+    QString plain = trimmed.left(at) == QLatin1String("-") ? QStringLiteral("-") : QString();
+    bool digits = false;
+    bool point = false;
+    for (; at < trimmed.size(); ++at) {
+        const QChar c = trimmed[at];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            plain += c;
+            digits = true;
+        } else if (!point && (c == QLatin1Char('.') || (separator.size() == 1 && c == separator[0]))) {
+            plain += QLatin1Char('.');
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 }  // namespace korvella

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace korvella {
 
@@ -54,5 +55,12 @@ QString formattedInt(long long value);
 // locale's formatter cannot be built): grouped, rounded half away from zero
 // to a whole number ("12,346" for 12345.6 in en_US, "12.346" in de_DE).
 QString formattedGroupedWhole(double value);
+
+// A number the user typed into a value field: blanks around it are ignored,
+// and "." as well as the device locale's decimal separator (getDecimalSeparator)
+// is read as the decimal point ("80,5" and "80.5" on a German device). No
+// grouping, sign-free or signed digits only; none for anything else or a
+// value that is not finite.
+std::optional<double> parseTypedDecimal(const QString &text);
 
 }  // namespace korvella

@@ -47,8 +47,7 @@ constexpr std::array<RouteArgsType, sizeof...(R)> argsTypes() {
     return {argsType<R>()...};
 }
 
-// In the order of their class names. The records that carry measurement
-// cards or a chart range are added with those types.
+// In the order of their class names.
 constexpr auto kArgsTypes = argsTypes<
     AddCustomExerciseRouteArgs, AddCustomFoodRouteArgs, AddExercisesOptionsRouteArgs, AddFoodOptionsRouteArgs,
     AddPastWorkoutOptionsRouteArgs, AddSetOptionsRouteArgs, AuthenticationRouteArgs, CompleteWorkoutConfirmationRouteArgs,
@@ -56,8 +55,8 @@ constexpr auto kArgsTypes = argsTypes<
     EquipmentProfileDetailRouteArgs, EquipmentProfileOptionsRouteArgs, EquipmentProfileSelectionOptionsRouteArgs,
     EquipmentProfilesRouteArgs, EquipmentWeightSelectionRouteArgs, ExerciseDescriptionRouteArgs, ExerciseDetailRouteArgs,
     ExerciseNotesRouteArgs, ExerciseTableRouteArgs, ExercisesRouteArgs, FoodLogOptionsRouteArgs, ForgotPasswordRouteArgs,
-    HomeRouteArgs, InsightsRangeOptionsRouteArgs, LogMeasurementRouteArgs, LogTypeSelectorRouteArgs, MacronutrientRatioSelectionRouteArgs,
-    MeasurementSettingsRouteArgs, MuscleSelectorRouteArgs, NutritionDetailRouteArgs, PhotoAnnotationRouteArgs,
+    FullRouteMeasurementChartRouteArgs, HomeRouteArgs, InsightsRangeOptionsRouteArgs, LogMeasurementRouteArgs, LogTypeSelectorRouteArgs, MacronutrientRatioSelectionRouteArgs,
+    MeasurementDateComparisonRouteArgs, MeasurementSettingsRouteArgs, MeasurementShareJourneyRouteArgs, MuscleSelectorRouteArgs, NutritionDetailRouteArgs, PhotoAnnotationRouteArgs,
     PhotoBatchImportRouteArgs, PhotoCaptureFlowRouteArgs, PhotoComparisonRouteArgs, PhotoEditRouteArgs,
     PhotoTimelapseRouteArgs, PhotoViewerRouteArgs, QuickAddRouteArgs, RecentWorkoutOptionsRouteArgs,
     SavedWorkoutOptionsRouteArgs, SearchFoodsRouteArgs, SetEntryRouteArgs, WeeklyTargetOptionsRouteArgs,

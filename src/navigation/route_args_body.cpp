@@ -13,6 +13,18 @@ struct FieldTraits<ProgressPhoto> {
     static QString text(const ProgressPhoto &) { return objectText<ProgressPhoto>(); }
 };
 
+// Measurement cards are values: equal when all six fields are.
+template <>
+struct FieldTraits<MeasurementCardData> {
+    static bool equal(const MeasurementCardData &a, const MeasurementCardData &b) { return a == b; }
+    static std::size_t hash(const MeasurementCardData &v) {
+        std::size_t h = std::hash<int>{}(int(v.type)) ^ (std::hash<int>{}(v.streakWeeks) * 31);
+        if (v.latest) h ^= qHash(v.latest->id) * 17;
+        return h ^ (v.history.size() * 131);
+    }
+    static QString text(const MeasurementCardData &) { return objectText<MeasurementCardData>(); }
+};
+
 // Milestones are plain values here, so they compare by their fields.
 template <>
 struct FieldTraits<WeightMilestone> {
@@ -41,6 +53,9 @@ namespace korvella::router {
 
 #define ARGS_FIELD(name) ::korvella::router::fields::field(#name, &Self::name)
 
+KORVELLA_ROUTE_ARGS_DEFINE(FullRouteMeasurementChartRouteArgs, ARGS_FIELD(key), ARGS_FIELD(data), ARGS_FIELD(unitSystem))
+KORVELLA_ROUTE_ARGS_DEFINE(MeasurementDateComparisonRouteArgs, ARGS_FIELD(key), ARGS_FIELD(cards), ARGS_FIELD(unitSystem))
+KORVELLA_ROUTE_ARGS_DEFINE(MeasurementShareJourneyRouteArgs, ARGS_FIELD(key), ARGS_FIELD(cards), ARGS_FIELD(unitSystem))
 KORVELLA_ROUTE_ARGS_DEFINE(LogMeasurementRouteArgs, ARGS_FIELD(key), ARGS_FIELD(trackedTypes), ARGS_FIELD(preselectedType),
                            ARGS_FIELD(measurementsCubit))
 KORVELLA_ROUTE_ARGS_DEFINE(MeasurementSettingsRouteArgs, ARGS_FIELD(key), ARGS_FIELD(measurementsCubit))

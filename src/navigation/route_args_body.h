@@ -1,11 +1,11 @@
 #pragma once
 
 // Arguments records of the body routes: measurements, weight and progress
-// photos. The records that carry measurement cards or a chart range join
-// once those types exist.
+// photos.
 
 #include "domain/body/body_tracking_records.h"
 #include "domain/body/body_weight_state.h"
+#include "domain/body/measurement_card_data.h"
 #include "domain/body/weight_milestone.h"
 #include "navigation/route_args.h"
 
@@ -18,6 +18,27 @@ class BodyPhotosCubit;         // state holder of the progress photos page
 }  // namespace korvella
 
 namespace korvella::router {
+
+struct FullRouteMeasurementChartRouteArgs {
+    KORVELLA_ROUTE_ARGS_RECORD(FullRouteMeasurementChartRouteArgs, "FullRouteMeasurementChartRoute", false);
+    RouteKey key{};
+    Required<MeasurementCardData> data;
+    Required<UnitSystem> unitSystem;
+};
+
+struct MeasurementDateComparisonRouteArgs {
+    KORVELLA_ROUTE_ARGS_RECORD(MeasurementDateComparisonRouteArgs, "MeasurementDateComparisonRoute", false);
+    RouteKey key{};
+    Required<std::vector<MeasurementCardData>> cards;
+    Required<UnitSystem> unitSystem;
+};
+
+struct MeasurementShareJourneyRouteArgs {
+    KORVELLA_ROUTE_ARGS_RECORD(MeasurementShareJourneyRouteArgs, "MeasurementShareJourneyRoute", false);
+    RouteKey key{};
+    Required<std::vector<MeasurementCardData>> cards;
+    Required<UnitSystem> unitSystem;
+};
 
 struct LogMeasurementRouteArgs {
     KORVELLA_ROUTE_ARGS_RECORD(LogMeasurementRouteArgs, "LogMeasurementRoute", false);

@@ -13,6 +13,8 @@ Item {
     property real initialExtent: 0.9
     property real minExtent: 0.25
     property real maxExtent: 1.0
+    // The extents a released drag settles on; none: it stays where it is.
+    property var snapSizes: []
     property real availableHeight: root.Window.height
     default property alias content: holder.data
     readonly property real extent: controller.extent
@@ -23,6 +25,7 @@ Item {
         minExtent: root.minExtent
         maxExtent: root.maxExtent
         availableHeight: root.availableHeight
+        snapSizes: root.snapSizes
         sheet: root
     }
 
@@ -50,7 +53,10 @@ Item {
                 controller.dragBy(y - dragArea.lastY)
             dragArea.lastY = y
         }
-        onReleased: dragArea.dragging = false
+        onReleased: {
+            if (dragArea.dragging) controller.settle()
+            dragArea.dragging = false
+        }
     }
 
     Item {

@@ -3,7 +3,8 @@ import Korvella
 
 // The segmented tab bar of a section: the product logo, then a centred row of
 // tiles, the selected one wide and titled. `tabs` holds per tab {"title",
-// "icon"}; a tapped tile is reported through tabTapped. The layout works in
+// "icon"} and optionally "enabled" (false: the tile is dimmed and takes no
+// taps); a tapped tile is reported through tabTapped. The layout works in
 // design units; the tiles are drawn scaled by the width.
 Item {
     id: root
@@ -68,6 +69,8 @@ Item {
                     animationValue: tile.selected ? root.animationValue : 0
                     layout: root.layout
                     color: root.layout.tileColors[tile.index] ?? "transparent"
+                    enabled: root.tabs[tile.index].enabled !== false
+                    opacity: tile.enabled ? 1 : 0.35
                     onTapped: root.tabTapped(tile.index)
                     Behavior on width {
                         NumberAnimation { duration: root.layout.animationDuration; easing.type: Easing.BezierSpline; easing.bezierCurve: root.layout.animationCurve }

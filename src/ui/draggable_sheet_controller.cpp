@@ -61,8 +61,70 @@ void DraggableSheetController::setSheet(QQuickItem *sheet) {
     Q_EMIT sheetChanged();
 }
 
+QVariantList DraggableSheetController::snapSizes() const {
+    QVariantList out;
+    for (double s : snapSizes_) out.append(s);
+    return out;
+}
+
+void DraggableSheetController::setSnapSizes(const QVariantList &sizes) {
+    std::vector<double> next;
+    for (const QVariant &v : sizes) {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (ok && std::isfinite(d)) next.push_back(d);
+    }
+    std::sort(next.begin(), next.end());
+    if (next == snapSizes_) return;
+    snapSizes_ = std::move(next);
+    Q_EMIT snapSizesChanged();
+}
+
+bool DraggableSheetController::animating() const { return animation_ && animation_->state() == QAbstractAnimation::Running; }
+
+void DraggableSheetController::animateTo(double extent, int ms) {
+    if (animation_) {
+        animation_->stop();
+        animation_->deleteLater();
+    }
+    const double target = clamp(extent);
+    if (ms <= 0 || target == extent_) {
+        setExtent(target, true);
+        Q_EMIT animatingChanged();
+        return;
+    }
+    dragged_ = true;
+    auto *animation = new QVariantAnimation(this);
+    animation_ = animation;
+    animation->setStartValue(extent_);
+    animation->setEndValue(target);
+    animation->setDuration(ms);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { setExtent(v.toDouble(), true); });
+    connect(animation, &QAbstractAnimation::finished, this, [this, animation] {
+        animation->deleteLater();
+        Q_EMIT animatingChanged();
+    });
+    animation->start();
+    Q_EMIT animatingChanged();
+}
+
+double DraggableSheetController::nearestSnap(double extent) const {
+    if (snapSizes_.empty()) return extent;
+    double best = snapSizes_.front();
+    for (double s : snapSizes_)
+        if (std::abs(s - extent) < std::abs(best - extent)) best = s;
+    return best;
+}
+
+void DraggableSheetController::settle() {
+    if (snapSizes_.empty() || extent_ <= minExtent_) return;
+    animateTo(nearestSnap(extent_), 200);
+}
+
 void DraggableSheetController::dragBy(double dy) {
     if (availableHeight_ <= 0 || !std::isfinite(dy)) return;
+    if (animation_) animation_->stop();
     dragged_ = true;
     setExtent(extent_ - dy / availableHeight_, true);
 }

@@ -10,6 +10,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QVariantAnimation>
+#include <QVariantList>
+
+#include <vector>
 #include <QtQml/qqmlregistration.h>
 
 namespace korvella {
@@ -29,6 +33,10 @@ class DraggableSheetController : public QObject {
     Q_PROPERTY(double sheetHeight READ sheetHeight NOTIFY sheetHeightChanged)
     // The sheet's item: reports go to the items that hold it.
     Q_PROPERTY(QQuickItem *sheet READ sheet WRITE setSheet NOTIFY sheetChanged)
+    // The extents a released drag settles on (the nearest one); none: the
+    // sheet stays where the drag left it.
+    Q_PROPERTY(QVariantList snapSizes READ snapSizes WRITE setSnapSizes NOTIFY snapSizesChanged)
+    Q_PROPERTY(bool animating READ animating NOTIFY animatingChanged)
 public:
     explicit DraggableSheetController(QObject *parent = nullptr);
 
@@ -53,6 +61,19 @@ public:
     // Sets the extent (clamped) as a drag would, and reports a change.
     Q_INVOKABLE void jumpTo(double extent);
 
+    QVariantList snapSizes() const;
+    void setSnapSizes(const QVariantList &sizes);
+    bool animating() const;
+    // Moves the extent (clamped) to `extent` over `ms` milliseconds, easing
+    // out, reporting each step; a drag or a new move stops it.
+    Q_INVOKABLE void animateTo(double extent, int ms);
+    // A drag was released: above the minimum, the sheet moves to the nearest
+    // snap size over 200 ms.
+    Q_INVOKABLE void settle();
+    // The snap size nearest to `extent` (ties: the smaller); `extent` itself
+    // without snap sizes.
+    double nearestSnap(double extent) const;
+
     // Hands a report to the nearest listener above `from`; true when one took it.
     static bool dispatch(QQuickItem *from, double extent, double minExtent);
 
@@ -64,6 +85,8 @@ Q_SIGNALS:
     void extentChanged();
     void sheetHeightChanged();
     void sheetChanged();
+    void snapSizesChanged();
+    void animatingChanged();
 
 private:
     // min ≤ max is kept by letting the maximum win when they cross.
@@ -77,6 +100,8 @@ private:
     double extent_ = 0.5;
     bool dragged_ = false;
     QPointer<QQuickItem> sheet_;
+    std::vector<double> snapSizes_;
+    QPointer<QVariantAnimation> animation_;
 };
 
 }  // namespace korvella

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -111,6 +112,28 @@ TEST(NumberFormatters, SpecialValuesNeverThrow) {
     DeviceLocaleScope device(QStringLiteral("en_US"));
     EXPECT_FALSE(formatted(std::numeric_limits<double>::quiet_NaN()).isEmpty());
     EXPECT_FALSE(formatted(std::numeric_limits<double>::infinity()).isEmpty());
+}
+
+// Typed values: "." always, the device's own separator too, nothing else.
+TEST(NumberFormatters, TypedDecimalsReadEitherSeparatorAndNothingElse) {
+    struct Case {
+        const char *locale;
+        const char *text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"de_DE", "80,5", 80.5},   {"de_DE", "80.5", 80.5},     {"en_US", "80.5", 80.5},
+        {"en_US", " 72 ", 72.0},   {"en_US", "80,5", std::nullopt}, {"de_DE", "1.234,5", std::nullopt},
+        {"de_DE", "80,5,1", std::nullopt}, {"en_US", "", std::nullopt}, {"en_US", "abc", std::nullopt},
+        {"en_US", ".", std::nullopt},      {"en_US", "-3", -3.0},        {"en_US", "1e5", std::nullopt},
+        {"en_US", "12a", std::nullopt},    {"en_US", "1,234", std::nullopt}, {"en_US", ".5", 0.5},
+    };
+    for (const Case &c : cases) {
+        DeviceLocaleScope device(QString::fromLatin1(c.locale));
+        EXPECT_EQ(parseTypedDecimal(QString::fromUtf8(c.text)), c.value) << c.locale << " " << c.text;
+    }
+    DeviceLocaleScope device(QStringLiteral("en_US"));
+    EXPECT_EQ(parseTypedDecimal(QString(400, QLatin1Char('9'))), std::nullopt);  // not finite
 }
 
 TEST(TimeFormatter, TwelveHourClockInEnglish) {

@@ -54,3 +54,16 @@ for folder in ranks badges; do
         echo "wrote assets/achievements/$folder/$name.webp ($(stat -c %s "$root/assets/achievements/$folder/$name.webp") bytes)"
     done
 done
+# The measurement types' pictures (white line drawings, tinted by the views)
+# at 160 x 160, four times their 40-unit box, and the measurements hero's
+# body silhouette at 200 x 360 (a 50 x 90 box, four times).
+mkdir -p "$out/measurements"
+for svg in "$src/measurements"/*.svg; do
+    name="$(basename "$svg" .svg)"
+    rsvg-convert --width 160 --height 160 --format png "$svg" > "$tmp/$name.png"
+    cwebp -quiet -lossless -exact -z 9 -metadata none "$tmp/$name.png" -o "$out/measurements/$name.webp"
+    echo "wrote assets/images/measurements/$name.webp ($(stat -c %s "$out/measurements/$name.webp") bytes)"
+done
+rsvg-convert --width 200 --height 360 --format png "$src/body_silhouette.svg" > "$tmp/body_silhouette.png"
+cwebp -quiet -lossless -exact -z 9 -metadata none "$tmp/body_silhouette.png" -o "$out/body_silhouette.webp"
+echo "wrote assets/images/body_silhouette.webp ($(stat -c %s "$out/body_silhouette.webp") bytes)"

@@ -15,8 +15,12 @@
 // user signs out and this device's local data is deleted, so that the app
 // opens on the landing page and a login brings everything back.
 //
+// With --measurements N the user tracks waist, hips, chest and thighs and has
+// N weekly entries of each, the newest today, through the registered body
+// tracking service.
+//
 //   korvella-seed --data-dir DIR [--weekdays monday,thursday|today] [--sessions N]
-//                 [--account EMAIL --password PASSWORD | --local-only]
+//                 [--measurements N] [--account EMAIL --password PASSWORD | --local-only]
 
 #include "domain/domain_enums.h"
 #include "domain/workout_plan/logs/advanced_exercise_log_item.h"
@@ -27,6 +31,7 @@
 #include "core/blocking_wait.h"
 #include "core/random_source.h"
 #include "shell/registry/service_locator.h"
+#include "services/body/body_tracking_service_protocol.h"
 #include "services/user/user_service.h"
 #include "services/workout_plan/exercise_log_service.h"
 #include "services/workout_plan/exercise_service.h"
@@ -94,6 +99,24 @@ void addPastSessions(ExerciseLogService &logs, ExerciseServiceProtocol &catalogu
     }
 }
 
+// Tracks the fat-loss types and adds `count` weekly entries of each, going
+// back from now; the values fall a little each week.
+void addMeasurements(BodyTrackingServiceProtocol &body, int count) {
+    using T = BodyMeasurementType;
+    if (!body.isDataLoaded()) blockingWait(body.loadData(), 60s);
+    const std::vector<T> types{T::waist, T::hips, T::chest, T::thighs};
+    blockingWait(body.savePreferences(body.preferences().copyWith(types)), 60s);
+    const double start[] = {88.0, 102.0, 104.0, 60.0};
+    const QDateTime now = QDateTime::currentDateTime();
+    for (std::size_t t = 0; t < types.size(); ++t) {
+        for (int week = count - 1; week >= 0; --week) {
+            MeasurementEntry entry = MeasurementEntry::create(types[t], UnitSystem::metric, start[t] - 0.4 * (count - 1 - week));
+            entry.dateAdded = now.addDays(-7 * week);
+            blockingWait(body.addMeasurement(std::move(entry)), 60s);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -120,12 +143,17 @@ int main(int argc, char **argv) {
         QStringLiteral("N"));
     const QCommandLineOption localOnly(QStringLiteral("local-only"),
                                        QStringLiteral("Keep the local user without an account."));
-    parser.addOptions({dataDir, weekdays, sessions, account, password, randomSeed, localOnly});
+    const QCommandLineOption measurements(QStringLiteral("measurements"),
+                                          QStringLiteral("Weekly body measurements to add per fat-loss type (default 0)."),
+                                          QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({dataDir, weekdays, sessions, measurements, account, password, randomSeed, localOnly});
     parser.process(app);
     if (!parser.isSet(dataDir)) return fail(QStringLiteral("--data-dir is required"));
     bool countOk = false;
     const int sessionCount = parser.value(sessions).toInt(&countOk);
     if (!countOk || sessionCount < 0) return fail(QStringLiteral("--sessions takes a whole number"));
+    const int measurementCount = parser.value(measurements).toInt(&countOk);
+    if (!countOk || measurementCount < 0) return fail(QStringLiteral("--measurements takes a whole number"));
     if (parser.isSet(account) != parser.isSet(password))
         return fail(QStringLiteral("--account and --password go together"));
     if (parser.isSet(account) && parser.isSet(localOnly))
@@ -188,13 +216,14 @@ int main(int argc, char **argv) {
             addPastSessions(*locator.get<ExerciseLogService>(), *locator.get<ExerciseService>(), *workout,
                             plan->planId.value_or(QString()), sessionCount, withAccount || signedIn);
         }
+        if (measurementCount > 0) addMeasurements(*locator.get<BodyTrackingServiceProtocol>(), measurementCount);
         if (withAccount) {
             // This device forgets the account: only the cloud copy remains.
             blockingWait(users->signOutUser(), 60s);
             blockingWait(users->deleteAllLocalData(), 60s);
         }
-        std::printf("seeded %s: plan %s, %d past sessions%s\n", qPrintable(options.dataDir),
-                    qPrintable(plan->planId.value_or(QString())), sessionCount,
+        std::printf("seeded %s: plan %s, %d past sessions, %d weekly measurements%s\n", qPrintable(options.dataDir),
+                    qPrintable(plan->planId.value_or(QString())), sessionCount, measurementCount,
                     withAccount ? qPrintable(QStringLiteral(", account ") + email)
                     : signedIn  ? qPrintable(QStringLiteral(", signed in as ") + email)
                                 : ", local user without an account");

@@ -6,6 +6,7 @@
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/cubit/coach_presence_protocol.h"
+#include "features/body/pages/body_pages.h"
 #include "features/equipment_profiles/pages/equipment_profiles_pages.h"
 #include "features/exercises/pages/exercises_pages.h"
 #include "features/feature_context.h"
@@ -220,6 +221,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     registerAccountPages(pages, features);
     registerSetupPages(pages, features);
     registerSettingsPages(pages, features);
+    registerBodyPages(pages, features);
     registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&features.plans));
 }
 
@@ -234,6 +236,7 @@ AppPages::~AppPages() {
     unregisterAccountPages(pages_);
     unregisterSetupPages(pages_);
     unregisterSettingsPages(pages_);
+    unregisterBodyPages(pages_);
 }
 
 }  // namespace korvella

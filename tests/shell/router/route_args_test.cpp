@@ -239,7 +239,7 @@ TEST(RouteArgs, TypedConstructorsFollowTheTable) {
     // Every record names a route of the table that takes exactly that record,
     // under the same rule.
     const auto types = appRouteArgsTypes();
-    EXPECT_EQ(types.size(), 55u);
+    EXPECT_EQ(types.size(), 58u);
     QSet<QString> recordNames;
     for (const auto &t : types) {
         recordNames.insert(t.typeName);
@@ -248,11 +248,9 @@ TEST(RouteArgs, TypedConstructorsFollowTheTable) {
         EXPECT_EQ(c->argsType, t.typeName);
         EXPECT_EQ(c->argsRule, t.mayBeOmitted ? ArgsRule::optional : ArgsRule::required) << t.typeName;
     }
-    // Every record the table names exists, except those whose field types
-    // come later and the two detail routes nothing pushes.
-    const QSet<QString> later{"FullRouteMeasurementChartRouteArgs", "MeasurementDateComparisonRouteArgs",
-                              "MeasurementShareJourneyRouteArgs",
-                              "WalkingWorkoutDetailRouteArgs",      "RunningWorkoutDetailRouteArgs"};
+    // Every record the table names exists, except the two detail routes
+    // nothing pushes.
+    const QSet<QString> later{"WalkingWorkoutDetailRouteArgs", "RunningWorkoutDetailRouteArgs"};
     for (const auto &c : appRouteClasses()) {
         if (c->argsType.isEmpty()) continue;
         EXPECT_TRUE(recordNames.contains(c->argsType) != later.contains(c->argsType)) << c->argsType.toStdString();

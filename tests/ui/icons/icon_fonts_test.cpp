@@ -1,4 +1,5 @@
 #include "ui/icons/icon_fonts.h"
+#include "features/body/cubit/body_icons.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,9 @@ TEST(IconFonts, EmbeddedFontsHoldTheGlyphsTheAppDraws) {
     for (char32_t cp : {icons::house, icons::stop, icons::chevronLeft, icons::chevronRight, icons::chartPie,
                         icons::dumbbell, icons::trophy, icons::weightScale, icons::gear, icons::comment})
         EXPECT_TRUE(solid.supportsCharacter(uint(cp))) << std::hex << uint(cp);
+    // The body screens' glyphs.
+    for (char32_t cp : body_icons::solid) EXPECT_TRUE(solid.supportsCharacter(uint(cp))) << std::hex << uint(cp);
+    for (char32_t cp : body_icons::regular) EXPECT_TRUE(regular.supportsCharacter(uint(cp))) << std::hex << uint(cp);
     EXPECT_TRUE(regular.supportsCharacter(uint(icons::compass)));
     for (char32_t cp : {icons::settings, icons::supportAgent, icons::restaurant})
         EXPECT_TRUE(material.supportsCharacter(uint(cp))) << std::hex << uint(cp);

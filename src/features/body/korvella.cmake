@@ -1,0 +1,8 @@
+# The measurements hero's body silhouette (WebP, made by
+# tools/images/make_pictures.sh) ships inside the library as
+# ":/assets/images/body_silhouette.webp"; the types' pictures under
+# assets/images/measurements/ come with the app's other picture folders.
+qt_add_resources(korvella "korvella_body_pictures"
+    PREFIX "/"
+    BASE "${PROJECT_SOURCE_DIR}"
+    FILES "${PROJECT_SOURCE_DIR}/assets/images/body_silhouette.webp")

@@ -1,0 +1,157 @@
+#include "features/body/pages/body_pages.h"
+
+#include "features/body/cubit/body_cubit.h"
+#include "features/body/cubit/body_page_presenter.h"
+#include "features/body/cubit/measurements/body_measurements_cubit.h"
+#include "features/body/cubit/measurements/log_measurement_model.h"
+#include "features/body/cubit/measurements/measurements_page_model.h"
+#include "features/feature_context.h"
+#include "core/async.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_service_protocol.h"
+#include "navigation/app_navigation_protocol.h"
+#include "navigation/page_building.h"
+#include "navigation/route.h"
+#include "navigation/route_actions.h"
+#include "navigation/route_args_body.h"
+#include "services/body/body_tracking_service_protocol.h"
+#include "services/user/user_service.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace korvella {
+
+namespace {
+
+constexpr const char *kBodyRoute = "BodyRoute";
+constexpr const char *kMeasurementsRoute = "BodyMeasurementsRoute";
+constexpr const char *kLogRoute = "LogMeasurementRoute";
+
+QUrl view(const char *path) { return QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/body/view/") + QLatin1String(path)); }
+
+std::function<bool(const QString &)> hasPageIn(const router::PageRegistry *pages) {
+    return [pages](const QString &route) { return pages->has(route); };
+}
+
+class BodyPageObjects : public QObject {
+public:
+    explicit BodyPageObjects(std::function<bool(const QString &)> hasPage) : presenter(std::move(hasPage)) {}
+    ~BodyPageObjects() override {
+        body.close();
+        presenter.close();
+    }
+    BodyCubit body;
+    BodyPagePresenter presenter;
+};
+
+router::PageContent bodyPage(const BodyPageServices &s, const router::PageRegistry *pages) {
+    auto *objects = new BodyPageObjects(hasPageIn(pages));
+    BodyPagePresenter *presenter = &objects->presenter;
+    presenter->setInSectionBase(s.navigation.current().isInSectionBase);
+    s.navigation.listen(objects, [presenter](const AppNavigationReport &state) {
+        presenter->setInSectionBase(state.isInSectionBase);
+    });
+    router::PageContent page;
+    page.source = view("BodyPage.qml");
+    page.properties.insert(QStringLiteral("bodyCubit"), QVariant::fromValue(&objects->body));
+    page.properties.insert(QStringLiteral("presenter"), QVariant::fromValue(presenter));
+    page.properties.insert(QStringLiteral("navigation"), QVariant::fromValue<QObject *>(s.navigationHolder));
+    page.properties.insert(QStringLiteral("hostsTabs"), true);
+    for (const QString &route : BodyPagePresenter::tabRoutes()) page.tabs.push_back(router::RouteValue{route, nullptr, {}});
+    page.initialTab = presenter->initialTab();
+    page.keepAlive = std::shared_ptr<const void>(objects, [](BodyPageObjects *o) {
+        o->body.close();
+        o->presenter.close();
+        o->deleteLater();
+    });
+    return page;
+}
+
+class MeasurementsPageObjects : public QObject {
+public:
+    MeasurementsPageObjects(BodyTrackingServiceProtocol &service, UserServiceProtocol &users,
+                            MeasurementsPageModel::Services services)
+        : cubit(service, users), model(cubit, users, std::move(services)) {}
+    ~MeasurementsPageObjects() override { cubit.close(); }
+    BodyMeasurementsCubit cubit;
+    MeasurementsPageModel model;
+};
+
+router::PageContent measurementsPage(const BodyPageServices &s, const router::PageRegistry *pages,
+                                     const router::RouteData &data) {
+    BodyTrackingServiceProtocol &service = router::requiredService(s.bodyTracking, data);
+    std::shared_ptr<router::RouteActions> actions = router::routeActions(data);
+    MeasurementsPageModel::Services services;
+    services.push = [actions](router::RouteValue route) {
+        actions->root()->pushWithoutWaiting(std::move(route), QStringLiteral("measurements page: "));
+    };
+    services.hasPage = hasPageIn(pages);
+    services.haptics = &s.haptics;
+    auto *objects = new MeasurementsPageObjects(service, s.users, std::move(services));
+    router::PageContent page;
+    page.source = view("measurements/BodyMeasurementsPage.qml");
+    page.properties.insert(QStringLiteral("model"), QVariant::fromValue(&objects->model));
+    page.keepAlive = std::shared_ptr<const void>(objects, [](MeasurementsPageObjects *o) {
+        o->cubit.close();
+        o->deleteLater();
+    });
+    return page;
+}
+
+router::PageContent logMeasurementPage(const BodyPageServices &s, const router::RouteData &data) {
+    const auto &record = router::recordOf<router::LogMeasurementRouteArgs>(data);
+    QPointer<BodyMeasurementsCubit> cubit = record.measurementsCubit.get();
+    const auto user = s.users.currentUser();
+    const UnitSystem units = user ? user->unitSystem() : UnitSystem::metric;
+    LogMeasurementModel::Services services;
+    services.onSave = [cubit](BodyMeasurementType type, double value) {
+        if (cubit) runDetached(cubit->logMeasurement(type, value));
+    };
+    services.cardDataForType = [cubit](BodyMeasurementType type) -> std::optional<MeasurementCardData> {
+        if (!cubit) return std::nullopt;
+        for (const auto &card : cubit->state().cards)
+            if (card.type == type) return card;
+        return std::nullopt;
+    };
+    std::function<void(QVariant)> pop = popOwnRouteAction(data);
+    services.close = [pop] { pop(QVariant()); };
+    services.haptics = &s.haptics;
+    auto *model = new LogMeasurementModel(record.trackedTypes.get(), record.preselectedType, units, std::move(services));
+    router::PageContent page;
+    page.source = view("measurements/LogMeasurementPage.qml");
+    page.properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
+    page.keepAlive = std::shared_ptr<const void>(model, [](LogMeasurementModel *m) { m->deleteLater(); });
+    return page;
+}
+
+}  // namespace
+
+QStringList bodyPageRoutes() {
+    return {QLatin1String(kBodyRoute), QLatin1String(kMeasurementsRoute), QLatin1String(kLogRoute)};
+}
+
+void registerBodyPages(router::PageRegistry &pages, const BodyPageServices &services) {
+    const router::PageRegistry *registry = &pages;
+    pages.registerPage(QLatin1String(kBodyRoute),
+                       [services, registry](const router::RouteData &) { return bodyPage(services, registry); });
+    pages.registerPage(QLatin1String(kMeasurementsRoute), [services, registry](const router::RouteData &data) {
+        return measurementsPage(services, registry, data);
+    });
+    pages.registerPage(QLatin1String(kLogRoute),
+                       [services](const router::RouteData &data) { return logMeasurementPage(services, data); });
+}
+
+void registerBodyPages(router::PageRegistry &pages, const FeatureContext &c) {
+    registerBodyPages(pages, BodyPageServices{.navigation = c.navigation,
+                                              .users = c.users,
+                                              .haptics = c.haptics,
+                                              .bodyTracking = c.bodyTracking,
+                                              .navigationHolder = c.navigationHolder});
+}
+
+void unregisterBodyPages(router::PageRegistry &pages) {
+    for (const QString &route : bodyPageRoutes()) pages.unregisterPage(route);
+}
+
+}  // namespace korvella
