@@ -99,7 +99,7 @@ void BM_ProcessPhoto12MP(benchmark::State &state) {
 BENCHMARK(BM_ProcessPhoto12MP)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 void BM_HolderRefresh(benchmark::State &state) {
-    HeldBody body;
+    test::HeldBody body;
     const QDateTime day(QDate(2025, 3, 20), QTime(10, 0));
     for (int i = 0; i < int(state.range(0)); ++i) body.photo(PhotoPose(i % 4), day.addDays(-i));
     BodyPhotosCubit holder(body);

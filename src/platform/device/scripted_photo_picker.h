@@ -21,7 +21,7 @@ public:
         QString fixture;  // the picture re-encoded for an image
         QString error = QStringLiteral("the photo library failed");
         bool held = false;  // waits for release()
-        QStringList files;  // the originals picked; the fixture when empty
+        QStringList files = {};  // the originals picked; the fixture when empty
     };
 
     // The answer of each coming pick in turn; once they are used up, the
