@@ -24,9 +24,12 @@ public:
         return image_.isNull() ? nullptr : QQuickTextureFactory::textureFactoryForImage(image_);
     }
     QString errorString() const override { return image_.isNull() ? QStringLiteral("no photo") : QString(); }
+    // From the worker: the image is kept, and `finished` is sent through the
+    // response's own thread once it is back in its event loop, after whoever
+    // asked has connected to it.
     void finish(QImage image) {
         image_ = std::move(image);
-        Q_EMIT finished();
+        QMetaObject::invokeMethod(this, [this] { Q_EMIT finished(); }, Qt::QueuedConnection);
     }
 
 private:
