@@ -200,6 +200,7 @@ AppSettings AppSettings::fromJson(const Json &json, const QString &source) {
                                 QStringLiteral("video_host_url"), source);
     s.videoSearchUrl = checkedUrl(readText(json, "video_search_url", QStringLiteral("settings"), source),
                                   QStringLiteral("video_search_url"), source);
+    s.photoLibraryDir = readText(json, "photo_library_dir", QStringLiteral("settings"), source);
     const Json &device = section(json, "device", source);
     if (const QString id = readText(device, "bundle_id", QStringLiteral("device"), source); !id.isEmpty()) s.bundleId = id;
     if (const QString v = readText(device, "system_version", QStringLiteral("device"), source); !v.isEmpty()) {
@@ -278,6 +279,7 @@ void AppSettings::applyEnvironment() {
     apply("KORVELLA_VIDEO_SEARCH_URL", videoSearchUrl);
     videoSearchUrl =
         checkedUrl(videoSearchUrl, QStringLiteral("KORVELLA_VIDEO_SEARCH_URL"), QStringLiteral("environment"));
+    apply("KORVELLA_PHOTO_LIBRARY_DIR", photoLibraryDir);
     const QString environment = QStringLiteral("environment");
     apply("KORVELLA_AI_ENDPOINT", ai.endpoint);
     ai.endpoint = checkedServiceUrl(ai.endpoint, QStringLiteral("KORVELLA_AI_ENDPOINT"), environment);

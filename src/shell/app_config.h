@@ -46,6 +46,9 @@ struct AppSettings {
     // The web video search the exercise video's error view opens
     // ("https://host", no trailing slash); empty: the search opens nothing.
     QString videoSearchUrl;
+    // The folder the desktop's photo library shows ("photo_library_dir");
+    // empty: the user's Pictures folder.
+    QString photoLibraryDir;
     // What the desktop reports as the app's bundle identifier and the
     // device's system version ("device" section).
     QString bundleId = QStringLiteral("com.korvella.app");
@@ -95,7 +98,7 @@ struct AppSettings {
     static AppSettings fromJson(const Json &json, const QString &source);
     // KORVELLA_<LIVE|TEST>_<ATTRIBUTION_API_KEY|...> and
     // KORVELLA_<PRODUCTION|STAGING|DEVELOPMENT>_BASE_URL and
-    // KORVELLA_SUPPORT_CHAT_TOKEN, KORVELLA_WEB_SITE_URL, KORVELLA_VIDEO_HOST_URL and KORVELLA_VIDEO_SEARCH_URL
+    // KORVELLA_SUPPORT_CHAT_TOKEN, KORVELLA_WEB_SITE_URL, KORVELLA_VIDEO_HOST_URL, KORVELLA_VIDEO_SEARCH_URL and KORVELLA_PHOTO_LIBRARY_DIR
     // replace what is set; the video host is checked like the file's value.
     // KORVELLA_AI_ENDPOINT, KORVELLA_AI_API_VERSION, KORVELLA_AI_API_KEY,
     // KORVELLA_AI_MODEL and KORVELLA_FUNCTIONS_URL likewise, and

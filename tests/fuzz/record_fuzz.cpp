@@ -27,6 +27,8 @@
 #include "domain/body/body_tracking_records.h"
 #include "features/body/cubit/weight/body_weight_refresh.h"
 #include "features/body/cubit/weight/weight_hero_model.h"
+#include "features/body/domain/photo_date_extractor.h"
+#include "features/body/domain/photo_metadata.h"
 #include "l10n/translations.h"
 #include "ui/safe_markdown.h"
 #include "domain/gamification/quest.h"
@@ -85,6 +87,8 @@
 #include "features/assistant/domain/onboarding/conversational_onboarding_draft_storage.h"
 #include "platform/device/shared_prefs.h"
 
+#include <QImage>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -1125,6 +1129,55 @@ void foodDatabaseBody(std::string_view body) {
     for (const auto &food : FoodDatabaseClient::foodsOfBody(body)) (void)food->toJson();
 }
 
+// Raw bytes as a photo's file: the EXIF read, the date parse, the GPS
+// removal and the splice into a JPEG Qt wrote. Each output reads back with
+// the source's dates and without a GPS directory.
+void photoMetadata(std::string_view input) {
+    namespace meta = photo_metadata;
+    const QByteArray bytes(input.data(), qsizetype(input.size()));
+    const QString names[] = {QStringLiteral("EXIF DateTimeOriginal"), QStringLiteral("EXIF DateTimeDigitized"),
+                             QStringLiteral("Image DateTime")};
+    const std::map<QString, QString> tags = meta::readTags(bytes);
+    const auto datesOf = [&](const QByteArray &data) {
+        const std::map<QString, QString> read = meta::readTags(data);
+        std::vector<std::optional<QString>> dates;
+        for (const QString &name : names) {
+            const auto found = read.find(name);
+            dates.push_back(found == read.end() ? std::nullopt : std::optional<QString>(found->second));
+        }
+        return dates;
+    };
+    const std::vector<std::optional<QString>> dates = datesOf(bytes);
+    for (const auto &date : dates) {
+        if (date) (void)PhotoDateExtractor::parseExifDate(*date);
+    }
+    if (const std::optional<QByteArray> stripped = meta::withoutGps(bytes)) {
+        if (meta::hasGpsData(*stripped)) fail("photo_metadata", "the GPS directory survived its removal");
+        if (datesOf(*stripped) != dates) fail("photo_metadata", "removing the GPS directory changed a date");
+    }
+    static const QByteArray jpeg = [] {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG");
+        return out;
+    }();
+    const std::optional<QByteArray> block = meta::exifBlockForCopy(bytes);
+    if (block) {
+        if (meta::hasGpsData(*block)) fail("photo_metadata", "a copy's EXIF block holds a GPS directory");
+        if (meta::tagText(*block, QStringLiteral("Image Orientation"))) fail("photo_metadata", "a copy kept its orientation");
+        const std::optional<QByteArray> spliced = meta::spliceExif(jpeg, block);
+        if (!spliced) fail("photo_metadata", "a copy's EXIF block did not fit into a JPEG");
+        if (meta::hasGpsData(*spliced)) fail("photo_metadata", "a spliced JPEG holds a GPS directory");
+        if (datesOf(*spliced) != datesOf(*block)) fail("photo_metadata", "the splice changed a date");
+        if (QImage::fromData(*spliced).size() != QSize(4, 4)) fail("photo_metadata", "the splice broke the JPEG");
+    }
+    (void)meta::spliceExif(bytes, block);
+    (void)meta::iccProfile(bytes);
+}
+
 using JsonTarget = void (*)(const Json &);
 using TextTarget = void (*)(std::string_view);
 
@@ -1180,6 +1233,7 @@ const Target kTargets[] = {
     {'S', "food_search_request", foodSearchRequest, nullptr},
     {'A', "food_search_answer", foodSearchAnswer, nullptr},
     {'B', "food_database_body", nullptr, foodDatabaseBody},
+    {'P', "photo_metadata", nullptr, photoMetadata},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

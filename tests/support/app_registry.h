@@ -7,6 +7,7 @@
 
 #include "shell/registry/configure_dependencies.h"
 #include "shell/registry/service_locator.h"
+#include "platform/device/scripted_photo_library.h"
 #include "platform/device/shared_prefs.h"
 
 #include <QDir>
@@ -23,7 +24,11 @@ public:
         SharedPrefs::setStoreFile(QDir(dataDir).filePath(QStringLiteral("preferences.ini")));
         di::DependencyContext context;
         context.dataDir = dataDir;
-        context.overrides = std::move(overrides);
+        // The photo library is scripted: no test reads the user's pictures.
+        context.overrides = [overrides = std::move(overrides), library = photoLibrary](di::ServiceLocator &l) {
+            l.registerOverride<PhotoLibrary>(library);
+            if (overrides) overrides(l);
+        };
         di::registerStartupLayers(locator, context);
         di::configureDependencies(locator, context);
     }
@@ -39,6 +44,7 @@ public:
         return locator.get<T>();
     }
 
+    std::shared_ptr<ScriptedPhotoLibrary> photoLibrary = std::make_shared<ScriptedPhotoLibrary>();
     di::ServiceLocator locator;
 };
 

@@ -6,3 +6,9 @@ qt_add_resources(korvella "korvella_body_pictures"
     PREFIX "/"
     BASE "${PROJECT_SOURCE_DIR}"
     FILES "${PROJECT_SOURCE_DIR}/assets/images/body_silhouette.webp")
+
+# Progress photos read and write EXIF data through libexif (Debian:
+# libexif-dev), found through pkg-config.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(KorvellaLibExif REQUIRED IMPORTED_TARGET libexif)
+target_link_libraries(korvella PRIVATE PkgConfig::KorvellaLibExif)

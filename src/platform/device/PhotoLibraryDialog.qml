@@ -7,12 +7,14 @@ import QtQuick.Dialogs
 FileDialog {
     id: root
     required property var question
+    // Several files at once; their order is the dialog's.
+    property bool multiple: false
 
     objectName: "photoLibraryDialog"
     title: "Choose a Photo"
-    fileMode: FileDialog.OpenFile
+    fileMode: root.multiple ? FileDialog.OpenFiles : FileDialog.OpenFile
     nameFilters: ["Pictures (*.jpg *.jpeg *.png *.webp *.heic *.heif *.bmp *.gif *.tif *.tiff)", "All files (*)"]
-    onAccepted: root.question.choose(root.selectedFile)
+    onAccepted: root.multiple ? root.question.chooseMany(root.selectedFiles) : root.question.choose(root.selectedFile)
     onRejected: root.question.cancel()
     Component.onCompleted: root.open()
 }

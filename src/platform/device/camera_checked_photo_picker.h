@@ -24,6 +24,8 @@ public:
     CameraCheckedPhotoPicker(std::shared_ptr<PhotoPicker> picker, CameraProvider &cameras);
 
     QCoro::Task<std::optional<PickedPhoto>> pickImage(PhotoPickRequest request) override;
+    QCoro::Task<std::optional<QString>> pickOriginal() override { return picker_->pickOriginal(); }
+    QCoro::Task<QStringList> pickOriginals() override { return picker_->pickOriginals(); }
     // The platform picker offers a camera and the listing held one. The
     // question starts a listing: a camera layer that answers at once is
     // answered from it; one that answers later, from the last listing in

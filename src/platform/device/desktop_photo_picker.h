@@ -23,11 +23,19 @@ class PhotoFileQuestion : public QObject {
     Q_OBJECT
 public:
     Q_INVOKABLE void choose(const QUrl &file) { answer(file.isLocalFile() ? file.toLocalFile() : QString()); }
-    Q_INVOKABLE void cancel() { answer(std::nullopt); }
+    // Several files, from a dialog opened for several.
+    Q_INVOKABLE void chooseMany(const QList<QUrl> &files);
+    Q_INVOKABLE void cancel() {
+        answer(std::nullopt);
+        answerMany(QStringList());
+    }
     Completer<std::optional<QString>> result;
+    Completer<QStringList> results;
 
 private:
     void answer(std::optional<QString> path);
+    void answerMany(QStringList paths);
+    bool answeredMany_ = false;
     bool answered_ = false;
 };
 
@@ -36,20 +44,28 @@ inline constexpr char kPhotoLibraryDialogUrl[] = "qrc:/qt/qml/Korvella/platform/
 // Opens the file dialog and gives the chosen file's path, none on a cancel.
 // `shown` receives the dialog's window (tests answer it).
 QCoro::Task<std::optional<QString>> choosePhotoFileWithDialog(std::function<void(QObject *window)> shown = {});
+// The same for several files, in the dialog's order; empty on a cancel.
+QCoro::Task<QStringList> choosePhotoFilesWithDialog(std::function<void(QObject *window)> shown = {});
 
 class DesktopPhotoPicker : public PhotoPicker {
 public:
     using ChooseFile = std::function<QCoro::Task<std::optional<QString>>()>;
-    // `cameras` may be null: the camera source then fails. `chooseFile`
-    // defaults to the file dialog.
-    explicit DesktopPhotoPicker(CameraProvider *cameras, ChooseFile chooseFile = {});
+    using ChooseFiles = std::function<QCoro::Task<QStringList>()>;
+    // `cameras` may be null: the camera source then fails. `chooseFile` and
+    // `chooseFiles` default to the file dialog.
+    explicit DesktopPhotoPicker(CameraProvider *cameras, ChooseFile chooseFile = {}, ChooseFiles chooseFiles = {});
 
     QCoro::Task<std::optional<PickedPhoto>> pickImage(PhotoPickRequest request) override;
+    // The chosen files as they are; a chosen path that is no readable,
+    // non-empty regular file is a PhotoPickerError.
+    QCoro::Task<std::optional<QString>> pickOriginal() override;
+    QCoro::Task<QStringList> pickOriginals() override;
     bool offersCamera() const override { return cameras_ != nullptr; }
 
 private:
     CameraProvider *cameras_;
     ChooseFile chooseFile_;
+    ChooseFiles chooseFiles_;
 };
 
 }  // namespace korvella

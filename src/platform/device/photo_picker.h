@@ -3,12 +3,15 @@
 // One photo from the library or the camera, re-encoded for the app: a JPEG
 // within the asked bounds (aspect ratio kept, never enlarged), carrying none
 // of the original's metadata, written to a new file of the app-private
-// temporary folder. A cancel answers none; anything else that goes wrong is a
-// PhotoPickerError.
+// temporary folder (pickImage); or the library's original files as they are,
+// metadata and all, for the progress photos, which read their dates from it
+// (pickOriginal, pickOriginals). A cancel answers none (or no file); anything
+// else that goes wrong is a PhotoPickerError.
 
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <qcoro/qcorotask.h>
 
 #include <optional>
@@ -40,6 +43,12 @@ class PhotoPicker {
 public:
     virtual ~PhotoPicker() = default;
     virtual QCoro::Task<std::optional<PickedPhoto>> pickImage(PhotoPickRequest request) = 0;
+    // One image of the library: the path of the original file, never
+    // re-encoded or copied.
+    virtual QCoro::Task<std::optional<QString>> pickOriginal() = 0;
+    // Several images of the library, their original files in the order
+    // picked; empty on a cancel.
+    virtual QCoro::Task<QStringList> pickOriginals() = 0;
     // Whether the camera source can take a photo here at all.
     virtual bool offersCamera() const = 0;
 };

@@ -371,6 +371,18 @@ QCoro::Task<void> BodyTrackingService::moveGuestData() {
 QCoro::Task<void> BodyTrackingService::deleteGuestData() {
     DataServiceProtocol *data = &data_;
     const QPointer<BodyTrackingService> self(this);
+    // The guest's photo files go with their records: those whose recorded
+    // path passes the check (the others are not the app's to delete).
+    const std::vector<ProgressPhoto> records = co_await data->loadProgressPhotosLocally();
+    if (!self) co_return;
+    if (!records.empty()) {
+        const std::shared_ptr<DocumentsFolder> folder = documentsFolder();
+        for (const ProgressPhoto &photo : keptPhotos(records, folder.get())) {
+            if (!QFile::remove(photo.localPath) && QFileInfo::exists(photo.localPath)) {
+                throw std::runtime_error("the guest's photo files could not be deleted");
+            }
+        }
+    }
     for (const QString &collection : {QStringLiteral("body_measurements"), QStringLiteral("progress_photos"),
                                       QStringLiteral("body_tracking_preferences")}) {
         const bool deleted = co_await data->deleteAllLocalDataInKey(collection);
@@ -384,6 +396,56 @@ QCoro::Task<void> BodyTrackingService::deleteGuestData() {
 }
 
 // --- Changes ---
+
+QCoro::Task<void> BodyTrackingService::deleteAllPhotos() {
+    followUser();
+    if (!isLoaded_) {
+        const QPointer<BodyTrackingService> self(this);
+        co_await loadData();
+        if (!self) co_return;
+    }
+    std::vector<QString> removed;
+    std::vector<ProgressPhoto> kept;
+    bool failed = false;
+    if (!photos_.empty()) {
+        const std::shared_ptr<DocumentsFolder> folder = documentsFolder();
+        for (ProgressPhoto &photo : photos_) {
+            if (!photo.localPath.isEmpty()) {
+                if (const std::optional<QString> file = folder->progressPhotoFile(photo.localPath)) {
+                    if (!QFile::remove(*file) && QFileInfo::exists(*file)) {
+                        failed = true;
+                        kept.push_back(std::move(photo));
+                        continue;
+                    }
+                } else {
+                    logBody(QStringLiteral("Deleting a progress photo whose file is missing or refused: ") + photo.id,
+                            EKorvellaLoggerLevels::warning);
+                }
+            }
+            removed.push_back(photo.id);
+        }
+    }
+    photos_ = std::move(kept);
+    ++photosRevision_;
+    notify();
+    if (users_.currentUser()) {
+        const std::optional<QString> uid = users_.currentUserId();
+        DataServiceProtocol *data = &data_;
+        DocumentDatabase *cloud = &cloud_;
+        for (const QString &id : removed) {
+            try {
+                if (uid) {
+                    co_await cloud->remove(recordPath(photosCollection(*uid), id));
+                } else {
+                    co_await data->deleteProgressPhotoLocally(id);
+                }
+            } catch (...) {
+                logFailure(QStringLiteral("Error deleting photo: "));
+            }
+        }
+    }
+    if (failed) throw std::runtime_error("a progress photo file cannot be deleted");
+}
 
 QCoro::Task<void> BodyTrackingService::addMeasurement(MeasurementEntry entry) {
     followUser();

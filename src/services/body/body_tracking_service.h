@@ -55,6 +55,7 @@ public:
     QCoro::Task<void> savePreferences(BodyTrackingPreferences preferences) override;
     QCoro::Task<void> addPhoto(ProgressPhoto photo, QString file) override;
     QCoro::Task<void> deletePhoto(QString id) override;
+    QCoro::Task<void> deleteAllPhotos() override;
     void reset() override;
     QCoro::Task<void> moveGuestData() override;
     QCoro::Task<void> deleteGuestData() override;

@@ -52,6 +52,12 @@ public:
     // Deletes the photo's file (file errors reach the caller), removes the
     // photo, notifies and deletes its record.
     virtual QCoro::Task<void> deletePhoto(QString id) = 0;
+    // Deletes the file of every held photo that passes the photo check,
+    // removes those photos with one notification and deletes their records
+    // (the guest's local ones or the account's). Loads first when nothing is
+    // loaded yet. A file that cannot be deleted keeps its photo, and the
+    // failure reaches the caller after the others are gone.
+    virtual QCoro::Task<void> deleteAllPhotos() = 0;
 
     // Forgets everything held (the stored records and files stay) and drops a
     // load under way; the next loadData loads again. Notifies.
@@ -59,7 +65,8 @@ public:
     // A guest has just signed in or up: moves the records the guest kept on
     // this device into the account, then loads the account.
     virtual QCoro::Task<void> moveGuestData() = 0;
-    // Deletes the records a guest kept on this device and forgets them.
+    // Deletes the records a guest kept on this device, and the files of its
+    // photos, and forgets them.
     virtual QCoro::Task<void> deleteGuestData() = 0;
 
     // The measurements of the type, newest first (a new list).

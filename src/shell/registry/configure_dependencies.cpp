@@ -39,6 +39,7 @@
 #include "platform/device/connectivity.h"
 #include "platform/device/desktop_audio_recorder.h"
 #include "platform/device/desktop_camera.h"
+#include "platform/device/desktop_photo_library.h"
 #include "platform/device/desktop_photo_picker.h"
 #include "platform/device/desktop_sound_player.h"
 #include "platform/device/desktop_platform_info.h"
@@ -74,6 +75,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "core/json_parse.h"
@@ -148,6 +150,8 @@ struct PlatformLayers {
     // The answers of the microphone and camera questions.
     std::unique_ptr<DevicePermission> microphone;
     std::unique_ptr<DevicePermission> camera;
+    // The answer of the photo library question.
+    std::unique_ptr<DevicePermission> photoLibrary;
 };
 
 // Tells the context's listener the name of what was constructed. Copied into
@@ -653,6 +657,15 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         // Both pickers hold the cameras by reference: the cameras live as long.
         auto picker = new CameraCheckedPhotoPicker(desktop, *cameras);
         return std::shared_ptr<PhotoPicker>(picker, [keeper, cameras](PhotoPicker *p) { delete p; });
+    }, constructed);
+    // The photo library: the configured folder (the user's Pictures folder
+    // by default), its access asked once.
+    provide<PhotoLibrary>(locator, "PhotoLibrary", [&] {
+        layers->photoLibrary = std::make_unique<DevicePermission>(
+            data.filePath(QLatin1String(kPhotoLibraryPermissionFileName)), [] { return askPhotoLibraryPermissionWithDialog(); });
+        QString folder = settings.photoLibraryDir;
+        if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        return keep(std::make_unique<DesktopPhotoLibrary>(folder, *layers->photoLibrary));
     }, constructed);
 
 

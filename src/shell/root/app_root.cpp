@@ -28,7 +28,10 @@
 #include "shell/root/launch_tasks.h"
 #include "core/clock.h"
 #include "features/workout/cubit/personal_record_celebration.h"
+#include "platform/device/documents_folder.h"
 #include "platform/device/photo_picker.h"
+#include "features/body/view/photos/progress_photo_images.h"
+#include "services/body/body_tracking_service_protocol.h"
 #include "services/share/share_helper.h"
 #include "l10n/translations.h"
 #include "platform/apple/live_activities.h"
@@ -125,6 +128,25 @@ struct AppRoot::Private {
     std::optional<AppLocale> unsupportedLocale;
 };
 
+namespace {
+
+// Every view shows progress photos through their image provider, once per
+// engine. A documents folder that cannot be had shows none.
+void installProgressPhotoImages(di::ServiceLocator &locator, QQmlEngine &engine) {
+    if (engine.imageProvider(QLatin1String(kProgressPhotoImageProvider))) return;
+    std::shared_ptr<DocumentsFolder> folder;
+    try {
+        folder = locator.get<DocumentsFolder>();
+    } catch (const std::exception &e) {
+        KorvellaLogger::log(QStringLiteral("Progress photos cannot be shown: ") + QString::fromUtf8(e.what()),
+                            EKorvellaLoggerLevels::warning);
+    }
+    engine.addImageProvider(QLatin1String(kProgressPhotoImageProvider),
+                            new ProgressPhotoImageProvider(locator.get<BodyTrackingServiceProtocol>(), folder));
+}
+
+}  // namespace
+
 AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnvironment environment, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>()) {
     d->engine = &engine;
@@ -134,6 +156,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     d->photoPicker = locator.get<PhotoPicker>();
     d->haptics = locator.get<Haptics>();
     EngineDevices::install(engine, *d->haptics, *d->photoPicker);
+    installProgressPhotoImages(locator, engine);
     d->users = locator.get<UserService>();
     d->prefs = locator.get<SharedPrefs>();
     d->analytics = locator.get<AnalyticsService>();

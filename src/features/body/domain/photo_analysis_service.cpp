@@ -23,6 +23,34 @@ QString photoDateText(const QDateTime &date) { return date.toLocalTime().date().
 }  // namespace
 }  // namespace photo_analysis_service_impl
 
+std::optional<QString> PhotoAnalysisService::imageMimeType(const QByteArray &bytes) {
+    const auto startsWith = [&](qsizetype at, const char *text, qsizetype size) {
+        return bytes.size() >= at + size && bytes.mid(at, size) == QByteArray(text, size);
+    };
+    if (startsWith(0, "\xFF\xD8\xFF", 3)) return QStringLiteral("image/jpeg");
+    if (startsWith(0, "\x89PNG\r\n\x1A\n", 8)) return QStringLiteral("image/png");
+    if (startsWith(0, "RIFF", 4) && startsWith(8, "WEBP", 4)) return QStringLiteral("image/webp");
+    if (startsWith(4, "ftyp", 4) && bytes.size() >= 12) {
+        static const QByteArrayList heifBrands{"heic", "heix", "hevc", "hevx", "heim", "heis", "mif1", "msf1"};
+        if (heifBrands.contains(bytes.mid(8, 4))) return QStringLiteral("image/heic");
+    }
+    return std::nullopt;
+}
+
+namespace photo_analysis_service_impl {
+namespace {
+
+// The image's part, typed by its real format; other bytes are refused
+// before anything is sent.
+Json imagePart(const QByteArray &image) {
+    const std::optional<QString> mime = PhotoAnalysisService::imageMimeType(image);
+    if (!mime) throw std::invalid_argument("the photo is not a JPEG, PNG, WebP or HEIC image");
+    return ModelPart::inlineData(*mime, image);
+}
+
+}  // namespace
+}  // namespace photo_analysis_service_impl
+
 using namespace photo_analysis_service_impl;
 
 PhotoAnalysisService::PhotoAnalysisService(GenerativeModelClient &client, ModelNameSource modelName,
@@ -123,8 +151,7 @@ QCoro::Task<QString> PhotoAnalysisService::ask(GenerativeModelClient &client, Mo
 
 QCoro::Task<QString> PhotoAnalysisService::analyzeSingle(QByteArray image, QDateTime dateTaken, QString pose,
                                                          std::optional<QString> context) {
-    std::vector<Json> parts = {ModelPart::text(singlePrompt(pose, dateTaken, context)),
-                               ModelPart::inlineData(QStringLiteral("image/jpeg"), image)};
+    std::vector<Json> parts = {ModelPart::text(singlePrompt(pose, dateTaken, context)), imagePart(image)};
     co_return co_await ask(client_, modelName_, scheduler_, std::move(parts),
                            QStringLiteral("Photo analysis timed out after 60s"),
                            QStringLiteral("Unable to analyze photo at this time."));
@@ -132,9 +159,8 @@ QCoro::Task<QString> PhotoAnalysisService::analyzeSingle(QByteArray image, QDate
 
 QCoro::Task<QString> PhotoAnalysisService::compare(QByteArray beforeImage, QDateTime beforeDate, QByteArray afterImage,
                                                    QDateTime afterDate, QString pose) {
-    std::vector<Json> parts = {ModelPart::text(comparePrompt(pose, beforeDate, afterDate)),
-                               ModelPart::inlineData(QStringLiteral("image/jpeg"), beforeImage),
-                               ModelPart::inlineData(QStringLiteral("image/jpeg"), afterImage)};
+    std::vector<Json> parts = {ModelPart::text(comparePrompt(pose, beforeDate, afterDate)), imagePart(beforeImage),
+                               imagePart(afterImage)};
     co_return co_await ask(client_, modelName_, scheduler_, std::move(parts),
                            QStringLiteral("Photo comparison timed out after 60s"),
                            QStringLiteral("Unable to compare photos at this time."));

@@ -1,7 +1,8 @@
 #pragma once
 
 // The photo analysis through the generative model: one user message of the
-// prompt and the image(s) inline as "image/jpeg", no system instruction, no
+// prompt and the image(s) inline, each typed by its real format (bytes of any
+// other kind fail before a request), no system instruction, no
 // tool, four safety settings; 60 seconds per call. Each call builds its own
 // model and asks anew which model to use.
 
@@ -34,6 +35,9 @@ public:
     static QString comparePrompt(const QString &pose, const QDateTime &beforeDate, const QDateTime &afterDate);
     // In the order they are sent.
     static std::vector<ModelSafetySetting> safetySettings();
+    // The MIME type of an image by its first bytes: "image/jpeg",
+    // "image/png", "image/webp" or "image/heic"; none for anything else.
+    static std::optional<QString> imageMimeType(const QByteArray &bytes);
 
 private:
     static QCoro::Task<QString> ask(GenerativeModelClient &client, ModelNameSource modelName, Scheduler &scheduler,

@@ -12,6 +12,11 @@
 #include "domain/workout_plan/workout_plan.h"
 #include "services/body/body_tracking_service_protocol.h"
 #include "services/user/user_service.h"
+#include "support/await_task.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <QDate>
 #include <QQmlExpression>
@@ -293,6 +298,42 @@ TEST_F(CoachMeasurementCardsInTheApp, TwoLoggedWaistsShowTheAnalysisCardAndStayA
     const std::vector<double> values = waist();
     ASSERT_EQ(values.size(), 2u);
     EXPECT_TRUE((values == std::vector<double>{84.5, 86}) || (values == std::vector<double>{86, 84.5}));
+}
+
+// ---- a stored progress photo and its visual analysis ------------------------------
+
+const QString kPhotoReply = QStringLiteral("Here is what I see in your front photo.");
+
+class CoachPhotoCardsInTheApp : public CoachCardsInTheApp {
+protected:
+    Json script() const override { return turnsOf({"coach_photo_analysis.json"}); }
+};
+
+TEST_F(CoachPhotoCardsInTheApp, AStoredPhotoIsAnalysedAndItsCardShowsTheAnalysis) {
+    ASSERT_NO_FATAL_FAILURE(startSeeded());
+    // A photo stored as the photo pages store one: through the registered
+    // service, from a file outside the photo folder.
+    auto body = di::ServiceLocator::instance().get<BodyTrackingServiceProtocol>();
+    test::awaitTask(body->loadData());
+    QTemporaryDir incoming;
+    QImage image(120, 160, QImage::Format_RGB32);
+    image.fill(qRgb(180, 150, 120));
+    const QString source = incoming.filePath(QStringLiteral("front.jpg"));
+    ASSERT_TRUE(image.save(source, "JPEG"));
+    const ProgressPhoto photo = ProgressPhoto::create(QDateTime(QDate(2026, 1, 5), QTime(8, 0)), {}, PhotoPose::front);
+    test::awaitTask(body->addPhoto(photo, source));
+    ASSERT_EQ(body->photos().size(), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(openChat());
+    ASSERT_NO_FATAL_FAILURE(ask(QStringLiteral("How does my front photo look?"), kPhotoReply));
+    QQuickItem *card = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (card = cardUnder(kPhotoReply, "photoVisualAnalysisCard")) != nullptr; }))
+        << "the photo analysis card shows under the answer";
+    EXPECT_TRUE(textOf(card, "photoAnalysisText").contains(QStringLiteral("Your shoulders sit level")))
+        << textOf(card, "photoAnalysisText").toStdString();
+    expectUnderItsReply("photoVisualAnalysisCard", kPhotoReply);
+    EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
+    EXPECT_TRUE(server->problems().isEmpty()) << server->problems().join(u'|').toStdString();
 }
 
 // ---- the training cards on a folder with past sessions ----------------------------

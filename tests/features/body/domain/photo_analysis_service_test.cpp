@@ -293,4 +293,36 @@ TEST(PhotoAnalysisModel, IsTheRemoteChoiceFetchedAgain) {
     EXPECT_EQ(remote->fetches, 3);
 }
 
+TEST_F(PhotoAnalysisTest, EachImageGoesOutTypedByItsBytesAndUnknownBytesFailBeforeAnyRequest) {
+    script(Json::array({step("gemini-3.5-flash", {{"status", 200}, {"body", textAnswer("Steady.")}})}));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(qRgb(9, 9, 9));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QByteArray before = jpeg(qRgb(10, 10, 10));
+    EXPECT_EQ(awaitTask(service->compare(before, kBefore, png, kAfter, QStringLiteral("side"))), QStringLiteral("Steady."));
+    const Json &parts = onlyRequest()["body"]["contents"][0]["parts"];
+    EXPECT_EQ(parts[1]["inlineData"]["mimeType"], "image/jpeg");
+    EXPECT_EQ(parts[2]["inlineData"]["mimeType"], "image/png");
+
+    EXPECT_THROW(awaitTask(service->analyzeSingle("GIF89a not a photo", kBefore, QStringLiteral("front"), std::nullopt)),
+                 std::invalid_argument);
+    EXPECT_THROW(awaitTask(service->compare(before, kBefore, QByteArray(), kAfter, QStringLiteral("front"))),
+                 std::invalid_argument);
+    EXPECT_EQ(server->requests().size(), 1u);  // nothing more went out
+
+    struct Case {
+        QByteArray bytes;
+        std::optional<QString> mime;
+    };
+    for (const Case &c : std::vector<Case>{{QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16), QStringLiteral("image/webp")},
+                                           {QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0", 16), QStringLiteral("image/heic")},
+                                           {QByteArray("\0\0\0\x18" "ftypmp42\0\0\0\0", 16), std::nullopt},
+                                           {QByteArray("\xFF\xD8", 2), std::nullopt}}) {
+        EXPECT_EQ(PhotoAnalysisService::imageMimeType(c.bytes), c.mime) << c.bytes.toHex().toStdString();
+    }
+}
+
 }  // namespace photo_analysis_service_test

@@ -135,6 +135,12 @@ public:
         Q_EMIT changed(QString());
         co_return;
     }
+    QCoro::Task<void> deleteAllPhotos() override {
+        photoList.clear();
+        ++photoRevision;
+        Q_EMIT changed(QString());
+        co_return;
+    }
     void reset() override {
         measurementList.clear();
         photoList.clear();
