@@ -10,6 +10,7 @@
 #include "features/exercises/pages/exercises_pages.h"
 #include "features/feature_context.h"
 #include "features/home/pages/home_pages.h"
+#include "features/nutrition/pages/nutrition_pages.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/set_entry/pages/exercise_video_players.h"
 #include "features/settings/pages/settings_pages.h"
@@ -220,6 +221,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     registerAccountPages(pages, features);
     registerSetupPages(pages, features);
     registerSettingsPages(pages, features);
+    registerNutritionPages(pages, features);
     registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&features.plans));
 }
 
@@ -234,6 +236,7 @@ AppPages::~AppPages() {
     unregisterAccountPages(pages_);
     unregisterSetupPages(pages_);
     unregisterSettingsPages(pages_);
+    unregisterNutritionPages(pages_);
 }
 
 }  // namespace korvella
