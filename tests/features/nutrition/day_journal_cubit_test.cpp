@@ -62,7 +62,9 @@ TEST_P(JournalGoals, TargetsLabelAndRemaining) {
     EXPECT_NEAR(s.dailyProteinGoal, c.protein, 1e-9);
     EXPECT_NEAR(s.dailyFatGoal, c.fat, 1e-9);
     EXPECT_EQ(cubit.showsDayType(), QString::fromUtf8(c.label).size() > 0);
-    if (cubit.showsDayType()) EXPECT_EQ(cubit.dayTypeText(), QString::fromUtf8(c.label));
+    if (cubit.showsDayType()) {
+        EXPECT_EQ(cubit.dayTypeText(), QString::fromUtf8(c.label));
+    }
     EXPECT_EQ(s.isFastingDay, c.fasting);
     EXPECT_DOUBLE_EQ(s.caloriesRemaining, c.remaining);
     EXPECT_EQ(cubit.showsWorkout(), c.includeWorkout);
@@ -124,9 +126,11 @@ TEST_F(JournalCubit, SwitchingToStandardDropsTheDayType) {
 
 struct MidnightCase {
     const char *name;
-    QDateTime opened;  // the journal is made, on today
-    QDateTime later;   // a notification arrives
-    QDate selected;    // the day then selected
+    // Berlin wall-clock times (made in the test, once the zone is set): the
+    // journal is made on today at `opened`, a notification arrives at `later`.
+    int openedMonth, openedDay, openedHour;
+    int laterMonth, laterDay, laterHour, laterMinute;
+    QDate selected;  // the day then selected
 };
 void PrintTo(const MidnightCase &c, std::ostream *os) { *os << c.name; }
 
@@ -137,22 +141,24 @@ class JournalMidnight : public JournalTest, public ::testing::WithParamInterface
 // the day before yesterday.
 TEST_P(JournalMidnight, ANotificationMovesToToday) {
     const MidnightCase &c = GetParam();
-    time.setNow(c.opened);
+    const QDateTime opened = berlinClock(2024, c.openedMonth, c.openedDay, c.openedHour);
+    const QDateTime later = berlinClock(2024, c.laterMonth, c.laterDay, c.laterHour, c.laterMinute);
+    time.setNow(opened);
     DayJournalCubit &cubit = makeJournal();
-    time.setNow(c.later);
+    time.setNow(later);
     for (int source = 0; source < 3; ++source) {
-        cubit.onDaySelected(c.opened);
+        cubit.onDaySelected(opened);
         if (source == 0) userNotifies();
-        if (source == 1) store->saveNutritionDayLog(store->nutritionDayLogForDate(c.later));
+        if (source == 1) logDay(later, {100});
         if (source == 2) sessions.notify();
         EXPECT_EQ(cubit.state().currentSelectedDay.date(), c.selected) << "source " << source;
     }
 }
 
 const MidnightCase kMidnight[] = {
-    {"PlainNight", berlinClock(2024, 3, 7, 23), berlinClock(2024, 3, 8, 0, 30), QDate(2024, 3, 8)},
-    {"AfterSpringForward", berlinClock(2024, 3, 31, 23), berlinClock(2024, 4, 1, 0, 30), QDate(2024, 4, 1)},
-    {"TwoDaysLaterStays", berlinClock(2024, 3, 6, 23), berlinClock(2024, 3, 8, 0, 30), QDate(2024, 3, 6)},
+    {"PlainNight", 3, 7, 23, 3, 8, 0, 30, QDate(2024, 3, 8)},
+    {"AfterSpringForward", 3, 31, 23, 4, 1, 0, 30, QDate(2024, 4, 1)},
+    {"TwoDaysLaterStays", 3, 6, 23, 3, 8, 0, 30, QDate(2024, 3, 6)},
 };
 INSTANTIATE_TEST_SUITE_P(Table, JournalMidnight, ::testing::ValuesIn(kMidnight),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 // log of scripted sessions and a burned-calories estimate of 150 kcal per
 // session.
 
+#include "domain/workout_plan/exercise_log_service_protocol.h"
 #include "features/nutrition/cubit/day_journal/day_journal_cubit.h"
 #include "services/data_analysis/data_analysis_service_protocol.h"
 #include "services/nutrition/nutrition_store_fixture.h"

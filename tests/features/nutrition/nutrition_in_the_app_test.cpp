@@ -85,8 +85,10 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
     ASSERT_TRUE(waitFor([&] { return journal() != nullptr; }));
     DayJournalCubit *cubit = journal();
     EXPECT_EQ(cubit->title(), QStringLiteral("Today's Nutrition"));
-    EXPECT_EQ(cubit->eatenText(), QStringLiteral("1250"));
-    EXPECT_EQ(visibleItem(QStringLiteral("nutritionInvitation")), nullptr) << "the user has a plan";
+    // The day logs load after the start: the journal follows.
+    EXPECT_TRUE(waitFor([&] { return cubit->eatenText() == QStringLiteral("1250"); })) << cubit->eatenText().toStdString();
+    EXPECT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("nutritionInvitation")) == nullptr; }))
+        << "the user has a plan";
     picture(QStringLiteral("nutrition_journal.png"));
 
     // A tap on the week's first day selects it.
