@@ -128,6 +128,36 @@ DeveloperRouteOpener setEntryDeveloperRoute(WorkoutPlanServiceProtocol *plans) {
     return [plans](QPointer<router::StackRouter> root) { return openSetEntryForDevelopers(plans, std::move(root)); };
 }
 
+// For the developer flag: the nutrition tab with the tab of `tab` active.
+QCoro::Task<void> openNutritionTabForDevelopers(QString tab, QPointer<router::StackRouter> root) {
+    if (!root) co_return;
+    runDetached(
+        [root]() -> QCoro::Task<void> {
+            if (!root) co_return;
+            router::RouteValue section{QStringLiteral("NutritionRoute"), nullptr, {}};
+            auto pushed = root->push(std::move(section));
+            co_await std::move(pushed);
+        },
+        QStringLiteral("developer route NutritionRoute"));
+    for (int i = 0; i < 200; ++i) {
+        co_await sleepFor(std::chrono::milliseconds(25));
+        if (!root) co_return;
+        const router::ActiveRoute *top = root->top();
+        if (top && top->name() == QLatin1String("NutritionRoute") && top->childTabs()) {
+            const int index = top->childTabs()->indexOf(tab);
+            if (index >= 0) top->childTabs()->setActiveIndex(index);
+            co_return;
+        }
+    }
+}
+
+DeveloperRouteOpener nutritionTabDeveloperRoute(const QString &tab) {
+    return [tab](QPointer<router::StackRouter> root) { return openNutritionTabForDevelopers(tab, std::move(root)); };
+}
+
+const QStringList kNutritionTabs{QStringLiteral("NutritionHistoryRoute"), QStringLiteral("DayJournalRoute"),
+                                 QStringLiteral("MealsRoute")};
+
 }  // namespace
 
 struct AppPages::Private {
@@ -223,10 +253,12 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     registerSettingsPages(pages, features);
     registerNutritionPages(pages, features);
     registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&features.plans));
+    for (const QString &tab : kNutritionTabs) registerDeveloperRoute(tab, nutritionTabDeveloperRoute(tab));
 }
 
 AppPages::~AppPages() {
     unregisterDeveloperRoute(QStringLiteral("SetEntryRoute"));
+    for (const QString &tab : kNutritionTabs) unregisterDeveloperRoute(tab);
     unregisterWorkoutHistoryPages(pages_);
     unregisterExercisePages(pages_);
     unregisterEquipmentProfilePages(pages_);

@@ -3,7 +3,6 @@
 #include "core/clock.h"
 #include "core/korvella_logger.h"
 #include "features/alert/cubit/alert_protocol.h"
-#include "features/alert/cubit/alert_state.h"
 #include "features/nutrition/cubit/day_journal/day_journal_cubit.h"
 #include "l10n/translations.h"
 #include "services/nutrition/nutrition_service_protocol.h"
