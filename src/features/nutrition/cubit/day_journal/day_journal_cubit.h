@@ -28,7 +28,7 @@ class DayJournalCubit : public Cubit<DayJournalState> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the day journal's page")
-    Q_PROPERTY(WeekCalendarModel *week READ week CONSTANT)
+    Q_PROPERTY(korvella::WeekCalendarModel *week READ week CONSTANT)
     // The screen's dark blue, the panel's (lightened by 0.1) and the meal
     // sections' (by 0.2).
     Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)

@@ -97,7 +97,7 @@ class MealInputSection : public QObject {
     QML_UNCREATABLE("made by the day journal's page")
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(korvella::IconGlyph icon READ icon CONSTANT)
-    Q_PROPERTY(LoggedFoodRowModel *rows READ rows CONSTANT)
+    Q_PROPERTY(korvella::LoggedFoodRowModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool canEdit READ canEdit CONSTANT)
     Q_PROPERTY(bool canOpenOptions READ canOpenOptions CONSTANT)
     Q_PROPERTY(bool canAddFood READ canAddFood CONSTANT)

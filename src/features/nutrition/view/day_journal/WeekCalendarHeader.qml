@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvella
 
@@ -56,7 +57,7 @@ Rectangle {
                 font.pixelSize: 24 * ScreenScale.fontFactor
                 TapHandler {
                     enabled: root.cubit.week.canGoBack
-                    onTapped: root.cubit.swipeWeeks(Qt.application.layoutDirection === Qt.RightToLeft ? 1 : -1)
+                    onTapped: root.cubit.swipeWeeks(root.LayoutMirroring.enabled ? 1 : -1)
                 }
             }
             Text {
@@ -69,7 +70,7 @@ Rectangle {
                 font.pixelSize: 24 * ScreenScale.fontFactor
                 TapHandler {
                     enabled: root.cubit.week.canGoForward
-                    onTapped: root.cubit.swipeWeeks(Qt.application.layoutDirection === Qt.RightToLeft ? -1 : 1)
+                    onTapped: root.cubit.swipeWeeks(root.LayoutMirroring.enabled ? -1 : 1)
                 }
             }
         }
@@ -87,7 +88,7 @@ Rectangle {
                     if (active) return
                     const dx = swipe.centroid.position.x - swipe.centroid.pressPosition.x
                     if (Math.abs(dx) < 40) return
-                    const towardsEnd = Qt.application.layoutDirection === Qt.RightToLeft ? dx > 0 : dx < 0
+                    const towardsEnd = root.LayoutMirroring.enabled ? dx > 0 : dx < 0
                     root.cubit.swipeWeeks(towardsEnd ? 1 : -1)
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Korvella
@@ -109,7 +110,7 @@ Column {
                     onTranslationChanged: {
                         const d = swipeToDelete.translation.x
                         // Only from the end towards the start.
-                        const towardsStart = Qt.application.layoutDirection === Qt.RightToLeft ? Math.max(0, d) : Math.min(0, d)
+                        const towardsStart = root.LayoutMirroring.enabled ? Math.max(0, d) : Math.min(0, d)
                         slide.enabled = false
                         row.x = 10 * ScreenScale.widthFactor + towardsStart
                         slide.enabled = true
@@ -147,6 +148,7 @@ Column {
         }
     }
     Button {
+        id: addFood
         objectName: "addFoodButton"
         x: 10 * ScreenScale.widthFactor
         width: root.width - 20 * ScreenScale.widthFactor
@@ -156,12 +158,12 @@ Column {
         onClicked: root.section.addFoodTapped()
         background: Rectangle {
             radius: 30 * ScreenScale.radiusFactor
-            color: Qt.rgba(1, 1, 1, parent.enabled ? 0.12 : 0.05)
+            color: Qt.rgba(1, 1, 1, addFood.enabled ? 0.12 : 0.05)
         }
         contentItem: Text {
-            text: parent.text
+            text: addFood.text
             textFormat: Text.PlainText
-            color: parent.enabled ? "white" : Qt.rgba(1, 1, 1, 0.4)
+            color: addFood.enabled ? "white" : Qt.rgba(1, 1, 1, 0.4)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.bold: true

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Korvella
@@ -83,6 +84,7 @@ Flickable {
             Repeater {
                 model: root.cubit.suggestions
                 delegate: Rectangle {
+                    id: suggestion
                     required property string modelData
                     enabled: root.cubit.canAsk
                     opacity: enabled ? 1 : 0.45
@@ -95,12 +97,12 @@ Flickable {
                         anchors.centerIn: parent
                         width: Math.min(implicitWidth, column.width - 24)
                         elide: Text.ElideRight
-                        text: modelData
+                        text: suggestion.modelData
                         textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 12 * ScreenScale.fontFactor
                     }
-                    TapHandler { onTapped: root.cubit.askQuestion(modelData) }
+                    TapHandler { onTapped: root.cubit.askQuestion(suggestion.modelData) }
                 }
             }
         }
