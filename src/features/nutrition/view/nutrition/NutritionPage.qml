@@ -28,13 +28,13 @@ Rectangle {
             pageView: pageViewLoader.item as Flickable
             NumberAnimation on opacity { from: 0; to: 1; duration: 300; easing.type: Easing.OutQuad }
         }
-    }
-    Loader {
-        id: pageViewLoader
-        objectName: "nutritionPageViewLoader"
-        function load() {
-            if (root.tabs && String(root.tabsView) !== "" && !pageViewLoader.item)
-                pageViewLoader.setSource(root.tabsView, {tabs: root.tabs})
+        Loader {
+            id: pageViewLoader
+            objectName: "nutritionPageViewLoader"
+            function load() {
+                if (root.tabs && String(root.tabsView) !== "" && !pageViewLoader.item)
+                    pageViewLoader.setSource(root.tabsView, {tabs: root.tabs})
+            }
         }
     }
     onTabsChanged: pageViewLoader.load()
