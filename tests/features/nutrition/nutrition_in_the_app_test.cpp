@@ -1,7 +1,9 @@
 // The nutrition tab in the running app: a seeded user with a nutrition plan
-// and logged days opens it from the chrome's menu on the day journal with
-// today's totals, taps a day, swipes the week, and reaches history and
-// meals through the tab router; a user without a plan sees the invitation.
+// and logged days opens it (pushed on the root router, as the chrome's menu
+// entry does) on the day journal with
+// today's totals, swipes a row away and confirms (still gone after a
+// restart), taps a day, moves the week, and reaches history and meals
+// through the tab router; a user without a plan sees the invitation.
 // Pictures of the journal, history and meals go to the screenshots folder.
 
 #include "core/async.h"
@@ -40,6 +42,16 @@ protected:
             QQuickItem *i = stack.takeLast();
             if (!i->isVisible()) continue;
             if (i->objectName() == name) return i;
+            stack.append(i->childItems());
+        }
+        return nullptr;
+    }
+    QQuickItem *firstVisibleWithPrefix(const QString &prefix) const {
+        QList<QQuickItem *> stack{startup->window()->contentItem()};
+        while (!stack.isEmpty()) {
+            QQuickItem *i = stack.takeFirst();
+            if (!i->isVisible()) continue;
+            if (i->objectName().startsWith(prefix)) return i;
             stack.append(i->childItems());
         }
         return nullptr;
@@ -91,6 +103,21 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
         << "the user has a plan";
     picture(QStringLiteral("nutrition_journal.png"));
 
+    // A row swiped from the end and the deletion confirmed: gone, and stored.
+    QQuickItem *row = firstVisibleWithPrefix(QStringLiteral("foodRow_"));
+    ASSERT_NE(row, nullptr);
+    const QString rowName = row->objectName();
+    const QPoint from = row->mapToScene(QPointF(row->width() * 0.9, row->height() / 2)).toPoint();
+    QTest::mousePress(startup->window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(startup->window(), from - QPoint(step * 25, 0), 16);
+    }
+    QTest::mouseRelease(startup->window(), Qt::LeftButton, {}, from - QPoint(300, 0), 16);
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("alertButton1")) != nullptr; }));
+    tapItem(visibleItem(QStringLiteral("alertButton1")));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(rowName) == nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return cubit->eatenText() == QStringLiteral("830"); })) << cubit->eatenText().toStdString();
+
     // A tap on the week's first day selects it.
     const QDate first = cubit->week()->days()[0].date;
     tapItem(visibleItem(QStringLiteral("calendarDay0")));
@@ -109,6 +136,16 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
     tabRouter->setProperty("activeIndex", 2);
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("createMealButton")) != nullptr; }));
     picture(QStringLiteral("nutrition_meals.png"));
+
+    // The deleted row stays gone after a restart.
+    shutDown();
+    start();
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("homePage")) != nullptr; }));
+    openTab();
+    ASSERT_TRUE(waitFor([&] { return journal() != nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return journal()->eatenText() == QStringLiteral("830"); }))
+        << journal()->eatenText().toStdString();
+    EXPECT_EQ(visibleItem(rowName), nullptr);
 }
 
 TEST_F(NutritionInTheApp, InvitationWithoutAPlan) {
