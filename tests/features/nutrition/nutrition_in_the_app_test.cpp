@@ -148,6 +148,31 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
     EXPECT_EQ(visibleItem(rowName), nullptr);
 }
 
+// The chrome's pie-menu entry opens the tab on the journal.
+TEST_F(NutritionInTheApp, ThePieMenuEntryOpensTheJournal) {
+    start();
+    ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
+    shutDown();
+    start();
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("homePage")) != nullptr; }));
+    // The chrome's layer holds its controller as `chrome`.
+    const auto findChrome = [&]() -> QObject * {
+        QList<QQuickItem *> stack{startup->window()->contentItem()};
+        while (!stack.isEmpty()) {
+            QQuickItem *i = stack.takeFirst();
+            if (auto *c = i->property("chrome").value<QObject *>()) return c;
+            stack.append(i->childItems());
+        }
+        return nullptr;
+    };
+    QObject *chrome = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (chrome = findChrome()) != nullptr; }));
+    ASSERT_NE(chrome, nullptr);
+    QMetaObject::invokeMethod(chrome, "triggerPieAction", Q_ARG(QString, QStringLiteral("nutrition")));
+    ASSERT_TRUE(waitFor([&] { return journal() != nullptr; }));
+    EXPECT_EQ(journal()->title(), QStringLiteral("Today's Nutrition"));
+}
+
 TEST_F(NutritionInTheApp, InvitationWithoutAPlan) {
     start();
     ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
