@@ -148,6 +148,24 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
     EXPECT_EQ(visibleItem(rowName), nullptr);
 }
 
+// Home's nutrition card (carousel page 1) opens the tab on today's journal.
+TEST_F(NutritionInTheApp, HomesNutritionCardOpensTheJournal) {
+    start();
+    ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
+    seedNutritionDays(di::ServiceLocator::instance(), 1, true);
+    shutDown();
+    start();
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("homePage")) != nullptr; }));
+    QObject *home = visibleItem(QStringLiteral("homePage"))->property("cubit").value<QObject *>();
+    ASSERT_NE(home, nullptr);
+    bool canOpen = false;
+    QMetaObject::invokeMethod(home, "canOpenPage", Q_RETURN_ARG(bool, canOpen), Q_ARG(int, 1));
+    ASSERT_TRUE(canOpen);
+    QMetaObject::invokeMethod(home, "openPage", Q_ARG(int, 1));
+    ASSERT_TRUE(waitFor([&] { return journal() != nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return journal()->eatenText() == QStringLiteral("1250"); }));
+}
+
 // The chrome's pie-menu entry opens the tab on the journal.
 TEST_F(NutritionInTheApp, ThePieMenuEntryOpensTheJournal) {
     start();
