@@ -18,11 +18,22 @@
 // With --measurements N the user tracks waist, hips, chest and thighs and has
 // N weekly entries of each, the newest today, through the registered body
 // tracking service.
+// With --nutrition-days N the nutrition service makes the user a nutrition
+// plan from the body metrics (80 kg and 180 cm where they are missing) and
+// N past days are logged, three entries each (today is left empty).
 //
 //   korvella-seed --data-dir DIR [--weekdays monday,thursday|today] [--sessions N]
-//                 [--measurements N] [--account EMAIL --password PASSWORD | --local-only]
+//                 [--measurements N] [--nutrition-days N]
+//                 [--account EMAIL --password PASSWORD | --local-only]
 
 #include "domain/domain_enums.h"
+#include "domain/nutrition/food_log_item.h"
+#include "domain/nutrition/meal_log_item.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
+#include "services/nutrition/nutrition_service_protocol.h"
 #include "domain/workout_plan/logs/advanced_exercise_log_item.h"
 #include "domain/workout_plan/logs/workout_session_item.h"
 #include "domain/workout_plan/workout.h"
@@ -117,6 +128,44 @@ void addMeasurements(BodyTrackingServiceProtocol &body, int count) {
     }
 }
 
+// A nutrition plan made by the registered service from the user's body
+// metrics, and `days` past days of three quick-add entries each.
+void addNutrition(NutritionServiceProtocol &nutrition, UserService &users, int days) {
+    auto user = users.currentUser();
+    if (!user) throw std::runtime_error("no user to give a nutrition plan");
+    if (!user->bodyMetrics) user->bodyMetrics = std::make_shared<UserBodyMetrics>();
+    auto &metrics = *user->bodyMetrics;
+    if (!metrics.weight) metrics.weight = TrackedValue::fromValueAndUnit(80, UnitKilograms::instance());
+    if (!metrics.height) metrics.height = TrackedValue::fromValueAndUnit(180, UnitCentimeters::instance());
+    if (!metrics.birthDate.isValid()) metrics.birthDate = QDateTime(QDate(1990, 6, 1), QTime(0, 0));
+    blockingWait(nutrition.generateNutritionPlan(ActivityLevel::moderatelyActive, NutritionGoalType::maintain_weight,
+                                                 NutritionNutrientRatio::standard, user, 0),
+                 60s);
+    const struct {
+        const char *name;
+        double calories, carbs, protein, fat;
+    } kEntries[] = {{"Oatmeal with berries", 420, 68, 14, 9},
+                    {"Chicken rice bowl", 650, 72, 45, 16},
+                    {"Greek yogurt", 180, 12, 18, 5}};
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 1; i <= days; ++i) {
+        auto log = nutrition.nutritionDayLogForDate(now.addDays(-i));
+        const MealLogItemPtr meals[] = {log->breakfast, log->lunch, log->snacks};
+        for (int k = 0; k < 3; ++k) {
+            auto entry = std::make_shared<LoggedCalories>();
+            entry->identifier = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            entry->description = QString::fromLatin1(kEntries[k].name);
+            entry->calories = kEntries[k].calories + 10 * (i % 5);
+            entry->carbs = kEntries[k].carbs;
+            entry->protein = kEntries[k].protein;
+            entry->fats = kEntries[k].fat;
+            meals[k]->addFoodLog(entry);
+        }
+        if (user->bodyMetrics->nutritionPlan) log->setPlannedNutritionValuesFromNutritionPlan(*user->bodyMetrics->nutritionPlan);
+        if (!nutrition.saveNutritionDayLog(log)) throw std::runtime_error("a nutrition day log was not stored");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -132,6 +181,10 @@ int main(int argc, char **argv) {
         QStringLiteral("DAYS"), QStringLiteral("monday,thursday"));
     const QCommandLineOption sessions(QStringLiteral("sessions"), QStringLiteral("Past sessions to add (default 0)."),
                                       QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption nutritionDays(
+        QStringLiteral("nutrition-days"),
+        QStringLiteral("Give the user a nutrition plan and log this many past days (default 0: neither)."),
+        QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption account(QStringLiteral("account"),
                                      QStringLiteral("Sign up with this e-mail, keep everything in the cloud store only."),
                                      QStringLiteral("EMAIL"));
@@ -146,7 +199,7 @@ int main(int argc, char **argv) {
     const QCommandLineOption measurements(QStringLiteral("measurements"),
                                           QStringLiteral("Weekly body measurements to add per fat-loss type (default 0)."),
                                           QStringLiteral("N"), QStringLiteral("0"));
-    parser.addOptions({dataDir, weekdays, sessions, measurements, account, password, randomSeed, localOnly});
+    parser.addOptions({dataDir, weekdays, sessions, measurements, nutritionDays, account, password, randomSeed, localOnly});
     parser.process(app);
     if (!parser.isSet(dataDir)) return fail(QStringLiteral("--data-dir is required"));
     bool countOk = false;
@@ -154,6 +207,8 @@ int main(int argc, char **argv) {
     if (!countOk || sessionCount < 0) return fail(QStringLiteral("--sessions takes a whole number"));
     const int measurementCount = parser.value(measurements).toInt(&countOk);
     if (!countOk || measurementCount < 0) return fail(QStringLiteral("--measurements takes a whole number"));
+    const int nutritionDayCount = parser.value(nutritionDays).toInt(&countOk);
+    if (!countOk || nutritionDayCount < 0) return fail(QStringLiteral("--nutrition-days takes a whole number"));
     if (parser.isSet(account) != parser.isSet(password))
         return fail(QStringLiteral("--account and --password go together"));
     if (parser.isSet(account) && parser.isSet(localOnly))
@@ -217,6 +272,7 @@ int main(int argc, char **argv) {
                             plan->planId.value_or(QString()), sessionCount, withAccount || signedIn);
         }
         if (measurementCount > 0) addMeasurements(*locator.get<BodyTrackingServiceProtocol>(), measurementCount);
+        if (nutritionDayCount > 0) addNutrition(*locator.get<NutritionServiceProtocol>(), *users, nutritionDayCount);
         if (withAccount) {
             // This device forgets the account: only the cloud copy remains.
             blockingWait(users->signOutUser(), 60s);

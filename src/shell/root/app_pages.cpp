@@ -11,6 +11,7 @@
 #include "features/exercises/pages/exercises_pages.h"
 #include "features/feature_context.h"
 #include "features/home/pages/home_pages.h"
+#include "features/nutrition/pages/nutrition_pages.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/set_entry/pages/exercise_video_players.h"
 #include "features/settings/pages/settings_pages.h"
@@ -128,6 +129,36 @@ DeveloperRouteOpener setEntryDeveloperRoute(WorkoutPlanServiceProtocol *plans) {
     return [plans](QPointer<router::StackRouter> root) { return openSetEntryForDevelopers(plans, std::move(root)); };
 }
 
+// For the developer flag: the nutrition tab with the tab of `tab` active.
+QCoro::Task<void> openNutritionTabForDevelopers(QString tab, QPointer<router::StackRouter> root) {
+    if (!root) co_return;
+    runDetached(
+        [root]() -> QCoro::Task<void> {
+            if (!root) co_return;
+            router::RouteValue section{QStringLiteral("NutritionRoute"), nullptr, {}};
+            auto pushed = root->push(std::move(section));
+            co_await std::move(pushed);
+        },
+        QStringLiteral("developer route NutritionRoute"));
+    for (int i = 0; i < 200; ++i) {
+        co_await sleepFor(std::chrono::milliseconds(25));
+        if (!root) co_return;
+        const router::ActiveRoute *top = root->top();
+        if (top && top->name() == QLatin1String("NutritionRoute") && top->childTabs()) {
+            const int index = top->childTabs()->indexOf(tab);
+            if (index >= 0) top->childTabs()->setActiveIndex(index);
+            co_return;
+        }
+    }
+}
+
+DeveloperRouteOpener nutritionTabDeveloperRoute(const QString &tab) {
+    return [tab](QPointer<router::StackRouter> root) { return openNutritionTabForDevelopers(tab, std::move(root)); };
+}
+
+const QStringList kNutritionTabs{QStringLiteral("NutritionHistoryRoute"), QStringLiteral("DayJournalRoute"),
+                                 QStringLiteral("MealsRoute")};
+
 }  // namespace
 
 struct AppPages::Private {
@@ -222,11 +253,14 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     registerSetupPages(pages, features);
     registerSettingsPages(pages, features);
     registerBodyPages(pages, features);
+    registerNutritionPages(pages, features);
     registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&features.plans));
+    for (const QString &tab : kNutritionTabs) registerDeveloperRoute(tab, nutritionTabDeveloperRoute(tab));
 }
 
 AppPages::~AppPages() {
     unregisterDeveloperRoute(QStringLiteral("SetEntryRoute"));
+    for (const QString &tab : kNutritionTabs) unregisterDeveloperRoute(tab);
     unregisterWorkoutHistoryPages(pages_);
     unregisterExercisePages(pages_);
     unregisterEquipmentProfilePages(pages_);
@@ -237,6 +271,7 @@ AppPages::~AppPages() {
     unregisterSetupPages(pages_);
     unregisterSettingsPages(pages_);
     unregisterBodyPages(pages_);
+    unregisterNutritionPages(pages_);
 }
 
 }  // namespace korvella

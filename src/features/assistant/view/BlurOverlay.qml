@@ -17,7 +17,7 @@ Item {
         id: effect
         objectName: "blurEffect"
         anchors.fill: parent
-        source: root.sigma > 0 && root.source !== null ? Qt.resolvedUrl("blur/BlurEffect.qml") : ""
+        source: root.sigma > 0 && root.source !== null ? "qrc:/qt/qml/Korvella/ui/effects/BlurEffect.qml" : ""
     }
     Binding {
         target: effect.item

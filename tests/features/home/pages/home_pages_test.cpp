@@ -96,10 +96,10 @@ TEST_F(HomeInTheApp, ALocalUserWithAPlanLandsOnTheWorkoutCard) {
     EXPECT_TRUE(cubit->hasCurrentWorkoutPlan());
     EXPECT_EQ(cubit->currentPage(), 0);
     EXPECT_TRUE(logged(QStringLiteral("Initial page set to 0.0")));
-    // The workout card opens the train hub and the gear the settings;
-    // nothing is registered for the other sections yet.
+    // The workout card opens the train hub, the nutrition card the
+    // nutrition tab and the gear the settings.
     EXPECT_TRUE(cubit->canOpenPage(0));
-    EXPECT_FALSE(cubit->canOpenPage(1));
+    EXPECT_TRUE(cubit->canOpenPage(1));
     EXPECT_TRUE(cubit->canOpenSettings());
     ASSERT_TRUE(waitFor([&] { return rootItem("homePage")->opacity() == 1.0; }));
     const QImage shot = startup->window()->grabWindow();

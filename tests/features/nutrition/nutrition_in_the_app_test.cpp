@@ -1,0 +1,207 @@
+// The nutrition tab in the running app: a seeded user with a nutrition plan
+// and logged days opens it (pushed on the root router, as the chrome's menu
+// entry does) on the day journal with
+// today's totals, swipes a row away and confirms (still gone after a
+// restart), taps a day, moves the week, and reaches history and meals
+// through the tab router; a user without a plan sees the invitation.
+// Pictures of the journal, history and meals go to the screenshots folder.
+
+#include "core/async.h"
+#include "features/nutrition/cubit/day_journal/day_journal_cubit.h"
+#include "features/nutrition/cubit/day_journal/week_calendar_model.h"
+#include "features/nutrition/cubit/nutrition/nutrition_cubit.h"
+#include "navigation/route.h"
+#include "shell/root/app_root.h"
+#include "shell/router/router_hosts.h"
+#include "shell/router/stack_router.h"
+#include "shell/startup/startup_fixture.h"
+#include "support/screenshot_dir.h"
+#include "support/seed_local_user.h"
+#include "support/seed_nutrition.h"
+#include "support/view_harness.h"
+
+#include <QDeadlineTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace korvella::test::nutrition_in_the_app_test {
+namespace {
+
+class NutritionInTheApp : public StartupTest {
+protected:
+    bool waitFor(const std::function<bool()> &condition, int ms = 15000) {
+        QDeadlineTimer deadline(ms);
+        while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return condition();
+    }
+    router::StackRouter *rootRouter() const { return startup->root()->rootHost()->router(); }
+    QQuickItem *visibleItem(const QString &name) const {
+        QList<QQuickItem *> stack{startup->window()->contentItem()};
+        while (!stack.isEmpty()) {
+            QQuickItem *i = stack.takeLast();
+            if (!i->isVisible()) continue;
+            if (i->objectName() == name) return i;
+            stack.append(i->childItems());
+        }
+        return nullptr;
+    }
+    QQuickItem *firstVisibleWithPrefix(const QString &prefix) const {
+        QList<QQuickItem *> stack{startup->window()->contentItem()};
+        while (!stack.isEmpty()) {
+            QQuickItem *i = stack.takeFirst();
+            if (!i->isVisible()) continue;
+            if (i->objectName().startsWith(prefix)) return i;
+            stack.append(i->childItems());
+        }
+        return nullptr;
+    }
+    void tapItem(QQuickItem *i) {
+        ASSERT_NE(i, nullptr);
+        const QPointF p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(startup->window(), Qt::LeftButton, {}, p.toPoint());
+    }
+    void picture(const QString &name) {
+        spin(500);
+        startup->window()->grabWindow().save(QDir(screenshotDir()).filePath(name));
+    }
+    void openTab() {
+        runDetached(
+            [root = QPointer<router::StackRouter>(rootRouter())]() -> QCoro::Task<void> {
+                if (!root) co_return;
+                router::RouteValue route{QStringLiteral("NutritionRoute"), nullptr, {}};
+                auto pushed = root->push(std::move(route));
+                co_await std::move(pushed);
+            },
+            QStringLiteral("open the nutrition tab"));
+    }
+    DayJournalCubit *journal() const {
+        QQuickItem *page = visibleItem(QStringLiteral("dayJournalContentPage"));
+        return page ? page->property("cubit").value<DayJournalCubit *>() : nullptr;
+    }
+    QObject *tabs() const {
+        QQuickItem *page = visibleItem(QStringLiteral("nutritionPage"));
+        return page ? page->property("tabs").value<QObject *>() : nullptr;
+    }
+};
+
+TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
+    start();
+    ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
+    seedNutritionDays(di::ServiceLocator::instance(), 3, true);
+    shutDown();
+
+    start();
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("homePage")) != nullptr; }));
+    openTab();
+    ASSERT_TRUE(waitFor([&] { return journal() != nullptr; }));
+    DayJournalCubit *cubit = journal();
+    EXPECT_EQ(cubit->title(), QStringLiteral("Today's Nutrition"));
+    // The day logs load after the start: the journal follows.
+    EXPECT_TRUE(waitFor([&] { return cubit->eatenText() == QStringLiteral("1250"); })) << cubit->eatenText().toStdString();
+    EXPECT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("nutritionInvitation")) == nullptr; }))
+        << "the user has a plan";
+    picture(QStringLiteral("nutrition_journal.png"));
+
+    // A row swiped from the end and the deletion confirmed: gone, and stored.
+    QQuickItem *row = firstVisibleWithPrefix(QStringLiteral("foodRow_"));
+    ASSERT_NE(row, nullptr);
+    const QString rowName = row->objectName();
+    const QPoint from = row->mapToScene(QPointF(row->width() * 0.9, row->height() / 2)).toPoint();
+    QTest::mousePress(startup->window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(startup->window(), from - QPoint(step * 25, 0), 16);
+    }
+    QTest::mouseRelease(startup->window(), Qt::LeftButton, {}, from - QPoint(300, 0), 16);
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("alertButton1")) != nullptr; }));
+    tapItem(visibleItem(QStringLiteral("alertButton1")));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(rowName) == nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return cubit->eatenText() == QStringLiteral("830"); })) << cubit->eatenText().toStdString();
+
+    // A tap on the week's first day selects it.
+    const QDate first = cubit->week()->days()[0].date;
+    tapItem(visibleItem(QStringLiteral("calendarDay0")));
+    ASSERT_TRUE(waitFor([&] { return cubit->state().currentSelectedDay.date() == first; }));
+    // The previous week's chevron moves the page a week back.
+    const QDate page = cubit->state().currentCalendarPage.date();
+    tapItem(visibleItem(QStringLiteral("previousWeek")));
+    ASSERT_TRUE(waitFor([&] { return cubit->state().currentCalendarPage.date() == page.addDays(-7); }));
+
+    // History and meals through the tab router.
+    QObject *tabRouter = tabs();
+    ASSERT_NE(tabRouter, nullptr);
+    tabRouter->setProperty("activeIndex", 0);
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("streakCard")) != nullptr; }));
+    picture(QStringLiteral("nutrition_history.png"));
+    tabRouter->setProperty("activeIndex", 2);
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("createMealButton")) != nullptr; }));
+    picture(QStringLiteral("nutrition_meals.png"));
+
+    // The deleted row stays gone after a restart.
+    shutDown();
+    start();
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("homePage")) != nullptr; }));
+    openTab();
+    ASSERT_TRUE(waitFor([&] { return journal() != nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return journal()->eatenText() == QStringLiteral("830"); }))
+        << journal()->eatenText().toStdString();
+    EXPECT_EQ(visibleItem(rowName), nullptr);
+}
+
+// Home's nutrition card (carousel page 1) opens the tab on today's journal.
+TEST_F(NutritionInTheApp, HomesNutritionCardOpensTheJournal) {
+    start();
+    ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
+    seedNutritionDays(di::ServiceLocator::instance(), 1, true);
+    shutDown();
+    start();
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("homePage")) != nullptr; }));
+    QObject *home = visibleItem(QStringLiteral("homePage"))->property("cubit").value<QObject *>();
+    ASSERT_NE(home, nullptr);
+    bool canOpen = false;
+    QMetaObject::invokeMethod(home, "canOpenPage", Q_RETURN_ARG(bool, canOpen), Q_ARG(int, 1));
+    ASSERT_TRUE(canOpen);
+    QMetaObject::invokeMethod(home, "openPage", Q_ARG(int, 1));
+    ASSERT_TRUE(waitFor([&] { return journal() != nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return journal()->eatenText() == QStringLiteral("1250"); }));
+}
+
+// The chrome's pie-menu entry opens the tab on the journal.
+TEST_F(NutritionInTheApp, ThePieMenuEntryOpensTheJournal) {
+    start();
+    ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
+    shutDown();
+    start();
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("homePage")) != nullptr; }));
+    // The chrome's layer holds its controller as `chrome`.
+    const auto findChrome = [&]() -> QObject * {
+        QList<QQuickItem *> stack{startup->window()->contentItem()};
+        while (!stack.isEmpty()) {
+            QQuickItem *i = stack.takeFirst();
+            if (auto *c = i->property("chrome").value<QObject *>()) return c;
+            stack.append(i->childItems());
+        }
+        return nullptr;
+    };
+    QObject *chrome = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (chrome = findChrome()) != nullptr; }));
+    ASSERT_NE(chrome, nullptr);
+    QMetaObject::invokeMethod(chrome, "triggerPieAction", Q_ARG(QString, QStringLiteral("nutrition")));
+    ASSERT_TRUE(waitFor([&] { return journal() != nullptr; }));
+    EXPECT_EQ(journal()->title(), QStringLiteral("Today's Nutrition"));
+}
+
+TEST_F(NutritionInTheApp, InvitationWithoutAPlan) {
+    start();
+    ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
+    shutDown();
+
+    start();
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("homePage")) != nullptr; }));
+    openTab();
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("nutritionInvitation")) != nullptr; }));
+    picture(QStringLiteral("nutrition_invitation.png"));
+}
+
+}  // namespace
+}  // namespace korvella::test::nutrition_in_the_app_test
