@@ -18,6 +18,7 @@
 // With --measurements N the user tracks waist, hips, chest and thighs and has
 // N weekly entries of each, the newest today, through the registered body
 // tracking service.
+//
 // With --nutrition-days N the nutrition service makes the user a nutrition
 // plan from the body metrics (80 kg and 180 cm where they are missing) and
 // N past days are logged, three entries each (today is left empty).
