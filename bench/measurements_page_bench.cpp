@@ -49,6 +49,7 @@ public:
     }
     QCoro::Task<void> addPhoto(ProgressPhoto, QString) override { co_return; }
     QCoro::Task<void> deletePhoto(QString) override { co_return; }
+    QCoro::Task<void> deleteAllPhotos() override { co_return; }
     void reset() override {}
     QCoro::Task<void> moveGuestData() override { co_return; }
     QCoro::Task<void> deleteGuestData() override { co_return; }
