@@ -60,7 +60,7 @@ TEST_F(StartupTest, TheRegistryConstructsItsSingletonsInOrderAndTheAuthBackendIn
                                   // The running workout's device layers and the views'.
                                   "WakeLock", "AppStateSource", "SoundPlayerMaker", "Haptics",
                                   "ShareSheet", "ShareHelper", "AudioRecorder", "CameraProvider",
-                                  "PhotoPicker",
+                                  "PhotoPicker", "PhotoLibrary",
                                   // The coach's model client and callable functions.
                                   "GenerativeModelClient", "CloudFunctions",
                                   // The root view's workout session: its rest timer and its clock.
