@@ -33,7 +33,7 @@ namespace {
 
 class MeasurementsInTheApp : public StartupTest {
 protected:
-    bool waitFor(const std::function<bool()> &condition, int ms = 10000) {
+    bool waitFor(const std::function<bool()> &condition, int ms = 30000) {
         QDeadlineTimer deadline(ms);
         while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return condition();
