@@ -26,6 +26,8 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
+
+#include <functional>
 #include <QSet>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -140,8 +142,17 @@ void finishWorkout(JourneyDriver &driver) {
     // What the workout came to: its points and its estimated calories.
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("workoutCompletedView/xpSection"), 30000),
                  "the workout's points");
+    // The calories box sits further down the view, below the points: read
+    // it where it is laid out, shown or scrolled off.
+    const std::function<QQuickItem *(QQuickItem *)> caloriesBoxIn = [&](QQuickItem *at) -> QQuickItem * {
+        if (at->objectName() == QLatin1String("caloriesBox")) return at;
+        for (QQuickItem *child : at->childItems())
+            if (QQuickItem *found = caloriesBoxIn(child)) return found;
+        return nullptr;
+    };
     JOURNEY_STEP(driver, driver.waitUntil([&] {
-        QQuickItem *box = driver.visibleItem(QStringLiteral("workoutCompletedView/caloriesBox"));
+        QQuickItem *view = driver.visibleItem(QStringLiteral("workoutCompletedView"));
+        QQuickItem *box = view ? caloriesBoxIn(view) : nullptr;
         const QString value = box ? box->property("value").toString() : QString();
         return !value.isEmpty() && value != QStringLiteral("\u2014");
     }),
