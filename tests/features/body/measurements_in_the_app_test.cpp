@@ -92,10 +92,16 @@ protected:
         return {};
     }
     // Home's weight-scale tab, then the body card, opens the body page.
-    void openBodyFromHome() {
+    void openBodyFromHome(bool guest = false) {
         // A guest is shown the sign-up over everything: the body page is
         // pushed on the root router as the app's --route flag pushes it.
-        waitFor([&] { return topName() == QLatin1String("HomeRoute") || topName() == QLatin1String("AuthenticationRoute"); });
+        // Home comes first and the sign-up over it a moment later, so a
+        // guest's road waits for the sign-up itself.
+        if (guest) {
+            ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("AuthenticationRoute"); })) << topName().toStdString();
+        } else {
+            waitFor([&] { return topName() == QLatin1String("HomeRoute") || topName() == QLatin1String("AuthenticationRoute"); });
+        }
         if (topName() == QLatin1String("AuthenticationRoute")) {
             spin(500);
             runDetached([r = QPointer<router::StackRouter>(rootRouter())]() -> QCoro::Task<void> {
@@ -232,7 +238,7 @@ TEST_F(MeasurementsInTheApp, GuestLogsAWaistValueThatOutlivesARestart) {
     ASSERT_TRUE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance(), SeedAccount::none));
     shutDown();
     start();
-    ASSERT_NO_FATAL_FAILURE(openBodyFromHome());
+    ASSERT_NO_FATAL_FAILURE(openBodyFromHome(/*guest=*/true));
     ASSERT_TRUE(pageModel()->showEmpty());
     pageModel()->selectPreset(1);
     ASSERT_TRUE(waitFor([&] { return pageModel()->showBody(); }));
@@ -243,7 +249,7 @@ TEST_F(MeasurementsInTheApp, GuestLogsAWaistValueThatOutlivesARestart) {
     spin(500);
     shutDown();
     start();
-    ASSERT_NO_FATAL_FAILURE(openBodyFromHome());
+    ASSERT_NO_FATAL_FAILURE(openBodyFromHome(/*guest=*/true));
     ASSERT_TRUE(waitFor([&] { return cardData(QStringLiteral("waist")).value("latestText").toString() == shown; }));
     EXPECT_EQ(pageModel()->cubit()->state().trackedTypes,
               (std::vector<BodyMeasurementType>{BodyMeasurementType::waist, BodyMeasurementType::hips,
