@@ -448,7 +448,7 @@ TEST_F(VideoCachingProxyTest, TruncatedFilesAreRemovedByTheCheckAndNeverServed) 
 
     auto proxy = makeProxy();
     // A request for a truncated entry goes to the host instead.
-    EXPECT_EQ(get(proxy->localUrl(host.url(seg2))).body, host.body(seg2));
+    EXPECT_EQ(getStored(*proxy, host.url(seg2)).body, host.body(seg2));
     EXPECT_EQ(host.hits[seg2], 2);
     // The check removes the one left; the sound ones stay.
     EXPECT_EQ(proxy->removeCorruptedEntries(), 1);
