@@ -89,7 +89,7 @@ Item {
                     text: root.model.percentText
                     textFormat: Text.PlainText
                     color: "white"
-                    font.pixelSize: 36
+                    font.pixelSize: 36 * ScreenScale.fontFactor
                     font.weight: 900
                     font.letterSpacing: 1
                 }
@@ -110,7 +110,7 @@ Item {
                 text: root.model.phaseTitle
                 textFormat: Text.PlainText
                 color: "white"
-                font.pixelSize: 22
+                font.pixelSize: 22 * ScreenScale.fontFactor
                 font.weight: 700
                 lineHeight: 1.2
                 onTextChanged: enter.restart()

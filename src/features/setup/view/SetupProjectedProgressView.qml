@@ -211,7 +211,7 @@ Item {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             color: "white"
-            font.pixelSize: 18
+            font.pixelSize: 18 * ScreenScale.fontFactor
             font.weight: 800
         }
         background: Rectangle { radius: 18; color: root.accent }
