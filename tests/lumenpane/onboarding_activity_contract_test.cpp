@@ -151,11 +151,11 @@ class SetupBinderContract : public NotificationServiceTest {};
 
 TEST_F(SetupBinderContract, LumenpaneReadsTheQuestionnairesStepTitleAndName) {
     makeService();
-    std::vector<SetupStepSpecPtr> steps;
+    std::vector<SetupStepPtr> steps;
     steps.push_back(singleChoiceQuestion<int>(QStringLiteral("goal"), QStringLiteral("What is your goal?"),
                                               {{1, QStringLiteral("one"), std::nullopt}},
                                               [](SetupAnswers &, const int &) {}));
-    steps.push_back(std::make_shared<DisplayStepSpec>(
+    steps.push_back(std::make_shared<DisplayStep>(
         QStringLiteral("birthDate"), [](const SetupAnswers &) { return SetupViewDescription{}; }, true));
     SetupCubit cubit(std::make_shared<const SetupFlow>(std::move(steps)), SetupCubit::Services{});
     ManualFrames frames;

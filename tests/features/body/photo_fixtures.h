@@ -21,7 +21,7 @@
 
 namespace korvella::test::photos {
 
-struct ExifSpec {
+struct ExifTags {
     std::map<ExifTag, QByteArray> image = {};  // IFD0 texts
     std::map<ExifTag, QByteArray> exif = {};   // EXIF IFD texts
     std::optional<int> orientation = std::nullopt;
@@ -47,17 +47,17 @@ inline void addText(ExifContent *content, ExifTag tag, const QByteArray &text) {
 }
 
 // The APP1 payload ("Exif\0\0" and TIFF data).
-inline QByteArray exifBlock(const ExifSpec &spec) {
+inline QByteArray exifBlock(const ExifTags &tags) {
     ExifData *data = exif_data_new();
     exif_data_unset_option(data, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     exif_data_set_byte_order(data, EXIF_BYTE_ORDER_INTEL);
-    for (const auto &[tag, text] : spec.image) addText(data->ifd[EXIF_IFD_0], tag, text);
-    for (const auto &[tag, text] : spec.exif) addText(data->ifd[EXIF_IFD_EXIF], tag, text);
-    if (spec.orientation) {
+    for (const auto &[tag, text] : tags.image) addText(data->ifd[EXIF_IFD_0], tag, text);
+    for (const auto &[tag, text] : tags.exif) addText(data->ifd[EXIF_IFD_EXIF], tag, text);
+    if (tags.orientation) {
         ExifEntry *e = addEntry(data->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION, EXIF_FORMAT_SHORT, 1, 2);
-        exif_set_short(e->data, EXIF_BYTE_ORDER_INTEL, ExifShort(*spec.orientation));
+        exif_set_short(e->data, EXIF_BYTE_ORDER_INTEL, ExifShort(*tags.orientation));
     }
-    if (spec.gps) {
+    if (tags.gps) {
         addText(data->ifd[EXIF_IFD_GPS], ExifTag(EXIF_TAG_GPS_LATITUDE_REF), "N");
         ExifEntry *lat = addEntry(data->ifd[EXIF_IFD_GPS], ExifTag(EXIF_TAG_GPS_LATITUDE), EXIF_FORMAT_RATIONAL, 3, 24);
         for (int i = 0; i < 3; ++i) {
@@ -94,10 +94,10 @@ inline QByteArray encode(const QImage &image, const char *format = "jpeg") {
 }
 
 // Qt's JPEG of the picture with the EXIF block right after SOI.
-inline QByteArray jpegWithExif(const QImage &image, const std::optional<ExifSpec> &spec) {
+inline QByteArray jpegWithExif(const QImage &image, const std::optional<ExifTags> &tags) {
     QByteArray jpeg = encode(image);
-    if (!spec) return jpeg;
-    const QByteArray block = exifBlock(*spec);
+    if (!tags) return jpeg;
+    const QByteArray block = exifBlock(*tags);
     QByteArray segment("\xFF\xE1", 2);
     const int length = int(block.size()) + 2;
     segment.append(char(length >> 8)).append(char(length & 0xFF)).append(block);

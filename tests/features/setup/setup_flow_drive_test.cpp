@@ -84,16 +84,16 @@ TEST_F(SetupFlowDrive, EveryStepInOrderEndsWithPlansALocalUserAndHome) {
     for (int guard = 0; guard < 40 && navigation.homes == 0; ++guard) {
         const QString id = cubit.state().currentStepId;
         visited << id;
-        const SetupStepSpecPtr spec = cubit.state().flow->step(id);
-        ASSERT_TRUE(spec) << id.toStdString();
-        switch (spec->kind()) {
+        const SetupStepPtr stepDef = cubit.state().flow->step(id);
+        ASSERT_TRUE(stepDef) << id.toStdString();
+        switch (stepDef->kind()) {
         case SetupStepKind::textInput:
-            static_cast<const TextInputStepSpec &>(*spec).onSubmit(*answers, QStringLiteral(" Anna "));
+            static_cast<const TextInputStep &>(*stepDef).onSubmit(*answers, QStringLiteral(" Anna "));
             cubit.updateAnswers(answers);
             cubit.next();
             break;
         case SetupStepKind::question: {
-            const auto &q = static_cast<const QuestionStepSpec &>(*spec);
+            const auto &q = static_cast<const QuestionStep &>(*stepDef);
             ASSERT_TRUE(picks.count(id)) << id.toStdString();
             ASSERT_TRUE(q.select(*answers, picks.at(id)));
             cubit.updateAnswers(answers);
@@ -112,7 +112,7 @@ TEST_F(SetupFlowDrive, EveryStepInOrderEndsWithPlansALocalUserAndHome) {
             if (id.startsWith(QLatin1String("height")) || id.startsWith(QLatin1String("weight")) ||
                 id == QLatin1String("targetWeight"))
                 answers->unitSystem = UnitSystem::metric;
-            const auto &d = static_cast<const DisplayStepSpec &>(*spec);
+            const auto &d = static_cast<const DisplayStep &>(*stepDef);
             if (d.showContinue && d.onContinue) {
                 ASSERT_TRUE(blockingWait(d.runContinue(), 10s));
             }
@@ -121,7 +121,7 @@ TEST_F(SetupFlowDrive, EveryStepInOrderEndsWithPlansALocalUserAndHome) {
             break;
         }
         case SetupStepKind::projectedProgress: {
-            SetupProjectedProgressModel model({&cubit, std::static_pointer_cast<const ProjectedProgressStepSpec>(spec)});
+            SetupProjectedProgressModel model({&cubit, std::static_pointer_cast<const ProjectedProgressStep>(stepDef)});
             model.setLevel(0.5);
             model.next();
             break;

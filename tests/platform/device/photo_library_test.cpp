@@ -121,8 +121,8 @@ TEST(ScriptedPhotoLibrary, ServesWindowsOfItsAssetsItsAnswersAndItsErrors) {
 
 TEST(PhotoPicker, OriginalsComeAsTheChosenFilesUnchangedInThePickOrder) {
     QTemporaryDir dir;
-    ExifSpec spec{{}, {{EXIF_TAG_DATE_TIME_ORIGINAL, "2023:05:14 10:22:33"}}};
-    const QByteArray original = jpegWithExif(picture(64, 48), spec);
+    ExifTags tags{{}, {{EXIF_TAG_DATE_TIME_ORIGINAL, "2023:05:14 10:22:33"}}};
+    const QByteArray original = jpegWithExif(picture(64, 48), tags);
     const QString one = writeFile(dir.filePath(QStringLiteral("one.jpg")), original);
     const QString two = writeFile(dir.filePath(QStringLiteral("two.jpg")), encode(picture(8, 8)));
     const QString empty = writeFile(dir.filePath(QStringLiteral("empty.jpg")), {});

@@ -11,9 +11,9 @@ namespace korvella {
 int SetupState::questionNumber(const SetupFlow &f) const {
     int count = 0;
     for (const QString &id : sequence) {
-        const SetupStepSpecPtr spec = f.step(id);
-        if (spec) {
-            const SetupStepKind k = spec->kind();
+        const SetupStepPtr stepDef = f.step(id);
+        if (stepDef) {
+            const SetupStepKind k = stepDef->kind();
             if (k == SetupStepKind::question || k == SetupStepKind::textInput ||
                 (k == SetupStepKind::display &&
                  (id == QLatin1String("heightInput") || id == QLatin1String("weightInput"))))

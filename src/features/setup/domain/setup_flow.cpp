@@ -13,7 +13,7 @@ namespace korvella {
 namespace {
 
 using namespace std::chrono_literals;
-using Cond = SetupStepSpec::Condition;
+using Cond = SetupStep::Condition;
 
 std::vector<Choice> setupTextChoices(std::initializer_list<std::pair<const char *, QString>> rows) {
     std::vector<Choice> out;
@@ -21,16 +21,16 @@ std::vector<Choice> setupTextChoices(std::initializer_list<std::pair<const char 
     return out;
 }
 
-SetupStepSpecPtr setupDisplayStep(const char *id, const char *view, bool showContinue, Cond condition = {},
+SetupStepPtr setupDisplayStep(const char *id, const char *view, bool showContinue, Cond condition = {},
                          QVariantMap parameters = {}) {
     const QString name = QString::fromLatin1(view);
-    return std::make_shared<DisplayStepSpec>(
+    return std::make_shared<DisplayStep>(
         QString::fromLatin1(id), [name, parameters](const SetupAnswers &) { return SetupViewDescription{name, parameters}; },
-        showContinue, DisplayStepSpec::OnContinue{}, std::move(condition));
+        showContinue, DisplayStep::OnContinue{}, std::move(condition));
 }
 
-SetupStepSpecPtr setupPrimingStep(const char *id, int index) {
-    return std::make_shared<DisplayStepSpec>(
+SetupStepPtr setupPrimingStep(const char *id, int index) {
+    return std::make_shared<DisplayStep>(
         QString::fromLatin1(id),
         [index](const SetupAnswers &answers) {
             QVariantMap p;
@@ -43,7 +43,7 @@ SetupStepSpecPtr setupPrimingStep(const char *id, int index) {
 
 // The review step's continue: the store review under a 5 s limit (a request
 // that fails or stalls moves on), then 800 ms.
-DisplayStepSpec::OnContinue setupReviewContinue(DefaultSetupFlowServices s) {
+DisplayStep::OnContinue setupReviewContinue(DefaultSetupFlowServices s) {
     return [s]() -> QCoro::Task<void> {
         Scheduler &scheduler = s.scheduler ? *s.scheduler : appScheduler();
         try {
@@ -71,10 +71,10 @@ QStringList emotivePrimingQuestions(const SetupAnswers &answers) {
 
 SetupFlowPtr buildDefaultSetupFlow(DefaultSetupFlowServices services) {
     const AppLocalizations &t = Translations();
-    std::vector<SetupStepSpecPtr> steps;
+    std::vector<SetupStepPtr> steps;
 
     // 1-3
-    steps.push_back(std::make_shared<TextInputStepSpec>(
+    steps.push_back(std::make_shared<TextInputStep>(
         QStringLiteral("firstName"), t.assistant_first_name_welcome(), t.enter_your_first_name(),
         [](SetupAnswers &a, const QString &text) { a.firstName = text; }));
 
@@ -151,7 +151,7 @@ SetupFlowPtr buildDefaultSetupFlow(DefaultSetupFlowServices services) {
     steps.push_back(setupDisplayStep("weightInput", setup_views::kWeightPicker, true));
     // 16-17
     steps.push_back(setupDisplayStep("targetWeight", setup_views::kTargetWeightPicker, true, setupChangesWeight));
-    steps.push_back(std::make_shared<ProjectedProgressStepSpec>(
+    steps.push_back(std::make_shared<ProjectedProgressStep>(
         QStringLiteral("projected"), [](SetupAnswers &a, double deficit) { a.calorieDeficit = deficit; },
         setupChangesWeight));
     // 18: stores nothing.
@@ -162,8 +162,8 @@ SetupFlowPtr buildDefaultSetupFlow(DefaultSetupFlowServices services) {
                                                {10, t.sleepHours9orMore(), std::nullopt}},
                                               [](SetupAnswers &, const int &) {}));
     // 19-20
-    steps.push_back(std::make_shared<CalculatingStepSpec>(QStringLiteral("calculating"), true));
-    steps.push_back(std::make_shared<AnalysisCompleteStepSpec>(QStringLiteral("analysisComplete")));
+    steps.push_back(std::make_shared<CalculatingStep>(QStringLiteral("calculating"), true));
+    steps.push_back(std::make_shared<AnalysisCompleteStep>(QStringLiteral("analysisComplete")));
     // 21-23
     steps.push_back(setupPrimingStep("priming_q1", 0));
     steps.push_back(setupPrimingStep("priming_q2", 1));
@@ -172,7 +172,7 @@ SetupFlowPtr buildDefaultSetupFlow(DefaultSetupFlowServices services) {
     QVariantMap fade;
     fade.insert(QStringLiteral("fadeTop"), 0.06);
     fade.insert(QStringLiteral("fadeBottom"), 0.06);
-    steps.push_back(std::make_shared<DisplayStepSpec>(
+    steps.push_back(std::make_shared<DisplayStep>(
         QStringLiteral("postOnboardingReviewRequest"),
         [fade](const SetupAnswers &) { return SetupViewDescription{QString::fromLatin1(setup_views::kReviewRequest), fade}; },
         true, setupReviewContinue(services)));

@@ -15,14 +15,14 @@ NutritionGoalType effectiveNutritionGoal(const SetupAnswers &answers) {
     return NutritionGoalType::maintain_weight;
 }
 
-bool SetupStepSpec::isVisible(const SetupAnswers &answers) const {
+bool SetupStep::isVisible(const SetupAnswers &answers) const {
     if (!condition_) return true;
     return condition_(answers).value_or(true);
 }
 
-QuestionStepSpec::QuestionStepSpec(QString id, QString title, std::vector<Choice> choices, bool multiSelect,
+QuestionStep::QuestionStep(QString id, QString title, std::vector<Choice> choices, bool multiSelect,
                                    OnSelect onSelect, Condition condition, bool hideHeader)
-    : SetupStepSpec(std::move(id), hideHeader, std::move(condition)),
+    : SetupStep(std::move(id), hideHeader, std::move(condition)),
       title(std::move(title)),
       choices(std::move(choices)),
       multiSelect(multiSelect),
@@ -33,17 +33,17 @@ QuestionStepSpec::QuestionStepSpec(QString id, QString title, std::vector<Choice
         if (c.value.index() != valueType_) throw std::invalid_argument("the choices of a question share one value type");
 }
 
-bool QuestionStepSpec::select(SetupAnswers &answers, const std::vector<ChoiceValue> &values) const {
+bool QuestionStep::select(SetupAnswers &answers, const std::vector<ChoiceValue> &values) const {
     for (const ChoiceValue &v : values) {
         if (v.index() != valueType_) {
-            KorvellaLogger::log(QStringLiteral("[QuestionStepSpec.select] a value of another type than the question's "
+            KorvellaLogger::log(QStringLiteral("[QuestionStep.select] a value of another type than the question's "
                                                "was refused on step ") + id(),
                                 EKorvellaLoggerLevels::warning);
             return false;
         }
     }
     if (!multiSelect && values.size() != 1) {
-        KorvellaLogger::log(QStringLiteral("[QuestionStepSpec.select] a one-choice question takes one value, on step ") +
+        KorvellaLogger::log(QStringLiteral("[QuestionStep.select] a one-choice question takes one value, on step ") +
                                 id(),
                             EKorvellaLoggerLevels::warning);
         return false;
@@ -52,7 +52,7 @@ bool QuestionStepSpec::select(SetupAnswers &answers, const std::vector<ChoiceVal
     return true;
 }
 
-QCoro::Task<bool> DisplayStepSpec::runContinue() const {
+QCoro::Task<bool> DisplayStep::runContinue() const {
     const std::shared_ptr<bool> running = continuing_;
     if (*running) co_return false;
     *running = true;
@@ -61,7 +61,7 @@ QCoro::Task<bool> DisplayStepSpec::runContinue() const {
         try {
             co_await action();
         } catch (...) {
-            KorvellaLogger::log(QStringLiteral("[DisplayStepSpec.runContinue] the continue action failed: ") +
+            KorvellaLogger::log(QStringLiteral("[DisplayStep.runContinue] the continue action failed: ") +
                                     describeCurrentException(),
                                 EKorvellaLoggerLevels::warning);
         }
@@ -70,38 +70,38 @@ QCoro::Task<bool> DisplayStepSpec::runContinue() const {
     co_return true;
 }
 
-SetupFlow::SetupFlow(std::vector<SetupStepSpecPtr> steps) : steps_(std::move(steps)) {
+SetupFlow::SetupFlow(std::vector<SetupStepPtr> steps) : steps_(std::move(steps)) {
     if (steps_.empty()) throw std::invalid_argument("a setup flow has at least one step");
     QSet<QString> seen;
-    for (const SetupStepSpecPtr &s : steps_) {
+    for (const SetupStepPtr &s : steps_) {
         if (!s) throw std::invalid_argument("a setup flow holds no empty step");
         if (seen.contains(s->id())) throw std::invalid_argument(("two steps share the id " + s->id()).toStdString());
         seen.insert(s->id());
     }
 }
 
-std::vector<SetupStepSpecPtr> SetupFlow::visibleSteps(const SetupAnswers &answers) const {
-    std::vector<SetupStepSpecPtr> visible;
-    for (const SetupStepSpecPtr &s : steps_)
+std::vector<SetupStepPtr> SetupFlow::visibleSteps(const SetupAnswers &answers) const {
+    std::vector<SetupStepPtr> visible;
+    for (const SetupStepPtr &s : steps_)
         if (s->isVisible(answers)) visible.push_back(s);
     return visible;
 }
 
 QStringList SetupFlow::ids() const {
     QStringList out;
-    for (const SetupStepSpecPtr &s : steps_) out << s->id();
+    for (const SetupStepPtr &s : steps_) out << s->id();
     return out;
 }
 
 QStringList SetupFlow::visibleIds(const SetupAnswers &answers) const {
     QStringList out;
-    for (const SetupStepSpecPtr &s : steps_)
+    for (const SetupStepPtr &s : steps_)
         if (s->isVisible(answers)) out << s->id();
     return out;
 }
 
-SetupStepSpecPtr SetupFlow::step(const QString &id) const {
-    for (const SetupStepSpecPtr &s : steps_)
+SetupStepPtr SetupFlow::step(const QString &id) const {
+    for (const SetupStepPtr &s : steps_)
         if (s->id() == id) return s;
     return nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The setup questionnaire described as data: a flow is an ordered list of
-// step specifications of six kinds; every answer goes into one mutable
+// step definitions of six kinds; every answer goes into one mutable
 // SetupAnswers record through the actions the steps carry, and the state
 // holder (cubit/setup_cubit.h) recomputes the visible steps from the
 // conditions whenever it changes. Nothing here is stored.
@@ -69,12 +69,12 @@ struct Choice {
 enum class SetupStepKind { textInput, question, display, projectedProgress, calculating, analysisComplete };
 
 // The abstract, immutable base of the six step kinds.
-class SetupStepSpec {
+class SetupStep {
 public:
     // Absent: always visible. A condition that yields no value counts as true.
     using Condition = std::function<std::optional<bool>(const SetupAnswers &)>;
 
-    virtual ~SetupStepSpec() = default;
+    virtual ~SetupStep() = default;
     virtual SetupStepKind kind() const = 0;
 
     const QString &id() const { return id_; }
@@ -83,7 +83,7 @@ public:
     bool isVisible(const SetupAnswers &answers) const;
 
 protected:
-    SetupStepSpec(QString id, bool hideHeader, Condition condition)
+    SetupStep(QString id, bool hideHeader, Condition condition)
         : id_(std::move(id)), hideHeader_(hideHeader), condition_(std::move(condition)) {}
 
 private:
@@ -91,14 +91,14 @@ private:
     bool hideHeader_;
     Condition condition_;
 };
-using SetupStepSpecPtr = std::shared_ptr<const SetupStepSpec>;
+using SetupStepPtr = std::shared_ptr<const SetupStep>;
 
-class TextInputStepSpec : public SetupStepSpec {
+class TextInputStep : public SetupStep {
 public:
     using OnSubmit = std::function<void(SetupAnswers &, const QString &)>;
-    TextInputStepSpec(QString id, QString title, QString hint, OnSubmit onSubmit, Condition condition = {},
+    TextInputStep(QString id, QString title, QString hint, OnSubmit onSubmit, Condition condition = {},
                       bool hideHeader = false)
-        : SetupStepSpec(std::move(id), hideHeader, std::move(condition)),
+        : SetupStep(std::move(id), hideHeader, std::move(condition)),
           title(std::move(title)),
           hint(std::move(hint)),
           onSubmit(std::move(onSubmit)) {}
@@ -111,12 +111,12 @@ public:
 // A question over one type of value (the alternative of ChoiceValue its
 // choices hold). Single choice: `select` with the tapped value; multiple
 // choice: with the chosen values.
-class QuestionStepSpec : public SetupStepSpec {
+class QuestionStep : public SetupStep {
 public:
     using OnSelect = std::function<void(SetupAnswers &, const std::vector<ChoiceValue> &)>;
     // Refuses (std::invalid_argument) choices of more than one value type,
     // and a question without choices.
-    QuestionStepSpec(QString id, QString title, std::vector<Choice> choices, bool multiSelect, OnSelect onSelect,
+    QuestionStep(QString id, QString title, std::vector<Choice> choices, bool multiSelect, OnSelect onSelect,
                      Condition condition = {}, bool hideHeader = false);
     SetupStepKind kind() const override { return SetupStepKind::question; }
 
@@ -138,10 +138,10 @@ private:
 // One-choice and several-choice questions whose action receives the value
 // in its own type.
 template <typename T>
-std::shared_ptr<QuestionStepSpec> singleChoiceQuestion(QString id, QString title, std::vector<Choice> choices,
+std::shared_ptr<QuestionStep> singleChoiceQuestion(QString id, QString title, std::vector<Choice> choices,
                                                        std::function<void(SetupAnswers &, const T &)> onSelect,
-                                                       SetupStepSpec::Condition condition = {}) {
-    return std::make_shared<QuestionStepSpec>(
+                                                       SetupStep::Condition condition = {}) {
+    return std::make_shared<QuestionStep>(
         std::move(id), std::move(title), std::move(choices), false,
         [onSelect = std::move(onSelect)](SetupAnswers &a, const std::vector<ChoiceValue> &values) {
             if (!values.empty() && onSelect) onSelect(a, std::get<T>(values.front()));
@@ -149,10 +149,10 @@ std::shared_ptr<QuestionStepSpec> singleChoiceQuestion(QString id, QString title
         std::move(condition));
 }
 template <typename T>
-std::shared_ptr<QuestionStepSpec> multiChoiceQuestion(QString id, QString title, std::vector<Choice> choices,
+std::shared_ptr<QuestionStep> multiChoiceQuestion(QString id, QString title, std::vector<Choice> choices,
                                                       std::function<void(SetupAnswers &, const std::vector<T> &)> onSelect,
-                                                      SetupStepSpec::Condition condition = {}) {
-    return std::make_shared<QuestionStepSpec>(
+                                                      SetupStep::Condition condition = {}) {
+    return std::make_shared<QuestionStep>(
         std::move(id), std::move(title), std::move(choices), true,
         [onSelect = std::move(onSelect)](SetupAnswers &a, const std::vector<ChoiceValue> &values) {
             std::vector<T> typed;
@@ -169,14 +169,14 @@ struct SetupViewDescription {
     bool operator==(const SetupViewDescription &) const = default;
 };
 
-class DisplayStepSpec : public SetupStepSpec {
+class DisplayStep : public SetupStep {
 public:
     // Builds the content from the answers at the time the view is made.
     using Builder = std::function<SetupViewDescription(const SetupAnswers &)>;
     using OnContinue = std::function<QCoro::Task<void>()>;
-    DisplayStepSpec(QString id, Builder builder, bool showContinue, OnContinue onContinue = {},
+    DisplayStep(QString id, Builder builder, bool showContinue, OnContinue onContinue = {},
                     Condition condition = {}, bool fullBleed = false, bool hideHeader = false)
-        : SetupStepSpec(std::move(id), hideHeader, std::move(condition)),
+        : SetupStep(std::move(id), hideHeader, std::move(condition)),
           builder(std::move(builder)),
           showContinue(showContinue),
           fullBleed(fullBleed),
@@ -197,26 +197,26 @@ private:
     std::shared_ptr<bool> continuing_ = std::make_shared<bool>(false);
 };
 
-class ProjectedProgressStepSpec : public SetupStepSpec {
+class ProjectedProgressStep : public SetupStep {
 public:
     using OnDeficitChanged = std::function<void(SetupAnswers &, double)>;
-    ProjectedProgressStepSpec(QString id, OnDeficitChanged onDeficitChanged, Condition condition = {})
-        : SetupStepSpec(std::move(id), false, std::move(condition)), onDeficitChanged(std::move(onDeficitChanged)) {}
+    ProjectedProgressStep(QString id, OnDeficitChanged onDeficitChanged, Condition condition = {})
+        : SetupStep(std::move(id), false, std::move(condition)), onDeficitChanged(std::move(onDeficitChanged)) {}
     SetupStepKind kind() const override { return SetupStepKind::projectedProgress; }
     const OnDeficitChanged onDeficitChanged;
 };
 
-class CalculatingStepSpec : public SetupStepSpec {
+class CalculatingStep : public SetupStep {
 public:
-    explicit CalculatingStepSpec(QString id, bool hideHeader = false, Condition condition = {})
-        : SetupStepSpec(std::move(id), hideHeader, std::move(condition)) {}
+    explicit CalculatingStep(QString id, bool hideHeader = false, Condition condition = {})
+        : SetupStep(std::move(id), hideHeader, std::move(condition)) {}
     SetupStepKind kind() const override { return SetupStepKind::calculating; }
 };
 
-class AnalysisCompleteStepSpec : public SetupStepSpec {
+class AnalysisCompleteStep : public SetupStep {
 public:
-    explicit AnalysisCompleteStepSpec(QString id, Condition condition = {})
-        : SetupStepSpec(std::move(id), false, std::move(condition)) {}
+    explicit AnalysisCompleteStep(QString id, Condition condition = {})
+        : SetupStep(std::move(id), false, std::move(condition)) {}
     SetupStepKind kind() const override { return SetupStepKind::analysisComplete; }
 };
 
@@ -225,18 +225,18 @@ class SetupFlow {
 public:
     // Throws std::invalid_argument for an empty list, a null step or a
     // repeated id.
-    explicit SetupFlow(std::vector<SetupStepSpecPtr> steps);
+    explicit SetupFlow(std::vector<SetupStepPtr> steps);
 
-    const std::vector<SetupStepSpecPtr> &steps() const { return steps_; }
+    const std::vector<SetupStepPtr> &steps() const { return steps_; }
     // The steps whose condition is absent or true, in flow order.
-    std::vector<SetupStepSpecPtr> visibleSteps(const SetupAnswers &answers) const;
+    std::vector<SetupStepPtr> visibleSteps(const SetupAnswers &answers) const;
     QStringList ids() const;
     QStringList visibleIds(const SetupAnswers &answers) const;
     // The step of that id; null when none has it.
-    SetupStepSpecPtr step(const QString &id) const;
+    SetupStepPtr step(const QString &id) const;
 
 private:
-    std::vector<SetupStepSpecPtr> steps_;
+    std::vector<SetupStepPtr> steps_;
 };
 using SetupFlowPtr = std::shared_ptr<const SetupFlow>;
 

@@ -35,11 +35,11 @@ void OnboardingLiveActivityBinder::startOrUpdate(const SetupState &s) {
     if (step > total) step = total;
     const QString firstName = s.answers && s.answers->firstName ? *s.answers->firstName
                                                                 : Translations().onboarding_live_activity_fallback_name();
-    SetupStepSpecPtr spec = s.flow ? s.flow->step(s.currentStepId) : nullptr;
-    if (!spec && s.flow) spec = s.flow->steps().front();
+    SetupStepPtr stepDef = s.flow ? s.flow->step(s.currentStepId) : nullptr;
+    if (!stepDef && s.flow) stepDef = s.flow->steps().front();
     QString title = s.currentStepId;
-    if (const auto *q = dynamic_cast<const QuestionStepSpec *>(spec.get())) title = q->title;
-    else if (const auto *t = dynamic_cast<const TextInputStepSpec *>(spec.get())) title = t->title;
+    if (const auto *q = dynamic_cast<const QuestionStep *>(stepDef.get())) title = q->title;
+    else if (const auto *t = dynamic_cast<const TextInputStep *>(stepDef.get())) title = t->title;
 
     NotificationServiceProtocol *service = &notifications_;
     const std::optional<QString> stepTitle = title;

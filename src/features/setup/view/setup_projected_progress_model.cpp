@@ -71,7 +71,7 @@ SetupProjectedProgressModel::SetupProjectedProgressModel(Inputs inputs, QObject 
 }
 
 void SetupProjectedProgressModel::reportDeficit() {
-    if (in_.spec && in_.spec->onDeficitChanged) in_.spec->onDeficitChanged(*answers_, state().calorieDeficit);
+    if (in_.stepDef && in_.stepDef->onDeficitChanged) in_.stepDef->onDeficitChanged(*answers_, state().calorieDeficit);
 }
 
 double SetupProjectedProgressModel::gridStepY() const {

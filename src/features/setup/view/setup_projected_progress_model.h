@@ -64,7 +64,7 @@ class SetupProjectedProgressModel : public Cubit<SetupProjectedProgressState> {
 public:
     struct Inputs {
         SetupCubit *cubit = nullptr;
-        std::shared_ptr<const ProjectedProgressStepSpec> spec = nullptr;
+        std::shared_ptr<const ProjectedProgressStep> stepDef = nullptr;
         const Clock *clock = nullptr;  // appClock() when null
         std::optional<UnitSystem> localeUnitSystem = std::nullopt;  // none: returnDefaultUnitSystem()
         bool rightToLeft = false;

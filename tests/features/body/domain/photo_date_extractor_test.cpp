@@ -60,20 +60,20 @@ TEST_F(PhotoDateExtractorTest, TheFirstPresentTagDatesThePhotoElseTheFileTimeAft
     const QDateTime fileTime(QDate(2025, 1, 2), QTime(3, 4, 5));
     struct Case {
         const char *name;
-        std::optional<ExifSpec> exif;
+        std::optional<ExifTags> exif;
         QDateTime modified;
         QDateTime expected;
         PhotoDateSource source;
     };
     const std::vector<Case> cases = {
         {"all three tags",
-         ExifSpec{{{EXIF_TAG_DATE_TIME, "2021:01:01 00:00:00"}},
+         ExifTags{{{EXIF_TAG_DATE_TIME, "2021:01:01 00:00:00"}},
                   {{EXIF_TAG_DATE_TIME_ORIGINAL, original}, {EXIF_TAG_DATE_TIME_DIGITIZED, "2022:02:02 02:02:02"}}},
          fileTime, QDateTime(QDate(2023, 5, 14), QTime(10, 22, 33)), PhotoDateSource::exif},
-        {"only Image DateTime", ExifSpec{{{EXIF_TAG_DATE_TIME, "2020:07:08 09:10:11"}}, {}}, fileTime,
+        {"only Image DateTime", ExifTags{{{EXIF_TAG_DATE_TIME, "2020:07:08 09:10:11"}}, {}}, fileTime,
          QDateTime(QDate(2020, 7, 8), QTime(9, 10, 11)), PhotoDateSource::exif},
         {"an unparsable original before a digitized tag",
-         ExifSpec{{}, {{EXIF_TAG_DATE_TIME_ORIGINAL, "not a date"}, {EXIF_TAG_DATE_TIME_DIGITIZED, "2022:02:02 02:02:02"}}},
+         ExifTags{{}, {{EXIF_TAG_DATE_TIME_ORIGINAL, "not a date"}, {EXIF_TAG_DATE_TIME_DIGITIZED, "2022:02:02 02:02:02"}}},
          fileTime, fileTime, PhotoDateSource::fileTime},
         {"no EXIF, modified today", std::nullopt, kNow.addSecs(-600), kNow.addSecs(-600), PhotoDateSource::fileTime},
         {"no EXIF, modified in 2000", std::nullopt, QDateTime(QDate(2000, 12, 31), QTime(23, 0)), kNow,
@@ -130,8 +130,8 @@ TEST_F(PhotoDateExtractorTest, BytesThatAreNoImageGiveTheSourceItself) {
 TEST_F(PhotoDateExtractorTest, ASidewaysPhotoComesOutUprightWithoutOrientationAndWithItsDates) {
     // Stored 80 x 40 with the green mark top left; orientation 6 turns it a
     // quarter clockwise: 40 x 80 with the mark top right.
-    ExifSpec spec{{{EXIF_TAG_DATE_TIME, "2021:01:01 00:00:00"}}, {{EXIF_TAG_DATE_TIME_ORIGINAL, "2023:05:14 10:22:33"}}, 6};
-    const QString path = write(QStringLiteral("sideways.jpg"), jpegWithExif(picture(80, 40), spec));
+    ExifTags tags{{{EXIF_TAG_DATE_TIME, "2021:01:01 00:00:00"}}, {{EXIF_TAG_DATE_TIME_ORIGINAL, "2023:05:14 10:22:33"}}, 6};
+    const QString path = write(QStringLiteral("sideways.jpg"), jpegWithExif(picture(80, 40), tags));
     ASSERT_EQ(meta::tagText(readAll(path), QStringLiteral("Image Orientation")).has_value(), true);
     const ProcessedPhoto processed = PhotoDateExtractor::processBytes(readAll(path), path, kNow);
     ASSERT_TRUE(processed.isTemporaryCopy);
@@ -149,8 +149,8 @@ TEST_F(PhotoDateExtractorTest, ASidewaysPhotoComesOutUprightWithoutOrientationAn
 }
 
 TEST_F(PhotoDateExtractorTest, NoCopyCarriesTheSourcesLocation) {
-    ExifSpec spec{{}, {{EXIF_TAG_DATE_TIME_ORIGINAL, "2023:05:14 10:22:33"}}, std::nullopt, true};
-    const QByteArray source = jpegWithExif(picture(64, 48), spec);
+    ExifTags tags{{}, {{EXIF_TAG_DATE_TIME_ORIGINAL, "2023:05:14 10:22:33"}}, std::nullopt, true};
+    const QByteArray source = jpegWithExif(picture(64, 48), tags);
     ASSERT_TRUE(meta::hasGpsData(source));
     ASSERT_EQ(meta::tagText(source, QStringLiteral("GPS GPSLatitudeRef")), QStringLiteral("N"));
 

@@ -12,19 +12,19 @@
 namespace korvella::test {
 namespace {
 
-using Cond = SetupStepSpec::Condition;
+using Cond = SetupStep::Condition;
 
-SetupStepSpecPtr question(const char *id, Cond c = {}) {
+SetupStepPtr question(const char *id, Cond c = {}) {
     return singleChoiceQuestion<int>(QString::fromLatin1(id), QStringLiteral("Q ") + QLatin1String(id),
                                      {{1, QStringLiteral("one"), std::nullopt}}, [](SetupAnswers &, const int &) {},
                                      std::move(c));
 }
-SetupStepSpecPtr display(const char *id, Cond c = {}) {
-    return std::make_shared<DisplayStepSpec>(
+SetupStepPtr display(const char *id, Cond c = {}) {
+    return std::make_shared<DisplayStep>(
         QString::fromLatin1(id), [](const SetupAnswers &) { return SetupViewDescription{}; }, true,
-        DisplayStepSpec::OnContinue{}, std::move(c));
+        DisplayStep::OnContinue{}, std::move(c));
 }
-SetupFlowPtr flowOf(std::vector<SetupStepSpecPtr> steps) { return std::make_shared<const SetupFlow>(std::move(steps)); }
+SetupFlowPtr flowOf(std::vector<SetupStepPtr> steps) { return std::make_shared<const SetupFlow>(std::move(steps)); }
 
 // Visible while the first name is not "hide <id>".
 Cond hiddenBy(const char *id) {

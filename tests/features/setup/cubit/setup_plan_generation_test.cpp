@@ -113,9 +113,9 @@ protected:
         answers = cubit->state().answers;
     }
     static SetupFlowPtr flow() {
-        return std::make_shared<const SetupFlow>(std::vector<SetupStepSpecPtr>{
-            std::make_shared<CalculatingStepSpec>(QStringLiteral("calculating")),
-            std::make_shared<AnalysisCompleteStepSpec>(QStringLiteral("analysisComplete"))});
+        return std::make_shared<const SetupFlow>(std::vector<SetupStepPtr>{
+            std::make_shared<CalculatingStep>(QStringLiteral("calculating")),
+            std::make_shared<AnalysisCompleteStep>(QStringLiteral("analysisComplete"))});
     }
     // Everything both plans need.
     void answerAll() {

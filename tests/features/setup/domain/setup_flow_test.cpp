@@ -47,8 +47,8 @@ const QStringList kAllIds{"firstName",
                           "takeoutSpend",
                           "healthValue"};
 
-std::shared_ptr<const QuestionStepSpec> questionOf(const SetupFlow &flow, const char *id) {
-    return std::dynamic_pointer_cast<const QuestionStepSpec>(flow.step(QString::fromLatin1(id)));
+std::shared_ptr<const QuestionStep> questionOf(const SetupFlow &flow, const char *id) {
+    return std::dynamic_pointer_cast<const QuestionStep>(flow.step(QString::fromLatin1(id)));
 }
 
 TEST(DefaultSetupFlow, StepsKindsAndHeaders) {
@@ -64,14 +64,14 @@ TEST(DefaultSetupFlow, StepsKindsAndHeaders) {
     EXPECT_TRUE(equipment->multiSelect);
     EXPECT_TRUE(questionOf(*flow, "futureSelfVisualization")->multiSelect);
     EXPECT_FALSE(questionOf(*flow, "goal")->multiSelect);
-    const auto review = std::dynamic_pointer_cast<const DisplayStepSpec>(flow->step(QStringLiteral("postOnboardingReviewRequest")));
+    const auto review = std::dynamic_pointer_cast<const DisplayStep>(flow->step(QStringLiteral("postOnboardingReviewRequest")));
     ASSERT_TRUE(review);
     const SetupViewDescription view = review->builder(SetupAnswers{});
     EXPECT_EQ(view.view, QStringLiteral("PostOnboardingReviewRequestView"));
     EXPECT_DOUBLE_EQ(view.parameters.value(QStringLiteral("fadeTop")).toDouble(), 0.06);
     EXPECT_DOUBLE_EQ(view.parameters.value(QStringLiteral("fadeBottom")).toDouble(), 0.06);
     EXPECT_TRUE(review->showContinue);
-    EXPECT_FALSE(std::dynamic_pointer_cast<const DisplayStepSpec>(flow->step(QStringLiteral("healthPermissions")))->showContinue);
+    EXPECT_FALSE(std::dynamic_pointer_cast<const DisplayStep>(flow->step(QStringLiteral("healthPermissions")))->showContinue);
 }
 
 TEST(DefaultSetupFlow, ChoiceTablesAndTexts) {
@@ -141,7 +141,7 @@ TEST(DefaultSetupFlow, TheFourReflectionQuestionsStoreNothing) {
 
 TEST(DefaultSetupFlow, PrimingStatementsFollowTheGoalWhenTheViewIsMade) {
     const auto flow = buildDefaultSetupFlow();
-    const auto second = std::dynamic_pointer_cast<const DisplayStepSpec>(flow->step(QStringLiteral("priming_q2")));
+    const auto second = std::dynamic_pointer_cast<const DisplayStep>(flow->step(QStringLiteral("priming_q2")));
     SetupAnswers a;
     EXPECT_EQ(second->builder(a).parameters.value(QStringLiteral("statement")).toString(), Translations().priming_q_general_2());
     a.goal = GoalType::strength;
@@ -187,7 +187,7 @@ TEST_P(ReviewContinue, AsksThenWaitsAndIgnoresASecondPress) {
     ScriptedReview feedback;
     feedback.mode = c.mode;
     const auto flow = buildDefaultSetupFlow({.feedback = &feedback, .scheduler = &time});
-    const auto review = std::dynamic_pointer_cast<const DisplayStepSpec>(flow->step(QStringLiteral("postOnboardingReviewRequest")));
+    const auto review = std::dynamic_pointer_cast<const DisplayStep>(flow->step(QStringLiteral("postOnboardingReviewRequest")));
     std::optional<bool> first, second;
     runDetached([&]() -> QCoro::Task<void> { first = co_await review->runContinue(); });
     runDetached([&]() -> QCoro::Task<void> { second = co_await review->runContinue(); });

@@ -10,8 +10,8 @@
 namespace korvella::test {
 namespace {
 
-SetupStepSpecPtr step(const char *id, SetupStepSpec::Condition c = {}) {
-    return std::make_shared<CalculatingStepSpec>(QString::fromLatin1(id), false, std::move(c));
+SetupStepPtr step(const char *id, SetupStep::Condition c = {}) {
+    return std::make_shared<CalculatingStep>(QString::fromLatin1(id), false, std::move(c));
 }
 
 TEST(SetupFlowModel, ConditionsDecideVisibilityAsTheAnswersChange) {
@@ -70,7 +70,7 @@ TEST(SetupFlowModel, FlowsWithoutStepsOrWithARepeatedIdAreRefused) {
 }
 
 TEST(SetupFlowModel, ChoicesOfAnotherTypeAreRefusedAndWriteNothing) {
-    EXPECT_THROW(QuestionStepSpec(QStringLiteral("mixed"), {}, {{1, {}, {}}, {QStringLiteral("two"), {}, {}}}, false, {}),
+    EXPECT_THROW(QuestionStep(QStringLiteral("mixed"), {}, {{1, {}, {}}, {QStringLiteral("two"), {}, {}}}, false, {}),
                  std::invalid_argument);
     const auto goal = singleChoiceQuestion<GoalType>(QStringLiteral("goal"), {}, {{GoalType::strength, {}, {}}},
                                                      [](SetupAnswers &a, const GoalType &g) { a.goal = g; });

@@ -31,7 +31,7 @@ public:
     QStringList sent;
 };
 
-SetupStepSpecPtr question(QString id, SetupStepSpec::Condition c = {}) {
+SetupStepPtr question(QString id, SetupStep::Condition c = {}) {
     return singleChoiceQuestion<int>(id, QStringLiteral("Title of ") + id, {{1, QStringLiteral("one"), std::nullopt}},
                                      [](SetupAnswers &, const int &) {}, std::move(c));
 }
@@ -41,13 +41,13 @@ protected:
     // `n` questions q1..qn, then a display step "shown"; the steps after
     // q`visibleUntil` appear once a name is given.
     void makeFlow(int n, int visibleUntil) {
-        std::vector<SetupStepSpecPtr> steps;
+        std::vector<SetupStepPtr> steps;
         for (int i = 1; i <= n; ++i) {
-            SetupStepSpec::Condition c;
+            SetupStep::Condition c;
             if (i > visibleUntil) c = [](const SetupAnswers &a) { return a.firstName.has_value(); };
             steps.push_back(question(QStringLiteral("q%1").arg(i), c));
         }
-        steps.push_back(std::make_shared<DisplayStepSpec>(
+        steps.push_back(std::make_shared<DisplayStep>(
             QStringLiteral("shown"), [](const SetupAnswers &) { return SetupViewDescription{}; }, true));
         cubit = std::make_unique<SetupCubit>(std::make_shared<const SetupFlow>(std::move(steps)), SetupCubit::Services{});
         cubit->updateAnswers(cubit->state().answers);

@@ -18,9 +18,9 @@ using namespace std::chrono_literals;
 class CalculatingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto flow = std::make_shared<const SetupFlow>(std::vector<SetupStepSpecPtr>{
-            std::make_shared<CalculatingStepSpec>(QStringLiteral("calculating"), true),
-            std::make_shared<AnalysisCompleteStepSpec>(QStringLiteral("analysisComplete"))});
+        auto flow = std::make_shared<const SetupFlow>(std::vector<SetupStepPtr>{
+            std::make_shared<CalculatingStep>(QStringLiteral("calculating"), true),
+            std::make_shared<AnalysisCompleteStep>(QStringLiteral("analysisComplete"))});
         cubit = std::make_unique<SetupCubit>(flow, SetupCubit::Services{});
     }
     std::unique_ptr<SetupCalculatingModel> make() {

@@ -17,18 +17,18 @@ namespace {
 class ProjectedTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        spec = std::make_shared<ProjectedProgressStepSpec>(
+        stepDef = std::make_shared<ProjectedProgressStep>(
             QStringLiteral("projected"), [](SetupAnswers &a, double d) { a.calorieDeficit = d; });
-        auto flow = std::make_shared<const SetupFlow>(std::vector<SetupStepSpecPtr>{
-            std::make_shared<CalculatingStepSpec>(QStringLiteral("before")), spec,
-            std::make_shared<CalculatingStepSpec>(QStringLiteral("after"))});
+        auto flow = std::make_shared<const SetupFlow>(std::vector<SetupStepPtr>{
+            std::make_shared<CalculatingStep>(QStringLiteral("before")), stepDef,
+            std::make_shared<CalculatingStep>(QStringLiteral("after"))});
         cubit = std::make_unique<SetupCubit>(flow, SetupCubit::Services{});
         cubit->jumpTo(QStringLiteral("projected"));
         answers = cubit->state().answers;
     }
     std::unique_ptr<SetupProjectedProgressModel> make(bool rtl = false) {
         return std::make_unique<SetupProjectedProgressModel>(
-            SetupProjectedProgressModel::Inputs{cubit.get(), spec, &time, UnitSystem::metric, rtl});
+            SetupProjectedProgressModel::Inputs{cubit.get(), stepDef, &time, UnitSystem::metric, rtl});
     }
     void weights(double w, double t, const MeasurementUnit &unit) {
         answers->weight = TrackedValue::fromValueAndUnit(w, unit);
@@ -38,7 +38,7 @@ protected:
 
     FakeRecordTexts texts;
     VirtualTime time;
-    std::shared_ptr<ProjectedProgressStepSpec> spec;
+    std::shared_ptr<ProjectedProgressStep> stepDef;
     std::unique_ptr<SetupCubit> cubit;
     SetupAnswersPtr answers;
 };

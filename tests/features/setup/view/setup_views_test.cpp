@@ -44,10 +44,10 @@ Rectangle {
     return h.loadSource(qml, {{QStringLiteral("model"), QVariant::fromValue(model)}});
 }
 
-std::unique_ptr<SetupCubit> holderOn(std::shared_ptr<const SetupStepSpec> step) {
-    auto flow = std::make_shared<const SetupFlow>(std::vector<SetupStepSpecPtr>{
-        std::make_shared<CalculatingStepSpec>(QStringLiteral("before")), step,
-        std::make_shared<AnalysisCompleteStepSpec>(QStringLiteral("analysisComplete"))});
+std::unique_ptr<SetupCubit> holderOn(std::shared_ptr<const SetupStep> step) {
+    auto flow = std::make_shared<const SetupFlow>(std::vector<SetupStepPtr>{
+        std::make_shared<CalculatingStep>(QStringLiteral("before")), step,
+        std::make_shared<AnalysisCompleteStep>(QStringLiteral("analysisComplete"))});
     auto cubit = std::make_unique<SetupCubit>(flow, SetupCubit::Services{});
     cubit->jumpTo(step->id());
     return cubit;
@@ -59,15 +59,15 @@ TEST_P(SetupViews, ProjectedProgress) {
     const bool rtl = GetParam();
     FakeRecordTexts texts;
     VirtualTime time(QDateTime(QDate(2025, 3, 15), QTime(10, 0), Qt::UTC));
-    auto spec = std::make_shared<ProjectedProgressStepSpec>(QStringLiteral("projected"),
+    auto stepDef = std::make_shared<ProjectedProgressStep>(QStringLiteral("projected"),
                                                             [](SetupAnswers &a, double d) { a.calorieDeficit = d; });
-    auto cubit = holderOn(spec);
+    auto cubit = holderOn(stepDef);
     auto answers = cubit->state().answers;
     answers->unitSystem = UnitSystem::metric;
     answers->goal = GoalType::weight_loss;
     answers->weight = TrackedValue::fromValueAndUnit(80, UnitKilograms::instance());
     answers->targetWeight = TrackedValue::fromValueAndUnit(70, UnitKilograms::instance());
-    SetupProjectedProgressModel model({cubit.get(), spec, &time, UnitSystem::metric, rtl});
+    SetupProjectedProgressModel model({cubit.get(), stepDef, &time, UnitSystem::metric, rtl});
     ViewHarness h;
     ASSERT_TRUE(host(h, QStringLiteral("SetupProjectedProgressView"), &model, rtl));
     EXPECT_EQ(h.text(QStringLiteral("questionNumber")), QStringLiteral("Question #2"));
@@ -93,7 +93,7 @@ TEST_P(SetupViews, ProjectedProgress) {
 TEST_P(SetupViews, Calculating) {
     const bool rtl = GetParam();
     VirtualTime time;
-    auto cubit = holderOn(std::make_shared<CalculatingStepSpec>(QStringLiteral("calculating"), true));
+    auto cubit = holderOn(std::make_shared<CalculatingStep>(QStringLiteral("calculating"), true));
     int generations = 0;
     SetupCalculatingModel::Inputs in;
     in.cubit = cubit.get();
