@@ -81,28 +81,9 @@ struct EmbeddedAuthBackend::StoredAccount {
     }
 };
 
-struct EmbeddedAuthBackend::Entry {
-    AuthStateListener listener;
-    bool alive = true;
-};
-
-class EmbeddedAuthBackend::Registration : public ListenerRegistration {
-public:
-    Registration(std::weak_ptr<std::vector<std::shared_ptr<Entry>>> list, std::shared_ptr<Entry> entry)
-        : list_(std::move(list)), entry_(std::move(entry)) {}
-    ~Registration() override {
-        entry_->alive = false;
-        if (auto list = list_.lock()) std::erase(*list, entry_);
-    }
-
-private:
-    std::weak_ptr<std::vector<std::shared_ptr<Entry>>> list_;
-    std::shared_ptr<Entry> entry_;
-};
-
 EmbeddedAuthBackend::EmbeddedAuthBackend(const QString &dataDir, Options options)
     : options_(options), dataDir_(dataDir),
-      listeners_(std::make_shared<std::vector<std::shared_ptr<Entry>>>()) {
+      listeners_(std::make_shared<AuthStateListenerList>()) {
     QDir().mkpath(dataDir);
     const QString file = QDir(dataDir).filePath(QStringLiteral("auth.sqlite"));
     db_ = std::make_unique<SqliteConnection>(file);

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/id_generator.h"
 #include "platform/cloud/auth_backend.h"
+#include "platform/cloud/auth_state_listeners.h"
 
 #include <QByteArray>
 #include <QString>
@@ -78,8 +79,8 @@ public:
     bool isRestored() const { return restored_; }
 
 private:
-    struct Entry;
-    class Registration;
+    using Entry = AuthStateListenerEntry;
+    using Registration = AuthStateListenerRegistration;
     struct StoredAccount;
 
     Clock &clock() const;
@@ -109,7 +110,7 @@ private:
     std::optional<QString> sessionUid_;
     QString sessionId_;
     std::unique_ptr<ScheduledTask> restoreTask_;
-    std::shared_ptr<std::vector<std::shared_ptr<Entry>>> listeners_;
+    std::shared_ptr<AuthStateListenerList> listeners_;
     // The last token given out, reused until it nears its expiry.
     mutable QString cachedToken_;
     mutable qint64 cachedTokenExpiry_ = 0;

@@ -107,25 +107,6 @@ struct RestAuthBackend::SignIn {
     Json profile = Json::object();
 };
 
-struct RestAuthBackend::Entry {
-    AuthStateListener listener;
-    bool alive = true;
-};
-
-class RestAuthBackend::Registration : public ListenerRegistration {
-public:
-    Registration(std::weak_ptr<std::vector<std::shared_ptr<Entry>>> list, std::shared_ptr<Entry> entry)
-        : list_(std::move(list)), entry_(std::move(entry)) {}
-    ~Registration() override {
-        entry_->alive = false;
-        if (auto list = list_.lock()) std::erase(*list, entry_);
-    }
-
-private:
-    std::weak_ptr<std::vector<std::shared_ptr<Entry>>> list_;
-    std::shared_ptr<Entry> entry_;
-};
-
 QString RestAuthBackend::authCodeOf(const QString &message) {
     const QString code = serviceCodeOf(message);
     if (!isServiceCode(code)) return QStringLiteral("internal-error");
@@ -160,7 +141,7 @@ RestAuthBackend::RestAuthBackend(RestCloudOptions project, const QString &dataDi
     : project_(std::move(project)), options_(options),
       http_(std::make_unique<RestHttp>(RestHttpOptions{options.timeout, identityAnswerCap, options.scheduler})),
       secrets_(std::make_unique<SecretStore>(dataDir)),
-      listeners_(std::make_shared<std::vector<std::shared_ptr<Entry>>>()) {
+      listeners_(std::make_shared<AuthStateListenerList>()) {
     if (options_.restoreDelay.count() <= 0) {
         restore();
         QTimer::singleShot(0, [list = std::weak_ptr(listeners_), this] {

@@ -15,6 +15,7 @@
 #include "core/clock.h"
 #include "core/single_flight.h"
 #include "platform/cloud/auth_backend.h"
+#include "platform/cloud/auth_state_listeners.h"
 #include "platform/cloud/rest/rest_cloud_options.h"
 
 #include <QString>
@@ -98,8 +99,8 @@ private:
         QString refreshToken;
     };
     struct SignIn;
-    struct Entry;
-    class Registration;
+    using Entry = AuthStateListenerEntry;
+    using Registration = AuthStateListenerRegistration;
     struct RefreshOutcome {
         std::optional<QString> idToken;
         QString errorCode;  // the AuthError code when there is no token
@@ -136,7 +137,7 @@ private:
     qint64 idTokenExpiryMs_ = 0;
     SingleFlight<RefreshOutcome> refreshFlight_;
     std::unique_ptr<ScheduledTask> restoreTask_;
-    std::shared_ptr<std::vector<std::shared_ptr<Entry>>> listeners_;
+    std::shared_ptr<AuthStateListenerList> listeners_;
 };
 
 }  // namespace korvella
