@@ -2,6 +2,7 @@
 // uploads the cloud still owes.
 
 #include "accounts/accounts_fixture.h"
+#include "accounts/sign_out_fakes.h"
 
 #include "domain/nutrition/favorite_food_snapshot.h"
 #include "domain/nutrition/food.h"
@@ -33,112 +34,6 @@ static void PrintTo(const PendingUpload &u, std::ostream *os) { *os << (u.family
 namespace korvella::test::account_operations_test {
 namespace {
 
-// The services sign-out resets, each writing its call into one shared list.
-struct CallLog {
-    QStringList calls;
-};
-
-class FakeFeedback : public FeedbackServiceProtocol {
-public:
-    explicit FakeFeedback(CallLog &log) : log_(log) {}
-    void logCustomEvent(const QString &, const std::optional<Json> &) override {}
-    void identify(const std::optional<QString> &, const std::optional<QString> &, const std::optional<QString> &) override {}
-    QCoro::Task<void> setUserData(UserData) override { co_return; }
-    void setLanguage(const QString &) override {}
-    void askQuestion() override {}
-    void showFeatureRequests() override {}
-    void sendBugReport() override {}
-    QCoro::Task<void> requestReview() override { co_return; }
-    void logOut() override { log_.calls << QStringLiteral("feedback.logOut"); }
-
-private:
-    CallLog &log_;
-};
-
-class FakeAnalytics : public korvella::test::NullAnalytics {
-public:
-    explicit FakeAnalytics(CallLog &log) : log_(log) {}
-    void logOut() override { log_.calls << QStringLiteral("analytics.logOut"); }
-
-private:
-    CallLog &log_;
-};
-
-class FakePlans : public korvella::test::NullWorkoutPlanService {
-public:
-    explicit FakePlans(CallLog &log) : log_(log) {}
-    std::shared_ptr<WorkoutPlan> workoutPlan() const override { return nullptr; }
-    void reset() override { log_.calls << QStringLiteral("plans.reset"); }
-    QCoro::Task<void> saveCurrentWorkoutPlanToDatabase() override { co_return; }
-    CallLog &log_;
-};
-
-class FakeEquipment : public UserEquipmentProfileServiceProtocol {
-public:
-    explicit FakeEquipment(CallLog &log) : log_(log) {}
-    void reset() override { log_.calls << QStringLiteral("equipment.reset"); }
-    std::shared_ptr<UserEquipmentProfile> returnEquipmentProfile(const QString &) override { return nullptr; }
-    void saveEquipmentProfile(std::shared_ptr<UserEquipmentProfile>) override {}
-    CallLog &log_;
-};
-
-class FakeCatalogue : public ExerciseServiceProtocol {
-public:
-    explicit FakeCatalogue(CallLog &log) : log_(log) {}
-    std::shared_ptr<const ExerciseItem> returnExerciseItem(const WorkoutExercise &) const override { return nullptr; }
-    const MeasurementUnit *returnTrackedUnit(ExerciseCounterType) const override { return nullptr; }
-    QCoro::Task<void> loadExerciseData(QString) override { co_return; }
-    void reset() override { log_.calls << QStringLiteral("exercises.reset"); }
-    CallLog &log_;
-};
-
-class FakeNutrition : public NutritionServiceProtocol {
-public:
-    explicit FakeNutrition(CallLog &log) : log_(log) {}
-    void reset() override { log_.calls << QStringLiteral("nutrition.reset"); }
-    void saveAllNutritionDayLogsToDatabase() override { log_.calls << QStringLiteral("nutrition.save"); }
-    QCoro::Task<void> deleteAllNutritionDayLogs() override {
-        log_.calls << QStringLiteral("nutrition.delete");
-        co_return;
-    }
-    CallLog &log_;
-};
-
-class FakeLogs : public ExerciseLogServiceProtocol {
-public:
-    explicit FakeLogs(CallLog &log) : log_(log) {}
-    void updateAdvancedExerciseLogsFromWorkout(Workout &, WorkoutSessionItem &) override {}
-    void reset() override { log_.calls << QStringLiteral("logs.reset"); }
-    CallLog &log_;
-};
-
-class FakeNotifications : public test::FakeNotificationService {
-public:
-    explicit FakeNotifications(CallLog &log) : log_(log) {}
-    QCoro::Task<void> reset() override {
-        log_.calls << QStringLiteral("notifications.reset");
-        co_return;
-    }
-    CallLog &log_;
-};
-
-// The workout session holder as sign-out sees it: a workout runs or not;
-// ending it is recorded.
-class FakeWorkoutSession : public SignOutWorkoutSessionProtocol {
-public:
-    explicit FakeWorkoutSession(CallLog &log) : log_(log) {}
-    bool hasUnfinishedWorkout() const override { return running; }
-    QCoro::Task<bool> discardUnfinishedWorkout() override {
-        log_.calls << QStringLiteral("workout.discard");
-        if (!endable) co_return false;
-        running = false;
-        co_return true;
-    }
-    bool running = false;
-    bool endable = true;
-    CallLog &log_;
-};
-
 // An authentication service whose registration gives no account id.
 class NoIdAuthentication : public AuthenticationService {
 public:
@@ -154,10 +49,7 @@ protected:
         });
     }
 
-    SignOutServices services(UserService &user) {
-        return SignOutServices{user,      feedback, plans, equipment, nutrition, logs, notificationService, analytics,
-                               exercises, session};
-    }
+    SignOutServices services(UserService &user) { return fakes.services(user, nutrition); }
 
     SignOutOptions signOutOptions(bool discard = false) {
         SignOutOptions options;
@@ -176,16 +68,10 @@ protected:
     }
 
     int notifications = 0;
-    CallLog calls;
-    FakeFeedback feedback{calls};
-    FakeAnalytics analytics{calls};
-    FakePlans plans{calls};
-    FakeEquipment equipment{calls};
-    FakeCatalogue exercises{calls};
-    FakeNutrition nutrition{calls};
-    FakeLogs logs{calls};
-    FakeNotifications notificationService{calls};
-    FakeWorkoutSession session{calls};
+    SignOutFakes fakes;
+    CallLog &calls = fakes.calls;
+    FakeNutrition nutrition{fakes.calls};
+    FakeWorkoutSession &session = fakes.session;
 };
 
 TEST_F(AccountOperationsTest, GoogleCancelledReturnsNothingAndLeavesTheDocument) {

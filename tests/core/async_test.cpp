@@ -1,6 +1,8 @@
 #include "core/async.h"
 #include "core/completer.h"
+#include "core/serial_chain.h"
 
+#include "support/await_task.h"
 #include "support/virtual_time.h"
 
 #include <gtest/gtest.h>
@@ -178,3 +180,57 @@ TEST(ManualFrames, CallbacksQueuedDuringAFrameWaitForTheNext) {
 }
 
 }  // namespace async_test
+
+// --- SerialChain ---
+
+namespace serial_chain_test {
+
+using korvella::Completer;
+using korvella::SerialChain;
+using korvella::test::awaitTask;
+
+// An action that records its start, waits for its gate, records its end and
+// then succeeds or fails.
+QCoro::Task<int> gatedStep(QStringList *log, QString name, Completer<bool> gate, bool fails, int value) {
+    log->append(name + QStringLiteral(" starts"));
+    co_await gate.future();
+    log->append(name + QStringLiteral(" ends"));
+    if (fails) throw std::runtime_error("step failed");
+    co_return value;
+}
+
+TEST(SerialChain, ActionsRunInCallOrderAndAFailureNeitherBlocksNorLeaks) {
+    QStringList log;
+    SerialChain chain;
+    Completer<bool> first, second, third;
+    auto a = chain.run<int>([&] { return gatedStep(&log, QStringLiteral("a"), first, false, 1); });
+    auto b = chain.run<int>([&] { return gatedStep(&log, QStringLiteral("b"), second, true, 2); });
+    auto c = chain.run<int>([&] { return gatedStep(&log, QStringLiteral("c"), third, false, 3); });
+    EXPECT_EQ(chain.queued(), 3);
+    EXPECT_EQ(log, QStringList{QStringLiteral("a starts")}) << "b and c wait for a";
+
+    second.complete(true);  // b's gate opens early: b still waits its turn
+    third.complete(true);
+    EXPECT_EQ(log.size(), 1);
+    first.complete(true);
+    EXPECT_EQ(awaitTask(std::move(a)), 1);
+    EXPECT_THROW(awaitTask(std::move(b)), std::runtime_error) << "the caller gets the action's own failure";
+    EXPECT_EQ(awaitTask(std::move(c)), 3) << "a failure does not hold up the chain";
+    EXPECT_EQ(log, (QStringList{QStringLiteral("a starts"), QStringLiteral("a ends"), QStringLiteral("b starts"),
+                                QStringLiteral("b ends"), QStringLiteral("c starts"), QStringLiteral("c ends")}));
+    EXPECT_EQ(chain.queued(), 0);
+}
+
+TEST(SerialChain, AResetChainNoLongerWaitsForWhatIsStillQueued) {
+    QStringList log;
+    SerialChain chain;
+    Completer<bool> stuck, free;
+    auto old = chain.run<int>([&] { return gatedStep(&log, QStringLiteral("old"), stuck, false, 1); });
+    chain.reset();
+    free.complete(true);
+    EXPECT_EQ(awaitTask(chain.run<int>([&] { return gatedStep(&log, QStringLiteral("new"), free, false, 2); })), 2);
+    stuck.complete(true);
+    EXPECT_EQ(awaitTask(std::move(old)), 1) << "what was queued before the reset still runs";
+}
+
+}  // namespace serial_chain_test

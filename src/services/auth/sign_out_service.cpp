@@ -46,17 +46,22 @@ void startStep(const char *name, const std::function<void()> &step) {
     }
 }
 
+// The sign-out's wipe keeps the queued favourite writes: they are sent at the
+// owner's next sign-in, so neither they nor the favourites they carry count.
+constexpr LocalWipe signOutWipe = LocalWipe::keepQueuedFavoriteWrites;
+
 // How many records would exist nowhere once the local store is wiped.
 QCoro::Task<int> recordsAtRisk(DataService &dataService, bool signedIn, std::chrono::milliseconds retryLimit,
                                Scheduler &scheduler) {
-    if (!signedIn) co_return co_await dataService.localRecordCount();
+    if (!signedIn) co_return co_await dataService.localRecordCount(signOutWipe);
     try {
-        co_return co_await withTimeout(dataService.retryPendingUploads(), retryLimit, scheduler);
+        const int stillOwed = co_await withTimeout(dataService.retryPendingUploads(), retryLimit, scheduler);
+        if (stillOwed == 0) co_return 0;
     } catch (const TimeoutError &) {
         KorvellaLogger::log(QStringLiteral("[performSignOutAndReset] the owed uploads did not finish in time"),
                             EKorvellaLoggerLevels::warning);
     }
-    co_return int((co_await dataService.pendingUploads()).size());
+    co_return co_await dataService.owedUploadsLostBy(signOutWipe);
 }
 
 }  // namespace
@@ -85,7 +90,7 @@ QCoro::Task<void> performSignOutAndReset(SignOutServices services, DataService &
     }
     // The wipe before the sign-out: a failed wipe leaves the account signed
     // in with its data, never another account's app over it.
-    if (!co_await dataService.deleteAllLocalData()) throw LocalDataDeletionFailed();
+    if (!co_await dataService.deleteAllLocalData(signOutWipe)) throw LocalDataDeletionFailed();
     co_await services.userService.signOutUser();
 
     startStep("feedback logOut", [&] { services.feedbackService.logOut(); });

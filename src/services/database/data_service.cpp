@@ -112,8 +112,8 @@ const QStringList userCollections = {
     QStringLiteral("body_measurements"), QStringLiteral("progress_photos"),
     QStringLiteral("body_tracking_preferences"),
 };
-const QStringList perOwnerCollectionPrefixes = {QStringLiteral("favorite_foods_"),
-                                                QStringLiteral("favorite_food_sync_intents_")};
+const QString favoriteIntentsPrefix = QStringLiteral("favorite_food_sync_intents_");
+const QStringList perOwnerCollectionPrefixes = {QStringLiteral("favorite_foods_"), favoriteIntentsPrefix};
 
 QCoro::Task<void> finished(QNetworkReply *reply) {
     if (!reply->isFinished()) co_await qCoro(reply).waitForFinished();
@@ -140,21 +140,22 @@ void DataService::stampForCloud(ShareableItem &record, const QString &uid) const
 
 // --- Account data ---
 
-QStringList DataService::localUserCollections() {
+QStringList DataService::localUserCollections(LocalWipe wipe) {
     QStringList collections = userCollections;
     for (const QString &name : localDB_.collectionNames()) {
         const bool perOwner = std::any_of(perOwnerCollectionPrefixes.begin(), perOwnerCollectionPrefixes.end(),
                                           [&](const QString &prefix) { return name.startsWith(prefix); });
-        if (perOwner && !collections.contains(name)) collections.append(name);
+        const bool kept = wipe == LocalWipe::keepQueuedFavoriteWrites && name.startsWith(favoriteIntentsPrefix);
+        if (perOwner && !kept && !collections.contains(name)) collections.append(name);
     }
     return collections;
 }
 
-QCoro::Task<bool> DataService::deleteAllLocalData() {
+QCoro::Task<bool> DataService::deleteAllLocalData(LocalWipe wipe) {
     bool wiped = true;
     QStringList collections;
     try {
-        collections = localUserCollections();
+        collections = localUserCollections(wipe);
         // One transaction: either every collection is gone or none is.
         co_await localDB_.deleteCollections(collections);
     } catch (...) {

@@ -60,7 +60,7 @@ public:
     QCoro::Task<std::shared_ptr<KorvellaUser>> loadUnautenticatedUserDataLocally(QString localId) override;
     QCoro::Task<void> deleteUserRecord(std::shared_ptr<KorvellaUser> user) override;
     // --- Account data ---
-    QCoro::Task<bool> deleteAllLocalData() override;
+    QCoro::Task<bool> deleteAllLocalData(LocalWipe wipe = LocalWipe::everything) override;
     QCoro::Task<bool> deleteAllLocalDataInKey(QString key) override;
     QCoro::Task<bool> deleteAllUserDataFromServer(QString uid) override;
     // --- Workout plans ---
@@ -179,8 +179,8 @@ public:
     QCoro::Task<void> deleteFavoriteFoodFromDatabase(QString signature, QString uid) override;
     QCoro::Task<std::vector<FavoriteFoodSnapshot>> loadFavoriteFoodsFromDatabase(QString uid) override;
 
-    // The local collections that deleteAllLocalData wipes, as they are now.
-    QStringList localUserCollections();
+    // The local collections that deleteAllLocalData(wipe) deletes, as they are now.
+    QStringList localUserCollections(LocalWipe wipe = LocalWipe::everything);
 
     // --- Uploads the cloud still owes (data_service_pending.cpp) ---
     // A record is listed when its cloud save fails or times out and leaves
@@ -195,8 +195,12 @@ public:
     // Writes each listed record again from its local copy, for the signed-in
     // user; gives how many are still owed.
     QCoro::Task<int> retryPendingUploads();
-    // How many documents the local collections of the user's data hold.
-    QCoro::Task<int> localRecordCount();
+    // How many documents the local collections that the wipe deletes hold
+    // (the owed-upload list aside).
+    QCoro::Task<int> localRecordCount(LocalWipe wipe = LocalWipe::everything);
+    // How many owed uploads the wipe would lose: all of them, except the
+    // signed-in user's favourites whose queued write the wipe keeps.
+    QCoro::Task<int> owedUploadsLostBy(LocalWipe wipe);
 
     // The per-owner local collections of favourites and their intents.
     static QString favoriteFoodsLocalKey(const QString &ownerKey);

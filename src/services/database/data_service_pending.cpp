@@ -183,9 +183,29 @@ std::optional<QString> DataService::localCollectionOf(const QString &family, con
     return std::nullopt;
 }
 
-QCoro::Task<int> DataService::localRecordCount() {
+QCoro::Task<int> DataService::owedUploadsLostBy(LocalWipe wipe) {
+    const std::vector<PendingUpload> pending = co_await pendingUploads();
+    QSet<QString> keptFavorites;
+    const std::optional<QString> uid = verifiedCurrentUser(identity_);
+    if (wipe == LocalWipe::keepQueuedFavoriteWrites && uid) {
+        const Json intents = co_await localDB_.readCollection(favoriteFoodSyncIntentsLocalKey(*uid));
+        if (intents.is_object()) {
+            for (auto it = intents.begin(); it != intents.end(); ++it) {
+                keptFavorites.insert(LocalDocumentStoreProtocol::idFromPath(QString::fromStdString(it.key())));
+            }
+        }
+    }
+    int lost = 0;
+    for (const PendingUpload &upload : pending) {
+        if (upload.family == favoriteFoodsFamily && keptFavorites.contains(upload.id)) continue;
+        ++lost;
+    }
+    co_return lost;
+}
+
+QCoro::Task<int> DataService::localRecordCount(LocalWipe wipe) {
     int count = 0;
-    for (const QString &collection : localUserCollections()) {
+    for (const QString &collection : localUserCollections(wipe)) {
         if (collection == pendingUploadsCollection) continue;
         const Json documents = co_await localDB_.readCollection(collection);
         if (documents.is_object()) count += int(documents.size());

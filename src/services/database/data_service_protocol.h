@@ -29,6 +29,13 @@ class Workout;
 class WorkoutPlan;
 class WorkoutSessionItem;
 
+// What a wipe of the local data leaves. A sign-out keeps the queued cloud
+// writes of favourite foods of every owner: each collection is named by its
+// owner and read only for that owner, so the writes of a user who signed out
+// with some still queued are sent when that user signs in again, and no other
+// account sees them. Deleting the account's or the guest's data wipes them too.
+enum class LocalWipe { everything, keepQueuedFavoriteWrites };
+
 // What a save of several records achieved: the identifiers whose write
 // failed (or timed out), and how many records were skipped for lacking an
 // identifier. Every other record was written.
@@ -88,9 +95,10 @@ public:
     // --- Account data ---
     // Wipes every local collection of the user's data (favourites, saved
     // workouts and custom foods included) and forgets the local user
-    // identifier. Finished when it returns; false when the wipe failed, in
-    // which case nothing was deleted.
-    virtual QCoro::Task<bool> deleteAllLocalData() = 0;
+    // identifier; the sign-out's wipe keeps the queued favourite writes.
+    // Finished when it returns; false when the wipe failed, in which case
+    // nothing was deleted.
+    virtual QCoro::Task<bool> deleteAllLocalData(LocalWipe wipe = LocalWipe::everything) = 0;
     // Deletes one local collection; false (and a console line) on failure.
     virtual QCoro::Task<bool> deleteAllLocalDataInKey(QString key) = 0;
     // Asks the app's backend to delete every record of the signed-in user.

@@ -139,7 +139,11 @@ NutritionService::NutritionService(DataServiceProtocol &dataService, UserService
 
 NutritionService::~NutritionService() { dispose(); }
 
-void NutritionService::dispose() { disconnect(userListener_); }
+void NutritionService::dispose() {
+    disconnect(userListener_);
+    favoriteSyncRetries_.clear();
+    favoriteServerRetries_.clear();
+}
 
 Clock &NutritionService::clock() const { return options_.clock ? *options_.clock : appClock(); }
 
@@ -165,13 +169,14 @@ void NutritionService::reset() {
     customFoods_ = {};
     favoriteFoods_ = {};
     storedFingerprints_.clear();
+    resetFavorites();
     ++generation_;
     notify();
 }
 
 // --- Loading ---
 
-void NutritionService::userServiceListener() {
+void NutritionService::loadDayLogsAndCustomFoods() {
     if (userService_.isLocalUserDataLoaded()) {
         if (!hasLoadedLocalNutritionDayLogs_ && !isLoadingLocalNutritionDayLogs_) {
             isLoadingLocalNutritionDayLogs_ = true;
@@ -194,6 +199,12 @@ void NutritionService::userServiceListener() {
             runGuarded(this, QStringLiteral("loadCustomFoodsFromDatabase"), &NutritionService::loadCustomFoodsFromDatabase);
         }
     }
+}
+
+void NutritionService::userServiceListener() {
+    switchFavoriteOwner();
+    loadDayLogsAndCustomFoods();
+    continueFavoriteLoads();
 }
 
 GuardedTask NutritionService::loadLocalNutritionDayLogs() {

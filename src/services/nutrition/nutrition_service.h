@@ -1,7 +1,7 @@
 #pragma once
 
 // The one in-memory owner of the user's food journal: the day logs (one per
-// calendar day), the custom foods and, later, the favourite foods. It follows
+// calendar day), the custom foods and the favourite foods. It follows
 // the user service: once the local user document is loaded it reads the
 // local store, and once the server document is loaded (signed in) the cloud;
 // loads merge into memory and notify. Saving goes to memory, then the local
@@ -10,7 +10,10 @@
 // plan (nutrition_plan_calculation.h) and stores it on the user.
 
 #include "core/async.h"
+#include "core/completer.h"
 #include "core/json.h"
+#include "core/serial_chain.h"
+#include "domain/nutrition/favorite_food_snapshot.h"
 #include "services/nutrition/food_database_client.h"
 #include "services/nutrition/nutrition_service_protocol.h"
 
@@ -20,10 +23,12 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace korvella {
@@ -32,6 +37,7 @@ class Clock;
 class CloudFunctions;
 class DataServiceProtocol;
 class Scheduler;
+class ScheduledTask;
 class HealthKitServiceProtocol;
 class LocalDocumentStoreProtocol;
 class MealLogItem;
@@ -68,7 +74,7 @@ struct NutritionServiceOptions {
     // The outside food database that English first-page searches fall back
     // on; without settings it is not asked.
     FoodDatabaseOptions foodDatabase = {};
-    Scheduler *scheduler = nullptr;  // the search time limits; appScheduler() when null
+    Scheduler *scheduler = nullptr;  // the search limits, the favourite retries; appScheduler() when null
 };
 
 class NutritionService : public NutritionServiceProtocol {
@@ -137,6 +143,29 @@ public:
     // write has answered.
     QCoro::Task<void> syncAllMealsToAppleHealth(std::shared_ptr<NutritionDayLogItem> dayLog);
 
+    // --- Favourite foods (nutrition_favorites.cpp) ---
+    // Favourites belong to an owner: the signed-in user, else the device's
+    // guest. A change shows at once and is written locally at once; for a
+    // signed-in user it also becomes a queued cloud write (an intent, kept
+    // locally per owner and signature until the cloud has it), sent in order
+    // and retried after 1 s, 3 s and 10 s, then at the next notification of
+    // the user service. A guest who signs in brings the favourites along.
+    QCoro::Task<bool> toggleFavoriteFood(std::shared_ptr<FoodLogItem> entry) override;
+    bool isFavoriteFood(const FoodLogItem &entry) const override;
+    std::shared_ptr<FavoriteFoodSnapshot> favoriteForFood(const FoodLogItem &entry) const override;
+    // Reads the owner's local favourites and queued writes into memory (for
+    // the owner in memory only) and, for the signed-in owner, starts sending
+    // the writes; then marks the local favourites loaded and notifies.
+    QCoro::Task<void> loadLocalFavoriteFoods(QString owner);
+    // Reads the account's favourites from the server and adopts them (in
+    // memory and as the local favourites) only when no write of the account
+    // is pending, queued or made during the read; otherwise the local view
+    // stays and the server is read again once everything has been sent. A
+    // failed read is retried after 1 s, 3 s and 10 s.
+    QCoro::Task<void> loadFavoriteFoodsFromDatabase(QString userId);
+    static constexpr std::array<std::chrono::milliseconds, 3> favoriteRetryDelays{
+        std::chrono::seconds(1), std::chrono::seconds(3), std::chrono::seconds(10)};
+
     // --- Food search ---
     // Calls "foodSearchFlow" with {"inputData": {"country_code",
     // "language_code", "query" (trimmed), "limit": 10, "page",
@@ -173,6 +202,7 @@ private:
 
     void notify(const QString &property = {});
     void userServiceListener();
+    void loadDayLogsAndCustomFoods();
     GuardedTask loadLocalNutritionDayLogs();
     GuardedTask loadNutritionDayLogsFromDatabase();
     GuardedTask loadLocalCustomFoods();
@@ -211,6 +241,90 @@ private:
     QHash<QString, std::size_t> storedFingerprints_;
     // Made at the first search that asks it.
     std::unique_ptr<FoodDatabaseClient> foodDatabase_;
+
+    // --- Favourite foods ---
+    // The pending writes of one owner: one per signature, in the order they
+    // were first stored (a newer one for a signature takes the older one's place).
+    using PendingIntents = std::vector<FavoriteFoodSyncIntent>;
+    struct FavoriteRetry {
+        std::unique_ptr<ScheduledTask> timer;
+        int attempts = 0;  // scheduled since the last success or trigger
+    };
+    using FavoriteRetries = std::unordered_map<QString, FavoriteRetry>;
+
+    Scheduler &scheduler() const;
+    std::optional<QString> currentFavoriteOwnerId() const;
+    bool favoriteOwnerStillMatches(const std::optional<QString> &owner, const std::optional<QString> &userId) const;
+    // The listener's favourite steps: the owner switch first, the loads and
+    // retries last.
+    void switchFavoriteOwner();
+    void continueFavoriteLoads();
+    // Actions of the local lock: each starts after every earlier one ended.
+    template <typename T, typename Call>
+    QCoro::Task<T> withFavoriteLocalLock(Call call);
+    QCoro::Task<bool> toggleFavoriteFoodLocked(FoodLogItemPtr entry, QString owner, QString signature,
+                                               std::optional<QString> userId);
+    QCoro::Task<void> readLocalFavoritesLocked(QString owner);
+    QCoro::Task<void> readFavoriteSyncIntentsIfMissing(QString owner);
+    QCoro::Task<bool> adoptServerFavoritesLocked(std::vector<FavoriteFoodSnapshot> list, QString userId,
+                                                 quint64 generation);
+    QCoro::Task<void> clearFinishedIntentLocked(FavoriteFoodSyncIntent intent, QString owner);
+    QCoro::Task<PendingIntents> migrateGuestFavoriteFoodsLocked(QString guestId, FavoriteList guestFavorites,
+                                                                QString userId);
+
+    QCoro::Task<void> saveFavoriteSyncIntent(FavoriteFoodSyncIntent intent, QString owner);
+    void recordPendingIntent(const QString &owner, FavoriteFoodSyncIntent intent);
+    const FavoriteFoodSyncIntent *pendingIntent(const QString &owner, const QString &signature) const;
+    void setFavoriteSyncIntents(const QString &owner, std::vector<FavoriteFoodSyncIntent> intents);
+    QCoro::Task<void> ensureFavoriteSyncIntentsLoaded(QString owner);
+    void applyFavoriteSyncIntentsToMemory(const QString &owner);
+    bool hasFavoriteSyncIntents(const QString &owner) const;
+    void mergeFavoriteFoods(const FavoriteList &loaded);
+    static FavoriteList dedupeFavoriteFoods(FavoriteList list);
+    std::shared_ptr<FavoriteFoodSnapshot> favoriteWithSignature(const QString &signature) const;
+
+    void enqueueFavoriteCloudIntent(FavoriteFoodSyncIntent intent, QString owner, QString userId);
+    QCoro::Task<void> runFavoriteCloudJob(FavoriteFoodSyncIntent intent, QString owner, QString userId,
+                                          quint64 epoch);
+    QCoro::Task<void> performFavoriteCloudIntent(const FavoriteFoodSyncIntent &intent, const QString &userId);
+    static QCoro::Task<bool> persistFavorite(QCoro::Task<void> write);
+
+    void scheduleFavoriteRetry(FavoriteRetries NutritionService::*retries, const QString &owner,
+                               void (NutritionService::*onFire)(const QString &));
+    void cancelFavoriteRetry(FavoriteRetries &retries, const QString &owner);
+    void scheduleFavoriteSyncRetry(const QString &owner);
+    void triggerFavoriteSyncRetry(const QString &owner);
+    void retryFavoriteSyncIntents(const QString &owner);
+    void scheduleFavoriteServerRetry(const QString &owner);
+    void triggerFavoriteServerRetry(const QString &owner);
+    void maybeRetryFavoriteServerLoad(const QString &owner);
+    void clearFavoriteServerRetry(const QString &owner);
+    void startFavoriteServerLoad(const QString &userId);
+    QCoro::Task<void> migrateGuestFavoriteFoods(QString guestId, FavoriteList guestFavorites, QString userId);
+    void resetFavorites();
+
+    std::optional<QString> favoriteOwnerId_;
+    bool isMigratingGuestFavorites_ = false;
+    bool isLoadingLocalFavoriteFoods_ = false;
+    bool isLoadingFavoriteFoodsFromDatabase_ = false;
+    // The running toggle of each owner and signature ("owner|signature").
+    std::unordered_map<QString, std::shared_ptr<Completer<bool>>> favoriteToggleOperations_;
+    SerialChain favoriteLocalLock_;
+    std::unordered_map<QString, PendingIntents> favoriteSyncIntents_;
+    QSet<QString> loadedFavoriteSyncIntentOwners_;
+    // Each owner's cloud writes, one after another, with how many are queued
+    // or running.
+    std::unordered_map<QString, SerialChain> favoriteCloudQueues_;
+    QHash<QString, int> favoriteCloudQueueCounts_;
+    QSet<QString> queuedFavoriteOperationIds_;
+    FavoriteRetries favoriteSyncRetries_;
+    FavoriteRetries favoriteServerRetries_;
+    QSet<QString> pendingFavoriteServerRetryOwners_;
+    // Raised by every toggle: a server list read before one is not adopted.
+    quint64 favoriteGeneration_ = 0;
+    // Raised by reset(): a cloud job queued before it leaves the new
+    // bookkeeping alone.
+    quint64 favoriteEpoch_ = 0;
 };
 
 }  // namespace korvella

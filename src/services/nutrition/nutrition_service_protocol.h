@@ -17,6 +17,7 @@ namespace korvella {
 
 class FavoriteFoodSnapshot;
 class Food;
+class FoodLogItem;
 class KorvellaUser;
 class LoggedFood;
 class NutritionDayLogItem;
@@ -99,6 +100,18 @@ public:
                                                     double dailyDeficit) {
         throw std::runtime_error("the nutrition service is not available in this build");
     }
+
+    // --- Favourite foods ---
+    // Marks the entry as a favourite of the current owner (the signed-in
+    // user, else the device's guest), or unmarks it when it is one; gives
+    // whether it is a favourite afterwards. A second tap while the first
+    // runs gets the first one's answer. Without a service (the default), or
+    // with nobody to own it, nothing changes and the answer is false.
+    virtual QCoro::Task<bool> toggleFavoriteFood(std::shared_ptr<FoodLogItem> entry) { co_return false; }
+    // Whether favoriteFoods holds the entry's signature.
+    virtual bool isFavoriteFood(const FoodLogItem &entry) const { return false; }
+    // The favourite with the entry's signature, or none.
+    virtual std::shared_ptr<FavoriteFoodSnapshot> favoriteForFood(const FoodLogItem &entry) const { return nullptr; }
 
     // --- Food search ---
     // One page of the app backend's food search ("foodSearchFlow"): the

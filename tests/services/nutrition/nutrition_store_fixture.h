@@ -52,6 +52,7 @@ protected:
         makeUserService();
         NutritionService::Options options;
         options.clock = &time;
+        options.scheduler = &time;
         options.healthKit = [this]() -> HealthKitServiceProtocol * { return &health; };
         options.exportRecords = local.get();
         store = std::make_unique<NutritionService>(*dataService, *userService, options);
