@@ -148,6 +148,11 @@ QString BodyPhotosCubit::imageSource(const QString &id) const {
     return {};
 }
 
+bool BodyPhotosCubit::hasFile(const QString &id) const {
+    const auto found = revisions_.find(id);
+    return found != revisions_.end() && found->second != QLatin1String("none");
+}
+
 QString BodyPhotosCubit::compareFirstSource() const {
     return state().compareFirst ? sourceFor(*state().compareFirst) : QString();
 }
@@ -174,6 +179,10 @@ void BodyPhotosCubit::stateChanged(const BodyPhotosState &before, const BodyPhot
     const auto source = [this](const ProgressPhoto &p) { return sourceFor(p); };
     allModel_.sync(after.allPhotos.items(), source);
     filteredModel_.sync(after.filteredPhotos.items(), source);
+    const QString first = after.compareFirst ? after.compareFirst->id : QString();
+    const QString second = after.compareSecond ? after.compareSecond->id : QString();
+    allModel_.setSelection(first, second);
+    filteredModel_.setSelection(first, second);
     if (!samePhotoRecord(before.compareFirst, after.compareFirst) ||
         !samePhotoRecord(before.compareSecond, after.compareSecond)) {
         Q_EMIT compareSourcesChanged();
