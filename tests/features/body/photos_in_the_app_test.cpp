@@ -156,6 +156,14 @@ TEST_F(PhotosInTheApp, TheTabComparisonAndTimelapseFromHomesBodyCard) {
     ASSERT_NE(comparison, nullptr);
     EXPECT_EQ(comparison->title(), QStringLiteral("12 days apart"));
     picture(QStringLiteral("comparison_side_by_side_ltr"));
+    tap(QStringLiteral("comparisonMode_1"));
+    ASSERT_TRUE(waitFor([&] { return comparison->mode() == PhotoComparisonModel::slider; }));
+    picture(QStringLiteral("comparison_slider_ltr"));
+    tap(QStringLiteral("comparisonMode_2"));
+    ASSERT_TRUE(waitFor([&] { return comparison->mode() == PhotoComparisonModel::overlay; }));
+    picture(QStringLiteral("comparison_overlay_ltr"));
+    tap(QStringLiteral("comparisonMode_0"));
+    ASSERT_TRUE(waitFor([&] { return comparison->mode() == PhotoComparisonModel::sideBySide; }));
     spin(500);
     backDrag();
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); })) << topName().toStdString();
@@ -184,6 +192,18 @@ TEST_F(PhotosInTheApp, TheTabComparisonAndTimelapseFromHomesBodyCard) {
     tap(QStringLiteral("photosLayoutToggle"));
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("photosTimeline")) != nullptr; }));
     picture(QStringLiteral("timeline_rtl"));
+    tap(QStringLiteral("photosLayoutToggle"));
+    tap(QStringLiteral("photosCompareButton"));
+    ASSERT_TRUE(waitFor([&] { return tab->compareActive(); }));
+    tap(QStringLiteral("photoTile_") + first);
+    tap(QStringLiteral("photoTile_") + second);
+    ASSERT_TRUE(waitFor([&] { return tab->showCompareResult(); }));
+    picture(QStringLiteral("compare_header_rtl"));
+    tap(QStringLiteral("photosOpenComparison"));
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("PhotoComparisonRoute"); }));
+    picture(QStringLiteral("comparison_side_by_side_rtl"));
+    backDrag();
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); })) << topName().toStdString();
 }
 
 TEST_F(PhotosInTheApp, WithoutPhotosTheTabShowsItsEmptyState) {

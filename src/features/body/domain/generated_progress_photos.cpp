@@ -13,12 +13,6 @@
 
 namespace korvella::generated_photos {
 
-namespace {
-
-constexpr std::array<PhotoPose, 4> kPoses{PhotoPose::front, PhotoPose::side, PhotoPose::back, PhotoPose::face};
-
-}  // namespace
-
 QImage picture(PhotoPose pose, const QDateTime &taken, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     const std::array<QColor, 4> grounds{QColor(0x3A, 0x4A, 0x7A), QColor(0x2E, 0x6B, 0x6B), QColor(0x5A, 0x3E, 0x6E),
@@ -69,7 +63,7 @@ QCoro::Task<void> addPhotos(BodyTrackingServiceProtocol &service, int count, QDa
     if (!folder.isValid()) throw std::runtime_error("no folder for the generated photos");
     // Oldest first, so each new one goes to the front and the newest ends first.
     for (int i = count - 1; i >= 0; --i) {
-        const PhotoPose pose = kPoses[std::size_t(i) % kPoses.size()];
+        const PhotoPose pose = photo_texts::kPoses[std::size_t(i) % photo_texts::kPoses.size()];
         const QDateTime taken = newest.addDays(-3 * i);
         const QString file = folder.filePath(QStringLiteral("photo_%1.jpg").arg(i));
         if (!picture(pose, taken).save(file, "JPEG", 85)) throw std::runtime_error("a generated photo could not be written");

@@ -1,5 +1,6 @@
 #include "features/body/cubit/photos/body_photos_cubit.h"
 
+#include "features/body/cubit/photos/photo_texts.h"
 #include "features/body/view/photos/progress_photo_images.h"
 #include "services/body/body_tracking_service_protocol.h"
 
@@ -11,11 +12,9 @@ namespace korvella {
 
 namespace {
 
-constexpr std::array<PhotoPose, 4> kPoses{PhotoPose::front, PhotoPose::side, PhotoPose::back, PhotoPose::face};
-
 std::map<PhotoPose, int> countPoses(const std::vector<ProgressPhoto> &photos) {
     std::map<PhotoPose, int> counts;
-    for (PhotoPose pose : kPoses) counts[pose] = 0;
+    for (PhotoPose pose : photo_texts::kPoses) counts[pose] = 0;
     for (const ProgressPhoto &p : photos) ++counts[p.pose];
     return counts;
 }
@@ -67,10 +66,10 @@ void BodyPhotosCubit::setFilter(std::optional<PhotoPose> pose) {
 }
 
 void BodyPhotosCubit::setFilterIndex(int pose) {
-    if (pose < 0 || pose >= int(kPoses.size())) {
+    if (pose < 0 || pose >= int(photo_texts::kPoses.size())) {
         setFilter(std::nullopt);
     } else {
-        setFilter(kPoses[std::size_t(pose)]);
+        setFilter(photo_texts::kPoses[std::size_t(pose)]);
     }
 }
 
@@ -191,7 +190,7 @@ void BodyPhotosCubit::stateChanged(const BodyPhotosState &before, const BodyPhot
 
 QVariantList BodyPhotosCubit::countRows(const BodyPhotosState &s) {
     QVariantList rows;
-    for (PhotoPose pose : kPoses) {
+    for (PhotoPose pose : photo_texts::kPoses) {
         const auto found = s.poseCounts.find(pose);
         rows.append(found != s.poseCounts.end() ? found->second : 0);
     }

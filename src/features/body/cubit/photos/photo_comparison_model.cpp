@@ -23,20 +23,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcComparisonShare, "photos/comparison")
 
-IconGlyph material(char32_t code, int size) { return IconFonts::icon(IconStyle::material, code, size); }
-
-QColor accentAt(double alpha) {
-    QColor c(0x00, 0x7A, 0xFF);
-    c.setAlphaF(float(alpha));
-    return c;
-}
-
-QColor whiteAt(double alpha) {
-    QColor c(Qt::white);
-    c.setAlphaF(float(alpha));
-    return c;
-}
-
 }  // namespace
 
 QString progressPhotoAddressFor(const ProgressPhoto &photo) {
@@ -73,8 +59,8 @@ QString PhotoComparisonModel::shareTitle() const {
 QVariantList PhotoComparisonModel::modeChips() const {
     const AppLocalizations &t = Translations();
     const std::array<std::pair<IconGlyph, QString>, 3> chips{
-        std::pair{material(0xE8EC, 16), t.sideBySide()}, std::pair{material(0xE8D4, 16), t.slider()},
-        std::pair{material(0xE53B, 16), t.overlay()}};
+        std::pair{photo_texts::materialIcon(0xE8EC, 16), t.sideBySide()}, std::pair{photo_texts::materialIcon(0xE8D4, 16), t.slider()},
+        std::pair{photo_texts::materialIcon(0xE53B, 16), t.overlay()}};
     QVariantList out;
     for (int i = 0; i < 3; ++i) {
         const bool selected = i == mode_;
@@ -82,11 +68,11 @@ QVariantList PhotoComparisonModel::modeChips() const {
             {QStringLiteral("icon"), QVariant::fromValue(chips[std::size_t(i)].first)},
             {QStringLiteral("label"), chips[std::size_t(i)].second},
             {QStringLiteral("selected"), selected},
-            {QStringLiteral("fill"), selected ? accentAt(0.2) : whiteAt(0.06)},
-            {QStringLiteral("border"), selected ? accentAt(0.4) : whiteAt(0)},
+            {QStringLiteral("fill"), selected ? photo_texts::accentAt(0.2) : photo_texts::whiteAt(0.06)},
+            {QStringLiteral("border"), selected ? photo_texts::accentAt(0.4) : photo_texts::whiteAt(0)},
             {QStringLiteral("borderWidth"), selected ? 1 : 0},
-            {QStringLiteral("iconColor"), selected ? accentAt(1) : whiteAt(0.54)},
-            {QStringLiteral("labelColor"), selected ? whiteAt(1) : whiteAt(0.54)},
+            {QStringLiteral("iconColor"), selected ? photo_texts::accentAt(1) : photo_texts::whiteAt(0.54)},
+            {QStringLiteral("labelColor"), selected ? photo_texts::whiteAt(1) : photo_texts::whiteAt(0.54)},
         });
     }
     return out;
@@ -126,29 +112,29 @@ QVariantMap PhotoComparisonModel::photoMap(const ProgressPhoto &photo, bool isBe
 }
 
 QVariantMap PhotoComparisonModel::icons() const {
-    return {{QStringLiteral("share"), QVariant::fromValue(material(0xE80D, 22))},
-            {QStringLiteral("handle"), QVariant::fromValue(material(0xE8D4, 20))},
-            {QStringLiteral("brand"), QVariant::fromValue(material(0xEB43, 16))}};
+    return {{QStringLiteral("share"), QVariant::fromValue(photo_texts::materialIcon(0xE80D, 22))},
+            {QStringLiteral("handle"), QVariant::fromValue(photo_texts::materialIcon(0xE8D4, 20))},
+            {QStringLiteral("brand"), QVariant::fromValue(photo_texts::materialIcon(0xEB43, 16))}};
 }
 
 QVariantMap PhotoComparisonModel::colors() const {
-    return {{QStringLiteral("accent"), accentAt(1)},
+    return {{QStringLiteral("accent"), photo_texts::accentAt(1)},
             {QStringLiteral("black"), QColor(Qt::black)},
-            {QStringLiteral("white"), whiteAt(1)},
-            {QStringLiteral("missing"), whiteAt(0.06)},
-            {QStringLiteral("divider"), whiteAt(0.24)},
+            {QStringLiteral("white"), photo_texts::whiteAt(1)},
+            {QStringLiteral("missing"), photo_texts::whiteAt(0.06)},
+            {QStringLiteral("divider"), photo_texts::whiteAt(0.24)},
             {QStringLiteral("topShade"), QColor(0, 0, 0, 179)},
             {QStringLiteral("clear"), QColor(0, 0, 0, 0)},
             {QStringLiteral("labelBox"), QColor(0, 0, 0, 138)},
-            {QStringLiteral("date60"), whiteAt(0.6)},
-            {QStringLiteral("date70"), whiteAt(0.7)},
-            {QStringLiteral("muted"), whiteAt(0.54)},
+            {QStringLiteral("date60"), photo_texts::whiteAt(0.6)},
+            {QStringLiteral("date70"), photo_texts::whiteAt(0.7)},
+            {QStringLiteral("muted"), photo_texts::whiteAt(0.54)},
             {QStringLiteral("handleShadow"), QColor(0, 0, 0, 77)},
             {QStringLiteral("handleIcon"), QColor(0, 0, 0, 222)},
             {QStringLiteral("cardTop"), QColor(0x1A, 0x1A, 0x2E)},
             {QStringLiteral("cardMiddle"), QColor(0x16, 0x21, 0x3E)},
             {QStringLiteral("cardBottom"), QColor(0x0F, 0x34, 0x60)},
-            {QStringLiteral("cardDate"), whiteAt(0.38)}};
+            {QStringLiteral("cardDate"), photo_texts::whiteAt(0.38)}};
 }
 
 void PhotoComparisonModel::setCardShown(bool shown) {

@@ -10,7 +10,7 @@ namespace korvella::photo_texts {
 
 namespace {
 
-const QString kUsEnglish = QStringLiteral("en_US");
+const QString kPhotoDateLocale = QStringLiteral("en_US");
 
 }  // namespace
 
@@ -39,10 +39,10 @@ QString progressTitle(qint64 days) {
     return title(days, "Day");
 }
 
-QString dayLabel(const QDateTime &date) { return formatDateWithPattern(date, QStringLiteral("MMM d"), kUsEnglish); }
-QString fullDate(const QDateTime &date) { return formatDateWithPattern(date, QStringLiteral("MMM d, yyyy"), kUsEnglish); }
-QString monthLabel(const QDateTime &date) { return formatDateWithPattern(date, QStringLiteral("MMMM yyyy"), kUsEnglish); }
-QString dayKey(const QDateTime &date) { return formatDateWithPattern(date, QStringLiteral("yyyy-MM-dd"), kUsEnglish); }
+QString dayLabel(const QDateTime &date) { return formatDateWithPattern(date, QStringLiteral("MMM d"), kPhotoDateLocale); }
+QString fullDate(const QDateTime &date) { return formatDateWithPattern(date, QStringLiteral("MMM d, yyyy"), kPhotoDateLocale); }
+QString monthLabel(const QDateTime &date) { return formatDateWithPattern(date, QStringLiteral("MMMM yyyy"), kPhotoDateLocale); }
+QString dayKey(const QDateTime &date) { return formatDateWithPattern(date, QStringLiteral("yyyy-MM-dd"), kPhotoDateLocale); }
 
 QString poseLetter(PhotoPose pose) {
     switch (pose) {
@@ -52,6 +52,20 @@ QString poseLetter(PhotoPose pose) {
     case PhotoPose::face: return QStringLiteral("Fc");
     }
     return QString();
+}
+
+IconGlyph materialIcon(char32_t code, int size) { return IconFonts::icon(IconStyle::material, code, size); }
+
+QColor accentAt(double alpha) {
+    QColor c(0x00, 0x7A, 0xFF);
+    c.setAlphaF(float(alpha));
+    return c;
+}
+
+QColor whiteAt(double alpha) {
+    QColor c(Qt::white);
+    c.setAlphaF(float(alpha));
+    return c;
 }
 
 }  // namespace korvella::photo_texts

@@ -6,9 +6,14 @@
 // rounded half away from zero.
 
 #include "domain/body/body_tracking_records.h"
+#include "ui/icons/icon_fonts.h"
+
+#include <QColor>
 
 #include <QDateTime>
 #include <QString>
+
+#include <array>
 
 namespace korvella {
 
@@ -33,6 +38,14 @@ QString monthLabel(const QDateTime &date);
 QString dayKey(const QDateTime &date);
 // "F", "S", "B", "Fc".
 QString poseLetter(PhotoPose pose);
+
+// The poses in their order: front, side, back, face.
+inline constexpr std::array<PhotoPose, 4> kPoses{PhotoPose::front, PhotoPose::side, PhotoPose::back, PhotoPose::face};
+// A Material icon at a size.
+IconGlyph materialIcon(char32_t code, int size);
+// The photo screens' accent blue (0xFF007AFF) and white, at an opacity.
+QColor accentAt(double alpha);
+QColor whiteAt(double alpha);
 
 }  // namespace photo_texts
 }  // namespace korvella

@@ -13,14 +13,6 @@
 
 namespace korvella {
 
-namespace {
-
-constexpr std::array<PhotoPose, 4> kPoses{PhotoPose::front, PhotoPose::side, PhotoPose::back, PhotoPose::face};
-
-IconGlyph material(char32_t code, int size) { return IconFonts::icon(IconStyle::material, code, size); }
-
-}  // namespace
-
 PhotosTabModel::PhotosTabModel(BodyPhotosCubit &cubit, Services services, QObject *parent)
     : QObject(parent), cubit_(cubit), services_(std::move(services)) {
     if (!services_.haptics) throw std::invalid_argument("PhotosTabModel needs haptics");
@@ -71,11 +63,11 @@ QVariantList PhotosTabModel::filterChips() const {
                              {QStringLiteral("count"), int(s.allPhotos.size())},
                              {QStringLiteral("selected"), !s.selectedPose.has_value()},
                              {QStringLiteral("pose"), -1}});
-    for (std::size_t i = 0; i < kPoses.size(); ++i) {
-        const auto found = s.poseCounts.find(kPoses[i]);
-        chips.append(QVariantMap{{QStringLiteral("label"), PhotoPoseExtension::translatedName(kPoses[i])},
+    for (std::size_t i = 0; i < photo_texts::kPoses.size(); ++i) {
+        const auto found = s.poseCounts.find(photo_texts::kPoses[i]);
+        chips.append(QVariantMap{{QStringLiteral("label"), PhotoPoseExtension::translatedName(photo_texts::kPoses[i])},
                                  {QStringLiteral("count"), found != s.poseCounts.end() ? found->second : 0},
-                                 {QStringLiteral("selected"), s.selectedPose == kPoses[i]},
+                                 {QStringLiteral("selected"), s.selectedPose == photo_texts::kPoses[i]},
                                  {QStringLiteral("pose"), int(i)}});
     }
     return chips;
@@ -90,17 +82,17 @@ QString PhotosTabModel::previewImage() const {
 
 QVariantMap PhotosTabModel::icons() const {
     return {
-        {QStringLiteral("camera"), QVariant::fromValue(material(0xE412, 20))},
-        {QStringLiteral("library"), QVariant::fromValue(material(0xE413, 24))},
-        {QStringLiteral("grid"), QVariant::fromValue(material(0xE3EC, 22))},
-        {QStringLiteral("timeline"), QVariant::fromValue(material(0xE922, 22))},
-        {QStringLiteral("play"), QVariant::fromValue(material(0xE037, 22))},
-        {QStringLiteral("brokenImage"), QVariant::fromValue(material(0xE3AD, 28))},
-        {QStringLiteral("check"), QVariant::fromValue(material(0xE86C, 32))},
-        {QStringLiteral("addPhoto"), QVariant::fromValue(material(0xE439, 22))},
-        {QStringLiteral("compareArrows"), QVariant::fromValue(material(0xE915, 18))},
-        {QStringLiteral("sparkle"), QVariant::fromValue(material(0xE3E4, 18))},
-        {QStringLiteral("shield"), QVariant::fromValue(material(0xE32A, 22))},
+        {QStringLiteral("camera"), QVariant::fromValue(photo_texts::materialIcon(0xE412, 20))},
+        {QStringLiteral("library"), QVariant::fromValue(photo_texts::materialIcon(0xE413, 24))},
+        {QStringLiteral("grid"), QVariant::fromValue(photo_texts::materialIcon(0xE3EC, 22))},
+        {QStringLiteral("timeline"), QVariant::fromValue(photo_texts::materialIcon(0xE922, 22))},
+        {QStringLiteral("play"), QVariant::fromValue(photo_texts::materialIcon(0xE037, 22))},
+        {QStringLiteral("brokenImage"), QVariant::fromValue(photo_texts::materialIcon(0xE3AD, 28))},
+        {QStringLiteral("check"), QVariant::fromValue(photo_texts::materialIcon(0xE86C, 32))},
+        {QStringLiteral("addPhoto"), QVariant::fromValue(photo_texts::materialIcon(0xE439, 22))},
+        {QStringLiteral("compareArrows"), QVariant::fromValue(photo_texts::materialIcon(0xE915, 18))},
+        {QStringLiteral("sparkle"), QVariant::fromValue(photo_texts::materialIcon(0xE3E4, 18))},
+        {QStringLiteral("shield"), QVariant::fromValue(photo_texts::materialIcon(0xE32A, 22))},
     };
 }
 
@@ -135,13 +127,13 @@ QVariantList PhotosTabModel::steps() const {
                            {QStringLiteral("tint"), tint}};
     };
     const AppLocalizations &t = Translations();
-    return {step(material(0xE412, 18), t.stepCapture(), QColor(0x00, 0x7A, 0xFF)),
-            step(material(0xE915, 18), t.stepTrack(), QColor(0x4A, 0xD9, 0xA0)),
-            step(material(0xE3E4, 18), t.stepInsights(), QColor(0xBB, 0x86, 0xFC))};
+    return {step(photo_texts::materialIcon(0xE412, 18), t.stepCapture(), QColor(0x00, 0x7A, 0xFF)),
+            step(photo_texts::materialIcon(0xE915, 18), t.stepTrack(), QColor(0x4A, 0xD9, 0xA0)),
+            step(photo_texts::materialIcon(0xE3E4, 18), t.stepInsights(), QColor(0xBB, 0x86, 0xFC))};
 }
 
 IconGlyph PhotosTabModel::layoutToggleIcon(bool timelineShown) const {
-    return timelineShown ? material(0xE3EC, 22) : material(0xE922, 22);
+    return timelineShown ? photo_texts::materialIcon(0xE3EC, 22) : photo_texts::materialIcon(0xE922, 22);
 }
 
 void PhotosTabModel::layoutToggled() { services_.haptics->selectionClick(); }

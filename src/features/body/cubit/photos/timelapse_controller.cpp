@@ -13,19 +13,6 @@
 
 namespace korvella {
 
-namespace {
-
-IconGlyph material(char32_t code, int size) { return IconFonts::icon(IconStyle::material, code, size); }
-
-QColor withAlpha(QColor c, double alpha) {
-    c.setAlphaF(float(alpha));
-    return c;
-}
-
-const QColor kAccent(0x00, 0x7A, 0xFF);
-
-}  // namespace
-
 TimelapseController::TimelapseController(std::vector<ProgressPhoto> photos, Services services, QObject *parent)
     : QObject(parent), photos_(std::move(photos)), services_(std::move(services)) {
     if (showControls()) {
@@ -141,25 +128,25 @@ QVariantList TimelapseController::speedChips() const {
         chips.append(QVariantMap{{QStringLiteral("label"), label},
                                  {QStringLiteral("seconds"), seconds},
                                  {QStringLiteral("selected"), selected},
-                                 {QStringLiteral("fill"), selected ? withAlpha(kAccent, 0.2) : withAlpha(Qt::white, 0.06)},
-                                 {QStringLiteral("border"), selected ? withAlpha(kAccent, 0.4) : withAlpha(Qt::white, 0)},
-                                 {QStringLiteral("text"), selected ? kAccent : withAlpha(Qt::white, 0.5)}});
+                                 {QStringLiteral("fill"), selected ? photo_texts::accentAt(0.2) : photo_texts::whiteAt(0.06)},
+                                 {QStringLiteral("border"), selected ? photo_texts::accentAt(0.4) : photo_texts::whiteAt(0)},
+                                 {QStringLiteral("text"), selected ? photo_texts::accentAt(1) : photo_texts::whiteAt(0.5)}});
     }
     return chips;
 }
 
-IconGlyph TimelapseController::playIcon() const { return playing_ ? material(0xE034, 26) : material(0xE037, 26); }
+IconGlyph TimelapseController::playIcon() const { return playing_ ? photo_texts::materialIcon(0xE034, 26) : photo_texts::materialIcon(0xE037, 26); }
 
-QVariantMap TimelapseController::icons() const { return {{QStringLiteral("share"), QVariant::fromValue(material(0xE80D, 22))}}; }
+QVariantMap TimelapseController::icons() const { return {{QStringLiteral("share"), QVariant::fromValue(photo_texts::materialIcon(0xE80D, 22))}}; }
 
 QVariantMap TimelapseController::colors() const {
-    return {{QStringLiteral("accent"), kAccent},
+    return {{QStringLiteral("accent"), photo_texts::accentAt(1)},
             {QStringLiteral("black"), QColor(Qt::black)},
             {QStringLiteral("white"), QColor(Qt::white)},
-            {QStringLiteral("track"), withAlpha(Qt::white, 0.1)},
+            {QStringLiteral("track"), photo_texts::whiteAt(0.1)},
             {QStringLiteral("datePill"), QColor(0, 0, 0, 179)},
             {QStringLiteral("countPill"), QColor(0, 0, 0, 128)},
-            {QStringLiteral("missing"), withAlpha(Qt::white, 0.06)}};
+            {QStringLiteral("missing"), photo_texts::whiteAt(0.06)}};
 }
 
 void TimelapseController::shareCurrentFrame(QQuickItem *page) {

@@ -25,6 +25,30 @@ Item {
         color: root.colors.white
     }
 
+    component SlideUp: Item {
+        id: slide
+        required property int delay
+        required property real from
+        default property alias content: holder.data
+        width: parent ? parent.width : 0
+        implicitHeight: holder.childrenRect.height
+        Item {
+            id: holder
+            width: slide.width
+            height: childrenRect.height
+            opacity: 0
+            y: slide.from * ScreenScale.heightFactor
+        }
+        SequentialAnimation {
+            running: root.model.showEmptyState
+            PauseAnimation { duration: slide.delay }
+            ParallelAnimation {
+                NumberAnimation { target: holder; property: "opacity"; to: 1; duration: 500; easing.type: Easing.OutCubic }
+                NumberAnimation { target: holder; property: "y"; to: 0; duration: 500; easing.type: Easing.OutCubic }
+            }
+        }
+    }
+
     BusyIndicator {
         objectName: "photosSpinner"
         anchors.centerIn: parent
@@ -405,30 +429,6 @@ Item {
             x: 16 * ScreenScale.widthFactor
             width: empty.width - 32 * ScreenScale.widthFactor
             spacing: 16 * ScreenScale.heightFactor
-
-            component SlideUp: Item {
-                id: slide
-                required property int delay
-                required property real from
-                default property alias content: holder.data
-                width: emptyColumn.width
-                implicitHeight: holder.childrenRect.height
-                Item {
-                    id: holder
-                    width: slide.width
-                    height: childrenRect.height
-                    opacity: 0
-                    y: slide.from * ScreenScale.heightFactor
-                }
-                SequentialAnimation {
-                    running: root.model.showEmptyState
-                    PauseAnimation { duration: slide.delay }
-                    ParallelAnimation {
-                        NumberAnimation { target: holder; property: "opacity"; to: 1; duration: 500; easing.type: Easing.OutCubic }
-                        NumberAnimation { target: holder; property: "y"; to: 0; duration: 500; easing.type: Easing.OutCubic }
-                    }
-                }
-            }
 
             SlideUp {
                 delay: root.model.entranceDelays[0]; from: 30

@@ -17,11 +17,15 @@
 #include "platform/device/share_sheet.h"
 #include "services/share/share_helper.h"
 #include "support/await_task.h"
+#include "support/screenshot_dir.h"
+#include "shell/startup/korvella_app.h"
 #include "support/locale_scopes.h"
 #include "support/virtual_time.h"
 #include "ui/zoom_controller.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QQmlComponent>
@@ -142,7 +146,7 @@ TEST(PhotosTab, TheCompareFlowFillsBeforeThenAfterAndOpensTheComparison) {
     EXPECT_FALSE(grid->data(grid->index(1), ProgressPhotoListModel::SelectedRole).toBool());
     tab.model->openComparison();
     ASSERT_EQ(tab.pushed.size(), 1u);
-    const auto *args = dynamic_cast<const router::PhotoComparisonRouteArgs *>(tab.pushed[0].args.get());
+    const auto *args = router::argsAs<router::PhotoComparisonRouteArgs>(tab.pushed[0].args);
     ASSERT_NE(args, nullptr);
     EXPECT_EQ(args->before.get().id, a);
     EXPECT_EQ(args->after.get().id, b);
@@ -236,7 +240,7 @@ TEST(PhotosTab, TheTimelapseGetsTheFilteredPhotosOldestFirst) {
     tab.model->selectFilter(0);  // the fronts: days 0 and -4
     tab.model->openTimelapse();
     ASSERT_EQ(tab.pushed.size(), 1u);
-    const auto *args = dynamic_cast<const router::PhotoTimelapseRouteArgs *>(tab.pushed[0].args.get());
+    const auto *args = router::argsAs<router::PhotoTimelapseRouteArgs>(tab.pushed[0].args);
     ASSERT_NE(args, nullptr);
     ASSERT_EQ(args->photos.get().size(), 2u);
     EXPECT_EQ(args->photos.get()[0].dateTaken, kDay.addDays(-4));
@@ -265,7 +269,7 @@ TEST(PhotosTab, ControlsOfUnregisteredRoutesAreDisabledUntilTheirPagesExist) {
     ASSERT_EQ(with.pushed.size(), 3u);
     EXPECT_EQ(with.pushed[0].name, QStringLiteral("PhotoCaptureFlowRoute"));
     EXPECT_EQ(with.pushed[1].name, QStringLiteral("PhotoBatchImportRoute"));
-    const auto *viewer = dynamic_cast<const router::PhotoViewerRouteArgs *>(with.pushed[2].args.get());
+    const auto *viewer = router::argsAs<router::PhotoViewerRouteArgs>(with.pushed[2].args);
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->photo.get().id, with.body.photoList[1].id);
     EXPECT_EQ(viewer->photosCubit.get(), with.cubit.get());
@@ -400,17 +404,13 @@ public:
 class ComparisonShare : public ::testing::Test {
 protected:
     ComparisonShare() {
+        prepareEngine(engine);
         window.resize(400, 800);
-        QQmlComponent c(&engine);
-        c.setData("import QtQuick\nRectangle { width: 600; height: 700; color: \"steelblue\" }", QUrl());
-        card.reset(qobject_cast<QQuickItem *>(c.create()));
-        card->setParentItem(window.contentItem());
-        card->setX(-2000);
         page.setParentItem(window.contentItem());
         page.setSize(QSizeF(400, 800));
         window.show();
     }
-    std::unique_ptr<PhotoComparisonModel> make(bool filesPass = true, bool failCapture = false) {
+    PhotoComparisonModel *make(bool filesPass = true, bool failCapture = false) {
         PhotoComparisonModel::Services s;
         s.haptics = &haptics;
         s.share = &helper;
@@ -423,10 +423,20 @@ protected:
         if (failCapture) {
             s.capture = [](QPointer<QQuickItem>, qreal) -> QCoro::Task<QImage> { co_return QImage(); };
         }
-        auto model = std::make_unique<PhotoComparisonModel>(photoOn(kDay.addDays(-10)), photoOn(kDay, PhotoPose::side),
-                                                            std::move(s));
-        QObject::connect(model.get(), &PhotoComparisonModel::shareCardShownChanged, model.get(),
-                         [m = model.get(), this] {
+        model_ = std::make_unique<PhotoComparisonModel>(photoOn(kDay.addDays(-10)), photoOn(kDay, PhotoPose::side),
+                                                        std::move(s));
+        PhotoComparisonModel *model = model_.get();
+        // The page's own card, made as the page's loader makes it.
+        QQmlComponent c(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/body/view/photos/ComparisonShareCard.qml")));
+        card.reset(qobject_cast<QQuickItem *>(
+            c.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}})));
+        EXPECT_TRUE(card) << c.errorString().toStdString();
+        if (card) {
+            card->setParentItem(window.contentItem());
+            card->setX(-2000);
+        }
+        QObject::connect(model, &PhotoComparisonModel::shareCardShownChanged, model,
+                         [m = model, this] {
                              if (m->shareCardShown()) m->setShareCard(card.get());
                          });
         return model;
@@ -439,7 +449,8 @@ protected:
     VirtualTime time;
     QQmlEngine engine;
     QQuickWindow window;
-    std::unique_ptr<QQuickItem> card;
+    std::unique_ptr<PhotoComparisonModel> model_;
+    std::unique_ptr<QQuickItem> card;  // goes before the model it reads
     QQuickItem page;
     RecordingHaptics haptics;
     ScriptedShareSheet sheet;
@@ -449,7 +460,7 @@ protected:
 
 TEST_F(ComparisonShare, ThePngIsCapturedAtRatioThreeIntoThePrivateFolderAndShared) {
     auto model = make();
-    QSignalSpy finished(model.get(), &PhotoComparisonModel::shareFinished);
+    QSignalSpy finished(model, &PhotoComparisonModel::shareFinished);
     model->share(&page);
     EXPECT_TRUE(model->shareCardShown());
     model->share(&page);  // a second tap while the share runs: ignored
@@ -466,6 +477,8 @@ TEST_F(ComparisonShare, ThePngIsCapturedAtRatioThreeIntoThePrivateFolderAndShare
     EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(appTemporaryFolder()).absoluteFilePath());
     const QImage image(path);
     EXPECT_EQ(image.size(), QSize(1800, 2100));
+    QFile::remove(QDir(screenshotDir(QStringLiteral("photos"))).filePath(QStringLiteral("share_card.png")));
+    QFile::copy(path, QDir(screenshotDir(QStringLiteral("photos"))).filePath(QStringLiteral("share_card.png")));
     EXPECT_TRUE(alert.titles.isEmpty());
 }
 
@@ -479,7 +492,7 @@ TEST_F(ComparisonShare, OneMissingFileSharesNothing) {
 
 TEST_F(ComparisonShare, APageClosedDuringTheDelayShowsNoSheetAndRemovesTheCard) {
     auto model = make();
-    QSignalSpy finished(model.get(), &PhotoComparisonModel::shareFinished);
+    QSignalSpy finished(model, &PhotoComparisonModel::shareFinished);
     model->share(&page);
     model->pageHidden();
     time.advance(200ms);
@@ -490,7 +503,7 @@ TEST_F(ComparisonShare, APageClosedDuringTheDelayShowsNoSheetAndRemovesTheCard) 
 
 TEST_F(ComparisonShare, AFailingCaptureRemovesTheCardAndShowsTheAlert) {
     auto model = make(true, true);
-    QSignalSpy finished(model.get(), &PhotoComparisonModel::shareFinished);
+    QSignalSpy finished(model, &PhotoComparisonModel::shareFinished);
     model->share(&page);
     time.advance(200ms);
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }));
