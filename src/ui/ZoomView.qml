@@ -23,6 +23,7 @@ Item {
     PinchHandler {
         id: pinch
         target: null
+        grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
         property real lastScale: 1
         onActiveChanged: pinch.lastScale = 1
         onActiveScaleChanged: {
@@ -30,9 +31,11 @@ Item {
             pinch.lastScale = pinch.activeScale
         }
     }
+    // Neither gesture takes a touch from an item that holds it (a page's back drag).
     DragHandler {
         id: drag
         target: null
+        grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
         property point last
         onActiveChanged: drag.last = drag.centroid.position
         onCentroidChanged: {

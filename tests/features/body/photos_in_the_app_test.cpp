@@ -108,17 +108,20 @@ protected:
         tap(QStringLiteral("sectionTab_2"));
         ASSERT_TRUE(waitFor([&] { return tabModel() && !tabModel()->showSpinner(); }));
     }
+    // The top page's back drag: from its start-edge strip across the screen.
     void backDrag() {
         QQuickWindow *w = startup->window();
-        const int y = w->height() / 2;
-        const bool rtl = startup->root()->appCubit()->rightToLeft();
-        const int from = rtl ? w->width() - 4 : 4;
-        const int sign = rtl ? -1 : 1;
-        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(from, y));
-        for (int step = 1; step <= 12; ++step) {
-            QTest::mouseMove(w, QPoint(from + sign * step * 25, y), 16);
-        }
-        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(from + sign * 300, y), 16);
+        QQuickItem *strip = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (QQuickItem *i : visibleItemsStartingWith(QStringLiteral("backDragArea")))
+                if (i->isEnabled()) strip = i;
+            return strip != nullptr;
+        }));
+        const QPoint from = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint();
+        const int sign = startup->root()->appCubit()->rightToLeft() ? -1 : 1;
+        QTest::mousePress(w, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 12; ++step) QTest::mouseMove(w, from + QPoint(sign * step * 25, 0), 16);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(sign * 300, 0), 16);
     }
 };
 
@@ -143,18 +146,18 @@ TEST_F(PhotosInTheApp, TheTabComparisonAndTimelapseFromHomesBodyCard) {
     // Compare mode: two tiles, then the comparison.
     tap(QStringLiteral("photosCompareButton"));
     ASSERT_TRUE(waitFor([&] { return tab->compareActive(); }));
-    const QString first = tab->gridPhotos()->idAt(0), second = tab->gridPhotos()->idAt(4);
+    const QString first = tab->gridPhotos()->idAt(0), second = tab->gridPhotos()->idAt(2);
     tap(QStringLiteral("photoTile_") + first);
     tap(QStringLiteral("photoTile_") + second);
     ASSERT_TRUE(waitFor([&] { return tab->showCompareResult(); }));
-    EXPECT_EQ(tab->apartText(), QStringLiteral("12 days apart"));
+    EXPECT_EQ(tab->apartText(), QStringLiteral("6 days apart"));
     picture(QStringLiteral("compare_header_ltr"));
     tap(QStringLiteral("photosOpenComparison"));
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("PhotoComparisonRoute"); }));
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("photoComparisonPage")) != nullptr; }));
     auto *comparison = visibleItem(QStringLiteral("photoComparisonPage"))->property("model").value<PhotoComparisonModel *>();
     ASSERT_NE(comparison, nullptr);
-    EXPECT_EQ(comparison->title(), QStringLiteral("12 days apart"));
+    EXPECT_EQ(comparison->title(), QStringLiteral("6 days apart"));
     picture(QStringLiteral("comparison_side_by_side_ltr"));
     tap(QStringLiteral("comparisonMode_1"));
     ASSERT_TRUE(waitFor([&] { return comparison->mode() == PhotoComparisonModel::slider; }));

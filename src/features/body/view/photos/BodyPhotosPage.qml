@@ -273,10 +273,14 @@ Item {
                 GridView {
                     id: grid
                     objectName: "photosGrid"
-                    anchors.fill: parent
+                    // One gap wider than the column, so three cells of a third each fit.
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    width: parent.width + gap
                     visible: !root.model.showNoPhotosForPose && !root.timelineShown
                     readonly property real gap: 6 * ScreenScale.widthFactor
-                    cellWidth: (width + gap) / 3
+                    cellWidth: Math.floor(width / 3)
                     cellHeight: (cellWidth - gap) * 4 / 3 + gap
                     bottomMargin: 160 * ScreenScale.heightFactor
                     clip: true

@@ -207,6 +207,8 @@ Rectangle {
             DateLabel { anchors.right: parent.right; anchors.rightMargin: 12 * ScreenScale.widthFactor; y: 12 * ScreenScale.heightFactor; photo: root.model.after }
             DragHandler {
                 target: null
+                // Takes no touch from the page's back drag.
+                grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
                 xAxis.enabled: true
                 yAxis.enabled: false
                 onActiveChanged: if (active) root.model.sliderDragStarted()
