@@ -66,6 +66,18 @@ struct Photos {
     std::shared_ptr<test::HeldBody> body;
 };
 
+// The tiles' images under `root` (in the visual tree).
+int tileImages(QQuickItem *root) {
+    int count = 0;
+    QList<QQuickItem *> stack{root};
+    while (!stack.isEmpty()) {
+        QQuickItem *i = stack.takeLast();
+        stack.append(i->childItems());
+        if (i->objectName() == QLatin1String("photoTileImage") && i->isVisible()) ++count;
+    }
+    return count;
+}
+
 // The Image items under `root` that hold a decoded picture, and their pixels.
 std::pair<int, qint64> decoded(QQuickItem *root) {
     int images = 0;
@@ -117,7 +129,7 @@ void BM_TabFirstFrame(benchmark::State &state) {
         int tiles = 0;
         while (!deadline.hasExpired()) {
             frame(window);
-            tiles = int(root->findChildren<QQuickItem *>(QStringLiteral("photoTileImage")).size());
+            tiles = tileImages(root.get());
             if (tiles > 0 && decoded(root.get()).first >= tiles) break;
         }
         decodedMs += timer.nsecsElapsed() / 1e6;

@@ -284,7 +284,8 @@ Item {
                     cellHeight: (cellWidth - gap) * 4 / 3 + gap
                     bottomMargin: 160 * ScreenScale.heightFactor
                     clip: true
-                    model: root.model.gridPhotos
+                    // Only the layout shown makes (and decodes) its tiles.
+                    model: root.timelineShown ? null : root.model.gridPhotos
                     delegate: Item {
                         id: cell
                         required property string photoId
@@ -318,7 +319,7 @@ Item {
                     visible: !root.model.showNoPhotosForPose && root.timelineShown
                     bottomMargin: 160 * ScreenScale.heightFactor
                     clip: true
-                    model: root.model.timeline
+                    model: root.timelineShown ? root.model.timeline : null
                     delegate: Loader {
                         id: row
                         required property string kind
