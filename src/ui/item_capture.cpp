@@ -11,9 +11,9 @@
 
 namespace korvella {
 
-QCoro::Task<QImage> captureItem(QPointer<QQuickItem> item) {
+QCoro::Task<QImage> captureItem(QPointer<QQuickItem> item, std::optional<qreal> pixelRatio) {
     if (!item || !item->window() || !item->isVisible() || item->width() <= 0 || item->height() <= 0) co_return QImage();
-    const qreal ratio = item->window()->effectiveDevicePixelRatio();
+    const qreal ratio = pixelRatio && *pixelRatio > 0 ? *pixelRatio : item->window()->effectiveDevicePixelRatio();
     const QSize target(int(std::ceil(item->width() * ratio)), int(std::ceil(item->height() * ratio)));
     QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage(target);
     if (!grab) co_return QImage();
@@ -31,8 +31,8 @@ QByteArray encodePng(const QImage &image) {
     return bytes;
 }
 
-QCoro::Task<std::optional<QByteArray>> captureItemPng(QPointer<QQuickItem> item) {
-    auto capturing = captureItem(item);
+QCoro::Task<std::optional<QByteArray>> captureItemPng(QPointer<QQuickItem> item, std::optional<qreal> pixelRatio) {
+    auto capturing = captureItem(item, pixelRatio);
     const QImage image = co_await std::move(capturing);
     if (image.isNull()) co_return std::nullopt;
     co_return encodePng(image);

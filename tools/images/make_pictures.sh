@@ -67,3 +67,13 @@ done
 rsvg-convert --width 200 --height 360 --format png "$src/body_silhouette.svg" > "$tmp/body_silhouette.png"
 cwebp -quiet -lossless -exact -z 9 -metadata none "$tmp/body_silhouette.png" -o "$out/body_silhouette.webp"
 echo "wrote assets/images/body_silhouette.webp ($(stat -c %s "$out/body_silhouette.webp") bytes)"
+# The photos tab's empty-state previews (a before-and-after pair of drawn
+# figures, one set for women) at 1080 x 840, three times the card's
+# 360 x 280 box; lossy like the sample meal, being photo-like.
+mkdir -p "$out/photos"
+for svg in "$src/photos"/*.svg; do
+    name="$(basename "$svg" .svg)"
+    rsvg-convert --width 1080 --height 840 --format png "$svg" > "$tmp/$name.png"
+    cwebp -quiet -q 85 -metadata none "$tmp/$name.png" -o "$out/photos/$name.webp"
+    echo "wrote assets/images/photos/$name.webp ($(stat -c %s "$out/photos/$name.webp") bytes)"
+done

@@ -19,12 +19,16 @@
 // N weekly entries of each, the newest today, through the registered body
 // tracking service.
 //
+// With --photos N the body tracking service stores N generated progress
+// photos over the four poses, three days apart, the newest today, as a
+// capture stores them (for trying the photos tab).
+//
 // With --nutrition-days N the nutrition service makes the user a nutrition
 // plan from the body metrics (80 kg and 180 cm where they are missing) and
 // N past days are logged, three entries each (today is left empty).
 //
 //   korvella-seed --data-dir DIR [--weekdays monday,thursday|today] [--sessions N]
-//                 [--measurements N] [--nutrition-days N]
+//                 [--measurements N] [--photos N] [--nutrition-days N]
 //                 [--account EMAIL --password PASSWORD | --local-only]
 
 #include "domain/domain_enums.h"
@@ -44,6 +48,7 @@
 #include "core/random_source.h"
 #include "shell/registry/service_locator.h"
 #include "services/body/body_tracking_service_protocol.h"
+#include "features/body/domain/generated_progress_photos.h"
 #include "services/user/user_service.h"
 #include "services/workout_plan/exercise_log_service.h"
 #include "services/workout_plan/exercise_service.h"
@@ -200,7 +205,11 @@ int main(int argc, char **argv) {
     const QCommandLineOption measurements(QStringLiteral("measurements"),
                                           QStringLiteral("Weekly body measurements to add per fat-loss type (default 0)."),
                                           QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption photos(QStringLiteral("photos"),
+                                    QStringLiteral("Generated progress photos to add over the four poses (default 0)."),
+                                    QStringLiteral("N"), QStringLiteral("0"));
     parser.addOptions({dataDir, weekdays, sessions, measurements, nutritionDays, account, password, randomSeed, localOnly});
+    parser.addOption(photos);
     parser.process(app);
     if (!parser.isSet(dataDir)) return fail(QStringLiteral("--data-dir is required"));
     bool countOk = false;
@@ -208,6 +217,8 @@ int main(int argc, char **argv) {
     if (!countOk || sessionCount < 0) return fail(QStringLiteral("--sessions takes a whole number"));
     const int measurementCount = parser.value(measurements).toInt(&countOk);
     if (!countOk || measurementCount < 0) return fail(QStringLiteral("--measurements takes a whole number"));
+    const int photoCount = parser.value(photos).toInt(&countOk);
+    if (!countOk || photoCount < 0) return fail(QStringLiteral("--photos takes a whole number"));
     const int nutritionDayCount = parser.value(nutritionDays).toInt(&countOk);
     if (!countOk || nutritionDayCount < 0) return fail(QStringLiteral("--nutrition-days takes a whole number"));
     if (parser.isSet(account) != parser.isSet(password))
@@ -273,6 +284,12 @@ int main(int argc, char **argv) {
                             plan->planId.value_or(QString()), sessionCount, withAccount || signedIn);
         }
         if (measurementCount > 0) addMeasurements(*locator.get<BodyTrackingServiceProtocol>(), measurementCount);
+        if (photoCount > 0) {
+            if (!withAccount && !signedIn) return fail(QStringLiteral("--photos needs a signed-in account"));
+            blockingWait(generated_photos::addPhotos(*locator.get<BodyTrackingServiceProtocol>(), photoCount,
+                                                     QDateTime::currentDateTime()),
+                         120s);
+        }
         if (nutritionDayCount > 0) addNutrition(*locator.get<NutritionServiceProtocol>(), *users, nutritionDayCount);
         if (withAccount) {
             // This device forgets the account: only the cloud copy remains.

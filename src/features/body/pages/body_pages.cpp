@@ -5,6 +5,10 @@
 #include "features/body/cubit/measurements/body_measurements_cubit.h"
 #include "features/body/cubit/measurements/log_measurement_model.h"
 #include "features/body/cubit/measurements/measurements_page_model.h"
+#include "features/body/cubit/photos/body_photos_cubit.h"
+#include "features/body/cubit/photos/photo_comparison_model.h"
+#include "features/body/cubit/photos/photos_tab_model.h"
+#include "features/body/cubit/photos/timelapse_controller.h"
 #include "features/feature_context.h"
 #include "core/async.h"
 #include "domain/user/korvella_user.h"
@@ -125,10 +129,93 @@ router::PageContent logMeasurementPage(const BodyPageServices &s, const router::
     return page;
 }
 
+// ---- Progress photos ----
+
+constexpr const char *kPhotosRoute = "BodyPhotosRoute";
+
+class PhotosTabObjects : public QObject {
+public:
+    PhotosTabObjects(BodyTrackingServiceProtocol &service, PhotosTabModel::Services services)
+        : cubit(service), model(cubit, std::move(services)) {}
+    ~PhotosTabObjects() override { cubit.close(); }
+    BodyPhotosCubit cubit;
+    PhotosTabModel model;
+};
+
+router::PageContent photosTabPage(const BodyPageServices &s, const router::PageRegistry *pages,
+                                  const router::RouteData &data) {
+    BodyTrackingServiceProtocol &service = router::requiredService(s.bodyTracking, data);
+    std::shared_ptr<router::RouteActions> actions = router::routeActions(data);
+    PhotosTabModel::Services services;
+    services.push = [actions](router::RouteValue route) {
+        actions->root()->pushWithoutWaiting(std::move(route), QStringLiteral("photos tab: "));
+    };
+    services.hasPage = hasPageIn(pages);
+    services.haptics = &s.haptics;
+    services.users = &s.users;
+    auto *objects = new PhotosTabObjects(service, std::move(services));
+    router::PageContent page;
+    page.source = view("photos/BodyPhotosPage.qml");
+    page.properties.insert(QStringLiteral("model"), QVariant::fromValue(&objects->model));
+    page.keepAlive = std::shared_ptr<const void>(objects, [](PhotosTabObjects *o) {
+        o->cubit.close();
+        o->deleteLater();
+    });
+    return page;
+}
+
+constexpr const char *kComparisonRoute = "PhotoComparisonRoute";
+constexpr const char *kTimelapseRoute = "PhotoTimelapseRoute";
+
+router::PageContent comparisonPage(const BodyPageServices &s, const router::RouteData &data) {
+    const auto &record = router::recordOf<router::PhotoComparisonRouteArgs>(data);
+    PhotoComparisonModel::Services services;
+    services.haptics = &s.haptics;
+    services.share = s.share;
+    services.alert = s.alert;
+    auto *model = new PhotoComparisonModel(record.before.get(), record.after.get(), std::move(services));
+    router::PageContent page;
+    page.source = view("photos/PhotoComparisonPage.qml");
+    page.properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
+    page.keepAlive = std::shared_ptr<const void>(model, [](PhotoComparisonModel *m) {
+        m->pageHidden();
+        m->deleteLater();
+    });
+    return page;
+}
+
+router::PageContent timelapsePage(const BodyPageServices &s, const router::RouteData &data) {
+    const auto &record = router::recordOf<router::PhotoTimelapseRouteArgs>(data);
+    TimelapseController::Services services;
+    services.share = s.share;
+    auto *controller = new TimelapseController(record.photos.get(), std::move(services));
+    router::PageContent page;
+    page.source = view("photos/PhotoTimelapsePage.qml");
+    page.properties.insert(QStringLiteral("controller"), QVariant::fromValue(controller));
+    page.keepAlive = std::shared_ptr<const void>(controller, [](TimelapseController *c) { c->deleteLater(); });
+    return page;
+}
+
+void registerPhotoPages(router::PageRegistry &pages, const BodyPageServices &services) {
+    const router::PageRegistry *registry = &pages;
+    pages.registerPage(QLatin1String(kPhotosRoute), [services, registry](const router::RouteData &data) {
+        return photosTabPage(services, registry, data);
+    });
+    pages.registerPage(QLatin1String(kComparisonRoute),
+                       [services](const router::RouteData &data) { return comparisonPage(services, data); });
+    pages.registerPage(QLatin1String(kTimelapseRoute),
+                       [services](const router::RouteData &data) { return timelapsePage(services, data); });
+}
+
+QStringList photoPageRoutes() {
+    return {QLatin1String(kPhotosRoute), QLatin1String(kComparisonRoute), QLatin1String(kTimelapseRoute)};
+}
+
 }  // namespace
 
 QStringList bodyPageRoutes() {
-    return {QLatin1String(kBodyRoute), QLatin1String(kMeasurementsRoute), QLatin1String(kLogRoute)};
+    return QStringList{QLatin1String(kBodyRoute), QLatin1String(kMeasurementsRoute), QLatin1String(kLogRoute)} +
+           photoPageRoutes();
 }
 
 void registerBodyPages(router::PageRegistry &pages, const BodyPageServices &services) {
@@ -140,6 +227,7 @@ void registerBodyPages(router::PageRegistry &pages, const BodyPageServices &serv
     });
     pages.registerPage(QLatin1String(kLogRoute),
                        [services](const router::RouteData &data) { return logMeasurementPage(services, data); });
+    registerPhotoPages(pages, services);
 }
 
 void registerBodyPages(router::PageRegistry &pages, const FeatureContext &c) {
@@ -147,7 +235,9 @@ void registerBodyPages(router::PageRegistry &pages, const FeatureContext &c) {
                                               .users = c.users,
                                               .haptics = c.haptics,
                                               .bodyTracking = c.bodyTracking,
-                                              .navigationHolder = c.navigationHolder});
+                                              .navigationHolder = c.navigationHolder,
+                                              .share = c.share,
+                                              .alert = &c.alert});
 }
 
 void unregisterBodyPages(router::PageRegistry &pages) {

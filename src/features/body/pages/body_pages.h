@@ -2,8 +2,9 @@
 
 // The body section's pages, registered with the router: the body page
 // (BodyRoute, hosting its weight, measurements and photos tabs), the
-// measurements page (BodyMeasurementsRoute) and the log measurement sheet
-// (LogMeasurementRoute).
+// measurements page (BodyMeasurementsRoute), the log measurement sheet
+// (LogMeasurementRoute), and the photos tab (BodyPhotosRoute) with the photo
+// comparison (PhotoComparisonRoute) and the timelapse (PhotoTimelapseRoute).
 
 #include <QStringList>
 
@@ -11,9 +12,11 @@ class QObject;
 
 namespace korvella {
 
+class AlertProtocol;
 class AppNavigationProtocol;
 class BodyTrackingServiceProtocol;
 class Haptics;
+class ShareHelper;
 class UserServiceProtocol;
 struct FeatureContext;
 
@@ -29,6 +32,10 @@ struct BodyPageServices {
     // Null: the measurements page cannot be built (its route says so).
     BodyTrackingServiceProtocol *bodyTracking = nullptr;
     QObject *navigationHolder = nullptr;
+    // The photo pages' share sheet and the app-wide alert; null: no share
+    // sheet (a share fails, logged) or no alert.
+    ShareHelper *share = nullptr;
+    AlertProtocol *alert = nullptr;
 };
 
 QStringList bodyPageRoutes();

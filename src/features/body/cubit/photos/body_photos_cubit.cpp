@@ -1,5 +1,6 @@
 #include "features/body/cubit/photos/body_photos_cubit.h"
 
+#include "features/body/cubit/photos/photo_texts.h"
 #include "features/body/view/photos/progress_photo_images.h"
 #include "services/body/body_tracking_service_protocol.h"
 
@@ -11,11 +12,9 @@ namespace korvella {
 
 namespace {
 
-constexpr std::array<PhotoPose, 4> kPoses{PhotoPose::front, PhotoPose::side, PhotoPose::back, PhotoPose::face};
-
 std::map<PhotoPose, int> countPoses(const std::vector<ProgressPhoto> &photos) {
     std::map<PhotoPose, int> counts;
-    for (PhotoPose pose : kPoses) counts[pose] = 0;
+    for (PhotoPose pose : photo_texts::kPoses) counts[pose] = 0;
     for (const ProgressPhoto &p : photos) ++counts[p.pose];
     return counts;
 }
@@ -67,10 +66,10 @@ void BodyPhotosCubit::setFilter(std::optional<PhotoPose> pose) {
 }
 
 void BodyPhotosCubit::setFilterIndex(int pose) {
-    if (pose < 0 || pose >= int(kPoses.size())) {
+    if (pose < 0 || pose >= int(photo_texts::kPoses.size())) {
         setFilter(std::nullopt);
     } else {
-        setFilter(kPoses[std::size_t(pose)]);
+        setFilter(photo_texts::kPoses[std::size_t(pose)]);
     }
 }
 
@@ -148,6 +147,11 @@ QString BodyPhotosCubit::imageSource(const QString &id) const {
     return {};
 }
 
+bool BodyPhotosCubit::hasFile(const QString &id) const {
+    const auto found = revisions_.find(id);
+    return found != revisions_.end() && found->second != QLatin1String("none");
+}
+
 QString BodyPhotosCubit::compareFirstSource() const {
     return state().compareFirst ? sourceFor(*state().compareFirst) : QString();
 }
@@ -174,6 +178,10 @@ void BodyPhotosCubit::stateChanged(const BodyPhotosState &before, const BodyPhot
     const auto source = [this](const ProgressPhoto &p) { return sourceFor(p); };
     allModel_.sync(after.allPhotos.items(), source);
     filteredModel_.sync(after.filteredPhotos.items(), source);
+    const QString first = after.compareFirst ? after.compareFirst->id : QString();
+    const QString second = after.compareSecond ? after.compareSecond->id : QString();
+    allModel_.setSelection(first, second);
+    filteredModel_.setSelection(first, second);
     if (!samePhotoRecord(before.compareFirst, after.compareFirst) ||
         !samePhotoRecord(before.compareSecond, after.compareSecond)) {
         Q_EMIT compareSourcesChanged();
@@ -182,7 +190,7 @@ void BodyPhotosCubit::stateChanged(const BodyPhotosState &before, const BodyPhot
 
 QVariantList BodyPhotosCubit::countRows(const BodyPhotosState &s) {
     QVariantList rows;
-    for (PhotoPose pose : kPoses) {
+    for (PhotoPose pose : photo_texts::kPoses) {
         const auto found = s.poseCounts.find(pose);
         rows.append(found != s.poseCounts.end() ? found->second : 0);
     }

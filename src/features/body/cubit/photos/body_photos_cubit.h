@@ -67,6 +67,9 @@ public:
     // The image address of the photo `id`; empty for an unknown id.
     Q_INVOKABLE QString imageSource(const QString &id) const;
 
+    // Whether the photo `id` had a file at the last refresh.
+    bool hasFile(const QString &id) const;
+
     ProgressPhotoListModel *allPhotosModel() { return &allModel_; }
     ProgressPhotoListModel *filteredPhotosModel() { return &filteredModel_; }
     QString compareFirstSource() const;

@@ -1,5 +1,7 @@
 #include "features/body/cubit/photos/progress_photo_list_model.h"
 
+#include "features/body/cubit/photos/photo_texts.h"
+
 #include <QSet>
 
 namespace korvella {
@@ -29,13 +31,19 @@ QVariant ProgressPhotoListModel::data(const QModelIndex &index, int role) const 
     case DateTakenRole: return row.photo.dateTaken;
     case NotesRole: return row.photo.notes ? QVariant(*row.photo.notes) : QVariant();
     case ImageSourceRole: return row.source;
+    case PoseLetterRole: return photo_texts::poseLetter(row.photo.pose);
+    case DayLabelRole: return photo_texts::dayLabel(row.photo.dateTaken);
+    case HasFileRole: return addressHasFile(row.source);
+    case SelectedRole: return isSelected(row.photo.id);
     default: return {};
     }
 }
 
 QHash<int, QByteArray> ProgressPhotoListModel::roleNames() const {
     return {{IdRole, "photoId"},         {PoseRole, "pose"},   {PoseKeyRole, "poseKey"},
-            {DateTakenRole, "dateTaken"}, {NotesRole, "notes"}, {ImageSourceRole, "imageSource"}};
+            {DateTakenRole, "dateTaken"}, {NotesRole, "notes"}, {ImageSourceRole, "imageSource"},
+            {PoseLetterRole, "poseLetter"}, {DayLabelRole, "dayLabel"}, {HasFileRole, "hasFile"},
+            {SelectedRole, "selected"}};
 }
 
 QString ProgressPhotoListModel::idAt(int row) const {
@@ -108,6 +116,24 @@ void ProgressPhotoListModel::refreshImage(const QString &id, const ImageSource &
         rows_[i].source = address;
         const QModelIndex at = index(int(i));
         Q_EMIT dataChanged(at, at, {ImageSourceRole});
+    }
+}
+
+bool ProgressPhotoListModel::addressHasFile(const QString &address) {
+    return !address.isEmpty() && !address.endsWith(QLatin1String("/none"));
+}
+
+void ProgressPhotoListModel::setSelection(const QString &first, const QString &second) {
+    if (first == first_ && second == second_) return;
+    std::vector<bool> before;
+    before.reserve(rows_.size());
+    for (const Row &r : rows_) before.push_back(isSelected(r.photo.id));
+    first_ = first;
+    second_ = second;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (before[i] == isSelected(rows_[i].photo.id)) continue;
+        const QModelIndex at = index(int(i));
+        Q_EMIT dataChanged(at, at, {SelectedRole});
     }
 }
 

@@ -21,7 +21,22 @@ class ProgressPhotoListModel : public QAbstractListModel {
     QML_UNCREATABLE("made by the photos state holder")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { IdRole = Qt::UserRole + 1, PoseRole, PoseKeyRole, DateTakenRole, NotesRole, ImageSourceRole };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        PoseRole,
+        PoseKeyRole,
+        DateTakenRole,
+        NotesRole,
+        ImageSourceRole,
+        // "F", "S", "B", "Fc".
+        PoseLetterRole,
+        // The date taken as "MMM d" in US English.
+        DayLabelRole,
+        // Whether the photo had a file at the last sync (the address's revision).
+        HasFileRole,
+        // The photo is one of the two compare slots.
+        SelectedRole
+    };
     using ImageSource = std::function<QString(const ProgressPhoto &)>;
 
     explicit ProgressPhotoListModel(QObject *parent = nullptr);
@@ -36,6 +51,12 @@ public:
     // Reads the image address of the rows of `id` again.
     void refreshImage(const QString &id, const ImageSource &source);
 
+    // Marks the rows of these ids selected (empty ids select nothing);
+    // signals only the rows whose mark changed.
+    void setSelection(const QString &first, const QString &second);
+    // Whether the image address names a file (its revision is not "none").
+    static bool addressHasFile(const QString &address);
+
     const ProgressPhoto &photoAt(int row) const { return rows_[std::size_t(row)].photo; }
     Q_INVOKABLE QString idAt(int row) const;
 
@@ -47,7 +68,11 @@ private:
         ProgressPhoto photo;
         QString source;
     };
+    bool isSelected(const QString &id) const { return !id.isEmpty() && (id == first_ || id == second_); }
+
     std::vector<Row> rows_;
+    QString first_;
+    QString second_;
 };
 
 }  // namespace korvella

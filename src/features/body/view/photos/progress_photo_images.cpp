@@ -1,5 +1,8 @@
 #include "features/body/view/photos/progress_photo_images.h"
 
+#include <QQmlEngine>
+#include <QQuickItem>
+
 #include "core/korvella_logger.h"
 #include "platform/device/documents_folder.h"
 #include "services/body/body_tracking_service_protocol.h"
@@ -125,6 +128,15 @@ QQuickImageResponse *ProgressPhotoImageProvider::requestImageResponse(const QStr
         response->finish(file ? decode(*file, requestedSize) : QImage());
     });
     return response;
+}
+
+std::optional<QString> progressPhotoFileIn(QQuickItem *item, const QString &id) {
+    QQmlEngine *engine = item ? qmlEngine(item) : nullptr;
+    if (!engine) return std::nullopt;
+    auto *provider =
+        dynamic_cast<ProgressPhotoImageProvider *>(engine->imageProvider(QLatin1String(kProgressPhotoImageProvider)));
+    if (!provider) return std::nullopt;
+    return provider->fileFor(id);
 }
 
 }  // namespace korvella

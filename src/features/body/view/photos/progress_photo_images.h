@@ -23,6 +23,8 @@
 #include <memory>
 #include <optional>
 
+class QQuickItem;
+
 namespace korvella {
 
 class BodyTrackingServiceProtocol;
@@ -55,6 +57,10 @@ private:
     QHash<QString, QString> paths_;
 };
 
+// The checked file of the photo `id` through the image provider of the
+// engine `item` lives in; none without one, or when the check refuses it.
+std::optional<QString> progressPhotoFileIn(QQuickItem *item, const QString &id);
+
 class ProgressPhotoImageProvider : public QQuickAsyncImageProvider {
 public:
     // The engine owns the provider. Without a folder it gives no image.
@@ -69,6 +75,9 @@ public:
     // `requestedSize` (a side of 0 or less follows the other); a null image
     // when nothing decodes.
     static QImage decode(const QString &path, const QSize &requestedSize);
+
+    // The checked file of the photo `id` (see ProgressPhotoDirectory::fileFor).
+    std::optional<QString> fileFor(const QString &id) const { return directory_->fileFor(id); }
 
 private:
     std::unique_ptr<ProgressPhotoDirectory> directory_;
