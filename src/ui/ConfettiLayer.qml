@@ -28,6 +28,9 @@ Item {
     property int lifeSpanMs: 1000
     readonly property bool empty: particles.empty
 
+    // Stops the particle system (before the layer goes).
+    function stop() { particles.stop() }
+
     function burst() {
         for (let i = 0; i < emissionItems.count; ++i) emissionItems.itemAt(i).burst()
     }
@@ -68,7 +71,10 @@ Item {
         delegate: Item {
             id: emission
             required property var modelData
-            function burst() { emitter.burst(emission.modelData.count) }
+            // Stops the particle system (before the layer goes).
+    function stop() { particles.stop() }
+
+    function burst() { emitter.burst(emission.modelData.count) }
             Emitter {
                 id: emitter
                 objectName: "confettiEmitter_" + emission.modelData.group

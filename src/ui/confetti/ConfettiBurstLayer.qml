@@ -12,6 +12,9 @@ Item {
     property bool launched: false
     signal finished()
 
+    // Stops the particles before the layer goes.
+    function stop() { layer.stop() }
+
     anchors.fill: parent
     enabled: false
 
@@ -30,8 +33,15 @@ Item {
         drift: root.terms.drift
         wobble: root.terms.wobble
         lifeSpanMs: root.terms.lifeSpanMs
-        onEmptyChanged: if (layer.empty && root.launched) root.finished()
+        // Emptied: hidden at once, then gone.
+        onEmptyChanged: {
+            if (!layer.empty || !root.launched) return
+            layer.stop()
+            root.visible = false
+            root.finished()
+        }
     }
+    Component.onDestruction: layer.stop()
     Component.onCompleted: {
         layer.burst()
         root.launched = true

@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace korvella {
 
@@ -17,8 +18,9 @@ public:
         if (!layer_) return;
         QQuickItem *layer = layer_.data();
         layer_.clear();
-        layer->setVisible(false);
-        layer->deleteLater();
+        // Gone at once: a kill never comes from the layer's own handlers.
+        QMetaObject::invokeMethod(layer, "stop");
+        delete layer;
     }
     bool isAlive() const override { return layer_ && layer_->isVisible(); }
 
@@ -52,8 +54,17 @@ std::shared_ptr<ConfettiHandle> ItemConfettiLauncher::launch(const ConfettiOptio
     layer->setParent(host);
     component.completeCreate();
     auto handle = std::make_shared<ItemConfettiHandle>(layer);
-    // Emptied: the layer goes by itself (a handle then finds it gone).
-    QObject::connect(layer, SIGNAL(finished()), layer, SLOT(deleteLater()));
+    // Emptied: the layer goes by itself on the next turn (a handle then finds
+    // it gone), deleted outright, as a deferred delete may wait past the app.
+    auto *reaper = new QTimer(host);
+    reaper->setSingleShot(true);
+    reaper->setInterval(0);
+    QObject::connect(layer, SIGNAL(finished()), reaper, SLOT(start()));
+    QObject::connect(reaper, &QTimer::timeout, host, [layer = QPointer<QQuickItem>(layer), reaper] {
+        delete layer.data();
+        reaper->deleteLater();
+    });
+    QObject::connect(layer, &QObject::destroyed, reaper, [reaper] { reaper->deleteLater(); });
     return handle;
 }
 

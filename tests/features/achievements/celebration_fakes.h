@@ -43,7 +43,7 @@ public:
     std::vector<std::shared_ptr<Handle>> handles;
 };
 
-class RecordingAnalytics : public NullAnalytics {
+class CustomEventRecorder : public NullAnalytics {
 public:
     void logCustomEvent(KVAnalyticsEvent event) override { events.push_back(event); }
     std::vector<KVAnalyticsEvent> events;
@@ -69,7 +69,7 @@ protected:
     VirtualTime time{QDateTime(QDate(2024, 1, 15), QTime(9, 0), Qt::UTC)};
     ScriptedRandom random;
     RecordingHaptics haptics;
-    RecordingAnalytics analytics;
+    CustomEventRecorder analytics;
     RecordingConfetti confetti;
 };
 

@@ -136,7 +136,8 @@ protected:
     }
     int layersOnHost() const {
         int n = 0;
-        for (QQuickItem *child : host->childItems()) n += child->objectName() == QStringLiteral("confettiBurstLayer");
+        for (QQuickItem *child : host->childItems())
+            n += child->isVisible() && child->objectName() == QStringLiteral("confettiBurstLayer");
         return n;
     }
     ViewHarness view;

@@ -104,7 +104,7 @@ TEST_P(CelebrationsGl, TheBadgeOverlayWithOneAndThreeBadges) {
 
 TEST_P(CelebrationsGl, TheRankUp) {
     for (int i = 0; i < RankUpCelebrationModel::kParticleCount; ++i) {
-        scriptReals(4);
+        for (int k = 0; k < 4; ++k) random.pushReal(double((i * 53 + k * 29 + 7) % 100) / 100.0);
         random.pushIndex(std::size_t(i % 2));
         random.pushReal(double(i % 5) / 5);
     }

@@ -234,7 +234,7 @@ TEST_F(RankUpTest, Before300MsOnlyTheShadeParticlesAndFaintGlowShow) {
     EXPECT_EQ(model->scale(), 0);
     EXPECT_DOUBLE_EQ(model->glow(), 0.3);
     EXPECT_NEAR(model->centreGlowColor().alphaF(), 0.3 * 0.4, 0.005);
-    EXPECT_GT(model->opacity(), 0.9);
+    EXPECT_NEAR(model->opacity(), curves::easeOut(290.0 / 500), 1e-9);  // still fading in
 }
 
 TEST_F(RankUpTest, TheScaleOvershootsDipsAndSettles) {

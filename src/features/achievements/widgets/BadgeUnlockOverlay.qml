@@ -120,13 +120,26 @@ Item {
                     GradientStop { position: 0; color: root.model.badgeColor40 }
                     GradientStop { position: 1; color: root.model.badgeColor10 }
                 }
-                clip: true
+                // The picture and the shine, clipped to the circle.
+                Item {
+                    id: discContent
+                    anchors.fill: parent
+                    anchors.margins: innerDisc.border.width
+                    clip: !root.shaders
+                    layer.enabled: root.shaders
+                    layer.effect: OpacityMask {
+                        maskSource: Rectangle {
+                            width: discContent.width
+                            height: discContent.height
+                            radius: width / 2
+                        }
+                    }
 
                 Image {
                     id: picture
                     objectName: "badgePicture"
                     anchors.fill: parent
-                    anchors.margins: 30 * ScreenScale.widthFactor
+                    anchors.margins: 27 * ScreenScale.widthFactor
                     visible: !root.model.showsMedal
                     source: root.model.picture
                     fillMode: Image.PreserveAspectFit
@@ -160,6 +173,7 @@ Item {
                         GradientStop { position: 0.5; color: CelebrationColours.white30 }
                         GradientStop { position: 1; color: CelebrationColours.clear }
                     }
+                }
                 }
             }
         }

@@ -168,6 +168,7 @@ Item {
                 border.width: 1
                 border.color: CelebrationColours.white10
                 component Stat: ColumnLayout {
+                    id: stat
                     required property string glyph
                     required property color tint
                     required property string value
@@ -178,16 +179,16 @@ Item {
                     spacing: 4 * ScreenScale.heightFactor
                     Text {
                         Layout.alignment: Qt.AlignHCenter
-                        text: parent.glyph
+                        text: stat.glyph
                         font.family: "Material Icons"
                         font.pixelSize: 24 * ScreenScale.fontFactor
-                        color: parent.tint
+                        color: stat.tint
                         textFormat: Text.PlainText
                     }
                     Text {
-                        objectName: parent.name
+                        objectName: stat.name
                         Layout.alignment: Qt.AlignHCenter
-                        text: parent.value
+                        text: stat.value
                         textFormat: Text.PlainText
                         color: CelebrationColours.white
                         font.weight: Font.Black
@@ -195,7 +196,7 @@ Item {
                     }
                     Text {
                         Layout.alignment: Qt.AlignHCenter
-                        text: parent.label
+                        text: stat.label
                         textFormat: Text.PlainText
                         color: CelebrationColours.white60
                         font.pixelSize: 12 * ScreenScale.fontFactor

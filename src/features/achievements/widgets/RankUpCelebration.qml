@@ -157,20 +157,23 @@ Item {
             objectName: "rankUpFromRow"
             Layout.alignment: Qt.AlignHCenter
             spacing: 6 * ScreenScale.widthFactor
-            Text {
-                objectName: "rankUpFrom"
-                text: root.model.fromText
-                textFormat: Text.PlainText
-                color: CelebrationColours.white60
-                font.pixelSize: 16 * ScreenScale.fontFactor
-            }
-            Text {
-                objectName: "rankUpPreviousName"
-                text: root.model.previousRankName
-                textFormat: Text.PlainText
-                color: root.model.previousColor
-                font.weight: Font.Bold
-                font.pixelSize: 16 * ScreenScale.fontFactor
+            // The previous rank's name follows the text directly.
+            Row {
+                Text {
+                    objectName: "rankUpFrom"
+                    text: root.model.fromText
+                    textFormat: Text.PlainText
+                    color: CelebrationColours.white60
+                    font.pixelSize: 16 * ScreenScale.fontFactor
+                }
+                Text {
+                    objectName: "rankUpPreviousName"
+                    text: root.model.previousRankName
+                    textFormat: Text.PlainText
+                    color: root.model.previousColor
+                    font.weight: Font.Bold
+                    font.pixelSize: 16 * ScreenScale.fontFactor
+                }
             }
             Text {
                 // Material "arrow_forward", turned for right to left.

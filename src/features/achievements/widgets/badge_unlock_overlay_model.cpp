@@ -1,11 +1,10 @@
 #include "features/achievements/widgets/badge_unlock_overlay_model.h"
 
-#include "core/async.h"
 #include "core/random_source.h"
+#include "features/achievements/widgets/celebration_routes.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "ui/confetti/confetti_launcher.h"
-#include "ui/overlays/overlay_routes.h"
 
 #include <QPointer>
 
@@ -48,27 +47,16 @@ ConfettiOptions BadgeUnlockOverlayModel::nextBurst(std::uint32_t colour) {
 
 QCoro::Task<void> BadgeUnlockOverlayModel::show(CelebrationServices services, std::vector<NewlyUnlockedBadge> badges) {
     if (badges.empty() || !services.routes) co_return;
-    std::unique_ptr<BadgeUnlockOverlayModel> model;
-    GeneralDialogRequest request;
-    request.page = pageUrl();
-    request.options.navigator = DialogNavigator::root;
-    request.options.barrierColor = QColor(0, 0, 0, int(std::lround(0.95 * 255)));
-    request.options.barrierDismissible = false;
-    request.options.transition = kFadeIn;
-    request.options.curve = &curves::easeOut;
-    request.properties = [&model, &services, &badges](OverlayRoute &route) {
-        model = std::make_unique<BadgeUnlockOverlayModel>(services, badges, [r = QPointer<OverlayRoute>(&route)] {
-            if (r) r->pop();
+    GeneralDialogRequest request = celebrationDialog(pageUrl(), DialogNavigator::root, kFadeIn);
+    auto showing = runCelebration<BadgeUnlockOverlayModel>(
+        [&request, routes = services.routes](std::function<QVariantMap(OverlayRoute &)> properties) {
+            request.properties = std::move(properties);
+            return routes->showGeneralDialog(std::move(request));
+        },
+        [&services, &badges](std::function<void()> pop) {
+            return std::make_unique<BadgeUnlockOverlayModel>(services, badges, std::move(pop));
         });
-        model->start();
-        return QVariantMap{{QStringLiteral("model"), QVariant::fromValue(model.get())}};
-    };
-    auto showing = services.routes->showGeneralDialog(std::move(request));
     co_await std::move(showing);
-    if (model) {
-        model->dispose();
-        model.release()->deleteLater();
-    }
 }
 
 BadgeUnlockOverlayModel::BadgeUnlockOverlayModel(CelebrationServices services, std::vector<NewlyUnlockedBadge> badges,

@@ -2,11 +2,11 @@
 
 #include "core/random_source.h"
 #include "features/achievements/domain/rank_presentation.h"
+#include "features/achievements/widgets/celebration_routes.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "services/analytics/analytics_service_protocol.h"
 #include "ui/confetti/confetti_launcher.h"
-#include "ui/overlays/overlay_routes.h"
 
 #include <QPointer>
 
@@ -18,28 +18,16 @@ namespace korvella {
 QCoro::Task<void> GamificationWelcomeCelebrationModel::show(CelebrationServices services, DialogNavigator navigator,
                                                             MigrationResult result) {
     if (!services.routes) co_return;
-    std::unique_ptr<GamificationWelcomeCelebrationModel> model;
-    GeneralDialogRequest request;
-    request.page = pageUrl();
-    request.options.navigator = navigator;
-    request.options.barrierColor = QColor(0, 0, 0, int(std::lround(0.95 * 255)));
-    request.options.barrierDismissible = false;
-    request.options.transition = kFadeIn;
-    request.options.curve = &curves::easeOut;
-    request.properties = [&](OverlayRoute &route) {
-        model = std::make_unique<GamificationWelcomeCelebrationModel>(services, result,
-                                                                      [r = QPointer<OverlayRoute>(&route)] {
-                                                                          if (r) r->pop();
-                                                                      });
-        model->start();
-        return QVariantMap{{QStringLiteral("model"), QVariant::fromValue(model.get())}};
-    };
-    auto showing = services.routes->showGeneralDialog(std::move(request));
+    GeneralDialogRequest request = celebrationDialog(pageUrl(), navigator, kFadeIn);
+    auto showing = runCelebration<GamificationWelcomeCelebrationModel>(
+        [&request, routes = services.routes](std::function<QVariantMap(OverlayRoute &)> properties) {
+            request.properties = std::move(properties);
+            return routes->showGeneralDialog(std::move(request));
+        },
+        [&services, &result](std::function<void()> pop) {
+            return std::make_unique<GamificationWelcomeCelebrationModel>(services, result, std::move(pop));
+        });
     co_await std::move(showing);
-    if (model) {
-        model->dispose();
-        model.release()->deleteLater();
-    }
 }
 
 GamificationWelcomeCelebrationModel::GamificationWelcomeCelebrationModel(CelebrationServices services,

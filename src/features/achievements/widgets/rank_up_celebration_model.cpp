@@ -2,9 +2,9 @@
 
 #include "core/random_source.h"
 #include "features/achievements/domain/rank_presentation.h"
+#include "features/achievements/widgets/celebration_routes.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
-#include "ui/overlays/overlay_routes.h"
 
 #include <QPointer>
 
@@ -14,24 +14,18 @@ namespace korvella {
 
 QCoro::Task<void> RankUpCelebrationModel::show(CelebrationServices services, UserRank newRank, UserRank previousRank) {
     if (!services.routes) co_return;
-    std::unique_ptr<RankUpCelebrationModel> model;
     OverlayEntryRequest request;
     request.item = entryUrl();
     request.navigator = DialogNavigator::overlay;
-    request.properties = [&](OverlayRoute &route) {
-        model = std::make_unique<RankUpCelebrationModel>(services, previousRank, newRank,
-                                                         [r = QPointer<OverlayRoute>(&route)] {
-                                                             if (r) r->pop();
-                                                         });
-        model->start();
-        return QVariantMap{{QStringLiteral("model"), QVariant::fromValue(model.get())}};
-    };
-    auto showing = services.routes->insertOverlayEntry(std::move(request));
+    auto showing = runCelebration<RankUpCelebrationModel>(
+        [&request, routes = services.routes](std::function<QVariantMap(OverlayRoute &)> properties) {
+            request.properties = std::move(properties);
+            return routes->insertOverlayEntry(std::move(request));
+        },
+        [&services, newRank, previousRank](std::function<void()> pop) {
+            return std::make_unique<RankUpCelebrationModel>(services, previousRank, newRank, std::move(pop));
+        });
     co_await std::move(showing);
-    if (model) {
-        model->dispose();
-        model.release()->deleteLater();
-    }
 }
 
 RankUpCelebrationModel::RankUpCelebrationModel(CelebrationServices services, UserRank previousRank, UserRank newRank,
