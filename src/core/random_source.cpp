@@ -17,6 +17,10 @@ std::mt19937_64 freshEngine() {
     return std::mt19937_64((high << 32) ^ low);
 }
 
+// 53 random bits over 2^53: every value lies in [0, 1), never 1 itself (a
+// generate_canonical may round up to 1 on some libraries).
+double unitReal(std::mt19937_64 &engine) { return double(engine() >> 11) * 0x1.0p-53; }
+
 }  // namespace
 
 int RandomSource::nextInt(int maxExclusive) {
@@ -35,6 +39,11 @@ bool EntropyRandomSource::coin() {
     return std::bernoulli_distribution(0.5)(engine);
 }
 
+double EntropyRandomSource::nextDouble() {
+    auto engine = freshEngine();
+    return unitReal(engine);
+}
+
 SeededRandom::SeededRandom() : engine_(std::random_device{}()) {}
 
 std::size_t SeededRandom::uniformIndex(std::size_t n) {
@@ -43,5 +52,7 @@ std::size_t SeededRandom::uniformIndex(std::size_t n) {
 }
 
 bool SeededRandom::coin() { return std::bernoulli_distribution(0.5)(engine_); }
+
+double SeededRandom::nextDouble() { return unitReal(engine_); }
 
 }  // namespace korvella

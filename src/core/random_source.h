@@ -17,6 +17,8 @@ public:
     virtual std::size_t uniformIndex(std::size_t n) = 0;
     // Heads (true) or tails, each with probability 1/2.
     virtual bool coin() = 0;
+    // A uniform real in [0, 1).
+    virtual double nextDouble() = 0;
     // uniformIndex for callers that count in int: [0, maxExclusive), and 0
     // when maxExclusive is not positive.
     int nextInt(int maxExclusive);
@@ -28,6 +30,7 @@ class EntropyRandomSource : public RandomSource {
 public:
     std::size_t uniformIndex(std::size_t n) override;
     bool coin() override;
+    double nextDouble() override;
 };
 
 // One generator seeded once: the same seed gives the same picks.
@@ -37,6 +40,7 @@ public:
     SeededRandom();  // seeded from the system's entropy
     std::size_t uniformIndex(std::size_t n) override;
     bool coin() override;
+    double nextDouble() override;
 
 private:
     std::mt19937_64 engine_;

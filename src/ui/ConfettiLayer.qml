@@ -6,7 +6,9 @@ import Korvella
 // every emission once from the origin (fractions of the layer's size) in the
 // given direction, slowed by the friction and pulled down by the gravity.
 // `emissions` lists {group, shape ("star", "square" or "circle"), color,
-// count, size}; `empty` tells when no particle is left.
+// count, size}; `empty` tells when no particle is left. `drift` pulls the
+// pieces sideways (positive to the right); with `wobble` each piece turns
+// about its horizontal axis as it flies.
 Item {
     id: root
     objectName: "confettiLayer"
@@ -21,8 +23,13 @@ Item {
     property real speedVariation: 0
     property real friction: 0
     property real gravity: 0
+    property real drift: 0
+    property bool wobble: false
     property int lifeSpanMs: 1000
     readonly property bool empty: particles.empty
+
+    // Stops the particle system (before the layer goes).
+    function stop() { particles.stop() }
 
     function burst() {
         for (let i = 0; i < emissionItems.count; ++i) emissionItems.itemAt(i).burst()
@@ -51,13 +58,23 @@ Item {
         angle: 90
         magnitude: root.gravity
     }
+    Gravity {
+        system: particles
+        anchors.fill: parent
+        enabled: root.drift !== 0
+        angle: root.drift < 0 ? 180 : 0
+        magnitude: Math.abs(root.drift)
+    }
     Repeater {
         id: emissionItems
         model: root.emissions
         delegate: Item {
             id: emission
             required property var modelData
-            function burst() { emitter.burst(emission.modelData.count) }
+            // Stops the particle system (before the layer goes).
+    function stop() { particles.stop() }
+
+    function burst() { emitter.burst(emission.modelData.count) }
             Emitter {
                 id: emitter
                 objectName: "confettiEmitter_" + emission.modelData.group
@@ -82,8 +99,20 @@ Item {
                 groups: [emission.modelData.group]
                 fade: false
                 delegate: Item {
+                    id: piece
                     width: emission.modelData.size
                     height: emission.modelData.size
+                    transform: Rotation {
+                        origin.x: piece.width / 2
+                        origin.y: piece.height / 2
+                        axis { x: 1; y: 0; z: 0 }
+                        NumberAnimation on angle {
+                            running: root.wobble
+                            from: 0; to: 360
+                            duration: 900
+                            loops: Animation.Infinite
+                        }
+                    }
                     Rectangle {
                         anchors.fill: parent
                         visible: emission.modelData.shape !== "star"

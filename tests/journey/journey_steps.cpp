@@ -124,6 +124,52 @@ void logSet(JourneyDriver &driver, int set, bool shortenRest, bool restMayBeNone
     driver.shot(QStringLiteral("set-%1-rest-skipped").arg(set));
 }
 
+namespace {
+
+const QString kGamificationWelcome = QStringLiteral("gamificationWelcomeCelebration");
+const QString kRankUp = QStringLiteral("rankUpCelebration");
+const QString kBadgeOverlay = QStringLiteral("badgeUnlockOverlay");
+
+bool celebrationShown(JourneyDriver &driver) {
+    return driver.isShown(kGamificationWelcome) || driver.isShown(kRankUp) || driver.isShown(kBadgeOverlay);
+}
+
+// Dismisses every celebration that comes within `firstMs` (and those that
+// follow it), each by its own button or, the rank-up, by a tap, with a
+// picture of each.
+void dismissCelebrations(JourneyDriver &driver, int firstMs) {
+    int waitMs = firstMs;
+    for (int round = 0; round < 12; ++round) {
+        if (!driver.waitUntil([&] { return celebrationShown(driver); }, waitMs)) return;
+        QPointF at;
+        if (driver.isShown(kGamificationWelcome)) {
+            JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("welcomeContinueArea"), &at),
+                         "the welcome celebration's continue button");
+            driver.shot(QStringLiteral("gamification-welcome"));
+            driver.clickAt(at);
+            JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(kGamificationWelcome); }),
+                         "the welcome celebration closed");
+        } else if (driver.isShown(kRankUp)) {
+            JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("rankUpTapHint"), &at), "the rank-up grown in");
+            driver.shot(QStringLiteral("rank-up"));
+            driver.clickAt(at);
+            JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(kRankUp); }), "the rank-up closed");
+        } else {
+            const QString counter = driver.textOf(QStringLiteral("badgeCounterText"));
+            JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("badgeButtonArea"), &at), "the badge overlay's button");
+            driver.shot(QStringLiteral("badge-unlocked"));
+            driver.clickAt(at);
+            JOURNEY_STEP(driver, driver.waitUntil([&] {
+                return !driver.isShown(kBadgeOverlay) || driver.textOf(QStringLiteral("badgeCounterText")) != counter;
+            }),
+                         "the badge overlay moved on");
+        }
+        waitMs = 3500;
+    }
+}
+
+}  // namespace
+
 void finishWorkout(JourneyDriver &driver) {
     ASSERT_TRUE(driver.click(QStringLiteral("stopWorkoutSessionButton")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("completeWorkoutConfirmationPage")), "finish confirmation");
@@ -142,6 +188,8 @@ void finishWorkout(JourneyDriver &driver) {
     // What the workout came to: its points and its estimated calories.
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("workoutCompletedView/xpSection"), 30000),
                  "the workout's points");
+    // A rank reached or badges unlocked are celebrated 2.5 s after the points.
+    ASSERT_NO_FATAL_FAILURE(dismissCelebrations(driver, 4000));
     // The calories box sits further down the view, below the points: read
     // it where it is laid out, shown or scrolled off.
     const std::function<QQuickItem *(QQuickItem *)> caloriesBoxIn = [&](QQuickItem *at) -> QQuickItem * {
@@ -192,14 +240,21 @@ void closeWelcome(JourneyDriver &driver) {
 
 }  // namespace
 
+// A folder with past sessions and no XP is welcomed with its award over
+// home, before or after home's own welcome.
 void dismissWelcome(JourneyDriver &driver) {
     JOURNEY_STEP(driver, driver.waitShown(kWelcomeOverlay, 15000), "the welcome overlay over home");
+    ASSERT_NO_FATAL_FAILURE(dismissCelebrations(driver, 2500));
     ASSERT_NO_FATAL_FAILURE(closeWelcome(driver));
+    ASSERT_NO_FATAL_FAILURE(dismissCelebrations(driver, 8000));
 }
 
 void dismissWelcomeIfShown(JourneyDriver &driver) {
-    if (!driver.waitUntil([&] { return driver.isShown(kWelcomeOverlay); }, 3000)) return;
-    ASSERT_NO_FATAL_FAILURE(closeWelcome(driver));
+    ASSERT_NO_FATAL_FAILURE(dismissCelebrations(driver, 2500));
+    if (driver.waitUntil([&] { return driver.isShown(kWelcomeOverlay); }, 3000)) {
+        ASSERT_NO_FATAL_FAILURE(closeWelcome(driver));
+    }
+    ASSERT_NO_FATAL_FAILURE(dismissCelebrations(driver, 3000));
 }
 
 void expectNoWelcome(JourneyDriver &driver) {

@@ -12,3 +12,8 @@ if(korvella_rank_pictures)
         BASE "${PROJECT_SOURCE_DIR}"
         FILES ${korvella_rank_pictures})
 endif()
+
+# The celebrations are compiled on their own, outside the unity batches, so
+# that adding one does not regroup (and rebuild) the batches of the rest.
+file(GLOB korvella_celebration_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/widgets/*.cpp)
+set_source_files_properties(${korvella_celebration_sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

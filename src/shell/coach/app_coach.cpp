@@ -96,7 +96,8 @@ UnitSystem unitSystemOf(const UserService &users) {
 }  // namespace
 
 struct AppCoach::Private {
-    explicit Private(const AppCoachContext &context) : alert(context.alert), haptics(context.haptics) {}
+    explicit Private(const AppCoachContext &context)
+        : alert(context.alert), haptics(context.haptics), celebrations(context.celebrations) {}
 
     // The registry's services the coach and its views use.
     std::shared_ptr<UserService> users;
@@ -130,6 +131,7 @@ struct AppCoach::Private {
     std::shared_ptr<PhotoPicker> photoPicker;
     AlertCubit &alert;
     Haptics &haptics;
+    WorkoutCelebrationsProtocol *celebrations = nullptr;
 
     // The coach, after what it is given, so it goes first.
     std::unique_ptr<CoachNavigationAdapter> navigation;
@@ -362,8 +364,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .frames = &c->frames,
          .haptics = &c->haptics});
     // After a finished workout: its statistics, cards and the XP the
-    // gamification service awarded. The celebrations are not registered
-    // yet: the model shows what it can without them.
+    // gamification service awarded, then the rank-up and badge celebrations.
     registerWorkoutCompletedView(
         *c->views,
         {.services =
@@ -374,6 +375,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
                  s.share = c->shareHelper.get();
                  s.analytics = c->analytics.get();
                  s.gamification = c->gamification.get();
+                 s.celebrations = c->celebrations;
                  s.makeXpCard = [](const GamificationResult &result, QObject *parent) {
                      const ResultViewParts v = makeXpCelebrationCardView(result, parent);
                      return WorkoutCompletedModel::ResultView{v.source, v.model};

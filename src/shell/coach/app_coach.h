@@ -29,6 +29,7 @@ class FrameScheduler;
 class Haptics;
 class NavigationCubit;
 class OverlaySheetHost;
+class WorkoutCelebrationsProtocol;
 class WorkoutSessionCubit;
 
 namespace di {
@@ -52,6 +53,8 @@ struct AppCoachContext {
     Haptics &haptics;
     // The root router, which shows the sign-up sheet (none: not shown).
     std::function<router::StackRouter *()> rootRouter;
+    // The rank-up and badge celebrations after a finished workout (none: logged only).
+    WorkoutCelebrationsProtocol *celebrations = nullptr;
 };
 
 class AppCoach {

@@ -145,6 +145,20 @@ Item {
         }
     }
 
+    // General dialogs and overlay entries (the celebrations), above the
+    // overlay's sheet; the confetti facility's bursts above them.
+    Item {
+        objectName: "overlayRouteHost"
+        anchors.fill: parent
+        LayoutMirroring.enabled: root.app.rightToLeft
+        LayoutMirroring.childrenInherit: true
+    }
+    Item {
+        objectName: "confettiHost"
+        anchors.fill: parent
+        enabled: false
+    }
+
     ProgressOverlay {
         objectName: "progressOverlay"
         anchors.fill: parent

@@ -8,6 +8,7 @@
 #include "shell/chrome/navigation_cubit.h"
 #include "shell/chrome/navigation_cubit_reports.h"
 #include "shell/navigator_keys.h"
+#include "shell/root/app_celebrations.h"
 #include "shell/root/app_pages.h"
 #include "shell/router/auth_guard.h"
 #include "navigation/route_table.h"
@@ -81,6 +82,8 @@ struct AppRoot::Private {
     std::shared_ptr<WorkoutPlanGeneratorServiceProtocol> generator;
     std::shared_ptr<HealthKitServiceProtocol> healthKit;
     std::shared_ptr<DataAnalysisServiceProtocol> dataAnalysis;
+    // The achievements' celebrations (before the coach, which shows them).
+    std::unique_ptr<AppCelebrations> achievementCelebrations;
     // The app-wide coach, its answers to the shell, and the launch tasks.
     std::unique_ptr<AppCoach> coach;
     std::unique_ptr<CoachStatusAdapter> coachStatus;
@@ -191,6 +194,8 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
     // client only where the system has Live Activities.
     createWorkoutSession(locator, environment);
     // 6b. The coach, after the session it follows (shell/pages/app_coach.cpp).
+    d->achievementCelebrations = std::make_unique<AppCelebrations>(
+        engine, [this] { return d->window.get(); }, *d->haptics, *d->analytics);
     d->coach = std::make_unique<AppCoach>(AppCoachContext{
         .locator = locator,
         .pages = router::PageRegistry::instance(),
@@ -200,6 +205,7 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
         .session = *d->workoutSessionCubit,
         .haptics = *d->haptics,
         .rootRouter = [this]() -> router::StackRouter * { return d->appRouter.get(); },
+        .celebrations = d->achievementCelebrations.get(),
     });
     d->coachStatus = std::make_unique<CoachStatusAdapter>(d->coach->cubit());
     // Closing the coach takes the focus away (the keyboard closes).
@@ -349,7 +355,9 @@ void AppRoot::startLaunchTasks() {
         .notificationService = *d->notifications,
         .overlayNavigatorKey = overlayNavigatorKey(),
         .prefs = *d->prefs,
-        .showCelebration = {},
+        .showCelebration = [celebrations = d->achievementCelebrations.get()](MigrationResult result) {
+            return celebrations->showWelcome(std::move(result));
+        },
         .clock = appClock(),
         .scheduler = appScheduler(),
         .frames = d->coach->frames(),

@@ -51,6 +51,7 @@ public:
         return n - 1 - (rotate ? picks % n : 0);
     }
     bool coin() override { return false; }
+    double nextDouble() override { return 0; }
     int picks = 0;
     bool rotate = false;
 };

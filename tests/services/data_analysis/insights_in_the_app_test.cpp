@@ -164,6 +164,16 @@ TEST_F(InsightsInTheApp, AFinishedWorkoutShowsItsEstimatedCaloriesEverywhere) {
     // The history tab's summary of the session.
     // The finish leaves the person on the train hub; a second hub pushed
     // over it would leave the first one's tabs in the tree under the tap.
+    // The first workout's badge overlay, if it has come (2.5 s after the
+    // result), is closed by its button; once the view is gone it no longer comes.
+    const auto badgesShown = [&] {
+        QQuickItem *overlay = find(QStringLiteral("badgeUnlockOverlay"));
+        return overlay && overlay->isVisible();
+    };
+    for (int badge = 0; badge < 4 && badgesShown(); ++badge) {
+        tap([&] { return find(QStringLiteral("badgeButtonArea")); }, __LINE__);
+        spin(300);
+    }
     coach->deactivate();
     ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("TrainRoute"); }));
     tap([&] { return find(QStringLiteral("sectionTab_0")); }, __LINE__);

@@ -45,6 +45,7 @@ public:
     void reseed(std::uint64_t seed) { inner_ = SeededRandom(seed); }
     std::size_t uniformIndex(std::size_t n) override { return inner_.uniformIndex(n); }
     bool coin() override { return inner_.coin(); }
+    double nextDouble() override { return inner_.nextDouble(); }
 
 private:
     SeededRandom inner_{0};

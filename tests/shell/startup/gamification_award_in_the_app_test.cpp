@@ -54,7 +54,7 @@ TEST_F(GamificationAwardInTheApp, PastSessionsAreAwardedOnceAtTheNextStart) {
     const int awarded = record()->totalXp;
     EXPECT_GE(awarded, 4 * 50);
     EXPECT_EQ(di::ServiceLocator::instance().get<SharedPrefs>()->getInt(GamificationMigrationService::versionKey), 1);
-    // Until the welcome celebration exists, the pending result is cleared unseen.
+    // The pending result is cleared as the welcome celebration shows.
     EXPECT_TRUE(waitFor([&] { return !gamification->pendingMigrationResult(); }, 40000));
     shutDown();
 

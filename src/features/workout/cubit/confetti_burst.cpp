@@ -2,15 +2,33 @@
 
 #include <QVariantMap>
 
-#include <cmath>
 
 namespace korvella {
 
 namespace {
 
-// `total` split over `parts` as evenly as can be, the first parts taking the
-// remainder.
-int shareOf(int total, int parts, int index) { return total / parts + (index < total % parts ? 1 : 0); }
+ConfettiOptions recordLaunchOf(int particles, double scale, std::vector<QString> shapes) {
+    ConfettiOptions o;
+    o.particleCount = particles;
+    o.angle = ConfettiBurst::kLaunchAngle;
+    o.spread = ConfettiBurst::kSpread;
+    o.startVelocity = ConfettiBurst::kStartVelocity;
+    o.decay = ConfettiBurst::kDecay;
+    o.gravity = ConfettiBurst::kGravity;
+    o.ticks = ConfettiBurst::kTicks;
+    o.originX = ConfettiBurst::kOriginX;
+    o.originY = ConfettiBurst::kOriginY;
+    o.scalar = scale;
+    o.colors = ConfettiBurst::colors();
+    o.shapes = std::move(shapes);
+    o.groupPrefix = QString();
+    return o;
+}
+
+const ConfettiLayerTerms &recordTerms() {
+    static const ConfettiLayerTerms t = ConfettiLayerTerms::of(ConfettiBurst::firstLaunch());
+    return t;
+}
 
 }  // namespace
 
@@ -19,29 +37,25 @@ std::vector<QColor> ConfettiBurst::colors() {
             QColor(0xFD, 0xFF, 0xB8)};
 }
 
+ConfettiOptions ConfettiBurst::firstLaunch() { return recordLaunchOf(40, 1.2, {QStringLiteral("star")}); }
+
+ConfettiOptions ConfettiBurst::secondLaunch() {
+    return recordLaunchOf(10, 0.75, {QStringLiteral("square"), QStringLiteral("circle")});
+}
+
 std::vector<ConfettiEmission> ConfettiBurst::emissions() {
-    const std::vector<QColor> palette = colors();
-    const int n = int(palette.size());
-    std::vector<ConfettiEmission> out;
-    for (int i = 0; i < n; ++i) {
-        out.push_back({QStringLiteral("star%1").arg(i), QStringLiteral("star"), palette[std::size_t(i)],
-                       shareOf(40, n, i), kBaseSize * 1.2});
-    }
-    const QString shapes[] = {QStringLiteral("square"), QStringLiteral("circle")};
-    for (int i = 0; i < n; ++i) {
-        for (int s = 0; s < 2; ++s) {
-            const int count = shareOf(shareOf(10, n, i), 2, s);
-            if (count == 0) continue;
-            out.push_back({QStringLiteral("%1%2").arg(shapes[s]).arg(i), shapes[s], palette[std::size_t(i)], count,
-                           kBaseSize * 0.75});
-        }
-    }
+    std::vector<ConfettiEmission> out = ConfettiLayerTerms::of(firstLaunch()).emissions;
+    for (ConfettiEmission &e : ConfettiLayerTerms::of(secondLaunch()).emissions) out.push_back(std::move(e));
     return out;
 }
 
-double ConfettiBurst::friction() { return -std::log(kDecay) * kTicksPerSecond; }
-
-double ConfettiBurst::gravityAcceleration() { return kGravity * kTicksPerSecond * friction(); }
+double ConfettiBurst::emitterAngle() { return recordTerms().emitterAngle; }
+double ConfettiBurst::emitterAngleVariation() { return recordTerms().emitterAngleVariation; }
+double ConfettiBurst::speed() { return recordTerms().speed; }
+double ConfettiBurst::speedVariation() { return recordTerms().speedVariation; }
+double ConfettiBurst::friction() { return recordTerms().friction; }
+double ConfettiBurst::gravityAcceleration() { return recordTerms().gravity; }
+int ConfettiBurst::lifeSpanMs() { return recordTerms().lifeSpanMs; }
 
 QVariantList ConfettiBurst::emissionMaps() {
     QVariantList maps;

@@ -2,17 +2,14 @@
 
 // One confetti burst of the personal-record celebration, as the particle
 // view draws it: two launches from the horizontal centre, 10 % down from the
-// top, upwards over a half circle. The launch values are given per tick of a
-// 60 Hz frame and turned here into the particle system's per-second ones:
-// - the start speed (30 per tick) is each particle's largest; a particle
-//   starts between half of it and all of it;
-// - the decay (0.94 of the speed kept per tick) is a friction of
-//   -ln(0.94) * 60 per second;
-// - the gravity (6 per tick) is the falling speed the particles settle to:
-//   with that friction, an acceleration of 6 * 60 * friction;
-// - the life (50 ticks) is 50 / 60 s.
-// The colours are spread evenly over the particles of each launch: one
-// emission per launch and colour (and, for the default shapes, per shape).
+// top, upwards over a half circle, with the start velocity 30, the decay
+// 0.94, the gravity 6 and a life of 50 ticks. The launches are the confetti
+// facility's options, and their per-second terms its one conversion
+// (ConfettiLayerTerms). The colours are spread evenly over the particles of
+// each launch: one emission per launch and colour (and, for the second, per
+// shape).
+
+#include "ui/confetti/confetti_options.h"
 
 #include <QColor>
 #include <QString>
@@ -21,15 +18,6 @@
 #include <vector>
 
 namespace korvella {
-
-struct ConfettiEmission {
-    QString group;   // the particle group's name, unique in the burst
-    QString shape;   // "star", "square" or "circle"
-    QColor color;
-    int count = 0;
-    double size = 0;  // the particle's edge in pixels, its launch's scale applied
-    bool operator==(const ConfettiEmission &) const = default;
-};
 
 struct ConfettiBurst {
     static constexpr int kTicksPerSecond = 60;
@@ -46,19 +34,19 @@ struct ConfettiBurst {
     static std::vector<QColor> colors();
     // The first launch: 40 stars at scale 1.2; the second: 10 squares and
     // circles at scale 0.75.
+    static ConfettiOptions firstLaunch();
+    static ConfettiOptions secondLaunch();
     static std::vector<ConfettiEmission> emissions();
 
-    // In the particle system's terms: the emitter's direction (degrees
-    // clockwise from the right, as y grows downwards) and its variation.
-    static double emitterAngle() { return -kLaunchAngle; }
-    static double emitterAngleVariation() { return kSpread / 2; }
-    // Speeds in pixels per second: the middle of the start range and how far
-    // either way it varies.
-    static double speed() { return 0.75 * kStartVelocity * kTicksPerSecond; }
-    static double speedVariation() { return 0.25 * kStartVelocity * kTicksPerSecond; }
+    // In the particle system's terms (the facility's conversion of the first
+    // launch; the second differs in its pieces only).
+    static double emitterAngle();
+    static double emitterAngleVariation();
+    static double speed();
+    static double speedVariation();
     static double friction();
     static double gravityAcceleration();
-    static int lifeSpanMs() { return kTicks * 1000 / kTicksPerSecond; }
+    static int lifeSpanMs();
 
     static QVariantList emissionMaps();
 };

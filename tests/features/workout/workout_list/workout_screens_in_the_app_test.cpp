@@ -373,6 +373,15 @@ TEST_F(WorkoutScreensInTheApp, TheRoadOfOneWorkoutFromStartToTheHistory) {
     };
     ASSERT_TRUE(waitFor([&] { return shown("workoutCompletedView"); }, 30000));
     ASSERT_TRUE(waitFor([&] { return shown("xpSection") && shown("shareAchievementChip"); }, 30000));
+    // The first workout unlocks its badge (a time badge too, before 8:00 or from 21:00): the
+    // overlay comes 2.5 s after the result, and its button goes through the badges and closes it.
+    ASSERT_TRUE(waitFor([&] { return shown("badgeUnlockOverlay"); }, 15000));
+    shoot("road_badge_unlocked.png");
+    for (int badge = 0; badge < 4 && shown("badgeUnlockOverlay"); ++badge) {
+        tap([&] { return find(QStringLiteral("badgeButtonArea")); }, __LINE__);
+        spin(300);
+    }
+    ASSERT_TRUE(waitFor([&] { return !shown("badgeUnlockOverlay"); }));
     shoot("road_workout_completed.png");
     const auto gamification = di::ServiceLocator::instance().get<GamificationServiceProtocol>();
     ASSERT_TRUE(gamification->latestWorkoutResult());

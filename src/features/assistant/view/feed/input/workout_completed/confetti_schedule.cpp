@@ -1,6 +1,5 @@
 #include "features/assistant/view/feed/input/workout_completed/confetti_schedule.h"
 
-#include <cmath>
 
 namespace korvella {
 
@@ -28,39 +27,42 @@ QVariantList ConfettiSchedule::colorList() {
     return out;
 }
 
-// Per frame of a 60 Hz display, as the values are given, turned into the
-// particle system's per-second terms: a particle starts between half of the
-// start velocity and all of it; the decay is a friction of -ln(decay) * 60;
-// the gravity is the falling speed the particles settle to with that friction.
-double ConfettiSchedule::speed() {
-    return 0.75 * ConfettiBurstValues::kStartVelocity * ConfettiBurstValues::kFramesPerSecond;
-}
-double ConfettiSchedule::speedVariation() {
-    return 0.25 * ConfettiBurstValues::kStartVelocity * ConfettiBurstValues::kFramesPerSecond;
-}
-double ConfettiSchedule::friction() {
-    return -std::log(ConfettiBurstValues::kDecay) * ConfettiBurstValues::kFramesPerSecond;
-}
-double ConfettiSchedule::gravity() {
-    return ConfettiBurstValues::kGravity * ConfettiBurstValues::kFramesPerSecond * friction();
-}
-int ConfettiSchedule::lifeSpanMs() {
-    return ConfettiBurstValues::kTicks * 1000 / ConfettiBurstValues::kFramesPerSecond;
+ConfettiOptions ConfettiBurstValues::options(int side) {
+    ConfettiOptions o;
+    o.particleCount = kParticles;
+    o.angle = side == 0 ? 60 : 120;
+    o.spread = kSpread;
+    o.startVelocity = kStartVelocity;
+    o.decay = kDecay;
+    o.gravity = kGravity;
+    o.drift = kDrift;
+    o.flat = kFlat;
+    o.ticks = kTicks;
+    o.originX = side == 0 ? 0.0 : 1.0;
+    o.originY = 0.5;
+    o.scalar = kScalar;
+    o.colors = colors();
+    return o;
 }
 
-QVariantList ConfettiSchedule::emissions() {
-    QVariantList out;
-    const auto colors = ConfettiBurstValues::colors();
-    const int each = ConfettiBurstValues::kParticles / int(colors.size());
-    for (std::size_t i = 0; i < colors.size(); ++i) {
-        out.append(QVariantMap{{QStringLiteral("group"), QStringLiteral("confetti%1").arg(i)},
-                               {QStringLiteral("shape"), i % 2 ? QStringLiteral("circle") : QStringLiteral("square")},
-                               {QStringLiteral("color"), colors[i]},
-                               {QStringLiteral("count"), each},
-                               {QStringLiteral("size"), ConfettiBurstValues::kBaseSize * ConfettiBurstValues::kScalar}});
-    }
-    return out;
+namespace {
+
+// The confetti facility's terms of the side bursts (the two sides differ in
+// their direction and origin only).
+const ConfettiLayerTerms &sideBurstTerms() {
+    static const ConfettiLayerTerms t = ConfettiLayerTerms::of(ConfettiBurstValues::options(0));
+    return t;
 }
+
+}  // namespace
+
+double ConfettiSchedule::emitterAngleVariation() { return sideBurstTerms().emitterAngleVariation; }
+double ConfettiSchedule::speed() { return sideBurstTerms().speed; }
+double ConfettiSchedule::speedVariation() { return sideBurstTerms().speedVariation; }
+double ConfettiSchedule::friction() { return sideBurstTerms().friction; }
+double ConfettiSchedule::gravity() { return sideBurstTerms().gravity; }
+int ConfettiSchedule::lifeSpanMs() { return sideBurstTerms().lifeSpanMs; }
+QVariantList ConfettiSchedule::emissions() { return sideBurstTerms().emissionMaps(); }
 
 void ConfettiSchedule::start() {
     if (started_) return;

@@ -8,6 +8,7 @@
 // stopped (before that it is kept for the next bursts).
 
 #include "core/clock.h"
+#include "ui/confetti/confetti_options.h"
 
 #include <QColor>
 #include <QObject>
@@ -19,7 +20,8 @@
 
 namespace korvella {
 
-// One burst's values, per frame of a 60 Hz display as the drawing takes them.
+// One burst's values, per frame of a 60 Hz display, as the confetti
+// facility's options; the drawing takes the facility's conversion of them.
 struct ConfettiBurstValues {
     static constexpr int kParticles = 6;
     static constexpr double kSpread = 55;        // degrees
@@ -33,6 +35,8 @@ struct ConfettiBurstValues {
     static constexpr int kFramesPerSecond = 60;
     static constexpr double kBaseSize = 10;      // a particle's edge at scale 1
     static std::vector<QColor> colors();         // green, blue, yellow, pink, cyan, white
+    // The burst of a side (0 left, 1 right).
+    static ConfettiOptions options(int side);
 };
 
 class ConfettiSchedule : public QObject {
@@ -80,7 +84,7 @@ public:
     static QVariantList colorList();
     static double leftEmitterAngle() { return -60; }
     static double rightEmitterAngle() { return -120; }
-    static double emitterAngleVariation() { return ConfettiBurstValues::kSpread / 2; }
+    static double emitterAngleVariation();
     static double speed();
     static double speedVariation();
     static double friction();

@@ -1,0 +1,147 @@
+// The three celebrations on the OpenGL scene graph (their glows and
+// gradients), at frozen times, left to right and right to left (in Arabic):
+// pictures for a person to look at, and the few things a picture hides.
+
+#include "features/achievements/celebration_fakes.h"
+#include "features/achievements/widgets/badge_unlock_overlay_model.h"
+#include "features/achievements/widgets/gamification_welcome_celebration_model.h"
+#include "features/achievements/widgets/rank_up_celebration_model.h"
+#include "l10n/translations.h"
+#include "support/view_harness.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace korvella::test::celebrations_gl_test {
+
+namespace {
+
+class CelebrationsGl : public CelebrationFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        rtl = GetParam();
+        setAppLocale(AppLocale::fromName(rtl ? u"ar" : u"en_US"));
+    }
+    void TearDown() override { setAppLocale(AppLocale::fromName(u"en_US")); }
+    // The page over the 95 % black barrier, in the phone's frame.
+    bool host(ViewHarness &h, const char *page, QObject *model) {
+        const QByteArray qml = QStringLiteral(R"(
+import QtQuick
+import Korvella
+Rectangle {
+    id: frame
+    required property var celebration
+    width: 390; height: 844
+    color: "#1E213E"
+    LayoutMirroring.enabled: %1
+    LayoutMirroring.childrenInherit: true
+    Text { x: 24; y: 80; text: "Home"; color: "white"; font.pixelSize: 32 }
+    Rectangle { anchors.fill: parent; color: "#F2000000"; visible: %3 }
+    %2 { anchors.fill: parent; model: frame.celebration }
+})")
+                                 .arg(rtl ? QStringLiteral("true") : QStringLiteral("false"))
+                                 .arg(QString::fromLatin1(page))
+                                 .arg(QString::fromLatin1(qstrcmp(page, "RankUpCelebration") ? "true" : "false"))
+                                 .toUtf8();
+        return h.loadSource(qml, {{QStringLiteral("celebration"), QVariant::fromValue(model)}});
+    }
+    static void run(int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QString shotName(const char *name) const {
+        return QString::fromLatin1(name) + (rtl ? QStringLiteral("_rtl") : QString());
+    }
+    bool rtl = false;
+};
+
+NewlyUnlockedBadge badge(const char *file, const QString &name, const QString &description, std::uint32_t colour,
+                         int xp) {
+    return NewlyUnlockedBadge{.id = QString::fromLatin1(file),
+                              .name = name,
+                              .description = description,
+                              .imagePath = QStringLiteral("assets/achievements/badges/%1.webp").arg(QLatin1String(file)),
+                              .color = colour,
+                              .xpReward = xp};
+}
+
+TEST_P(CelebrationsGl, TheBadgeOverlayWithOneAndThreeBadges) {
+    for (int count : {1, 3}) {
+        scriptReals(BadgeUnlockOverlayModel::kParticleCount * 5);
+        std::vector<NewlyUnlockedBadge> badges{
+            badge("first_step", QStringLiteral("First Step"), QStringLiteral("Completed your first workout"), 0xFF4CAF50,
+                  50),
+            badge("early_bird", QStringLiteral("Early Bird"), QStringLiteral("Trained before 8 in the morning"),
+                  0xFFFFB300, 100),
+            badge("missing_picture", QStringLiteral("Mystery"), QStringLiteral("A badge whose picture is missing"),
+                  0xFF9C27B0, 250)};
+        badges.resize(std::size_t(count));
+        BadgeUnlockOverlayModel model(services(), badges, [] {});
+        model.start();
+        ViewHarness h;
+        ASSERT_TRUE(host(h, "BadgeUnlockOverlay", &model));
+        advance(1300);
+        run(400);
+        EXPECT_EQ(h.text(QStringLiteral("badgeButtonText")), model.buttonText());
+        EXPECT_EQ(h.isVisible(QStringLiteral("badgeCounter")), count > 1);
+        h.screenshot(shotName(count == 1 ? "badge_overlay_one" : "badge_overlay_three_first"));
+        if (count == 3) {
+            model.tapButton();
+            model.tapButton();
+            advance(1300);
+            // The third badge's picture does not exist: the medal takes its place.
+            ASSERT_TRUE(h.waitUntil([&] { return h.isVisible(QStringLiteral("badgeMedal")); }));
+            EXPECT_FALSE(h.isVisible(QStringLiteral("badgePicture")));
+            EXPECT_EQ(h.text(QStringLiteral("badgeCounterText")), model.counterText());
+            run(300);
+            h.screenshot(shotName("badge_overlay_three_last"));
+        }
+    }
+}
+
+TEST_P(CelebrationsGl, TheRankUp) {
+    for (int i = 0; i < RankUpCelebrationModel::kParticleCount; ++i) {
+        for (int k = 0; k < 4; ++k) random.pushReal(double((i * 53 + k * 29 + 7) % 100) / 100.0);
+        random.pushIndex(std::size_t(i % 2));
+        random.pushReal(double(i % 5) / 5);
+    }
+    RankUpCelebrationModel model(services(), UserRank::grinder, UserRank::elite, [] {});
+    model.start();
+    ViewHarness h;
+    ASSERT_TRUE(host(h, "RankUpCelebration", &model));
+    advance(1700);
+    run(400);
+    EXPECT_DOUBLE_EQ(model.scale(), 1.0);
+    EXPECT_EQ(h.text(QStringLiteral("rankUpNewName")), model.newRankNameUpper());
+    h.screenshot(shotName("rank_up"));
+}
+
+TEST_P(CelebrationsGl, TheWelcomeWithSevenBadges) {
+    scriptReals(GamificationWelcomeCelebrationModel::kParticleCount * 5);
+    MigrationResult result{.xpAwarded = 2150,
+                           .workoutsRecognized = 31,
+                           .newRank = UserRank::veteran,
+                           .unlockedBadgeIds = {QStringLiteral("first_workout"), QStringLiteral("workout_10"),
+                                                QStringLiteral("streak_3"), QStringLiteral("early_bird"),
+                                                QStringLiteral("night_owl"), QStringLiteral("xp_1000"),
+                                                QStringLiteral("streak_10")},
+                           .longestStreak = 6};
+    GamificationWelcomeCelebrationModel model(services(), result, [] {});
+    model.start();
+    ViewHarness h;
+    ASSERT_TRUE(host(h, "GamificationWelcomeCelebration", &model));
+    advance(2400);
+    run(400);
+    EXPECT_EQ(h.text(QStringLiteral("welcomeXp")), QStringLiteral("2150"));
+    h.screenshot(shotName("welcome_seven_badges"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, CelebrationsGl, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? std::string("RightToLeft") : std::string("LeftToRight"); });
+
+}  // namespace
+
+}  // namespace korvella::test::celebrations_gl_test
