@@ -11,17 +11,17 @@ namespace korvella {
 
 namespace {
 
-QVariantList dashInWidths(const std::vector<double> &dash, double width) {
-    QVariantList out;
+// A dash pattern in units turned into stroke widths, as strokes count it.
+std::vector<double> dashOf(const std::vector<double> &dash, double width) {
+    std::vector<double> out;
     const double w = width > 0 ? width : 1;
     for (double d : dash) out.push_back(d / w);
     return out;
 }
 
-std::vector<double> dashOf(const std::vector<double> &dash, double width) {
-    std::vector<double> out;
-    const double w = width > 0 ? width : 1;
-    for (double d : dash) out.push_back(d / w);
+QVariantList dashInWidths(const std::vector<double> &dash, double width) {
+    QVariantList out;
+    for (double d : dashOf(dash, width)) out.push_back(d);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "features/assistant/view/coach_in_the_app.h"
 
 #include "features/assistant/model/onboarding_information.h"
+#include "features/assistant/view/feed/input/custom/korvella_vs_trainer_comparison_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
 #include "platform/device/shared_prefs.h"
 #include "services/user/user_service.h"
@@ -68,10 +69,11 @@ protected:
         ASSERT_TRUE(waitFor([&] { return input("korvellaVsTrainerComparisonView") != nullptr; }, 20000))
             << "the comparison";
         EXPECT_EQ(coach().state().currentInputIndex, 1);
-        QElapsedTimer since;
-        since.start();
+        auto *comparison = input("korvellaVsTrainerComparisonView")->property("model").value<KorvellaVsTrainerComparisonModel *>();
+        ASSERT_TRUE(comparison);
         ASSERT_TRUE(waitFor([&] { return coach().state().showNextButton; }, 20000)) << "Continue again at its end";
-        EXPECT_GE(since.elapsed(), 1500) << "not before the chart is drawn";
+        EXPECT_GT(comparison->dotsValue(), 0) << "not before the markers come in, 1650 ms in";
+        EXPECT_GT(comparison->korvellaValue(), 0.9);
         ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }));
         QQuickItem *chart = input("comparisonChart");
         ASSERT_TRUE(chart);

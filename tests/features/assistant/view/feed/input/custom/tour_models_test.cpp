@@ -131,8 +131,8 @@ struct Person {
 OnboardingInformationPtr recordOf(const Person &p) {
     auto r = std::make_shared<OnboardingInformation>(nullptr);
     r->bodyMetrics = std::make_shared<UserBodyMetrics>();
-    if (p.weight) r->bodyMetrics->weight = TrackedValue::fromValueAndUnit(*p.weight, *p.weightUnit);
-    if (p.height) r->bodyMetrics->height = TrackedValue::fromValueAndUnit(*p.height, *p.heightUnit);
+    r->bodyMetrics->weight = p.weight ? TrackedValue::fromValueAndUnit(*p.weight, *p.weightUnit) : nullptr;
+    r->bodyMetrics->height = p.height ? TrackedValue::fromValueAndUnit(*p.height, *p.heightUnit) : nullptr;
     r->activityLevel = p.activity;
     r->nutritionGoal = p.goal;
     r->calorieDeficit = p.deficit;

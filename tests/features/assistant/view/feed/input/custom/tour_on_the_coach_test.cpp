@@ -124,6 +124,7 @@ protected:
         pass(400);
         ASSERT_TRUE(st().isActive());
         editRecord().appIntention = AppIntention::fullService;
+        editRecord().firstName = QStringLiteral("Ada");
         for (int i = 0; i < 40 && shownInput() != at; ++i) next();
         ASSERT_EQ(shownInput(), at);
     }
@@ -142,7 +143,10 @@ TEST_F(TourOnTheCoach, AnAnswerThatRemovesItsInputIsFollowedByTheNextOne) {
     next();
     EXPECT_EQ(shownInput(), I::activityLevel);
     EXPECT_EQ(st().currentInputIndex, at);
-    EXPECT_EQ(st().inputOrder.size(), 35u);
+    // Step 18 gone, the eating style of a weight loss come.
+    EXPECT_EQ(st().inputOrder.size(), 36u);
+    EXPECT_EQ(std::count(st().inputOrder.begin(), st().inputOrder.end(), I::nutritionGoal), 0);
+    EXPECT_EQ(std::count(st().inputOrder.begin(), st().inputOrder.end(), I::eatingStyle), 1);
 
     // Back from the activity level: the input before it.
     next(true);
