@@ -1,5 +1,6 @@
 #include "features/assistant/view/coach_in_the_app.h"
 
+#include "core/blocking_wait.h"
 #include "features/assistant/model/onboarding_information.h"
 #include "features/assistant/view/feed/input/custom/korvella_vs_trainer_comparison_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
@@ -94,14 +95,15 @@ TEST_F(TourInTheApp, OpensOnItsWelcomeAndContinueLeadsToTheComparison) {
     ASSERT_NO_FATAL_FAILURE(road(QStringLiteral("ltr")));
 
     // Right to left: the user's language is Arabic, and the tour is due again.
-    di::ServiceLocator::instance().get<UserService>()->setLangauge(QStringLiteral("ar"));
+    auto users = di::ServiceLocator::instance().get<UserService>();
+    users->setLangauge(QStringLiteral("ar"));
     ASSERT_TRUE(waitFor([&] { return startup->root()->appCubit()->rightToLeft(); }));
-    spin(500);
+    blockingWait(users->saveUserInDatabaseAsync(), std::chrono::seconds(60));
     forgetTheTour();
     shutDown();
     start();
     waitForPostFrame();
-    ASSERT_TRUE(startup->root()->appCubit()->rightToLeft());
+    ASSERT_TRUE(waitFor([&] { return startup->root()->appCubit()->rightToLeft(); })) << "Arabic after the restart";
     ASSERT_NO_FATAL_FAILURE(road(QStringLiteral("rtl")));
 }
 
