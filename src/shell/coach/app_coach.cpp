@@ -34,6 +34,7 @@
 #include "features/assistant/view/feed/coach_feed_actions.h"
 #include "features/assistant/view/feed/input/workout_completed/workout_completed_view_entry.h"
 #include "features/assistant/view/feed/input_feed_presenter.h"
+#include "features/assistant/view/feed/input/custom/tour_views.h"
 #include "features/assistant/view/guided_view_makers.h"
 #include "features/assistant/view/history/coach_history_launcher.h"
 #include "features/assistant/view/onboarding_view_makers.h"
@@ -363,6 +364,24 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .clock = &appClock(),
          .frames = &c->frames,
          .haptics = &c->haptics});
+    // The post-onboarding tour's screens, over the coach's records.
+    registerTourViews(
+        *c->views,
+        {.showNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->showNextButtonNow(); },
+         .hideNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->hideNextButton(); },
+         .tourRecord = [coach = QPointer<AssistantCubit>(&coach)]() -> OnboardingInformationPtr {
+             if (!coach) return nullptr;
+             const OnboardingInformationPtr *record = supplementaryValue<OnboardingInformationPtr>(
+                 coach->state().supplementaryData, QStringLiteral("onboarding_info"));
+             return record ? *record : nullptr;
+         },
+         .onboardingRecord = [coach = QPointer<AssistantCubit>(&coach)]() -> OnboardingInformationPtr {
+             return coach ? coach->state().onboardingInformation : nullptr;
+         },
+         .clock = &appClock(),
+         .scheduler = &appScheduler(),
+         .frames = &c->frames,
+         .random = nullptr});
     // After a finished workout: its statistics, cards and the XP the
     // gamification service awarded, then the rank-up and badge celebrations.
     registerWorkoutCompletedView(

@@ -34,7 +34,8 @@ Item {
     readonly property var noSeries: ({
         linePath: "", areaPath: "", color: "transparent", width: 0, dash: [], dashed: false, roundCaps: true,
         hasArea: false, areaTopColor: "transparent", areaBottomColor: "transparent", dots: [], dotRadius: 0,
-        dotColor: "transparent", dotRimColor: "transparent", dotRimWidth: 0
+        dotColor: "transparent", dotRimColor: "transparent", dotRimWidth: 0,
+        strokeGradient: false, strokeEndColor: "transparent", strokeOutline: ""
     })
 
     Binding { target: root.model; property: "width"; value: root.width }
@@ -141,14 +142,27 @@ Item {
                     PathSvg { path: series.modelData.areaPath }
                 }
                 ShapePath {
-                    strokeColor: series.modelData.color
+                    strokeColor: series.modelData.strokeGradient ? "transparent" : series.modelData.color
                     strokeWidth: series.modelData.width
                     strokeStyle: series.modelData.dashed ? ShapePath.DashLine : ShapePath.SolidLine
                     dashPattern: series.modelData.dash
                     fillColor: "transparent"
                     capStyle: series.modelData.roundCaps ? ShapePath.RoundCap : ShapePath.FlatCap
                     joinStyle: ShapePath.RoundJoin
-                    PathSvg { path: series.modelData.linePath }
+                    PathSvg { path: series.modelData.strokeGradient ? "" : series.modelData.linePath }
+                }
+                // A gradient along the line: the stroke's outline, filled.
+                ShapePath {
+                    objectName: "seriesChartGradientStroke"
+                    strokeColor: "transparent"
+                    fillRule: ShapePath.WindingFill
+                    fillGradient: LinearGradient {
+                        x1: root.model.plot.x; y1: 0
+                        x2: root.model.plot.x + root.model.plot.width; y2: 0
+                        GradientStop { position: 0; color: series.modelData.color }
+                        GradientStop { position: 1; color: series.modelData.strokeEndColor }
+                    }
+                    PathSvg { path: series.modelData.strokeGradient ? series.modelData.strokeOutline : "" }
                 }
             }
             Repeater {

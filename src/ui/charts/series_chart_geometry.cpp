@@ -1,5 +1,8 @@
 #include "ui/charts/series_chart_geometry.h"
 
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,6 +81,36 @@ QString seriesAreaPath(const std::vector<QPointF> &p, double smoothness, const Q
     if (p.size() < 2) return {};
     return seriesPath(p, smoothness, bounds) + QStringLiteral(" L %1 %2 L %3 %2 Z")
                                                    .arg(chartNum(p.back().x()), chartNum(bounds.bottom()), chartNum(p.front().x()));
+}
+
+QString seriesStrokeOutline(const std::vector<QPointF> &p, double smoothness, const QRectF &bounds, double width,
+                            bool roundCaps, const std::vector<double> &dash) {
+    if (p.size() < 2 || !(width > 0)) return {};
+    QPainterPath line(p.front());
+    if (smoothness <= 0) {
+        for (size_t i = 1; i < p.size(); ++i) line.lineTo(p[i]);
+    } else {
+        for (const CubicSegment &c : smoothSegments(p, smoothness, bounds)) line.cubicTo(c.control1, c.control2, c.end);
+    }
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(roundCaps ? Qt::RoundCap : Qt::FlatCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    if (!dash.empty()) stroker.setDashPattern(QList<qreal>(dash.begin(), dash.end()));
+    const QPainterPath outline = stroker.createStroke(line);
+    QString path;
+    path.reserve(outline.elementCount() * 16);
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement: path += QStringLiteral(" M"); break;
+        case QPainterPath::LineToElement: path += QStringLiteral(" L"); break;
+        case QPainterPath::CurveToElement: path += QStringLiteral(" C"); break;
+        case QPainterPath::CurveToDataElement: break;
+        }
+        appendChartPoint(path, QPointF(e.x, e.y));
+    }
+    return path.trimmed();
 }
 
 SeriesChartGeometry layoutSeriesChart(const SeriesChartInput &in) {

@@ -72,6 +72,11 @@ SeriesChartGeometry layoutSeriesChart(const SeriesChartInput &input);
 // else smoothed segments kept inside `bounds`.
 QString seriesPath(const std::vector<QPointF> &screenPoints, double smoothness, const QRectF &bounds);
 QString seriesAreaPath(const std::vector<QPointF> &screenPoints, double smoothness, const QRectF &bounds);
+// The outline of the same path stroked at `width` (round or flat caps, round
+// joins, `dash` in stroke widths when not empty), to be filled: a stroke with
+// a gradient along it is drawn as this outline filled with the gradient.
+QString seriesStrokeOutline(const std::vector<QPointF> &screenPoints, double smoothness, const QRectF &bounds,
+                            double width, bool roundCaps, const std::vector<double> &dash = {});
 
 // The point nearest in x to the touch among all series, when its distance in
 // x is at most `threshold` (ties: the nearer in y, then the earlier series).

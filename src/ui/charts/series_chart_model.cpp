@@ -11,10 +11,17 @@ namespace korvella {
 
 namespace {
 
-QVariantList dashInWidths(const std::vector<double> &dash, double width) {
-    QVariantList out;
+// A dash pattern in units turned into stroke widths, as strokes count it.
+std::vector<double> dashOf(const std::vector<double> &dash, double width) {
+    std::vector<double> out;
     const double w = width > 0 ? width : 1;
     for (double d : dash) out.push_back(d / w);
+    return out;
+}
+
+QVariantList dashInWidths(const std::vector<double> &dash, double width) {
+    QVariantList out;
+    for (double d : dashOf(dash, width)) out.push_back(d);
     return out;
 }
 
@@ -80,6 +87,8 @@ void SeriesChartModel::setData(const QVariantList &series, const QVariantMap &ax
         s.dotRimWidth = m.value(QStringLiteral("dotRimWidth"), 0).toDouble();
         if (m.contains(QStringLiteral("areaTopColor")))
             s.areaTopColor = m.value(QStringLiteral("areaTopColor")).value<QColor>();
+        if (m.contains(QStringLiteral("strokeEndColor")))
+            s.strokeEndColor = m.value(QStringLiteral("strokeEndColor")).value<QColor>();
         c.series.push_back(std::move(s));
     }
     for (const QVariant &v : axes.value(QStringLiteral("references")).toList()) {
@@ -209,6 +218,13 @@ QVariantList SeriesChartModel::seriesVariant() const {
             {QStringLiteral("dotColor"), c.dotColor},
             {QStringLiteral("dotRimColor"), c.dotRimColor},
             {QStringLiteral("dotRimWidth"), c.dotRimWidth},
+            {QStringLiteral("strokeGradient"), c.strokeEndColor.has_value()},
+            {QStringLiteral("strokeEndColor"), c.strokeEndColor.value_or(c.color)},
+            {QStringLiteral("strokeOutline"),
+             c.strokeEndColor && !linePaths_[s].isEmpty()
+                 ? seriesStrokeOutline(shown_[s], c.smoothness, target_.plot, c.width, c.roundCaps,
+                                       dashOf(c.dash, c.width))
+                 : QString()},
         });
     }
     return out;

@@ -39,6 +39,9 @@ struct ChartSeries {
     QColor dotRimColor = Qt::transparent;
     double dotRimWidth = 0;
     std::optional<QColor> areaTopColor{};  // a vertical gradient to transparent under the line
+    // A gradient along the line, from `color` at the plot's left to this at
+    // its right; none: the line in `color`.
+    std::optional<QColor> strokeEndColor{};
 };
 
 struct ChartReferenceLine {

@@ -123,14 +123,20 @@ GuardedTask AssistantCubit::nextInputTask(bool backButtonPressed) {
     const bool onboardingFlow =
         state().mode == AssistantMode::onboarding || state().mode == AssistantMode::postOnboarding;
     if (onboardingFlow) logOnboardingStep(i);
-    // 4.
-    const int j = backButtonPressed ? i - 1 : i + 1;
     // 5.
     hideNextButton();
     haptics_.mediumImpact();
-    // 6.
+    // 6. The order is rebuilt from the answers so far. A step forward keeps
+    // the place: when the answer removed the input being left, its
+    // successor now stands at i.
     const AssistantMode mode = state().mode;
+    const std::vector<AssistantInput> before = state().inputOrder;
     const std::vector<AssistantInput> order = getInputOrder(mode);
+    const bool leftStillThere = i >= 0 && std::size_t(i) < before.size() && std::size_t(i) < order.size() &&
+                                order[std::size_t(i)] == before[std::size_t(i)];
+    const bool removed = i >= 0 && std::size_t(i) < before.size() && !leftStillThere;
+    // 4.
+    const int j = backButtonPressed ? i - 1 : (removed ? i : i + 1);
     emitCopy({.inputOrder = order, .currentInputIndex = j, .inputTransitioning = true});
     // 7.
     co_await sleepFor(s_.timings.stepOutWait, scheduler_);

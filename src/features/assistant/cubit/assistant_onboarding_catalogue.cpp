@@ -291,19 +291,9 @@ AssistantStreamInputPtr AssistantCubit::questionnaireInput(AssistantInput input)
     }
 
     // ---- the post-onboarding tour ----
-    case AssistantInput::postOnboardingWelcome: {
-        auto item = custom(QStringLiteral("PostOnboardingWelcomeView"), l.postOnboardingWelcome());
-        const OnboardingInformationPtr *info =
-            supplementaryValue<OnboardingInformationPtr>(state().supplementaryData, QStringLiteral("onboarding_info"));
-        item->viewParameters = {{QStringLiteral("hasOnboardingInfo"), info && *info}};
-        if (info && *info) {
-            item->viewParameters[QStringLiteral("firstName")] = (*info)->firstName;
-            item->viewParameters[QStringLiteral("goal")] = storedName((*info)->goal);
-            item->viewParameters[QStringLiteral("appIntention")] = storedName((*info)->appIntention);
-            item->viewParameters[QStringLiteral("workoutDays")] = int((*info)->workoutDays.size());
-        }
-        return item;
-    }
+    case AssistantInput::postOnboardingWelcome:
+        // The screen reads the tour's whole record through its services.
+        return custom(QStringLiteral("PostOnboardingWelcomeView"), l.postOnboardingWelcome());
     case AssistantInput::postOnboardingSmartTrainer:
         return custom(QStringLiteral("KorvellaVsTrainerComparisonView"), l.postOnboardingSmartTrainer());
     case AssistantInput::postOnboardingNotJustAChatbot: {

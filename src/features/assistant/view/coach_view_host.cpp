@@ -2,10 +2,12 @@
 
 #include "core/korvella_logger.h"
 #include "features/assistant/cubit/assistant_cubit.h"
+#include "features/assistant/cubit/assistant_stream_items.h"
 #include "features/assistant/view/coach_answer_boundary.h"
 #include "features/assistant/view/coach_view_registry.h"
 
 #include <QJSEngine>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -102,6 +104,26 @@ bool CoachViewHost::answer(const QVariant &value) {
     return coach_->answer(itemKey_, *read.value);
 }
 
+void CoachViewHost::offerNextForMissingView() {
+    // A guided step whose screen this build lacks would leave no way on
+    // (the tour hides the close button): its Continue is shown at once,
+    // once the change that made this host has settled.
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer<CoachViewHost>(this), key = itemKey_, name = viewName_] {
+            if (!self || !self->coach_ || self->itemKey_ != key || self->viewName_ != name) return;
+            if (self->registry_ && self->registry_->contains(name)) return;
+            for (const auto &item : self->coach_->state().inputStream) {
+                if (!item || item->key != key || !dynamic_cast<const AssistantStreamCustomInput *>(item.get())) continue;
+                hostLog(QStringLiteral("no view is registered for \"") + name +
+                        QStringLiteral("\": the step shows Continue at once"));
+                self->coach_->showNextButtonNow();
+                return;
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void CoachViewHost::clearView() {
     // The view is hidden now and deleted once the event loop runs again:
     // the change that makes a new one often comes from within the old
@@ -133,6 +155,7 @@ void CoachViewHost::rebuild() {
     const CoachViewEntry *entry = registry_ && !viewName_.isEmpty() ? registry_->entry(viewName_) : nullptr;
     QQmlEngine *engine = qmlEngine(this);
     if (!entry || !engine) {
+        if (registry_ && !entry && !viewName_.isEmpty()) offerNextForMissingView();
         followViewSize();
         if (had) Q_EMIT viewChanged();
         return;

@@ -76,6 +76,7 @@ private:
     void rebuild();
     void clearView();
     void followViewSize();
+    void offerNextForMissingView();
 
     QPointer<AssistantCubit> coach_;
     QPointer<CoachViewRegistry> registry_;

@@ -150,8 +150,9 @@ class RecordingAnalytics : public AnalyticsServiceProtocol {
 public:
     void logCustomEvent(KVAnalyticsEvent event) override { events.push_back({event, Json::object()}); }
     void logCustomEventWithParameters(KVAnalyticsEvent event, Json &parameters,
-                                      const std::optional<QString> &) override {
+                                      const std::optional<QString> &name) override {
         events.push_back({event, parameters});
+        names.push_back(name.value_or(QString()));
     }
     void logSignupEvent() override {}
     void logLoginEvent() override {}
@@ -165,6 +166,7 @@ public:
     QCoro::Task<void> requestAppTrackingTransparency() override { co_return; }
     void dispose() override {}
     std::vector<std::pair<KVAnalyticsEvent, Json>> events;
+    std::vector<QString> names;  // each parameterised event's own name, or empty
     int count(KVAnalyticsEvent e) const {
         return int(std::count_if(events.begin(), events.end(), [e](const auto &p) { return p.first == e; }));
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+// The post-onboarding tour's screens for the coach's registry of views by
+// name. Each screen is a QML view over a model that the entry's maker builds
+// with what the screen needs of the coach, and nothing more: the coach's
+// Next button, the records it holds, and the clock, timers, frames and
+// random source the screen runs on.
+
+#include "features/assistant/model/onboarding_information.h"
+#include "features/assistant/view/coach_view_registry.h"
+
+#include <functional>
+#include <memory>
+
+namespace korvella {
+
+class Clock;
+class FrameScheduler;
+class RandomSource;
+class Scheduler;
+
+struct TourViewServices {
+    // The coach's Next button.
+    std::function<void()> showNextButton;
+    std::function<void()> hideNextButton;
+    // The tour's record (under "onboarding_info" in the coach's tour data),
+    // or none.
+    std::function<OnboardingInformationPtr()> tourRecord;
+    // The coach state's onboarding record, for the questionnaire's screens.
+    std::function<OnboardingInformationPtr()> onboardingRecord;
+    const Clock *clock = nullptr;        // required
+    Scheduler *scheduler = nullptr;      // required
+    FrameScheduler *frames = nullptr;    // required
+    RandomSource *random = nullptr;
+};
+
+namespace tour_views {
+
+QObject *makeWelcome(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeComparison(const CoachViewContext &context, const TourViewServices &services);
+QObject *makePlainDarkBackground(const CoachViewContext &context, const TourViewServices &services);
+
+}  // namespace tour_views
+
+// Registers "PostOnboardingWelcomeView", "KorvellaVsTrainerComparisonView"
+// and the background "PlainDarkBackground" over `services`; the coach page
+// calls it beside the guided input views.
+void registerTourViews(CoachViewRegistry &registry, TourViewServices services);
+
+}  // namespace korvella

@@ -1,0 +1,110 @@
+#include "features/assistant/view/coach_in_the_app.h"
+
+#include "core/blocking_wait.h"
+#include "features/assistant/model/onboarding_information.h"
+#include "features/assistant/view/feed/input/custom/korvella_vs_trainer_comparison_model.h"
+#include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
+#include "platform/device/shared_prefs.h"
+#include "services/user/user_service.h"
+
+// The post-onboarding tour in the running app on a seeded local user with a
+// first name and no account: the start-up check opens it, the welcome shows
+// the user's score and then Continue, and Continue leads to the comparison
+// chart, which shows Continue again at its end. Left to right, then right to
+// left in Arabic, with screenshots of both screens.
+namespace tour_in_the_app_test {
+
+using namespace korvella;
+using test::CoachPageInTheApp;
+using test::ViewHarness;
+
+class TourInTheApp : public CoachPageInTheApp {
+protected:
+    QQuickItem *input(const char *name) const {
+        QQuickItem *feed = item("inputFeed");
+        QQuickItem *found = feed ? ViewHarness::findIn(feed, QString::fromLatin1(name)) : nullptr;
+        return found && found->isVisible() ? found : nullptr;
+    }
+    void tapStill(const char *name) {
+        QPointF last(-1, -1);
+        int stillFor = 0;
+        ASSERT_TRUE(waitFor([&] {
+            QQuickItem *it = item(name);
+            if (!it || !it->isVisible() || !it->isEnabled() || it->opacity() < 0.99) return false;
+            const QPointF at = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
+            stillFor = at == last ? stillFor + 1 : 0;
+            last = at;
+            if (stillFor < 10) spin(10);
+            return stillFor >= 10;
+        }, 30000)) << "tap " << name;
+        QTest::mouseClick(startup->window(), Qt::LeftButton, {}, last.toPoint());
+        QCoreApplication::processEvents();
+    }
+    void forgetTheTour() {
+        di::ServiceLocator::instance().get<SharedPrefs>()->remove(QStringLiteral("post_onboarding_completed"));
+    }
+    void shot(const QString &name) {
+        spin(600);
+        const QString file = QDir(test::screenshotDir(QStringLiteral("tour"))).filePath(name + QStringLiteral(".png"));
+        EXPECT_TRUE(startup->window()->grabWindow().save(file)) << file.toStdString();
+    }
+    // From the start-up check to the comparison's Continue.
+    void road(const QString &direction) {
+        ASSERT_TRUE(waitFor([&] {
+            return coach().state().isActive() && coach().state().mode == AssistantMode::postOnboarding;
+        }, 20000)) << "the tour opens after the start-up check";
+        ASSERT_TRUE(waitFor([&] { return input("postOnboardingWelcomeView") != nullptr; }, 20000)) << "the welcome";
+        const OnboardingInformationPtr *record = supplementaryValue<OnboardingInformationPtr>(
+            coach().state().supplementaryData, QStringLiteral("onboarding_info"));
+        ASSERT_TRUE(record && *record) << "the tour's record";
+        EXPECT_EQ((*record)->firstName, QStringLiteral("Ada"));
+        QQuickItem *score = input("welcomeScore");
+        ASSERT_TRUE(score);
+        EXPECT_EQ(score->property("text").toString(), welcome_score::scoreText(welcome_score::scoreOf(record->get())))
+            << "the user's own score";
+        EXPECT_FALSE(score->property("text").toString().isEmpty());
+        ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 10000)) << "Continue after 2 s";
+        shot(QStringLiteral("welcome_") + direction);
+
+        ASSERT_NO_FATAL_FAILURE(tapStill("inputNextButton"));
+        ASSERT_TRUE(waitFor([&] { return input("korvellaVsTrainerComparisonView") != nullptr; }, 20000))
+            << "the comparison";
+        EXPECT_EQ(coach().state().currentInputIndex, 1);
+        auto *comparison = input("korvellaVsTrainerComparisonView")->property("model").value<KorvellaVsTrainerComparisonModel *>();
+        ASSERT_TRUE(comparison);
+        ASSERT_TRUE(waitFor([&] { return coach().state().showNextButton; }, 20000)) << "Continue again at its end";
+        EXPECT_GT(comparison->dotsValue(), 0) << "not before the markers come in, 1650 ms in";
+        EXPECT_GT(comparison->korvellaValue(), 0.9);
+        ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }));
+        QQuickItem *chart = input("comparisonChart");
+        ASSERT_TRUE(chart);
+        EXPECT_TRUE(chart->isVisible());
+        shot(QStringLiteral("comparison_") + direction);
+    }
+};
+
+TEST_F(TourInTheApp, OpensOnItsWelcomeAndContinueLeadsToTheComparison) {
+    start();
+    waitForPostFrame();
+    ASSERT_NE(test::seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance(), test::SeedAccount::none), nullptr);
+    forgetTheTour();
+    shutDown();
+    start();
+    waitForPostFrame();
+    ASSERT_TRUE(startup->window());
+    ASSERT_NO_FATAL_FAILURE(road(QStringLiteral("ltr")));
+
+    // Right to left: the user's language is Arabic, and the tour is due again.
+    auto users = di::ServiceLocator::instance().get<UserService>();
+    users->setLangauge(QStringLiteral("ar"));
+    ASSERT_TRUE(waitFor([&] { return startup->root()->appCubit()->rightToLeft(); }));
+    blockingWait(users->saveUserInDatabaseAsync(), std::chrono::seconds(60));
+    forgetTheTour();
+    shutDown();
+    start();
+    waitForPostFrame();
+    ASSERT_TRUE(waitFor([&] { return startup->root()->appCubit()->rightToLeft(); })) << "Arabic after the restart";
+    ASSERT_NO_FATAL_FAILURE(road(QStringLiteral("rtl")));
+}
+
+}  // namespace tour_in_the_app_test
