@@ -17,7 +17,7 @@ Item {
         anchors.bottom: button.top
         anchors.bottomMargin: 12
         contentWidth: width
-        contentHeight: welcome.item ? welcome.item.implicitHeight : fallback.implicitHeight
+        contentHeight: root.model.showsWelcome ? welcome.height : fallback.y + fallback.implicitHeight
         clip: true
         Loader {
             id: welcome

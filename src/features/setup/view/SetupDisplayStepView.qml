@@ -20,7 +20,7 @@ Item {
         anchors.rightMargin: root.model.sidePadding
         anchors.bottomMargin: root.model.showContinue ? 16 : 0
         Component.onCompleted: {
-            if (root.model.contentSource.toString() !== "")
+            if (root.model.hasContent)
                 content.setSource(root.model.contentSource, { model: root.model.contentModel })
         }
     }

@@ -37,7 +37,7 @@ Item {
                 color: root.model.backColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                mirror: root.LayoutMirroring.enabled
+                rotation: root.LayoutMirroring.enabled ? 180 : 0
             }
             background: Item {}
         }
@@ -116,7 +116,8 @@ Item {
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 24; color: parent.color }
         }
         onOpened: list.positionViewAtOffset()
-        contentItem: Column {
+        Column {
+            anchors.fill: parent
             spacing: 0
             Item {
                 width: parent.width

@@ -47,22 +47,18 @@ Item {
         anchors.bottomMargin: 12
         clip: true
 
-        property Item current: null
-        property Item outgoing: null
-        property int outgoingGeneration: -1
+        property StepSlot current: null
+        property StepSlot outgoing: null
 
         function show() {
-            if (area.outgoing) {
-                area.outgoing.destroy()
-                root.model.releaseStep(area.outgoingGeneration)
-            }
+            if (area.outgoing) area.outgoing.destroy()
             area.outgoing = area.current
-            area.outgoingGeneration = area.current ? area.current.generation : -1
             area.current = null
-            if (root.model.stepSource.toString() !== "") {
+            if (root.model.hasStep) {
                 const component = Qt.createComponent(root.model.stepSource)
                 if (component.status === Component.Ready) {
-                    const view = component.createObject(slot.createObject(area), { model: root.model.stepModel })
+                    const view = component.createObject(slot.createObject(area, { pageModel: root.model }),
+                                                         { model: root.model.stepModel })
                     if (view) {
                         view.anchors.fill = view.parent
                         view.parent.generation = root.model.stepGeneration
@@ -76,22 +72,27 @@ Item {
             switcher.restart()
         }
 
+        component StepSlot: Item {
+            id: slotItem
+            required property SetupPageModel pageModel
+            property int generation: -1
+            property Item stepView: null
+            property real t: 1
+            objectName: "setupStepSlot"
+            width: slotItem.parent ? slotItem.parent.width : 0
+            height: slotItem.parent ? slotItem.parent.height : 0
+            opacity: slotItem.t
+            // The step's model goes once its view has.
+            Component.onDestruction: if (slotItem.pageModel) slotItem.pageModel.releaseStep(slotItem.generation)
+            transform: Matrix4x4 {
+                matrix: slotItem.pageModel.transitionSpecial
+                        ? Qt.matrix4x4()
+                        : slotItem.pageModel.turnMatrix(slotItem.t, slotItem.width, slotItem.height)
+            }
+        }
         Component {
             id: slot
-            Item {
-                id: slotItem
-                property int generation: -1
-                property Item stepView: null
-                property real t: 1
-                objectName: "setupStepSlot"
-                width: area.width
-                height: area.height
-                opacity: t
-                transform: Matrix4x4 {
-                    matrix: root.model.transitionSpecial ? Qt.matrix4x4()
-                                                         : root.model.turnMatrix(slotItem.t, area.width, area.height)
-                }
-            }
+            StepSlot {}
         }
 
         // What the special switch leaves, blurred behind the incoming step.
@@ -101,7 +102,8 @@ Item {
             sourceItem: area.outgoing
             hideSource: visible
             live: true
-            visible: root.model.transitionSpecial && !!area.outgoing && blur.radius > 0
+            visible: GraphicsInfo.api !== GraphicsInfo.Software && root.model.transitionSpecial && !!area.outgoing
+                     && blur.radius > 0
         }
         FastBlur {
             id: blur
@@ -133,7 +135,6 @@ Item {
             onFinished: {
                 if (area.outgoing) {
                     area.outgoing.destroy()
-                    root.model.releaseStep(area.outgoingGeneration)
                     area.outgoing = null
                 }
             }

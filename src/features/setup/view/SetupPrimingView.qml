@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Korvella
@@ -51,6 +52,7 @@ Item {
     }
 
     Row {
+        id: buttons
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20
         width: parent.width
@@ -64,7 +66,7 @@ Item {
                 id: answer
                 required property var modelData
                 objectName: answer.modelData.name
-                width: (parent.width - 12) / 2
+                width: (buttons.width - 12) / 2
                 topPadding: 40
                 bottomPadding: 40
                 onClicked: answer.modelData.yes ? root.model.yes() : root.model.no()

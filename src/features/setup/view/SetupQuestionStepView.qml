@@ -47,7 +47,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: root.model.multiSelect ? continueButton.top : parent.bottom
         anchors.bottomMargin: root.model.multiSelect ? 6 : 0
-        content: Column {
+        Column {
             width: list.width
             topPadding: 30
             bottomPadding: 30
@@ -70,7 +70,8 @@ Item {
                     Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
                     Rectangle {
                         id: circle
-                        x: 18
+                        anchors.left: parent.left
+                        anchors.leftMargin: 18
                         anchors.verticalCenter: parent.verticalCenter
                         width: 36
                         height: 36

@@ -14,7 +14,7 @@ Item {
         id: list
         anchors.fill: parent
         visible: root.model.showsContent
-        content: Column {
+        Column {
             width: list.width
             topPadding: root.model.verticalPadding
             bottomPadding: root.model.verticalPadding

@@ -141,7 +141,8 @@ private:
 // The height and weight steps share the unit selector and its health sync.
 class SetupMeasureModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("the height and weight steps' common part")
     Q_PROPERTY(QString questionNumberText READ questionNumberText CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(int unitSystem READ unitSystemValue NOTIFY unitSystemChanged)
@@ -156,7 +157,7 @@ public:
     QString title() const { return title_; }
     UnitSystem unit() const { return unit_; }
     int unitSystemValue() const { return int(unit_); }
-    virtual QString pickerKey() const = 0;
+    virtual QString pickerKey() const { return {}; }
     virtual bool healthSyncEnabled() const { return false; }
 
     // The unit selector: the step's own unit first, then the answers'.

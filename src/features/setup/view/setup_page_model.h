@@ -58,6 +58,7 @@ class SetupPageModel : public QObject {
     QML_UNCREATABLE("made by the setup page's registration")
     Q_PROPERTY(korvella::SetupHeaderModel *header READ header CONSTANT)
     Q_PROPERTY(QUrl stepSource READ stepSource NOTIFY stepChanged)
+    Q_PROPERTY(bool hasStep READ hasStep NOTIFY stepChanged)
     Q_PROPERTY(QObject *stepModel READ stepModel NOTIFY stepChanged)
     Q_PROPERTY(int stepGeneration READ stepGeneration NOTIFY stepChanged)
     Q_PROPERTY(bool transitionSpecial READ transitionSpecial NOTIFY stepChanged)
@@ -103,6 +104,7 @@ public:
     SetupCubit *cubit() const { return cubit_; }
     SetupHeaderModel *header() const { return header_; }
     QUrl stepSource() const { return source_; }
+    bool hasStep() const { return !source_.isEmpty(); }
     QObject *stepModel() const { return model_; }
     int stepGeneration() const { return generation_; }
     bool transitionSpecial() const { return transition_.special; }

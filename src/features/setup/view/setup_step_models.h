@@ -225,6 +225,7 @@ class SetupDisplayStepModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the setup page")
     Q_PROPERTY(QUrl contentSource READ contentSource CONSTANT)
+    Q_PROPERTY(bool hasContent READ hasContent CONSTANT)
     Q_PROPERTY(QObject *contentModel READ contentModel CONSTANT)
     Q_PROPERTY(bool showContinue READ showContinue CONSTANT)
     Q_PROPERTY(int sidePadding READ sidePadding CONSTANT)
@@ -241,6 +242,7 @@ public:
                           Haptics *haptics, QObject *parent = nullptr);
 
     QUrl contentSource() const { return content_.source; }
+    bool hasContent() const { return !content_.source.isEmpty(); }
     QObject *contentModel() const { return content_.model; }
     bool showContinue() const { return step_->showContinue; }
     int sidePadding() const { return step_->fullBleed ? 0 : 24; }

@@ -434,7 +434,7 @@ TEST_F(SetupBodySteps, SwitchingUnitsOnTheTargetStepRedrawsInPounds) {
     EXPECT_EQ(answers->unitSystem, UnitSystem::imperial);
     EXPECT_NEAR(model.maxValue(), 176.37, 0.01);
     EXPECT_EQ(model.pickerKey(), QStringLiteral("target_weight_picker_imperial"));
-    EXPECT_EQ(model.unitLabel(), UnitPounds::instance().symbol());
+    EXPECT_EQ(model.unitLabel(), QStringLiteral("lb"));
 }
 
 TEST_F(SetupBodySteps, HealthGrantedWith82KgStoresWeightAndTargetAndMovesOn) {
