@@ -135,7 +135,8 @@ TEST_F(SetupInTheApp, AnsweredToTheEndItReachesHomeWithThePlansAndARestartPasses
     auto users = locator.get<UserService>();
     std::shared_ptr<KorvellaUser> user = users->currentUser();
     ASSERT_NE(user, nullptr);
-    EXPECT_TRUE(users->currentUserId().has_value());
+    // The local (signed-out) user the end of the questionnaire made.
+    EXPECT_TRUE(user->unauthenticatedUserId && !user->unauthenticatedUserId->isEmpty());
     EXPECT_EQ(users->currentUserFirstName(), QStringLiteral("Ada Lovelace"));
     ASSERT_NE(user->bodyMetrics, nullptr);
     ASSERT_NE(user->bodyMetrics->weight, nullptr);

@@ -190,7 +190,7 @@ private:
     QString title_;
 };
 
-class SetupHeightModel : public SetupMeasureModel {
+class SetupHeightModel : public korvella::SetupMeasureModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the setup page")
@@ -213,7 +213,7 @@ private:
     TrackedValuePtr height_;
 };
 
-class SetupWeightModel : public SetupMeasureModel {
+class SetupWeightModel : public korvella::SetupMeasureModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the setup page")
