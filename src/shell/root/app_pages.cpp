@@ -16,6 +16,7 @@
 #include "features/set_entry/pages/exercise_video_players.h"
 #include "features/settings/pages/settings_pages.h"
 #include "features/setup/pages/setup_pages.h"
+#include "shell/root/setup_shell_hooks.h"
 #include "features/train/pages/train_pages.h"
 #include "features/welcome/welcome_overlay.h"
 #include "features/workout/cubit/workout_list_cubit.h"
@@ -250,7 +251,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     registerWorkoutPages(pages, features);
     registerHomePages(pages, features);
     registerAccountPages(pages, features);
-    registerSetupPages(pages, features);
+    registerSetupPages(pages, features, setupShellHooks(context.app));
     registerSettingsPages(pages, features);
     registerBodyPages(pages, features);
     registerNutritionPages(pages, features);

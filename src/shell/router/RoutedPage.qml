@@ -30,6 +30,7 @@ Item {
     // "hostsTabs": it is handed the tab router's tabs as its `tabs` and the
     // view that shows them as `tabsView`, and no page view of the host's own
     // is drawn over it.
+    readonly property bool refusesSystemBack: !!page.pageProperties && page.pageProperties.refusesSystemBack === true
     readonly property bool pageHostsTabs: !!page.pageProperties && page.pageProperties.hostsTabs === true
     Binding {
         target: pageLoader.item
@@ -194,7 +195,9 @@ Item {
         height: parent.height
         anchors.left: parent.left   // mirrored with the layout: the start edge
         // The host goes before its leaving pages when its route is removed.
-        enabled: page.backDrag && !!page.hostModel && page.hostModel.canPop && !page.leaving
+        // A page that refuses the system's back gesture says so with the
+        // property "refusesSystemBack".
+        enabled: page.backDrag && !page.refusesSystemBack && !!page.hostModel && page.hostModel.canPop && !page.leaving
         visible: enabled
         onPressed: mouse => {
             backDragArea.startX = mouse.x + backDragArea.x

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace korvella {
 
@@ -40,6 +41,11 @@ public:
     virtual void setUserTargetWeight(const Measurement &targetWeight) = 0;
     virtual void setUserActivityLevel(ActivityLevel level) = 0;
     virtual void setUserGoal(GoalType goal) = 0;
+
+    // The language tag stored on the current user's account; none when unset.
+    virtual std::optional<QString> storedLanguage() const = 0;
+    // Sets the user's language (the app follows at once), without saving.
+    virtual void setLangauge(const QString &tag) = 0;
 };
 
 }  // namespace korvella

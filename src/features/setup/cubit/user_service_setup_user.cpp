@@ -33,4 +33,12 @@ void UserServiceSetupUser::setUserTargetWeight(const Measurement &targetWeight) 
 void UserServiceSetupUser::setUserActivityLevel(ActivityLevel level) { users_.setUserActivityLevel(level); }
 void UserServiceSetupUser::setUserGoal(GoalType goal) { users_.setUserGoal(goal); }
 
+std::optional<QString> UserServiceSetupUser::storedLanguage() const {
+    const std::shared_ptr<KorvellaUser> user = users_.currentUser();
+    if (!user || !user->accountDetails) return std::nullopt;
+    return user->accountDetails->language;
+}
+
+void UserServiceSetupUser::setLangauge(const QString &tag) { users_.setLangauge(tag); }
+
 }  // namespace korvella

@@ -26,6 +26,8 @@ public:
     void setUserTargetWeight(const Measurement &targetWeight) override;
     void setUserActivityLevel(ActivityLevel level) override;
     void setUserGoal(GoalType goal) override;
+    std::optional<QString> storedLanguage() const override;
+    void setLangauge(const QString &tag) override;
 
 private:
     UserService &users_;

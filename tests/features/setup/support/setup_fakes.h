@@ -67,6 +67,13 @@ public:
     }
     void setUserGoal(GoalType g) override { calls << QStringLiteral("setUserGoal ") + QLatin1String(toString(g).data()); }
 
+    std::optional<QString> storedLanguage() const override { return language; }
+    void setLangauge(const QString &tag) override {
+        calls << QStringLiteral("setLangauge ") + tag;
+        language = tag;
+    }
+
+    std::optional<QString> language;
     bool loggedIn = false;
     bool localId = false;
     bool failCreate = false;
