@@ -18,6 +18,8 @@ sources += glob.glob('src/features/assistant/domain/tools/rich_card_data/*.[ch]*
 sources += glob.glob('src/services/nutrition/nutrition_service.*')
 # The conversational onboarding's draft: its keys.
 sources += glob.glob('src/features/assistant/domain/onboarding/*.[ch]*')
+# The document service's value form and answers.
+sources += glob.glob('src/platform/cloud/rest/firestore_value.*')
 for path in sources:
     with open(path, encoding='utf-8') as f:
         words.update(re.findall(r'"([A-Za-z_][A-Za-z0-9_ ]{1,40})"', f.read()))

@@ -24,6 +24,8 @@
 // replay_main.cpp as the corpus replay test of the ordinary build.
 
 #include "core/clock.h"
+#include "platform/cloud/document_database.h"
+#include "platform/cloud/rest/firestore_value.h"
 #include "domain/body/body_tracking_records.h"
 #include "features/body/cubit/weight/body_weight_refresh.h"
 #include "features/body/cubit/weight/weight_hero_model.h"
@@ -1178,6 +1180,55 @@ void photoMetadata(std::string_view input) {
     (void)meta::iccProfile(bytes);
 }
 
+
+// The document service's typed values (F): decode, encode, decode again gives
+// the same value (NaN compared as NaN), and the encoding is stable.
+void firestoreValue(const Json &value) {
+    Json decoded;
+    try {
+        decoded = firestore::decodeValue(value);
+    } catch (const CloudError &e) {
+        if (e.code() != CloudErrorCode::internal) fail("firestore_value", std::string("not internal: ") + e.what());
+        return;
+    }
+    Json encoded;
+    try {
+        encoded = firestore::encodeValue(decoded);
+    } catch (const CloudError &e) {
+        fail("firestore_value", std::string("a read value does not encode: ") + e.what() + "\n" + value.dump());
+    }
+    const Json again = firestore::decodeValue(encoded);
+    if (!documentcheck::sameValue(again, decoded) || again.dump() != decoded.dump())
+        fail("firestore_value", "decode, encode, decode is not stable:\n" + value.dump() + "\n" + encoded.dump());
+    if (firestore::encodeValue(again).dump() != encoded.dump())
+        fail("firestore_value", "the encoding is not stable:\n" + encoded.dump());
+}
+
+// A Document (G) and a runQuery answer (H): read or refused as internal
+// (an answer's error element with its own code), never another failure.
+void firestoreDocument(const Json &document) {
+    try {
+        const firestore::ServiceDocument read = firestore::decodeDocument(document, QStringLiteral("d"));
+        if (!read.data.is_object()) fail("firestore_document", "fields that are not a map");
+        const Json fields = firestore::encodeFields(read.data);
+        if (firestore::decodeFields(fields).dump() != read.data.dump())
+            fail("firestore_document", "the fields do not read back:\n" + document.dump());
+    } catch (const CloudError &e) {
+        if (e.code() != CloudErrorCode::internal) fail("firestore_document", std::string("not internal: ") + e.what());
+    }
+}
+
+void firestoreQueryAnswer(std::string_view text) {
+    const std::optional<Json> answer = parseJson(text);
+    if (!answer) return;
+    try {
+        for (const firestore::ServiceDocument &d : firestore::decodeQueryAnswer(*answer, QStringLiteral("c")))
+            if (!d.data.is_object()) fail("firestore_query_answer", "fields that are not a map");
+    } catch (const CloudError &) {
+        // Internal, or the code of an error element.
+    }
+}
+
 using JsonTarget = void (*)(const Json &);
 using TextTarget = void (*)(std::string_view);
 
@@ -1234,6 +1285,9 @@ const Target kTargets[] = {
     {'A', "food_search_answer", foodSearchAnswer, nullptr},
     {'B', "food_database_body", nullptr, foodDatabaseBody},
     {'P', "photo_metadata", nullptr, photoMetadata},
+    {'F', "firestore_value", firestoreValue, nullptr},
+    {'G', "firestore_document", firestoreDocument, nullptr},
+    {'H', "firestore_query_answer", nullptr, firestoreQueryAnswer},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

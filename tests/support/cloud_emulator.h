@@ -29,10 +29,12 @@ struct CloudEmulator {
     int port = 0;
     QString projectId;
     QString fakesUrl;  // empty without the fakes
+    int firestorePort = 0;  // the document database emulator; 0 when it was not started
 
     QString base() const { return QStringLiteral("http://%1:%2").arg(host).arg(port); }
     QString identity() const { return base() + QStringLiteral("/identitytoolkit.googleapis.com"); }
     QString secureToken() const { return base() + QStringLiteral("/securetoken.googleapis.com"); }
+    QString firestore() const { return QStringLiteral("http://%1:%2").arg(host).arg(firestorePort); }
 
     // The project's options pointing at the emulator, with a key of this run.
     RestCloudOptions project(const QString &apiKey) const {
@@ -44,7 +46,48 @@ struct CloudEmulator {
         o.storageBucket = projectId + QStringLiteral(".appspot.com");
         o.endpoints[QStringLiteral("identity")] = identity();
         o.endpoints[QStringLiteral("secure_token")] = secureToken();
+        if (firestorePort) o.endpoints[QStringLiteral("firestore")] = firestore();
         return o;
+    }
+
+    // The same with a project id of its own ("demo-<random>"): the document
+    // emulator keeps each project's documents apart, and accepts the
+    // authentication emulator's tokens in any of them.
+    RestCloudOptions freshProject(const QString &apiKey) const {
+        RestCloudOptions o = project(apiKey);
+        o.projectId = QStringLiteral("demo-") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        return o;
+    }
+
+    // A request to the document emulator with its admin credential, which
+    // bypasses the rules; the answer's status and JSON.
+    std::pair<int, Json> firestoreAdmin(const QByteArray &method, const QString &path, const Json &body = nullptr,
+                                        bool withAdmin = true) const {
+        RestHttp http;
+        RestRequest request;
+        request.method = method;
+        request.url = QUrl(firestore() + path);
+        if (withAdmin) request.headers.push_back({"Authorization", "Bearer owner"});
+        request.headers.push_back({"Content-Type", "application/json"});
+        if (!body.is_null()) request.body = QByteArray::fromStdString(jsonText(body));
+        const RestAnswer answer = awaitTask(http.send(std::move(request)), 20000);
+        return {answer.status, readJsonBody(answer.body).value_or(Json())};
+    }
+    static QString documents(const QString &projectId) {
+        return QStringLiteral("/v1/projects/%1/databases/(default)/documents").arg(projectId);
+    }
+    // The stored document in the service's own form (null when absent).
+    Json rawDocument(const QString &projectId, const QString &path) const {
+        const auto [status, json] = firestoreAdmin("GET", documents(projectId) + QLatin1Char('/') + path);
+        return status == 200 ? json : Json();
+    }
+    // Writes a document in the service's own form ({"field": {"stringValue": ...}}).
+    void seedRaw(const QString &projectId, const QString &path, const Json &fields) const {
+        const QString name = QStringLiteral("projects/%1/databases/(default)/documents/%2").arg(projectId, path);
+        const auto [status, json] = firestoreAdmin(
+            "POST", documents(projectId) + QStringLiteral(":commit"),
+            Json{{"writes", Json::array({Json{{"update", {{"name", name.toStdString()}, {"fields", fields}}}}})}});
+        if (status != 200) throw std::runtime_error("seeding " + path.toStdString() + " answered " + jsonText(json));
     }
 
     // The emulator of the state file KORVELLA_CLOUD_EMULATORS names; throws
@@ -68,6 +111,7 @@ struct CloudEmulator {
         e.port = json->value("port", 0);
         e.projectId = QString::fromStdString(json->value("project", std::string("demo-korvella")));
         e.fakesUrl = QString::fromStdString(json->value("fakes_url", std::string()));
+        e.firestorePort = json->value("firestore_port", 0);
         return e;
     }
 

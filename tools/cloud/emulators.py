@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Starts and stops the cloud test peers: the authentication emulator (from
-the firebase-tools package scripts/setup installs outside the tree) and,
-with --fakes, the loopback fakes of the services that have no emulator.
+the firebase-tools package scripts/setup installs outside the tree), the
+document database emulator of the machine image (its JVM started directly,
+with cloud/firestore.rules) and, with --fakes, the loopback fakes of the
+services that have no emulator.
 
   emulators.py start --state DIR [--fakes PATH/TO/fake-cloud-server]
   emulators.py stop --state DIR
 
 `start` picks free loopback ports, writes DIR/firebase.json, starts the
 emulator in DIR, waits for it to say it is ready and writes
-DIR/emulators.json ({"host", "port", "pid", "processes": [...]}); with
+DIR/emulators.json ({"host", "port", "firestore_port", "pid", "processes":
+[...]}); with
 --fakes also DIR/app-config.json, a "cloud_projects" block pointing every
 endpoint at the emulator or the fakes. `stop` ends each recorded process,
 after checking that its command line is the one started, and checks that
@@ -29,6 +32,20 @@ import urllib.request
 PROJECT = "demo-korvella"
 READY_TIMEOUT_S = 180
 DEFAULT_TOOLS = os.path.join(os.path.expanduser("~"), ".cache", "korvella", "firebase-tools")
+DEFAULT_FIRESTORE_JAR = "/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud-firestore-emulator.jar"
+RULES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cloud", "firestore.rules")
+
+
+def firestore_jar():
+    return os.environ.get("KORVELLA_FIRESTORE_EMULATOR_JAR", DEFAULT_FIRESTORE_JAR)
+
+
+def firestore_ready(port):
+    try:
+        with urllib.request.urlopen(f"http://127.0.0.1:{port}/", timeout=2) as answer:
+            return answer.read().strip() == b"Ok"
+    except OSError:
+        return False
 
 
 def tools_dir():
@@ -137,6 +154,10 @@ def start(state, fakes):
     firebase = os.path.join(tools_dir(), "node_modules", ".bin", "firebase")
     if not os.path.exists(firebase):
         return fail(f"firebase-tools is missing from {tools_dir()}: run scripts/setup")
+    jar = firestore_jar()
+    if not os.path.exists(jar):
+        return fail(f"the document database emulator is missing ({jar}): the machine image's package "
+                    "google-cloud-cli-firestore-emulator provides it")
 
     auth, hub, logging = free_port(), free_port(), free_port()
     with open(os.path.join(state, "firebase.json"), "w") as f:
@@ -156,10 +177,23 @@ def start(state, fakes):
                                    stdin=subprocess.DEVNULL, start_new_session=True)
     processes = [{"pid": process.pid, "command": command_line(process.pid) or command,
                   "ports": [auth, hub, logging]}]
+    # The JVM itself, never a wrapper script: ending a wrapper by its pid
+    # would leave the emulator running.
+    firestore = free_port()
+    firestore_log = os.path.join(state, "firestore.log")
+    firestore_command = [shutil.which("java"), "-Duser.language=en", "-cp", jar,
+                         "com.google.cloud.datastore.emulator.firestore.CloudFirestore", "start",
+                         "--host=127.0.0.1", f"--port={firestore}", f"--rules={os.path.abspath(RULES)}"]
+    with open(firestore_log, "w") as out:
+        firestore_process = subprocess.Popen(firestore_command, cwd=state, env=env, stdout=out,
+                                             stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                             start_new_session=True)
+    processes.append({"pid": firestore_process.pid,
+                      "command": command_line(firestore_process.pid) or firestore_command, "ports": [firestore]})
 
     def record(extra=None):
-        data = {"host": "127.0.0.1", "port": auth, "pid": process.pid, "project": PROJECT,
-                "processes": processes}
+        data = {"host": "127.0.0.1", "port": auth, "firestore_port": firestore, "pid": process.pid,
+                "project": PROJECT, "processes": processes}
         if extra:
             data.update(extra)
         with open(os.path.join(state, "emulators.json"), "w") as f:
@@ -184,6 +218,19 @@ def start(state, fakes):
     if not ready:
         stop(state)
         return fail(f"the emulator did not answer within {READY_TIMEOUT_S} s", log)
+    while not firestore_ready(firestore):
+        if firestore_process.poll() is not None:
+            stop(state)
+            return fail(f"the document database emulator ended with status {firestore_process.returncode}",
+                        firestore_log)
+        if time.monotonic() > deadline:
+            stop(state)
+            return fail(f"the document database emulator did not answer within {READY_TIMEOUT_S} s", firestore_log)
+        time.sleep(0.25)
+    # Read again once running: read right after the start, a command line
+    # may still be the starter's own.
+    for started in processes:
+        started["command"] = command_line(started["pid"]) or started["command"]
 
     extra = {}
     if fakes:
@@ -205,6 +252,7 @@ def start(state, fakes):
                  "database_url": f"{url}/realtime", "storage_bucket": f"{PROJECT}.appspot.com",
                  "google_oauth_client_id": "emulator-client",
                  "endpoints": {"identity": f"{base}/identitytoolkit.googleapis.com",
+                               "firestore": f"http://127.0.0.1:{firestore}",
                                "secure_token": f"{base}/securetoken.googleapis.com",
                                "storage": f"{url}/storage", "remote_config": f"{url}/remote-config",
                                "installations": f"{url}/installations",
@@ -212,7 +260,8 @@ def start(state, fakes):
         with open(os.path.join(state, "app-config.json"), "w") as f:
             json.dump({"cloud_projects": {"development": block, "staging": block, "production": block}}, f, indent=2)
     record(extra)
-    print(f"emulators: the authentication emulator listens on 127.0.0.1:{auth}")
+    print(f"emulators: the authentication emulator listens on 127.0.0.1:{auth}, "
+          f"the document database emulator on 127.0.0.1:{firestore}")
     return 0
 
 

@@ -1,6 +1,7 @@
 #include "platform/cloud/document_database.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -100,6 +101,101 @@ QCoro::Task<QString> addDocument(DocumentDatabase &database, const QString &coll
     return pathOnceWritten(std::move(write), path);
 }
 
+namespace documentcheck {
+
+namespace {
+
+CloudError invalid(const QString &message) { return CloudError(CloudErrorCode::invalidArgument, message); }
+
+bool isReservedName(QStringView name) {
+    return name.size() >= 4 && name.startsWith(QLatin1String("__")) && name.endsWith(QLatin1String("__"));
+}
+
+bool isTransform(const Json &value) { return value.is_object() && value.contains("__transform__"); }
+
+qint64 valueSize(const Json &value);
+
+qint64 mapSize(const Json &map) {
+    qint64 size = 0;
+    for (auto it = map.begin(); it != map.end(); ++it) size += qint64(it.key().size()) + 1 + valueSize(*it);
+    return size;
+}
+
+qint64 valueSize(const Json &value) {
+    if (value.is_string()) return qint64(value.get_ref<const std::string &>().size()) + 1;
+    if (value.is_null() || value.is_boolean()) return 1;
+    if (value.is_number()) return 8;
+    if (readTimestamp(value)) return 8;
+    if (value.is_array()) {
+        qint64 size = 0;
+        for (const Json &e : value) size += valueSize(e);
+        return size;
+    }
+    if (value.is_object()) return mapSize(value);
+    return 0;
+}
+
+void checkValue(const Json &value, bool insideList, const QString &path) {
+    if (value.is_array()) {
+        if (insideList) throw invalid(QStringLiteral("\"%1\" holds a list directly inside a list").arg(path));
+        for (const Json &e : value) checkValue(e, true, path);
+        return;
+    }
+    if (!value.is_object() || readTimestamp(value) || isTransform(value)) return;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const QString name = QString::fromStdString(it.key());
+        if (name.isEmpty()) throw invalid(QStringLiteral("\"%1\" holds a field with an empty name").arg(path));
+        if (qsizetype(it.key().size()) > maxFieldNameBytes)
+            throw invalid(QStringLiteral("\"%1\" holds a field name over %2 bytes").arg(path).arg(maxFieldNameBytes));
+        if (isReservedName(name))
+            throw invalid(QStringLiteral("\"%1\" holds the reserved field name \"%2\"").arg(path, name));
+        checkValue(*it, false, path);
+    }
+}
+
+}  // namespace
+
+qint64 documentSize(const QString &path, const Json &data) {
+    qint64 name = 16;
+    for (const QString &p : path.split(QLatin1Char('/'))) name += qint64(p.toUtf8().size()) + 1;
+    return name + (data.is_object() ? mapSize(data) : 0) + 32;
+}
+
+void checkDocument(const QString &path, const Json &data) {
+    if (!data.is_object()) return;
+    checkValue(data, false, path);
+    if (documentSize(path, data) > maxDocumentBytes)
+        throw invalid(QStringLiteral("\"%1\" is over the largest document size of %2 bytes").arg(path).arg(maxDocumentBytes));
+}
+
+bool sameValue(const Json &a, const Json &b) {
+    if (a.is_number() && b.is_number()) {
+        if (a.is_number_float() || b.is_number_float()) {
+            const double x = a.get<double>();
+            const double y = b.get<double>();
+            return (std::isnan(x) && std::isnan(y)) || x == y;
+        }
+        return a == b;
+    }
+    if (a.is_array() && b.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!sameValue(a[i], b[i])) return false;
+        return true;
+    }
+    if (a.is_object() && b.is_object()) {
+        if (a.size() != b.size()) return false;
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            const auto other = b.find(it.key());
+            if (other == b.end() || !sameValue(*it, *other)) return false;
+        }
+        return true;
+    }
+    return a == b;
+}
+
+}  // namespace documentcheck
+
 namespace jsonmerge {
 
 namespace {
@@ -132,7 +228,8 @@ Json resolved(Json value, const Json *stored, const QDateTime &now) {
         if (name == "arrayUnion") {
             Json result = stored && stored->is_array() ? *stored : Json::array();
             for (const Json &element : value.value("elements", Json::array())) {
-                if (std::find(result.begin(), result.end(), element) == result.end()) result.push_back(element);
+                if (std::none_of(result.begin(), result.end(), [&](const Json &e) { return documentcheck::sameValue(e, element); }))
+                    result.push_back(element);
             }
             return result;
         }

@@ -173,6 +173,21 @@ QStringList documentSegments(const QString &path);
 QStringList collectionSegments(const QString &path);
 }  // namespace cloudpath
 
+// The checks every backend applies before a write, as the hosted service
+// would refuse such a document: no list directly in a list, no field name
+// that is empty, over 1,500 bytes or of the form __name__, and at most
+// maxDocumentBytes in the service's size measure (the path counts toward it).
+// Each is invalid-argument.
+namespace documentcheck {
+inline constexpr qint64 maxDocumentBytes = 1024 * 1024 - 4;
+inline constexpr qsizetype maxFieldNameBytes = 1500;
+void checkDocument(const QString &path, const Json &data);
+qint64 documentSize(const QString &path, const Json &data);
+// Numbers equal by value across kinds (3 and 3.0); NaN equals NaN. Any other
+// value as JSON equality, lists and maps element by element.
+bool sameValue(const Json &a, const Json &b);
+}  // namespace documentcheck
+
 namespace jsonmerge {
 // `base` with `patch` merged in: maps key by key, any other value replaced.
 Json deepMerge(Json base, const Json &patch);

@@ -4,6 +4,7 @@
 #include "core/json_parse.h"
 #include "core/json_write.h"
 #include "core/korvella_logger.h"
+#include "platform/cloud/document_query_match.h"
 
 #include <algorithm>
 
@@ -121,29 +122,11 @@ QuerySnapshot EmbeddedDocumentDatabase::runQuery(const DocumentQuery &query, con
                                     EKorvellaLoggerLevels::warning);
                 return;
             }
-            const bool matches = std::all_of(query.equalTo.begin(), query.equalTo.end(), [&](const FieldFilter &f) {
-                auto it = data->find(f.field);
-                return it != data->end() && *it == f.value;
-            });
-            if (!matches) return;
-            if (query.orderBy && !data->contains(*query.orderBy)) return;
+            if (!documentquery::matches(query, *data)) return;
             result.documents.push_back({path, true, std::move(*data), fromCache});
         });
     db_->releaseCache();
-    if (query.orderBy) {
-        const std::string &field = *query.orderBy;
-        std::stable_sort(result.documents.begin(), result.documents.end(),
-                         [&](const DocumentSnapshot &a, const DocumentSnapshot &b) {
-                             const Json &x = a.data[field];
-                             const Json &y = b.data[field];
-                             return query.descending ? y < x : x < y;
-                         });
-    } else if (query.descending) {
-        std::reverse(result.documents.begin(), result.documents.end());
-    }
-    if (query.limit && std::cmp_less(std::max(0, *query.limit), result.documents.size())) {
-        result.documents.resize(static_cast<std::size_t>(std::max(0, *query.limit)));
-    }
+    documentquery::orderAndLimit(query, result.documents);
     return result;
 }
 
@@ -183,6 +166,12 @@ void EmbeddedDocumentDatabase::applyWrite(DocumentWrite &write, const QString &u
         throw CloudError(CloudErrorCode::invalidArgument,
                          QStringLiteral("The data for \"%1\" is not a map").arg(write.path));
     }
+    // What the hosted service would refuse is refused here too.
+    if (write.kind == DocumentWrite::Kind::update) {
+        documentcheck::checkDocument(write.path, jsonmerge::applyFieldUpdates(Json::object(), write.data));
+    } else {
+        documentcheck::checkDocument(write.path, write.data);
+    }
     // Field transforms read the stored values this transaction sees.
     write.data = jsonmerge::resolveTransforms(std::move(write.data), existing ? *existing : Json(), clock_.now(),
                                               write.kind == DocumentWrite::Kind::update);
@@ -198,6 +187,7 @@ void EmbeddedDocumentDatabase::applyWrite(DocumentWrite &write, const QString &u
         next = std::move(write.data);
     }
     if (documentOwner(segments, next) != uid) throw denied(write.path);
+    documentcheck::checkDocument(write.path, next);
     // One statement: a new document is inserted, the writer's own one
     // replaced, and another user's one left as it is, which changes no row.
     const std::string text = jsonText(next);

@@ -9,6 +9,8 @@
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace embedded_document_database_test {
@@ -226,6 +228,33 @@ TEST_F(DocumentDatabaseTest, MalformedPathsAreRejected) {
     EXPECT_EQ(errorOf(db->set(QStringLiteral("users"), Json{{"a", 1}})), CloudErrorCode::invalidArgument);
     EXPECT_EQ(errorOf(db->set(QStringLiteral("users//x"), Json{{"a", 1}})), CloudErrorCode::invalidArgument);
     EXPECT_EQ(errorOf(db->set(QStringLiteral("users/u1"), Json::array())), CloudErrorCode::invalidArgument);
+}
+
+TEST_F(DocumentDatabaseTest, DocumentsTheHostedServiceWouldRefuseAreRefusedAtOnce) {
+    const QString path = QStringLiteral("users/u1");
+    const Json refused[] = {
+        Json{{"a", Json::array({Json::array({1})})}},
+        Json{{"", 1}},
+        Json{{"m", {{"__id__", 1}}}},
+        Json{{std::string(1501, 'n'), 1}},
+        Json{{"big", std::string(documentcheck::maxDocumentBytes, 'x')}},
+    };
+    for (const Json &data : refused) {
+        EXPECT_EQ(errorOf(db->set(path, data)), CloudErrorCode::invalidArgument);
+        EXPECT_EQ(errorOf(db->set(path, data, true)), CloudErrorCode::invalidArgument);
+    }
+    test::awaitTask(db->set(path, Json{{"half", std::string(600 * 1024, 'x')}}));
+    // Each write is small; the merged document would be over the limit.
+    EXPECT_EQ(errorOf(db->set(path, Json{{"other", std::string(600 * 1024, 'x')}}, true)), CloudErrorCode::invalidArgument);
+    EXPECT_EQ(errorOf(db->update(path, Json{{"l.m", Json::array({Json::array()})}})), CloudErrorCode::invalidArgument);
+    EXPECT_EQ(test::awaitTask(db->get(path)).data.size(), 1u);
+}
+
+TEST_F(DocumentDatabaseTest, ArrayUnionCountsNaNAsPresentLikeTheHostedService) {
+    const QString path = QStringLiteral("users/u1/settings/s");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    test::awaitTask(db->set(path, Json{{"l", FieldValue::arrayUnion(Json::array({nan, 3, nan, 3.0}))}}, true));
+    EXPECT_EQ(test::awaitTask(db->get(path)).data.at("l").size(), 2u);
 }
 
 TEST(DocumentTimestamp, RoundTripsThroughJson) {

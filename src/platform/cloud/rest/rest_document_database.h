@@ -1,0 +1,73 @@
+#pragma once
+
+// The document database of a cloud project, over the service's REST
+// interface: reads, equality queries and atomic commits, each request with
+// the signed-in account's ID token (the project's security rules decide on
+// it). The service has no listen method over REST, so listeners poll.
+
+#include "core/clock.h"
+#include "platform/cloud/cloud_identity.h"
+#include "platform/cloud/document_database.h"
+#include "platform/cloud/rest/rest_cloud_options.h"
+#include "platform/cloud/rest/rest_http.h"
+
+#include <chrono>
+#include <memory>
+
+namespace korvella {
+
+struct RestDocumentDatabaseOptions {
+    Scheduler *scheduler = nullptr;  // appScheduler() when null: polls and request time-outs
+    std::chrono::milliseconds pollInterval{30000};
+    std::chrono::milliseconds requestTimeout{30000};
+    // The offline cache's SQLite file (one per project); empty: no cache,
+    // every read goes to the service.
+    QString cacheFile;
+};
+
+class RestDocumentDatabase : public DocumentDatabase {
+public:
+    // `identity` outlives the database.
+    RestDocumentDatabase(RestCloudOptions project, const CloudIdentity &identity,
+                         RestDocumentDatabaseOptions options = {});
+    ~RestDocumentDatabase() override;
+
+    QCoro::Task<DocumentSnapshot> get(QString path, ReadSource source = ReadSource::serverOrCache) override;
+    QCoro::Task<QuerySnapshot> query(DocumentQuery query, ReadSource source = ReadSource::serverOrCache) override;
+    QCoro::Task<void> set(QString path, Json data, bool merge = false) override;
+    QCoro::Task<void> update(QString path, Json fields) override;
+    QCoro::Task<void> remove(QString path) override;
+    QCoro::Task<void> commit(WriteBatch batch) override;
+    std::unique_ptr<ListenerRegistration> listen(QString path,
+                                                 std::function<void(const DocumentSnapshot &)> onSnapshot,
+                                                 std::function<void(const CloudError &)> onError = {}) override;
+    std::unique_ptr<ListenerRegistration> listen(DocumentQuery query,
+                                                 std::function<void(const QuerySnapshot &)> onSnapshot,
+                                                 std::function<void(const CloudError &)> onError = {}) override;
+
+    // While in the background no listener polls; coming back polls at once.
+    void setForeground(bool foreground);
+    // Drops every cached document (a sign-out or an account deletion).
+    void clearCache();
+
+    // The service's JSON of a commit of `writes` (its "writes" list), as it
+    // is sent; invalid-argument for a write the service would refuse.
+    Json commitBody(const std::vector<DocumentWrite> &writes) const;
+    // The service's JSON of a runQuery of `query`, and the address it goes to.
+    Json queryBody(const DocumentQuery &query) const;
+    QString queryUrl(const DocumentQuery &query) const;
+    // The service's name of the document at `path`.
+    QString documentName(const QString &path) const;
+
+    struct Core;
+    struct Target;
+
+private:
+    class Registration;
+    QCoro::Task<void> send(std::vector<DocumentWrite> writes);
+    std::unique_ptr<ListenerRegistration> addTarget(std::shared_ptr<Target> target);
+
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace korvella
