@@ -23,6 +23,8 @@ Item {
     property real frameHeight: 0
     // Hides the share icon while a host captures the frame itself.
     property bool shareIconHidden: false
+    // The coloured frame itself, as the share captures it.
+    readonly property Item captureArea: area
 
     implicitWidth: area.implicitWidth + 2 * root.horizontalMargin
     implicitHeight: area.implicitHeight
