@@ -14,16 +14,20 @@ ColumnLayout {
     Component.onCompleted: root.model.viewCreated()
     Component.onDestruction: root.model.viewRemoved()
 
-    component Figure: Loader {
-        id: figure
-        required property string perspective
-        required property string key
-        Layout.fillHeight: true
-        Layout.preferredWidth: Math.min(root.model.figureMaxWidth * ScreenScale.widthFactor, root.width / 2)
-        // A new key makes the figure anew.
-        onKeyChanged: { figure.active = false; figure.active = true }
-        sourceComponent: MuscleContainer {
-            perspective: figure.perspective
+    Component {
+        id: frontFigure
+        MuscleContainer {
+            perspective: "front"
+            normalizedMuscleFrequencies: root.model.frequencies
+            verticalShift: root.model.moveY
+            muscleColor: root.model.muscleColor
+            highlightedPrimaryMuscleColor: root.model.highlightColor
+        }
+    }
+    Component {
+        id: backFigure
+        MuscleContainer {
+            perspective: "back"
             normalizedMuscleFrequencies: root.model.frequencies
             verticalShift: root.model.moveY
             muscleColor: root.model.muscleColor
@@ -37,8 +41,25 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         spacing: 0
         Item { Layout.fillWidth: true }
-        Figure { objectName: "heatMapFront"; perspective: "front"; key: root.model.frontKey }
-        Figure { objectName: "heatMapBack"; perspective: "back"; key: root.model.backKey }
+        // Each figure is made anew for a new key (new values).
+        Loader {
+            id: front
+            objectName: "heatMapFront"
+            readonly property string key: root.model.frontKey
+            Layout.fillHeight: true
+            Layout.preferredWidth: Math.min(root.model.figureMaxWidth * ScreenScale.widthFactor, root.width / 2)
+            onKeyChanged: { front.active = false; front.active = true }
+            sourceComponent: frontFigure
+        }
+        Loader {
+            id: back
+            objectName: "heatMapBack"
+            readonly property string key: root.model.backKey
+            Layout.fillHeight: true
+            Layout.preferredWidth: Math.min(root.model.figureMaxWidth * ScreenScale.widthFactor, root.width / 2)
+            onKeyChanged: { back.active = false; back.active = true }
+            sourceComponent: backFigure
+        }
         Item { Layout.fillWidth: true }
     }
     RowLayout {

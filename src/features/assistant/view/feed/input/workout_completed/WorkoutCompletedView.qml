@@ -19,6 +19,11 @@ Item {
     implicitHeight: column.implicitHeight
 
     Component.onCompleted: root.model.shown()
+    // A chart card's frame as its share captures it (the card is the
+    // insights feature's view, known here only by its properties).
+    function chartCaptureArea(slot: Loader): Item {
+        return slot.item ? slot.item["captureArea"] : null
+    }
     Component.onDestruction: root.model.close()
 
     component ShareIcon: Text {
@@ -567,11 +572,11 @@ Item {
             id: equipmentChartCard
             objectName: "equipmentChartCard"
             active: root.model.showsChartCards
-            visible: active
+            visible: equipmentChartCard.active
             x: (root.width - width) / 2
             width: root.cardSide
             height: root.cardSide
-            Component.onCompleted: if (active) setSource(root.model.chartCardSource, {
+            Component.onCompleted: if (equipmentChartCard.active) equipmentChartCard.setSource(root.model.chartCardSource, {
                 model: root.model.equipmentChartCard,
                 shareIconHidden: Qt.binding(() => root.model.sharing)
             })
@@ -580,11 +585,11 @@ Item {
             id: heatmapChartCard
             objectName: "heatmapChartCard"
             active: root.model.showsChartCards
-            visible: active
+            visible: heatmapChartCard.active
             x: (root.width - width) / 2
             width: root.cardSide
             height: root.cardSide
-            Component.onCompleted: if (active) setSource(root.model.chartCardSource, {
+            Component.onCompleted: if (heatmapChartCard.active) heatmapChartCard.setSource(root.model.chartCardSource, {
                 model: root.model.heatmapChartCard,
                 shareIconHidden: Qt.binding(() => root.model.sharing)
             })
@@ -624,8 +629,8 @@ Item {
                     "workout": workoutCard,
                     "weight_lifted": weightCard,
                     "personal_record": recordCard,
-                    "main_equipment": equipmentChartCard.item ? equipmentChartCard.item.captureArea : null,
-                    "muscle_heatmap": heatmapChartCard.item ? heatmapChartCard.item.captureArea : null
+                    "main_equipment": root.chartCaptureArea(equipmentChartCard),
+                    "muscle_heatmap": root.chartCaptureArea(heatmapChartCard)
                 }, shareAll)
             }
         }
