@@ -159,6 +159,7 @@ TEST_F(ChartCards, CompactHidesTheLogoOnScreenButCapturesItAndTheShareIsNamedAft
     view->click(QStringLiteral("shareCardShareButton"));
     EXPECT_TRUE(settle([&] { return sheet.requests == 2 && !card.controller()->isCapturing(); }));
     EXPECT_EQ(analytics.events.size(), 1u);
+    view.reset();
 }
 
 TEST_F(ChartCards, ANewLanguageGivesANewKeyAndAFreshChart) {
@@ -177,6 +178,7 @@ TEST_F(ChartCards, ANewLanguageGivesANewKeyAndAFreshChart) {
     EXPECT_NE(card.chartModel(), first);
     EXPECT_TRUE(settle([&] { return card.insightChart()->loaded(); }));
     EXPECT_TRUE(view->item(QStringLiteral("heatMapFront")));
+    view.reset();
 }
 
 namespace {
@@ -259,6 +261,7 @@ TEST_P(ChartCardColumn, FiveCardsOfOneRange) {
     drainEventLoop();
     view->screenshot(QStringLiteral("five_cards_%1_%2").arg(withData ? QStringLiteral("data") : QStringLiteral("placeholders"),
                                                                         QString::fromLatin1(locale)));
+    view.reset();
 }
 INSTANTIATE_TEST_SUITE_P(Screens, ChartCardColumn,
                          ::testing::Combine(::testing::Bool(), ::testing::Values("en_US", "ar")),

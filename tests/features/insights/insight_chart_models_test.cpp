@@ -203,6 +203,7 @@ TEST_F(InsightCharts, HeatMapSpreadsGroupsOverTheirMuscles) {
     EXPECT_TRUE(map->frequencies().isEmpty());
     const QString before = map->frontKey();
     map->viewCreated();
+    drainEventLoop();
     frames.drawFrame();
     EXPECT_FALSE(map->frequencies().isEmpty());
     EXPECT_NE(map->frontKey(), before);
@@ -216,6 +217,7 @@ TEST_F(InsightCharts, StatisticsShowZerosWithoutSessionsAndSkipTheSameSessions) 
     EXPECT_EQ(empty->boxes()[0].toMap().value(QStringLiteral("value")).toString(), QString());
     EXPECT_EQ(empty->boxes()[3].toMap().value(QStringLiteral("value")).toString(), QStringLiteral("0"));
     empty->viewCreated();
+    drainEventLoop();
     frames.drawFrame();
     const QVariantList boxes = empty->boxes();
     ASSERT_EQ(boxes.size(), 4);
@@ -232,10 +234,12 @@ TEST_F(InsightCharts, StatisticsShowZerosWithoutSessionsAndSkipTheSameSessions) 
     EXPECT_EQ(stats->boxes()[3].toMap().value(QStringLiteral("value")).toString(), QStringLiteral("1"));
     // The same sessions in a new list under the same key: nothing computed.
     stats->replaceInputs({list({s}), nullptr, key()});
+    drainEventLoop();
     frames.drawFrame();
     EXPECT_EQ(stats->computations(), 1);
     // A new key: computed again.
     stats->replaceInputs({stats->inputs().sessions, nullptr, QStringLiteral("other")});
+    drainEventLoop();
     frames.drawFrame();
     EXPECT_EQ(stats->computations(), 2);
 }
@@ -261,6 +265,7 @@ TEST_F(InsightCharts, ResultsApplyAfterTheFrameInStartOrderAndNeverToARemovedVie
     gone.viewCreated();
     drainEventLoop();
     gone.viewRemoved();
+    drainEventLoop();
     frames.drawFrame();
     EXPECT_FALSE(gone.loaded());
     EXPECT_FALSE(gone.equipmentDistribution());

@@ -9,6 +9,7 @@
 
 #include "features/insights/view/charts/insight_chart_model.h"
 #include "support/event_loop.h"
+#include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 
 #include <memory>
@@ -75,6 +76,7 @@ protected:
         return m;
     }
 
+    FakeRecordTexts texts;
     ManualFrames frames;
     ZeroRandom draws;
     UnitSystem units = UnitSystem::metric;

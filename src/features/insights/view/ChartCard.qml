@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvella
 
@@ -20,9 +21,18 @@ Item {
         Loader {
             id: chartLoader
             objectName: "chartCardChart"
-            readonly property string key: root.model.key
-            onKeyChanged: chartLoader.setSource(root.model.chartSource, { model: root.model.chartModel })
-            Component.onCompleted: chartLoader.setSource(root.model.chartSource, { model: root.model.chartModel })
+            // The key the shown chart was made for: a new key, a new chart.
+            property string madeFor: ""
+            function refresh() {
+                if (chartLoader.madeFor === root.model.key) return
+                chartLoader.madeFor = root.model.key
+                chartLoader.setSource(root.model.chartSource, { model: root.model.chartModel })
+            }
+            Component.onCompleted: chartLoader.refresh()
+            Connections {
+                target: root.model
+                function onKeyChanged() { chartLoader.refresh() }
+            }
         }
     }
 

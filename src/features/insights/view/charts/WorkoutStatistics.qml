@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Korvella
 
 // The workout statistics: four tiles in two columns, aspect 1.5, 10 apart,

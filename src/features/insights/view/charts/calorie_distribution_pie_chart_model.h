@@ -15,7 +15,7 @@
 
 namespace korvella {
 
-class CalorieDistributionPieChartModel : public InsightChartModel {
+class CalorieDistributionPieChartModel : public korvella::InsightChartModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the chart card source")

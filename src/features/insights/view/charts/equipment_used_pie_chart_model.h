@@ -18,7 +18,7 @@
 
 namespace korvella {
 
-class EquipmentUsedPieChartModel : public InsightChartModel {
+class EquipmentUsedPieChartModel : public korvella::InsightChartModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the chart card source")

@@ -30,8 +30,10 @@ void InsightChartModel::setTextColor(const QColor &color) {
 }
 
 void InsightChartModel::viewCreated() {
-    if (created_) return;
+    // A view made again for this model (after the last one went) loads anew.
+    if (viewAlive()) return;
     created_ = true;
+    removed_ = false;
     load();
 }
 

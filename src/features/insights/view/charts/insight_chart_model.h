@@ -72,7 +72,7 @@ public:
     void setTextColor(const QColor &color);
     const Inputs &inputs() const { return inputs_; }
 
-    // The view was made: the first load (once).
+    // The view was made: a load (once per view).
     Q_INVOKABLE void viewCreated();
     // The view is gone: pending results are dropped.
     Q_INVOKABLE void viewRemoved();

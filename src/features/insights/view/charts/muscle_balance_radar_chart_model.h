@@ -16,7 +16,7 @@
 
 namespace korvella {
 
-class MuscleBalanceRadarChartModel : public InsightChartModel {
+class MuscleBalanceRadarChartModel : public korvella::InsightChartModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the chart card source")

@@ -14,7 +14,7 @@
 
 namespace korvella {
 
-class WorkoutStatisticsModel : public InsightChartModel {
+class WorkoutStatisticsModel : public korvella::InsightChartModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the chart card source")

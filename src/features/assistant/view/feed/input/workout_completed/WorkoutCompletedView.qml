@@ -21,7 +21,7 @@ Item {
     Component.onCompleted: root.model.shown()
     // A chart card's frame as its share captures it (the card is the
     // insights feature's view, known here only by its properties).
-    function chartCaptureArea(slot: Loader): Item {
+    function chartCaptureArea(slot) {
         return slot.item ? slot.item["captureArea"] : null
     }
     Component.onDestruction: root.model.close()
