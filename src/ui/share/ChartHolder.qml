@@ -21,6 +21,8 @@ Item {
     // A fixed height for the whole frame (the content takes what the title
     // and the logo leave); the content's own height when not above 0.
     property real frameHeight: 0
+    // The logo's width, in design units.
+    property real logoWidth: 90
     // Hides the share icon while a host captures the frame itself.
     property bool shareIconHidden: false
     // The coloured frame itself, as the share captures it.
@@ -107,8 +109,8 @@ Item {
                 objectName: "shareCardLogo"
                 visible: root.controller.logoVisible
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 90 * ScreenScale.widthFactor
-                Layout.preferredHeight: 90 * ScreenScale.widthFactor * implicitHeight / Math.max(1, implicitWidth)
+                Layout.preferredWidth: root.logoWidth * ScreenScale.widthFactor
+                Layout.preferredHeight: root.logoWidth * ScreenScale.widthFactor * implicitHeight / Math.max(1, implicitWidth)
                 color: root.textColor
             }
         }

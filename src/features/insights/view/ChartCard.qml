@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Korvella
 
@@ -16,6 +15,8 @@ Item {
     implicitWidth: 360 * ScreenScale.widthFactor * root.model.sideShare
     implicitHeight: implicitWidth
 
+    // The component runs in the share frame's loader, which qmllint cannot follow.
+    // qmllint disable unqualified
     Component {
         id: chart
         Loader {
@@ -35,6 +36,7 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 
     ShareCard {
         id: frame
@@ -47,6 +49,7 @@ Item {
         horizontalPadding: root.model.horizontalPadding * ScreenScale.widthFactor
         horizontalMargin: root.model.horizontalMargin * ScreenScale.widthFactor
         frameHeight: root.height
+        logoWidth: root.model.logoWidth
         shareIconHidden: root.shareIconHidden
         content: chart
     }

@@ -39,6 +39,8 @@ class ChartCardModel : public QObject {
     Q_PROPERTY(double horizontalMargin READ horizontalMargin CONSTANT)
     // The card is a square of this share of the screen width.
     Q_PROPERTY(double sideShare READ sideShare CONSTANT)
+    // The logo under the chart, small enough to leave the square to the chart.
+    Q_PROPERTY(double logoWidth READ logoWidth CONSTANT)
     Q_PROPERTY(korvella::ShareCardController *controller READ controller CONSTANT)
     Q_PROPERTY(QUrl chartSource READ chartSource CONSTANT)
     Q_PROPERTY(QObject *chartModel READ chartModel NOTIFY keyChanged)
@@ -69,6 +71,7 @@ public:
     double horizontalPadding() const { return request_.compact ? 10 : 20; }
     double horizontalMargin() const { return request_.compact ? 0 : 20; }
     static double sideShare() { return 0.9; }
+    static double logoWidth() { return 40; }
     ShareCardController *controller() const { return controller_.get(); }
     QUrl chartSource() const { return chartSourceOf(request_.chartType); }
     QObject *chartModel() const { return chart_; }

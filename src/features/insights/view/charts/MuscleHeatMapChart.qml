@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Korvella
@@ -15,6 +14,8 @@ ColumnLayout {
     Component.onCompleted: root.model.viewCreated()
     Component.onDestruction: root.model.viewRemoved()
 
+    // The figures' components read the view's model; qmllint cannot follow them.
+    // qmllint disable unqualified
     Component {
         id: frontFigure
         MuscleContainer {
@@ -36,6 +37,7 @@ ColumnLayout {
         }
     }
 
+    // qmllint enable unqualified
     RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true

@@ -9,7 +9,11 @@ Item {
     objectName: "workoutStatistics"
     required property WorkoutStatisticsModel model
     readonly property real gap: 10 * ScreenScale.widthFactor
-    readonly property real tileWidth: (root.width - root.gap) / 2
+    // Two columns of tiles 1.5 times as wide as high, as wide as the width
+    // allows unless two rows would not fit the height.
+    readonly property real tileWidth: Math.max(0, Math.min((root.width - root.gap) / 2,
+                                                           root.height > 0 ? (root.height - root.gap) / 2 * 1.5
+                                                                           : (root.width - root.gap) / 2))
 
     implicitHeight: grid.implicitHeight
 
