@@ -29,6 +29,7 @@ Rectangle {
         "CoachCardsSection.qml",
         "CoachBodyCardsSection.qml",
         "CoachTrainingCardsSection.qml",
+        "PieRadarChartsSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""

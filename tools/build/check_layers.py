@@ -109,9 +109,6 @@ ALLOWED = {
     # profiles feature.
     ("features/exercises/pages/exercises_pages.cpp", "features/equipment_profiles/cubit/equipment_list_model.h"),
     ("features/exercises/pages/exercises_pages.cpp", "features/equipment_profiles/view/EquipmentListView.qml"),
-    # The workout share card shows the home feature's share frame.
-    ("features/workout/pages/workout_plan_pages.cpp", "features/home/cubit/share/share_card_controller.h"),
-    ("features/workout/pages/workout_plan_pages.cpp", "features/home/view/share/ShareCard.qml"),
 }
 
 # Calls of the platform's free accessors below the shell, allowed for now in

@@ -77,6 +77,9 @@
 #include "services/workout_plan/workout_plan_service_protocol.h"
 #include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 
+#include "features/insights/view/chart_card_source.h"
+#include "shell/state/app_cubit.h"
+
 #include <QPointer>
 
 namespace korvella {
@@ -133,6 +136,7 @@ struct AppCoach::Private {
     AlertCubit &alert;
     Haptics &haptics;
     WorkoutCelebrationsProtocol *celebrations = nullptr;
+    AppCubit *app = nullptr;  // the chart cards follow its language
 
     // The coach, after what it is given, so it goes first.
     std::unique_ptr<CoachNavigationAdapter> navigation;
@@ -181,6 +185,7 @@ AppCoach::AppCoach(const AppCoachContext &context) : d(std::make_unique<Private>
 
     d->navigation = std::make_unique<CoachNavigationAdapter>(context.navigation, context.rootRouter);
     d->appState = std::make_unique<CoachAppStateAdapter>(context.app);
+    d->app = &context.app;
     d->session = std::make_unique<CoachSessionAdapter>(context.session);
     d->modelClient = ifRegistered<GenerativeModelClient>(locator);
     d->remoteValues = ifRegistered<RemoteValuesService>(locator);
@@ -321,6 +326,8 @@ struct AppCoachPage::Private {
     std::unique_ptr<AiTextBoxMaker> textBoxes;
     // The input feed: what the coach asks right now.
     std::unique_ptr<InputFeedPresenter> inputs;
+    // The insights chart cards of the workout-completed view.
+    std::unique_ptr<ChartCardSource> chartCards;
 };
 
 AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
@@ -384,11 +391,27 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .random = nullptr});
     // After a finished workout: its statistics, cards and the XP the
     // gamification service awarded, then the rank-up and badge celebrations.
+    ChartCardSource::Services charts;
+    charts.card.share.share = c->shareHelper.get();
+    charts.card.share.analytics = c->analytics.get();
+    charts.card.share.progress = progress;
+    charts.card.share.haptics = &c->haptics;
+    charts.card.charts.dataAnalysis = c->dataAnalysis.get();
+    charts.card.charts.generator = c->generator.get();
+    charts.card.charts.frames = &c->frames;
+    charts.card.charts.currentUser = [users = c->users] { return users->currentUser(); };
+    charts.card.charts.unitSystem = [users = c->users] { return unitSystemOf(*users); };
+    charts.card.appLocale = [app = c->app] { return app->state().locale.toString(); };
+    charts.followLanguage = [app = c->app](ChartCardModel *card) {
+        app->listen(card, [card](const AppState &state) { card->setAppLocale(state.locale.toString()); });
+    };
+    d->chartCards = std::make_unique<ChartCardSource>(std::move(charts));
     registerWorkoutCompletedView(
         *c->views,
         {.services =
-             [c, progress] {
+             [c, progress, chartCards = d->chartCards.get()] {
                  WorkoutCompletedModel::Services s;
+                 s.chartCards = chartCards;
                  s.feedback = c->feedback.get();
                  s.functions = c->functions.get();
                  s.share = c->shareHelper.get();

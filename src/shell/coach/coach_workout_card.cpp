@@ -1,7 +1,7 @@
 #include "shell/coach/coach_workout_card.h"
 
 #include "domain/workout_plan/workout.h"
-#include "features/home/cubit/share/share_card_controller.h"
+#include "ui/share/share_card_controller.h"
 #include "features/workout/cubit/workout_share/workout_share_cubit.h"
 
 namespace korvella {
@@ -19,7 +19,6 @@ WorkoutCardView coachWorkoutCard(std::shared_ptr<Workout> workout, const CoachWo
     controller->setShowLogo(false);
     view.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_share/WorkoutShareCard.qml"));
     view.properties = {
-        {QStringLiteral("frameSource"), QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/share/ShareCard.qml"))},
         {QStringLiteral("controller"), QVariant::fromValue<QObject *>(controller.get())},
         {QStringLiteral("title"), card->title()},
         {QStringLiteral("subtitle"), card->subtitle()},

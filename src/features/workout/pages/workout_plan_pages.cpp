@@ -22,7 +22,7 @@
 #include "domain/user/user_service_protocol.h"
 #include "navigation/route_args_exercises.h"
 #include "domain/workout_plan/workout_plan.h"
-#include "features/home/cubit/share/share_card_controller.h"
+#include "ui/share/share_card_controller.h"
 #include "features/workout/cubit/workout_plan_settings/plan_value_options.h"
 #include "features/workout/cubit/workout_share/workout_share_cubit.h"
 #include "features/workout/cubit/workout_plan_settings/workout_plan_settings_cubit.h"
@@ -292,9 +292,7 @@ PageContent workoutSharePage(const RouteData &data, const WorkoutPageServices &s
     controller->setShowLogo(true);
     return pageOf("qrc:/qt/qml/Korvella/features/workout/view/workout_share/", "WorkoutSharePage.qml",
                   {{QStringLiteral("cubit"), QVariant::fromValue(cubit)},
-                   {QStringLiteral("shareController"), QVariant::fromValue(controller)},
-                   {QStringLiteral("frameSource"),
-                    QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/share/ShareCard.qml"))}},
+                   {QStringLiteral("shareController"), QVariant::fromValue(controller)}},
                   {controller, cubit});
 }
 

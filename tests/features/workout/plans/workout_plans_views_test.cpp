@@ -3,7 +3,7 @@
 // items checked and a picture saved, left to right and, for the plans list,
 // right to left.
 
-#include "features/home/cubit/share/share_card_controller.h"
+#include "ui/share/share_card_controller.h"
 #include "features/workout/cubit/workout_bank/instant_workouts_cubit.h"
 #include "features/workout/cubit/workout_bank/saved_workouts_cubit.h"
 #include "features/workout/cubit/workout_bank/workout_bank_cubit.h"
@@ -236,9 +236,7 @@ TEST_F(Views, TheSharePageFramesTheCardInTheChosenColourAndTheCaptureForm) {
     controller.setShowLogo(false);
     ViewHarness &view = show(QStringLiteral("workout/view/workout_share/WorkoutSharePage.qml"),
                              {{QStringLiteral("cubit"), QVariant::fromValue(&cubit)},
-                              {QStringLiteral("shareController"), QVariant::fromValue(&controller)},
-                              {QStringLiteral("frameSource"),
-                               QUrl(QString::fromLatin1(kViews) + QStringLiteral("home/view/share/ShareCard.qml"))}});
+                              {QStringLiteral("shareController"), QVariant::fromValue(&controller)}});
     QQuickItem *area = view.item(QStringLiteral("chartHolderArea"));
     ASSERT_TRUE(area);
     EXPECT_EQ(view.item(QStringLiteral("shareCardTitle"))->property("text").toString(), QStringLiteral("Upper Body"));

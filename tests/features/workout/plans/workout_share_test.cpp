@@ -5,7 +5,7 @@
 // yields nothing ending the share without a message or an event.
 
 #include "domain/workout_plan/workout.h"
-#include "features/home/cubit/share/share_card_controller.h"
+#include "ui/share/share_card_controller.h"
 #include "features/workout/cubit/workout_share/workout_share_cubit.h"
 #include "platform/apple/haptics.h"
 #include "support/event_loop.h"

@@ -1,14 +1,13 @@
 import QtQuick
 import Korvella
 
-// The workout's share card: the app's share frame (handed in by the page
-// builder as `frameSource`, with its controller) filled with the workout's
-// name, its target muscles and its compact exercise list.
+// The workout's share card: the kit's share frame, with the controller the
+// page builder made, filled with the workout's name, its target muscles and
+// its compact exercise list.
 Item {
     id: root
     objectName: "workoutShareCard"
-    required property url frameSource
-    required property QtObject controller
+    required property ShareCardController controller
     required property string title
     required property string subtitle
     required property var boxes
@@ -16,7 +15,7 @@ Item {
     property color cardColor: ColorShades.lighten("#1E213E", 0.1)
     property color foregroundColor: "white"
 
-    implicitHeight: frame.item ? (frame.item as Item).implicitHeight : 0
+    implicitHeight: frame.implicitHeight
 
     // The delegates read the page's ids, which qmllint cannot follow into them.
     // qmllint disable unqualified
@@ -32,39 +31,17 @@ Item {
         }
     }
 
-    Loader {
+    ShareCard {
         id: frame
         objectName: "workoutShareFrame"
         width: root.width
-        Component.onCompleted: frame.setSource(root.frameSource, {
-            controller: root.controller,
-            content: list,
-            horizontalPadding: 10 * ScreenScale.widthFactor,
-            horizontalMargin: 0
-        })
-        Binding {
-            target: frame.item
-            property: "title"
-            value: root.title
-            when: frame.status === Loader.Ready
-        }
-        Binding {
-            target: frame.item
-            property: "subtitle"
-            value: root.subtitle
-            when: frame.status === Loader.Ready
-        }
-        Binding {
-            target: frame.item
-            property: "backgroundColor"
-            value: root.cardColor
-            when: frame.status === Loader.Ready
-        }
-        Binding {
-            target: frame.item
-            property: "textColor"
-            value: root.foregroundColor
-            when: frame.status === Loader.Ready
-        }
+        controller: root.controller
+        content: list
+        horizontalPadding: 10 * ScreenScale.widthFactor
+        horizontalMargin: 0
+        title: root.title
+        subtitle: root.subtitle
+        backgroundColor: root.cardColor
+        textColor: root.foregroundColor
     }
 }

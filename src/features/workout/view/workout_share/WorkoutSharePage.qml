@@ -10,8 +10,7 @@ Item {
     id: root
     objectName: "workoutSharePage"
     required property WorkoutShareCubit cubit
-    required property QtObject shareController
-    required property url frameSource
+    required property ShareCardController shareController
     readonly property SheetExtentListener sheetExtentListener: SheetExtentListener {
         // The linter does not see the holder's templated base as the QObject it is.
         // qmllint disable
@@ -115,7 +114,6 @@ Item {
                         WorkoutShareCard {
                             id: card
                             width: parent.width
-                            frameSource: root.frameSource
                             controller: root.shareController
                             title: root.cubit.title
                             subtitle: root.cubit.subtitle

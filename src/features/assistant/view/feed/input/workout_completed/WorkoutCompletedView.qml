@@ -5,7 +5,7 @@ import Korvella
 
 // The view after a finished workout, laid out from its holder: the XP
 // section (once there is a result), the workout card, the weight-lifted
-// card, the personal-record card and the share-all button, with the
+// card, the personal-record card, the two chart cards and the share-all button, with the
 // confetti over it all. `backdrop` is what the streak card frosts.
 Item {
     id: root
@@ -19,6 +19,11 @@ Item {
     implicitHeight: column.implicitHeight
 
     Component.onCompleted: root.model.shown()
+    // A chart card's frame as its share captures it (the card is the
+    // insights feature's view, known here only by its properties).
+    function chartCaptureArea(slot) {
+        return slot.item ? slot.item["captureArea"] : null
+    }
     Component.onDestruction: root.model.close()
 
     component ShareIcon: Text {
@@ -560,6 +565,36 @@ Item {
             }
         }
 
+        // ---- the chart cards ---------------------------------------------------
+        // The main-equipment and muscle-heat-map cards of the finished session,
+        // each with its own share control; none without a chart card source.
+        Loader {
+            id: equipmentChartCard
+            objectName: "equipmentChartCard"
+            active: root.model.showsChartCards
+            visible: equipmentChartCard.active
+            x: (root.width - width) / 2
+            width: root.cardSide
+            height: root.cardSide
+            Component.onCompleted: if (equipmentChartCard.active) equipmentChartCard.setSource(root.model.chartCardSource, {
+                model: root.model.equipmentChartCard,
+                shareIconHidden: Qt.binding(() => root.model.sharing)
+            })
+        }
+        Loader {
+            id: heatmapChartCard
+            objectName: "heatmapChartCard"
+            active: root.model.showsChartCards
+            visible: heatmapChartCard.active
+            x: (root.width - width) / 2
+            width: root.cardSide
+            height: root.cardSide
+            Component.onCompleted: if (heatmapChartCard.active) heatmapChartCard.setSource(root.model.chartCardSource, {
+                model: root.model.heatmapChartCard,
+                shareIconHidden: Qt.binding(() => root.model.sharing)
+            })
+        }
+
         // ---- share all ---------------------------------------------------------
         Rectangle {
             id: shareAll
@@ -593,7 +628,9 @@ Item {
                 onClicked: root.model.shareAll({
                     "workout": workoutCard,
                     "weight_lifted": weightCard,
-                    "personal_record": recordCard
+                    "personal_record": recordCard,
+                    "main_equipment": root.chartCaptureArea(equipmentChartCard),
+                    "muscle_heatmap": root.chartCaptureArea(heatmapChartCard)
                 }, shareAll)
             }
         }

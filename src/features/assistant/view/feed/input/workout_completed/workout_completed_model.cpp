@@ -74,9 +74,25 @@ WorkoutCompletedModel::WorkoutCompletedModel(std::shared_ptr<Workout> workout, s
         services_.network = ownNetwork_.get();
     }
     computeStats();
+    makeChartCards();
 }
 
 WorkoutCompletedModel::~WorkoutCompletedModel() { close(); }
+
+void WorkoutCompletedModel::makeChartCards() {
+    if (!services_.chartCards || !session_) return;
+    // The finished session alone, no day logs, over the session's own range.
+    ChartCardRequest request;
+    request.chartRange = chartRange();
+    request.cacheKey = chartCacheKey();
+    request.workoutSessions = std::make_shared<const DataAnalysisServiceProtocol::SessionList>(
+        DataAnalysisServiceProtocol::SessionList{session_});
+    request.nutritionDayLogs = std::make_shared<const DataAnalysisServiceProtocol::DayLogList>();
+    request.chartType = ChartType::mainEquipmentUsed;
+    equipmentCard_ = services_.chartCards->makeChartCard(request, this);
+    request.chartType = ChartType::muscleHeatmap;
+    heatmapCard_ = services_.chartCards->makeChartCard(request, this);
+}
 
 Scheduler &WorkoutCompletedModel::scheduler() const {
     return services_.scheduler ? *services_.scheduler : appScheduler();

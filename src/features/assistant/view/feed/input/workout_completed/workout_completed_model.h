@@ -20,6 +20,7 @@
 #include "core/change_notifier.h"
 #include "features/assistant/view/feed/input/workout_completed/confetti_schedule.h"
 #include "features/assistant/view/feed/input/workout_completed/streak_milestone_card_model.h"
+#include "features/insights/view/chart_card_source_protocol.h"
 #include "ui/icons/icon_fonts.h"
 #include "services/analytics/kv_analytics_event.h"
 #include "services/data_analysis/chart_range.h"
@@ -112,6 +113,12 @@ class WorkoutCompletedModel : public QObject {
     Q_PROPERTY(korvella::ConfettiSchedule *confetti READ confetti CONSTANT)
     // The chart cards' cache key: the session as a custom range at the present time.
     Q_PROPERTY(QString chartCacheKey READ chartCacheKey CONSTANT)
+    // The main-equipment and muscle-heat-map chart cards (their view and
+    // models); without a chart card source they are left out.
+    Q_PROPERTY(bool showsChartCards READ showsChartCards CONSTANT)
+    Q_PROPERTY(QUrl chartCardSource READ chartCardSource CONSTANT)
+    Q_PROPERTY(QObject *equipmentChartCard READ equipmentChartCard CONSTANT)
+    Q_PROPERTY(QObject *heatmapChartCard READ heatmapChartCard CONSTANT)
     // Entrance delays and durations (ms) and the space under the column.
     Q_PROPERTY(QVariantMap timings READ timings CONSTANT)
 
@@ -143,6 +150,7 @@ public:
         ResultViewMaker makeXpBreakdown;
         DataAnalysisServiceProtocol *dataAnalysis = nullptr;  // none: calories "—"
         WorkoutCelebrationsProtocol *celebrations = nullptr;  // none: celebrations logged only
+        ChartCardSourceProtocol *chartCards = nullptr;         // none: no chart cards
         FeedbackServiceProtocol *feedback = nullptr;
         CloudFunctions *functions = nullptr;                   // none: the picture call fails "unavailable"
         QNetworkAccessManager *network = nullptr;              // the holder's own when null
@@ -224,6 +232,10 @@ public:
     ChartRange chartRange() const;
     QString chartCacheKey() const;
     double volumeInUnit() const { return stats_.volumeInUnit; }
+    bool showsChartCards() const { return equipmentCard_.model && heatmapCard_.model; }
+    QUrl chartCardSource() const { return equipmentCard_.source; }
+    QObject *equipmentChartCard() const { return equipmentCard_.model; }
+    QObject *heatmapChartCard() const { return heatmapCard_.model; }
 
     // Compares the workout's volume (in the user's mass unit) with an
     // everyday object: nothing below 1; otherwise the localised then the
@@ -278,6 +290,7 @@ private:
         int moreRecords = 0;
     };
     void computeStats();
+    void makeChartCards();
     void loadGamificationResult();
     void onGamificationUpdate();
     void takeResult(GamificationResult result);
@@ -306,6 +319,8 @@ private:
     std::optional<GamificationResult> result_;
     ResultView xpCard_;
     ResultView xpBreakdown_;
+    ChartCardView equipmentCard_;
+    ChartCardView heatmapCard_;
     QMetaObject::Connection listener_;
     bool shown_ = false;
     bool closed_ = false;

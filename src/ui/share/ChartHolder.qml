@@ -18,6 +18,15 @@ Item {
     property real horizontalMargin: 20 * ScreenScale.widthFactor
     // The framed content.
     property Component content: null
+    // A fixed height for the whole frame (the content takes what the title
+    // and the logo leave); the content's own height when not above 0.
+    property real frameHeight: 0
+    // The logo's width, in design units.
+    property real logoWidth: 90
+    // Hides the share icon while a host captures the frame itself.
+    property bool shareIconHidden: false
+    // The coloured frame itself, as the share captures it.
+    readonly property Item captureArea: area
 
     implicitWidth: area.implicitWidth + 2 * root.horizontalMargin
     implicitHeight: area.implicitHeight
@@ -28,7 +37,8 @@ Item {
         x: root.horizontalMargin
         width: root.width - 2 * root.horizontalMargin
         implicitWidth: column.implicitWidth + 2 * root.horizontalPadding
-        implicitHeight: column.implicitHeight + 20 * ScreenScale.heightFactor
+        implicitHeight: root.frameHeight > 0 ? root.frameHeight
+                                             : column.implicitHeight + 20 * ScreenScale.heightFactor
         height: implicitHeight
         radius: root.controller.cornerRadius
         color: root.backgroundColor
@@ -38,6 +48,7 @@ Item {
             x: root.horizontalPadding
             y: 10 * ScreenScale.heightFactor
             width: area.width - 2 * root.horizontalPadding
+            height: root.frameHeight > 0 ? area.height - 20 * ScreenScale.heightFactor : implicitHeight
             spacing: 2 * ScreenScale.heightFactor
 
             Item {
@@ -60,7 +71,7 @@ Item {
                     id: shareIcon
                     objectName: "shareCardShareIcon"
                     readonly property var icons: ({ share: root.controller.shareIcon })
-                    visible: root.controller.showsShareIcon
+                    visible: root.controller.showsShareIcon && !root.shareIconHidden
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: icons.share.glyph
@@ -91,14 +102,15 @@ Item {
             Loader {
                 objectName: "shareCardContent"
                 Layout.fillWidth: true
+                Layout.fillHeight: root.frameHeight > 0
                 sourceComponent: root.content
             }
             KorvellaLogo {
                 objectName: "shareCardLogo"
                 visible: root.controller.logoVisible
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 90 * ScreenScale.widthFactor
-                Layout.preferredHeight: 90 * ScreenScale.widthFactor * implicitHeight / Math.max(1, implicitWidth)
+                Layout.preferredWidth: root.logoWidth * ScreenScale.widthFactor
+                Layout.preferredHeight: root.logoWidth * ScreenScale.widthFactor * implicitHeight / Math.max(1, implicitWidth)
                 color: root.textColor
             }
         }

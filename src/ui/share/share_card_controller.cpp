@@ -1,4 +1,4 @@
-#include "features/home/cubit/share/share_card_controller.h"
+#include "ui/share/share_card_controller.h"
 
 #include "core/clock.h"
 #include "core/korvella_logger.h"

@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvella
+
+// The muscle heat map: a front and a back figure (each at most 145 wide)
+// shading the trained muscles red at their share, then the legend and the
+// red gradient bar.
+ColumnLayout {
+    id: root
+    objectName: "muscleHeatMapChart"
+    required property MuscleHeatMapChartModel model
+    spacing: 0
+
+    Component.onCompleted: root.model.viewCreated()
+    Component.onDestruction: root.model.viewRemoved()
+
+    // The figures' components read the view's model; qmllint cannot follow them.
+    // qmllint disable unqualified
+    Component {
+        id: frontFigure
+        MuscleContainer {
+            perspective: "front"
+            normalizedMuscleFrequencies: root.model.frequencies
+            verticalShift: root.model.moveY
+            muscleColor: root.model.muscleColor
+            highlightedPrimaryMuscleColor: root.model.highlightColor
+        }
+    }
+    Component {
+        id: backFigure
+        MuscleContainer {
+            perspective: "back"
+            normalizedMuscleFrequencies: root.model.frequencies
+            verticalShift: root.model.moveY
+            muscleColor: root.model.muscleColor
+            highlightedPrimaryMuscleColor: root.model.highlightColor
+        }
+    }
+
+    // qmllint enable unqualified
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignHCenter
+        spacing: 0
+        Item { Layout.fillWidth: true }
+        // Each figure is made anew for a new key (new values).
+        Loader {
+            id: front
+            objectName: "heatMapFront"
+            readonly property string key: root.model.frontKey
+            Layout.fillHeight: true
+            Layout.preferredWidth: Math.min(root.model.figureMaxWidth * ScreenScale.widthFactor, root.width / 2)
+            onKeyChanged: { front.active = false; front.active = true }
+            sourceComponent: frontFigure
+        }
+        Loader {
+            id: back
+            objectName: "heatMapBack"
+            readonly property string key: root.model.backKey
+            Layout.fillHeight: true
+            Layout.preferredWidth: Math.min(root.model.figureMaxWidth * ScreenScale.widthFactor, root.width / 2)
+            onKeyChanged: { back.active = false; back.active = true }
+            sourceComponent: backFigure
+        }
+        Item { Layout.fillWidth: true }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 20 * ScreenScale.widthFactor
+        Text {
+            objectName: "leastWorkedLabel"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            horizontalAlignment: Text.AlignLeft
+            text: root.model.leastWorked
+            textFormat: Text.PlainText
+            color: root.model.textColor
+            font.pixelSize: 11 * ScreenScale.fontFactor
+        }
+        Text {
+            objectName: "mostWorkedLabel"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            horizontalAlignment: Text.AlignRight
+            text: root.model.mostWorked
+            textFormat: Text.PlainText
+            color: root.model.textColor
+            font.pixelSize: 11 * ScreenScale.fontFactor
+        }
+    }
+    Item { Layout.preferredHeight: 5 * ScreenScale.heightFactor }
+    Rectangle {
+        objectName: "heatMapGradientBar"
+        Layout.fillWidth: true
+        Layout.leftMargin: 20 * ScreenScale.widthFactor
+        Layout.rightMargin: 20 * ScreenScale.widthFactor
+        Layout.preferredHeight: 10 * ScreenScale.heightFactor
+        radius: 10
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: root.model.gradientStart }
+            GradientStop { position: 1; color: root.model.highlightColor }
+        }
+    }
+    Item { Layout.preferredHeight: 10 * ScreenScale.heightFactor }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// The insight charts' tests: the data analysis service on fake stores (in
+// Berlin, on a fake clock), frames drawn by hand, a scripted random source,
+// and sessions whose rebuilt workouts hold exercises of chosen equipment or
+// muscles.
+
+#include "services/data_analysis/analysis_fixture.h"
+
+#include "features/insights/view/charts/insight_chart_model.h"
+#include "support/event_loop.h"
+#include "support/fake_record_texts.h"
+#include "support/virtual_time.h"
+
+#include <memory>
+
+namespace korvella::test {
+
+// Answers every pick with 0 and counts the picks.
+class ZeroRandom : public RandomSource {
+public:
+    std::size_t uniformIndex(std::size_t) override {
+        ++picks;
+        return 0;
+    }
+    bool coin() override { return false; }
+    int picks = 0;
+};
+
+class InsightChartsTest : public AnalysisTest {
+protected:
+    void SetUp() override {
+        AnalysisTest::SetUp();
+        make();
+    }
+    using Sessions = InsightChartModel::SessionsPtr;
+
+    WorkoutSessionItemPtr sessionWith(const QString &id, std::vector<WorkoutItemPtr> items) {
+        generator.workouts[id] = workoutOf(std::move(items));
+        return sessionOf(id, time.now());
+    }
+    WorkoutExercisePtr equipment(const QString &name) {
+        return exerciseOf(&catalogue, QStringLiteral("e"), {QStringLiteral("chest")}, {}, name);
+    }
+    WorkoutExercisePtr muscles(QStringList primary) {
+        return exerciseOf(&catalogue, QStringLiteral("e"), std::move(primary), {}, QStringLiteral("barbell"));
+    }
+    // One session with `count` exercises of each named equipment, in order.
+    Sessions equipmentSessions(std::vector<std::pair<QString, int>> counts) {
+        std::vector<WorkoutItemPtr> items;
+        for (const auto &[name, n] : counts)
+            for (int i = 0; i < n; ++i) items.push_back(equipment(name));
+        return list({sessionWith(QStringLiteral("s%1").arg(++made), std::move(items))});
+    }
+    static Sessions list(DataAnalysisServiceProtocol::SessionList sessions) {
+        return std::make_shared<const DataAnalysisServiceProtocol::SessionList>(std::move(sessions));
+    }
+    InsightChartModel::Services chartServices() {
+        InsightChartModel::Services s;
+        s.dataAnalysis = service.get();
+        s.generator = &generator;
+        s.frames = &frames;
+        s.random = &draws;
+        s.currentUser = [this] { return user.user; };
+        s.unitSystem = [this] { return units; };
+        return s;
+    }
+    QString key() const { return ChartRange::ofPreset(ChartRangePreset::week).cacheKey(time.now()); }
+    // The view made, the frame drawn: the first result applied.
+    template <typename M>
+    std::unique_ptr<M> loaded(InsightChartModel::Inputs inputs) {
+        auto m = std::make_unique<M>(std::move(inputs), chartServices());
+        m->viewCreated();
+        drainEventLoop();
+        frames.drawFrame();
+        return m;
+    }
+
+    FakeRecordTexts texts;
+    ManualFrames frames;
+    ZeroRandom draws;
+    UnitSystem units = UnitSystem::metric;
+    int made = 0;
+};
+
+}  // namespace korvella::test
