@@ -13,6 +13,8 @@ Rectangle {
     required property DayJournalCubit cubit
     required property var sections
     property bool canOpenSettings: false
+    // The fasting card's holder (none: no card).
+    property FastingTimerCubit fasting: null
 
     color: root.cubit.backgroundColor
 
@@ -50,11 +52,15 @@ Rectangle {
                 width: scroller.width
                 spacing: 0
 
-                // The fasting timer's place: it comes with the fasting timer.
-                Item {
+                // The fasting timer's place: no space without a card.
+                Loader {
                     objectName: "fastingTimerSlot"
                     width: parent.width
-                    height: 0
+                    active: root.fasting !== null
+                    height: item ? item.implicitHeight : 0
+                    sourceComponent: FastingTimerWidget {
+                        cubit: root.fasting
+                    }
                 }
                 Rectangle {
                     id: card
