@@ -59,13 +59,28 @@ protected:
         }
         return nullptr;
     }
+    // Scrolls the journal (or the flickable holding `i`) until `i` is on screen.
+    void bringIntoView(QQuickItem *i) {
+        for (QQuickItem *p = i ? i->parentItem() : nullptr; p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable")) continue;
+            const QPointF inContent = i->mapToItem(p->property("contentItem").value<QQuickItem *>(), QPointF(0, 0));
+            const double top = inContent.y() + i->height() / 2 - p->height() / 2;
+            const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+            p->setProperty("contentY", std::clamp(top, 0.0, maxY));
+            QCoreApplication::processEvents();
+            return;
+        }
+    }
     void tapItem(QQuickItem *i) {
         ASSERT_NE(i, nullptr);
+        bringIntoView(i);
         const QPointF p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
         QTest::mouseClick(startup->window(), Qt::LeftButton, {}, p.toPoint());
     }
     void tap(const QString &name) {
         ASSERT_TRUE(waitFor([&] { return visibleItem(name) != nullptr; })) << name.toStdString();
+        // Sheets and pages slide in: tap once they stand still.
+        QTest::qWait(500);
         tapItem(visibleItem(name));
     }
     void type(const QString &text) {
@@ -97,7 +112,11 @@ protected:
         ASSERT_TRUE(waitFor([&] { return journal() != nullptr && breakfastMeal() != nullptr; }));
         ASSERT_TRUE(waitFor([&] { return journal()->eatenText() == QStringLiteral("1250"); }));
     }
-    void addFood() { tapItem(within(visibleItem(QStringLiteral("mealInputSection")), QStringLiteral("addFoodButton"))); }
+    void addFood() {
+        QTest::qWait(500);
+        tapItem(within(visibleItem(QStringLiteral("mealInputSection")), QStringLiteral("addFoodButton")));
+        ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("addFoodOptionsPage")) != nullptr; }));
+    }
 };
 
 TEST_F(FoodLoggingInTheApp, QuickAddSearchOptionsEditDeleteCameraAndFasting) {
@@ -116,8 +135,10 @@ TEST_F(FoodLoggingInTheApp, QuickAddSearchOptionsEditDeleteCameraAndFasting) {
     tap(QStringLiteral("actionSheetOptionArea_1"));
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("quickAddPage")) != nullptr; }));
     type(QStringLiteral("Banana"));
+    QTest::qWait(500);
     QQuickItem *calories = within(visibleItem(QStringLiteral("nutrientRow_0")), QStringLiteral("nutrientBox"));
     tapItem(calories);
+    ASSERT_TRUE(waitFor([&] { return calories->hasActiveFocus(); }));
     QTest::keyClick(startup->window(), Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("105"));
     picture(QStringLiteral("quick_add"));
@@ -147,6 +168,7 @@ TEST_F(FoodLoggingInTheApp, QuickAddSearchOptionsEditDeleteCameraAndFasting) {
     tap(QStringLiteral("searchResult_0"));
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("nutritionDetailPage")) != nullptr; }));
     tap(QStringLiteral("nutritionDetailQuantity"));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("nutritionDetailQuantity"))->hasActiveFocus(); }));
     QTest::keyClick(startup->window(), Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("2"));
     picture(QStringLiteral("nutrition_detail_add"));

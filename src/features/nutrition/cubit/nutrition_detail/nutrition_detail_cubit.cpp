@@ -33,6 +33,18 @@ std::vector<std::pair<QString, std::optional<double>>> nutrientsOf(const Food &f
             {QStringLiteral("protein"), food.nutrientsPerGram.protein()}};
 }
 
+QString nutrientTitle(const QString &key) {
+    const auto &t = Translations();
+    if (key == QLatin1String("calories")) return t.calories();
+    if (key == QLatin1String("total_carbohydrates")) return t.carbs();
+    if (key == QLatin1String("total_fat")) return t.fat();
+    return t.protein();
+}
+
+QString nutrientUnit(const QString &key) {
+    return key == QLatin1String("calories") ? Translations().caloriesSymbol() : Translations().gramsSymbol();
+}
+
 }  // namespace
 
 NutritionDetailState NutritionDetailState::copyWith(Changes c) const {
@@ -155,9 +167,9 @@ QVariantList NutritionDetailCubit::nutrientRowsFor(const NutritionDetailState &s
         const double amount = perGram.value_or(0) * s.servingQuantity * w;
         rows.append(QVariantMap{
             {QStringLiteral("key"), key},
-            {QStringLiteral("title"), Nutrients::getNutrientText(key).value_or(key)},
+            {QStringLiteral("title"), nutrientTitle(key)},
             {QStringLiteral("amount"), decimalNumberFormatter().format(std::isfinite(amount) ? amount : 0.0) +
-                                           QLatin1Char(' ') + Nutrients::getNutrientUnit(key).value_or(QString())},
+                                           QLatin1Char(' ') + nutrientUnit(key)},
         });
     }
     return rows;

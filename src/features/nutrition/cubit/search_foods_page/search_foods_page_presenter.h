@@ -32,6 +32,11 @@ class SearchFoodsPagePresenter : public QObject {
     Q_PROPERTY(bool showsGap READ showsGap NOTIFY changed)
     Q_PROPERTY(bool canOpenCustomFoods READ canOpenCustomFoods CONSTANT)
     Q_PROPERTY(ListState listState READ listState NOTIFY listStateChanged)
+    Q_PROPERTY(bool showsResults READ showsResults NOTIFY changed)
+    Q_PROPERTY(bool showsSaved READ showsSaved NOTIFY changed)
+    Q_PROPERTY(bool showsLoadingFirst READ showsLoadingFirst NOTIFY listStateChanged)
+    Q_PROPERTY(bool showsLoadingMore READ showsLoadingMore NOTIFY listStateChanged)
+    Q_PROPERTY(bool showsMoreError READ showsMoreError NOTIFY listStateChanged)
     Q_PROPERTY(QString listTitle READ listTitle NOTIFY listStateChanged)
     Q_PROPERTY(QString listText READ listText NOTIFY listStateChanged)
     Q_PROPERTY(QString listButton READ listButton NOTIFY listStateChanged)
@@ -73,6 +78,11 @@ public:
     bool showsGap() const;
     bool canOpenCustomFoods() const { return bool(navigator_.openCustomFoods); }
     ListState listState() const;
+    bool showsResults() const { return body() == Body::results; }
+    bool showsSaved() const { return body() == Body::saved; }
+    bool showsLoadingFirst() const { return listState() == ListState::loadingFirst; }
+    bool showsLoadingMore() const { return listState() == ListState::loadingMore; }
+    bool showsMoreError() const { return listState() == ListState::moreError; }
     QString listTitle() const;
     QString listText() const;
     QString listButton() const;

@@ -54,12 +54,14 @@ Rectangle {
 
                 // The fasting timer's place: no space without a card.
                 Loader {
+                    id: fastingSlot
                     objectName: "fastingTimerSlot"
                     width: parent.width
-                    active: root.fasting !== null
-                    height: item ? item.implicitHeight : 0
-                    sourceComponent: FastingTimerWidget {
-                        cubit: root.fasting
+                    height: fastingSlot.item ? fastingSlot.item.implicitHeight : 0
+                    Component.onCompleted: {
+                        if (root.fasting !== null)
+                            fastingSlot.setSource("qrc:/qt/qml/Korvella/features/nutrition/view/fasting/FastingTimerWidget.qml",
+                                                  {"cubit": root.fasting})
                     }
                 }
                 Rectangle {

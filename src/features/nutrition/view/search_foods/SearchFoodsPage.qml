@@ -128,7 +128,7 @@ Rectangle {
     ListView {
         id: results
         objectName: "searchResultsList"
-        visible: root.presenter.body === SearchFoodsPagePresenter.Results
+        visible: root.presenter.showsResults
         anchors.fill: parent
         anchors.topMargin: appBar.height
         clip: true
@@ -155,12 +155,12 @@ Rectangle {
                 BusyIndicator {
                     objectName: "searchLoadingMore"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    visible: root.presenter.listState === SearchFoodsPagePresenter.LoadingMore
+                    visible: root.presenter.showsLoadingMore
                     running: visible
                 }
                 Text {
                     objectName: "searchMoreError"
-                    visible: root.presenter.listState === SearchFoodsPagePresenter.MoreError
+                    visible: root.presenter.showsMoreError
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: root.presenter.listTitle
@@ -184,7 +184,7 @@ Rectangle {
         BusyIndicator {
             objectName: "searchLoadingFirst"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.presenter.listState === SearchFoodsPagePresenter.LoadingFirst
+            visible: root.presenter.showsLoadingFirst
             running: visible
         }
         Text {
@@ -224,7 +224,7 @@ Rectangle {
     Flickable {
         id: saved
         objectName: "savedFoodsList"
-        visible: root.presenter.body === SearchFoodsPagePresenter.Saved
+        visible: root.presenter.showsSaved
         anchors.fill: parent
         anchors.topMargin: appBar.height
         clip: true
