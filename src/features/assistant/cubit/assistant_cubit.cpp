@@ -325,6 +325,18 @@ void AssistantCubit::toggle(AssistantMode mode, WorkoutModificationRequest reque
     toggle(mode, map);
 }
 
+void AssistantCubit::toggleFoodLogging(AssistantMode mode, QString description, bool isAudio,
+                                       std::shared_ptr<MealLogItem> meal, std::shared_ptr<NutritionDayLogItem> dayLog) {
+    auto map = std::make_shared<SupplementaryData>();
+    if (mode == AssistantMode::foodDescription) {
+        (*map)[QStringLiteral("description")] = std::move(description);
+        (*map)[QStringLiteral("isAudio")] = isAudio;
+    }
+    if (meal) (*map)[QStringLiteral("targetMeal")] = std::move(meal);
+    if (dayLog) (*map)[QStringLiteral("nutritionDayLogItem")] = std::move(dayLog);
+    toggle(mode, map);
+}
+
 void AssistantCubit::openGuidedWorkout(WeekDay day) {
     auto map = std::make_shared<SupplementaryData>();
     (*map)[QStringLiteral("targetWorkoutDay")] = day;

@@ -314,6 +314,8 @@ public:
     QCoro::Task<void> adjustDynamicWorkoutPlanTargetMuscles(std::vector<SplitCategory> muscles,
                                                             std::shared_ptr<WorkoutPlan> plan) override;
     void toggle(AssistantMode mode, WorkoutModificationRequest request) override;
+    void toggleFoodLogging(AssistantMode mode, QString description, bool isAudio, std::shared_ptr<MealLogItem> meal,
+                           std::shared_ptr<NutritionDayLogItem> dayLog) override;
     void openGuidedWorkout(WeekDay day) override;
     // From QML: the opening data as a map of texts and flags.
     Q_INVOKABLE void toggleMode(const QString &mode, const QVariantMap &data = {});

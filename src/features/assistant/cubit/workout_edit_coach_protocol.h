@@ -19,6 +19,8 @@
 
 namespace korvella {
 
+class MealLogItem;
+class NutritionDayLogItem;
 class UserEquipmentProfile;
 class Workout;
 class WorkoutPlan;
@@ -63,6 +65,13 @@ public:
                                                                     std::shared_ptr<WorkoutPlan> plan) {
         notTaken("adjustDynamicWorkoutPlanTargetMuscles", muscles, plan);
         co_return;
+    }
+    // The food logging screens' requests for one meal of one day log: the
+    // food camera (nutritionCamera), or a typed or recorded description
+    // (foodDescription, whose recording's file the coach owns from here).
+    virtual void toggleFoodLogging(AssistantMode mode, QString description, bool isAudio,
+                                   std::shared_ptr<MealLogItem> meal, std::shared_ptr<NutritionDayLogItem> dayLog) {
+        notTaken("toggleFoodLogging", mode, description, isAudio, meal, dayLog);
     }
     // The coach's loading look over the app, and closing the coach again.
     virtual void showLoading() { notTaken("showLoading"); }

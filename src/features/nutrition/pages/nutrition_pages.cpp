@@ -3,7 +3,20 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
 #include "features/feature_context.h"
+#include "core/clock.h"
+#include "core/id_generator.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
 #include "features/nutrition/cubit/day_journal/day_journal_cubit.h"
+#include "features/nutrition/cubit/fasting/fasting_timer_cubit.h"
+#include "features/nutrition/cubit/food_options/add_food_options_cubit.h"
+#include "features/nutrition/cubit/food_options/food_log_options_cubit.h"
+#include "features/nutrition/cubit/food_options/nutrition_coach_protocol.h"
+#include "features/nutrition/cubit/nutrition_detail/nutrition_detail_cubit.h"
+#include "features/nutrition/cubit/quick_add/quick_add_cubit.h"
+#include "features/nutrition/cubit/search_foods/search_foods_cubit.h"
+#include "features/nutrition/cubit/search_foods_page/search_foods_page_presenter.h"
 #include "features/nutrition/cubit/meal_input/meal_input_section.h"
 #include "features/nutrition/cubit/meals/meals_cubit.h"
 #include "features/nutrition/cubit/nutrition/nutrition_cubit.h"
@@ -14,7 +27,12 @@
 #include "navigation/route_actions.h"
 #include "navigation/route_args.h"
 #include "navigation/route_args_nutrition.h"
+#include "services/analytics/analytics_service.h"
+#include "services/nutrition/nutrition_service_protocol.h"
 #include "services/user/user_service.h"
+#include "ui/ai_text_box/ai_text_box_cubit.h"
+#include "ui/ai_text_box/coach_busy_protocol.h"
+#include "ui/progress_overlay_protocol.h"
 #include "services/workout_plan/exercise_log_service.h"
 
 #include <QUrl>
@@ -22,6 +40,7 @@
 namespace korvella {
 
 using router::PageContent;
+using router::recordOf;
 using router::RouteData;
 
 namespace {
@@ -40,6 +59,24 @@ public:
     void openGuidedNutritionPlan() override {
         if (coach_) coach_->toggle(AssistantMode::guidedNutritionPlan, {});
     }
+private:
+    WorkoutEditCoachProtocol *coach_;
+};
+
+// The coach as the food logging screens reach it.
+class CoachForFoodLogging : public NutritionCoachProtocol {
+public:
+    explicit CoachForFoodLogging(WorkoutEditCoachProtocol *coach) : coach_(coach) {}
+    bool canOpenNutritionCamera() const override { return coach_ && coach_->canOpen(AssistantMode::nutritionCamera); }
+    void openNutritionCamera(MealLogItemPtr meal, NutritionDayLogItemPtr dayLog) override {
+        if (coach_) coach_->toggleFoodLogging(AssistantMode::nutritionCamera, {}, false, std::move(meal), std::move(dayLog));
+    }
+    void describeFood(QString description, bool isAudio, MealLogItemPtr meal, NutritionDayLogItemPtr dayLog) override {
+        if (coach_)
+            coach_->toggleFoodLogging(AssistantMode::foodDescription, std::move(description), isAudio, std::move(meal),
+                                      std::move(dayLog));
+    }
+
 private:
     WorkoutEditCoachProtocol *coach_;
 };
@@ -94,6 +131,8 @@ public:
         for (QObject *child : owned) delete child;
     }
     std::unique_ptr<CoachForNutrition> coach;
+    std::unique_ptr<CoachForFoodLogging> foodCoach;
+    std::unique_ptr<QtFrameScheduler> frames;
     std::unique_ptr<RouterMealInputNavigator> navigator;
     std::vector<MealInputSection *> sections;
 };
@@ -129,8 +168,25 @@ PageContent dayJournalPage(const NutritionPageServices &s) {
                                        .users = s.users,
                                        .clock = s.clock},
                                       objects);
+    auto *fasting = new FastingTimerCubit(s.clock, s.timers, objects);
+    // Configured again whenever a notification brings another eating style
+    // (it is changed on pages opened inside this journal, and by the coach).
+    const auto reconfigure = [fasting, users = &s.users] {
+        const auto user = users->currentUser();
+        const auto plan = user && user->bodyMetrics ? user->bodyMetrics->nutritionPlan : nullptr;
+        const EatingStyleConfigPtr config = plan ? plan->eatingStyleConfig : nullptr;
+        if (fasting->isClosed()) return;
+        if (fasting->configured() && config && *fasting->configured() == *config) return;
+        if (!fasting->configured() && !config && fasting->state().config == nullptr) return;
+        fasting->configure(config);
+    };
+    fasting->configure(nullptr);
+    reconfigure();
+    QObject::connect(&s.users, &UserServiceProtocol::changed, fasting, reconfigure);
+    QObject::connect(&s.nutrition, &NutritionServiceProtocol::changed, fasting, reconfigure);
     PageContent page = pageOf("day_journal/DayJournalPage.qml", objects);
     page.properties.insert(QLatin1String(kDayJournalProvidedKey), QVariant::fromValue(cubit));
+    page.properties.insert(QLatin1String(kFastingTimerProvidedKey), QVariant::fromValue(fasting));
     return page;
 }
 
@@ -149,6 +205,8 @@ PageContent dayJournalContentPage(const RouteData &data, const NutritionPageServ
     }
     PageContent page = pageOf("day_journal/DayJournalContentPage.qml", objects);
     page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(journal));
+    page.properties.insert(QStringLiteral("fasting"), QVariant::fromValue(qobject_cast<FastingTimerCubit *>(router::providedObject(
+                                                          data.router, QLatin1String(kFastingTimerProvidedKey)))));
     page.properties.insert(QStringLiteral("sections"), sections);
     page.properties.insert(QStringLiteral("canOpenSettings"),
                            s.hasPage && s.hasPage(QStringLiteral("NutritionSettingsRoute")));
@@ -173,6 +231,155 @@ PageContent mealsContentPage() {
     return page;
 }
 
+template <typename T>
+T &need(T *service, const char *route) {
+    if (!service) throw router::RouterError(std::string("The page of ") + route + " needs a service it was not given");
+    return *service;
+}
+
+PageContent withProperty(PageContent page, const char *name, QObject *value) {
+    page.properties.insert(QLatin1String(name), QVariant::fromValue(value));
+    return page;
+}
+
+PageContent quickAddPage(const RouteData &data, const NutritionPageServices &s) {
+    const auto &record = recordOf<router::QuickAddRouteArgs>(data);
+    auto *objects = new PageObjects;
+    auto close = popOwnRouteAction(data);
+    auto *cubit = new QuickAddCubit({.nutrition = s.nutrition,
+                                     .haptics = need(s.haptics, "QuickAddRoute"),
+                                     .progress = need(s.progress, "QuickAddRoute"),
+                                     .close = [close] { close(QVariant()); }},
+                                    record.targetMeal.get(), record.nutritionDayLogItem.get(), record.loggedCalories,
+                                    objects);
+    return withProperty(pageOf("quick_add/QuickAddPage.qml", objects), "cubit", cubit);
+}
+
+PageContent addFoodOptionsPage(const RouteData &data, const NutritionPageServices &s) {
+    const auto &record = recordOf<router::AddFoodOptionsRouteArgs>(data);
+    auto *objects = new PageObjects;
+    objects->foodCoach = std::make_unique<CoachForFoodLogging>(s.coach);
+    auto router = router::routeActions(data);
+    const MealLogItemPtr meal = record.targetMeal.get();
+    const NutritionDayLogItemPtr dayLog = record.nutritionDayLogItem.get();
+    auto close = popOwnRouteAction(data);
+    AddFoodOptionsCubit::Navigator navigator{
+        .openQuickAdd = [router, meal, dayLog]() {
+            router::RouteValue route =
+                router::makeRoute(router::QuickAddRouteArgs{.targetMeal = meal, .nutritionDayLogItem = dayLog});
+            return router->push(std::move(route));
+        },
+        .openSearch = [router, meal, dayLog]() {
+            router::RouteValue route =
+                router::makeRoute(router::SearchFoodsRouteArgs{.targetMeal = meal, .nutritionDayLogItem = dayLog});
+            return router->push(std::move(route));
+        },
+        .close = [close] { close(QVariant()); },
+    };
+    AddFoodOptionsCubit::MakeTextBox makeTextBox;
+    if (s.coach && s.coachBusy && s.recorder && s.haptics) {
+        objects->frames = std::make_unique<QtFrameScheduler>();
+        makeTextBox = [s, frames = objects->frames.get()](std::function<void(QString)> onText,
+                                                          std::function<void(QString)> onAudio, QObject *owner) {
+            AiTextBoxServices services{
+                .showAlert = [alert = &s.alert](const QString &title, const std::optional<QString> &message) {
+                    alert->showAlert(title, message);
+                },
+                .coach = *s.coachBusy,
+                .recorder = *s.recorder,
+                .showLoading = [progress = s.progress](const QString &text) {
+                    if (progress) progress->show(ProgressOverlayStyle::loading, text);
+                },
+                .dismissLoading = [progress = s.progress] {
+                    if (progress) progress->dismiss();
+                },
+                .haptics = *s.haptics,
+                .scheduler = appScheduler(),
+                .frames = *frames,
+                .ids = appIdGenerator(),
+                .recordingFolder = {},
+            };
+            AiTextBoxInputs inputs{.hintText = QString(), .showHints = true, .exampleHints = AddFoodOptionsCubit::previewTexts()};
+            auto *box = new AiTextBoxCubit(std::move(services), std::move(inputs), std::move(onText), std::move(onAudio));
+            box->setParent(owner);
+            return box;
+        };
+    }
+    auto *cubit = new AddFoodOptionsCubit(meal, dayLog, s.coach ? objects->foodCoach.get() : nullptr, std::move(navigator),
+                                          makeTextBox, objects);
+    if (s.coachBusy) QObject::connect(s.coachBusy, &CoachBusyProtocol::coachStateChanged, cubit, &AddFoodOptionsCubit::refreshCoach);
+    return withProperty(pageOf("food_options/AddFoodOptionsPage.qml", objects), "cubit", cubit);
+}
+
+PageContent foodLogOptionsPage(const RouteData &data, const NutritionPageServices &s) {
+    const auto &record = recordOf<router::FoodLogOptionsRouteArgs>(data);
+    auto *objects = new PageObjects;
+    // The favourites' calls come with the favourite foods of the service.
+    auto *cubit = new FoodLogOptionsCubit({.nutrition = s.nutrition, .alert = s.alert, .favorites = {}, .close = popOwnRouteAction(data)},
+                                          record.foodLogItem.get(), record.mealLogItem.get(),
+                                          record.nutritionDayLogItem.get(), objects);
+    return withProperty(pageOf("food_options/FoodLogOptionsPage.qml", objects), "cubit", cubit);
+}
+
+PageContent searchFoodsPage(const RouteData &data, const NutritionPageServices &s) {
+    const auto &record = recordOf<router::SearchFoodsRouteArgs>(data);
+    auto *objects = new PageObjects;
+    const MealLogItemPtr meal = record.targetMeal.get();
+    const NutritionDayLogItemPtr dayLog = record.nutritionDayLogItem.get();
+    auto *cubit = new SearchFoodsCubit({.alert = s.alert, .analytics = need(s.analytics, "SearchFoodsRoute"), .nutrition = s.nutrition},
+                                       dayLog, meal, objects);
+    auto router = router::routeActions(data);
+    SearchFoodsPagePresenter::Navigator navigator{
+        .openDetail = [router, meal, dayLog](FoodPtr food, std::shared_ptr<LoggedFood> entry, bool addPastFood) {
+            router::RouteValue route = router::makeRoute(router::NutritionDetailRouteArgs{.food = std::move(food),
+                                                                                          .targetMeal = meal,
+                                                                                          .nutritionDayLogItem = dayLog,
+                                                                                          .foodLogItem = std::move(entry),
+                                                                                          .addPastFood = addPastFood});
+            return router->push(std::move(route));
+        },
+        .openCustomFoods = nullptr,
+        .pop = popOwnRouteAction(data),
+        .dismissOverlay = [progress = s.progress] {
+            if (progress) progress->dismiss();
+        },
+    };
+    if (s.hasPage && s.hasPage(QStringLiteral("CustomFoodsRoute"))) {
+        navigator.openCustomFoods = [router, meal, dayLog]() {
+            router::RouteValue route =
+                router::makeRoute(router::CustomFoodsRouteArgs{.targetMeal = meal, .nutritionDayLogItem = dayLog});
+            return router->push(std::move(route));
+        };
+    }
+    auto *presenter = new SearchFoodsPagePresenter(cubit, std::move(navigator), objects);
+    return withProperty(pageOf("search_foods/SearchFoodsPage.qml", objects), "presenter", presenter);
+}
+
+PageContent nutritionDetailPage(const RouteData &data, const NutritionPageServices &s) {
+    const auto &record = recordOf<router::NutritionDetailRouteArgs>(data);
+    auto *objects = new PageObjects;
+    auto router = router::routeActions(data);
+    NutritionDetailCubit::Navigator navigator{
+        .pop = popOwnRouteAction(data),
+        .popUntilRoot = [router] { router->popUntilRoot(); },
+        .editCustomFood = nullptr,
+    };
+    if (s.hasPage && s.hasPage(QStringLiteral("AddCustomFoodRoute"))) {
+        navigator.editCustomFood = [router](FoodPtr food) -> QCoro::Task<void> {
+            router::RouteValue route = router::makeRoute(router::AddCustomFoodRouteArgs{.food = std::move(food)});
+            co_await router->push(std::move(route));
+        };
+    }
+    auto *cubit = new NutritionDetailCubit({.nutrition = s.nutrition,
+                                            .haptics = need(s.haptics, "NutritionDetailRoute"),
+                                            .dialogs = s.dialogs,
+                                            .navigator = std::move(navigator)},
+                                           record.food.get(), record.targetMeal.get(), record.nutritionDayLogItem.get(),
+                                           std::dynamic_pointer_cast<LoggedFood>(record.foodLogItem), record.addPastFood.get(),
+                                           objects);
+    return withProperty(pageOf("nutrition_detail/NutritionDetailPage.qml", objects), "cubit", cubit);
+}
+
 using Builder = std::function<PageContent(const RouteData &, const NutritionPageServices &)>;
 
 struct PageEntry {
@@ -193,6 +400,11 @@ const std::vector<PageEntry> &pageEntries() {
         {"DayJournalContentRoute", dayJournalContentPage},
         {"MealsRoute", [](const RouteData &, const NutritionPageServices &) { return pageOf("meals/MealsPage.qml", nullptr); }},
         {"MealsContentRoute", [](const RouteData &, const NutritionPageServices &) { return mealsContentPage(); }},
+        {"AddFoodOptionsRoute", addFoodOptionsPage},
+        {"FoodLogOptionsRoute", foodLogOptionsPage},
+        {"QuickAddRoute", quickAddPage},
+        {"SearchFoodsRoute", searchFoodsPage},
+        {"NutritionDetailRoute", nutritionDetailPage},
     };
     return entries;
 }
@@ -223,6 +435,12 @@ void registerNutritionPages(router::PageRegistry &pages, const FeatureContext &c
                                       .coach = c.coach,
                                       .navigationHolder = c.navigationHolder,
                                       .hasPage = [registry = &pages](const QString &route) { return registry->has(route); },
+                                      .haptics = &c.haptics,
+                                      .progress = &c.progress,
+                                      .analytics = &c.analytics,
+                                      .dialogs = c.dialogs,
+                                      .recorder = c.recorder,
+                                      .coachBusy = c.coachBusy,
                                   });
 }
 

@@ -14,7 +14,14 @@ class QObject;
 
 namespace korvella {
 
+class AdaptiveDialogPresenterProtocol;
 class AlertProtocol;
+class AnalyticsServiceProtocol;
+class AudioRecorder;
+class CoachBusyProtocol;
+class Haptics;
+class ProgressOverlayProtocol;
+class Scheduler;
 class AppNavigationProtocol;
 class Clock;
 class DataAnalysisServiceProtocol;
@@ -31,6 +38,8 @@ class PageRegistry;
 // The key under which the day journal's page offers its DayJournalCubit to
 // the routes of its nested router.
 inline constexpr const char *kDayJournalProvidedKey = "dayJournalCubit";
+// The key under which it offers the fasting card's FastingTimerCubit.
+inline constexpr const char *kFastingTimerProvidedKey = "fastingTimerCubit";
 
 struct NutritionPageServices {
     UserService &users;
@@ -47,6 +56,16 @@ struct NutritionPageServices {
     // shown disabled).
     std::function<bool(const QString &)> hasPage = nullptr;
     const Clock *clock = nullptr;
+    // The food logging pages' services (null: those pages cannot be built).
+    Haptics *haptics = nullptr;
+    ProgressOverlayProtocol *progress = nullptr;
+    AnalyticsServiceProtocol *analytics = nullptr;
+    std::function<AdaptiveDialogPresenterProtocol *()> dialogs = nullptr;
+    // The add-food sheet's text box (null: no text box).
+    AudioRecorder *recorder = nullptr;
+    CoachBusyProtocol *coachBusy = nullptr;
+    // The fasting card's ticks (null: the app's timers).
+    Scheduler *timers = nullptr;
 };
 
 QStringList nutritionPageRoutes();

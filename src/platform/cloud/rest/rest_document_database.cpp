@@ -17,7 +17,7 @@ using namespace rest_documents;
 
 namespace rest_documents {
 
-const QString kLog = QStringLiteral("[RestDocumentDatabase] ");
+const QString kDocumentLog = QStringLiteral("[RestDocumentDatabase] ");
 
 const Json *transformOf(const Json &value) {
     if (!value.is_object()) return nullptr;
@@ -151,7 +151,7 @@ QCoro::Task<Json> request(std::shared_ptr<RestDocumentDatabase::Core> core, QByt
         if (answer.status == 200) {
             std::optional<Json> json = readJsonBody(answer.body);
             if (!json) {
-                KorvellaLogger::log(kLog + QStringLiteral("an answer that is not JSON for \"%1\"").arg(path),
+                KorvellaLogger::log(kDocumentLog + QStringLiteral("an answer that is not JSON for \"%1\"").arg(path),
                                     EKorvellaLoggerLevels::warning);
                 throw CloudError(CloudErrorCode::internal, QStringLiteral("The service's answer for \"%1\" is not JSON").arg(path));
             }
@@ -164,7 +164,7 @@ QCoro::Task<Json> request(std::shared_ptr<RestDocumentDatabase::Core> core, QByt
         if (code == CloudErrorCode::unauthenticated && attempt == 0 && token) continue;
         if (code == CloudErrorCode::failedPrecondition && error) {
             // A missing index: its message names the index to create.
-            KorvellaLogger::log(kLog + QStringLiteral("\"%1\": %2").arg(path, error->message),
+            KorvellaLogger::log(kDocumentLog + QStringLiteral("\"%1\": %2").arg(path, error->message),
                                 EKorvellaLoggerLevels::warning);
         }
         throw CloudError(code, QStringLiteral("The document service refused \"%1\" (%2)")
@@ -188,7 +188,7 @@ auto decodedOrLogged(Decode decode) {
     try {
         return decode();
     } catch (const CloudError &e) {
-        KorvellaLogger::log(kLog + QString::fromUtf8(e.what()), EKorvellaLoggerLevels::warning);
+        KorvellaLogger::log(kDocumentLog + QString::fromUtf8(e.what()), EKorvellaLoggerLevels::warning);
         throw;
     }
 }
@@ -393,7 +393,7 @@ QCoro::Task<void> RestDocumentDatabase::send(std::vector<DocumentWrite> writes) 
     const QString where = writes.size() == 1 ? writes.front().path : QStringLiteral("a batch of %1").arg(writes.size());
     const Json answer = co_await request(core, "POST", url, std::move(body), where, false);
     if (!answer.is_object() || !answer.contains("writeResults")) {
-        KorvellaLogger::log(kLog + QStringLiteral("an unreadable commit answer for %1").arg(where),
+        KorvellaLogger::log(kDocumentLog + QStringLiteral("an unreadable commit answer for %1").arg(where),
                             EKorvellaLoggerLevels::warning);
     }
     // The cache keeps server versions only: a written document is read

@@ -13,6 +13,8 @@ Rectangle {
     required property DayJournalCubit cubit
     required property var sections
     property bool canOpenSettings: false
+    // The fasting card's holder (none: no card).
+    property FastingTimerCubit fasting: null
 
     color: root.cubit.backgroundColor
 
@@ -50,11 +52,17 @@ Rectangle {
                 width: scroller.width
                 spacing: 0
 
-                // The fasting timer's place: it comes with the fasting timer.
-                Item {
+                // The fasting timer's place: no space without a card.
+                Loader {
+                    id: fastingSlot
                     objectName: "fastingTimerSlot"
                     width: parent.width
-                    height: 0
+                    height: fastingSlot.item ? fastingSlot.item.implicitHeight : 0
+                    Component.onCompleted: {
+                        if (root.fasting !== null)
+                            fastingSlot.setSource("qrc:/qt/qml/Korvella/features/nutrition/view/fasting/FastingTimerWidget.qml",
+                                                  {"cubit": root.fasting})
+                    }
                 }
                 Rectangle {
                     id: card

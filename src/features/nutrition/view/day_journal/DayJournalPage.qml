@@ -8,6 +8,8 @@ Rectangle {
     id: root
     objectName: "dayJournalPage"
     required property DayJournalCubit dayJournalCubit
+    // Offered to the journal's content, which shows its card.
+    required property FastingTimerCubit fastingTimerCubit
 
     color: root.dayJournalCubit.backgroundColor
 }
