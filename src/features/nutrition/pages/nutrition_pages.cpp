@@ -314,8 +314,12 @@ PageContent addFoodOptionsPage(const RouteData &data, const NutritionPageService
 PageContent foodLogOptionsPage(const RouteData &data, const NutritionPageServices &s) {
     const auto &record = recordOf<router::FoodLogOptionsRouteArgs>(data);
     auto *objects = new PageObjects;
-    // The favourites' calls come with the favourite foods of the service.
-    auto *cubit = new FoodLogOptionsCubit({.nutrition = s.nutrition, .alert = s.alert, .favorites = {}, .close = popOwnRouteAction(data)},
+    NutritionServiceProtocol *nutrition = &s.nutrition;
+    FavoriteFoods favorites{
+        .isFavorite = [nutrition](const FoodLogItem &entry) { return nutrition->isFavoriteFood(entry); },
+        .toggle = [nutrition](FoodLogItemPtr entry) { return nutrition->toggleFavoriteFood(std::move(entry)); }};
+    auto *cubit = new FoodLogOptionsCubit({.nutrition = s.nutrition, .alert = s.alert, .favorites = std::move(favorites),
+                                           .close = popOwnRouteAction(data)},
                                           record.foodLogItem.get(), record.mealLogItem.get(),
                                           record.nutritionDayLogItem.get(), objects);
     return withProperty(pageOf("food_options/FoodLogOptionsPage.qml", objects), "cubit", cubit);
