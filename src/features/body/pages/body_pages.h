@@ -3,7 +3,8 @@
 // The body section's pages, registered with the router: the body page
 // (BodyRoute, hosting its weight, measurements and photos tabs), the
 // measurements page (BodyMeasurementsRoute) and the log measurement sheet
-// (LogMeasurementRoute).
+// (LogMeasurementRoute); the weight tab (BodyWeightRoute) with its three
+// sheets (LogWeightRoute, SetWeightGoalRoute, WeightSettingsRoute).
 
 #include <QStringList>
 
@@ -14,6 +15,10 @@ namespace korvella {
 class AppNavigationProtocol;
 class BodyTrackingServiceProtocol;
 class Haptics;
+class HealthKitServiceProtocol;
+class NotificationServiceProtocol;
+class SharedPrefs;
+class UserService;
 class UserServiceProtocol;
 struct FeatureContext;
 
@@ -29,6 +34,13 @@ struct BodyPageServices {
     // Null: the measurements page cannot be built (its route says so).
     BodyTrackingServiceProtocol *bodyTracking = nullptr;
     QObject *navigationHolder = nullptr;
+    // The weight page and its sheets (BodyWeightRoute, LogWeightRoute,
+    // SetWeightGoalRoute, WeightSettingsRoute); null: those pages cannot be
+    // built (their routes say so).
+    UserService *userService = nullptr;
+    HealthKitServiceProtocol *healthKit = nullptr;
+    SharedPrefs *prefs = nullptr;
+    NotificationServiceProtocol *notifications = nullptr;
 };
 
 QStringList bodyPageRoutes();
