@@ -16,12 +16,12 @@ namespace korvella {
 
 namespace {
 
-constexpr char32_t kNote = 0xE26C;       // Material "notes"
-constexpr char32_t kArrowDown = 0xE5DB;  // Material "arrow_downward"
-constexpr char32_t kEdit = 0xE3C9;       // Material "edit"
-constexpr char32_t kDelete = 0xE872;     // Material "delete"
+constexpr char32_t kTimelineNoteIcon = 0xE26C;       // Material "notes"
+constexpr char32_t kTimelineArrowDownIcon = 0xE5DB;  // Material "arrow_downward"
+constexpr char32_t kTimelineEditIcon = 0xE3C9;       // Material "edit"
+constexpr char32_t kTimelineDeleteIcon = 0xE872;     // Material "delete"
 
-QString keyOf(const TrackedValuePtr &entry) {
+QString timelineKeyOf(const TrackedValuePtr &entry) {
     return QStringLiteral("e:") + QString::number(reinterpret_cast<quintptr>(entry.get()), 16);
 }
 
@@ -90,7 +90,7 @@ EntryTimeline build(const EntryTimelineInput &in, const AppLocalizations &texts)
         }
 
         EntryTimelineRow row;
-        row.key = keyOf(entry);
+        row.key = timelineKeyOf(entry);
         row.index = index;
         row.value = *value;
         row.date = date;
@@ -196,10 +196,10 @@ QVariant EntryTimelineModel::data(const QModelIndex &index, int role) const {
     }
 }
 
-IconGlyph EntryTimelineModel::noteIcon() const { return IconFonts::icon(IconStyle::material, kNote, 12); }
-IconGlyph EntryTimelineModel::newLowIcon() const { return IconFonts::icon(IconStyle::material, kArrowDown, 11); }
-IconGlyph EntryTimelineModel::editIcon() const { return IconFonts::icon(IconStyle::material, kEdit, 22); }
-IconGlyph EntryTimelineModel::deleteIcon() const { return IconFonts::icon(IconStyle::material, kDelete, 22); }
+IconGlyph EntryTimelineModel::noteIcon() const { return IconFonts::icon(IconStyle::material, kTimelineNoteIcon, 12); }
+IconGlyph EntryTimelineModel::newLowIcon() const { return IconFonts::icon(IconStyle::material, kTimelineArrowDownIcon, 11); }
+IconGlyph EntryTimelineModel::editIcon() const { return IconFonts::icon(IconStyle::material, kTimelineEditIcon, 22); }
+IconGlyph EntryTimelineModel::deleteIcon() const { return IconFonts::icon(IconStyle::material, kTimelineDeleteIcon, 22); }
 QString EntryTimelineModel::editLabel() const { return texts_.editWeight(); }
 QString EntryTimelineModel::deleteEntryLabel() const { return texts_.deleteEntry(); }
 QString EntryTimelineModel::deleteLabel() const { return texts_.delete_(); }

@@ -11,12 +11,12 @@
 namespace korvella {
 
 namespace {
-constexpr char32_t kBell = 0xE7F4;    // Material "notifications"
-constexpr char32_t kRepeat = 0xE040;  // Material "repeat"
-constexpr char32_t kClock = 0xE8B5;   // Material "schedule"
-constexpr char32_t kHeart = 0xE87D;   // Material "favorite"
-constexpr char32_t kCheck = 0xE5CA;   // Material "check"
-const QColor kHealth{0xFF, 0x2D, 0x55};
+constexpr char32_t kReminderBellIcon = 0xE7F4;    // Material "notifications"
+constexpr char32_t kReminderRepeatIcon = 0xE040;  // Material "repeat"
+constexpr char32_t kReminderClockIcon = 0xE8B5;   // Material "schedule"
+constexpr char32_t kReminderHeartIcon = 0xE87D;   // Material "favorite"
+constexpr char32_t kReminderCheckIcon = 0xE5CA;   // Material "check"
+const QColor kReminderHealthColor{0xFF, 0x2D, 0x55};
 }  // namespace
 
 ReminderSettingsKind ReminderSettingsKind::weighIn() {
@@ -70,13 +70,13 @@ QString ReminderSettingsModel::timeTitle() const { return services_.texts.time()
 QString ReminderSettingsModel::healthTitle() const { return services_.texts.syncWithAppleHealth(); }
 QString ReminderSettingsModel::healthDescription() const { return services_.texts.weightSyncDescription(); }
 QColor ReminderSettingsModel::accentColor() const { return weight_style::blue; }
-QColor ReminderSettingsModel::healthColor() const { return kHealth; }
+QColor ReminderSettingsModel::healthColor() const { return kReminderHealthColor; }
 QColor ReminderSettingsModel::sheetColor() const { return weight_style::sheet; }
-IconGlyph ReminderSettingsModel::bellIcon() const { return IconFonts::icon(IconStyle::material, kBell, 20); }
-IconGlyph ReminderSettingsModel::repeatIcon() const { return IconFonts::icon(IconStyle::material, kRepeat, 18); }
-IconGlyph ReminderSettingsModel::clockIcon() const { return IconFonts::icon(IconStyle::material, kClock, 18); }
-IconGlyph ReminderSettingsModel::heartIcon() const { return IconFonts::icon(IconStyle::material, kHeart, 20); }
-IconGlyph ReminderSettingsModel::checkIcon() const { return IconFonts::icon(IconStyle::material, kCheck, 18); }
+IconGlyph ReminderSettingsModel::bellIcon() const { return IconFonts::icon(IconStyle::material, kReminderBellIcon, 20); }
+IconGlyph ReminderSettingsModel::repeatIcon() const { return IconFonts::icon(IconStyle::material, kReminderRepeatIcon, 18); }
+IconGlyph ReminderSettingsModel::clockIcon() const { return IconFonts::icon(IconStyle::material, kReminderClockIcon, 18); }
+IconGlyph ReminderSettingsModel::heartIcon() const { return IconFonts::icon(IconStyle::material, kReminderHeartIcon, 20); }
+IconGlyph ReminderSettingsModel::checkIcon() const { return IconFonts::icon(IconStyle::material, kReminderCheckIcon, 18); }
 
 QString ReminderSettingsModel::dayLabel(int day) const {
     if (day == 0) return services_.texts.everyDay();

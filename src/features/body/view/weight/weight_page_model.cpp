@@ -20,11 +20,11 @@ namespace korvella {
 
 namespace {
 
-constexpr char32_t kAdd = 0xE145;   // Material "add"
-constexpr char32_t kTune = 0xE429;  // Material "tune"
-const QColor kDialogColor{0x1E, 0x21, 0x3E};
+constexpr char32_t kWeightPageAddIcon = 0xE145;   // Material "add"
+constexpr char32_t kWeightPageTuneIcon = 0xE429;  // Material "tune"
+const QColor kWeightPageDialogColor{0x1E, 0x21, 0x3E};
 
-std::optional<double> valueOf(const TrackedValuePtr &entry, UnitSystem unit) { return weightEntryValue(entry, unit); }
+std::optional<double> weightPageValueOf(const TrackedValuePtr &entry, UnitSystem unit) { return weightEntryValue(entry, unit); }
 
 }  // namespace
 
@@ -32,8 +32,8 @@ namespace weight_page {
 
 WeightTrendDirection trendDirection(const BodyWeightState &s, UnitSystem unit) {
     if (!s.trendWeeklyRate || !s.goalEntry) return WeightTrendDirection::neutral;
-    const std::optional<double> current = s.currentTrend ? s.currentTrend : valueOf(s.latestEntry, unit);
-    const std::optional<double> goal = valueOf(s.goalEntry, unit);
+    const std::optional<double> current = s.currentTrend ? s.currentTrend : weightPageValueOf(s.latestEntry, unit);
+    const std::optional<double> goal = weightPageValueOf(s.goalEntry, unit);
     if (!current || !goal) return WeightTrendDirection::neutral;
     const bool losing = *s.trendWeeklyRate < -0.05;
     const bool gaining = *s.trendWeeklyRate > 0.05;
@@ -50,8 +50,8 @@ WeightTrendDirection trendDirection(const BodyWeightState &s, UnitSystem unit) {
 double latestRawDelta(const BodyWeightState &s, UnitSystem unit) {
     const auto &entries = s.history.entries();
     if (entries.size() < 2) return 0;
-    const auto last = valueOf(entries[entries.size() - 1], unit);
-    const auto before = valueOf(entries[entries.size() - 2], unit);
+    const auto last = weightPageValueOf(entries[entries.size() - 1], unit);
+    const auto before = weightPageValueOf(entries[entries.size() - 2], unit);
     if (!last || !before) return 0;
     return *last - *before;
 }
@@ -225,13 +225,13 @@ void WeightPageModel::rebuild() {
 
 QString WeightPageModel::logWeightText() const { return services_.texts.logWeight(); }
 QString WeightPageModel::emptyLine() const { return services_.texts.startTrackingWeight(); }
-IconGlyph WeightPageModel::plusIcon() const { return IconFonts::icon(IconStyle::material, kAdd, 20); }
-IconGlyph WeightPageModel::tuneIcon() const { return IconFonts::icon(IconStyle::material, kTune, 22); }
+IconGlyph WeightPageModel::plusIcon() const { return IconFonts::icon(IconStyle::material, kWeightPageAddIcon, 20); }
+IconGlyph WeightPageModel::tuneIcon() const { return IconFonts::icon(IconStyle::material, kWeightPageTuneIcon, 22); }
 IconGlyph WeightPageModel::scaleIcon() const { return IconFonts::icon(IconStyle::solid, body_icons::weightScale, 56); }
 QColor WeightPageModel::accentColor() const { return weight_style::blue; }
 QColor WeightPageModel::shadeColor() const { return weight_style::sheet; }
 QColor WeightPageModel::settingsButtonColor() const { return ColorShades().lighten(weight_style::sheet, 0.3); }
-QColor WeightPageModel::dialogColor() const { return kDialogColor; }
+QColor WeightPageModel::dialogColor() const { return kWeightPageDialogColor; }
 QColor WeightPageModel::deleteColor() const { return weight_style::red; }
 
 void WeightPageModel::push(const QString &route) {

@@ -24,29 +24,29 @@ namespace korvella {
 
 namespace {
 
-constexpr char32_t kCalendar = 0xE935;  // Material "calendar_today"
-constexpr char32_t kChevron = 0xE5CF;   // Material "expand_more"
-constexpr char32_t kNoteAdd = 0xE89C;   // Material "note_add"
-constexpr char32_t kCheck = 0xE5CA;     // Material "check"
-const QColor kDeltaUp{0xFF, 0x6B, 0x6B};
+constexpr char32_t kSheetCalendarIcon = 0xE935;  // Material "calendar_today"
+constexpr char32_t kSheetChevronIcon = 0xE5CF;   // Material "expand_more"
+constexpr char32_t kSheetNoteAddIcon = 0xE89C;   // Material "note_add"
+constexpr char32_t kSheetCheckIcon = 0xE5CA;     // Material "check"
+const QColor kSheetDeltaUpColor{0xFF, 0x6B, 0x6B};
 
-const MeasurementUnit &massUnit(UnitSystem unit) {
+const MeasurementUnit &sheetMassUnit(UnitSystem unit) {
     if (unit == UnitSystem::metric) return UnitKilograms::instance();
     return UnitPounds::instance();
 }
 
-UnitSystem unitOf(const UserService &users) {
+UnitSystem sheetUnitOf(const UserService &users) {
     const auto user = users.currentUser();
     return user ? user->unitSystem() : UnitSystem::metric;
 }
 
-UserBodyMetricsPtr metricsOf(const UserService &users) {
+UserBodyMetricsPtr sheetMetricsOf(const UserService &users) {
     const auto user = users.currentUser();
     return user ? user->bodyMetrics : nullptr;
 }
 
 // One decimal step of the wheel.
-double tenth(double value) { return std::round(value * 10) / 10; }
+double wheelTenth(double value) { return std::round(value * 10) / 10; }
 
 }  // namespace
 
@@ -57,7 +57,7 @@ double defaultWeight(UnitSystem unit) { return unit == UnitSystem::metric ? 70 :
 }  // namespace weight_sheets
 
 WeightSheetBase::WeightSheetBase(WeightSheetServices services, QObject *parent)
-    : QObject(parent), services_(std::move(services)), unit_(unitOf(services_.users)) {}
+    : QObject(parent), services_(std::move(services)), unit_(sheetUnitOf(services_.users)) {}
 
 WeightSheetBase::~WeightSheetBase() = default;
 
@@ -68,7 +68,7 @@ QString WeightSheetBase::wheelUnitLabel() const {
 QColor WeightSheetBase::accentColor() const { return weight_style::blue; }
 QColor WeightSheetBase::sheetColor() const { return weight_style::sheet; }
 
-IconGlyph WeightSheetBase::checkIcon() const { return IconFonts::icon(IconStyle::material, kCheck, 24); }
+IconGlyph WeightSheetBase::checkIcon() const { return IconFonts::icon(IconStyle::material, kSheetCheckIcon, 24); }
 
 void WeightSheetBase::setSelectedValue(double value) {
     if (!std::isfinite(value)) return;
@@ -95,9 +95,9 @@ void WeightSheetBase::finishSave() {
 
 LogWeightModel::LogWeightModel(WeightSheetServices services, QObject *parent)
     : WeightSheetBase(std::move(services), parent) {
-    const UserBodyMetricsPtr metrics = metricsOf(services_.users);
+    const UserBodyMetricsPtr metrics = sheetMetricsOf(services_.users);
     const std::optional<double> weight = metrics ? weightEntryValue(metrics->weight, unit_) : std::nullopt;
-    initial_ = std::clamp(tenth(weight.value_or(weight_sheets::defaultWeight(unit_))), minValue(), maxValue());
+    initial_ = std::clamp(wheelTenth(weight.value_or(weight_sheets::defaultWeight(unit_))), minValue(), maxValue());
     selected_ = initial_;
     if (metrics && !metrics->weightHistory.empty()) last_ = weightEntryValue(metrics->weightHistory.back(), unit_);
     date_ = services_.clock.now();
@@ -140,15 +140,15 @@ QString LogWeightModel::deltaText() const {
 QColor LogWeightModel::deltaColor() const {
     const double diff = last_ ? selected_ - *last_ : 0;
     if (std::abs(diff) < 0.05) return weight_style::withAlpha(Qt::white, 0.4);
-    return diff < 0 ? weight_style::green : kDeltaUp;
+    return diff < 0 ? weight_style::green : kSheetDeltaUpColor;
 }
 
 QString LogWeightModel::addNoteText() const { return services_.texts.addNote(); }
 QString LogWeightModel::noteHint() const { return services_.texts.noteHint(); }
 QString LogWeightModel::saveText() const { return services_.texts.save(); }
-IconGlyph LogWeightModel::calendarIcon() const { return IconFonts::icon(IconStyle::material, kCalendar, 16); }
-IconGlyph LogWeightModel::chevronIcon() const { return IconFonts::icon(IconStyle::material, kChevron, 18); }
-IconGlyph LogWeightModel::noteIcon() const { return IconFonts::icon(IconStyle::material, kNoteAdd, 16); }
+IconGlyph LogWeightModel::calendarIcon() const { return IconFonts::icon(IconStyle::material, kSheetCalendarIcon, 16); }
+IconGlyph LogWeightModel::chevronIcon() const { return IconFonts::icon(IconStyle::material, kSheetChevronIcon, 18); }
+IconGlyph LogWeightModel::noteIcon() const { return IconFonts::icon(IconStyle::material, kSheetNoteAddIcon, 16); }
 
 void LogWeightModel::setNoteText(const QString &text) {
     const QString cut = text.left(noteMaxLength());
@@ -186,11 +186,11 @@ void LogWeightModel::save() {
     const QDateTime date = isToday() ? services_.clock.now() : date_;
     const QString note = note_.trimmed();
     if (!note.isEmpty()) {
-        if (const UserBodyMetricsPtr metrics = metricsOf(services_.users))
+        if (const UserBodyMetricsPtr metrics = sheetMetricsOf(services_.users))
             metrics->setWeightNote(entry_timeline::dayKey(date), note);
     }
-    const double value = tenth(selected_);
-    services_.users.setUserWeight(Measurement(value, massUnit(unit_)), date);
+    const double value = wheelTenth(selected_);
+    services_.users.setUserWeight(Measurement(value, sheetMassUnit(unit_)), date);
     const bool writeBack = !services_.prefs || services_.prefs->getBool(BodyWeightCubit::healthSyncKey).value_or(true);
     if (services_.health && writeBack) {
         const double kilograms = unit_ == UnitSystem::metric ? value : value * 0.453592;
@@ -203,11 +203,11 @@ void LogWeightModel::save() {
 
 SetWeightGoalModel::SetWeightGoalModel(WeightSheetServices services, QObject *parent)
     : WeightSheetBase(std::move(services), parent) {
-    const UserBodyMetricsPtr metrics = metricsOf(services_.users);
+    const UserBodyMetricsPtr metrics = sheetMetricsOf(services_.users);
     const std::optional<double> weight = metrics ? weightEntryValue(metrics->weight, unit_) : std::nullopt;
-    current_ = std::clamp(tenth(weight.value_or(weight_sheets::defaultWeight(unit_))), minValue(), maxValue());
+    current_ = std::clamp(wheelTenth(weight.value_or(weight_sheets::defaultWeight(unit_))), minValue(), maxValue());
     const std::optional<double> goal = metrics ? weightEntryValue(metrics->targetWeight, unit_) : std::nullopt;
-    initial_ = goal ? std::clamp(tenth(*goal), minValue(), maxValue()) : current_;
+    initial_ = goal ? std::clamp(wheelTenth(*goal), minValue(), maxValue()) : current_;
     selected_ = initial_;
 }
 
@@ -223,7 +223,7 @@ QString SetWeightGoalModel::goalText() const {
 void SetWeightGoalModel::save() {
     if (saved()) return;
     services_.haptics.mediumImpact();
-    services_.users.setUserTargetWeight(Measurement(tenth(selected_), massUnit(unit_)));
+    services_.users.setUserTargetWeight(Measurement(wheelTenth(selected_), sheetMassUnit(unit_)));
     finishSave();
 }
 

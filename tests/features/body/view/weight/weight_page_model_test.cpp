@@ -52,7 +52,7 @@ struct RecordingActions : router::RouteActions {
 BodyWeightState stateWith(std::vector<TrackedValuePtr> entries, const std::function<void(BodyWeightState &)> &edit = {}) {
     auto metrics = UserBodyMetrics::create();
     metrics->weightHistory = std::move(entries);
-    if (!metrics->weightHistory.empty()) metrics->weight = metrics->weightHistory.back();
+    metrics->weight = metrics->weightHistory.empty() ? nullptr : metrics->weightHistory.back();
     BodyWeightState s = computeBodyWeightState({.metrics = metrics, .now = kNow}).state;
     s.history.list = std::make_shared<const std::vector<TrackedValuePtr>>(metrics->weightHistory);
     if (edit) edit(s);
@@ -139,14 +139,17 @@ const SectionCase kSections[] = {
     {"OneEntryWithGoal",
      [] { return stateWith(daily(1), [](BodyWeightState &s) { s.goalEntry = kg(70, kNow); }); }, 1,
      {S{"hero", 0}, S{"dayOne", 100}, S{"unlock", 200}, S{"timeline", 200}}},
+    // Two entries: no journey card and no fluctuation tip (both need three);
+    // the prediction shows, as the trend has a weekly change.
     {"TwoEntries", [] { return stateWith(daily(2)); }, 2,
-     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"timeline", 600}}},
+     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"prediction", 550}, S{"timeline", 600}}},
     {"PlateauOfSixDaysIsNotShown",
      [] { return stateWith(daily(2), [](BodyWeightState &s) { s.isPlateau = true, s.plateauSpanDays = 6; }); }, 2,
-     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"timeline", 600}}},
+     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"prediction", 550}, S{"timeline", 600}}},
     {"PlateauOfSevenDays",
      [] { return stateWith(daily(2), [](BodyWeightState &s) { s.isPlateau = true, s.plateauSpanDays = 7; }); }, 2,
-     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"plateau", 350}, S{"timeline", 600}}},
+     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"plateau", 350}, S{"prediction", 550},
+      S{"timeline", 600}}},
     {"ThirtyEntriesWithAGoal",
      [] {
          auto metrics = daily(30, 85, -0.1);
@@ -205,6 +208,7 @@ TEST_F(WeightPageModelTest, TheRateChartFollowsTheRangesTrendPoints) {
 }
 
 TEST_F(WeightPageModelTest, LayoutFollowsTheHistoryFromEmptyToFullAndBack) {
+    metrics().weight = nullptr;
     WeightPageModel &m = makeModel();
     EXPECT_TRUE(m.showEmpty());
     EXPECT_EQ(m.sections()->count(), 0);

@@ -74,6 +74,11 @@ public:
     bool longPress(const QString &name, const std::function<bool()> &until) {
         QQuickItem *i = view->item(name);
         if (!i) return false;
+        // The row to the middle of the window first.
+        QQuickItem *list = view->item(QStringLiteral("weightSectionList"));
+        const double y = i->mapToItem(list, QPointF(0, 0)).y();
+        list->setProperty("contentY", list->property("contentY").toDouble() + y - 400);
+        QCoreApplication::processEvents();
         const QPoint p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
         QTest::mousePress(view->window(), Qt::LeftButton, {}, p);
         const bool ok = view->waitUntil(until);
@@ -87,6 +92,7 @@ public:
 };
 
 TEST_F(WeightPageViews, OnlyTheSpinnerBeforeTheFirstRefreshThenTheEmptyStateWithTheBar) {
+    metrics().weight = nullptr;
     UserBodyMetricsPtr kept = users->currentUser()->bodyMetrics;
     users->currentUser()->bodyMetrics = nullptr;
     ASSERT_TRUE(show());
@@ -167,18 +173,18 @@ TEST_F(WeightPageViews, ALongPressOpensTheOptionsAndEditAndDeleteGoThroughTheHol
     view->click(QStringLiteral("editWeightSave"));
     ASSERT_TRUE(view->waitUntil([&] { return !view->isVisible(QStringLiteral("editWeightDialog")); }));
     EXPECT_DOUBLE_EQ(history()[1]->measurement->value, 80.5);
-    EXPECT_EQ(haptics.count(HapticImpact::Medium), 3);  // the options, then the edit
+    EXPECT_EQ(haptics.count(HapticImpact::Medium), 2);  // the options, then the edit
 
     ASSERT_TRUE(longPress(QStringLiteral("timelineRow0"), [&] { return view->isVisible(QStringLiteral("entryOptionsSheet")); }));
     view->click(QStringLiteral("entryOptionDelete"));
     ASSERT_TRUE(view->waitUntil([&] { return view->isVisible(QStringLiteral("deleteEntryDialog")); }));
-    EXPECT_EQ(view->text(QStringLiteral("deleteEntryTitle")), QStringLiteral("Delete entry?"));
+    EXPECT_EQ(view->text(QStringLiteral("deleteEntryTitle")), Translations().deleteEntry() + QStringLiteral("?"));
     EXPECT_EQ(view->text(QStringLiteral("deleteEntryMessage")), QStringLiteral("Remove 81.0 kg from your history?"));
     view->click(QStringLiteral("deleteEntryConfirm"));
     ASSERT_TRUE(view->waitUntil([&] { return !view->isVisible(QStringLiteral("deleteEntryDialog")); }));
     ASSERT_EQ(history().size(), 2u);
     EXPECT_DOUBLE_EQ(history()[0]->measurement->value, 80.5);
-    EXPECT_EQ(haptics.count(HapticImpact::Medium), 5);
+    EXPECT_EQ(haptics.count(HapticImpact::Medium), 4);
 }
 
 TEST_F(WeightPageViews, ASheetDraggedToItsMinimumCloses) {

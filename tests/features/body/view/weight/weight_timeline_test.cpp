@@ -100,7 +100,7 @@ const TimelineCase kCases[] = {
          EXPECT_EQ(row.borderWidth, 1);
          EXPECT_TRUE(t.countText.isEmpty());
          EXPECT_EQ(row.summaryText, QStringLiteral("80.0 kg — Mar 20, 2025"));
-         EXPECT_EQ(row.deleteTitle, QStringLiteral("Delete entry?"));
+         EXPECT_EQ(row.deleteTitle, Translations().deleteEntry() + QStringLiteral("?"));
          EXPECT_EQ(row.deleteMessage, QStringLiteral("Remove 80.0 kg from your history?"));
      }},
     {"TwentyFiveEntriesShowTwenty", [] { return daily(25); },
