@@ -191,6 +191,8 @@ Item {
     RowLayout {
         objectName: "weightBottomBar"
         visible: !root.model.showSpinner
+        // Under an open sheet or dialog the bar takes no taps.
+        enabled: root.overlay === ""
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
         anchors.leftMargin: 20 * ScreenScale.widthFactor
         anchors.rightMargin: 20 * ScreenScale.widthFactor
@@ -321,7 +323,7 @@ Item {
                 color: option.labelColor; font.pixelSize: 16 * ScreenScale.fontFactor
             }
         }
-        TapHandler { onTapped: option.chosen() }
+        MouseArea { anchors.fill: parent; onClicked: option.chosen() }
     }
 
     component DialogFrame: Item {

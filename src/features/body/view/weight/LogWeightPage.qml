@@ -20,7 +20,8 @@ WeightSheetFrame {
     Flickable {
         objectName: "logWeightScroll"
         anchors.fill: parent
-        contentHeight: form.implicitHeight + 40 * ScreenScale.heightFactor
+        // Room below the button to scroll it clear of the frame's buttons.
+        contentHeight: form.implicitHeight + 120 * ScreenScale.heightFactor
         clip: true
         Column {
             id: form

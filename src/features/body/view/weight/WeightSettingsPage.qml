@@ -199,8 +199,9 @@ WeightSheetFrame {
                                     tint: root.model.accentColor
                                 }
                             }
-                            TapHandler {
-                                onTapped: {
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
                                     root.choosingFrequency = false
                                     root.model.chooseDay(choice.modelData.day)
                                 }

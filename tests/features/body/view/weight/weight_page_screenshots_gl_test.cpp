@@ -101,6 +101,7 @@ std::vector<TrackedValuePtr> daily(int n, const QDateTime &now) {
 TEST_F(WeightPageScreenshots, PageWithNoneOneTwoAndThirtyEntries) {
     for (const int n : {0, 1, 2, 30}) {
         setHistory(daily(n, time.now()));
+        if (n == 0) metrics().weight = nullptr;
         if (n == 30) metrics().targetWeight = kg(79, time.now());
         metrics().setWeightNote(QStringLiteral("2025-03-20"), QStringLiteral("After a long weekend away, a little up"));
         WeightPageModel &m = pageModel();

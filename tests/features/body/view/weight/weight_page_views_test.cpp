@@ -185,6 +185,7 @@ TEST_F(WeightPageViews, ALongPressOpensTheOptionsAndEditAndDeleteGoThroughTheHol
     ASSERT_EQ(history().size(), 2u);
     EXPECT_DOUBLE_EQ(history()[0]->measurement->value, 80.5);
     EXPECT_EQ(haptics.count(HapticImpact::Medium), 4);
+    EXPECT_TRUE(actions->pushed.isEmpty());  // no tap reached the bar under the sheet
 }
 
 TEST_F(WeightPageViews, ASheetDraggedToItsMinimumCloses) {
