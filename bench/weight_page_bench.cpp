@@ -325,6 +325,42 @@ void BM_WeightPageLoggedWeightFrame(benchmark::State &state) {
 }
 BENCHMARK(BM_WeightPageLoggedWeightFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// The same frame without the user service's save: an entry appended in
+// place and the listeners told, so the page's own share shows.
+void BM_WeightPageRefreshFrameWithoutSave(benchmark::State &state) {
+    WeightPageBench page;
+    page.open();
+    for (int i = 0; i < 20; ++i) page.frame();
+    double total = 0, worst = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        page.clock.at = page.clock.at.addSecs(60);
+        auto entry = TrackedValue::fromValueAndUnit(80 + 0.1 * (frames % 7), UnitKilograms::instance());
+        entry->dateAdded = page.clock.at;
+        QElapsedTimer timer;
+        timer.start();
+        page.users->currentUser()->bodyMetrics->weightHistory.push_back(entry);
+        page.users->notifyListeners();
+        page.frame();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        total += ms;
+        worst = std::max(worst, ms);
+        ++frames;
+    }
+    state.counters["frame_ms_mean"] = frames ? total / frames : 0;
+    state.counters["frame_ms_worst"] = worst;
+}
+BENCHMARK(BM_WeightPageRefreshFrameWithoutSave)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The page model's rebuild alone (the section list, every section's
+// inputs and the timeline rows) over the same state.
+void BM_WeightPageModelRebuild(benchmark::State &state) {
+    WeightPageBench page;
+    page.open();
+    for (auto _ : state) page.model->rebuild();
+}
+BENCHMARK(BM_WeightPageModelRebuild)->Unit(benchmark::kMillisecond)->Iterations(30);
+
 void BM_WeightPageScroll(benchmark::State &state) {
     WeightPageBench page;
     page.open();

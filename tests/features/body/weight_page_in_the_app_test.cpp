@@ -260,7 +260,7 @@ TEST_F(WeightPageInTheApp, LogsEditsDeletesSetsAGoalAndARemindersThatOutliveARes
     ASSERT_NO_FATAL_FAILURE(openWeightFromHome());
     ASSERT_EQ(metrics().weightHistory.size(), 30u);
     EXPECT_EQ(metrics().weightHistory[metrics().weightHistory.size() - 3]->dateAdded.dateTime(), QDateTime(yesterday, QTime(0, 0)));
-    EXPECT_NEAR(metrics().weightHistory[25]->measurement->value, 77.7, 1e-9);
+    EXPECT_NEAR(metrics().weightHistory[24]->measurement->value, 77.7, 1e-9);  // one place down after the delete
     EXPECT_NEAR(metrics().targetWeight->measurement->value, goal, 1e-9);
     EXPECT_TRUE(model()->sections()->has(QStringLiteral("milestone")));
     tap(QStringLiteral("weightSettingsButton"));

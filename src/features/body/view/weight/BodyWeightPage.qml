@@ -252,7 +252,8 @@ Item {
         Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.4) }
         Rectangle {
             anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
-            height: optionsColumn.implicitHeight + 40 * ScreenScale.heightFactor
+            // A gap of 100 at the bottom keeps the rows clear of the frame's buttons.
+            height: optionsColumn.implicitHeight + 110 * ScreenScale.heightFactor
             radius: 16 * ScreenScale.radiusFactor
             color: root.model.dialogColor
             MouseArea { anchors.fill: parent }
