@@ -54,6 +54,7 @@
 #include "services/workout_plan/workout_plan_service.h"
 
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QUuid>
@@ -175,6 +176,11 @@ void addNutrition(NutritionServiceProtocol &nutrition, UserService &users, int d
 // `count` daily weigh-ins, the newest now, drifting down by about 0.05 kg a
 // day with a little day-to-day noise, each through the user service.
 void addWeights(UserService &users, int count) {
+    // A signed-in user's document is read from the cloud after the sign-up;
+    // the weights go into the document that read leaves.
+    QDeadlineTimer deadline(60s);
+    while (!users.isServerUserDataLoaded() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = count - 1; i >= 0; --i) {
         const int day = count - 1 - i;
