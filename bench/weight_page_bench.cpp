@@ -11,6 +11,14 @@
 // rate-of-change chart (reported), and the frame that draws the chart
 // (goal: within 16.7 ms; run under xvfb-run).
 //
+// The weight page itself, over five years of daily weigh-ins (1,826
+// entries) on the app's own user service, offscreen: the first frame of the
+// page (its model, the section list and the timeline, the view built and
+// drawn; reported), the frame after a logged weight (the refresh, the
+// section list and the timeline rows, then the drawing; goal: within one
+// 16.7 ms frame), and a scroll from the top to the bottom (the worst frame
+// reported).
+//
 // Glass cards: the frame time of a scrolling column of 12 glass cards over
 // the body background, with the backdrop blur and without it (the cost of
 // the blur). The blur is drawn only with the OpenGL scene graph: run under
@@ -25,6 +33,19 @@
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "shell/startup/korvella_app.h"
+#include "core/blocking_wait.h"
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/exercise_set/measurement.h"
+#include "features/body/cubit/weight/body_weight_cubit.h"
+#include "features/body/view/weight/weight_page_model.h"
+#include "navigation/route.h"
+#include "navigation/route_actions.h"
+#include "platform/device/shared_prefs.h"
+#include "services/user/user_service.h"
+#include "support/app_registry.h"
+#include "services/workout_plan/fake_health_kit.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -190,6 +211,189 @@ void BM_WeightChartFrame(benchmark::State &state) {
     state.counters["opengl"] = window.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
 }
 BENCHMARK(BM_WeightChartFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The weight page on the app's registry over a temporary folder, with a
+// local user holding five years of daily weigh-ins, in an offscreen window.
+struct WeightPageBench {
+    WeightPageBench() : registry(dir.path()) {
+        setAppClock(&clock);
+        users = registry.locator.get<UserService>();
+        blockingWait(users->createLocalUser(QStringLiteral("Ada")), std::chrono::seconds(60));
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        auto &m = *users->currentUser()->bodyMetrics;
+        m.weightHistory.clear();
+        const int n = 1826;
+        for (int i = 0; i < n; ++i) {
+            auto entry = TrackedValue::fromValueAndUnit(90 - 10.0 * i / n + 0.4 * std::sin(i), UnitKilograms::instance());
+            entry->dateAdded = clock.at.addDays(i - n + 1);
+            m.weightHistory.push_back(entry);
+        }
+        m.weight = m.weightHistory.back();
+        m.targetWeight = TrackedValue::fromValueAndUnit(72, UnitKilograms::instance());
+        prepareEngine(engine);
+    }
+    ~WeightPageBench() {
+        close();
+        setAppClock(nullptr);
+    }
+    // Builds the page and draws its first frame; the milliseconds it took.
+    double open() {
+        QElapsedTimer timer;
+        timer.start();
+        cubit = std::make_unique<BodyWeightCubit>(
+            BodyWeightServices{.users = *users, .health = health, .prefs = prefs, .haptics = haptics, .clock = clock});
+        model = std::make_unique<WeightPageModel>(
+            *cubit, WeightPageModel::Services{.users = *users, .haptics = haptics, .clock = clock,
+                                              .texts = Translations(), .actions = router::noRouteActions(),
+                                              .pages = pages});
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/body/view/weight/BodyWeightPage.qml")));
+        root.reset(qobject_cast<QQuickItem *>(
+            component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model.get())}})));
+        if (!root) throw std::runtime_error(component.errorString().toStdString());
+        window = std::make_unique<QQuickWindow>();
+        window->resize(390, 844);
+        root->setParentItem(window->contentItem());
+        root->setSize(QSizeF(390, 844));
+        window->show();
+        frame();
+        return timer.nsecsElapsed() / 1e6;
+    }
+    void close() {
+        root.reset();
+        window.reset();
+        model.reset();
+        if (cubit) cubit->close();
+        cubit.reset();
+    }
+    void frame() {
+        QCoreApplication::processEvents();
+        window->grabWindow();
+    }
+    FixedClock clock;
+    QTemporaryDir dir;
+    test::AppRegistry registry;
+    std::shared_ptr<UserService> users;
+    test::FakeHealthKit health;
+    SharedPrefs prefs;
+    RecordingHaptics haptics;
+    router::PageRegistry pages;
+    QQmlEngine engine;
+    std::unique_ptr<BodyWeightCubit> cubit;
+    std::unique_ptr<WeightPageModel> model;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+void BM_WeightPageFirstFrame(benchmark::State &state) {
+    WeightPageBench page;
+    double total = 0, worst = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        const double ms = page.open();
+        state.PauseTiming();
+        page.close();
+        state.ResumeTiming();
+        total += ms;
+        worst = std::max(worst, ms);
+        ++frames;
+    }
+    state.counters["first_frame_ms_mean"] = frames ? total / frames : 0;
+    state.counters["first_frame_ms_worst"] = worst;
+}
+BENCHMARK(BM_WeightPageFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_WeightPageLoggedWeightFrame(benchmark::State &state) {
+    WeightPageBench page;
+    page.open();
+    for (int i = 0; i < 20; ++i) page.frame();
+    double total = 0, worst = 0;
+    int frames = 0;
+    int k = 0;
+    for (auto _ : state) {
+        page.clock.at = page.clock.at.addSecs(60);
+        QElapsedTimer timer;
+        timer.start();
+        page.users->setUserWeight(Measurement(80 + 0.1 * (k++ % 7), UnitKilograms::instance()), page.clock.at);
+        page.frame();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        total += ms;
+        worst = std::max(worst, ms);
+        ++frames;
+    }
+    state.counters["frame_ms_mean"] = frames ? total / frames : 0;
+    state.counters["frame_ms_worst"] = worst;
+}
+BENCHMARK(BM_WeightPageLoggedWeightFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The same frame without the user service's save: an entry appended in
+// place and the listeners told, so the page's own share shows.
+void BM_WeightPageRefreshFrameWithoutSave(benchmark::State &state) {
+    WeightPageBench page;
+    page.open();
+    for (int i = 0; i < 20; ++i) page.frame();
+    double total = 0, worst = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        page.clock.at = page.clock.at.addSecs(60);
+        auto entry = TrackedValue::fromValueAndUnit(80 + 0.1 * (frames % 7), UnitKilograms::instance());
+        entry->dateAdded = page.clock.at;
+        QElapsedTimer timer;
+        timer.start();
+        page.users->currentUser()->bodyMetrics->weightHistory.push_back(entry);
+        page.users->notifyListeners();
+        page.frame();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        total += ms;
+        worst = std::max(worst, ms);
+        ++frames;
+    }
+    state.counters["frame_ms_mean"] = frames ? total / frames : 0;
+    state.counters["frame_ms_worst"] = worst;
+}
+BENCHMARK(BM_WeightPageRefreshFrameWithoutSave)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The page model's rebuild alone (the section list, every section's
+// inputs and the timeline rows) over the same state.
+void BM_WeightPageModelRebuild(benchmark::State &state) {
+    WeightPageBench page;
+    page.open();
+    for (auto _ : state) page.model->rebuild();
+}
+BENCHMARK(BM_WeightPageModelRebuild)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_WeightPageScroll(benchmark::State &state) {
+    WeightPageBench page;
+    page.open();
+    for (int i = 0; i < 20; ++i) page.frame();
+    QQuickItem *list = nullptr;
+    for (QQuickItem *i : page.root->childItems())
+        if (i->objectName() == QLatin1String("weightSectionList")) list = i;
+    if (!list) throw std::runtime_error("no section list");
+    double total = 0, worst = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        list->setProperty("contentY", -list->property("topMargin").toDouble());
+        page.frame();
+        for (int step = 0; step < 200; ++step) {
+            const double bottom = list->property("contentHeight").toDouble() + list->property("bottomMargin").toDouble() -
+                                  list->height() + list->property("originY").toDouble();
+            const double y = list->property("contentY").toDouble();
+            if (y >= bottom) break;
+            list->setProperty("contentY", std::min(bottom, y + 40));
+            QElapsedTimer timer;
+            timer.start();
+            page.frame();
+            const double ms = timer.nsecsElapsed() / 1e6;
+            total += ms;
+            worst = std::max(worst, ms);
+            ++frames;
+        }
+    }
+    state.counters["frame_ms_mean"] = frames ? total / frames : 0;
+    state.counters["frame_ms_worst"] = worst;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_WeightPageScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 const char *kColumn = R"(
 import QtQuick

@@ -290,6 +290,25 @@ const SetterCase kSetters[] = {
      {"-"}, [](const KorvellaUser &u, const QDateTime &) {
          return u.bodyMetrics->weight->dateAdded == kBirthday && u.bodyMetrics->weightHistory.back() == u.bodyMetrics->weight;
      }},
+    // A weight for an earlier day goes between the entries around it and
+    // leaves the current weight (the newest entry) alone.
+    {"WeightBackDatedInPlace",
+     [](UserService &s) {
+         auto &m = *s.currentUser()->bodyMetrics;
+         for (const auto &[kilograms, days] : {std::pair{80.0, 0}, std::pair{79.0, 6}}) {
+             auto entry = TrackedValue::fromValueAndUnit(kilograms, UnitKilograms::instance());
+             entry->dateAdded = kBirthday.addDays(days);
+             m.weightHistory.push_back(entry);
+         }
+         m.weight = m.weightHistory.back();
+         s.setUserWeight(Measurement(81, UnitKilograms::instance()), kBirthday.addDays(3));
+     },
+     true, {"-"}, [](const KorvellaUser &u, const QDateTime &) {
+         const auto &m = *u.bodyMetrics;
+         return m.weightHistory.size() == 3 && m.weightHistory[1]->measurement->value == 81 &&
+                m.weightHistory[1]->dateAdded == kBirthday.addDays(3) && m.weight == m.weightHistory[2] &&
+                m.weight->measurement->value == 79;
+     }},
     {"FirstName", [](UserService &s) { s.setUserFirstName(QStringLiteral("Zoe")); }, false, {"-"},
      [](const KorvellaUser &u, const QDateTime &) { return u.accountDetails->firstName == QStringLiteral("Zoe"); }},
     {"UnitSystem", [](UserService &s) { s.setUnitSystem(UnitSystem::imperial); }, false, {"-"},

@@ -70,6 +70,17 @@ public:
     FakeAnswer weightAnswer = FakeAnswer::result;
     int weightReads = 0;
     FakeGate weightGate;
+
+    // Every weight written, in kilograms, with its date.
+    struct WrittenWeight {
+        QDateTime date;
+        double kilograms = 0;
+    };
+    QCoro::Task<bool> writeWeight(QDateTime date, double kilograms) override {
+        writtenWeights.push_back({date, kilograms});
+        co_return true;
+    }
+    std::vector<WrittenWeight> writtenWeights;
 };
 
 }  // namespace korvella::test

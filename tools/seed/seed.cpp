@@ -22,13 +22,15 @@
 // With --photos N the body tracking service stores N generated progress
 // photos over the four poses, three days apart, the newest today, as a
 // capture stores them (for trying the photos tab).
+// With --weights N the user has N daily weigh-ins, the newest now, through
+// the user service's setUserWeight.
 //
 // With --nutrition-days N the nutrition service makes the user a nutrition
 // plan from the body metrics (80 kg and 180 cm where they are missing) and
 // N past days are logged, three entries each (today is left empty).
 //
 //   korvella-seed --data-dir DIR [--weekdays monday,thursday|today] [--sessions N]
-//                 [--measurements N] [--photos N] [--nutrition-days N]
+//                 [--measurements N] [--photos N] [--weights N] [--nutrition-days N]
 //                 [--account EMAIL --password PASSWORD | --local-only]
 
 #include "domain/domain_enums.h"
@@ -36,6 +38,7 @@
 #include "domain/nutrition/meal_log_item.h"
 #include "domain/user/korvella_user.h"
 #include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/measurement.h"
 #include "domain/workout_plan/exercise_set/measurement_unit.h"
 #include "domain/workout_plan/exercise_set/tracked_value.h"
 #include "services/nutrition/nutrition_service_protocol.h"
@@ -55,11 +58,13 @@
 #include "services/workout_plan/workout_plan_service.h"
 
 #include <QCommandLineParser>
+#include <QDeadlineTimer>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QUuid>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -172,6 +177,23 @@ void addNutrition(NutritionServiceProtocol &nutrition, UserService &users, int d
     }
 }
 
+// `count` daily weigh-ins, the newest now, drifting down by about 0.05 kg a
+// day with a little day-to-day noise, each through the user service.
+void addWeights(UserService &users, int count) {
+    // A signed-in user's document is read from the cloud after the sign-up;
+    // the weights go into the document that read leaves.
+    QDeadlineTimer deadline(60s);
+    while (!users.isServerUserDataLoaded() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = count - 1; i >= 0; --i) {
+        const int day = count - 1 - i;
+        const double kilograms = std::round((84.0 - 0.05 * day + 0.4 * std::sin(day * 1.7)) * 10) / 10;
+        users.setUserWeight(Measurement(kilograms, UnitKilograms::instance()), now.addDays(-i));
+    }
+    blockingWait(users.saveUserInDatabaseAsync(), 60s);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -202,6 +224,9 @@ int main(int argc, char **argv) {
         QStringLiteral("N"));
     const QCommandLineOption localOnly(QStringLiteral("local-only"),
                                        QStringLiteral("Keep the local user without an account."));
+    const QCommandLineOption weights(QStringLiteral("weights"),
+                                     QStringLiteral("Daily weigh-ins to add, back from today (default 0)."),
+                                     QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption measurements(QStringLiteral("measurements"),
                                           QStringLiteral("Weekly body measurements to add per fat-loss type (default 0)."),
                                           QStringLiteral("N"), QStringLiteral("0"));
@@ -210,6 +235,7 @@ int main(int argc, char **argv) {
                                     QStringLiteral("N"), QStringLiteral("0"));
     parser.addOptions({dataDir, weekdays, sessions, measurements, nutritionDays, account, password, randomSeed, localOnly});
     parser.addOption(photos);
+    parser.addOption(weights);
     parser.process(app);
     if (!parser.isSet(dataDir)) return fail(QStringLiteral("--data-dir is required"));
     bool countOk = false;
@@ -219,6 +245,8 @@ int main(int argc, char **argv) {
     if (!countOk || measurementCount < 0) return fail(QStringLiteral("--measurements takes a whole number"));
     const int photoCount = parser.value(photos).toInt(&countOk);
     if (!countOk || photoCount < 0) return fail(QStringLiteral("--photos takes a whole number"));
+    const int weightCount = parser.value(weights).toInt(&countOk);
+    if (!countOk || weightCount < 0) return fail(QStringLiteral("--weights takes a whole number"));
     const int nutritionDayCount = parser.value(nutritionDays).toInt(&countOk);
     if (!countOk || nutritionDayCount < 0) return fail(QStringLiteral("--nutrition-days takes a whole number"));
     if (parser.isSet(account) != parser.isSet(password))
@@ -290,14 +318,16 @@ int main(int argc, char **argv) {
                                                      QDateTime::currentDateTime()),
                          120s);
         }
+        if (weightCount > 0) addWeights(*users, weightCount);
         if (nutritionDayCount > 0) addNutrition(*locator.get<NutritionServiceProtocol>(), *users, nutritionDayCount);
         if (withAccount) {
             // This device forgets the account: only the cloud copy remains.
             blockingWait(users->signOutUser(), 60s);
             blockingWait(users->deleteAllLocalData(), 60s);
         }
-        std::printf("seeded %s: plan %s, %d past sessions, %d weekly measurements%s\n", qPrintable(options.dataDir),
-                    qPrintable(plan->planId.value_or(QString())), sessionCount, measurementCount,
+        std::printf("seeded %s: plan %s, %d past sessions, %d weekly measurements, %d weigh-ins%s\n",
+                    qPrintable(options.dataDir), qPrintable(plan->planId.value_or(QString())), sessionCount,
+                    measurementCount, weightCount,
                     withAccount ? qPrintable(QStringLiteral(", account ") + email)
                     : signedIn  ? qPrintable(QStringLiteral(", signed in as ") + email)
                                 : ", local user without an account");

@@ -362,10 +362,21 @@ void UserService::setUserTargetWeight(const Measurement &targetWeight) {
 }
 
 void UserService::setUserWeight(const Measurement &weight, std::optional<QDateTime> date) {
-    // One tracked value, in both places.
+    // One tracked value, in both places. The history stays in date order: the
+    // value goes after the last entry dated at or before it (walking back from
+    // the end, so a weight for now is appended), and it becomes the current
+    // weight only when no entry is dated later.
     auto value = trackedNow(weight, date ? *date : clock().now());
-    currentUser_->bodyMetrics->weight = value;
-    currentUser_->bodyMetrics->weightHistory.push_back(value);
+    auto &history = currentUser_->bodyMetrics->weightHistory;
+    auto at = history.end();
+    while (at != history.begin()) {
+        const auto &before = *std::prev(at);
+        if (!before || !before->dateAdded.isValid() || before->dateAdded.dateTime() <= value->dateAdded.dateTime()) break;
+        --at;
+    }
+    const bool newest = at == history.end();
+    history.insert(at, value);
+    if (newest) currentUser_->bodyMetrics->weight = value;
     saveUserInDatabase();
     notify();
 }

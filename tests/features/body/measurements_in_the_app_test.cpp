@@ -109,7 +109,9 @@ protected:
                 auto pushed = r->push(router::RouteValue{QStringLiteral("BodyRoute"), nullptr, {}});
                 co_await std::move(pushed);
             });
-            ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute") && pageModel(); }));
+            ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute") && rootRouter()->top()->childTabs(); }));
+            rootRouter()->top()->childTabs()->setActiveIndex(1);  // from weight to measurements
+            ASSERT_TRUE(waitFor([&] { return pageModel() != nullptr; }));
             ASSERT_TRUE(waitFor([&] { return !pageModel()->showProgress(); }));
             return;
         }
@@ -117,7 +119,10 @@ protected:
         tap(QStringLiteral("tabBarIcon_3"));
         spin(700);
         tap(QStringLiteral("homeCard_3"));
-        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute") && pageModel(); }));
+        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); }));
+        // The body page opens on weight; measurements is the second tab.
+        tap(QStringLiteral("sectionTab_1"));
+        ASSERT_TRUE(waitFor([&] { return pageModel() != nullptr; }));
         ASSERT_TRUE(waitFor([&] { return !pageModel()->showProgress(); }));
     }
     void typeValue(const char *text) {
@@ -134,15 +139,11 @@ protected:
         start();
         ASSERT_NO_FATAL_FAILURE(openBodyFromHome());
 
-        // The body page opens on measurements; weight and photos have no page yet.
+        // The body page opened on weight, its first tab.
         {
-            QQuickItem *weightTab = visibleItem(QStringLiteral("sectionTab_0"));
-            ASSERT_NE(weightTab, nullptr);
-            EXPECT_FALSE(weightTab->isEnabled());
-            EXPECT_LT(weightTab->opacity(), 1.0);
-            tapItem(weightTab);
-            spin(500);
-            EXPECT_TRUE(pageModel() != nullptr);  // still on the measurements tab
+            const router::ActiveRoute *body = rootRouter()->top();
+            ASSERT_TRUE(body && body->childTabs());
+            EXPECT_EQ(body->childTabs()->activeIndex(), 1);  // switched to measurements
         }
 
         EXPECT_TRUE(pageModel()->showEmpty());

@@ -20,6 +20,13 @@
 #include "navigation/route_args_body.h"
 #include "services/body/body_tracking_service_protocol.h"
 #include "services/user/user_service.h"
+#include "core/clock.h"
+#include "features/body/cubit/weight/body_weight_cubit.h"
+#include "features/body/view/weight/reminder_settings_model.h"
+#include "features/body/view/weight/weight_page_model.h"
+#include "features/body/view/weight/weight_sheet_models.h"
+#include "l10n/translations.h"
+#include "services/notifications/notification_service.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -31,6 +38,10 @@ namespace {
 constexpr const char *kBodyRoute = "BodyRoute";
 constexpr const char *kMeasurementsRoute = "BodyMeasurementsRoute";
 constexpr const char *kLogRoute = "LogMeasurementRoute";
+constexpr const char *kWeightRoute = "BodyWeightRoute";
+constexpr const char *kLogWeightRoute = "LogWeightRoute";
+constexpr const char *kWeightGoalRoute = "SetWeightGoalRoute";
+constexpr const char *kWeightSettingsRoute = "WeightSettingsRoute";
 
 QUrl view(const char *path) { return QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/body/view/") + QLatin1String(path)); }
 
@@ -164,6 +175,41 @@ router::PageContent photosTabPage(const BodyPageServices &s, const router::PageR
     return page;
 }
 
+// --- The weight tab and its sheets ---
+
+class WeightPageObjects : public QObject {
+public:
+    WeightPageObjects(BodyWeightServices services, WeightPageModel::Services modelServices)
+        : cubit(services), model(cubit, std::move(modelServices)) {}
+    ~WeightPageObjects() override { cubit.close(); }
+    BodyWeightCubit cubit;
+    WeightPageModel model;
+};
+
+router::PageContent weightPage(const BodyPageServices &s, const router::PageRegistry *pages,
+                               const router::RouteData &data) {
+    UserService &users = router::requiredService(s.userService, data);
+    BodyWeightServices services{.users = users,
+                                .health = router::requiredService(s.healthKit, data),
+                                .prefs = router::requiredService(s.prefs, data),
+                                .haptics = s.haptics,
+                                .clock = appClock()};
+    auto *objects = new WeightPageObjects(services, WeightPageModel::Services{.users = users,
+                                                                              .haptics = s.haptics,
+                                                                              .clock = appClock(),
+                                                                              .texts = Translations(),
+                                                                              .actions = router::routeActions(data),
+                                                                              .pages = *pages});
+    router::PageContent page;
+    page.source = view("weight/BodyWeightPage.qml");
+    page.properties.insert(QStringLiteral("model"), QVariant::fromValue(&objects->model));
+    page.keepAlive = std::shared_ptr<const void>(objects, [](WeightPageObjects *o) {
+        o->cubit.close();
+        o->deleteLater();
+    });
+    return page;
+}
+
 constexpr const char *kComparisonRoute = "PhotoComparisonRoute";
 constexpr const char *kTimelapseRoute = "PhotoTimelapseRoute";
 
@@ -211,10 +257,49 @@ QStringList photoPageRoutes() {
     return {QLatin1String(kPhotosRoute), QLatin1String(kComparisonRoute), QLatin1String(kTimelapseRoute)};
 }
 
+WeightSheetServices weightSheetServices(const BodyPageServices &s, const router::RouteData &data) {
+    std::shared_ptr<router::RouteActions> actions = router::routeActions(data);
+    std::function<void(QVariant)> pop = popOwnRouteAction(data);
+    return WeightSheetServices{.users = router::requiredService(s.userService, data),
+                               .haptics = s.haptics,
+                               .clock = appClock(),
+                               .scheduler = appScheduler(),
+                               .texts = Translations(),
+                               .close = [pop] { pop(QVariant()); },
+                               .sheets = [actions] { return actions->sheets(); },
+                               .health = s.healthKit,
+                               .prefs = s.prefs};
+}
+
+template <typename Model>
+router::PageContent weightSheetPage(Model *model, const char *source) {
+    router::PageContent page;
+    page.source = view(source);
+    page.properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
+    page.keepAlive = std::shared_ptr<const void>(model, [](Model *m) { m->deleteLater(); });
+    return page;
+}
+
+router::PageContent weightSettingsPage(const BodyPageServices &s, const router::RouteData &data) {
+    std::shared_ptr<router::RouteActions> actions = router::routeActions(data);
+    std::function<void(QVariant)> pop = popOwnRouteAction(data);
+    auto *model = new ReminderSettingsModel(
+        ReminderSettingsKind::weighIn(),
+        ReminderSettingsModel::Services{.prefs = router::requiredService(s.prefs, data),
+                                        .notifications = router::requiredService(s.notifications, data),
+                                        .clock = appClock(),
+                                        .texts = Translations(),
+                                        .sheets = [actions] { return actions->sheets(); },
+                                        .close = [pop] { pop(QVariant()); }});
+    return weightSheetPage(model, "weight/WeightSettingsPage.qml");
+}
+
 }  // namespace
 
 QStringList bodyPageRoutes() {
-    return QStringList{QLatin1String(kBodyRoute), QLatin1String(kMeasurementsRoute), QLatin1String(kLogRoute)} +
+    return QStringList{QLatin1String(kBodyRoute),      QLatin1String(kMeasurementsRoute), QLatin1String(kLogRoute),
+                       QLatin1String(kWeightRoute),    QLatin1String(kLogWeightRoute),    QLatin1String(kWeightGoalRoute),
+                       QLatin1String(kWeightSettingsRoute)} +
            photoPageRoutes();
 }
 
@@ -228,6 +313,20 @@ void registerBodyPages(router::PageRegistry &pages, const BodyPageServices &serv
     pages.registerPage(QLatin1String(kLogRoute),
                        [services](const router::RouteData &data) { return logMeasurementPage(services, data); });
     registerPhotoPages(pages, services);
+    if (services.userService) {
+        pages.registerPage(QLatin1String(kWeightRoute), [services, registry](const router::RouteData &data) {
+            return weightPage(services, registry, data);
+        });
+        pages.registerPage(QLatin1String(kLogWeightRoute), [services](const router::RouteData &data) {
+            return weightSheetPage(new LogWeightModel(weightSheetServices(services, data)), "weight/LogWeightPage.qml");
+        });
+        pages.registerPage(QLatin1String(kWeightGoalRoute), [services](const router::RouteData &data) {
+            return weightSheetPage(new SetWeightGoalModel(weightSheetServices(services, data)),
+                                   "weight/SetWeightGoalPage.qml");
+        });
+        pages.registerPage(QLatin1String(kWeightSettingsRoute),
+                           [services](const router::RouteData &data) { return weightSettingsPage(services, data); });
+    }
 }
 
 void registerBodyPages(router::PageRegistry &pages, const FeatureContext &c) {
@@ -237,7 +336,11 @@ void registerBodyPages(router::PageRegistry &pages, const FeatureContext &c) {
                                               .bodyTracking = c.bodyTracking,
                                               .navigationHolder = c.navigationHolder,
                                               .share = c.share,
-                                              .alert = &c.alert});
+                                              .alert = &c.alert,
+                                              .userService = &c.users,
+                                              .healthKit = &c.healthKit,
+                                              .prefs = &c.prefs,
+                                              .notifications = &c.notifications});
 }
 
 void unregisterBodyPages(router::PageRegistry &pages) {

@@ -3,8 +3,10 @@
 // The body section's pages, registered with the router: the body page
 // (BodyRoute, hosting its weight, measurements and photos tabs), the
 // measurements page (BodyMeasurementsRoute), the log measurement sheet
-// (LogMeasurementRoute), and the photos tab (BodyPhotosRoute) with the photo
-// comparison (PhotoComparisonRoute) and the timelapse (PhotoTimelapseRoute).
+// (LogMeasurementRoute), the photos tab (BodyPhotosRoute) with the photo
+// comparison (PhotoComparisonRoute) and the timelapse (PhotoTimelapseRoute),
+// and the weight tab (BodyWeightRoute) with its three sheets (LogWeightRoute,
+// SetWeightGoalRoute, WeightSettingsRoute).
 
 #include <QStringList>
 
@@ -17,6 +19,10 @@ class AppNavigationProtocol;
 class BodyTrackingServiceProtocol;
 class Haptics;
 class ShareHelper;
+class HealthKitServiceProtocol;
+class NotificationServiceProtocol;
+class SharedPrefs;
+class UserService;
 class UserServiceProtocol;
 struct FeatureContext;
 
@@ -36,6 +42,13 @@ struct BodyPageServices {
     // sheet (a share fails, logged) or no alert.
     ShareHelper *share = nullptr;
     AlertProtocol *alert = nullptr;
+    // The weight page and its sheets (BodyWeightRoute, LogWeightRoute,
+    // SetWeightGoalRoute, WeightSettingsRoute); null: those pages cannot be
+    // built (their routes say so).
+    UserService *userService = nullptr;
+    HealthKitServiceProtocol *healthKit = nullptr;
+    SharedPrefs *prefs = nullptr;
+    NotificationServiceProtocol *notifications = nullptr;
 };
 
 QStringList bodyPageRoutes();

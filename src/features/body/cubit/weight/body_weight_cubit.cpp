@@ -46,6 +46,10 @@ void BodyWeightCubit::refresh() {
     if (isClosed()) return;
     const std::shared_ptr<KorvellaUser> user = services_.users.currentUser();
     if (!user || !user->bodyMetrics) return;  // no user document yet: the page keeps its spinner
+    // Before the user's document is read (the page opened at start-up) the
+    // user in memory is a stand-in: seeding its history and saving it would
+    // write over the stored document.
+    if (!services_.users.isLocalUserDataLoaded() && !services_.users.isServerUserDataLoaded()) return;
     unitSystem_ = user->unitSystem();
     WeightRefreshResult result = computeBodyWeightState({
         .metrics = user->bodyMetrics,

@@ -13,6 +13,8 @@ namespace korvella::weight_style {
 inline const QColor blue{0x00, 0x7A, 0xFF};
 inline const QColor green{0x4A, 0xD9, 0xA0};
 inline const QColor red{0xE7, 0x4C, 0x3C};
+// The weight sheets' background and the page's bottom shade.
+inline const QColor sheet{0x2D, 0x2D, 0x68};
 
 inline QColor withAlpha(QColor c, double alpha) {
     c.setAlphaF(float(alpha));

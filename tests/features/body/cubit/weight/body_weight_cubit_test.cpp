@@ -303,5 +303,26 @@ TEST(WeightTimeRangePills, ATapClicksThenRunsTheActionAlsoOnTheSelectedPill) {
               (QStringList{"oneWeekShort", "oneMonthShort", "threeMonthsShort", "sixMonthsShort", "oneYearShort", "allTime"}));
 }
 
+// Opened at start-up, before the user's document is read, the page waits:
+// the stand-in user's default weight is neither seeded nor saved over the
+// stored document.
+TEST(BodyWeightCubitBeforeTheUserIsRead, EmitsAndSavesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    AppRegistry registry(dir.path());
+    auto users = registry.get<UserService>();
+    ASSERT_FALSE(users->isLocalUserDataLoaded());
+    ASSERT_FALSE(users->isServerUserDataLoaded());
+    RecordingHealthKit health;
+    SharedPrefs prefs;
+    RecordingHaptics haptics;
+    BodyWeightCubit cubit(BodyWeightServices{.users = *users, .health = health, .prefs = prefs, .haptics = haptics});
+    EXPECT_FALSE(cubit.isLoaded());
+    if (users->currentUser() && users->currentUser()->bodyMetrics) {
+        EXPECT_TRUE(users->currentUser()->bodyMetrics->weightHistory.empty());
+    }
+    cubit.close();
+}
+
 }  // namespace
 }  // namespace korvella::test::body_weight_cubit_test
