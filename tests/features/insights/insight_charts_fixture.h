@@ -24,6 +24,7 @@ public:
         return 0;
     }
     bool coin() override { return false; }
+    double nextDouble() override { return 0; }
     int picks = 0;
 };
 
