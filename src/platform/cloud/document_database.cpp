@@ -141,7 +141,11 @@ void checkValue(const Json &value, bool insideList, const QString &path) {
         for (const Json &e : value) checkValue(e, true, path);
         return;
     }
-    if (!value.is_object() || readTimestamp(value) || isTransform(value)) return;
+    // A timestamp map is a value even when its text does not read as a time
+    // (an unset time is stored as an empty text, as it always was).
+    const bool timestampShape = value.is_object() && value.size() == 1 && value.contains(timestampKey) &&
+                                value.at(timestampKey).is_string();
+    if (!value.is_object() || timestampShape || isTransform(value)) return;
     for (auto it = value.begin(); it != value.end(); ++it) {
         const QString name = QString::fromStdString(it.key());
         if (name.isEmpty()) throw invalid(QStringLiteral("\"%1\" holds a field with an empty name").arg(path));
