@@ -199,7 +199,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: root.model.icons.handle.glyph
                     font.family: root.model.icons.handle.family
-                    font.pixelSize: 20
+                    font.pixelSize: 20 * ScreenScale.fontFactor
                     color: root.colors.handleIcon
                 }
             }
