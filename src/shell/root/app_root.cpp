@@ -59,6 +59,7 @@
 #include "domain/workout_plan/workout_plan_generator_service_protocol.h"
 #include "services/workout_plan/workout_plan_service_protocol.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -368,6 +369,10 @@ void AppRoot::startLaunchTasks() {
 AppRoot::~AppRoot() {
     d->launchTasks.reset();
     if (d->coach) d->coach->close();
+    // Pages the router let go of just before the end are still waiting for
+    // their deferred delete, and some of their items (a gradient's hidden
+    // source) hold this window's scene graph; they go while it still exists.
+    for (int round = 0; round < 4; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     d->window.reset();
     d->frame.reset();
     d->workoutKeyboardCubit.reset();

@@ -65,11 +65,7 @@ protected:
     }
 };
 
-// Disabled: the walk crashes in Qt's deferred delete of an item
-// (QQuickItem::~QQuickItem -> setParentItem -> deliveryAgentPrivate) around
-// the step where the home page replaces the questionnaire; the item is not
-// found yet. Run it with --gtest_also_run_disabled_tests while finding it.
-TEST_F(SetupInTheApp, DISABLED_AnsweredToTheEndItReachesHomeWithThePlansAndARestartPassesTheGuard) {
+TEST_F(SetupInTheApp, AnsweredToTheEndItReachesHomeWithThePlansAndARestartPassesTheGuard) {
     QDir().mkpath(QDir(screenshotDir()).filePath(QStringLiteral("setup")));
     start();
     ASSERT_TRUE(waitFor([&] { return rootRouter() && rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("LandingRoute"); }));
