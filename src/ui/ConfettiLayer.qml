@@ -26,13 +26,20 @@ Item {
     property real drift: 0
     property bool wobble: false
     property int lifeSpanMs: 1000
-    readonly property bool empty: particles.empty
+    // The particles exist only while pieces fly: a particle system asks for
+    // a frame at every tick, so at rest there is none.
+    property bool flying: false
+    readonly property bool empty: !flight.item || flight.item.empty
 
-    // Stops the particle system (before the layer goes).
-    function stop() { particles.stop() }
+    // Stops the pieces in flight (before the layer goes).
+    function stop() {
+        if (flight.item) flight.item.stop()
+        root.flying = false
+    }
 
     function burst() {
-        for (let i = 0; i < emissionItems.count; ++i) emissionItems.itemAt(i).burst()
+        root.flying = true
+        if (flight.item) flight.item.burst()
     }
 
     enabled: false
@@ -41,94 +48,112 @@ Item {
     // follow into them.
     // qmllint disable unqualified
 
-    ParticleSystem {
-        id: particles
-        objectName: "confettiParticles"
+    Loader {
+        id: flight
         anchors.fill: parent
-    }
-    // Launches slow down by the friction and settle to the gravity's falling speed.
-    Friction {
-        system: particles
-        anchors.fill: parent
-        factor: root.friction
-    }
-    Gravity {
-        system: particles
-        anchors.fill: parent
-        angle: 90
-        magnitude: root.gravity
-    }
-    Gravity {
-        system: particles
-        anchors.fill: parent
-        enabled: root.drift !== 0
-        angle: root.drift < 0 ? 180 : 0
-        magnitude: Math.abs(root.drift)
-    }
-    Repeater {
-        id: emissionItems
-        model: root.emissions
-        delegate: Item {
-            id: emission
-            required property var modelData
-            // Stops the particle system (before the layer goes).
-    function stop() { particles.stop() }
-
-    function burst() { emitter.burst(emission.modelData.count) }
-            Emitter {
-                id: emitter
-                objectName: "confettiEmitter_" + emission.modelData.group
-                system: particles
-                group: emission.modelData.group
-                enabled: false
-                x: root.width * root.originX
-                y: root.height * root.originY
-                width: 1
-                height: 1
-                lifeSpan: root.lifeSpanMs
-                size: emission.modelData.size
-                velocity: AngleDirection {
-                    angle: root.emitterAngle
-                    angleVariation: root.emitterAngleVariation
-                    magnitude: root.speed
-                    magnitudeVariation: root.speedVariation
-                }
+        active: root.flying
+        sourceComponent: Item {
+            readonly property bool empty: particles.empty
+            function stop() { particles.stop() }
+            function burst() {
+                for (let i = 0; i < emissionItems.count; ++i) emissionItems.itemAt(i).burst()
             }
-            ItemParticle {
+
+            ParticleSystem {
+                id: particles
+                objectName: "confettiParticles"
+                anchors.fill: parent
+            }
+            // Launches slow down by the friction and settle to the gravity's falling speed.
+            Friction {
                 system: particles
-                groups: [emission.modelData.group]
-                fade: false
+                anchors.fill: parent
+                factor: root.friction
+            }
+            Gravity {
+                system: particles
+                anchors.fill: parent
+                angle: 90
+                magnitude: root.gravity
+            }
+            Gravity {
+                system: particles
+                anchors.fill: parent
+                enabled: root.drift !== 0
+                angle: root.drift < 0 ? 180 : 0
+                magnitude: Math.abs(root.drift)
+            }
+            Repeater {
+                id: emissionItems
+                model: root.emissions
                 delegate: Item {
-                    id: piece
-                    width: emission.modelData.size
-                    height: emission.modelData.size
-                    transform: Rotation {
-                        origin.x: piece.width / 2
-                        origin.y: piece.height / 2
-                        axis { x: 1; y: 0; z: 0 }
-                        NumberAnimation on angle {
-                            running: root.wobble
-                            from: 0; to: 360
-                            duration: 900
-                            loops: Animation.Infinite
+                    id: emission
+                    required property var modelData
+                    function burst() { emitter.burst(emission.modelData.count) }
+                    Emitter {
+                        id: emitter
+                        objectName: "confettiEmitter_" + emission.modelData.group
+                        system: particles
+                        group: emission.modelData.group
+                        enabled: false
+                        x: root.width * root.originX
+                        y: root.height * root.originY
+                        width: 1
+                        height: 1
+                        lifeSpan: root.lifeSpanMs
+                        size: emission.modelData.size
+                        velocity: AngleDirection {
+                            angle: root.emitterAngle
+                            angleVariation: root.emitterAngleVariation
+                            magnitude: root.speed
+                            magnitudeVariation: root.speedVariation
                         }
                     }
-                    Rectangle {
-                        anchors.fill: parent
-                        visible: emission.modelData.shape !== "star"
-                        radius: emission.modelData.shape === "circle" ? width / 2 : 0
-                        color: emission.modelData.color
+                    ItemParticle {
+                        system: particles
+                        groups: [emission.modelData.group]
+                        fade: false
+                        delegate: Item {
+                            id: piece
+                            width: emission.modelData.size
+                            height: emission.modelData.size
+                            transform: Rotation {
+                                origin.x: piece.width / 2
+                                origin.y: piece.height / 2
+                                axis { x: 1; y: 0; z: 0 }
+                                NumberAnimation on angle {
+                                    running: root.wobble
+                                    from: 0; to: 360
+                                    duration: 900
+                                    loops: Animation.Infinite
+                                }
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                visible: emission.modelData.shape !== "star"
+                                radius: emission.modelData.shape === "circle" ? width / 2 : 0
+                                color: emission.modelData.color
+                            }
+                            Text {
+                                anchors.centerIn: parent
+                                visible: emission.modelData.shape === "star"
+                                // Font Awesome "star".
+                                text: "\uf005"
+                                font.family: "Font Awesome 6 Free"
+                                font.weight: 900
+                                font.pixelSize: emission.modelData.size
+                                color: emission.modelData.color
+                            }
+                        }
                     }
-                    Text {
-                        anchors.centerIn: parent
-                        visible: emission.modelData.shape === "star"
-                        // Font Awesome "star".
-                        text: "\uf005"
-                        font.family: "Font Awesome 6 Free"
-                        font.weight: 900
-                        font.pixelSize: emission.modelData.size
-                        color: emission.modelData.color
-                    }
+                }
+            }
+
+            // Once every piece has landed the flight goes.
+            Connections {
+                target: particles
+                function onEmptyChanged() {
+                    if (particles.empty) root.flying = false
                 }
             }
         }
