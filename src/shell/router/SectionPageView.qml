@@ -17,8 +17,20 @@ ListView {
     model: root.tabs
 
     currentIndex: root.tabs.activeIndex
-    // A swipe that settles on another tab shows it through the router.
-    onCurrentIndexChanged: if (root.currentIndex !== root.tabs.activeIndex) root.tabs.activeIndex = root.currentIndex
+    // A swipe that settles on another tab shows it through the router. The
+    // view's own relayouts (its first width, a mirrored direction) move the
+    // current index too; those never change the tab: the view goes back to it.
+    onCurrentIndexChanged: {
+        if (root.currentIndex === root.tabs.activeIndex) return
+        if (root.moving) root.tabs.activeIndex = root.currentIndex
+        else Qt.callLater(root.showActiveTab)
+    }
+    onMovementEnded: if (root.currentIndex !== root.tabs.activeIndex) root.tabs.activeIndex = root.currentIndex
+    function showActiveTab() {
+        if (root.moving || root.currentIndex === root.tabs.activeIndex) return
+        root.currentIndex = Qt.binding(() => root.tabs.activeIndex)
+        root.positionViewAtIndex(root.tabs.activeIndex, ListView.Beginning)
+    }
 
     delegate: Item {
         id: tab

@@ -15,6 +15,8 @@
 #include "shell/router/router_hosts.h"
 #include "shell/router/stack_router.h"
 #include "shell/startup/startup_fixture.h"
+#include "shell/state/app_cubit.h"
+#include "services/user/user_service.h"
 #include "core/async.h"
 #include "features/alert/cubit/alert_cubit.h"
 #include "features/exercises/domain/exercise_page_params.h"
@@ -152,6 +154,30 @@ TEST_F(TrainHubInTheApp, OpensOnTheWorkoutTabWithThePlansWorkout) {
     EXPECT_FALSE(bar->isEnabled());
     EXPECT_FALSE(rootItem("trainPageView")->property("interactive").toBool());
     ASSERT_TRUE(waitFor([&] { return bar->opacity() == 0.0; }));
+}
+
+// Right to left the tabs run from the right, and the hub still opens on the
+// Workout tab, the one in the middle.
+TEST_F(TrainHubInTheApp, OpensOnTheWorkoutTabRightToLeftToo) {
+    ASSERT_NE(seed(), nullptr);
+    start();
+    ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("HomeRoute"); }));
+    ASSERT_TRUE(waitForSeededPlan(di::ServiceLocator::instance()));
+    di::ServiceLocator::instance().get<UserService>()->setLangauge(QStringLiteral("ar"));
+    ASSERT_TRUE(waitFor([&] { return startup->root()->appCubit()->rightToLeft(); }));
+    pushHub();
+    ASSERT_TRUE(waitFor([&] { return hub() != nullptr && rootItem("trainPageView") != nullptr; }));
+    spin(800);
+    router::TabRouter *tabs = hub()->childTabs();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->activeIndex(), 1);
+    QQuickItem *view = rootItem("trainPageView");
+    EXPECT_EQ(view->property("currentIndex").toInt(), 1);
+    // The Workout tab fills the view.
+    QQuickItem *workoutTab = rootItem("tab_WorkoutRoute");
+    ASSERT_NE(workoutTab, nullptr);
+    EXPECT_NEAR(workoutTab->mapToItem(view, QPointF(0, 0)).x(), 0.0, 1.0);
+    startup->window()->grabWindow().save(QDir(screenshotDir()).filePath(QStringLiteral("train_hub_in_the_app_rtl.png")));
 }
 
 }  // namespace
