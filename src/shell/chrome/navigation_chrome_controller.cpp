@@ -119,7 +119,10 @@ IconGlyph NavigationChromeController::leftButtonIconFor(const NavigationChromeSt
 }
 
 double NavigationChromeController::leftButtonRotationFor(const NavigationChromeState &s) {
-    return leftButtonFor(s) == LeftButton::back && s.inBottomSheetRoute ? -90.0 : 0.0;
+    // Over a sheet the back chevron points down: the left-pointing one turns
+    // against the clock, the right-pointing one (right to left) with it.
+    if (leftButtonFor(s) != LeftButton::back || !s.inBottomSheetRoute) return 0.0;
+    return s.rightToLeft ? 90.0 : -90.0;
 }
 
 double NavigationChromeController::leftSlideFromFor(const NavigationChromeState &s) {

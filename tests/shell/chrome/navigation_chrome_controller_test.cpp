@@ -121,11 +121,16 @@ TEST(NavigationChrome, IconsColoursAndRotation) {
     t.chrome.setRightToLeft(true);
     EXPECT_EQ(t.chrome.leftButtonIcon().glyph, glyph(0xF054));
 
-    // Over a sheet the back chevron turns a quarter against the clock.
+    // Over a sheet the back chevron turns a quarter to point down: the right
+    // one (right to left) with the clock, the left one against it.
     QSignalSpy rotation(&t.chrome, &NavigationChromeController::leftButtonRotationChanged);
     t.navigation.updateRouteType(true);
-    EXPECT_EQ(t.chrome.leftButtonRotation(), -90.0);
+    EXPECT_EQ(t.chrome.leftButtonRotation(), 90.0);
     EXPECT_EQ(rotation.count(), 1);
+    t.chrome.setRightToLeft(false);
+    EXPECT_EQ(t.chrome.leftButtonIcon().glyph, glyph(0xF053));
+    EXPECT_EQ(t.chrome.leftButtonRotation(), -90.0);
+    t.chrome.setRightToLeft(true);
     // A sheet over a section base leaves the home button upright.
     t.navigation.updateRoute(QString("/body-route"), "BodyRoute");
     EXPECT_EQ(t.chrome.leftButton(), LeftButton::home);
