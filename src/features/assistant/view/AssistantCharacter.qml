@@ -14,8 +14,13 @@ Item {
     readonly property var standardCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
     readonly property real side: root.presenter.size * ScreenScale.widthFactor
 
-    Component.onCompleted: root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
-    LayoutMirroring.onEnabledChanged: root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
+    // The direction reaches the presenter whichever of the two comes last.
+    function syncDirection() {
+        if (root.presenter) root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
+    }
+    Component.onCompleted: root.syncDirection()
+    LayoutMirroring.onEnabledChanged: root.syncDirection()
+    onPresenterChanged: root.syncDirection()
 
     // The figure's box: the page's width less 20 at each side, its top and
     // bottom margins from the state.

@@ -88,7 +88,13 @@ Item {
         root.syncFeedInset()
         feedLoader.reload()
     }
-    LayoutMirroring.onEnabledChanged: root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
+    // A loader places the page in its mirrored parent before it hands the
+    // presenter over: the direction goes to whichever comes last.
+    function syncDirection() {
+        if (root.presenter) root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
+    }
+    LayoutMirroring.onEnabledChanged: root.syncDirection()
+    onPresenterChanged: root.syncDirection()
 
     // 1. The blur over the app under the coach.
     BlurOverlay {

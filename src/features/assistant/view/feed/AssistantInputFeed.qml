@@ -23,7 +23,10 @@ Item {
     readonly property var standardCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
     readonly property real heightFactor: ScreenScale.heightFactor
 
+    // A loader places the feed in its mirrored parent before it hands the
+    // presenter over: the inputs go to it once it is there.
     function syncInputs() {
+        if (!root.presenter) return
         root.presenter.setTopInset(root.topInset)
         root.presenter.setHeightFactor(root.heightFactor)
         root.presenter.setRightToLeft(root.LayoutMirroring.enabled)
@@ -32,6 +35,7 @@ Item {
     onTopInsetChanged: root.syncInputs()
     onHeightFactorChanged: root.syncInputs()
     LayoutMirroring.onEnabledChanged: root.syncInputs()
+    onPresenterChanged: root.syncInputs()
 
     // 1. The current input's background: no touches, faded out while inputs change.
     CoachViewHost {
