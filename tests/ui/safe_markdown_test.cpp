@@ -349,20 +349,36 @@ TEST(SafeMarkdownView, PiecesStackInOrderAndACutTextSaysSo) {
     QQuickItem *cutLine = harness.item(QStringLiteral("markdownCutLine"));
     ASSERT_NE(cutLine, nullptr);
     ASSERT_TRUE(harness.waitUntil([&] { return cutLine->isVisible() && cutLine->height() > 0 && cutLine->y() > 0; }));
-    QTest::qWait(50);  // the column places what came last
     // The pieces' views one under the other, none over the next, the cut
-    // line last; each as wide as it needs and no wider than allowed.
-    double bottom = -1;
-    int views = 0;
-    for (QQuickItem *child : text->childItems()) {
-        if (!child->isVisible() || child->height() <= 0) continue;
-        EXPECT_GE(child->y(), bottom) << "view " << views;
-        EXPECT_LE(child->width(), 336);
-        bottom = child->y() + child->height();
-        ++views;
-    }
-    EXPECT_EQ(views, document->pieces()->rowCount() + 1);
-    EXPECT_EQ(cutLine->y() + cutLine->height(), bottom);
+    // line last; each as wide as it needs and no wider than allowed. The
+    // column places what came last on a later polish: wait for it.
+    struct Layout {
+        int views = 0;
+        int overlaps = 0;
+        int tooWide = 0;
+        double bottom = -1;
+    };
+    const auto layout = [&] {
+        Layout l;
+        for (QQuickItem *child : text->childItems()) {
+            if (!child->isVisible() || child->height() <= 0) continue;
+            if (child->y() < l.bottom) ++l.overlaps;
+            if (child->width() > 336) ++l.tooWide;
+            l.bottom = child->y() + child->height();
+            ++l.views;
+        }
+        return l;
+    };
+    harness.waitUntil([&] {
+        const Layout l = layout();
+        return l.overlaps == 0 && l.views == document->pieces()->rowCount() + 1 &&
+               cutLine->y() + cutLine->height() == l.bottom;
+    });
+    const Layout placed = layout();
+    EXPECT_EQ(placed.overlaps, 0);
+    EXPECT_EQ(placed.tooWide, 0);
+    EXPECT_EQ(placed.views, document->pieces()->rowCount() + 1);
+    EXPECT_EQ(cutLine->y() + cutLine->height(), placed.bottom);
     QString plain;
     ASSERT_TRUE(QMetaObject::invokeMethod(text, "plainText", Q_RETURN_ARG(QString, plain)));
     EXPECT_TRUE(plain.startsWith(QStringLiteral("Paragraph 0 of a long answer, with bold words")));
