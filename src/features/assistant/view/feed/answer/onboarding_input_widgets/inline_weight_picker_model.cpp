@@ -172,6 +172,9 @@ void InlineWeightPickerModel::submit() {
     haptics().mediumImpact();
     InlineWeightPickerState s = state();
     s.submitted = true;
+    // The answered view's wheel, made again when the conversation is
+    // scrolled back to it, shows the answer.
+    s.wheelStart = clampDisplay(toDisplay(s.weightKg, s.unitSystem), s.unitSystem);
     emit(s);
     if (inputs_.onSubmit) inputs_.onSubmit(s.weightKg);
 }

@@ -206,4 +206,18 @@ TEST(InlineWeightPicker, AfterConfirmNothingReactsOrReports) {
     EXPECT_EQ(checker.mismatches(), QStringList{});
 }
 
+// Scrolled back to, the answered view makes its wheel again: it starts at
+// the answer, not where the first wheel started.
+TEST(InlineWeightPicker, AConfirmedAnswerIsWhereAMadeAgainWheelStarts) {
+    Picker p(target(85, false));
+    const double start = p.model.wheelInitial();
+    p.model.wheelChanged(p.model.wheelKey(), 79);
+    ASSERT_NE(start, 79);
+    EXPECT_EQ(p.model.wheelInitial(), start);  // the live wheel is not moved under the finger
+    p.model.submit();
+    ASSERT_EQ(p.answers.size(), 1u);
+    EXPECT_DOUBLE_EQ(p.answers[0], 79);
+    EXPECT_DOUBLE_EQ(p.model.wheelInitial(), 79);
+}
+
 }  // namespace inline_weight_picker_model_test
