@@ -96,6 +96,22 @@ Item {
                 function onGenerationChanged() { ruler.jumpToInitial() }
             }
             Component.onCompleted: jumpToInitial()
+            // A mouse wheel turns the ruler one tick per notch (a touchpad's
+            // small steps add up to notches).
+            WheelHandler {
+                objectName: "rulerWheel"
+                acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                property real pending: 0
+                onWheel: event => {
+                    const delta = event.angleDelta.y !== 0 ? event.angleDelta.y : -event.angleDelta.x
+                    pending += delta
+                    const notches = pending > 0 ? Math.floor(pending / 120) : Math.ceil(pending / 120)
+                    if (notches === 0) return
+                    pending -= notches * 120
+                    ruler.currentIndex = ticks.indexAfterNotches(notches)
+                    ruler.positionViewAtIndex(ruler.currentIndex, ListView.Center)
+                }
+            }
 
             delegate: Item {
                 id: tick

@@ -223,6 +223,14 @@ QString WeightWheelModel::differenceText() const {
     return difference < 0 ? Translations().weight_lost_count(text) : Translations().weight_gain_count(text);
 }
 
+int WeightWheelModel::indexAfterNotches(int notches) const {
+    if (ticks_.empty() || notches == 0) return selected_;
+    // Which way the values run along the ticks depends on the layout.
+    const bool ascending = count() < 2 || ticks_.back().value > ticks_.front().value;
+    const int step = ascending ? notches : -notches;
+    return std::clamp(selected_ + step, 0, count() - 1);
+}
+
 void WeightWheelModel::select(int i) {
     if (i < 0 || i >= count() || i == selected_) return;
     const int before = selected_;

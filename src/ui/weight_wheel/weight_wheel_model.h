@@ -140,6 +140,9 @@ public:
     // The tick under the wheel's centre changed. Then valueSelected, and a
     // light haptic impact when something listens to valueSelected.
     Q_INVOKABLE void select(int index);
+    // The tick a mouse wheel turned by `notches` (positive away from the
+    // person: a larger value) reaches from the selected one, within the wheel.
+    Q_INVOKABLE int indexAfterNotches(int notches) const;
 
     // How a tick is drawn, for tests and data().
     QString drawKind(int i) const;

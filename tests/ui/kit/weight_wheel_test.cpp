@@ -9,6 +9,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QWheelEvent>
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -251,5 +253,47 @@ AnimatedWeightPicker {
         << view.text(QStringLiteral("selectedValue")).toStdString();
     view.screenshot(QStringLiteral("weight_wheel"));
 }
+
+// On the desktop the mouse wheel turns the ruler a tick per notch, up for
+// larger values, in both directions of the layout; it stops at the ends.
+class WeightWheelMouse : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WeightWheelMouse, ANotchIsATenth) {
+    korvella::test::ViewHarness view;
+    ASSERT_TRUE(view.loadSource(QStringLiteral(R"(
+import QtQuick
+import Korvella
+AnimatedWeightPicker {
+    width: 360
+    rightToLeft: %1
+    LayoutMirroring.enabled: %1
+    minValue: 40; maxValue: 120; initialValue: 72.3; unitLabel: "kg"
+})").arg(GetParam() ? QStringLiteral("true") : QStringLiteral("false")).toUtf8()));
+    QQuickItem *ruler = view.item(QStringLiteral("ruler"));
+    ASSERT_TRUE(ruler);
+    auto *wheel = view.root()->property("wheel").value<WeightWheelModel *>();
+    const auto turn = [&](int angle) {
+        const QPointF at = ruler->mapToScene(QPointF(ruler->width() / 2, ruler->height() / 2));
+        QWheelEvent event(at, view.window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.window(), &event);
+    };
+    turn(120);
+    turn(120);
+    ASSERT_TRUE(view.waitUntil([&] { return std::abs(wheel->selectedValue() - 72.5) < 1e-9; })) << wheel->selectedValue();
+    turn(-120);
+    ASSERT_TRUE(view.waitUntil([&] { return std::abs(wheel->selectedValue() - 72.4) < 1e-9; })) << wheel->selectedValue();
+    // Half notches add up.
+    turn(-60);
+    EXPECT_NEAR(wheel->selectedValue(), 72.4, 1e-9);
+    turn(-60);
+    ASSERT_TRUE(view.waitUntil([&] { return std::abs(wheel->selectedValue() - 72.3) < 1e-9; })) << wheel->selectedValue();
+    EXPECT_EQ(view.text(QStringLiteral("selectedValue")), QStringLiteral("72.3"));
+    EXPECT_EQ(wheel->indexAfterNotches(100000), wheel->indexAfterNotches(2000));
+    EXPECT_NEAR(wheel->ticks()[size_t(wheel->indexAfterNotches(100000))].value, 120, 1e-9);
+    EXPECT_NEAR(wheel->ticks()[size_t(wheel->indexAfterNotches(-100000))].value, 40, 1e-9);
+}
+INSTANTIATE_TEST_SUITE_P(Directions, WeightWheelMouse, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "RightToLeft" : "LeftToRight"; });
 
 }  // namespace weight_wheel_test
