@@ -33,7 +33,41 @@ void drawPoints(QPainter &painter, const QList<QPointF> &points, const QColor &c
     painter.drawPath(path);
 }
 
+// Where the fitted photo lies in the drawing area; empty while it shows none.
+QRectF photoRectIn(QQuickItem *area) {
+    if (!area) return {};
+    for (QQuickItem *child : area->childItems()) {
+        if (child->objectName() != QLatin1String("annotationImage")) continue;
+        if (child->property("status").toInt() != 1) return {};  // Image.Ready
+        const double w = child->property("paintedWidth").toDouble(), h = child->property("paintedHeight").toDouble();
+        const QRectF box(child->position(), child->size());
+        return QRectF(box.center().x() - w / 2, box.center().y() - h / 2, w, h);
+    }
+    return {};
+}
+
 }  // namespace
+
+QImage composeAnnotated(const QImage &captured, const QRectF &photoRect, qreal pixelRatio,
+                        const std::function<void(QPainter &)> &paintStrokes) {
+    QImage out(captured.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull()) return out;
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.scale(pixelRatio, pixelRatio);
+    if (paintStrokes) paintStrokes(painter);  // the margins: the strokes over nothing
+    painter.resetTransform();
+    const QRectF photo(photoRect.x() * pixelRatio, photoRect.y() * pixelRatio, photoRect.width() * pixelRatio,
+                       photoRect.height() * pixelRatio);
+    if (!photo.isEmpty()) {
+        painter.setClipRect(photo);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        // Pixel for pixel, whatever pixel ratio the capture carries.
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(out.size())), captured, QRectF(QPointF(0, 0), QSizeF(captured.size())));
+    }
+    painter.end();
+    return out;
+}
 
 void paintAnnotationStrokes(QPainter &painter, const std::vector<AnnotationStroke> &strokes,
                             const QList<QPointF> &inProgress, const QColor &color, double width) {
@@ -149,9 +183,13 @@ GuardedTask AnnotationModel::shareFlow(QPointer<QQuickItem> area, QPointer<QQuic
 QCoro::Task<void> AnnotationModel::shareSteps(QPointer<QQuickItem> area, QPointer<QQuickItem> page) {
     QPointer<AnnotationModel> self(this);
     if (!area) co_return;
+    const QRectF photoRect = photoRectIn(area);
     auto capturing = services_.capture ? services_.capture(area, kSharePixelRatio) : captureItem(area, kSharePixelRatio);
-    const QImage image = co_await std::move(capturing);
-    if (!self || image.isNull()) co_return;
+    const QImage captured = co_await std::move(capturing);
+    if (!self || captured.isNull()) co_return;
+    // The capture is opaque on some scene graph backends: the margins are the
+    // strokes alone, over transparent pixels.
+    const QImage image = composeAnnotated(captured, photoRect, kSharePixelRatio, [this](QPainter &p) { paint(p); });
     const QByteArray bytes = encodePng(image);
     if (bytes.isEmpty()) co_return;
     const QString name = QStringLiteral("annotated_photo");

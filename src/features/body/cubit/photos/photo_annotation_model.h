@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
 #include <QQuickItem>
 #include <QVariantList>
 #include <QVariantMap>
@@ -47,6 +48,12 @@ struct AnnotationStroke {
 // and joins; a stroke of fewer than two points draws nothing.
 void paintAnnotationStrokes(QPainter &painter, const std::vector<AnnotationStroke> &strokes,
                             const QList<QPointF> &inProgress, const QColor &color, double width);
+
+// The shared picture: `captured` (the drawing area at `pixelRatio`) inside
+// the photo's rectangle (area units), and outside it only what
+// `paintStrokes` draws (in area units) over transparent pixels.
+QImage composeAnnotated(const QImage &captured, const QRectF &photoRect, qreal pixelRatio,
+                        const std::function<void(QPainter &)> &paintStrokes);
 
 class AnnotationModel : public QObject {
     Q_OBJECT

@@ -122,7 +122,8 @@ void PhotoViewerModel::close() {
 
 ZoomController *PhotoViewerModel::zoomFor(const QString &id) {
     auto &zoom = zooms_[id];
-    if (!zoom) zoom = std::make_unique<ZoomController>(nullptr, 1.0, kZoomLimit);
+    // Parented, so QML never takes it over.
+    if (!zoom) zoom = std::make_unique<ZoomController>(this, 1.0, kZoomLimit);
     return zoom.get();
 }
 

@@ -123,8 +123,7 @@ TEST_F(PhotoAnnotation, TheSharedPictureIsTheAreaAtRatioThreeWithTransparentMarg
     QQuickItem *area = item(QStringLiteral("annotationArea"));
     ASSERT_TRUE(area);
     const double chrome = page->height() - area->height();
-    page->setHeight(600 + chrome);
-    window.resize(390, int(std::ceil(600 + chrome)));
+    page->setHeight(600 + chrome);  // the window, and so the screen scale, stays as it is
     ASSERT_TRUE(waitFor([&] { return area->height() == 600 && area->width() == 390; }));
     QQuickItem *image = item(QStringLiteral("annotationImage"));
     ASSERT_TRUE(waitFor([&] { return image->property("status").toInt() == 1; }));  // Image.Ready
@@ -138,8 +137,8 @@ TEST_F(PhotoAnnotation, TheSharedPictureIsTheAreaAtRatioThreeWithTransparentMarg
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("annotated_photo.png"));
     EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(appTemporaryFolder()).absoluteFilePath());
     const QImage shared(path);
-    ASSERT_EQ(shared.size(), QSize(1170, 1800));
-    EXPECT_EQ(qAlpha(shared.pixel(585, 30)), 0);              // margin, no stroke
+    ASSERT_EQ(shared.size(), QSize(1170, 1800)) << area->width() << " x " << area->height() << " chrome " << chrome;
+    EXPECT_EQ(qAlpha(shared.pixel(585, 30)), 0);  // margin, no stroke
     EXPECT_EQ(qAlpha(shared.pixel(585, 1770)), 0);            // bottom margin
     EXPECT_EQ(qAlpha(shared.pixel(300, 90)), 255);            // the stroke over the margin
     EXPECT_EQ(qAlpha(shared.pixel(900, 900)), 255);           // the photo

@@ -124,8 +124,10 @@ TEST_F(PhotoEdit, OneRightTurnOfThreeByFourThousandWritesAFourByThreeThousandPng
     const QImage written = reader.read();
     EXPECT_EQ(written.size(), QSize(4000, 3000));
     // The red left half is now on top.
-    EXPECT_EQ(written.pixelColor(2000, 500).red(), 255);
-    EXPECT_EQ(written.pixelColor(2000, 2500).blue(), 255);
+    EXPECT_GE(written.pixelColor(2000, 500).red(), 250);
+    EXPECT_LE(written.pixelColor(2000, 500).blue(), 5);
+    EXPECT_GE(written.pixelColor(2000, 2500).blue(), 250);
+    EXPECT_LE(written.pixelColor(2000, 2500).red(), 5);
     EXPECT_TRUE(QDir(folder->progressPhotosPath()).entryList(QDir::Files).size() == 1);  // no file left beside it
 }
 

@@ -8,6 +8,7 @@
 #include "features/body/photo_fixtures.h"
 #include "features/body/view/photos/progress_photo_images.h"
 #include "platform/device/documents_folder.h"
+#include "shell/catalogue_record_texts.h"
 #include "shell/startup/korvella_app.h"
 
 #include <QCoreApplication>
@@ -45,8 +46,12 @@ protected:
         prepareEngine(engine);
         engine.addImageProvider(QLatin1String(kProgressPhotoImageProvider), new ProgressPhotoImageProvider(body, folder));
         window.resize(390, 844);
+        setRecordTexts(&texts);  // pose and measurement names, unit symbols
     }
-    ~PhotoPagesFixture() override { page.reset(); }
+    ~PhotoPagesFixture() override {
+        page.reset();
+        setRecordTexts(nullptr);
+    }
 
     // A photo record of the service whose file holds `bytes` (none: no file).
     ProgressPhoto addPhoto(const std::optional<QByteArray> &bytes, PhotoPose pose = PhotoPose::front,
@@ -81,12 +86,23 @@ protected:
         window.show();
         return page.get();
     }
-    QQuickItem *item(const QString &name) const { return page ? page->findChild<QQuickItem *>(name) : nullptr; }
+    // By the visual tree: a view's delegates are its content's children there.
+    QQuickItem *item(const QString &name) const {
+        QList<QQuickItem *> stack;
+        if (page) stack << page.get();
+        while (!stack.isEmpty()) {
+            QQuickItem *i = stack.takeFirst();
+            if (i->objectName() == name) return i;
+            stack.append(i->childItems());
+        }
+        return nullptr;
+    }
     bool shown(const QString &name) const {
         QQuickItem *i = item(name);
         return i && i->isVisible();
     }
 
+    CatalogueRecordTexts texts;
     QTemporaryDir dir;
     std::shared_ptr<DocumentsFolder> folder;
     std::shared_ptr<HeldBody> body;

@@ -24,7 +24,8 @@ class ScriptedDialogs : public AdaptiveDialogPresenterProtocol {
 public:
     QCoro::Task<std::optional<QString>> showAdaptiveDialog(AdaptiveDialogRequest request) override {
         requests.push_back(std::move(request));
-        co_return answer;
+        std::optional<QString> given = answer;  // co_return moves from what it is given
+        co_return given;
     }
     std::optional<QString> answer = QStringLiteral("true");
     std::vector<AdaptiveDialogRequest> requests;

@@ -53,7 +53,7 @@ Rectangle {
         }
         delegate: Item {
             id: page
-            required property string rowId
+            required property string photoId
             required property string imageSource
             required property bool hasFile
             required property int index
@@ -63,7 +63,7 @@ Rectangle {
 
             ZoomView {
                 anchors.fill: parent
-                controller: root.model.zoomFor(page.rowId)
+                controller: root.model.zoomFor(page.photoId)
                 Item {
                     width: page.width
                     height: page.height
