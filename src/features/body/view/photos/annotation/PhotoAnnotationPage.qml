@@ -116,7 +116,8 @@ Rectangle {
         id: toolBar
         objectName: "annotationToolBar"
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
-        height: 64 * ScreenScale.heightFactor + 34 * ScreenScale.heightFactor
+        // The tools sit above the app's floating back and coach buttons.
+        height: 64 * ScreenScale.heightFactor + 96 * ScreenScale.heightFactor
         color: root.colors.toolBar
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

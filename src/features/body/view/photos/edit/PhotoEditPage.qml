@@ -100,7 +100,8 @@ Rectangle {
         objectName: "photoEditTools"
         visible: root.model.fileFound
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
-        anchors.bottomMargin: 34 * ScreenScale.heightFactor
+        // Above the app's floating back and coach buttons.
+        anchors.bottomMargin: 96 * ScreenScale.heightFactor
         height: 80 * ScreenScale.heightFactor
         Repeater {
             model: root.model.tools

@@ -12,6 +12,8 @@ Rectangle {
     required property PhotoViewerModel model
     readonly property var colors: root.model.colors
     readonly property var icons: root.model.icons
+    // Above the app's floating back and coach buttons.
+    readonly property real chromeClearance: 96 * ScreenScale.heightFactor
     color: root.colors.background
 
     Component.onDestruction: root.model.pageHidden()
@@ -156,7 +158,7 @@ Rectangle {
         objectName: "photoViewerPanel"
         visible: root.model.showPanel
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
-        height: details.implicitHeight + 40 * ScreenScale.heightFactor + 34 * ScreenScale.heightFactor
+        height: details.implicitHeight + 40 * ScreenScale.heightFactor + root.chromeClearance
         gradient: Gradient {
             GradientStop { position: 0; color: root.colors.clear }
             GradientStop { position: 1; color: root.colors.shade }
@@ -166,12 +168,13 @@ Rectangle {
         Column {
             id: details
             anchors.left: parent.left; anchors.right: parent.right
-            anchors.bottom: parent.bottom; anchors.bottomMargin: 34 * ScreenScale.heightFactor
+            anchors.bottom: parent.bottom; anchors.bottomMargin: root.chromeClearance
             anchors.leftMargin: 20 * ScreenScale.widthFactor; anchors.rightMargin: 20 * ScreenScale.widthFactor
             spacing: 4 * ScreenScale.heightFactor
             Text {
                 objectName: "photoViewerDate"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: root.model.dateText
                 textFormat: Text.PlainText
                 color: root.colors.white
@@ -181,6 +184,7 @@ Rectangle {
             Text {
                 objectName: "photoViewerPose"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 text: root.model.poseText
                 textFormat: Text.PlainText
                 color: root.colors.pose
@@ -189,6 +193,7 @@ Rectangle {
             Text {
                 objectName: "photoViewerNotes"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 visible: root.model.showNotes
                 text: root.model.notesText
                 textFormat: Text.PlainText
