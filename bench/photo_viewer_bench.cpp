@@ -1,8 +1,11 @@
 // The photo viewer, the editor and the annotation.
 //
-// AnnotationFrame: one frame of the annotation layer with 200 finished
-// strokes of 100 points and a stroke in progress, painted at pixel ratio 3
-// over a 390 x 600 area (goal: within one 16.7 ms frame).
+// AnnotationFrame: one frame of the annotation layer while drawing, with 200
+// finished strokes of 100 points (kept drawn by the layer's cache) and a
+// stroke in progress, at pixel ratio 3 over a 390 x 600 area (goal: within
+// one 16.7 ms frame); first_frame_ms draws all finished strokes (the first
+// frame, or after an undo), stroke_end_frame_ms is the frame after a stroke
+// ends, which adds only that stroke to the layer.
 //
 // EditSave12MP: the editor's save of a 12 MP photo (4000 x 3000 JPEG, one
 // quarter turn, PNG written through a save file) on its worker, awaited on
@@ -89,11 +92,33 @@ void BM_AnnotationFrame(benchmark::State &state) {
     model.dragStarted(5, 5);
     for (int p = 1; p < 100; ++p) model.dragMoved(5 + p * 3.8, 5 + p * 5.9);
     QImage frame(1170, 1800, QImage::Format_ARGB32_Premultiplied);
+    AnnotationStrokeCache cache;
+    QElapsedTimer cold;
+    cold.start();
+    {
+        QPainter painter(&frame);
+        painter.scale(3, 3);
+        cache.paint(painter, model, frame.size(), 3);
+    }
+    state.counters["first_frame_ms"] = double(cold.nsecsElapsed()) / 1e6;  // all 200 strokes drawn once
+    // The frame after a stroke ends: that stroke alone joins the layer.
+    model.dragEnded();
+    model.dragStarted(5, 5);
+    for (int p = 1; p < 100; ++p) model.dragMoved(5 + p * 3.8, 5 + p * 5.9);
+    cold.restart();
+    {
+        QPainter painter(&frame);
+        painter.scale(3, 3);
+        cache.paint(painter, model, frame.size(), 3);
+    }
+    state.counters["stroke_end_frame_ms"] = double(cold.nsecsElapsed()) / 1e6;
     for (auto _ : state) {
+        // A frame while drawing: the stroke in progress grew by one point.
+        model.dragMoved(200, 300);
         frame.fill(Qt::transparent);
         QPainter painter(&frame);
         painter.scale(3, 3);
-        model.paint(painter);
+        cache.paint(painter, model, frame.size(), 3);
         painter.end();
         benchmark::DoNotOptimize(frame.constBits());
     }

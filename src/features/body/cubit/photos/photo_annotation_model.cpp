@@ -8,7 +8,6 @@
 #include "ui/item_capture.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 
 #include <algorithm>
@@ -23,14 +22,14 @@ const std::array<QColor, 5> kAnnotationSwatches{QColor(0x00, 0x7A, 0xFF), QColor
                                                 QColor(0xE7, 0x4C, 0x3C), QColor(0xF3, 0x9C, 0x12),
                                                 QColor(0xFF, 0xFF, 0xFF)};
 
+// A polyline through the points: the same stroke as a path of straight
+// segments, drawn by the rasterizer's faster polyline route.
 void drawPoints(QPainter &painter, const QList<QPointF> &points, const QColor &color, double width) {
     if (points.size() < 2) return;
-    QPainterPath path(points.front());
-    for (qsizetype i = 1; i < points.size(); ++i) path.lineTo(points[i]);
     QPen pen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    painter.drawPolyline(points.constData(), int(points.size()));
 }
 
 // Where the fitted photo lies in the drawing area; empty while it shows none.
@@ -76,6 +75,32 @@ void paintAnnotationStrokes(QPainter &painter, const std::vector<AnnotationStrok
     drawPoints(painter, inProgress, color, width);
 }
 
+void AnnotationStrokeCache::paint(QPainter &painter, const AnnotationModel &model, QSize pixelSize, qreal pixelRatio) {
+    const std::vector<AnnotationStroke> &strokes = model.strokes();
+    const bool sameLayer = finished_.size() == pixelSize && ratio_ == pixelRatio;
+    if (sameLayer && revision_ + 1 == model.strokesRevision() && strokes.size() == count_ + 1) {
+        // One stroke finished: only it is added to the layer.
+        QPainter layer(&finished_);
+        layer.scale(pixelRatio, pixelRatio);
+        paintAnnotationStrokes(layer, {strokes.back()}, {}, model.currentColor(), model.currentWidth());
+    } else if (!sameLayer || revision_ != model.strokesRevision()) {
+        finished_ = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied);
+        finished_.fill(Qt::transparent);
+        QPainter layer(&finished_);
+        layer.scale(pixelRatio, pixelRatio);
+        paintAnnotationStrokes(layer, strokes, {}, model.currentColor(), model.currentWidth());
+    }
+    revision_ = model.strokesRevision();
+    count_ = strokes.size();
+    ratio_ = pixelRatio;
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QPointF(0, 0), finished_);
+    painter.restore();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintAnnotationStrokes(painter, {}, model.inProgress(), model.currentColor(), model.currentWidth());
+}
+
 AnnotationModel::AnnotationModel(ProgressPhoto photo, Services services, QObject *parent)
     : QObject(parent), photo_(std::move(photo)), services_(std::move(services)) {}
 
@@ -119,6 +144,7 @@ void AnnotationModel::dragEnded() {
     if (points_.isEmpty()) return;  // an end without a start
     const bool enabledBefore = shareEnabled();
     strokes_.push_back(AnnotationStroke{.points = points_, .color = color_, .width = width_});
+    ++revision_;
     points_ = QList<QPointF>();
     Q_EMIT inProgressChanged();
     Q_EMIT strokesChanged();
@@ -129,6 +155,7 @@ void AnnotationModel::undo() {
     if (strokes_.empty()) return;
     const bool enabledBefore = shareEnabled();
     strokes_.pop_back();
+    ++revision_;
     Q_EMIT strokesChanged();
     if (enabledBefore != shareEnabled()) Q_EMIT shareStateChanged();
 }

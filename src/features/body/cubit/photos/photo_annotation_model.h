@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -54,6 +55,24 @@ void paintAnnotationStrokes(QPainter &painter, const std::vector<AnnotationStrok
 // `paintStrokes` draws (in area units) over transparent pixels.
 QImage composeAnnotated(const QImage &captured, const QRectF &photoRect, qreal pixelRatio,
                         const std::function<void(QPainter &)> &paintStrokes);
+
+class AnnotationModel;
+
+// The finished strokes drawn once into an image of the layer's pixel size and
+// kept until they change, so a frame while drawing costs one copy of that
+// image and the stroke in progress.
+class AnnotationStrokeCache {
+public:
+    // Paints the model's layer onto `painter`, whose device is `pixelSize`
+    // pixels at `pixelRatio` per logical unit.
+    void paint(QPainter &painter, const AnnotationModel &model, QSize pixelSize, qreal pixelRatio);
+
+private:
+    QImage finished_;
+    int revision_ = -1;
+    std::size_t count_ = 0;
+    qreal ratio_ = 0;
+};
 
 class AnnotationModel : public QObject {
     Q_OBJECT
@@ -105,6 +124,8 @@ public:
     const std::vector<AnnotationStroke> &strokes() const { return strokes_; }
     const QList<QPointF> &inProgress() const { return points_; }
     QString lastSharedImage() const { return lastImage_; }
+    // Raised at every change of the finished strokes.
+    int strokesRevision() const { return revision_; }
 
     Q_INVOKABLE void dragStarted(double x, double y);
     Q_INVOKABLE void dragMoved(double x, double y);
@@ -139,6 +160,7 @@ private:
     bool sharing_ = false;
     bool shown_ = true;
     QString lastImage_;
+    int revision_ = 0;
 };
 
 }  // namespace korvella

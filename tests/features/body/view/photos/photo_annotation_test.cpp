@@ -116,6 +116,41 @@ TEST_F(PhotoAnnotation, ColourAndWidthApplyToTheNextStrokesOnlyAndTheStrokeInPro
     EXPECT_EQ(qAlpha(image.pixel(20, 18)), 0);
 }
 
+TEST_F(PhotoAnnotation, TheCachedLayerDrawsWhatTheStrokesDrawAfterEachStrokeAndAfterUndo) {
+    annotate(addPhoto(encode(picture(40, 30))));
+    AnnotationStrokeCache cache;
+    const auto cached = [&] {
+        QImage image(QSize(120, 120), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(3, 3);
+        cache.paint(painter, *model, image.size(), 3);
+        return image;
+    };
+    const auto direct = [&] {
+        QImage image(QSize(120, 120), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(3, 3);
+        model->paint(painter);
+        return image;
+    };
+    stroke({QPointF(5, 5), QPointF(35, 5)});
+    EXPECT_EQ(cached(), direct());
+    model->selectColor(1);
+    stroke({QPointF(5, 20), QPointF(35, 30)});  // added alone to the layer
+    model->dragStarted(2, 38);
+    model->dragMoved(38, 38);
+    EXPECT_EQ(cached(), direct());
+    model->dragEnded();
+    model->undo();
+    model->undo();
+    EXPECT_EQ(cached(), direct());  // the first stroke alone
+    EXPECT_FALSE(clear(cached()));
+    model->undo();
+    EXPECT_TRUE(clear(cached()));
+}
+
 TEST_F(PhotoAnnotation, TheSharedPictureIsTheAreaAtRatioThreeWithTransparentMarginsAndItsStrokes) {
     // A landscape photo in a 390 × 600 area: margins above and below it.
     annotate(addPhoto(encode(picture(200, 100))));

@@ -3,6 +3,8 @@
 #include "features/body/cubit/photos/photo_annotation_model.h"
 
 #include <QPainter>
+#include <QQuickWindow>
+#include <QtMath>
 
 namespace korvella {
 
@@ -23,7 +25,10 @@ void AnnotationPainter::setModel(AnnotationModel *model) {
 }
 
 void AnnotationPainter::paint(QPainter *painter) {
-    if (model_) model_->paint(*painter);
+    if (!model_) return;
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+    cache_.paint(*painter, *model_, pixels, ratio);
 }
 
 }  // namespace korvella

@@ -3,13 +3,13 @@
 // The annotation page's drawing layer: paints its model's finished strokes
 // and then the stroke in progress, and repaints whenever either changes.
 
+#include "features/body/cubit/photos/photo_annotation_model.h"
+
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace korvella {
-
-class AnnotationModel;
 
 class AnnotationPainter : public QQuickPaintedItem {
     Q_OBJECT
@@ -27,6 +27,7 @@ Q_SIGNALS:
 
 private:
     QPointer<AnnotationModel> model_;
+    AnnotationStrokeCache cache_;
 };
 
 }  // namespace korvella

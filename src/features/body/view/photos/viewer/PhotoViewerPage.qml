@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Korvella
@@ -75,8 +76,9 @@ Rectangle {
                         anchors.fill: parent
                         visible: page.hasFile && photo.status !== Image.Error
                         source: page.hasFile ? page.imageSource : ""
-                        sourceSize: Qt.size(Math.ceil(page.width * Screen.devicePixelRatio * root.model.decodeScale),
-                                            Math.ceil(page.height * Screen.devicePixelRatio * root.model.decodeScale))
+                        // At most the screen size times the zoom limit.
+                        sourceSize.width: Math.ceil(page.width * Screen.devicePixelRatio * root.model.decodeScale)
+                        sourceSize.height: Math.ceil(page.height * Screen.devicePixelRatio * root.model.decodeScale)
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
                         cache: false
