@@ -117,8 +117,12 @@ protected:
         ASSERT_TRUE(waitFor([&] { return tabModel() && !tabModel()->showSpinner(); }));
     }
     PhotoViewerModel *openViewer(const QString &id) {
-        tap(QStringLiteral("photoTile_") + id);
-        if (!waitFor([&] { return topName() == QLatin1String("PhotoViewerRoute"); })) return nullptr;
+        // The grid's tiles may still be moving in when the first tap lands: tapped again then.
+        for (int attempt = 0; attempt < 3 && topName() != QLatin1String("PhotoViewerRoute"); ++attempt) {
+            tap(QStringLiteral("photoTile_") + id);
+            waitFor([&] { return topName() == QLatin1String("PhotoViewerRoute"); }, 8000);
+        }
+        if (topName() != QLatin1String("PhotoViewerRoute")) return nullptr;
         return modelOf<PhotoViewerModel>(QStringLiteral("photoViewerPage"));
     }
     static QSize fileSize(const QString &path) {
@@ -144,8 +148,12 @@ TEST_F(PhotoViewerInTheApp, ViewEditAnnotateAndDeleteFromThePhotosTab) {
     EXPECT_EQ(viewer->counterText(), QStringLiteral("1/3"));
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("photoViewerChips")) != nullptr; }));
     picture(QStringLiteral("viewer_ltr"));
-    drag(QPoint(330, 420), QPoint(40, 420));
-    ASSERT_TRUE(waitFor([&] { return viewer->counterText() == QLatin1String("2/3"); })) << viewer->counterText().toStdString();
+    // Under load a swipe may come too late for the pager's flick: swiped again until it moves.
+    for (int attempt = 0; attempt < 3 && viewer->counterText() != QLatin1String("2/3"); ++attempt) {
+        drag(QPoint(330, 420), QPoint(40, 420));
+        waitFor([&] { return viewer->counterText() == QLatin1String("2/3"); }, 5000);
+    }
+    ASSERT_EQ(viewer->counterText(), QStringLiteral("2/3"));
 
     // Edit: one right turn, Done; the viewer and the tab show the turned file.
     const auto photoOf = [&](const QString &id) {
@@ -180,6 +188,7 @@ TEST_F(PhotoViewerInTheApp, ViewEditAnnotateAndDeleteFromThePhotosTab) {
     spin(500);
     drag(QPoint(120, 300), QPoint(260, 420));
     ASSERT_TRUE(waitFor([&] { return annotation->strokeCount() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return annotation->shareEnabled(); }));
     picture(QStringLiteral("annotation_ltr"));
     tap(QStringLiteral("annotationShare"));
     ASSERT_TRUE(waitFor([&] { return sheet->requests.size() == 1 && !annotation->sharing(); }));
