@@ -205,11 +205,17 @@ void BM_ViewerSwipe50(benchmark::State &state) {
         for (int i = 0; i < 50; ++i) {
             model.setCurrentIndex(i);
             QDeadlineTimer deadline(20000);
+            // The page on screen shows its decoded image (delegates are found
+            // through the visual tree).
             const auto ready = [&] {
-                for (QQuickItem *image : page->findChildren<QQuickItem *>(QStringLiteral("photoViewerImage")))
-                    if (image->parentItem() && image->mapToScene(QPointF(1, 1)).x() >= 0 &&
-                        image->mapToScene(QPointF(1, 1)).x() < 390 && image->property("status").toInt() == 1)
-                        return true;
+                QList<QQuickItem *> items{page.get()};
+                while (!items.isEmpty()) {
+                    QQuickItem *item = items.takeLast();
+                    items.append(item->childItems());
+                    if (item->objectName() != QLatin1String("photoViewerImage")) continue;
+                    const double x = item->mapToScene(QPointF(1, 1)).x();
+                    if (x >= 0 && x < 390 && item->property("status").toInt() == 1) return true;
+                }
                 return false;
             };
             while (!ready() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
