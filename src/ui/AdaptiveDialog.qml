@@ -31,7 +31,7 @@ Item {
         width: Math.min(parent.width - 2 * 40 * ScreenScale.widthFactor, 300 * ScreenScale.widthFactor)
         height: body.implicitHeight
         radius: 14 * ScreenScale.radiusFactor
-        color: "#F2F2F7"
+        color: root.controller.cardColor
 
         // Taps on the card never reach the barrier.
         MouseArea { anchors.fill: parent }
@@ -58,7 +58,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: 17 * ScreenScale.fontFactor
                     font.bold: true
-                    color: "black"
+                    color: root.controller.titleColor
                 }
                 Text {
                     objectName: "adaptiveDialogMessage"
@@ -69,7 +69,7 @@ Item {
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: 13 * ScreenScale.fontFactor
-                    color: "black"
+                    color: root.controller.messageColor
                 }
                 Loader {
                     objectName: "adaptiveDialogContent"
@@ -123,7 +123,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             font.pixelSize: 17 * ScreenScale.fontFactor
                             font.bold: action.modelData.isDefault
-                            color: action.modelData.destructive ? "#FF3B30" : "#007AFF"
+                            color: action.modelData.destructive ? root.controller.destructiveColor : "#007AFF"
                         }
                         MouseArea {
                             anchors.fill: parent

@@ -32,9 +32,11 @@ Item {
         }
     }
     // Neither gesture takes a touch from an item that holds it (a page's back drag).
+    // The drag pans only a zoomed view: unzoomed, a pager around it takes the swipe.
     DragHandler {
         id: drag
         target: null
+        enabled: root.controller.scale > 1
         grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
         property point last
         onActiveChanged: drag.last = drag.centroid.position

@@ -4,6 +4,7 @@
 // content, and actions that each answer a value, over a barrier that may or
 // may not dismiss it. C++ shows it and awaits the answer as a task.
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -43,6 +44,12 @@ struct AdaptiveDialogRequest {
     // Whether a tap on the barrier dismisses the dialog, answering none.
     bool barrierDismissible = false;
     DialogNavigator navigator = DialogNavigator::root;
+    // The card's colours; none keeps the kit's light card with black texts
+    // and the system red for a destructive action.
+    std::optional<QColor> backgroundColor = std::nullopt;
+    std::optional<QColor> titleColor = std::nullopt;
+    std::optional<QColor> messageColor = std::nullopt;
+    std::optional<QColor> destructiveColor = std::nullopt;
 };
 
 // What AdaptiveDialog.qml shows and answers.
@@ -60,6 +67,10 @@ class AdaptiveDialogController : public QObject {
     Q_PROPERTY(QVariantList actions READ actions CONSTANT)
     Q_PROPERTY(bool barrierDismissible READ barrierDismissible CONSTANT)
     Q_PROPERTY(bool isFinished READ isFinished NOTIFY finished)
+    Q_PROPERTY(QColor cardColor READ cardColor CONSTANT)
+    Q_PROPERTY(QColor titleColor READ titleColor CONSTANT)
+    Q_PROPERTY(QColor messageColor READ messageColor CONSTANT)
+    Q_PROPERTY(QColor destructiveColor READ destructiveColor CONSTANT)
 public:
     explicit AdaptiveDialogController(AdaptiveDialogRequest request, QObject *parent = nullptr);
 
@@ -74,6 +85,10 @@ public:
     bool barrierDismissible() const { return request_.barrierDismissible; }
     bool isFinished() const { return finished_; }
     const AdaptiveDialogRequest &request() const { return request_; }
+    QColor cardColor() const { return request_.backgroundColor.value_or(QColor(0xF2, 0xF2, 0xF7)); }
+    QColor titleColor() const { return request_.titleColor.value_or(QColor(Qt::black)); }
+    QColor messageColor() const { return request_.messageColor.value_or(QColor(Qt::black)); }
+    QColor destructiveColor() const { return request_.destructiveColor.value_or(QColor(0xFF, 0x3B, 0x30)); }
 
     // The action at `index` answers its value; an index out of range does nothing.
     Q_INVOKABLE void choose(int index);

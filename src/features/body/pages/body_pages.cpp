@@ -9,6 +9,7 @@
 #include "features/body/cubit/photos/photo_comparison_model.h"
 #include "features/body/cubit/photos/photos_tab_model.h"
 #include "features/body/cubit/photos/timelapse_controller.h"
+#include "features/body/pages/photo_viewer_pages.h"
 #include "features/feature_context.h"
 #include "core/async.h"
 #include "domain/user/korvella_user.h"
@@ -251,10 +252,12 @@ void registerPhotoPages(router::PageRegistry &pages, const BodyPageServices &ser
                        [services](const router::RouteData &data) { return comparisonPage(services, data); });
     pages.registerPage(QLatin1String(kTimelapseRoute),
                        [services](const router::RouteData &data) { return timelapsePage(services, data); });
+    registerPhotoViewerPages(pages, services);
 }
 
 QStringList photoPageRoutes() {
-    return {QLatin1String(kPhotosRoute), QLatin1String(kComparisonRoute), QLatin1String(kTimelapseRoute)};
+    return QStringList{QLatin1String(kPhotosRoute), QLatin1String(kComparisonRoute), QLatin1String(kTimelapseRoute)} +
+           photoViewerPageRoutes();
 }
 
 WeightSheetServices weightSheetServices(const BodyPageServices &s, const router::RouteData &data) {
@@ -340,7 +343,8 @@ void registerBodyPages(router::PageRegistry &pages, const FeatureContext &c) {
                                               .userService = &c.users,
                                               .healthKit = &c.healthKit,
                                               .prefs = &c.prefs,
-                                              .notifications = &c.notifications});
+                                              .notifications = &c.notifications,
+                                              .dialogs = c.dialogs});
 }
 
 void unregisterBodyPages(router::PageRegistry &pages) {

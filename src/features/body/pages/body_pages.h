@@ -6,14 +6,18 @@
 // (LogMeasurementRoute), the photos tab (BodyPhotosRoute) with the photo
 // comparison (PhotoComparisonRoute) and the timelapse (PhotoTimelapseRoute),
 // and the weight tab (BodyWeightRoute) with its three sheets (LogWeightRoute,
-// SetWeightGoalRoute, WeightSettingsRoute).
+// SetWeightGoalRoute, WeightSettingsRoute), and the photo viewer, editor and
+// annotation (photo_viewer_pages.h).
 
 #include <QStringList>
+
+#include <functional>
 
 class QObject;
 
 namespace korvella {
 
+class AdaptiveDialogPresenterProtocol;
 class AlertProtocol;
 class AppNavigationProtocol;
 class BodyTrackingServiceProtocol;
@@ -49,6 +53,9 @@ struct BodyPageServices {
     HealthKitServiceProtocol *healthKit = nullptr;
     SharedPrefs *prefs = nullptr;
     NotificationServiceProtocol *notifications = nullptr;
+    // The presenter of dialogs over the window (the photo viewer's delete
+    // confirmation); empty or null: the viewer deletes nothing.
+    std::function<AdaptiveDialogPresenterProtocol *()> dialogs = nullptr;
 };
 
 QStringList bodyPageRoutes();
