@@ -260,10 +260,13 @@ bool AddCustomFoodCubit::validate() {
         servingsValid = servingsValid && !row.weightText.isEmpty();
     }
     servingRows_.setErrors(servingErrors);
-    if (nameError != nameError_ || weightError != weightError_) {
+    if (nameError != nameError_) {
         nameError_ = nameError;
+        Q_EMIT nameErrorChanged();
+    }
+    if (weightError != weightError_) {
         weightError_ = weightError;
-        Q_EMIT errorsChanged();
+        Q_EMIT weightErrorChanged();
     }
     return nameError.isEmpty() && weightError.isEmpty() && servingsValid;
 }

@@ -120,8 +120,8 @@ class AddCustomFoodCubit : public Cubit<AddCustomFoodState> {
     Q_PROPERTY(QList<QObject *> nutrientRows READ nutrientRows CONSTANT)
     Q_PROPERTY(korvella::ServingRowsModel *servingRows READ servingRows CONSTANT)
     Q_PROPERTY(QStringList unitLabels READ unitLabels CONSTANT)
-    Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
-    Q_PROPERTY(QString weightError READ weightError NOTIFY errorsChanged)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY nameErrorChanged)
+    Q_PROPERTY(QString weightError READ weightError NOTIFY weightErrorChanged)
     KORVELLA_STATE_PROPERTY(QString, unitLabel, s.defaultServing.label)
     KORVELLA_STATE_PROPERTY(QString, servingSizeHeading, headingFor(s))
     KORVELLA_STATE_PROPERTY(int, unitPickerStartRow, servingTypeRowOf(s))
@@ -184,7 +184,8 @@ public:
     bool submitForm();
 
 Q_SIGNALS:
-    void errorsChanged();
+    void nameErrorChanged();
+    void weightErrorChanged();
 
 private:
     QString headingFor(const AddCustomFoodState &s) const;

@@ -163,6 +163,7 @@ EatingStyleSelectionCubit::EatingStyleSelectionCubit(Services services, QObject 
                                               : EatingStyleConfig::defaultConfigForStyle(selectedStyle_);
     tiles_.setStyles(selectedStyle_, savedStyle_);
     syncCalorieTexts();
+    shown_ = computeShown();
 }
 
 QString EatingStyleSelectionCubit::title() const { return Translations().choose_eating_style(); }
@@ -170,10 +171,8 @@ QString EatingStyleSelectionCubit::saveTitle() const { return Translations().sav
 
 TimeOfDay EatingStyleSelectionCubit::shownStart() const { return config_->eatingWindowStart.value_or(kShownStart); }
 TimeOfDay EatingStyleSelectionCubit::shownEnd() const { return config_->eatingWindowEnd.value_or(kShownEnd); }
-QString EatingStyleSelectionCubit::windowStartText() const { return timeText(shownStart()); }
-QString EatingStyleSelectionCubit::windowEndText() const { return timeText(shownEnd()); }
-
-QVariantList EatingStyleSelectionCubit::timeline() const {
+QVariantMap EatingStyleSelectionCubit::computeShown() const {
+    const EatingStyle style = selectedStyle_;
     QVariantList blocks;
     for (const TimelineBlock &b : timelineBlocks(shownStart(), shownEnd()))
         blocks << QVariantMap{{QStringLiteral("start"), b.start},
@@ -181,7 +180,21 @@ QVariantList EatingStyleSelectionCubit::timeline() const {
                               {QStringLiteral("roundStart"), b.roundStart},
                               {QStringLiteral("roundEnd"), b.roundEnd},
                               {QStringLiteral("showsIcon"), b.showsIcon}};
-    return blocks;
+    const std::vector<int> days = config_->fastingDays.value_or(std::vector<int>{});
+    QVariantList chips;
+    for (int day = 1; day <= 7; ++day)
+        chips << QVariantMap{{QStringLiteral("day"), day},
+                             {QStringLiteral("letter"), dayLetter(day)},
+                             {QStringLiteral("selected"), std::find(days.begin(), days.end(), day) != days.end()}};
+    return {{QStringLiteral("sectionKind"), sectionKeyName(configKeyFor(style))},
+            {QStringLiteral("windowStartText"), timeText(shownStart())},
+            {QStringLiteral("windowEndText"), timeText(shownEnd())},
+            {QStringLiteral("durationText"), formatDuration(shownStart(), shownEnd())},
+            {QStringLiteral("timeline"), blocks},
+            {QStringLiteral("showsDayChips"), style == EatingStyle::fiveTwo || style == EatingStyle::eatStopEat},
+            {QStringLiteral("dayChips"), chips},
+            {QStringLiteral("showsLowCalTarget"), style == EatingStyle::fiveTwo || style == EatingStyle::alternateDay},
+            {QStringLiteral("lowCalTargetIsHeading"), style == EatingStyle::alternateDay}};
 }
 
 QStringList EatingStyleSelectionCubit::hourLabels() const {
@@ -189,27 +202,9 @@ QStringList EatingStyleSelectionCubit::hourLabels() const {
     return {t.time12am(), t.time6am(), t.time12pm(), t.time6pm(), t.time12am()};
 }
 
-bool EatingStyleSelectionCubit::showsDayChips() const {
-    return selectedStyle_ == EatingStyle::fiveTwo || selectedStyle_ == EatingStyle::eatStopEat;
-}
-
-QVariantList EatingStyleSelectionCubit::dayChips() const {
-    const std::vector<int> days = config_->fastingDays.value_or(std::vector<int>{});
-    QVariantList chips;
-    for (int day = 1; day <= 7; ++day)
-        chips << QVariantMap{{QStringLiteral("day"), day},
-                             {QStringLiteral("letter"), dayLetter(day)},
-                             {QStringLiteral("selected"), std::find(days.begin(), days.end(), day) != days.end()}};
-    return chips;
-}
-
-bool EatingStyleSelectionCubit::showsLowCalTarget() const {
-    return selectedStyle_ == EatingStyle::fiveTwo || selectedStyle_ == EatingStyle::alternateDay;
-}
-
 void EatingStyleSelectionCubit::rebuild() {
     tiles_.setStyles(selectedStyle_, savedStyle_);
-    Q_EMIT changed();
+    replaceShown(*this, shown_, computeShown());
 }
 
 void EatingStyleSelectionCubit::syncCalorieTexts() {

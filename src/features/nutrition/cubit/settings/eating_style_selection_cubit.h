@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "domain/domain_enums.h"
 #include "domain/nutrition/nutrition_plan.h"
+#include "features/nutrition/cubit/settings/shown_properties.h"
 #include "ui/icons/icon_fonts.h"
 #include "ui/text_field_controller.h"
 
@@ -77,16 +78,16 @@ class EatingStyleSelectionCubit : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString saveTitle READ saveTitle CONSTANT)
     Q_PROPERTY(korvella::EatingStyleTilesModel *tiles READ tiles CONSTANT)
-    Q_PROPERTY(QString sectionKind READ sectionKind NOTIFY changed)
-    Q_PROPERTY(QString windowStartText READ windowStartText NOTIFY changed)
-    Q_PROPERTY(QString windowEndText READ windowEndText NOTIFY changed)
-    Q_PROPERTY(QString durationText READ durationText NOTIFY changed)
-    Q_PROPERTY(QVariantList timeline READ timeline NOTIFY changed)
     Q_PROPERTY(QStringList hourLabels READ hourLabels CONSTANT)
-    Q_PROPERTY(bool showsDayChips READ showsDayChips NOTIFY changed)
-    Q_PROPERTY(QVariantList dayChips READ dayChips NOTIFY changed)
-    Q_PROPERTY(bool showsLowCalTarget READ showsLowCalTarget NOTIFY changed)
-    Q_PROPERTY(bool lowCalTargetIsHeading READ lowCalTargetIsHeading NOTIFY changed)
+    KORVELLA_SHOWN_PROPERTY(QString, sectionKind, toString)
+    KORVELLA_SHOWN_PROPERTY(QString, windowStartText, toString)
+    KORVELLA_SHOWN_PROPERTY(QString, windowEndText, toString)
+    KORVELLA_SHOWN_PROPERTY(QString, durationText, toString)
+    KORVELLA_SHOWN_PROPERTY(QVariantList, timeline, toList)
+    KORVELLA_SHOWN_PROPERTY(bool, showsDayChips, toBool)
+    KORVELLA_SHOWN_PROPERTY(QVariantList, dayChips, toList)
+    KORVELLA_SHOWN_PROPERTY(bool, showsLowCalTarget, toBool)
+    KORVELLA_SHOWN_PROPERTY(bool, lowCalTargetIsHeading, toBool)
     Q_PROPERTY(korvella::TextFieldController *lowCalController READ lowCalController CONSTANT)
     Q_PROPERTY(korvella::TextFieldController *surplusController READ surplusController CONSTANT)
     Q_PROPERTY(korvella::TextFieldController *deficitController READ deficitController CONSTANT)
@@ -112,18 +113,9 @@ public:
     EatingStyle savedStyle() const { return savedStyle_; }
     const EatingStyleConfig &config() const { return *config_; }
 
-    QString sectionKind() const { return sectionKeyName(configKeyFor(selectedStyle_)); }
     TimeOfDay shownStart() const;
     TimeOfDay shownEnd() const;
-    QString windowStartText() const;
-    QString windowEndText() const;
-    QString durationText() const { return formatDuration(shownStart(), shownEnd()); }
-    QVariantList timeline() const;
     QStringList hourLabels() const;
-    bool showsDayChips() const;
-    QVariantList dayChips() const;
-    bool showsLowCalTarget() const;
-    bool lowCalTargetIsHeading() const { return selectedStyle_ == EatingStyle::alternateDay; }
     TextFieldController *lowCalController() { return &lowCal_; }
     TextFieldController *surplusController() { return &surplus_; }
     TextFieldController *deficitController() { return &deficit_; }
@@ -141,12 +133,12 @@ public:
     void setEnd(TimeOfDay time);
 
 Q_SIGNALS:
-    void changed();
     // 350 ms after a selection: the section carrying `key` comes into view.
     void scrollToSection(const QString &key);
 
 private:
     void rebuild();
+    QVariantMap computeShown() const;
     void syncCalorieTexts();
     // Digits only; the value when it is above 0.
     std::optional<double> calorieInput(TextFieldController &field, const QString &text);
@@ -162,6 +154,7 @@ private:
     TextFieldController deficit_;
     std::unique_ptr<ScheduledTask> scroll_;
     QtScheduler appTimers_;
+    QVariantMap shown_;
 };
 
 }  // namespace korvella

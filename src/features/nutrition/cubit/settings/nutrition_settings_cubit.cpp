@@ -128,18 +128,7 @@ QVariantMap NutritionSettingsCubit::computeShown() const {
     return m;
 }
 
-void NutritionSettingsCubit::refreshShown() {
-    QVariantMap next = computeShown();
-    const QVariantMap before = shown_;
-    shown_ = std::move(next);
-    QStringList keys = before.keys() + shown_.keys();
-    keys.removeDuplicates();
-    for (const QString &key : keys) {
-        if (before.value(key) == shown_.value(key)) continue;
-        const QByteArray signal = key.toLatin1() + "Changed";
-        QMetaObject::invokeMethod(this, signal.constData(), Qt::DirectConnection);
-    }
-}
+void NutritionSettingsCubit::refreshShown() { replaceShown(*this, shown_, computeShown()); }
 
 QVariantList NutritionSettingsCubit::donutSections() const {
     const QColor colors[] = {carbsColor(), proteinColor(), fatColor()};

@@ -12,6 +12,7 @@
 #include "domain/domain_enums.h"
 #include "domain/nutrition/nutrition_plan.h"
 #include "domain/workout_plan/exercise_set/tracked_value.h"
+#include "features/nutrition/cubit/settings/shown_properties.h"
 
 #include <QColor>
 #include <QMetaObject>
@@ -34,16 +35,6 @@ class UserService;
 
 // The article the Source link opens.
 inline constexpr const char *kHarrisBenedictArticleUrl = "https://en.wikipedia.org/wiki/Harris%E2%80%93Benedict_equation";
-
-// A property of what the page shows, read from the holder's computed map,
-// with its own change signal.
-#define KORVELLA_SETTINGS_SHOWN(Type, name, convert)                                   \
-    Q_PROPERTY(Type name READ name NOTIFY name##Changed)                              \
-public:                                                                               \
-    Type name() const { return shown_.value(QStringLiteral(#name)).convert(); }       \
-    Q_SIGNAL void name##Changed();                                                    \
-                                                                                      \
-private:
 
 struct NutritionSettingsState {
     NutritionPlanPtr currentUserNutritionPlan{};
@@ -77,18 +68,18 @@ class NutritionSettingsCubit : public Cubit<NutritionSettingsState> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the nutrition settings page")
-    KORVELLA_SETTINGS_SHOWN(bool, hasPlan, toBool)
-    KORVELLA_SETTINGS_SHOWN(QString, calorieGoalText, toString)
-    KORVELLA_SETTINGS_SHOWN(QString, goalText, toString)
-    KORVELLA_SETTINGS_SHOWN(QString, activityText, toString)
-    KORVELLA_SETTINGS_SHOWN(bool, showsTargetWeight, toBool)
-    KORVELLA_SETTINGS_SHOWN(QString, targetWeightText, toString)
-    KORVELLA_SETTINGS_SHOWN(bool, includeWorkoutCalories, toBool)
-    KORVELLA_SETTINGS_SHOWN(QString, eatingStyleText, toString)
-    KORVELLA_SETTINGS_SHOWN(QString, ratioName, toString)
-    KORVELLA_SETTINGS_SHOWN(QString, ratioDescription, toString)
-    KORVELLA_SETTINGS_SHOWN(QVariantList, macroBars, toList)
-    KORVELLA_SETTINGS_SHOWN(bool, canRegenerate, toBool)
+    KORVELLA_SHOWN_PROPERTY(bool, hasPlan, toBool)
+    KORVELLA_SHOWN_PROPERTY(QString, calorieGoalText, toString)
+    KORVELLA_SHOWN_PROPERTY(QString, goalText, toString)
+    KORVELLA_SHOWN_PROPERTY(QString, activityText, toString)
+    KORVELLA_SHOWN_PROPERTY(bool, showsTargetWeight, toBool)
+    KORVELLA_SHOWN_PROPERTY(QString, targetWeightText, toString)
+    KORVELLA_SHOWN_PROPERTY(bool, includeWorkoutCalories, toBool)
+    KORVELLA_SHOWN_PROPERTY(QString, eatingStyleText, toString)
+    KORVELLA_SHOWN_PROPERTY(QString, ratioName, toString)
+    KORVELLA_SHOWN_PROPERTY(QString, ratioDescription, toString)
+    KORVELLA_SHOWN_PROPERTY(QVariantList, macroBars, toList)
+    KORVELLA_SHOWN_PROPERTY(bool, canRegenerate, toBool)
     Q_PROPERTY(QVariantList donutSections READ donutSections CONSTANT)
     Q_PROPERTY(bool canRegenerate READ canRegenerate NOTIFY shownChanged)
     Q_PROPERTY(bool canOpenEatingStyle READ canOpenEatingStyle CONSTANT)

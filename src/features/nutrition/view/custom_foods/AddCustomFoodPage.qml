@@ -232,7 +232,24 @@ Rectangle {
                 objectName: "addServingSize"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 60 * ScreenScale.heightFactor
-                text: "+  " + Translations.current.text("add_serving_size")
+                contentItem: Row {
+                    spacing: 8 * ScreenScale.widthFactor
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\ue145"
+                        font.family: "Material Icons"
+                        font.pixelSize: 20 * ScreenScale.fontFactor
+                        color: AppTheme.primary
+                        textFormat: Text.PlainText
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Translations.current.text("add_serving_size")
+                        textFormat: Text.PlainText
+                        color: AppTheme.primary
+                        font.pixelSize: 15 * ScreenScale.fontFactor
+                    }
+                }
                 onClicked: root.cubit.addServing()
             }
 
