@@ -8,6 +8,8 @@
 // Pictures of the four pages, left to right and right to left, go to
 // screenshots/nutrition/.
 
+#include "nutrition_app_fixture.h"
+
 #include "core/async.h"
 #include "core/date_pattern_formatter.h"
 #include "domain/nutrition/nutrition_plan.h"
@@ -30,53 +32,8 @@
 namespace korvella::test::nutrition_settings_in_the_app_test {
 namespace {
 
-class NutritionSettingsInTheApp : public StartupTest {
+class NutritionSettingsInTheApp : public NutritionAppTest {
 protected:
-    bool waitFor(const std::function<bool()> &condition, int ms = 20000) {
-        QDeadlineTimer deadline(ms);
-        while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    }
-    QQuickItem *visibleItem(const QString &name) const { return within(startup->window()->contentItem(), name); }
-    QQuickItem *within(QQuickItem *root, const QString &name) const {
-        if (!root) return nullptr;
-        QList<QQuickItem *> stack{root};
-        while (!stack.isEmpty()) {
-            QQuickItem *i = stack.takeFirst();
-            if (!i->isVisible()) continue;
-            if (i->objectName() == name) return i;
-            stack.append(i->childItems());
-        }
-        return nullptr;
-    }
-    // Scrolls the flickable holding `i` until `i` is on screen.
-    void bringIntoView(QQuickItem *i) {
-        for (QQuickItem *p = i ? i->parentItem() : nullptr; p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable")) continue;
-            const QPointF inContent = i->mapToItem(p->property("contentItem").value<QQuickItem *>(), QPointF(0, 0));
-            const double top = inContent.y() + i->height() / 2 - p->height() / 2;
-            const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
-            p->setProperty("contentY", std::clamp(top, 0.0, maxY));
-            QCoreApplication::processEvents();
-            return;
-        }
-    }
-    void tapItem(QQuickItem *i) {
-        ASSERT_NE(i, nullptr);
-        bringIntoView(i);
-        const QPointF p = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
-        QTest::mouseClick(startup->window(), Qt::LeftButton, {}, p.toPoint());
-    }
-    void tap(const QString &name) {
-        ASSERT_TRUE(waitFor([&] { return visibleItem(name) != nullptr; })) << name.toStdString();
-        // Sheets and pages slide in: tap once they stand still.
-        QTest::qWait(500);
-        tapItem(visibleItem(name));
-    }
-    void type(const QString &text) {
-        for (const QChar ch : text) QTest::keyClick(startup->window(), ch.toLatin1());
-        QCoreApplication::processEvents();
-    }
     void replaceText(QQuickItem *field, const QString &text) {
         tapItem(field);
         ASSERT_TRUE(waitFor([&] { return field->hasActiveFocus(); }));
@@ -97,37 +54,16 @@ protected:
         }
         QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(from + sign * 300, y));
     }
-    void picture(const QString &name) {
-        QTest::qWait(600);
-        QDir().mkpath(screenshotDir(QStringLiteral("nutrition")));
-        startup->window()->grabWindow().save(QDir(screenshotDir(QStringLiteral("nutrition"))).filePath(name + QStringLiteral(".png")));
-    }
-    DayJournalCubit *journal() const {
-        QQuickItem *page = visibleItem(QStringLiteral("dayJournalContentPage"));
-        return page ? page->property("cubit").value<DayJournalCubit *>() : nullptr;
-    }
     NutritionSettingsCubit *settings() const {
         QQuickItem *page = visibleItem(QStringLiteral("nutritionSettingsPage"));
         return page ? page->property("cubit").value<NutritionSettingsCubit *>() : nullptr;
-    }
-    MealLogItemPtr breakfastMeal() const {
-        DayJournalCubit *j = journal();
-        return j && j->state().nutritionDayLogItem ? j->state().nutritionDayLogItem->breakfast : nullptr;
-    }
-    void openJournalFromHome() {
-        ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("homePage")) != nullptr; }));
-        QObject *home = visibleItem(QStringLiteral("homePage"))->property("cubit").value<QObject *>();
-        ASSERT_NE(home, nullptr);
-        QMetaObject::invokeMethod(home, "openPage", Q_ARG(int, 1));
-        ASSERT_TRUE(waitFor([&] { return journal() != nullptr && breakfastMeal() != nullptr; }));
     }
     void openSettings() {
         tap(QStringLiteral("settingsIconArea"));
         ASSERT_TRUE(waitFor([&] { return settings() != nullptr; }));
     }
     void openCustomFoods() {
-        QTest::qWait(500);
-        tapItem(within(visibleItem(QStringLiteral("mealInputSection")), QStringLiteral("addFoodButton")));
+        ASSERT_NO_FATAL_FAILURE(addFood());
         tap(QStringLiteral("actionSheetOptionArea_2"));
         ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("searchFoodsPage")) != nullptr; }));
         tap(QStringLiteral("customFoodsButton"));
@@ -144,7 +80,7 @@ protected:
 
 TEST_F(NutritionSettingsInTheApp, CalorieGoalEatingStyleRatioAndACustomFoodFromTheJournal) {
     ASSERT_NO_FATAL_FAILURE(seed());
-    ASSERT_NO_FATAL_FAILURE(openJournalFromHome());
+    ASSERT_NO_FATAL_FAILURE(openJournal());
 
     // The calorie goal: the editor, 2222, Save; back on the journal the target follows.
     ASSERT_NO_FATAL_FAILURE(openSettings());
@@ -238,7 +174,7 @@ TEST_F(NutritionSettingsInTheApp, CalorieGoalEatingStyleRatioAndACustomFoodFromT
         users->setLangauge(QStringLiteral("ar"));
         ASSERT_TRUE(waitFor([&] { return startup->root()->appCubit()->rightToLeft(); }));
     }
-    ASSERT_NO_FATAL_FAILURE(openJournalFromHome());
+    ASSERT_NO_FATAL_FAILURE(openJournal());
     ASSERT_NO_FATAL_FAILURE(openSettings());
     picture(QStringLiteral("nutrition_settings_rtl"));
     tap(QStringLiteral("eatingStyleRow"));
