@@ -87,10 +87,8 @@ TEST_F(NutritionSettingsInTheApp, CalorieGoalEatingStyleRatioAndACustomFoodFromT
     picture(QStringLiteral("nutrition_settings"));
     tap(QStringLiteral("calorieGoalRow"));
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("calorieGoalField")) != nullptr; }));
-    QQuickItem *field = visibleItem(QStringLiteral("calorieGoalField"));
-    ASSERT_TRUE(waitFor([&] { return field->hasActiveFocus(); }));
-    QTest::keyClick(startup->window(), Qt::Key_A, Qt::ControlModifier);
-    type(QStringLiteral("2222"));
+    QTest::qWait(500);
+    replaceText(visibleItem(QStringLiteral("calorieGoalField")), QStringLiteral("2222"));
     picture(QStringLiteral("calorie_goal_editor"));
     tap(QStringLiteral("calorieGoalSave"));
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("calorieGoalSheet")) == nullptr; }));

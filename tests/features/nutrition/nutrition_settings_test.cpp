@@ -217,6 +217,9 @@ TEST_F(NutritionSettingsTest, EachSetterEmitsOnceAndNotifiesItsListeners) {
 TEST_F(NutritionSettingsTest, LosingWeightCopiesTheCurrentWeightAsTheTargetAndMaintainingKeepsIt) {
     giveBodyMetrics(80);
     givePlan(2000);
+    // One tracked value, as the current weight and the last history entry.
+    userService->setUserWeight(Measurement(80, UnitKilograms::instance()));
+    ASSERT_EQ(metrics().weight, metrics().weightHistory.back());
     auto s = settings();
     EXPECT_FALSE(s->showsTargetWeight());
     QSignalSpy shown(s.get(), &NutritionSettingsCubit::showsTargetWeightChanged);
@@ -228,7 +231,6 @@ TEST_F(NutritionSettingsTest, LosingWeightCopiesTheCurrentWeightAsTheTargetAndMa
     EXPECT_EQ(s->targetWeightText(), metrics().weight->returnString(UnitSystem::metric).value());
 
     // The weight page edits the last history entry in place: the goal stays.
-    userService->setUserWeight(Measurement(80, UnitKilograms::instance()));
     metrics().weightHistory.back()->measurement = Measurement(75, UnitKilograms::instance());
     EXPECT_DOUBLE_EQ(metrics().targetWeight->returnValue(UnitSystem::metric).value(), 80);
 
