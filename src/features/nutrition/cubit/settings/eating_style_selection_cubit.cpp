@@ -166,6 +166,13 @@ EatingStyleSelectionCubit::EatingStyleSelectionCubit(Services services, QObject 
     shown_ = computeShown();
 }
 
+EatingStyleSelectionCubit::~EatingStyleSelectionCubit() { cancelScroll(); }
+
+void EatingStyleSelectionCubit::cancelScroll() {
+    if (scroll_) scroll_->cancel();
+    scroll_.reset();
+}
+
 QString EatingStyleSelectionCubit::title() const { return Translations().choose_eating_style(); }
 QString EatingStyleSelectionCubit::saveTitle() const { return Translations().save(); }
 
@@ -226,7 +233,7 @@ void EatingStyleSelectionCubit::selectStyle(int style) {
     syncCalorieTexts();
     rebuild();
     services_.haptics.mediumImpact();
-    scroll_.reset();
+    cancelScroll();
     const EatingStyleSection section = configKeyFor(selectedStyle_);
     if (section == EatingStyleSection::none) return;
     Scheduler &timers = services_.timers ? *services_.timers : static_cast<Scheduler &>(appTimers_);
@@ -241,7 +248,7 @@ void EatingStyleSelectionCubit::save() {
         services_.users.notifyListeners();
         services_.haptics.mediumImpact();
     }
-    scroll_.reset();
+    cancelScroll();
     if (services_.close) services_.close();
 }
 

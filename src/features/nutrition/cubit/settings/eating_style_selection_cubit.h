@@ -105,6 +105,7 @@ public:
     };
 
     explicit EatingStyleSelectionCubit(Services services, QObject *parent = nullptr);
+    ~EatingStyleSelectionCubit() override;
 
     QString title() const;
     QString saveTitle() const;
@@ -138,6 +139,7 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    void cancelScroll();
     QVariantMap computeShown() const;
     void syncCalorieTexts();
     // Digits only; the value when it is above 0.
