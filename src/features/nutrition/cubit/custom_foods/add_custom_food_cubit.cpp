@@ -17,7 +17,7 @@ constexpr Nutrient kFormNutrients[] = {Nutrient::energy, Nutrient::carbohydrate,
 
 // A number written through the decimal formatter; none when it does not parse
 // or is not finite.
-std::optional<double> parsedNumber(const QString &text) {
+std::optional<double> formNumber(const QString &text) {
     try {
         const double value = decimalNumberFormatter().parse(text);
         if (!std::isfinite(value)) return std::nullopt;
@@ -27,7 +27,7 @@ std::optional<double> parsedNumber(const QString &text) {
     }
 }
 
-AddCustomFoodState initialState(const FoodPtr &food) {
+AddCustomFoodState formStateFor(const FoodPtr &food) {
     AddCustomFoodState s;
     if (!food) {
         s.defaultServing = Serving{Translations().gramsSymbol(), 100};
@@ -132,7 +132,7 @@ void ServingRowsModel::setErrors(const std::vector<QString> &errors) {
 // --- AddCustomFoodCubit ---
 
 AddCustomFoodCubit::AddCustomFoodCubit(Services services, FoodPtr food, QObject *parent)
-    : Cubit(initialState(food), parent), services_(std::move(services)) {
+    : Cubit(formStateFor(food), parent), services_(std::move(services)) {
     const AddCustomFoodState &s = state();
     name_.setText(s.foodName);
     weight_.setText(decimalNumberFormatter().format(s.defaultServing.weight));
@@ -183,7 +183,7 @@ void AddCustomFoodCubit::applyWeightText(const QString &text) {
         setDefaultServingWeight(0);
         return;
     }
-    if (const std::optional<double> value = parsedNumber(text)) setDefaultServingWeight(*value);
+    if (const std::optional<double> value = formNumber(text)) setDefaultServingWeight(*value);
 }
 
 void AddCustomFoodCubit::weightEdited(const QString &text) {
@@ -276,7 +276,7 @@ void AddCustomFoodCubit::saveNutrient(NutrientInputRowModel &row) {
     const QString text = row.controller()->text();
     double perUnit = 0;
     if (!text.isEmpty()) {
-        const double number = parsedNumber(text).value_or(0);
+        const double number = formNumber(text).value_or(0);
         perUnit = number / w;
     }
     Nutrients next = state().nutrientsPerGram;
@@ -302,7 +302,7 @@ bool AddCustomFoodCubit::submitForm() {
     const auto &rows = servingRows_.rows();
     for (std::size_t i = 0; i < rows.size() && i < servings.size(); ++i) {
         servings[i].label = rows[i].label;
-        if (const std::optional<double> weight = parsedNumber(rows[i].weightText)) servings[i].weight = *weight;
+        if (const std::optional<double> weight = formNumber(rows[i].weightText)) servings[i].weight = *weight;
     }
     setServings(servings);
 

@@ -22,12 +22,12 @@ constexpr std::chrono::milliseconds kScrollDelay{350};
 constexpr TimeOfDay kShownStart{12, 0};
 constexpr TimeOfDay kShownEnd{20, 0};
 
-NutritionPlanPtr planOf(const UserService &users) {
+NutritionPlanPtr eatingStylePlanOf(const UserService &users) {
     const auto user = users.currentUser();
     return user && user->bodyMetrics ? user->bodyMetrics->nutritionPlan : nullptr;
 }
 
-char32_t iconOf(EatingStyle style) {
+char32_t styleIcon(EatingStyle style) {
     switch (style) {
     case EatingStyle::standard: return 0xE56C;        // restaurant
     case EatingStyle::if_16_8:
@@ -42,7 +42,7 @@ char32_t iconOf(EatingStyle style) {
     return 0xE56C;
 }
 
-QString headerBefore(EatingStyle style) {
+QString styleHeaderBefore(EatingStyle style) {
     const auto &t = Translations();
     switch (style) {
     case EatingStyle::if_16_8: return t.time_window_fasting().toUpper();
@@ -52,7 +52,7 @@ QString headerBefore(EatingStyle style) {
     }
 }
 
-QString dayName(int day) {
+QString weekdayName(int day) {
     const auto &t = Translations();
     switch (day) {
     case 1: return t.monday();
@@ -66,11 +66,11 @@ QString dayName(int day) {
     }
 }
 
-QString timeText(TimeOfDay time) {
+QString windowTimeText(TimeOfDay time) {
     return formatDateWithSkeleton(QDateTime(QDate(2000, 1, 1), QTime(time.hour, time.minute)), QStringLiteral("jm"));
 }
 
-QString wholeText(double value) { return integerNumberFormatter().format(std::round(value)); }
+QString wholeCalories(double value) { return integerNumberFormatter().format(std::round(value)); }
 
 }  // namespace
 
@@ -106,7 +106,7 @@ QString formatDuration(TimeOfDay start, TimeOfDay end) {
 }
 
 QString dayLetter(int day) {
-    const QString name = dayName(day);
+    const QString name = weekdayName(day);
     return name.isEmpty() ? QString() : name.left(1).toUpper();
 }
 
@@ -131,8 +131,8 @@ QVariant EatingStyleTilesModel::data(const QModelIndex &index, int role) const {
     case StyleRole: return int(style);
     case NameRole: return EatingStyleExtension::translatedString(style);
     case DescriptionRole: return EatingStyleExtension::translatedDescription(style);
-    case IconRole: return QVariant::fromValue(IconFonts::icon(IconStyle::material, iconOf(style), 22));
-    case HeaderRole: return headerBefore(style);
+    case IconRole: return QVariant::fromValue(IconFonts::icon(IconStyle::material, styleIcon(style), 22));
+    case HeaderRole: return styleHeaderBefore(style);
     case SelectedRole: return style == selected_;
     case BadgeRole: return style == saved_ && style != selected_ ? Translations().current_label() : QString();
     case SectionKeyRole: return style == selected_ ? sectionKeyName(configKeyFor(style)) : QString();
@@ -157,7 +157,7 @@ void EatingStyleTilesModel::setStyles(EatingStyle selected, EatingStyle saved) {
 
 EatingStyleSelectionCubit::EatingStyleSelectionCubit(Services services, QObject *parent)
     : QObject(parent), services_(std::move(services)) {
-    const NutritionPlanPtr plan = planOf(services_.users);
+    const NutritionPlanPtr plan = eatingStylePlanOf(services_.users);
     selectedStyle_ = savedStyle_ = plan && plan->eatingStyle ? *plan->eatingStyle : EatingStyle::standard;
     config_ = plan && plan->eatingStyleConfig ? plan->eatingStyleConfig->copy()
                                               : EatingStyleConfig::defaultConfigForStyle(selectedStyle_);
@@ -194,8 +194,8 @@ QVariantMap EatingStyleSelectionCubit::computeShown() const {
                              {QStringLiteral("letter"), dayLetter(day)},
                              {QStringLiteral("selected"), std::find(days.begin(), days.end(), day) != days.end()}};
     return {{QStringLiteral("sectionKind"), sectionKeyName(configKeyFor(style))},
-            {QStringLiteral("windowStartText"), timeText(shownStart())},
-            {QStringLiteral("windowEndText"), timeText(shownEnd())},
+            {QStringLiteral("windowStartText"), windowTimeText(shownStart())},
+            {QStringLiteral("windowEndText"), windowTimeText(shownEnd())},
             {QStringLiteral("durationText"), formatDuration(shownStart(), shownEnd())},
             {QStringLiteral("timeline"), blocks},
             {QStringLiteral("showsDayChips"), style == EatingStyle::fiveTwo || style == EatingStyle::eatStopEat},
@@ -216,7 +216,7 @@ void EatingStyleSelectionCubit::rebuild() {
 
 void EatingStyleSelectionCubit::syncCalorieTexts() {
     const auto sync = [](TextFieldController &field, double value) {
-        const QString text = wholeText(value);
+        const QString text = wholeCalories(value);
         if (field.text() != text) field.setText(text);
     };
     sync(lowCal_, config_->lowCalDayTarget.value_or(500));
@@ -241,7 +241,7 @@ void EatingStyleSelectionCubit::selectStyle(int style) {
 }
 
 void EatingStyleSelectionCubit::save() {
-    if (const NutritionPlanPtr plan = planOf(services_.users)) {
+    if (const NutritionPlanPtr plan = eatingStylePlanOf(services_.users)) {
         plan->eatingStyle = selectedStyle_;
         plan->eatingStyleConfig = config_->copy();
         services_.users.saveUserInDatabase();

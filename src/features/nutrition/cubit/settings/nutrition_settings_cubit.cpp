@@ -23,20 +23,20 @@ namespace {
 
 constexpr double kMaximumCalorieGoal = 10000;
 
-NutritionPlanPtr planOf(const UserService &users) {
+NutritionPlanPtr settingsPlanOf(const UserService &users) {
     const auto user = users.currentUser();
     return user && user->bodyMetrics ? user->bodyMetrics->nutritionPlan : nullptr;
 }
 
-QVariantMap option(int icon, const QString &title, const QString &subtitle = {}) {
+QVariantMap choiceOption(int icon, const QString &title, const QString &subtitle = {}) {
     return {{QStringLiteral("icon"), QVariant::fromValue(IconFonts::icon(IconStyle::material, char32_t(icon), 24))},
             {QStringLiteral("title"), title},
             {QStringLiteral("subtitle"), subtitle}};
 }
 
-constexpr ActivityLevel kLevels[] = {ActivityLevel::sedentary, ActivityLevel::lightlyActive, ActivityLevel::moderatelyActive,
+constexpr ActivityLevel kActivityLevels[] = {ActivityLevel::sedentary, ActivityLevel::lightlyActive, ActivityLevel::moderatelyActive,
                                      ActivityLevel::veryActive, ActivityLevel::superActive};
-constexpr NutritionGoalType kGoals[] = {NutritionGoalType::lose_weight, NutritionGoalType::maintain_weight,
+constexpr NutritionGoalType kGoalTypes[] = {NutritionGoalType::lose_weight, NutritionGoalType::maintain_weight,
                                         NutritionGoalType::gain_weight};
 
 }  // namespace
@@ -73,7 +73,7 @@ NutritionSettingsState NutritionSettingsState::copyWith(Changes c) const {
 
 NutritionSettingsCubit::NutritionSettingsCubit(Services services, QObject *parent)
     : Cubit(NutritionSettingsState{}, parent), services_(std::move(services)) {
-    const NutritionPlanPtr plan = planOf(services_.users);
+    const NutritionPlanPtr plan = settingsPlanOf(services_.users);
     emit(state().copyWith({.currentUserNutritionPlan = plan,
                            .includeWorkoutCalories = plan ? plan->includeWorkoutCalories : true,
                            .currentNutrientRatio = plan ? plan->nutrientRatio : NutritionNutrientRatio::standard}));
@@ -83,7 +83,7 @@ NutritionSettingsCubit::NutritionSettingsCubit(Services services, QObject *paren
 
 void NutritionSettingsCubit::listenToNutritionService() {
     listener_ = connect(&services_.nutrition, &NutritionServiceProtocol::changed, this, [this] {
-        const NutritionPlanPtr plan = planOf(services_.users);
+        const NutritionPlanPtr plan = settingsPlanOf(services_.users);
         emit(state().copyWith({.currentUserNutritionPlan = plan,
                                .includeWorkoutCalories = plan ? plan->includeWorkoutCalories : state().includeWorkoutCalories}));
         // The shared plan may have changed in place under an equal state.
@@ -257,7 +257,7 @@ GuardedTask NutritionSettingsCubit::showSheet(QUrl source, QObject *model) {
 }
 
 namespace {
-QUrl sheetUrl(const char *file) {
+QUrl settingsSheetUrl(const char *file) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/nutrition/view/settings/") + QLatin1String(file));
 }
 }  // namespace
@@ -267,28 +267,28 @@ void NutritionSettingsCubit::calorieGoalTapped() {
     if (!plan) return;
     auto *model = new CalorieGoalSheetModel(plan->calories, minimumCalories(), [this](double v) { setCalorieGoal(v); });
     runGuarded(this, QStringLiteral("NutritionSettingsCubit.calorieGoalTapped"), &NutritionSettingsCubit::showSheet,
-               sheetUrl("CalorieGoalSheet.qml"), static_cast<QObject *>(model));
+               settingsSheetUrl("CalorieGoalSheet.qml"), static_cast<QObject *>(model));
 }
 
 void NutritionSettingsCubit::goalTapped() {
     if (!state().currentUserNutritionPlan) return;
-    QVariantList options{option(0xE8E3 /* trending down */, NutritionGoalTypeExtension::translatedString(kGoals[0])),
-                         option(0xEA5E /* balance */, NutritionGoalTypeExtension::translatedString(kGoals[1])),
-                         option(0xE8E5 /* trending up */, NutritionGoalTypeExtension::translatedString(kGoals[2]))};
-    auto *model = new PlanChoiceSheetModel(std::move(options), [this](int i) { setNutritionGoal(kGoals[i]); });
+    QVariantList options{choiceOption(0xE8E3 /* trending down */, NutritionGoalTypeExtension::translatedString(kGoalTypes[0])),
+                         choiceOption(0xEA5E /* balance */, NutritionGoalTypeExtension::translatedString(kGoalTypes[1])),
+                         choiceOption(0xE8E5 /* trending up */, NutritionGoalTypeExtension::translatedString(kGoalTypes[2]))};
+    auto *model = new PlanChoiceSheetModel(std::move(options), [this](int i) { setNutritionGoal(kGoalTypes[i]); });
     runGuarded(this, QStringLiteral("NutritionSettingsCubit.goalTapped"), &NutritionSettingsCubit::showSheet,
-               sheetUrl("PlanChoiceSheet.qml"), static_cast<QObject *>(model));
+               settingsSheetUrl("PlanChoiceSheet.qml"), static_cast<QObject *>(model));
 }
 
 void NutritionSettingsCubit::activityLevelTapped() {
     if (!state().currentUserNutritionPlan) return;
     QVariantList options;
-    for (ActivityLevel level : kLevels)
-        options << option(0xE566 /* running */, ActivityLevelExtension::translatedString(level),
+    for (ActivityLevel level : kActivityLevels)
+        options << choiceOption(0xE566 /* running */, ActivityLevelExtension::translatedString(level),
                           ActivityLevelExtension::translatedSubtitle(level));
-    auto *model = new PlanChoiceSheetModel(std::move(options), [this](int i) { setActivityLevel(kLevels[i]); });
+    auto *model = new PlanChoiceSheetModel(std::move(options), [this](int i) { setActivityLevel(kActivityLevels[i]); });
     runGuarded(this, QStringLiteral("NutritionSettingsCubit.activityLevelTapped"), &NutritionSettingsCubit::showSheet,
-               sheetUrl("PlanChoiceSheet.qml"), static_cast<QObject *>(model));
+               settingsSheetUrl("PlanChoiceSheet.qml"), static_cast<QObject *>(model));
 }
 
 void NutritionSettingsCubit::targetWeightTapped() {
@@ -297,7 +297,7 @@ void NutritionSettingsCubit::targetWeightTapped() {
     auto *model = new TargetWeightSheetModel(user->unitSystem(), user->bodyMetrics->targetWeight, user->bodyMetrics->weight,
                                              [this](TrackedValuePtr v) { setTargetWeight(std::move(v)); });
     runGuarded(this, QStringLiteral("NutritionSettingsCubit.targetWeightTapped"), &NutritionSettingsCubit::showSheet,
-               sheetUrl("TargetWeightSheet.qml"), static_cast<QObject *>(model));
+               settingsSheetUrl("TargetWeightSheet.qml"), static_cast<QObject *>(model));
 }
 
 // --- CalorieGoalSheetModel ---
@@ -327,7 +327,7 @@ bool CalorieGoalSheetModel::submit(const QString &text) {
 // --- TargetWeightSheetModel ---
 
 namespace {
-double inUnit(const TrackedValuePtr &value, UnitSystem system, double fallback) {
+double weightInUnit(const TrackedValuePtr &value, UnitSystem system, double fallback) {
     if (!value) return fallback;
     const std::optional<double> v = value->returnValue(system);
     return v && std::isfinite(*v) ? *v : fallback;
@@ -338,10 +338,10 @@ TargetWeightSheetModel::TargetWeightSheetModel(UnitSystem unitSystem, TrackedVal
                                                std::function<void(TrackedValuePtr)> save, QObject *parent)
     : QObject(parent), unitSystem_(unitSystem), save_(std::move(save)) {
     const MeasurementUnit &kg = defaultMassUnit(UnitSystem::metric);
-    min_ = inUnit(TrackedValue::fromValueAndUnit(30, kg), unitSystem, 30);
-    max_ = inUnit(TrackedValue::fromValueAndUnit(200, kg), unitSystem, 200);
-    start_ = inUnit(target ? target : current, unitSystem, 70);
-    reference_ = inUnit(current, unitSystem, 70);
+    min_ = weightInUnit(TrackedValue::fromValueAndUnit(30, kg), unitSystem, 30);
+    max_ = weightInUnit(TrackedValue::fromValueAndUnit(200, kg), unitSystem, 200);
+    start_ = weightInUnit(target ? target : current, unitSystem, 70);
+    reference_ = weightInUnit(current, unitSystem, 70);
     value_ = target ? target : (current ? current->copyObject() : nullptr);
 }
 

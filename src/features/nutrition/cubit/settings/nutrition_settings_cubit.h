@@ -81,7 +81,6 @@ class NutritionSettingsCubit : public Cubit<NutritionSettingsState> {
     KORVELLA_SHOWN_PROPERTY(QVariantList, macroBars, toList)
     KORVELLA_SHOWN_PROPERTY(bool, canRegenerate, toBool)
     Q_PROPERTY(QVariantList donutSections READ donutSections CONSTANT)
-    Q_PROPERTY(bool canRegenerate READ canRegenerate NOTIFY shownChanged)
     Q_PROPERTY(bool canOpenEatingStyle READ canOpenEatingStyle CONSTANT)
     Q_PROPERTY(bool canOpenMacroRatio READ canOpenMacroRatio CONSTANT)
     Q_PROPERTY(QColor valueColor READ valueColor CONSTANT)
