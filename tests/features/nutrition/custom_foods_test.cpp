@@ -128,6 +128,7 @@ TEST_F(CustomFoodsTest, ANewFoodStoresItsAmountsPerUnitOfTheDefaultServing) {
     };
     for (const Case &c : {Case{"g", "100", 2.5}, Case{"ml", "250", 1.0}}) {
         store->reset();
+        haptics.clear();
         auto f = form();
         EXPECT_EQ(f->weightController()->text(), QStringLiteral("100"));
         EXPECT_EQ(f->unitLabel(), QStringLiteral("g"));

@@ -207,9 +207,8 @@ TEST_F(NutritionSettingsTest, EachSetterEmitsOnceAndNotifiesItsListeners) {
     s->setTotalNutrientRatio(NutritionNutrientRatio::keto);
     EXPECT_EQ(userNotes, 2);
     EXPECT_EQ(s->state().refreshToken, 2) << "the ratio leaves the token";
-    EXPECT_EQ(s->state().currentUserNutritionPlan->nutrientRatioArray,
-              std::vector<double>(NutritionNutrientRatioExtension::ratio(NutritionNutrientRatio::keto).begin(),
-                                  NutritionNutrientRatioExtension::ratio(NutritionNutrientRatio::keto).end()));
+    const auto keto = NutritionNutrientRatioExtension::ratio(NutritionNutrientRatio::keto);
+    EXPECT_EQ(s->state().currentUserNutritionPlan->nutrientRatioArray, std::vector<double>(keto.begin(), keto.end()));
     EXPECT_EQ(states.count(), 3);
     EXPECT_EQ(haptics.count(HapticImpact::Medium), 3);
 }
