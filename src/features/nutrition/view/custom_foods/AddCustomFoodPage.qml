@@ -86,6 +86,7 @@ Rectangle {
                 placeholderText: Translations.current.text("custom_food_name_placeholder")
                 text: root.cubit.nameController.text
                 onTextEdited: root.cubit.nameEdited(nameField.text)
+                background: FormFieldBackground { focused: nameField.activeFocus }
             }
             Text {
                 objectName: "customFoodNameError"
@@ -119,6 +120,7 @@ Rectangle {
                     text: root.cubit.weightController.text
                     onTextEdited: root.cubit.weightEdited(weightField.text)
                     onActiveFocusChanged: if (weightField.activeFocus) weightField.selectAll()
+                    background: FormFieldBackground { focused: weightField.activeFocus }
                 }
                 Button {
                     objectName: "customFoodUnit"
@@ -185,6 +187,7 @@ Rectangle {
                             placeholderText: Translations.current.text("serving_label_placeholder")
                             text: serving.label
                             onTextEdited: root.cubit.servingLabelEdited(serving.rowId, labelField.text)
+                            background: FormFieldBackground { focused: labelField.activeFocus }
                         }
                     }
                     ColumnLayout {
@@ -206,6 +209,7 @@ Rectangle {
                             placeholderText: Translations.current.text("serving_weight_placeholder")
                             text: serving.weightText
                             onTextEdited: root.cubit.servingWeightEdited(serving.rowId, servingWeight.text)
+                            background: FormFieldBackground { focused: servingWeight.activeFocus }
                         }
                         Text {
                             visible: serving.weightError !== ""

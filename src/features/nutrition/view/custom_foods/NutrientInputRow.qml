@@ -40,5 +40,6 @@ RowLayout {
         text: root.field.controller.text
         onTextEdited: root.field.textEdited(box.text)
         onActiveFocusChanged: if (box.activeFocus) box.selectAll()
+        background: FormFieldBackground { focused: box.activeFocus }
     }
 }

@@ -48,6 +48,7 @@ Item {
                         text: root.sheet ? root.sheet.initialText : ""
                         onActiveFocusChanged: if (field.activeFocus) field.selectAll()
                         Component.onCompleted: field.forceActiveFocus()
+                        background: FormFieldBackground { focused: field.activeFocus }
                     }
                     Text {
                         text: root.sheet ? root.sheet.suffix : ""
@@ -74,6 +75,8 @@ Item {
                     title: root.sheet ? root.sheet.saveTitle : ""
                     onClicked: if (root.sheet && root.sheet.submit(field.text)) root.closer.close()
                 }
+                // Clear of the coach's button floating over the sheet's foot.
+                Item { Layout.preferredHeight: 70 * ScreenScale.heightFactor }
             }
         }
     }

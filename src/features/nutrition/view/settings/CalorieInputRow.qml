@@ -34,6 +34,7 @@ RowLayout {
         text: root.controller ? root.controller.text : ""
         onTextEdited: root.edited(field.text)
         onActiveFocusChanged: if (field.activeFocus) field.selectAll()
+        background: FormFieldBackground { focused: field.activeFocus }
     }
     Text {
         text: root.suffix

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -98,7 +97,7 @@ Rectangle {
                         width: parent.width
                         implicitHeight: tileRow.implicitHeight + 24 * ScreenScale.heightFactor
                         radius: 16 * ScreenScale.radiusFactor
-                        color: AppTheme.surface
+                        color: ColorShades.lighten(AppTheme.background, 0.06)
                         border.width: tile.selected ? 2 : 0
                         border.color: AppTheme.primary
                         Behavior on border.width { NumberAnimation { duration: 200 } }
@@ -213,7 +212,7 @@ Rectangle {
             objectName: "eatingWindowSection"
             implicitHeight: windowColumn.implicitHeight + 32 * ScreenScale.heightFactor
             radius: 16 * ScreenScale.radiusFactor
-            color: AppTheme.surface
+            color: ColorShades.lighten(AppTheme.background, 0.06)
             ColumnLayout {
                 id: windowColumn
                 x: 16 * ScreenScale.widthFactor
@@ -362,7 +361,7 @@ Rectangle {
             objectName: "fastingDaysSection"
             implicitHeight: daysColumn.implicitHeight + 32 * ScreenScale.heightFactor
             radius: 16 * ScreenScale.radiusFactor
-            color: AppTheme.surface
+            color: ColorShades.lighten(AppTheme.background, 0.06)
             ColumnLayout {
                 id: daysColumn
                 x: 16 * ScreenScale.widthFactor
@@ -451,7 +450,7 @@ Rectangle {
             objectName: "calorieCyclingSection"
             implicitHeight: cyclingColumn.implicitHeight + 32 * ScreenScale.heightFactor
             radius: 16 * ScreenScale.radiusFactor
-            color: AppTheme.surface
+            color: ColorShades.lighten(AppTheme.background, 0.06)
             ColumnLayout {
                 id: cyclingColumn
                 x: 16 * ScreenScale.widthFactor

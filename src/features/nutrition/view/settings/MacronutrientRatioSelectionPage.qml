@@ -66,7 +66,7 @@ Rectangle {
                             width: section.width
                             implicitHeight: cardColumn.implicitHeight + 32 * ScreenScale.heightFactor
                             radius: 16 * ScreenScale.radiusFactor
-                            color: AppTheme.surface
+                            color: ColorShades.lighten(AppTheme.background, 0.06)
                             border.width: card.modelData.current ? 2 : 0
                             border.color: AppTheme.primary
                             Column {

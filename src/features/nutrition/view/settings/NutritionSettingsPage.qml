@@ -48,7 +48,7 @@ Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: planColumn.implicitHeight + 16 * ScreenScale.heightFactor
                 radius: 16 * ScreenScale.radiusFactor
-                color: AppTheme.surface
+                color: ColorShades.lighten(AppTheme.background, 0.06)
                 ColumnLayout {
                     id: planColumn
                     x: 16 * ScreenScale.widthFactor
@@ -118,7 +118,7 @@ Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 56 * ScreenScale.heightFactor
                 radius: 16 * ScreenScale.radiusFactor
-                color: AppTheme.surface
+                color: ColorShades.lighten(AppTheme.background, 0.06)
                 Text {
                     anchors.left: parent.left
                     anchors.leftMargin: 16 * ScreenScale.widthFactor
@@ -146,7 +146,7 @@ Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 56 * ScreenScale.heightFactor
                 radius: 16 * ScreenScale.radiusFactor
-                color: AppTheme.surface
+                color: ColorShades.lighten(AppTheme.background, 0.06)
                 enabled: root.cubit.canOpenEatingStyle
                 PlanStackRow {
                     anchors.fill: parent
@@ -165,7 +165,7 @@ Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: macroColumn.implicitHeight + 32 * ScreenScale.heightFactor
                 radius: 16 * ScreenScale.radiusFactor
-                color: AppTheme.surface
+                color: ColorShades.lighten(AppTheme.background, 0.06)
                 ColumnLayout {
                     id: macroColumn
                     x: 16 * ScreenScale.widthFactor

@@ -36,7 +36,7 @@ Item {
                     Layout.rightMargin: 20 * ScreenScale.widthFactor
                     implicitHeight: texts.implicitHeight + 24 * ScreenScale.heightFactor
                     radius: 16 * ScreenScale.radiusFactor
-                    color: AppTheme.surface
+                    color: ColorShades.lighten(AppTheme.background, 0.06)
                     RowLayout {
                         anchors.fill: parent
                         anchors.leftMargin: 16 * ScreenScale.widthFactor
@@ -81,6 +81,8 @@ Item {
                     }
                 }
             }
+            // Clear of the coach's button floating over the sheet's foot.
+            Item { Layout.preferredHeight: 70 * ScreenScale.heightFactor }
         }
     }
 }

@@ -60,6 +60,8 @@ Item {
                     root.closer.close()
                 }
             }
+            // Clear of the coach's button floating over the sheet's foot.
+            Item { Layout.preferredHeight: 70 * ScreenScale.heightFactor }
         }
     }
 }
