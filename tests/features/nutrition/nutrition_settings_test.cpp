@@ -49,6 +49,7 @@ protected:
         NutritionSettingsCubit::Navigator nav;
         nav.openEatingStyle = [this]() -> QCoro::Task<void> {
             ++eatingStyleOpened;
+            if (onEatingStyle) onEatingStyle();
             co_return;
         };
         nav.openMacroRatio = [this](NutritionNutrientRatio current) -> QCoro::Task<std::optional<NutritionNutrientRatio>> {
@@ -85,6 +86,7 @@ protected:
     RecordingCoach coach;
     RecordingLauncher launcher;
     int eatingStyleOpened = 0;
+    std::function<void()> onEatingStyle;
     QList<NutritionNutrientRatio> ratioAsked;
     std::optional<NutritionNutrientRatio> ratioAnswer;
     QList<QUrl> sheetUrls;
@@ -351,14 +353,17 @@ TEST_F(NutritionSettingsTest, WithoutAPlanOnlyRegenerateShowsAndTheSettersChange
 
 TEST_F(NutritionSettingsTest, TheSourceLinkOpensTheArticleAndTheRowsOpenTheirPages) {
     giveBodyMetrics(80);
-    givePlan(2000);
+    NutritionPlanPtr plan = givePlan(2000);
     auto s = settings();
     s->sourceTapped();
     turnEventLoop();
     ASSERT_EQ(launcher.launched.size(), 1);
     EXPECT_EQ(launcher.launched[0], QUrl(QString::fromLatin1(kHarrisBenedictArticleUrl)));
+    EXPECT_EQ(s->eatingStyleText(), QStringLiteral("Standard"));
+    onEatingStyle = [&] { plan->eatingStyle = EatingStyle::omad; };
     s->eatingStyleTapped();
     EXPECT_EQ(eatingStyleOpened, 1);
+    EXPECT_EQ(s->eatingStyleText(), EatingStyleExtension::translatedString(EatingStyle::omad)) << "the row shows the saved style";
     s->goalTapped();
     s->activityLevelTapped();
     s->calorieGoalTapped();

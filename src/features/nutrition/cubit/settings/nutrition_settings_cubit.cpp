@@ -231,7 +231,12 @@ void NutritionSettingsCubit::eatingStyleTapped() {
     runGuarded(this, QStringLiteral("NutritionSettingsCubit.eatingStyleTapped"), &NutritionSettingsCubit::openEatingStyle);
 }
 
-GuardedTask NutritionSettingsCubit::openEatingStyle() { co_await services_.navigator.openEatingStyle(); }
+GuardedTask NutritionSettingsCubit::openEatingStyle() {
+    co_await services_.navigator.openEatingStyle();
+    // The page saved into the shared plan (and told the user service's
+    // listeners): the row shows the style it left.
+    if (!isClosed()) refreshShown();
+}
 
 void NutritionSettingsCubit::macroRatioTapped() {
     if (!services_.navigator.openMacroRatio || !state().currentUserNutritionPlan) return;
