@@ -359,7 +359,7 @@ TEST_F(NutritionSettingsTest, TheSourceLinkOpensTheArticleAndTheRowsOpenTheirPag
     turnEventLoop();
     ASSERT_EQ(launcher.launched.size(), 1);
     EXPECT_EQ(launcher.launched[0], QUrl(QString::fromLatin1(kHarrisBenedictArticleUrl)));
-    EXPECT_EQ(s->eatingStyleText(), QStringLiteral("Standard"));
+    EXPECT_EQ(s->eatingStyleText(), EatingStyleExtension::translatedString(EatingStyle::standard));
     onEatingStyle = [&] { plan->eatingStyle = EatingStyle::omad; };
     s->eatingStyleTapped();
     EXPECT_EQ(eatingStyleOpened, 1);
