@@ -41,13 +41,18 @@ Rectangle {
             font.bold: true
             font.pixelSize: 18 * ScreenScale.fontFactor
         }
-        Button {
+        ToolButton {
             objectName: "addCustomFoodSave"
             anchors.right: parent.right
             anchors.rightMargin: 8 * ScreenScale.widthFactor
             anchors.verticalCenter: parent.verticalCenter
-            flat: true
-            text: Translations.current.text("save")
+            contentItem: Text {
+                text: Translations.current.text("save")
+                textFormat: Text.PlainText
+                color: AppTheme.primary
+                font.bold: true
+                font.pixelSize: 16 * ScreenScale.fontFactor
+            }
             onClicked: root.cubit.save()
         }
     }
@@ -122,9 +127,20 @@ Rectangle {
                     onActiveFocusChanged: if (weightField.activeFocus) weightField.selectAll()
                     background: FormFieldBackground { focused: weightField.activeFocus }
                 }
-                Button {
+                ToolButton {
                     objectName: "customFoodUnit"
-                    text: root.cubit.unitLabel
+                    Layout.preferredWidth: 60 * ScreenScale.widthFactor
+                    Layout.preferredHeight: 44 * ScreenScale.heightFactor
+                    background: FormFieldBackground {}
+                    contentItem: Text {
+                        text: root.cubit.unitLabel
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: AppTheme.primary
+                        font.bold: true
+                        font.pixelSize: 16 * ScreenScale.fontFactor
+                    }
                     onClicked: root.cubit.openUnitPicker()
                 }
             }
@@ -232,10 +248,11 @@ Rectangle {
                     }
                 }
             }
-            Button {
+            ToolButton {
                 objectName: "addServingSize"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 60 * ScreenScale.heightFactor
+                background: FormFieldBackground {}
                 contentItem: Row {
                     spacing: 8 * ScreenScale.widthFactor
                     Text {

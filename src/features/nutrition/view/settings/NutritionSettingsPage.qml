@@ -72,10 +72,14 @@ Rectangle {
                         opacity: 0.55
                         font.pixelSize: 12 * ScreenScale.fontFactor
                     }
-                    Button {
+                    ToolButton {
                         objectName: "calorieGoalSource"
-                        flat: true
-                        text: Translations.current.text("source")
+                        contentItem: Text {
+                            text: Translations.current.text("source")
+                            textFormat: Text.PlainText
+                            color: root.cubit.valueColor
+                            font.pixelSize: 13 * ScreenScale.fontFactor
+                        }
                         onClicked: root.cubit.sourceTapped()
                     }
                     Rectangle { Layout.fillWidth: true; height: 1; color: AppTheme.onSurface; opacity: 0.15 }
