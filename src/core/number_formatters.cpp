@@ -7,6 +7,7 @@
 #include <unicode/decimfmt.h>
 #include <unicode/fmtable.h>
 #include <unicode/locid.h>
+#include <unicode/numfmt.h>
 #include <unicode/parsepos.h>
 #include <unicode/unistr.h>
 
@@ -142,6 +143,27 @@ QString formattedGroupedWhole(double value) {
     if (std::abs(value) < 0.5) value = 0.0;  // no "-0"
     icu::UnicodeString out;
     format->format(value, out);
+    return fromIcu(out);
+}
+
+QString formattedPercent(double fraction) {
+    const auto build = [](const QString &localeName) -> std::unique_ptr<icu::NumberFormat> {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale locale(localeName.toLatin1().constData());
+        if (locale.isBogus()) return nullptr;
+        std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createPercentInstance(locale, status));
+        if (U_FAILURE(status) || !format) return nullptr;
+        if (auto *decimal = dynamic_cast<icu::DecimalFormat *>(format.get()))
+            decimal->setRoundingMode(icu::DecimalFormat::kRoundHalfUp);
+        format->setMaximumFractionDigits(0);
+        return format;
+    };
+    auto format = build(returnSystemLocale());
+    if (!format) format = build(QStringLiteral("en_US"));
+    if (!format) throw std::runtime_error("No percent formatter can be built, not even for en_US");
+    if (!std::isfinite(fraction) || std::abs(fraction) < 0.005) fraction = 0.0;  // no "-0%"
+    icu::UnicodeString out;
+    format->format(fraction, out);
     return fromIcu(out);
 }
 

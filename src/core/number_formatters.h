@@ -55,6 +55,11 @@ QString formattedInt(long long value);
 // locale's formatter cannot be built): grouped, rounded half away from zero
 // to a whole number ("12,346" for 12345.6 in en_US, "12.346" in de_DE).
 QString formattedGroupedWhole(double value);
+// A fraction as a percentage in returnSystemLocale()'s percent pattern (en_US
+// when that locale's formatter cannot be built), whole percents rounded half
+// away from zero: 0.4 is "40%" in en_US and "40 %" (a no-break space) in de_DE.
+// A value that is not finite counts as 0.
+QString formattedPercent(double fraction);
 
 // A number the user typed into a value field: blanks around it are ignored,
 // and "." as well as the device locale's decimal separator (getDecimalSeparator)

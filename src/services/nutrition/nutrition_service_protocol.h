@@ -53,6 +53,9 @@ public:
     const FoodList &customFoods() const { return customFoods_; }
     const FavoriteList &favoriteFoods() const { return favoriteFoods_; }
     const DayLogList &nutritionDayLogs() const { return nutritionDayLogs_; }
+    // Sorts the held custom foods in place by their creation date, newest
+    // first (equal dates keep their order); notifies nobody.
+    void sortCustomFoodsNewestFirst();
 
     // Clears every in-memory list, cache, queue and flag, cancels its pending
     // timers and notifies its listeners.

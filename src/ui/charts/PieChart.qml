@@ -17,6 +17,7 @@ Item {
     property alias centerRadius: chart.centerRadius
     property alias sectionsSpace: chart.sectionsSpace
     property alias borderWidth: chart.borderWidth
+    property alias startAngle: chart.startAngle
     property color borderColor: "white"
     // Made at each section's middle; must have a `text` property.
     property Component badge: null

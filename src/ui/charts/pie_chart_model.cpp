@@ -54,6 +54,13 @@ void PieChartModel::setBorderWidth(qreal w) {
     relayout(false);
 }
 
+void PieChartModel::setStartAngle(qreal degrees) {
+    if (degrees == input_.startAngle) return;
+    input_.startAngle = degrees;
+    Q_EMIT layoutChanged();
+    relayout(false);
+}
+
 void PieChartModel::setProgress(qreal p) {
     if (p == progress_) return;
     progress_ = p;

@@ -25,6 +25,8 @@ class PieChartModel : public QObject {
     Q_PROPERTY(qreal centerRadius READ centerRadius WRITE setCenterRadius NOTIFY layoutChanged)
     Q_PROPERTY(qreal sectionsSpace READ sectionsSpace WRITE setSectionsSpace NOTIFY layoutChanged)
     Q_PROPERTY(qreal borderWidth READ borderWidth WRITE setBorderWidth NOTIFY layoutChanged)
+    // Degrees, clockwise from three o'clock, where the first section starts.
+    Q_PROPERTY(qreal startAngle READ startAngle WRITE setStartAngle NOTIFY layoutChanged)
     Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY geometryChanged)
     // {"path", "color", "badge", "badgeX", "badgeY"} per section, at the drawn place.
     Q_PROPERTY(QVariantList slices READ slices NOTIFY geometryChanged)
@@ -44,6 +46,8 @@ public:
     void setSectionsSpace(qreal s);
     qreal borderWidth() const { return input_.borderWidth; }
     void setBorderWidth(qreal w);
+    qreal startAngle() const { return input_.startAngle; }
+    void setStartAngle(qreal degrees);
     qreal progress() const { return progress_; }
     void setProgress(qreal p);
     QVariantList slices() const;

@@ -8,7 +8,12 @@
 #include "domain/nutrition/nutrition_plan.h"
 #include "domain/user/korvella_user.h"
 #include "domain/user/user_body_metrics.h"
+#include "features/nutrition/cubit/custom_foods/add_custom_food_cubit.h"
+#include "features/nutrition/cubit/custom_foods/custom_foods_cubit.h"
 #include "features/nutrition/cubit/day_journal/day_journal_cubit.h"
+#include "features/nutrition/cubit/settings/eating_style_selection_cubit.h"
+#include "features/nutrition/cubit/settings/macronutrient_ratio_selection.h"
+#include "features/nutrition/cubit/settings/nutrition_settings_cubit.h"
 #include "features/nutrition/cubit/fasting/fasting_timer_cubit.h"
 #include "features/nutrition/cubit/food_options/add_food_options_cubit.h"
 #include "features/nutrition/cubit/food_options/food_log_options_cubit.h"
@@ -32,7 +37,9 @@
 #include "services/user/user_service.h"
 #include "ui/ai_text_box/ai_text_box_cubit.h"
 #include "ui/ai_text_box/coach_busy_protocol.h"
+#include "ui/modal_sheet_presenter.h"
 #include "ui/progress_overlay_protocol.h"
+#include "ui/value_pickers.h"
 #include "services/workout_plan/exercise_log_service.h"
 
 #include <QUrl>
@@ -210,6 +217,14 @@ PageContent dayJournalContentPage(const RouteData &data, const NutritionPageServ
     page.properties.insert(QStringLiteral("sections"), sections);
     page.properties.insert(QStringLiteral("canOpenSettings"),
                            s.hasPage && s.hasPage(QStringLiteral("NutritionSettingsRoute")));
+    std::function<void()> openSettings = nullptr;
+    if (s.hasPage && s.hasPage(QStringLiteral("NutritionSettingsRoute")))
+        openSettings = [router = router::routeActions(data)] {
+            router->pushWithoutWaiting(router::RouteValue{QStringLiteral("NutritionSettingsRoute"), nullptr, {}},
+                                       QStringLiteral("the journal's settings icon"));
+        };
+    auto *settings = new NutritionSettingsEntry(std::move(openSettings), objects);
+    page.properties.insert(QStringLiteral("settingsEntry"), QVariant::fromValue(settings));
     return page;
 }
 
@@ -384,6 +399,123 @@ PageContent nutritionDetailPage(const RouteData &data, const NutritionPageServic
     return withProperty(pageOf("nutrition_detail/NutritionDetailPage.qml", objects), "cubit", cubit);
 }
 
+// Shows a sheet of the module on the deepest stack on screen; completes when it closed.
+std::function<QCoro::Task<void>(QUrl, QVariantMap)> sheetShower(std::shared_ptr<router::RouteActions> router) {
+    return [router](QUrl source, QVariantMap properties) -> QCoro::Task<void> {
+        if (!router->available()) co_return;
+        const std::shared_ptr<ModalSheetPresenterProtocol> sheets = router->sheets();
+        if (!sheets) co_return;
+        co_await sheets->showModalSheet(std::move(source), std::move(properties));
+    };
+}
+
+PageContent customFoodsPage(const RouteData &data, const NutritionPageServices &s) {
+    const auto &record = recordOf<router::CustomFoodsRouteArgs>(data);
+    auto *objects = new PageObjects;
+    auto router = router::routeActions(data);
+    const MealLogItemPtr meal = record.targetMeal.get();
+    const NutritionDayLogItemPtr dayLog = record.nutritionDayLogItem.get();
+    CustomFoodsCubit::Navigator navigator{
+        .openDetail = [router, meal, dayLog](FoodPtr food) {
+            router::RouteValue route = router::makeRoute(router::NutritionDetailRouteArgs{.food = std::move(food),
+                                                                                          .targetMeal = meal,
+                                                                                          .nutritionDayLogItem = dayLog,
+                                                                                          .foodLogItem = nullptr,
+                                                                                          .addPastFood = false});
+            return router->push(std::move(route));
+        },
+        .openNewFood = nullptr,
+        .pop = popOwnRouteAction(data),
+    };
+    if (s.hasPage && s.hasPage(QStringLiteral("AddCustomFoodRoute"))) {
+        navigator.openNewFood = [router]() {
+            router::RouteValue route = router::makeRoute(router::AddCustomFoodRouteArgs{});
+            return router->push(std::move(route));
+        };
+    }
+    auto *cubit = new CustomFoodsCubit(s.nutrition, meal, dayLog, std::move(navigator), objects);
+    return withProperty(pageOf("custom_foods/CustomFoodsPage.qml", objects), "cubit", cubit);
+}
+
+PageContent addCustomFoodPage(const RouteData &data, const NutritionPageServices &s) {
+    const auto *record = router::argsAs<router::AddCustomFoodRouteArgs>(data.args);
+    auto *objects = new PageObjects;
+    auto router = router::routeActions(data);
+    auto close = popOwnRouteAction(data);
+    auto showSheet = sheetShower(router);
+    AddCustomFoodCubit::Navigator navigator{
+        .close = [close] { close(QVariant()); },
+        .popFormAndDetail = [close, router] {
+            close(QVariant());
+            router->pop();
+        },
+        .showSheet = [showSheet](QUrl source, QVariantMap properties) {
+            runDetached([showSheet, source = std::move(source), properties = std::move(properties)]() -> QCoro::Task<void> {
+                co_await showSheet(source, properties);
+            });
+        },
+    };
+    auto *cubit = new AddCustomFoodCubit({.nutrition = s.nutrition,
+                                          .haptics = need(s.haptics, "AddCustomFoodRoute"),
+                                          .dialogs = s.dialogs,
+                                          .navigator = std::move(navigator)},
+                                         record ? record->food : nullptr, objects);
+    return withProperty(pageOf("custom_foods/AddCustomFoodPage.qml", objects), "cubit", cubit);
+}
+
+PageContent nutritionSettingsPage(const RouteData &data, const NutritionPageServices &s) {
+    auto *objects = new PageObjects;
+    objects->coach = std::make_unique<CoachForNutrition>(s.coach);
+    auto router = router::routeActions(data);
+    NutritionSettingsCubit::Navigator navigator{.openEatingStyle = nullptr, .openMacroRatio = nullptr, .showSheet = sheetShower(router)};
+    if (s.hasPage && s.hasPage(QStringLiteral("EatingStyleSelectionRoute")))
+        navigator.openEatingStyle = [router]() -> QCoro::Task<void> {
+            router::RouteValue route{QStringLiteral("EatingStyleSelectionRoute"), nullptr, {}};
+            co_await router->push(std::move(route));
+        };
+    if (s.hasPage && s.hasPage(QStringLiteral("MacronutrientRatioSelectionRoute")))
+        navigator.openMacroRatio = [router](NutritionNutrientRatio current) -> QCoro::Task<std::optional<NutritionNutrientRatio>> {
+            router::RouteValue route =
+                router::makeRoute(router::MacronutrientRatioSelectionRouteArgs{.currentNutrientRatio = current});
+            const QVariant result = co_await router->push(std::move(route));
+            if (result.metaType() != QMetaType::fromType<NutritionNutrientRatio>()) co_return std::nullopt;
+            co_return result.value<NutritionNutrientRatio>();
+        };
+    auto *cubit = new NutritionSettingsCubit({.users = s.users,
+                                              .nutrition = s.nutrition,
+                                              .haptics = need(s.haptics, "NutritionSettingsRoute"),
+                                              .coach = objects->coach.get(),
+                                              .urlLauncher = s.urlLauncher,
+                                              .navigator = std::move(navigator)},
+                                             objects);
+    return withProperty(pageOf("settings/NutritionSettingsPage.qml", objects), "cubit", cubit);
+}
+
+PageContent macroRatioPage(const RouteData &data, const NutritionPageServices &) {
+    const auto &record = recordOf<router::MacronutrientRatioSelectionRouteArgs>(data);
+    auto *objects = new PageObjects;
+    auto *model = new MacronutrientRatioSelectionModel(record.currentNutrientRatio.get(), popOwnRouteAction(data), objects);
+    return withProperty(pageOf("settings/MacronutrientRatioSelectionPage.qml", objects), "model", model);
+}
+
+PageContent eatingStylePage(const RouteData &data, const NutritionPageServices &s) {
+    auto *objects = new PageObjects;
+    auto router = router::routeActions(data);
+    auto close = popOwnRouteAction(data);
+    auto *cubit = new EatingStyleSelectionCubit(
+        {.users = s.users,
+         .haptics = need(s.haptics, "EatingStyleSelectionRoute"),
+         .timers = s.timers,
+         .pickTime = [router](QTime initial, QString title) -> QCoro::Task<std::optional<QTime>> {
+             if (!router->available()) co_return std::nullopt;
+             auto sheets = router->sheets();
+             co_return co_await showTimeOfDayPicker(sheets, initial, title);
+         },
+         .close = [close] { close(QVariant()); }},
+        objects);
+    return withProperty(pageOf("settings/EatingStyleSelectionPage.qml", objects), "cubit", cubit);
+}
+
 using Builder = std::function<PageContent(const RouteData &, const NutritionPageServices &)>;
 
 struct PageEntry {
@@ -409,6 +541,11 @@ const std::vector<PageEntry> &pageEntries() {
         {"QuickAddRoute", quickAddPage},
         {"SearchFoodsRoute", searchFoodsPage},
         {"NutritionDetailRoute", nutritionDetailPage},
+        {"CustomFoodsRoute", customFoodsPage},
+        {"AddCustomFoodRoute", addCustomFoodPage},
+        {"NutritionSettingsRoute", nutritionSettingsPage},
+        {"MacronutrientRatioSelectionRoute", macroRatioPage},
+        {"EatingStyleSelectionRoute", eatingStylePage},
     };
     return entries;
 }
@@ -445,6 +582,7 @@ void registerNutritionPages(router::PageRegistry &pages, const FeatureContext &c
                                       .dialogs = c.dialogs,
                                       .recorder = c.recorder,
                                       .coachBusy = c.coachBusy,
+                                      .urlLauncher = &c.urlLauncher,
                                   });
 }
 

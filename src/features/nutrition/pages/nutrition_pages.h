@@ -27,6 +27,7 @@ class Clock;
 class DataAnalysisServiceProtocol;
 class ExerciseLogServiceProtocol;
 class NutritionServiceProtocol;
+class UrlLauncherProtocol;
 class UserService;
 class WorkoutEditCoachProtocol;
 struct FeatureContext;
@@ -66,6 +67,8 @@ struct NutritionPageServices {
     CoachBusyProtocol *coachBusy = nullptr;
     // The fasting card's ticks (null: the app's timers).
     Scheduler *timers = nullptr;
+    // The settings page's Source link (null: the link does nothing).
+    UrlLauncherProtocol *urlLauncher = nullptr;
 };
 
 QStringList nutritionPageRoutes();

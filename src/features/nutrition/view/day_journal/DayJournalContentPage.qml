@@ -13,6 +13,8 @@ Rectangle {
     required property DayJournalCubit cubit
     required property var sections
     property bool canOpenSettings: false
+    // Opens the nutrition settings (null: the icon stays disabled).
+    property NutritionSettingsEntry settingsEntry: null
     // The fasting card's holder (none: no card).
     property FastingTimerCubit fasting: null
 
@@ -167,6 +169,13 @@ Rectangle {
                         font.family: "Material Icons"
                         font.pixelSize: 20 * ScreenScale.fontFactor
                         color: "white"
+                        MouseArea {
+                            objectName: "settingsIconArea"
+                            anchors.fill: parent
+                            anchors.margins: -10 * ScreenScale.widthFactor
+                            enabled: root.canOpenSettings && root.settingsEntry !== null
+                            onClicked: root.settingsEntry.open()
+                        }
                     }
                     Text {
                         objectName: "shareIcon"
