@@ -8,6 +8,7 @@
 #include "services/data_analysis/chart_range.h"
 #include "services/data_analysis/data_analysis_service_protocol.h"
 
+#include <QColor>
 #include <QObject>
 #include <QUrl>
 
@@ -34,6 +35,8 @@ class ChartCardSourceProtocol {
 public:
     virtual ~ChartCardSourceProtocol() = default;
     virtual ChartCardView makeChartCard(const ChartCardRequest &request, QObject *parent) = 0;
+    // The colour of the cards of `type`, for hosts that frame a card.
+    virtual QColor backgroundColorOf(ChartType type) const = 0;
 };
 
 }  // namespace korvella

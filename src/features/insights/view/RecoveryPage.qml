@@ -1,0 +1,7 @@
+import QtQuick
+import Korvella
+
+// The recovery tab: an empty page.
+Item {
+    objectName: "recoveryPage"
+}
