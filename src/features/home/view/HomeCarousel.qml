@@ -45,11 +45,11 @@ Item {
 
     Component {
         id: workoutContent
-        WorkoutCard { model: root.workoutCard.model }
+        WorkoutCardBody { model: root.workoutCard.model }
     }
     Component {
         id: insightsContent
-        InsightsCard { model: root.insightsCard.model }
+        InsightsCardBody { model: root.insightsCard.model }
     }
 
     ListView {
