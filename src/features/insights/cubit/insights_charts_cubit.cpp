@@ -2,7 +2,6 @@
 
 #include "core/clock.h"
 #include "core/korvella_logger.h"
-#include "domain/nutrition/meal_log_item.h"
 
 #include <QPointer>
 
@@ -10,41 +9,9 @@
 
 namespace korvella {
 
-namespace {
-
-template <typename List>
-bool sameElements(const std::shared_ptr<const List> &a, const std::shared_ptr<const List> &b) {
-    if (a == b) return true;
-    const std::size_t na = a ? a->size() : 0;
-    const std::size_t nb = b ? b->size() : 0;
-    if (na != nb) return false;
-    return na == 0 || std::equal(a->begin(), a->end(), b->begin());
-}
-
-InsightsChartsState::Sessions sessionsInside(const DataAnalysisServiceProtocol::SessionList &all,
-                                             const ChartDateRange &range) {
-    auto kept = std::make_shared<DataAnalysisServiceProtocol::SessionList>();
-    for (const auto &session : all)
-        if (session && session->startTime && range.contains(*session->startTime)) kept->push_back(session);
-    return kept;
-}
-
-InsightsChartsState::DayLogs dayLogsInside(const DataAnalysisServiceProtocol::DayLogList &all,
-                                           const ChartDateRange &range) {
-    auto kept = std::make_shared<DataAnalysisServiceProtocol::DayLogList>();
-    for (const auto &dayLog : all) {
-        if (!dayLog) continue;
-        const QDateTime date = dayLog->dateCreated.dateTime();
-        if (date.isValid() && range.contains(date)) kept->push_back(dayLog);
-    }
-    return kept;
-}
-
-}  // namespace
-
 bool InsightsChartsState::operator==(const InsightsChartsState &other) const {
-    return charts == other.charts && sameElements(workoutSessions, other.workoutSessions) &&
-           sameElements(nutritionDayLogs, other.nutritionDayLogs) && chartRange == other.chartRange &&
+    return charts == other.charts && sameListElements(workoutSessions, other.workoutSessions) &&
+           sameListElements(nutritionDayLogs, other.nutritionDayLogs) && chartRange == other.chartRange &&
            cacheKey == other.cacheKey;
 }
 

@@ -1,18 +1,12 @@
 #include "features/home/cubit/cards/insights_card_cubit.h"
 
+#include "features/insights/view/chart_card_source_protocol.h"
+
 #include <algorithm>
 
 namespace korvella {
 
 namespace {
-
-template <typename List>
-bool sameElements(const std::shared_ptr<const List> &a, const std::shared_ptr<const List> &b) {
-    if (a == b) return true;
-    const std::size_t na = a ? a->size() : 0;
-    const std::size_t nb = b ? b->size() : 0;
-    return na == nb && (na == 0 || std::equal(a->begin(), a->end(), b->begin()));
-}
 
 // The service keeps its chart order and day logs in lists it refills in
 // place, so a state that shared them would change with them and a new order
@@ -26,8 +20,8 @@ std::shared_ptr<const List> copyOf(const List &list) {
 }  // namespace
 
 bool InsightsHomeCardState::operator==(const InsightsHomeCardState &other) const {
-    return sameElements(charts, other.charts) && sameElements(workoutSessions, other.workoutSessions) &&
-           sameElements(nutritionDayLogs, other.nutritionDayLogs);
+    return sameListElements(charts, other.charts) && sameListElements(workoutSessions, other.workoutSessions) &&
+           sameListElements(nutritionDayLogs, other.nutritionDayLogs);
 }
 
 InsightsHomeCardCubit::InsightsHomeCardCubit(DataAnalysisServiceProtocol &dataAnalysis, QObject *parent)

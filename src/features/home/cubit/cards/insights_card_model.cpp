@@ -3,7 +3,6 @@
 #include "core/clock.h"
 #include "core/extensions.h"
 #include "core/korvella_logger.h"
-#include "domain/nutrition/meal_log_item.h"
 #include "features/home/cubit/home_cubit.h"
 #include "l10n/translations.h"
 
@@ -52,17 +51,10 @@ void InsightsCardModel::rebuild(const InsightsHomeCardState &state) {
         const QDateTime now = services_.clock.now().toLocalTime();
         const ChartRange week = ChartRange::ofPreset(ChartRangePreset::week);
         const ChartDateRange range = week.resolve(now);
-        auto sessions = std::make_shared<DataAnalysisServiceProtocol::SessionList>();
-        if (state.workoutSessions)
-            for (const auto &session : *state.workoutSessions)
-                if (session && session->startTime && range.contains(*session->startTime)) sessions->push_back(session);
-        auto dayLogs = std::make_shared<DataAnalysisServiceProtocol::DayLogList>();
-        if (state.nutritionDayLogs)
-            for (const auto &dayLog : *state.nutritionDayLogs) {
-                if (!dayLog) continue;
-                const QDateTime date = dayLog->dateCreated.dateTime();
-                if (date.isValid() && range.contains(date)) dayLogs->push_back(dayLog);
-            }
+        const DataAnalysisServiceProtocol::SessionList noSessions;
+        const DataAnalysisServiceProtocol::DayLogList noDayLogs;
+        ChartSessions sessions = sessionsInside(state.workoutSessions ? *state.workoutSessions : noSessions, range);
+        ChartDayLogs dayLogs = dayLogsInside(state.nutritionDayLogs ? *state.nutritionDayLogs : noDayLogs, range);
         ChartCardRequest request;
         request.chartType = *type_;
         request.chartRange = week;

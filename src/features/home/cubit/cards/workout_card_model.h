@@ -54,6 +54,8 @@ class WorkoutCardModel : public QObject {
     Q_PROPERTY(double figureMaxHeight READ figureMaxHeight CONSTANT)
     Q_PROPERTY(double figureMoveY READ figureMoveY CONSTANT)
     Q_PROPERTY(double highlightOpacity READ highlightOpacity CONSTANT)
+    // The statistics row's height as a share of the screen height.
+    Q_PROPERTY(double statisticsHeightShare READ statisticsHeightShare CONSTANT)
 
 public:
     struct Services {
@@ -95,6 +97,7 @@ public:
     static double figureMaxHeight() { return 210; }
     static double figureMoveY() { return 14; }
     static double highlightOpacity() { return 0.4; }
+    static double statisticsHeightShare() { return 0.085; }
 
     // "All Workout Plans", and the second button ("Add Workout" or "Create Workout Plan").
     Q_INVOKABLE void openAllPlans();

@@ -151,7 +151,8 @@ Item {
             objectName: "workoutCardStatistics"
             visible: root.model.showsWorkout
             Layout.fillWidth: true
-            Layout.preferredHeight: 844 * 0.085 * ScreenScale.widthFactor
+            Layout.preferredHeight: (root.Window.height > 0 ? root.Window.height : 844) * root.model.statisticsHeightShare
+                                    * ScreenScale.widthFactor
             Repeater {
                 model: [[root.model.durationLabel, root.model.durationText, "workoutCardDuration"],
                         [root.model.exercisesLabel, root.model.exercisesText, "workoutCardExercises"]]
