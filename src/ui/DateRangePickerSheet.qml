@@ -134,6 +134,8 @@ Item {
                 height: width * 6 / 7
                 year: root.picker ? root.picker.year : 2000
                 month: root.picker ? root.picker.month - 1 : 0
+                // The cells read the sheet's ids, which this qmllint cannot follow into a delegate.
+                // qmllint disable unqualified
                 delegate: Item {
                     id: cell
                     required property var model
@@ -184,6 +186,7 @@ Item {
                         onClicked: root.picker.tapDay(cell.model.year, cell.model.month + 1, cell.model.day)
                     }
                 }
+                // qmllint enable unqualified
             }
 
             Row {

@@ -16,8 +16,8 @@ Item {
         anchors.fill: parent
         model: root.cubit.charts
         spacing: 20 * ScreenScale.heightFactor
-        header: Item { width: list.width; height: 130 * ScreenScale.heightFactor }
-        footer: Item { width: list.width; height: 120 * ScreenScale.heightFactor }
+        header: Item { height: 130 * ScreenScale.heightFactor }
+        footer: Item { height: 120 * ScreenScale.heightFactor }
         cacheBuffer: height
         boundsBehavior: Flickable.DragAndOvershootBounds
         // The rows read the page's ids, which this qmllint cannot follow into a delegate.

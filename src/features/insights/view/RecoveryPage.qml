@@ -1,5 +1,4 @@
 import QtQuick
-import Korvella
 
 // The recovery tab: an empty page.
 Item {

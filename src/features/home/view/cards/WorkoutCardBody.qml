@@ -100,6 +100,8 @@ Item {
                     function onContentChanged() { figures.refresh() }
                 }
             }
+            // The figures read the card's ids, which this qmllint cannot follow into a component.
+            // qmllint disable unqualified
             Component {
                 id: figureRow
                 Row {
@@ -121,6 +123,7 @@ Item {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
         Text {
             visible: root.model.showsWorkout
