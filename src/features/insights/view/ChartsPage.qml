@@ -18,7 +18,8 @@ Item {
         spacing: 20 * ScreenScale.heightFactor
         header: Item { height: 130 * ScreenScale.heightFactor }
         footer: Item { height: 120 * ScreenScale.heightFactor }
-        cacheBuffer: height
+        // All five cards are made at once: each loads its chart when it is made.
+        cacheBuffer: 3 * height
         boundsBehavior: Flickable.DragAndOvershootBounds
         // The rows read the page's ids, which this qmllint cannot follow into a delegate.
         // qmllint disable unqualified
