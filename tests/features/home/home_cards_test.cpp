@@ -121,7 +121,7 @@ TEST_F(WorkoutCard, ShowsTheWorkoutAndCountsSupersetMembers) {
     auto holder = card();
     WorkoutCardModel *m = holder->model();
     EXPECT_TRUE(m->showsWorkout());
-    EXPECT_EQ(m->nextWorkoutLabel(), QStringLiteral("Next workout"));
+    EXPECT_EQ(m->nextWorkoutLabel(), toSentenceCase(QStringLiteral("Next Workout")));
     EXPECT_EQ(m->workoutName(), QStringLiteral("Push Day"));
     EXPECT_EQ(m->exercisesText(), QStringLiteral("5"));
     EXPECT_TRUE(m->durationText().startsWith(QLatin1Char('~')));
