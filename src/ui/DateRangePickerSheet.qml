@@ -192,18 +192,27 @@ Item {
             Row {
                 anchors.right: parent.right
                 spacing: 10 * ScreenScale.widthFactor
-                Button {
-                    objectName: "dateRangeCancel"
-                    flat: true
-                    text: root.picker ? root.picker.cancelText : ""
-                    onClicked: root.picker.cancel()
-                }
-                Button {
-                    objectName: "dateRangeConfirm"
-                    flat: true
-                    text: root.picker ? root.picker.confirmText : ""
-                    enabled: !!root.picker && root.picker.canConfirm
-                    onClicked: root.picker.confirm()
+                Repeater {
+                    model: [["dateRangeCancel", root.picker ? root.picker.cancelText : ""],
+                            ["dateRangeConfirm", root.picker ? root.picker.confirmText : ""]]
+                    delegate: AbstractButton {
+                        id: action
+                        required property var modelData
+                        required property int index
+                        objectName: action.modelData[0]
+                        padding: 10 * ScreenScale.widthFactor
+                        // Confirm waits for both ends of the range.
+                        enabled: !!root.picker && (action.index === 0 || root.picker.canConfirm)
+                        onClicked: action.index === 0 ? root.picker.cancel() : root.picker.confirm()
+                        contentItem: Text {
+                            text: action.modelData[1]
+                            textFormat: Text.PlainText
+                            color: AppTheme.primary
+                            opacity: action.enabled ? 1 : 0.4
+                            font.weight: Font.DemiBold
+                            font.pixelSize: AppTheme.labelLargeSize * ScreenScale.fontFactor
+                        }
+                    }
                 }
             }
         }
