@@ -133,9 +133,15 @@ TEST_F(InsightsInTheApp, TheCardOpensTheChartsAndTheirRanges) {
 TEST_F(InsightsInTheApp, WithoutAPlanTheWorkoutCardOpensTheGuidedPlan) {
     start();
     {
+        // A signed-up user without a plan: the coach takes her guided plan.
         auto users = di::ServiceLocator::instance().get<UserService>();
         using namespace std::chrono_literals;
         blockingWait(users->createLocalUser(QStringLiteral("Ada")), 60s);
+        const auto user = blockingWait(users->createUser(QStringLiteral("ada@seeded.invalid"), QStringLiteral("Ada"),
+                                                         QUuid::createUuid().toString(QUuid::WithoutBraces)),
+                                       60s);
+        ASSERT_NE(user, nullptr);
+        blockingWait(users->saveUserInDatabaseAsync(), 60s);
         auto &prefs = *di::ServiceLocator::instance().get<SharedPrefs>();
         prefs.setBool(QStringLiteral("post_onboarding_completed"), true);
         prefs.setBool(QStringLiteral("welcome_sequence_seen_home_welcome_v1"), true);
