@@ -347,6 +347,9 @@ TEST_F(CardViews, TheWorkoutCardFollowsThePlanAndTheInsightsCardItsKind) {
     EXPECT_TRUE(view->isVisible(QStringLiteral("workoutCardDividers")));
     EXPECT_NE(view->item(QStringLiteral("muscle_container_w-20")), nullptr);
 
+    // The insights card is made once the carousel comes near page 4.
+    home->selectTab(4);
+    ASSERT_TRUE(view->waitUntil([&] { return view->item(QStringLiteral("insightsCardSeeMoreText")) != nullptr; }));
     EXPECT_EQ(view->text(QStringLiteral("insightsCardSeeMoreText")), QStringLiteral("See more insights"));
     EXPECT_EQ(view->property(QStringLiteral("insightsCardSeeMoreText"), "color").value<QColor>(), QColor(0x1E, 0x21, 0x3E));
     EXPECT_EQ(view->property(QStringLiteral("insightsCardPanel"), "color").value<QColor>(), QColor(0xDD, 0xDD, 0xEE));
