@@ -11,7 +11,7 @@
 #include "support/seed_local_user.h"
 #include "ui/date_range_picker_model.h"
 
-namespace korvella::test::insights_in_the_app_test {
+namespace korvella::test::insights_page_in_the_app_test {
 namespace {
 
 class InsightsInTheApp : public InsightsRoadTest {
@@ -162,4 +162,4 @@ TEST_F(InsightsInTheApp, WithoutAPlanTheWorkoutCardOpensTheGuidedPlan) {
 }
 
 }  // namespace
-}  // namespace korvella::test::insights_in_the_app_test
+}  // namespace korvella::test::insights_page_in_the_app_test
