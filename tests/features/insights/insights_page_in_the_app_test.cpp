@@ -41,10 +41,7 @@ protected:
     }
     QQuickItem *window() const { return startup->window()->contentItem(); }
     void tapTab(int index) {
-        QQuickItem *bar = find(QStringLiteral("homeTabBar"));
-        ASSERT_NE(bar, nullptr);
-        const QPointF at = bar->mapToScene(QPointF(bar->width() * (index + 0.5) / 5, bar->height() / 2));
-        QTest::mouseClick(startup->window(), Qt::LeftButton, {}, at.toPoint());
+        tap([&] { return find(QStringLiteral("tabBarIcon_%1").arg(index)); }, __LINE__);
     }
     int chartRows() const {
         int rows = 0;
@@ -83,7 +80,9 @@ TEST_F(InsightsInTheApp, TheCardOpensTheChartsAndTheirRanges) {
     ASSERT_TRUE(waitFor([&] {
         QQuickItem *chart = find(QStringLiteral("insightsCardChart"));
         return chart && chart->property("item").value<QQuickItem *>() != nullptr && chart->isVisible();
-    }));
+    })) << "card " << (find(QStringLiteral("insightsCard")) != nullptr) << " chart "
+        << (find(QStringLiteral("insightsCardChart")) != nullptr) << " see more "
+        << (find(QStringLiteral("insightsCardSeeMore")) != nullptr);
     EXPECT_EQ(text(QStringLiteral("insightsCardSeeMoreText")), QStringLiteral("See more insights"));
     shootBoth([&] { return find(QStringLiteral("homeCard_4")); }, find(QStringLiteral("homePage")), QStringLiteral("home"),
               QStringLiteral("home_page_4"));
