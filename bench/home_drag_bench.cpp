@@ -2,9 +2,19 @@
 // mouse drag, then the tab bar, each over 120 frames on an offscreen window.
 // Reports the frame time (mean and worst: input delivery plus a rendered
 // frame) and how many change notifications the home state holder sent per
-// frame; a drag should move its position only.
+// frame; a drag should move its position only. The Filled runs show the
+// workout card with a plan's workout and the insights card with its chart
+// over a seeded history of 100 sessions; their frame times should stay
+// within a frame of the empty frames'.
+
+#include "analysis_world.h"
 
 #include "domain/user/korvella_user.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_plan.h"
+#include "features/home/cubit/cards/insights_card_model.h"
+#include "features/home/cubit/cards/workout_card_model.h"
+#include "features/insights/view/chart_card_source.h"
 #include "domain/workout_plan/fake_workout_services.h"
 #include "shell/startup/korvella_app.h"
 #include "features/home/cubit/home_cubit.h"
@@ -34,6 +44,8 @@ namespace {
 class LoadedPlans : public test::NullWorkoutPlanService {
 public:
     LoadedPlans() { workoutPlansLoadedLocally_ = true; }
+    std::shared_ptr<WorkoutPlan> workoutPlan() const override { return plan; }
+    std::shared_ptr<WorkoutPlan> plan;
 };
 
 class StillNavigation : public HomeNavigationProtocol {
@@ -52,15 +64,39 @@ QQuickItem *findIn(QQuickItem *item, const QString &name) {
 }
 
 struct Page {
-    Page() {
+    explicit Page(bool filled) {
         users.localLoaded = true;
         users.user = KorvellaUser::create();
+        if (filled) {
+            auto plan = WorkoutPlan::create(nullptr, nullptr);
+            plan->planType = WorkoutPlanType::dynamic;
+            plan->dynamicWorkout = Workout::create(nullptr, nullptr);
+            plan->dynamicWorkout->name = QStringLiteral("Push Day");
+            plans.plan = plan;
+        }
         cubit = std::make_unique<HomeCubit>(0, navigation, users, plans, nullptr, HomeCubitOptions{.haptics = &haptics});
         prepareEngine(engine);
         EngineDevices::install(engine, haptics, photos);
+        QVariantMap properties{{QStringLiteral("cubit"), QVariant::fromValue(cubit.get())}};
+        if (filled) {
+            bench::World &w = bench::world(100);
+            ChartCardSource::Services s;
+            s.card.share.haptics = &haptics;
+            s.card.charts.dataAnalysis = w.analysis.get();
+            s.card.charts.generator = w.generator.get();
+            s.card.charts.frames = &frames;
+            s.card.charts.currentUser = [&w] { return w.user.user; };
+            s.card.appLocale = [] { return QStringLiteral("en_US"); };
+            cards = std::make_unique<ChartCardSource>(std::move(s));
+            workoutCard = std::make_unique<WorkoutCardHolder>(
+                WorkoutCardHolder::Services{.plans = plans, .navigation = &navigation, .home = cubit.get()});
+            insightsCard = std::make_unique<InsightsCardHolder>(InsightsCardHolder::Services{
+                .dataAnalysis = w.analysis.get(), .chartCards = cards.get(), .home = cubit.get()});
+            properties.insert(QStringLiteral("workoutCard"), QVariant::fromValue(workoutCard.get()));
+            properties.insert(QStringLiteral("insightsCard"), QVariant::fromValue(insightsCard.get()));
+        }
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/HomePage.qml")));
-        root.reset(qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("cubit"), QVariant::fromValue(cubit.get())}})));
+        root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
         if (!root) throw std::runtime_error(component.errorString().toStdString());
         window.resize(390, 844);
         root->setParentItem(window.contentItem());
@@ -92,12 +128,22 @@ struct Page {
         else QTest::mouseMove(&window, point, 16);
     }
 
+    ~Page() {
+        root.reset();
+        if (workoutCard) workoutCard->close();
+        if (insightsCard) insightsCard->close();
+    }
+
     RecordingHaptics haptics;
     ScriptedPhotoPicker photos;
     test::FakeUserService users;
     LoadedPlans plans;
+    QtFrameScheduler frames;
+    std::unique_ptr<ChartCardSource> cards;
     StillNavigation navigation;
     std::unique_ptr<HomeCubit> cubit;
+    std::unique_ptr<WorkoutCardHolder> workoutCard;
+    std::unique_ptr<InsightsCardHolder> insightsCard;
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
@@ -141,38 +187,46 @@ void drag(benchmark::State &state, Page &page, QPointF from, QPointF to) {
 }
 
 Page *thePage = nullptr;
+Page *theFilledPage = nullptr;
 
-void BM_CarouselDrag(benchmark::State &state) {
-    drag(state, *thePage, QPointF(330, 400), QPointF(60, 400));
-}
+void carouselDrag(benchmark::State &state, Page &page) { drag(state, page, QPointF(330, 400), QPointF(60, 400)); }
+void BM_CarouselDrag(benchmark::State &state) { carouselDrag(state, *thePage); }
+void BM_CarouselDragFilled(benchmark::State &state) { carouselDrag(state, *theFilledPage); }
 
-void BM_TabBarDrag(benchmark::State &state) {
-    QQuickItem *first = findIn(thePage->window.contentItem(), QStringLiteral("tabBarIcon_0"));
-    QQuickItem *last = findIn(thePage->window.contentItem(), QStringLiteral("tabBarIcon_4"));
+void tabBarDrag(benchmark::State &state, Page &page) {
+    QQuickItem *first = findIn(page.window.contentItem(), QStringLiteral("tabBarIcon_0"));
+    QQuickItem *last = findIn(page.window.contentItem(), QStringLiteral("tabBarIcon_4"));
     if (!first || !last) {
         state.SkipWithError("no tab bar");
         return;
     }
     const QPointF from = first->mapToScene(QPointF(first->width() / 2, first->height() / 2));
     const QPointF to = last->mapToScene(QPointF(last->width() / 2, last->height() / 2));
-    drag(state, *thePage, from, to);
+    drag(state, page, from, to);
 }
+void BM_TabBarDrag(benchmark::State &state) { tabBarDrag(state, *thePage); }
+void BM_TabBarDragFilled(benchmark::State &state) { tabBarDrag(state, *theFilledPage); }
 
 }  // namespace
 
 BENCHMARK(BM_CarouselDrag)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TabBarDrag)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CarouselDragFilled)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TabBarDragFilled)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     IconFonts::ensureLoaded();
-    Page page;
+    Page page(false);
+    Page filled(true);
     thePage = &page;
+    theFilledPage = &filled;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     thePage = nullptr;
+    theFilledPage = nullptr;
     return 0;
 }

@@ -30,6 +30,7 @@ class AudioRecorder;
 class BodyTrackingServiceProtocol;
 class CoachBusyProtocol;
 class CoachPresenceProtocol;
+class ChartCardSourceProtocol;
 class CubitBase;
 class DataAnalysisServiceProtocol;
 class ExerciseLogService;
@@ -80,8 +81,9 @@ struct FeatureContext {
     UserEquipmentProfileService *equipmentProfiles = nullptr;
     BodyTrackingServiceProtocol *bodyTracking = nullptr;
     ExerciseVideoQueue *videoCache = nullptr;
-    // The insights service: the calorie estimates of the session summaries.
-    const DataAnalysisServiceProtocol *dataAnalysis = nullptr;
+    // The insights service: the calorie estimates of the session summaries,
+    // the insights page and the home insights card.
+    DataAnalysisServiceProtocol *dataAnalysis = nullptr;
     // Finds the video cache's switch when asked; null while there is none.
     std::function<VideoCachingSwitch *()> videoCaching = nullptr;
     // The frame's progress overlay.
@@ -122,6 +124,8 @@ struct FeatureContext {
     PersonalRecordCelebrationProtocol *celebration = nullptr;
     // The welcome overlay the home page offers once.
     WelcomeOverlayProtocol *welcome = nullptr;
+    // The insights chart cards, for the insights page and the home card.
+    ChartCardSourceProtocol *chartCards = nullptr;
 };
 
 }  // namespace korvella

@@ -11,6 +11,8 @@
 #include "features/exercises/pages/exercises_pages.h"
 #include "features/feature_context.h"
 #include "features/home/pages/home_pages.h"
+#include "features/insights/pages/insights_pages.h"
+#include "features/insights/view/chart_card_source.h"
 #include "features/nutrition/pages/nutrition_pages.h"
 #include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "features/set_entry/pages/exercise_video_players.h"
@@ -60,6 +62,7 @@
 #include "shell/router/developer_routes.h"
 #include "shell/router/stack_router.h"
 #include "shell/state/app_cubit.h"
+#include "domain/user/korvella_user.h"
 #include "shell/state/app_settings_adapter.h"
 #include "ui/overlay_modal_sheets.h"
 
@@ -160,6 +163,30 @@ DeveloperRouteOpener nutritionTabDeveloperRoute(const QString &tab) {
 const QStringList kNutritionTabs{QStringLiteral("NutritionHistoryRoute"), QStringLiteral("DayJournalRoute"),
                                  QStringLiteral("MealsRoute")};
 
+// The insights chart cards over the registry's services, following the app's language.
+std::unique_ptr<ChartCardSource> makeChartCards(di::ServiceLocator &locator, std::vector<std::shared_ptr<void>> &keep,
+                                                const AppPageContext &context, FrameScheduler &frames) {
+    auto &users = kept<UserService>(locator, keep);
+    ChartCardSource::Services charts;
+    charts.card.share.share = keptIfRegistered<ShareHelper>(locator, keep);
+    charts.card.share.analytics = &kept<AnalyticsService>(locator, keep);
+    charts.card.share.progress = ProgressOverlayController::of(context.engine);
+    charts.card.share.haptics = &context.haptics;
+    charts.card.charts.dataAnalysis = &kept<DataAnalysisServiceProtocol>(locator, keep);
+    charts.card.charts.generator = &kept<WorkoutPlanGeneratorServiceProtocol>(locator, keep);
+    charts.card.charts.frames = &frames;
+    charts.card.charts.currentUser = [users = &users] { return users->currentUser(); };
+    charts.card.charts.unitSystem = [users = &users] {
+        const auto user = users->currentUser();
+        return user ? user->unitSystem() : UnitSystem::metric;
+    };
+    charts.card.appLocale = [app = &context.app] { return app->state().locale.toString(); };
+    charts.followLanguage = [app = &context.app](ChartCardModel *card) {
+        app->listen(card, [card](const AppState &state) { card->setAppLocale(state.locale.toString()); });
+    };
+    return std::make_unique<ChartCardSource>(std::move(charts));
+}
+
 }  // namespace
 
 struct AppPages::Private {
@@ -172,6 +199,9 @@ struct AppPages::Private {
     std::optional<FeatureContext> features;
     // The home page's welcome overlay, over the overlay navigator.
     std::unique_ptr<WelcomeOverlay> welcome;
+    // The insights chart cards of the insights page and the home card.
+    QtFrameScheduler chartFrames;
+    std::unique_ptr<ChartCardSource> chartCards;
 };
 
 AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
@@ -191,6 +221,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .haptics = &context.haptics,
         .characterView = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/assistant/view/SpotCharacter.qml")),
     });
+    d->chartCards = makeChartCards(locator, keep, context, d->chartFrames);
     d->features.emplace(FeatureContext{
         .users = kept<UserService>(locator, keep),
         .plans = kept<WorkoutPlanServiceProtocol>(locator, keep),
@@ -241,6 +272,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .coachPresence = context.coachPresence,
         .celebration = context.celebration,
         .welcome = d->welcome.get(),
+        .chartCards = d->chartCards.get(),
     });
     const FeatureContext &features = *d->features;
 
@@ -255,6 +287,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     registerSettingsPages(pages, features);
     registerBodyPages(pages, features);
     registerNutritionPages(pages, features);
+    registerInsightsPages(pages, features);
     registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&features.plans));
     for (const QString &tab : kNutritionTabs) registerDeveloperRoute(tab, nutritionTabDeveloperRoute(tab));
 }
@@ -273,6 +306,7 @@ AppPages::~AppPages() {
     unregisterSettingsPages(pages_);
     unregisterBodyPages(pages_);
     unregisterNutritionPages(pages_);
+    unregisterInsightsPages(pages_);
 }
 
 }  // namespace korvella

@@ -3,7 +3,7 @@ import Korvella
 
 // The wheel pickers of the kit as their sheets show them: a picker frame with
 // a plain title, the weight wheels, the height wheel on navy and the date
-// wheels, each standing at a value.
+// wheels, each standing at a value, and the date-range picker on 10 to 12 June.
 Item {
     id: root
     width: 360
@@ -80,6 +80,15 @@ Item {
             startDay: 14
             startMonth: 5
             startYear: 90
+        }
+
+        DateRangePickerSheet {
+            objectName: "galleryDateRangePicker"
+            width: root.width
+            height: implicitHeight
+            picker: DateRangePickerModel {
+                Component.onCompleted: setUp("2025-01-01", "2025-06-20", "2025-06-10", "2025-06-12")
+            }
         }
     }
 }

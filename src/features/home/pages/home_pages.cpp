@@ -12,6 +12,8 @@
 #include "navigation/route_actions.h"
 #include "features/home/cubit/home_cubit.h"
 #include "features/home/cubit/home_welcome_check.h"
+#include "features/home/cubit/cards/insights_card_model.h"
+#include "features/home/cubit/cards/workout_card_model.h"
 
 #include <QUrl>
 
@@ -47,11 +49,15 @@ public:
         : navigation(navigation, pages, std::move(router)) {}
     ~HomePageObjects() override {
         welcomeCheck.reset();
+        workoutCard.reset();
+        insightsCard.reset();
         delete cubit;
     }
     RouterHomeNavigation navigation;
     HomeCubit *cubit = nullptr;
     std::unique_ptr<HomeWelcomeCheck> welcomeCheck;
+    std::unique_ptr<WorkoutCardHolder> workoutCard;
+    std::unique_ptr<InsightsCardHolder> insightsCard;
 };
 
 }  // namespace
@@ -77,13 +83,21 @@ void registerHomePages(router::PageRegistry &pages, const HomePageServices &serv
                 const auto stack = shownOn.lock();
                 return stack && stack->topRoute() == QLatin1String(kHomeRoute);
             }});
+        objects->workoutCard = std::make_unique<WorkoutCardHolder>(WorkoutCardHolder::Services{
+            .plans = services.plans, .navigation = &objects->navigation, .coach = services.coach, .home = objects->cubit});
+        objects->insightsCard = std::make_unique<InsightsCardHolder>(InsightsCardHolder::Services{
+            .dataAnalysis = services.dataAnalysis, .chartCards = services.chartCards, .home = objects->cubit});
         router::PageContent page;
         page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/HomePage.qml"));
         page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(objects->cubit));
+        page.properties.insert(QStringLiteral("workoutCard"), QVariant::fromValue(objects->workoutCard.get()));
+        page.properties.insert(QStringLiteral("insightsCard"), QVariant::fromValue(objects->insightsCard.get()));
         // The holder stops listening when the route goes, while the services
         // are still there; the objects themselves go once the view let go.
         page.keepAlive = std::shared_ptr<const void>(objects.release(), [](HomePageObjects *o) {
             o->welcomeCheck->close();
+            o->workoutCard->close();
+            o->insightsCard->close();
             o->cubit->close();
             o->deleteLater();
         });
@@ -94,7 +108,8 @@ void registerHomePages(router::PageRegistry &pages, const HomePageServices &serv
 void registerHomePages(router::PageRegistry &pages, const FeatureContext &c) {
     registerHomePages(pages, HomePageServices{
                                  .navigation = c.navigation, .users = c.users, .plans = c.plans, .feedback = &c.feedback, .haptics = c.haptics,
-                                 .welcome = c.welcome});
+                                 .welcome = c.welcome, .coach = c.coach, .dataAnalysis = c.dataAnalysis,
+                                 .chartCards = c.chartCards});
 }
 
 void unregisterHomePages(router::PageRegistry &pages) { pages.unregisterPage(QLatin1String(kHomeRoute)); }

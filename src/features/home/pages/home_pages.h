@@ -12,7 +12,10 @@
 
 namespace korvella {
 
+class ChartCardSourceProtocol;
+class DataAnalysisServiceProtocol;
 class FeedbackServiceProtocol;
+class WorkoutEditCoachProtocol;
 struct FeatureContext;
 class AppNavigationProtocol;
 class Haptics;
@@ -51,6 +54,10 @@ struct HomePageServices {
     Haptics &haptics;
     // The overlay the page's welcome check shows; null: no check.
     WelcomeOverlayProtocol *welcome = nullptr;
+    // The workout card's guided plan, and the insights card's service and chart cards (null: without).
+    WorkoutEditCoachProtocol *coach = nullptr;
+    DataAnalysisServiceProtocol *dataAnalysis = nullptr;
+    ChartCardSourceProtocol *chartCards = nullptr;
 };
 
 QStringList homePageRoutes();

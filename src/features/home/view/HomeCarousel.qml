@@ -9,6 +9,8 @@ Item {
     id: root
     objectName: "homeCarousel"
     required property HomeCubit cubit
+    property WorkoutCardHolder workoutCard: null
+    property InsightsCardHolder insightsCard: null
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
@@ -39,6 +41,15 @@ Item {
         property: "contentX"
         easing.type: Easing.BezierSpline
         onFinished: list.currentIndex = scroll.page
+    }
+
+    Component {
+        id: workoutContent
+        WorkoutCardBody { model: root.workoutCard.model }
+    }
+    Component {
+        id: insightsContent
+        InsightsCardBody { model: root.insightsCard.model }
     }
 
     ListView {
@@ -89,6 +100,11 @@ Item {
                 sectionOpen: root.cubit.sectionOpen
                 onTapped: root.cubit.openPage(slot.index)
                 // The card's content comes with its section's card.
+                Loader {
+                    anchors.fill: parent
+                    active: (slot.index === 0 && !!root.workoutCard) || (slot.index === 4 && !!root.insightsCard && !!root.insightsCard.model)
+                    sourceComponent: slot.index === 0 ? workoutContent : insightsContent
+                }
             }
         }
         // qmllint enable unqualified

@@ -8,6 +8,8 @@ Rectangle {
     id: root
     objectName: "homePage"
     required property HomeCubit cubit
+    property WorkoutCardHolder workoutCard: null
+    property InsightsCardHolder insightsCard: null
 
     color: "#1E213E"
     // The whole page fades in when first shown.
@@ -43,6 +45,8 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             cubit: root.cubit
+            workoutCard: root.workoutCard
+            insightsCard: root.insightsCard
         }
         Item { Layout.preferredHeight: 10 * ScreenScale.heightFactor }
         AnimatedTabBar {

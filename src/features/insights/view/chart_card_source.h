@@ -22,6 +22,7 @@ public:
 
     static QUrl cardSource() { return QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/insights/view/ChartCard.qml")); }
     ChartCardView makeChartCard(const ChartCardRequest &request, QObject *parent) override;
+    QColor backgroundColorOf(ChartType type) const override { return ChartCardModel::getBackgroundColor(type); }
 
 private:
     Services services_;

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The recovery tab: an empty page.
+Item {
+    objectName: "recoveryPage"
+}
