@@ -129,21 +129,39 @@ protected:
         EXPECT_EQ(image.width(), int(std::ceil(card->width() * 3)));
         EXPECT_EQ(image.height(), int(std::ceil(card->height() * 3)));
     }
-    // Scrolls the weight page's list until `name` is on screen.
-    QQuickItem *onWeightList(const QString &name) {
-        QQuickItem *list = visibleItem(QStringLiteral("weightSectionList"));
+    // Scrolls the list `listName` (within its bounds, so that it does not
+    // spring back under the tap) until `name` is on screen.
+    QQuickItem *scrolledTo(const QString &listName, const QString &name) {
+        QQuickItem *list = visibleItem(listName);
         if (!list) return nullptr;
-        for (int step = 0; step < 30; ++step) {
-            if (QQuickItem *i = visibleItem(name)) {
-                const double y = i->mapToItem(list, QPointF(0, 0)).y();
-                if (y > 80 && y + i->height() < list->height() - 120) return i;
-                list->setProperty("contentY", list->property("contentY").toDouble() + y - 300);
-            } else {
-                list->setProperty("contentY", list->property("contentY").toDouble() + 250);
-            }
+        const auto scrollBy = [&](double dy) {
+            const double top = list->property("originY").toDouble();
+            const double bottom = top + std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+            list->setProperty("contentY", std::clamp(list->property("contentY").toDouble() + dy, top, bottom));
+            waitFor([&] { return !list->property("moving").toBool(); }, 5000);
             spin(250);
+        };
+        for (int step = 0; step < 30; ++step) {
+            QQuickItem *i = visibleItem(name);
+            if (!i) {
+                scrollBy(250);
+                continue;
+            }
+            const double y = i->mapToItem(list, QPointF(0, 0)).y();
+            if (y > 80 && y + i->height() < list->height() - 160) return i;
+            scrollBy(y - 300);
         }
-        return visibleItem(name);
+        return nullptr;
+    }
+    // On the weight tab: scrolls to `control`, taps it, and takes the picture of the share page it opens.
+    void openWeightShare(const char *control, const char *route, const char *card, const char *pictureName) {
+        QQuickItem *item = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (item = scrolledTo(QStringLiteral("weightSectionList"), QLatin1String(control))) != nullptr; })) << control;
+        ASSERT_TRUE(item->isEnabled()) << control;
+        tapItem(item);
+        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String(route); })) << topName().toStdString();
+        ASSERT_TRUE(waitFor([&] { return visibleItem(QLatin1String(card)) != nullptr; }));
+        picture(QLatin1String(pictureName));
     }
 
     std::shared_ptr<RecordedShares> shares = std::make_shared<RecordedShares>();
@@ -187,7 +205,11 @@ TEST_F(BodyDetailPagesInTheApp, EverySixPageOpensFromTheBodyPage) {
                 pageModel()->settingsEnabled());
 
     // A sparkline opens the chart; "+ Weight" draws the dashed overlay.
-    tap(QStringLiteral("measurementSparkline_waist"));
+    QQuickItem *sparkline = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return (sparkline = scrolledTo(QStringLiteral("measurementsList"), QStringLiteral("measurementSparkline_waist")));
+    }));
+    tapItem(sparkline);
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("FullRouteMeasurementChartRoute"); }));
     FullScreenMeasurementChartModel *chart = nullptr;
     ASSERT_TRUE(waitFor([&] { return (chart = modelOf<FullScreenMeasurementChartModel>("measurementChartPage")) != nullptr; }));
@@ -198,6 +220,8 @@ TEST_F(BodyDetailPagesInTheApp, EverySixPageOpensFromTheBodyPage) {
     EXPECT_EQ(chart->chart()->content().series.size(), 2u);
     picture(QStringLiteral("detail_chart_ltr"));
     ASSERT_NO_FATAL_FAILURE(backTo("BodyRoute"));
+    QMetaObject::invokeMethod(visibleItem(QStringLiteral("measurementsList")), "positionViewAtBeginning");
+    spin(300);
 
     // "Compare dates": the two newest weeks side by side.
     tap(QStringLiteral("measurementsCompare"));
@@ -221,7 +245,7 @@ TEST_F(BodyDetailPagesInTheApp, EverySixPageOpensFromTheBodyPage) {
                                              QStringLiteral("My Measurements — Korvella")));
     ASSERT_NO_FATAL_FAILURE(backTo("BodyRoute"));
 
-    // The settings sheet: hips switched off leaves the page; the reminder goes on.
+    // The settings sheet: chest switched off leaves the page; the reminder goes on.
     tap(QStringLiteral("measurementsSettingsButton"));
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("MeasurementSettingsRoute") &&
                                      visibleItem(QStringLiteral("measurementSettingsPage")); }));
@@ -231,36 +255,27 @@ TEST_F(BodyDetailPagesInTheApp, EverySixPageOpensFromTheBodyPage) {
     ASSERT_TRUE(waitFor([&] { return reminder->enabled(); }));
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("measurementReminderDay")) != nullptr; }));
     picture(QStringLiteral("detail_settings_ltr"));
-    tap(QStringLiteral("measurementTypeSwitch_hips"));
+    tap(QStringLiteral("measurementTypeSwitch_chest"));
     ASSERT_TRUE(waitFor([&] {
-        const auto &tracked = pageModel() ? pageModel()->cubit()->state().trackedTypes : std::vector<Type>{Type::hips};
-        return std::find(tracked.begin(), tracked.end(), Type::hips) == tracked.end();
+        const auto &tracked = pageModel() ? pageModel()->cubit()->state().trackedTypes : std::vector<Type>{Type::chest};
+        return std::find(tracked.begin(), tracked.end(), Type::chest) == tracked.end();
     }));
     QMetaObject::invokeMethod(reminder, "pop");
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); }));
-    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("measurementCard_hips")) == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("measurementCard_chest")) == nullptr; }));
     EXPECT_NE(visibleItem(QStringLiteral("measurementCard_waist")), nullptr);
 
     // The weight tab: the milestone's share icon and the journey card.
     tap(QStringLiteral("sectionTab_0"));
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("weightSectionList")) != nullptr; }));
-    QQuickItem *milestoneShare = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (milestoneShare = onWeightList(QStringLiteral("milestoneShare"))) != nullptr; }));
-    ASSERT_TRUE(milestoneShare->isEnabled());
-    tapItem(milestoneShare);
-    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("WeightMilestoneShareRoute"); }));
-    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("milestoneShareCard")) != nullptr; }));
-    picture(QStringLiteral("detail_milestone_share_ltr"));
+    ASSERT_NO_FATAL_FAILURE(openWeightShare("milestoneShare", "WeightMilestoneShareRoute", "milestoneShareCard",
+                                            "detail_milestone_share_ltr"));
     tap(QStringLiteral("milestoneShareButton"));
     ASSERT_NO_FATAL_FAILURE(expectSharedCard(2, "milestone_share.png", visibleItem(QStringLiteral("milestoneShareCard")),
                                              QStringLiteral("Weight Milestone Progress")));
     ASSERT_NO_FATAL_FAILURE(backTo("BodyRoute"));
-    QQuickItem *journey = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (journey = onWeightList(QStringLiteral("journeySummaryCard"))) != nullptr; }));
-    tapItem(journey);
-    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("WeightJourneyShareRoute"); }));
-    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("journeyShareCard")) != nullptr; }));
-    picture(QStringLiteral("detail_journey_share_ltr"));
+    ASSERT_NO_FATAL_FAILURE(openWeightShare("journeySummaryCard", "WeightJourneyShareRoute", "journeyShareCard",
+                                            "detail_journey_share_ltr"));
     tap(QStringLiteral("journeyShareButton"));
     ASSERT_NO_FATAL_FAILURE(expectSharedCard(3, "journey_share.png", visibleItem(QStringLiteral("journeyShareCard")),
                                              QStringLiteral("My Weight Journey")));
@@ -300,15 +315,11 @@ TEST_F(BodyDetailPagesInTheApp, EverySixPageOpensFromTheBodyPage) {
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); }));
     spin(500);
     tap(QStringLiteral("sectionTab_0"));
-    ASSERT_TRUE(waitFor([&] { return (milestoneShare = onWeightList(QStringLiteral("milestoneShare"))) != nullptr; }));
-    tapItem(milestoneShare);
-    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("milestoneShareCard")) != nullptr; }));
-    picture(QStringLiteral("detail_milestone_share_rtl"));
+    ASSERT_NO_FATAL_FAILURE(openWeightShare("milestoneShare", "WeightMilestoneShareRoute", "milestoneShareCard",
+                                            "detail_milestone_share_rtl"));
     ASSERT_NO_FATAL_FAILURE(backTo("BodyRoute"));
-    ASSERT_TRUE(waitFor([&] { return (journey = onWeightList(QStringLiteral("journeySummaryCard"))) != nullptr; }));
-    tapItem(journey);
-    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("journeyShareCard")) != nullptr; }));
-    picture(QStringLiteral("detail_journey_share_rtl"));
+    ASSERT_NO_FATAL_FAILURE(openWeightShare("journeySummaryCard", "WeightJourneyShareRoute", "journeyShareCard",
+                                            "detail_journey_share_rtl"));
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ router::PageContent detailPage(Model *model, const char *source) {
 // A share page's model: the share step stops touching it once the page goes.
 template <typename Model>
 router::PageContent sharePage(Model *model, const char *source) {
-    router::PageContent page = detailPage(model, source);
+    router::PageContent page;
+    page.source = detailView(source);
+    page.properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
     page.keepAlive = std::shared_ptr<const void>(model, [](Model *m) {
         m->controller()->pageHidden();
         m->deleteLater();
@@ -111,7 +113,7 @@ router::PageContent measurementSettingsPage(const BodyPageServices &s, const rou
     router::PageContent page;
     page.source = detailView("measurements/MeasurementSettingsPage.qml");
     page.properties.insert(QStringLiteral("model"), QVariant::fromValue(&objects->reminder));
-    page.properties.insert(QStringLiteral("content"), QVariant::fromValue(&objects->content));
+    page.properties.insert(QStringLiteral("settings"), QVariant::fromValue(&objects->content));
     page.keepAlive = std::shared_ptr<const void>(objects, [](MeasurementSettingsObjects *o) { o->deleteLater(); });
     return page;
 }

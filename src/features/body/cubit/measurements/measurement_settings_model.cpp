@@ -66,6 +66,10 @@ QVariantList MeasurementSettingsContentModel::sections() const {
     return out;
 }
 
+IconGlyph MeasurementSettingsContentModel::dayIcon() const {
+    return IconFonts::icon(IconStyle::material, 0xE935, 18);  // "calendar_today"
+}
+
 void MeasurementSettingsContentModel::toggleTracking(const QString &typeKey) {
     const auto type = BodyMeasurementTypeExtension::fromStoredKey(typeKey);
     if (!type || !cubit_) return;

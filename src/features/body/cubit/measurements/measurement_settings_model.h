@@ -9,6 +9,7 @@
 
 #include "domain/body/body_tracking_records.h"
 #include "domain/domain_enums.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QColor>
 #include <QObject>
@@ -37,10 +38,13 @@ class MeasurementSettingsContentModel : public QObject {
     // "switchColor"}]} per region, in order. A tracked type's picture sits on
     // its region's colour; an untracked one is dimmed to 30 %.
     Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+    // The reminder's day row: a calendar.
+    Q_PROPERTY(korvella::IconGlyph dayIcon READ dayIcon CONSTANT)
 public:
     MeasurementSettingsContentModel(BodyMeasurementsCubit *cubit, const AppLocalizations &texts, QObject *parent = nullptr);
 
     QVariantList sections() const;
+    IconGlyph dayIcon() const;
     // Tracks or untracks the type through the measurements state holder.
     Q_INVOKABLE void toggleTracking(const QString &typeKey);
 

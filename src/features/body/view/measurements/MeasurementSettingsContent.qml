@@ -12,7 +12,7 @@ Item {
     id: root
     objectName: "measurementSettingsContent"
     required property ReminderSettingsModel model
-    required property MeasurementSettingsContentModel content
+    required property MeasurementSettingsContentModel settings
     property bool choosingDay: false
 
     component IconText: Text {
@@ -98,7 +98,7 @@ Item {
                     ValueRow {
                         objectName: "measurementReminderDay"
                         visible: root.model.enabled
-                        icon: root.model.repeatIcon
+                        icon: root.settings.dayIcon
                         label: root.model.frequencyTitle
                         value: root.model.frequencyLabel
                         onChosen: root.choosingDay = true
@@ -114,7 +114,7 @@ Item {
                 }
             }
             Repeater {
-                model: root.content.sections
+                model: root.settings.sections
                 delegate: Column {
                     id: section
                     required property var modelData
@@ -168,7 +168,7 @@ Item {
                                     objectName: "measurementTypeSwitch_" + typeRow.modelData.key
                                     checked: typeRow.modelData.tracked
                                     palette.highlight: typeRow.modelData.switchColor
-                                    onToggled: root.content.toggleTracking(typeRow.modelData.key)
+                                    onToggled: root.settings.toggleTracking(typeRow.modelData.key)
                                 }
                             }
                         }

@@ -9,7 +9,7 @@ WeightSheetFrame {
     id: root
     objectName: "measurementSettingsPage"
     required property ReminderSettingsModel model
-    required property MeasurementSettingsContentModel content
+    required property MeasurementSettingsContentModel settings
     navigator: root.model
     initialExtent: 0.75
     minExtent: 0.5
@@ -19,6 +19,6 @@ WeightSheetFrame {
     MeasurementSettingsContent {
         anchors.fill: parent
         model: root.model
-        content: root.content
+        settings: root.settings
     }
 }

@@ -15,7 +15,7 @@ Rectangle {
     readonly property BodyShareController controller: root.model.controller
     color: root.model.backgroundColor
 
-    Component.onDestruction: root.controller.pageHidden()
+    Component.onDestruction: if (root.controller) root.controller.pageHidden()
 
     Text {
         id: title

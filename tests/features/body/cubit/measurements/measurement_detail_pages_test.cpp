@@ -363,8 +363,13 @@ TEST_F(DetailPages, MilestoneCardInItsThreeForms) {
     const MilestoneShareCard half = computeMilestoneShareCard(way, 1, UnitSystem::metric, Translations());
     EXPECT_EQ(half.progressText, QStringLiteral("Milestone 1 of 3"));
     EXPECT_EQ(half.statusText, QStringLiteral("50% complete"));
-    EXPECT_EQ(half.segments, (std::vector<QColor>{QColor(0x4A, 0xD9, 0xA0), QColor(0, 0x7A, 0xFF, 128),
-                                                  QColor(255, 255, 255, 26)}));
+    // Reached green, the current one blue at 50 %, the rest white at 10 %.
+    ASSERT_EQ(half.segments.size(), 3u);
+    const std::pair<QRgb, double> segments[] = {{qRgb(0x4A, 0xD9, 0xA0), 1.0}, {qRgb(0, 0x7A, 0xFF), 0.5}, {qRgb(255, 255, 255), 0.1}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(half.segments[i].rgb(), segments[i].first) << i;
+        EXPECT_NEAR(half.segments[i].alphaF(), segments[i].second, 0.01) << i;
+    }
     EXPECT_EQ(half.startText, QStringLiteral("90.0 kg"));
     EXPECT_EQ(half.currentText, QStringLiteral("87.0 kg"));
     EXPECT_EQ(half.goalText, QStringLiteral("84.0 kg"));

@@ -15,6 +15,10 @@ namespace {
 
 namespace ids = notification_ids;
 
+QDateTime reminderAt(int month, int day, int hour, int minute) {
+    return QDateTime(QDate(2024, month, day), QTime(hour, minute), berlinZone());
+}
+
 class MeasurementReminder : public NotificationServiceTest {
 public:
     std::unique_ptr<ReminderSettingsModel> open() {
@@ -42,7 +46,7 @@ TEST_F(MeasurementReminder, OffWithoutPreferencesThenSaturdayAtNineWeeklyAtOnce)
     const auto n = pendingWithId(ids::measurementReminder);
     ASSERT_TRUE(n);
     EXPECT_EQ(n->repeat, NotificationRepeat::weekly);
-    EXPECT_EQ(n->moment, berlin(3, 30, 9, 0));
+    EXPECT_EQ(n->moment, reminderAt(3, 30, 9, 0));
     // Monday to Sunday, Saturday marked.
     const QVariantList days = model->frequencyOptions();
     ASSERT_EQ(days.size(), 7);
@@ -56,10 +60,10 @@ TEST_F(MeasurementReminder, ADayOrTimeChangeReschedulesAndOffKeepsThem) {
     model->chooseDay(1);
     settle();
     EXPECT_EQ(prefs.getInt(QStringLiteral("measurement_reminder_day")), 1);
-    EXPECT_EQ(pendingWithId(ids::measurementReminder)->moment, berlin(4, 1, 9, 0));
+    EXPECT_EQ(pendingWithId(ids::measurementReminder)->moment, reminderAt(4, 1, 9, 0));
     model->setTime(18, 30);
     settle();
-    EXPECT_EQ(pendingWithId(ids::measurementReminder)->moment, berlin(4, 1, 18, 30));
+    EXPECT_EQ(pendingWithId(ids::measurementReminder)->moment, reminderAt(4, 1, 18, 30));
     model->chooseDay(0);  // no "every day" for measurements
     EXPECT_EQ(model->day(), 1);
     model->setEnabled(false);
