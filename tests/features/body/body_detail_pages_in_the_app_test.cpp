@@ -287,14 +287,16 @@ TEST_F(BodyDetailPagesInTheApp, EverySixPageOpensFromTheBodyPage) {
     // Right to left: the user's language is Arabic; each page through its model's push.
     start();
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("HomeRoute"); })) << topName().toStdString();
-    di::ServiceLocator::instance().get<UserService>()->setLangauge(QStringLiteral("ar"));
-    ASSERT_TRUE(waitFor([&] { return startup->root()->appCubit()->rightToLeft(); }));
     tap(QStringLiteral("tabBarIcon_3"));
     spin(700);
     tap(QStringLiteral("homeCard_3"));
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); }));
     tap(QStringLiteral("sectionTab_1"));
     ASSERT_TRUE(waitFor([&] { return pageModel() && pageModel()->showBody(); }));
+    // Once the user's document is read, so that the read does not put English back.
+    di::ServiceLocator::instance().get<UserService>()->setLangauge(QStringLiteral("ar"));
+    ASSERT_TRUE(waitFor([&] { return startup->root()->appCubit()->rightToLeft(); }));
+    spin(1000);
     pageModel()->openChart(QStringLiteral("waist"));
     ASSERT_TRUE(waitFor([&] { return (chart = modelOf<FullScreenMeasurementChartModel>("measurementChartPage")) != nullptr; }));
     chart->tapChip(FullScreenMeasurementChartModel::weightChip);

@@ -55,7 +55,8 @@ Rectangle {
         anchors.topMargin: title.y + title.height + 16 * ScreenScale.heightFactor
         anchors.leftMargin: 16 * ScreenScale.widthFactor
         anchors.rightMargin: 16 * ScreenScale.widthFactor
-        anchors.bottomMargin: 16 * ScreenScale.heightFactor
+        // Room for the app's floating back and coach buttons below the list.
+        anchors.bottomMargin: 96 * ScreenScale.heightFactor
         spacing: 12 * ScreenScale.heightFactor
 
         Text {

@@ -77,7 +77,8 @@ Rectangle {
         visible: !root.model.showMessage
         anchors.fill: parent
         anchors.topMargin: title.y + title.height + 16 * ScreenScale.heightFactor
-        contentHeight: content.implicitHeight + 32 * ScreenScale.heightFactor
+        // Room for the app's floating back and coach buttons below the rows.
+        contentHeight: content.implicitHeight + 110 * ScreenScale.heightFactor
         clip: true
         ColumnLayout {
             id: content

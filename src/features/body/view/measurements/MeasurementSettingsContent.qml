@@ -53,7 +53,8 @@ Item {
     Flickable {
         objectName: "measurementSettingsScroll"
         anchors.fill: parent
-        contentHeight: form.implicitHeight + 40 * ScreenScale.heightFactor
+        // Room for the app's floating buttons below the last row.
+        contentHeight: form.implicitHeight + 110 * ScreenScale.heightFactor
         clip: true
         Column {
             id: form

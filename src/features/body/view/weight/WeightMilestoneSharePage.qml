@@ -78,6 +78,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: root.model.trophyIcon.glyph
                     font.family: root.model.trophyIcon.family
+                    font.weight: root.model.trophyIcon.weight
                     font.pixelSize: root.model.trophyIcon.size * ScreenScale.fontFactor
                     color: root.model.accentColor
                 }

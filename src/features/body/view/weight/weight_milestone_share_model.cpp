@@ -8,7 +8,6 @@
 namespace korvella {
 
 namespace {
-constexpr char32_t kMilestoneTrophyGlyph = 0xEA65;  // Material "emoji_events"
 constexpr char32_t kMilestoneShareGlyph = 0xE80D;   // Material "share"
 const QColor kMilestonePageBackground(0x0D, 0x0F, 0x1E);
 const QColor kMilestoneCardTop(0x1A, 0x1D, 0x3A);
@@ -67,7 +66,7 @@ QColor WeightMilestoneShareModel::gradientStart() const { return kMilestoneCardT
 QColor WeightMilestoneShareModel::accentColor() const { return weight_style::green; }
 QColor WeightMilestoneShareModel::accentFill() const { return weight_style::withAlpha(weight_style::green, 0.15); }
 IconGlyph WeightMilestoneShareModel::trophyIcon() const {
-    return IconFonts::icon(IconStyle::material, kMilestoneTrophyGlyph, 40);
+    return IconFonts::icon(IconStyle::solid, icons::trophy, 34);
 }
 IconGlyph WeightMilestoneShareModel::shareIcon() const {
     return IconFonts::icon(IconStyle::material, kMilestoneShareGlyph, 22);
