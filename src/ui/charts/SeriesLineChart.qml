@@ -89,6 +89,21 @@ Item {
     }
 
     Repeater {
+        model: root.model.bottomLabels
+        delegate: Text {
+            required property var modelData
+            objectName: "seriesChartBottomLabel"
+            LayoutMirroring.enabled: false
+            x: modelData.x - width / 2
+            y: modelData.y
+            text: modelData.text
+            textFormat: Text.PlainText
+            color: root.axisLabelColor
+            font.pixelSize: root.axisLabelSize * ScreenScale.fontFactor
+        }
+    }
+
+    Repeater {
         model: root.model.referenceLines
         delegate: Item {
             id: reference

@@ -234,9 +234,24 @@ QVariantList SeriesChartModel::axisLabels() const {
     QVariantList out;
     if (!target_.drawable || !content_.leftLabels) return out;
     for (const auto &line : target_.grid) {
-        QString text = QString::number(line.value, 'f', 0);
-        if (text == QStringLiteral("-0")) text = QStringLiteral("0");
+        const int decimals = std::max(0, content_.leftLabelDecimals);
+        // A value that rounds to zero is written without a sign.
+        const double value = std::abs(line.value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : line.value;
+        QString text = QString::number(value, 'f', decimals);
         out.push_back(QVariantMap{{QStringLiteral("y"), line.y}, {QStringLiteral("text"), text}});
+    }
+    return out;
+}
+
+QVariantList SeriesChartModel::bottomLabels() const {
+    QVariantList out;
+    if (!target_.drawable) return out;
+    const double top = target_.plot.bottom() + 4;
+    for (const auto &[x, text] : content_.bottomLabels) {
+        if (!std::isfinite(x) || x < content_.minX || x > content_.maxX) continue;
+        out.push_back(QVariantMap{{QStringLiteral("x"), target_.xScale.map(x)},
+                                  {QStringLiteral("y"), top},
+                                  {QStringLiteral("text"), text}});
     }
     return out;
 }

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korvella {
@@ -63,7 +64,11 @@ struct SeriesChartContent {
     double maxY = 1;
     double gridStepY = 0;
     ChartMargins margins{};
-    bool leftLabels = false;  // a label with no decimals at every grid line
+    bool leftLabels = false;  // a label at every grid line
+    int leftLabelDecimals = 0;
+    // Labels under the plot at these x values (data units); the room for
+    // them is the bottom margin.
+    std::vector<std::pair<double, QString>> bottomLabels{};
 };
 
 class SeriesChartModel : public QObject {
@@ -87,6 +92,8 @@ class SeriesChartModel : public QObject {
     Q_PROPERTY(QString gridPath READ gridPath NOTIFY geometryChanged)
     // {"y", "text"} per grid line.
     Q_PROPERTY(QVariantList axisLabels READ axisLabels NOTIFY geometryChanged)
+    // {"x", "y", "text"} per bottom label: centred on x, its top at y.
+    Q_PROPERTY(QVariantList bottomLabels READ bottomLabels NOTIFY geometryChanged)
     // {"y", "color", "width", "dash", "label", "labelColor", "labelRight", "labelBottom"}.
     Q_PROPERTY(QVariantList referenceLines READ referenceLines NOTIFY geometryChanged)
     Q_PROPERTY(bool touched READ touched NOTIFY touchedChanged)
@@ -134,6 +141,7 @@ public:
     int seriesCount() const { return target_.drawable ? int(content_.series.size()) : 0; }
     QString gridPath() const { return target_.gridPath; }
     QVariantList axisLabels() const;
+    QVariantList bottomLabels() const;
     QVariantList referenceLines() const;
     const SeriesChartGeometry &geometry() const { return target_; }
     // Where each series' points are drawn now.

@@ -149,7 +149,7 @@ protected:
         EXPECT_TRUE(pageModel()->showEmpty());
         QQuickItem *mainButton = visibleItem(QStringLiteral("measurementsMainButton"));
         ASSERT_NE(mainButton, nullptr);
-        EXPECT_FALSE(mainButton->isEnabled());  // the settings sheet is not built
+        EXPECT_TRUE(mainButton->isEnabled());  // it opens the settings sheet
         picture(QStringLiteral("empty_view_ltr"));
 
         tap(QStringLiteral("measurementPreset_1"));  // Fat Loss

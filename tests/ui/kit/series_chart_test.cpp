@@ -112,6 +112,28 @@ TEST(SeriesChartModel, TouchMarksATooltipAndTapsAndLongPressesClick) {
     EXPECT_EQ(haptics.selectionClicks(), 2);
 }
 
+TEST(SeriesChartModel, LeftLabelsWithDecimalsAndBottomLabelsByX) {
+    SeriesChartModel model;
+    model.setWidth(240);
+    model.setHeight(120);
+    SeriesChartContent c;
+    c.series = {{.points = {{0, -1}, {1, 2}, {2, 1}}}};
+    c.minX = 0, c.maxX = 2, c.minY = -1.1, c.maxY = 2.6, c.gridStepY = 1.2, c.leftLabels = true;
+    c.leftLabelDecimals = 1;
+    c.margins = {.left = 40, .bottom = 20};
+    c.bottomLabels = {{0, QStringLiteral("5/1")}, {2, QStringLiteral("5/15")}, {3, QStringLiteral("outside")}};
+    model.setContent(c);
+    QStringList texts;
+    for (const QVariant &l : model.axisLabels()) texts << l.toMap()[QStringLiteral("text")].toString();
+    EXPECT_EQ(texts, (QStringList{"0.0", "1.2", "2.4"}));  // the multiples of the step, one decimal
+    const QVariantList bottom = model.bottomLabels();
+    ASSERT_EQ(bottom.size(), 2);  // x = 3 lies outside the range
+    EXPECT_DOUBLE_EQ(bottom[0].toMap()[QStringLiteral("x")].toDouble(), 40);
+    EXPECT_DOUBLE_EQ(bottom[1].toMap()[QStringLiteral("x")].toDouble(), 240);
+    EXPECT_DOUBLE_EQ(bottom[0].toMap()[QStringLiteral("y")].toDouble(), 104);  // under the plot
+    EXPECT_EQ(bottom[1].toMap()[QStringLiteral("text")].toString(), QStringLiteral("5/15"));
+}
+
 TEST(SeriesChartModel, DataChangesMoveLinearlyFromTheOldPlace) {
     SeriesChartModel model;
     model.setWidth(100);

@@ -1,6 +1,7 @@
 #include "features/body/pages/body_pages.h"
 
 #include "features/body/cubit/body_cubit.h"
+#include "features/body/pages/body_detail_pages.h"
 #include "features/body/cubit/body_page_presenter.h"
 #include "features/body/cubit/measurements/body_measurements_cubit.h"
 #include "features/body/cubit/measurements/log_measurement_model.h"
@@ -303,7 +304,7 @@ QStringList bodyPageRoutes() {
     return QStringList{QLatin1String(kBodyRoute),      QLatin1String(kMeasurementsRoute), QLatin1String(kLogRoute),
                        QLatin1String(kWeightRoute),    QLatin1String(kLogWeightRoute),    QLatin1String(kWeightGoalRoute),
                        QLatin1String(kWeightSettingsRoute)} +
-           photoPageRoutes();
+           photoPageRoutes() + bodyDetailPageRoutes();
 }
 
 void registerBodyPages(router::PageRegistry &pages, const BodyPageServices &services) {
@@ -330,6 +331,7 @@ void registerBodyPages(router::PageRegistry &pages, const BodyPageServices &serv
         pages.registerPage(QLatin1String(kWeightSettingsRoute),
                            [services](const router::RouteData &data) { return weightSettingsPage(services, data); });
     }
+    registerBodyDetailPages(pages, services);
 }
 
 void registerBodyPages(router::PageRegistry &pages, const FeatureContext &c) {

@@ -25,6 +25,13 @@ constexpr char32_t kTimeline = 0xE922;  // timeline
 const QString kMilestoneRoute = QStringLiteral("WeightMilestoneShareRoute");
 const QString kJourneyRoute = QStringLiteral("WeightJourneyShareRoute");
 
+// The share pages are routes of the app's root router, above the body page
+// whose weight tab holds the cards.
+std::shared_ptr<router::RouteActions> rootActions(const std::shared_ptr<router::RouteActions> &actions) {
+    std::shared_ptr<router::RouteActions> root = actions->root();
+    return root ? root : actions;
+}
+
 
 
 }  // namespace
@@ -107,7 +114,7 @@ IconGlyph MilestoneCardModel::shareIcon() const { return IconFonts::icon(IconSty
 
 void MilestoneCardModel::share() {
     if (!shareEnabled()) return;
-    actions_->pushWithoutWaiting(router::makeRoute(router::WeightMilestoneShareRouteArgs{
+    rootActions(actions_)->pushWithoutWaiting(router::makeRoute(router::WeightMilestoneShareRouteArgs{
                                      .milestones = milestones_, .currentIndex = card_.currentIndex,
                                      .unitSystem = unitSystem_}),
                                  QStringLiteral("milestone share push"));
@@ -131,7 +138,7 @@ IconGlyph JourneyCardModel::shareIcon() const { return IconFonts::icon(IconStyle
 
 void JourneyCardModel::open() {
     if (!enabled()) return;
-    actions_->pushWithoutWaiting(
+    rootActions(actions_)->pushWithoutWaiting(
         router::makeRoute(router::WeightJourneyShareRouteArgs{.state = state_, .unitSystem = unitSystem_}),
         QStringLiteral("journey share push"));
 }
