@@ -4,7 +4,9 @@
 // (BodyRoute, hosting its weight, measurements and photos tabs), the
 // measurements page (BodyMeasurementsRoute), the log measurement sheet
 // (LogMeasurementRoute), the photos tab (BodyPhotosRoute) with the photo
-// comparison (PhotoComparisonRoute) and the timelapse (PhotoTimelapseRoute),
+// comparison (PhotoComparisonRoute), the timelapse (PhotoTimelapseRoute),
+// the guided capture (PhotoCaptureFlowRoute), the batch import
+// (PhotoBatchImportRoute),
 // and the weight tab (BodyWeightRoute) with its three sheets (LogWeightRoute,
 // SetWeightGoalRoute, WeightSettingsRoute).
 
@@ -15,6 +17,11 @@ class QObject;
 namespace korvella {
 
 class AlertProtocol;
+class AppStateSource;
+class CameraProvider;
+class CrashReporterProtocol;
+class PhotoLibrary;
+class PhotoPicker;
 class AppNavigationProtocol;
 class BodyTrackingServiceProtocol;
 class Haptics;
@@ -49,6 +56,14 @@ struct BodyPageServices {
     HealthKitServiceProtocol *healthKit = nullptr;
     SharedPrefs *prefs = nullptr;
     NotificationServiceProtocol *notifications = nullptr;
+    // The guided capture (PhotoCaptureFlowRoute) and the batch import
+    // (PhotoBatchImportRoute): null cameras show the capture's fallback; a
+    // null picker fails each pick (reported); a null library dates nothing.
+    CameraProvider *cameras = nullptr;
+    PhotoLibrary *photoLibrary = nullptr;
+    PhotoPicker *photoPicker = nullptr;
+    AppStateSource *appState = nullptr;
+    CrashReporterProtocol *crashReporter = nullptr;
 };
 
 QStringList bodyPageRoutes();
