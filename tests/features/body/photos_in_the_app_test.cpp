@@ -261,9 +261,11 @@ protected:
         return page ? page->property("model").value<PhotoBatchImportModel *>() : nullptr;
     }
     void openCapture() {
+        spin(1200);  // the tab's entrance animations end: the button stands still
         tap(QStringLiteral("photosTakePhoto"));
-        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("PhotoCaptureFlowRoute"); }));
+        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("PhotoCaptureFlowRoute"); })) << topName().toStdString();
         ASSERT_TRUE(waitFor([&] { return captureModel() && captureModel()->isCameraReady(); }));
+        spin(800);  // the page has slid in
     }
     void shoot() {
         tap(QStringLiteral("captureShutter"));
@@ -273,6 +275,7 @@ protected:
         picker->answerWithOriginals({jpeg(QStringLiteral("a") + suffix, QColor(0x99, 0x55, 0x33)),
                                      jpeg(QStringLiteral("b") + suffix, QColor(0x33, 0x99, 0x55)),
                                      jpeg(QStringLiteral("c") + suffix, QColor(0x55, 0x33, 0x99))});
+        spin(1200);
         tap(QStringLiteral("photosLibraryButton"));
         ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("PhotoBatchImportRoute"); }));
         ASSERT_TRUE(waitFor([&] { return importModel() && importModel()->tiles()->rowCount() == 3; }));
@@ -310,7 +313,7 @@ TEST_F(PhotoCaptureInTheApp, FourPosesShotThenThreeImported) {
     }
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); }, 30000)) << topName().toStdString();
     ASSERT_TRUE(waitFor([&] { return tabModel() && tabModel()->gridPhotos()->count() == 4; }));
-    EXPECT_EQ(camera->releases(), 1) << "closing released the camera";
+    EXPECT_TRUE(waitFor([&] { return camera->releases() == 1; })) << "closing released the camera";
     for (const QString &still : camera->captures()) EXPECT_FALSE(QFile::exists(still));
 
     ASSERT_NO_FATAL_FAILURE(openImport(QStringLiteral("1.jpg")));
@@ -359,7 +362,8 @@ TEST_F(PhotoCaptureInTheApp, ABackDragDuringTheCountdownIsRefused) {
     tap(QStringLiteral("captureTimerChip_3"));
     ASSERT_TRUE(waitFor([&] { return capture->state().timerSeconds == 10; }));
     tap(QStringLiteral("captureShutter"));
-    ASSERT_TRUE(waitFor([&] { return capture->isCountingDown(); }));
+    ASSERT_TRUE(waitFor([&] { return capture->isCountingDown(); }))
+        << capture->cameraArea().toStdString() << " " << camera->calls().join(QLatin1Char(',')).toStdString();
     backDrag();
     ASSERT_TRUE(waitFor([&] { return !capture->isCountingDown(); }));
     spin(800);

@@ -569,8 +569,12 @@ QVariantMap PhotoCaptureFlowModel::icons() const {
             {QStringLiteral("opacity"), QVariant::fromValue(photo_texts::materialIcon(0xE91C, 18))},
             {QStringLiteral("check"), QVariant::fromValue(photo_texts::materialIcon(0xE86C, 20))},
             {QStringLiteral("chipCheck"), QVariant::fromValue(photo_texts::materialIcon(0xE5CA, 14))},
-            {QStringLiteral("saveCheck"), QVariant::fromValue(photo_texts::materialIcon(0xE5CA, 24))},
-            {QStringLiteral("back"), QVariant::fromValue(photo_texts::materialIcon(0xE5C4, 24))}};
+            {QStringLiteral("saveCheck"), QVariant::fromValue(photo_texts::materialIcon(0xE5CA, 24))}};
+}
+
+IconGlyph PhotoCaptureFlowModel::backIcon(bool rightToLeft) const {
+    constexpr char32_t arrowBack = 0xE5C4, arrowForward = 0xE5C8;  // Material
+    return photo_texts::materialIcon(rightToLeft ? arrowForward : arrowBack, 24);
 }
 
 QVariantMap PhotoCaptureFlowModel::colors() const {
@@ -611,7 +615,9 @@ QVariantMap PhotoCaptureFlowModel::style() const {
             {QStringLiteral("secondRowGap"), 48},
             {QStringLiteral("opacityMin"), 0.05},
             {QStringLiteral("opacityMax"), 0.4},
-            {QStringLiteral("panelMiddleAt"), 0.7}};
+            {QStringLiteral("panelMiddleAt"), 0.7},
+            // The bottom controls stand clear of the app's floating back button and coach.
+            {QStringLiteral("bottomClearance"), 96}};
 }
 
 }  // namespace korvella

@@ -177,6 +177,8 @@ public:
     QVariantMap colors() const;
     QVariantMap style() const;
 
+    // The review's back arrow, pointing to the start edge.
+    Q_INVOKABLE korvella::IconGlyph backIcon(bool rightToLeft) const;
     static QString guideSourceOf(PhotoPose pose);
     static IconGlyph flashIconOf(CameraFlashMode mode);
     static CameraFlashMode nextFlashMode(CameraFlashMode mode);

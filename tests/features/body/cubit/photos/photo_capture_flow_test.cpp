@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -261,9 +262,10 @@ TEST(PhotoCaptureFlow, OneCameraDisablesTheFlipAndTwoFlipBetweenTheFirstTwo) {
     PhotoCaptureFlowModel &m = three.open();
     ASSERT_TRUE(three.ready());
     EXPECT_TRUE(m.flipEnabled());
+    QSignalSpy readiness(&m, &PhotoCaptureFlowModel::isCameraReadyChanged);
     m.flipCamera();
-    EXPECT_FALSE(m.isCameraReady()) << "the spinner while the other camera starts";
     ASSERT_TRUE(three.ready());
+    EXPECT_EQ(readiness.count(), 2) << "the spinner while the other camera starts, then its preview";
     m.flipCamera();
     ASSERT_TRUE(three.ready());
     const QString high = QString::number(int(CameraResolutionPreset::high));

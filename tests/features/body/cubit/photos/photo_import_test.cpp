@@ -104,9 +104,10 @@ struct Import {
 
 TEST(PhotoBatchImport, TitlesButtonAndTheCountWhileSaving) {
     Import one;
-    one.picker.answerWithOriginals({one.file("a.jpg")});
+    one.picker.answerWithOriginals({one.file("a.jpg")}, true);
     PhotoBatchImportModel &m1 = one.open();
-    EXPECT_TRUE(m1.showSpinner());
+    EXPECT_TRUE(m1.showSpinner()) << "until the pick returns";
+    one.picker.release();
     ASSERT_TRUE(one.picked(1));
     EXPECT_FALSE(m1.showSpinner());
     EXPECT_EQ(m1.title(), QStringLiteral("1 photo selected"));
@@ -186,14 +187,14 @@ TEST(PhotoBatchImport, EachPickFindsItsOwnDatesAndLimitedAccessFindsNone) {
     ASSERT_TRUE(c.picked(2));
     EXPECT_EQ(m.state().matchedDates, (std::map<int, QDateTime>{{0, libraryDate}}))
         << "the asset whose file is gone is passed over; 10 x 10 matches nothing";
-    EXPECT_EQ(c.library.listRequests, 1) << "the library is read once per pick";
+    EXPECT_EQ(c.library.listRequests, 2) << "the library is read once per pick: its albums, one window of assets";
 
     c.library.access = PhotoLibraryAccess::limited;
     m.change();
     ASSERT_TRUE(settleEventLoop([&] { return !m.state().isPicking && m.title() == QLatin1String("2 photos selected") &&
                                               m.state().pickedFiles.value(0).endsWith(QLatin1String("b.jpg")); }));
     EXPECT_TRUE(m.state().matchedDates.empty()) << "the first pick's dates are dropped";
-    EXPECT_EQ(c.library.listRequests, 1) << "limited access looks nothing up";
+    EXPECT_EQ(c.library.listRequests, 2) << "limited access looks nothing up";
 }
 
 TEST(PhotoBatchImport, SameSizePhotosKeepTheirOwnExifDatesOverTheLibraryDate) {

@@ -369,14 +369,15 @@ Rectangle {
         // 11. The bottom panel.
         Rectangle {
             anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
-            height: 230 * ScreenScale.heightFactor
+            height: 320 * ScreenScale.heightFactor
             gradient: Gradient {
                 GradientStop { position: 0; color: root.colors.panelTop }
                 GradientStop { position: 1 - root.look.panelMiddleAt; color: root.colors.panelMiddle }
                 GradientStop { position: 1; color: root.colors.panelBottom }
             }
+            // Above the app's floating back button and coach.
             Column {
-                anchors.bottom: parent.bottom; anchors.bottomMargin: 30 * ScreenScale.heightFactor
+                anchors.bottom: parent.bottom; anchors.bottomMargin: root.look.bottomClearance * ScreenScale.heightFactor
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 14 * ScreenScale.heightFactor
                 Row {
@@ -470,7 +471,7 @@ Rectangle {
             ControlButton {
                 objectName: "reviewBack"
                 anchors.left: parent.left
-                icon: root.icons.back
+                icon: root.model.backIcon(root.LayoutMirroring.enabled)
                 onTapped: root.model.retake()
             }
             Chip {
@@ -490,14 +491,14 @@ Rectangle {
         }
         Rectangle {
             anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
-            height: 170 * ScreenScale.heightFactor
+            height: 260 * ScreenScale.heightFactor
             gradient: Gradient {
                 GradientStop { position: 0; color: root.colors.clear }
                 GradientStop { position: 1; color: root.colors.reviewPanel }
             }
             Column {
                 anchors.left: parent.left; anchors.right: parent.right
-                anchors.bottom: parent.bottom; anchors.bottomMargin: 30 * ScreenScale.heightFactor
+                anchors.bottom: parent.bottom; anchors.bottomMargin: root.look.bottomClearance * ScreenScale.heightFactor
                 anchors.leftMargin: 16 * ScreenScale.widthFactor; anchors.rightMargin: 16 * ScreenScale.widthFactor
                 spacing: 16 * ScreenScale.heightFactor
                 Flickable {
@@ -521,6 +522,10 @@ Rectangle {
                         border.color: root.colors.white60
                         Text {
                             anchors.centerIn: parent
+                            width: parent.width - 16 * ScreenScale.widthFactor
+                            horizontalAlignment: Text.AlignHCenter
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 10
                             text: Translations.current.text("retake")
                             color: root.colors.white
                             font.pixelSize: 16 * ScreenScale.fontFactor

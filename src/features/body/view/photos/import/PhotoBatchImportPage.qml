@@ -84,7 +84,8 @@ Rectangle {
             anchors.top: hint.bottom; anchors.topMargin: 12 * ScreenScale.heightFactor
             anchors.bottom: footer.top; anchors.bottomMargin: 12 * ScreenScale.heightFactor
             anchors.left: parent.left; anchors.right: parent.right
-            anchors.leftMargin: 16 * ScreenScale.widthFactor; anchors.rightMargin: 16 * ScreenScale.widthFactor
+            // Each cell keeps its gap at its end: the grid reaches that far past the margin.
+            anchors.leftMargin: 16 * ScreenScale.widthFactor; anchors.rightMargin: 16 * ScreenScale.widthFactor - grid.gap
             clip: true
             readonly property real gap: 8 * ScreenScale.widthFactor
             cellWidth: width / 3
@@ -148,7 +149,8 @@ Rectangle {
             id: footer
             anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
             anchors.leftMargin: 16 * ScreenScale.widthFactor; anchors.rightMargin: 16 * ScreenScale.widthFactor
-            anchors.bottomMargin: 24 * ScreenScale.heightFactor
+            // Above the app's floating back button and coach.
+            anchors.bottomMargin: 96 * ScreenScale.heightFactor
             spacing: 12 * ScreenScale.heightFactor
 
             Row {
@@ -231,7 +233,7 @@ Rectangle {
         objectName: "importPoseSheet"
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
         visible: root.model.sheetOpen
-        height: sheetColumn.implicitHeight + 48 * ScreenScale.heightFactor
+        height: sheetColumn.implicitHeight + 116 * ScreenScale.heightFactor
         radius: 20 * ScreenScale.radiusFactor
         color: root.colors.sheet
         TapHandler {}
