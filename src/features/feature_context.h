@@ -21,6 +21,11 @@ namespace korvella {
 class AdaptiveDialogPresenterProtocol;
 class AlertProtocol;
 class AnalyticsService;
+class AppStateSource;
+class CameraProvider;
+class CrashReporterProtocol;
+class PhotoLibrary;
+class PhotoPicker;
 class AuthenticationServiceProtocol;
 class DataServiceProtocol;
 class ModalSheetPresenterProtocol;
@@ -126,6 +131,14 @@ struct FeatureContext {
     WelcomeOverlayProtocol *welcome = nullptr;
     // The insights chart cards, for the insights page and the home card.
     ChartCardSourceProtocol *chartCards = nullptr;
+
+    // --- The progress photos' device layers (null: the capture page shows
+    // its fallback, a pick fails and is reported) ---
+    CameraProvider *cameras = nullptr;
+    PhotoLibrary *photoLibrary = nullptr;
+    PhotoPicker *photoPicker = nullptr;
+    AppStateSource *appState = nullptr;
+    CrashReporterProtocol *crashReporter = nullptr;
 };
 
 }  // namespace korvella

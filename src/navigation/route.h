@@ -134,6 +134,10 @@ struct PageContent {
     // empty: the declared tabs that need no record.
     std::vector<RouteValue> tabs;
     int initialTab = 0;
+    // Asked when the user tries to leave the page by a back drag or a tap
+    // away while it is on top: false refuses (the page snaps back) and the
+    // holder answering it has been told of the attempt. None: always allowed.
+    std::function<bool()> backGuard = nullptr;
 };
 
 // The data a page builder receives.

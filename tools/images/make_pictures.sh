@@ -77,3 +77,11 @@ for svg in "$src/photos"/*.svg; do
     cwebp -quiet -q 85 -metadata none "$tmp/$name.png" -o "$out/photos/$name.webp"
     echo "wrote assets/images/photos/$name.webp ($(stat -c %s "$out/photos/$name.webp") bytes)"
 done
+# The four pose silhouettes of the capture guide and the pose picker: white
+# figures on transparency, 300 x 600, lossless (the views tint and fade them).
+for svg in "$src/photos/poses"/*.svg; do
+    name="$(basename "$svg" .svg)"
+    rsvg-convert --width 300 --height 600 --format png "$svg" > "$tmp/$name.png"
+    cwebp -quiet -lossless -exact -z 9 -metadata none "$tmp/$name.png" -o "$out/photos/$name.webp"
+    echo "wrote assets/images/photos/$name.webp ($(stat -c %s "$out/photos/$name.webp") bytes)"
+done

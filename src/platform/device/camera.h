@@ -2,8 +2,8 @@
 
 // The device's cameras as the app uses them: list them, open one at a
 // resolution preset, show its live picture in a QML VideoOutput, take a still
-// into a new file of the app-private temporary folder, switch the flash off
-// or the torch on, and release it. Failures are CameraErrors; a machine
+// into a new file of the app-private temporary folder, set the flash (off,
+// auto, always) or switch the torch on, and release it. Failures are CameraErrors; a machine
 // without a camera lists none.
 
 #include <QObject>
@@ -24,7 +24,9 @@ public:
 };
 
 enum class CameraResolutionPreset { low, medium, high, veryHigh, ultraHigh, max };
-enum class CameraFlashMode { off, torch };
+// The flash for stills (off, auto_, always) or the torch kept on (torch).
+// Their text forms: "off", "auto", "always", "torch".
+enum class CameraFlashMode { off, auto_, always, torch };
 
 // The largest picture a preset asks for (none for max).
 QSize cameraPresetSize(CameraResolutionPreset preset);
@@ -55,6 +57,7 @@ public:
     // Takes one still into a new file of the app-private temporary folder
     // and gives its path. Throws CameraError.
     virtual QCoro::Task<QString> takePicture() = 0;
+    // Throws CameraError when the camera cannot use the mode.
     virtual QCoro::Task<void> setFlashMode(CameraFlashMode mode) = 0;
     virtual void release() = 0;
 

@@ -33,7 +33,13 @@ QSize cameraPresetSize(CameraResolutionPreset preset) {
 }
 
 QString cameraFlashModeName(CameraFlashMode mode) {
-    return mode == CameraFlashMode::torch ? QStringLiteral("torch") : QStringLiteral("off");
+    switch (mode) {
+    case CameraFlashMode::off: return QStringLiteral("off");
+    case CameraFlashMode::auto_: return QStringLiteral("auto");
+    case CameraFlashMode::always: return QStringLiteral("always");
+    case CameraFlashMode::torch: return QStringLiteral("torch");
+    }
+    return QStringLiteral("off");
 }
 
 QCoro::Task<bool> askCameraPermissionWithDialog(std::function<void(QObject *window)> shown) {
@@ -148,9 +154,15 @@ public:
         if (mode == CameraFlashMode::torch) {
             if (!camera_->isTorchModeSupported(QCamera::TorchOn)) throw CameraError("this camera has no torch");
             camera_->setTorchMode(QCamera::TorchOn);
-        } else {
+        } else if (mode == CameraFlashMode::off) {
             if (camera_->isTorchModeSupported(QCamera::TorchOff)) camera_->setTorchMode(QCamera::TorchOff);
             if (camera_->isFlashModeSupported(QCamera::FlashOff)) camera_->setFlashMode(QCamera::FlashOff);
+        } else {
+            const QCamera::FlashMode flash = mode == CameraFlashMode::auto_ ? QCamera::FlashAuto : QCamera::FlashOn;
+            if (!camera_->isFlashModeSupported(flash))
+                throw CameraError("this camera cannot use the flash mode " + cameraFlashModeName(mode).toStdString());
+            if (camera_->isTorchModeSupported(QCamera::TorchOff)) camera_->setTorchMode(QCamera::TorchOff);
+            camera_->setFlashMode(flash);
         }
         co_return;
     }

@@ -79,6 +79,8 @@ ScriptedCameraProvider::ScriptedCameraProvider(Script script, DevicePermission *
 // A copy: returned as it stands, the list would be moved out of the script,
 // and the next listing would find no camera.
 QCoro::Task<std::vector<CameraDescription>> ScriptedCameraProvider::availableCameras() {
+    ++listings_;
+    if (script_.listFailure) throw CameraError(script_.listFailure->toStdString());
     co_return copied(script_.cameras);
 }
 

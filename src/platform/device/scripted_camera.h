@@ -3,7 +3,8 @@
 // The camera stand-in for tests and machines without Qt Multimedia's camera:
 // it lists the cameras of its script (none by default), and its controllers
 // start or fail, capture a copy of a fixture picture into the app-private
-// temporary folder or fail, as scripted. A held start waits for
+// temporary folder (its EXIF data and all) or fail, as scripted.
+// The listing itself may fail. A held start waits for
 // finishStart. Every flash-mode call and release is recorded.
 
 #include "core/completer.h"
@@ -22,10 +23,13 @@ class ScriptedCameraProvider : public CameraProvider {
 public:
     struct Script {
         std::vector<CameraDescription> cameras;
+        std::optional<QString> listFailure;     // availableCameras throws it
         std::optional<QString> startFailure;    // initialize throws it
         std::optional<QString> captureFailure;  // takePicture throws it
         std::optional<QString> flashFailure;    // setFlashMode throws it
-        QString fixturePhoto;                   // copied by takePicture
+        // Copied byte for byte by takePicture: a fixture with an EXIF date
+        // gives captures with that date.
+        QString fixturePhoto;
         QSize previewSize{640, 480};
         bool holdStart = false;                 // initialize waits for finishStart
     };
@@ -49,6 +53,8 @@ public:
     const QStringList &calls() const { return calls_; }
     QStringList flashCalls() const;
     int releases() const;
+    // How often the cameras were listed.
+    int listings() const { return listings_; }
     // The files the captures wrote.
     const QStringList &captures() const { return captures_; }
 
@@ -58,6 +64,7 @@ private:
     DevicePermission *permission_;
     QStringList calls_;
     QStringList captures_;
+    int listings_ = 0;
     Completer<bool> started_;
     std::vector<QPointer<CameraController>> running_;
 };

@@ -33,7 +33,12 @@
 #include "domain/workout_plan/workout_plan.h"
 #include "navigation/route_args.h"
 #include "navigation/route_args_workout.h"
+#include "platform/cloud/crash_reporter.h"
+#include "platform/device/app_state_source.h"
 #include "platform/device/audio_recorder.h"
+#include "platform/device/camera.h"
+#include "platform/device/photo_library.h"
+#include "platform/device/photo_picker.h"
 #include "platform/device/shared_prefs.h"
 #include "services/analytics/analytics_service.h"
 #include "services/data_analysis/data_analysis_service_protocol.h"
@@ -273,6 +278,11 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .celebration = context.celebration,
         .welcome = d->welcome.get(),
         .chartCards = d->chartCards.get(),
+        .cameras = keptIfRegistered<CameraProvider>(locator, keep),
+        .photoLibrary = keptIfRegistered<PhotoLibrary>(locator, keep),
+        .photoPicker = keptIfRegistered<PhotoPicker>(locator, keep),
+        .appState = keptIfRegistered<AppStateSource>(locator, keep),
+        .crashReporter = keptIfRegistered<CrashReporterProtocol>(locator, keep),
     });
     const FeatureContext &features = *d->features;
 

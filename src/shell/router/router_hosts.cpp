@@ -147,7 +147,17 @@ int StackHostModel::depth() const { return router_ ? router_->depth() : 0; }
 
 bool StackHostModel::canPop() const { return router_ && router_->canPop(); }
 
-bool StackHostModel::pop() { return router_ && router_->pop(); }
+bool StackHostModel::pop() { return router_ && router_->canPop() && topAllowsBack() && router_->pop(); }
+
+bool StackHostModel::topAllowsBack() const {
+    for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) {
+        if (it->leaving) continue;
+        // Copied: the guard's holder may change the rows while it answers.
+        const std::function<bool()> guard = it->page.backGuard;
+        return !guard || guard();
+    }
+    return true;
+}
 
 bool StackHostModel::endBackDrag(double fraction, double velocity) {
     // Far enough (past half the width) or flung towards the end edge.

@@ -88,7 +88,8 @@ public:
     bool pageInPlace() const { return pageInPlace_; }
 
     // A tap on the tap-away layer or a dismissible barrier, the end of a
-    // back drag: pops the router when it can.
+    // back drag: pops the router when it can and the top page's back guard
+    // (PageContent::backGuard) lets it go.
     Q_INVOKABLE bool pop();
     // A back drag released at `fraction` of the page width (0 to 1) with
     // `velocity` (page widths per second, towards the end edge positive):
@@ -121,6 +122,7 @@ private:
         bool covered = false;
     };
     void sync();
+    bool topAllowsBack() const;
     void updateCovered();
     void removeLeft(int rowId);
     static QPointer<QObject> childStackOf(const ActiveRoute &route);

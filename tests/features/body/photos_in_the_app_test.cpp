@@ -5,13 +5,18 @@
 // timelapse, which plays. Pictures of the tab, left to right and right to
 // left, go to the screenshots folder.
 
+#include "features/body/cubit/photos/photo_capture_flow_model.h"
 #include "features/body/cubit/photos/photo_comparison_model.h"
+#include "features/body/cubit/photos/photo_import_model.h"
 #include "features/body/cubit/photos/photos_tab_model.h"
 #include "features/body/cubit/photos/timelapse_controller.h"
 #include "features/body/domain/generated_progress_photos.h"
 #include "core/async.h"
 #include "core/blocking_wait.h"
 #include "navigation/route.h"
+#include "platform/device/scripted_camera.h"
+#include "platform/device/scripted_photo_library.h"
+#include "platform/device/scripted_photo_picker.h"
 #include "services/body/body_tracking_service_protocol.h"
 #include "services/user/user_service.h"
 #include "shell/registry/service_locator.h"
@@ -24,6 +29,9 @@
 #include "support/seed_local_user.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -133,7 +141,7 @@ TEST_F(PhotosInTheApp, TheTabComparisonAndTimelapseFromHomesBodyCard) {
     EXPECT_EQ(tab->gridPhotos()->count(), 6);
     ASSERT_TRUE(waitFor([&] { return visibleItemsStartingWith(QStringLiteral("photoTile_")).size() >= 6; }));
     ASSERT_TRUE(visibleItem(QStringLiteral("photosGrid")));
-    EXPECT_FALSE(visibleItem(QStringLiteral("photosTakePhoto"))->isEnabled());  // the capture flow has no page yet
+    EXPECT_TRUE(visibleItem(QStringLiteral("photosTakePhoto"))->isEnabled());
     picture(QStringLiteral("grid_ltr"));
 
     tap(QStringLiteral("photosLayoutToggle"));
@@ -214,9 +222,155 @@ TEST_F(PhotosInTheApp, WithoutPhotosTheTabShowsItsEmptyState) {
     ASSERT_NO_FATAL_FAILURE(openPhotosTab());
     ASSERT_TRUE(waitFor([&] { return tabModel()->showEmptyState(); }));
     ASSERT_TRUE(visibleItem(QStringLiteral("photosEmptyState")));
-    EXPECT_FALSE(visibleItem(QStringLiteral("photosTakePhoto"))->isEnabled());
-    EXPECT_FALSE(visibleItem(QStringLiteral("photosLibraryButton"))->isEnabled());
+    EXPECT_TRUE(visibleItem(QStringLiteral("photosTakePhoto"))->isEnabled());
+    EXPECT_TRUE(visibleItem(QStringLiteral("photosLibraryButton"))->isEnabled());
     picture(QStringLiteral("empty_state_ltr"));
+}
+
+// The guided capture and the batch import, with the scripted camera (one
+// camera), picker and library: "Take Photo", four poses shot and saved, the
+// page closes and the tab lists four; the library button, three files
+// imported, seven. Pictures of the camera view (overlays on), the review and
+// the import grid, left to right and right to left.
+class PhotoCaptureInTheApp : public PhotosInTheApp {
+protected:
+    void SetUp() override {
+        PhotosInTheApp::SetUp();
+        ASSERT_TRUE(files.isValid());
+        camera->script().cameras = {{QStringLiteral("scripted"), QStringLiteral("Scripted camera")}};
+        camera->script().fixturePhoto = jpeg(QStringLiteral("still.jpg"), QColor(0x44, 0x66, 0x88));
+        options.overrides = [this](di::ServiceLocator &l) {
+            l.registerOverride<CameraProvider>(camera);
+            l.registerOverride<PhotoPicker>(picker);
+            l.registerOverride<PhotoLibrary>(library);
+        };
+    }
+    QString jpeg(const QString &name, const QColor &color) {
+        QImage image(600, 800, QImage::Format_RGB32);
+        image.fill(color);
+        const QString path = files.filePath(name);
+        image.save(path, "JPEG", 90);
+        return path;
+    }
+    PhotoCaptureFlowModel *captureModel() const {
+        QQuickItem *page = visibleItem(QStringLiteral("photoCaptureFlowPage"));
+        return page ? page->property("model").value<PhotoCaptureFlowModel *>() : nullptr;
+    }
+    PhotoBatchImportModel *importModel() const {
+        QQuickItem *page = visibleItem(QStringLiteral("photoBatchImportPage"));
+        return page ? page->property("model").value<PhotoBatchImportModel *>() : nullptr;
+    }
+    void openCapture() {
+        spin(1200);  // the tab's entrance animations end: the button stands still
+        tap(QStringLiteral("photosTakePhoto"));
+        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("PhotoCaptureFlowRoute"); })) << topName().toStdString();
+        ASSERT_TRUE(waitFor([&] { return captureModel() && captureModel()->isCameraReady(); }));
+        spin(800);  // the page has slid in
+    }
+    void shoot() {
+        tap(QStringLiteral("captureShutter"));
+        ASSERT_TRUE(waitFor([&] { return captureModel()->reviewing(); }));
+    }
+    void openImport(const QString &suffix) {
+        picker->answerWithOriginals({jpeg(QStringLiteral("a") + suffix, QColor(0x99, 0x55, 0x33)),
+                                     jpeg(QStringLiteral("b") + suffix, QColor(0x33, 0x99, 0x55)),
+                                     jpeg(QStringLiteral("c") + suffix, QColor(0x55, 0x33, 0x99))});
+        spin(1200);
+        tap(QStringLiteral("photosLibraryButton"));
+        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("PhotoBatchImportRoute"); }));
+        ASSERT_TRUE(waitFor([&] { return importModel() && importModel()->tiles()->rowCount() == 3; }));
+        ASSERT_TRUE(waitFor([&] { return visibleItemsStartingWith(QStringLiteral("importTile_")).size() == 3; }));
+    }
+    int photoCount() const { return int(di::ServiceLocator::instance().get<BodyTrackingServiceProtocol>()->photos().size()); }
+
+    QTemporaryDir files;
+    std::shared_ptr<ScriptedCameraProvider> camera = std::make_shared<ScriptedCameraProvider>();
+    std::shared_ptr<ScriptedPhotoPicker> picker = std::make_shared<ScriptedPhotoPicker>();
+    std::shared_ptr<ScriptedPhotoLibrary> library = std::make_shared<ScriptedPhotoLibrary>();
+};
+
+TEST_F(PhotoCaptureInTheApp, FourPosesShotThenThreeImported) {
+    ASSERT_NO_FATAL_FAILURE(seed(0));
+    ASSERT_NO_FATAL_FAILURE(openPhotosTab());
+    ASSERT_NO_FATAL_FAILURE(openCapture());
+    PhotoCaptureFlowModel *capture = captureModel();
+    EXPECT_FALSE(capture->flipEnabled()) << "one camera";
+    tap(QStringLiteral("captureToggle_grid"));
+    ASSERT_TRUE(waitFor([&] { return capture->gridVisible(); }));
+    tap(QStringLiteral("captureTimerChip_1"));
+    ASSERT_TRUE(waitFor([&] { return capture->state().timerSeconds == 3; }));
+    picture(QStringLiteral("capture_camera_ltr"));
+    tap(QStringLiteral("captureTimerChip_0"));
+    ASSERT_TRUE(waitFor([&] { return capture->state().timerSeconds == 0; }));
+    for (int pose = 0; pose < 4; ++pose) {
+        ASSERT_NO_FATAL_FAILURE(shoot());
+        if (pose == 0) picture(QStringLiteral("capture_review_ltr"));
+        tap(QStringLiteral("reviewSave"));
+        if (pose < 3) {
+            ASSERT_TRUE(waitFor([&] { return photoCount() == pose + 1 && !capture->reviewing(); }, 30000));
+            if (pose == 0) picture(QStringLiteral("capture_saved_banner_ltr"));
+        }
+    }
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); }, 30000)) << topName().toStdString();
+    ASSERT_TRUE(waitFor([&] { return tabModel() && tabModel()->gridPhotos()->count() == 4; }));
+    EXPECT_TRUE(waitFor([&] { return camera->releases() == 1; })) << "closing released the camera";
+    for (const QString &still : camera->captures()) EXPECT_FALSE(QFile::exists(still));
+
+    ASSERT_NO_FATAL_FAILURE(openImport(QStringLiteral("1.jpg")));
+    EXPECT_EQ(importModel()->title(), QStringLiteral("3 photos selected"));
+    picture(QStringLiteral("import_grid_ltr"));
+    tap(QStringLiteral("importTile_1"));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("importPoseSheet")) != nullptr; }));
+    picture(QStringLiteral("import_pose_picker_ltr"));
+    tap(QStringLiteral("importPoseOption_3"));
+    ASSERT_TRUE(waitFor([&] { return !importModel()->sheetOpen(); }));
+    tap(QStringLiteral("importButton"));
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); }, 30000)) << topName().toStdString();
+    ASSERT_TRUE(waitFor([&] { return tabModel() && tabModel()->gridPhotos()->count() == 7; }));
+    EXPECT_EQ(photoCount(), 7);
+
+    // Right to left: the user's language is Arabic.
+    auto users = di::ServiceLocator::instance().get<UserService>();
+    users->setLangauge(QStringLiteral("ar"));
+    ASSERT_TRUE(waitFor([&] { return startup->root()->appCubit()->rightToLeft(); }));
+    ASSERT_NO_FATAL_FAILURE(openCapture());
+    tap(QStringLiteral("captureToggle_grid"));
+    ASSERT_TRUE(waitFor([&] { return captureModel()->gridVisible(); }));
+    ASSERT_TRUE(waitFor([&] { return captureModel()->hasGhost(); })) << "the front photo saved above";
+    picture(QStringLiteral("capture_camera_rtl"));
+    ASSERT_NO_FATAL_FAILURE(shoot());
+    picture(QStringLiteral("capture_review_rtl"));
+    tap(QStringLiteral("reviewBack"));
+    ASSERT_TRUE(waitFor([&] { return !captureModel()->reviewing(); }));
+    spin(500);
+    backDrag();
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); })) << topName().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openImport(QStringLiteral("2.jpg")));
+    picture(QStringLiteral("import_grid_rtl"));
+    spin(500);
+    backDrag();
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); })) << topName().toStdString();
+    EXPECT_EQ(photoCount(), 7);
+}
+
+// A back drag during the countdown stays on the page and cancels it.
+TEST_F(PhotoCaptureInTheApp, ABackDragDuringTheCountdownIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(seed(0));
+    ASSERT_NO_FATAL_FAILURE(openPhotosTab());
+    ASSERT_NO_FATAL_FAILURE(openCapture());
+    PhotoCaptureFlowModel *capture = captureModel();
+    tap(QStringLiteral("captureTimerChip_3"));
+    ASSERT_TRUE(waitFor([&] { return capture->state().timerSeconds == 10; }));
+    tap(QStringLiteral("captureShutter"));
+    ASSERT_TRUE(waitFor([&] { return capture->isCountingDown(); }))
+        << capture->cameraArea().toStdString() << " " << camera->calls().join(QLatin1Char(',')).toStdString();
+    backDrag();
+    ASSERT_TRUE(waitFor([&] { return !capture->isCountingDown(); }));
+    spin(800);
+    EXPECT_EQ(topName(), QStringLiteral("PhotoCaptureFlowRoute"));
+    EXPECT_FALSE(camera->calls().contains(QStringLiteral("capture")));
+    backDrag();
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); })) << topName().toStdString();
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "features/body/cubit/measurements/log_measurement_model.h"
 #include "features/body/cubit/measurements/measurements_page_model.h"
 #include "features/body/cubit/photos/body_photos_cubit.h"
+#include "features/body/cubit/photos/photo_capture_flow_model.h"
 #include "features/body/cubit/photos/photo_comparison_model.h"
+#include "features/body/cubit/photos/photo_import_model.h"
 #include "features/body/cubit/photos/photos_tab_model.h"
 #include "features/body/cubit/photos/timelapse_controller.h"
 #include "features/body/pages/photo_viewer_pages.h"
@@ -244,6 +246,51 @@ router::PageContent timelapsePage(const BodyPageServices &s, const router::Route
     return page;
 }
 
+constexpr const char *kCaptureRoute = "PhotoCaptureFlowRoute";
+constexpr const char *kImportRoute = "PhotoBatchImportRoute";
+
+router::PageContent captureFlowPage(const BodyPageServices &s, const router::RouteData &data) {
+    const auto &record = router::recordOf<router::PhotoCaptureFlowRouteArgs>(data);
+    std::function<void(QVariant)> pop = popOwnRouteAction(data);
+    PhotoCaptureFlowModel::Services services;
+    services.photos = record.photosCubit.get();
+    services.haptics = &s.haptics;
+    services.cameras = s.cameras;
+    services.library = s.photoLibrary;
+    services.picker = s.photoPicker;
+    services.alert = s.alert;
+    services.crashReporter = s.crashReporter;
+    services.appState = s.appState;
+    services.close = [pop] { pop(QVariant()); };
+    auto *model = new PhotoCaptureFlowModel(std::move(services));
+    QPointer<PhotoCaptureFlowModel> guarded(model);
+    router::PageContent page;
+    page.source = view("photos/capture/PhotoCaptureFlowPage.qml");
+    page.properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
+    page.backGuard = [guarded] { return !guarded || guarded->backAttempt(); };
+    page.keepAlive = std::shared_ptr<const void>(model, [](PhotoCaptureFlowModel *m) { m->pageClosed(); });
+    return page;
+}
+
+router::PageContent batchImportPage(const BodyPageServices &s, const router::RouteData &data) {
+    const auto &record = router::recordOf<router::PhotoBatchImportRouteArgs>(data);
+    std::function<void(QVariant)> pop = popOwnRouteAction(data);
+    PhotoBatchImportModel::Services services;
+    services.photos = record.photosCubit.get();
+    services.haptics = &s.haptics;
+    services.picker = s.photoPicker;
+    services.library = s.photoLibrary;
+    services.alert = s.alert;
+    services.crashReporter = s.crashReporter;
+    services.close = [pop] { pop(QVariant()); };
+    auto *model = new PhotoBatchImportModel(std::move(services));
+    router::PageContent page;
+    page.source = view("photos/import/PhotoBatchImportPage.qml");
+    page.properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
+    page.keepAlive = std::shared_ptr<const void>(model, [](PhotoBatchImportModel *m) { m->pageClosed(); });
+    return page;
+}
+
 void registerPhotoPages(router::PageRegistry &pages, const BodyPageServices &services) {
     const router::PageRegistry *registry = &pages;
     pages.registerPage(QLatin1String(kPhotosRoute), [services, registry](const router::RouteData &data) {
@@ -253,11 +300,16 @@ void registerPhotoPages(router::PageRegistry &pages, const BodyPageServices &ser
                        [services](const router::RouteData &data) { return comparisonPage(services, data); });
     pages.registerPage(QLatin1String(kTimelapseRoute),
                        [services](const router::RouteData &data) { return timelapsePage(services, data); });
+    pages.registerPage(QLatin1String(kCaptureRoute),
+                       [services](const router::RouteData &data) { return captureFlowPage(services, data); });
+    pages.registerPage(QLatin1String(kImportRoute),
+                       [services](const router::RouteData &data) { return batchImportPage(services, data); });
     registerPhotoViewerPages(pages, services);
 }
 
 QStringList photoPageRoutes() {
-    return QStringList{QLatin1String(kPhotosRoute), QLatin1String(kComparisonRoute), QLatin1String(kTimelapseRoute)} +
+    return QStringList{QLatin1String(kPhotosRoute), QLatin1String(kComparisonRoute), QLatin1String(kTimelapseRoute),
+                       QLatin1String(kCaptureRoute), QLatin1String(kImportRoute)} +
            photoViewerPageRoutes();
 }
 
@@ -346,7 +398,12 @@ void registerBodyPages(router::PageRegistry &pages, const FeatureContext &c) {
                                               .healthKit = &c.healthKit,
                                               .prefs = &c.prefs,
                                               .notifications = &c.notifications,
-                                              .dialogs = c.dialogs});
+                                              .dialogs = c.dialogs,
+                                              .cameras = c.cameras,
+                                              .photoLibrary = c.photoLibrary,
+                                              .photoPicker = c.photoPicker,
+                                              .appState = c.appState,
+                                              .crashReporter = c.crashReporter});
 }
 
 void unregisterBodyPages(router::PageRegistry &pages) {

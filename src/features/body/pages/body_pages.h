@@ -4,7 +4,9 @@
 // (BodyRoute, hosting its weight, measurements and photos tabs), the
 // measurements page (BodyMeasurementsRoute), the log measurement sheet
 // (LogMeasurementRoute), the photos tab (BodyPhotosRoute) with the photo
-// comparison (PhotoComparisonRoute) and the timelapse (PhotoTimelapseRoute),
+// comparison (PhotoComparisonRoute), the timelapse (PhotoTimelapseRoute),
+// the guided capture (PhotoCaptureFlowRoute), the batch import
+// (PhotoBatchImportRoute),
 // and the weight tab (BodyWeightRoute) with its three sheets (LogWeightRoute,
 // SetWeightGoalRoute, WeightSettingsRoute), and the photo viewer, editor and
 // annotation (photo_viewer_pages.h).
@@ -19,6 +21,11 @@ namespace korvella {
 
 class AdaptiveDialogPresenterProtocol;
 class AlertProtocol;
+class AppStateSource;
+class CameraProvider;
+class CrashReporterProtocol;
+class PhotoLibrary;
+class PhotoPicker;
 class AppNavigationProtocol;
 class BodyTrackingServiceProtocol;
 class Haptics;
@@ -56,6 +63,14 @@ struct BodyPageServices {
     // The presenter of dialogs over the window (the photo viewer's delete
     // confirmation); empty or null: the viewer deletes nothing.
     std::function<AdaptiveDialogPresenterProtocol *()> dialogs = nullptr;
+    // The guided capture (PhotoCaptureFlowRoute) and the batch import
+    // (PhotoBatchImportRoute): null cameras show the capture's fallback; a
+    // null picker fails each pick (reported); a null library dates nothing.
+    CameraProvider *cameras = nullptr;
+    PhotoLibrary *photoLibrary = nullptr;
+    PhotoPicker *photoPicker = nullptr;
+    AppStateSource *appState = nullptr;
+    CrashReporterProtocol *crashReporter = nullptr;
 };
 
 QStringList bodyPageRoutes();
