@@ -62,6 +62,8 @@
 #include "shell/state/app_cubit.h"
 #include "shell/state/app_settings_adapter.h"
 #include "ui/overlay_modal_sheets.h"
+#include "features/achievements/pages/achievements_pages.h"
+#include "services/gamification/gamification_service.h"
 
 #include <optional>
 
@@ -255,6 +257,9 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     registerSettingsPages(pages, features);
     registerBodyPages(pages, features);
     registerNutritionPages(pages, features);
+    registerAchievementsPages(pages, features, [locator = &locator]() -> GamificationService * {
+        return locator->isRegistered<GamificationService>() ? locator->get<GamificationService>().get() : nullptr;
+    });
     registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&features.plans));
     for (const QString &tab : kNutritionTabs) registerDeveloperRoute(tab, nutritionTabDeveloperRoute(tab));
 }
@@ -273,6 +278,7 @@ AppPages::~AppPages() {
     unregisterSettingsPages(pages_);
     unregisterBodyPages(pages_);
     unregisterNutritionPages(pages_);
+    unregisterAchievementsPages(pages_);
 }
 
 }  // namespace korvella
