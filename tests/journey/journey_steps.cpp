@@ -212,6 +212,17 @@ void finishWorkout(JourneyDriver &driver) {
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("workoutCompletedView")); }),
                  "workout-completed view closed");
     driver.shot(QStringLiteral("after-workout-completed"));
+    // Next leads to the achievements page; the chrome's button leaves it.
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("achievementsPage"), 30000), "achievements page");
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("heroTotalXp")), "achievements page's total");
+    driver.shot(QStringLiteral("achievements"));
+    const QString leave = driver.isShown(QStringLiteral("homeButton")) ? QStringLiteral("homeButton")
+                                                                       : QStringLiteral("defaultLeftButton");
+    QPointF button;
+    JOURNEY_STEP(driver, driver.waitStill(leave, &button), "achievements page's leave button");
+    driver.clickAt(button);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("achievementsPage")); }),
+                 "achievements page left");
 }
 
 void answerTrackingQuestion(JourneyDriver &driver) {
