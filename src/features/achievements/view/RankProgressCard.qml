@@ -138,7 +138,7 @@ AchievementsCard {
                     font.weight: Font.Black
                     font.pixelSize: 16 * ScreenScale.fontFactor
                     color: AchievementsTokens.tinted(AchievementsTokens.white, 0.38)
-                    mirror: root.LayoutMirroring.enabled
+                    rotation: root.LayoutMirroring.enabled ? 180 : 0
                 }
                 Text {
                     objectName: "rankPercent"

@@ -16,8 +16,8 @@ Item {
     readonly property bool shaders: GraphicsInfo.api !== GraphicsInfo.Software
     property real pulse: 0
 
-    width: root.size
-    height: root.size
+    implicitWidth: root.size
+    implicitHeight: root.size
 
     NumberAnimation on pulse { from: 0; to: 1; duration: root.model.pulseMs }
 
