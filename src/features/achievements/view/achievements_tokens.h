@@ -6,6 +6,8 @@
 // to 6 %, radius 24, a 1-unit border in white at 10 %), the padding of 24,
 // and the frost behind every card (sigma 12). Lengths are design units.
 
+#include "features/achievements/widgets/celebration_services.h"
+
 #include <QColor>
 #include <QObject>
 #include <QVariantList>
@@ -27,9 +29,6 @@ inline constexpr QRgb green700 = 0xFF388E3C;
 inline constexpr QRgb blue = 0xFF2196F3;
 inline constexpr QRgb purple = 0xFF9C27B0;
 }  // namespace AchievementsPalette
-
-// `c` at `opacity` times its own alpha.
-QColor withOpacity(QColor c, double opacity);
 
 class AchievementsTokens : public QObject {
     Q_OBJECT
@@ -83,7 +82,7 @@ public:
 
     // The card's glass: [top left, bottom right] of its diagonal gradient.
     Q_INVOKABLE static QVariantList cardGlass(const QColor &tint);
-    // `c` at `opacity` (of its own alpha).
+    // `c` with its alpha set to `opacity`.
     Q_INVOKABLE static QColor tinted(const QColor &c, double opacity) { return withOpacity(c, opacity); }
 };
 
