@@ -440,7 +440,7 @@ TEST(RankProgressCard, TicksStandOnTheScreenWidthAndTheShimmerIsClamped) {
     const double unit = 390.0 / 360.0;
     const double inner = 390 - 64 * unit;
     EXPECT_NEAR(RankProgressCardModel::tickLeft(390, unit, 0.25), inner * 0.25 - 4 * unit, 1e-9);
-    EXPECT_NEAR(RankProgressCardModel::tickLeft(390, unit, 0.5), 158.0, 0.1);
+    EXPECT_NEAR(RankProgressCardModel::tickLeft(390, unit, 0.5), 156.0, 1e-9);
     EXPECT_NEAR(RankProgressCardModel::tickLeft(390, unit, 0.75), inner * 0.75 - 4 * unit, 1e-9);
 
     EXPECT_EQ(RankProgressCardModel::shimmerStops(0), (QVariantList{0.0, 0.0, 0.0}));
