@@ -9,6 +9,7 @@
 #include "domain/gamification/rank_thresholds.h"
 #include "features/achievements/view/achievements_page_model.h"
 #include "support/view_harness.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <QElapsedTimer>
 
@@ -44,7 +45,10 @@ Item {
         model: frame.pageModel
     }
 })").arg(rtl ? QStringLiteral("true") : QStringLiteral("false")).toUtf8();
-        return h.loadSource(qml, {{QStringLiteral("pageModel"), QVariant::fromValue(model.get())}});
+        IconFonts::ensureLoaded();
+        if (!h.loadSource(qml, {{QStringLiteral("pageModel"), QVariant::fromValue(model.get())}})) return false;
+        h.resize(390, 2700);
+        return true;
     }
     static void run(int ms) {
         QElapsedTimer t;
@@ -77,12 +81,18 @@ TEST_P(AchievementsPageGl, AtTheTopRankWithABadgeSelected) {
     record().weeklyXpHistory = {{berlin(2024, 3, 25, 9), 420}, {berlin(2024, 3, 18, 9), 800},
                                 {berlin(2024, 3, 4, 9), 300}};
     logs->seed(noonSessions(12));
+    awaitTask(userService->saveUserInDatabaseAsync());  // what the page shows is the stored record
     Q_EMIT service->changed(QString());
+    ASSERT_EQ(cubit->state().currentRank, UserRank::goat);
+    ASSERT_EQ(model->rankCard()->positionText(), QStringLiteral("12 / 12"));
+    ASSERT_FALSE(model->showsXpToNextPill());
     ViewHarness h;
     ASSERT_TRUE(host(h, GetParam()));
     run(900);
     model->gallery()->tap(QStringLiteral("early_bird"));
     run(1700);
+    EXPECT_EQ(h.text(QStringLiteral("heroTotalXp")), model->totalXpText());
+    EXPECT_EQ(h.text(QStringLiteral("rankBadgeText")), model->rankBadgeText());
     EXPECT_FALSE(h.isVisible(QStringLiteral("xpToNextPill")));
     EXPECT_TRUE(h.isVisible(QStringLiteral("maximumRankBox")));
     EXPECT_FALSE(h.isVisible(QStringLiteral("xpToGoPill")));

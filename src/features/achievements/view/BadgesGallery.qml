@@ -327,7 +327,7 @@ AchievementsCard {
                     id: items
                     Layout.fillWidth: true
                     readonly property real gap: 8 * root.unit
-                    readonly property real itemWidth: BadgesGalleryModel.itemWidth(width, section.badges.count, gap)
+                    readonly property real itemWidth: root.gallery.itemWidth(width, section.badges.count, gap)
                     spacing: gap
                     Repeater {
                         model: section.badges
@@ -345,7 +345,7 @@ AchievementsCard {
                             required property bool locked
                             required property color nameColour
                             objectName: "badge_" + badgeId
-                            readonly property real diameter: BadgesGalleryModel.circleDiameter(items.itemWidth, root.unit)
+                            readonly property real diameter: root.gallery.circleDiameter(items.itemWidth, root.unit)
                             width: items.itemWidth
                             height: diameter + 6 * ScreenScale.heightFactor + label.implicitHeight
                             RectangularGlow {

@@ -18,7 +18,7 @@ AchievementsCard {
     readonly property real unit: ScreenScale.widthFactor
     property real fill: 0
     property real shimmer: 0
-    readonly property var shimmerStops: RankProgressCardModel.shimmerStops(root.shimmer)
+    readonly property var shimmerStops: root.card.shimmerStops(root.shimmer)
 
     NumberAnimation on fill { from: 0; to: 1; duration: root.card.barMs; easing.type: Easing.OutCubic }
     NumberAnimation on shimmer { from: 0; to: 1; duration: root.card.shimmerMs; loops: Animation.Infinite }
@@ -339,8 +339,8 @@ AchievementsCard {
                         delegate: Rectangle {
                             required property int index
                             objectName: "rankTick" + index
-                            readonly property real left: RankProgressCardModel.tickLeft(root.Window.width > 0 ? root.Window.width : root.width, root.unit, root.card.tickFractions[index])
-                            x: root.LayoutMirroring.enabled ? bar.width - left - width : left
+                            readonly property real leftEdge: root.card.tickLeft(root.Window.width > 0 ? root.Window.width : root.width, root.unit, root.card.tickFractions[index])
+                            x: root.LayoutMirroring.enabled ? bar.width - leftEdge - width : leftEdge
                             y: track.y - 2 * ScreenScale.heightFactor
                             width: 4 * root.unit
                             height: 14 * ScreenScale.heightFactor
