@@ -111,7 +111,7 @@ protected:
             << "alert " << title.toStdString() << "; shown: " << textOf(QStringLiteral("alertTitle")).toStdString();
     }
     void closeAlert() {
-        tap(QStringLiteral("alertButton0"));
+        tap(QStringLiteral("alertCloseButton"));
         ASSERT_TRUE(waitFor([&] { return !visibleItem(QStringLiteral("alertCard")); }));
     }
 };

@@ -17,15 +17,14 @@ AchievementsCard {
 
     readonly property real unit: ScreenScale.widthFactor
 
-    ColumnLayout {
+    Column {
         id: column
         width: parent.width
         spacing: 0
 
         // 1. The header.
         RowLayout {
-            Layout.fillWidth: true
-            Layout.bottomMargin: 20 * ScreenScale.heightFactor
+            width: parent.width
             spacing: 12 * root.unit
             Item {
                 implicitWidth: 48 * root.unit
@@ -105,13 +104,14 @@ AchievementsCard {
             }
         }
 
+        Item { width: 1; height: 20 * ScreenScale.heightFactor }
+
         // 2. The detail card.
         Item {
             id: detailHolder
-            Layout.fillWidth: true
-            Layout.bottomMargin: root.gallery.hasSelection ? 20 * ScreenScale.heightFactor : 0
+            width: parent.width
             visible: root.gallery.hasSelection
-            implicitHeight: root.gallery.hasSelection ? detail.implicitHeight : 0
+            height: root.gallery.hasSelection ? detail.implicitHeight + 20 * ScreenScale.heightFactor : 0
             property real entrance: 1
             NumberAnimation {
                 id: entranceAnimation
@@ -282,7 +282,7 @@ AchievementsCard {
         // 3. The sections.
         Repeater {
             model: root.gallery.sections
-            delegate: ColumnLayout {
+            delegate: Column {
                 id: section
                 required property string rowKey
                 required property var icon
@@ -292,11 +292,11 @@ AchievementsCard {
                 required property color countColour
                 required property AchievementRowsModel badges
                 objectName: "badgeSection" + rowKey
-                Layout.fillWidth: true
-                Layout.bottomMargin: 16 * ScreenScale.heightFactor
+                width: column.width
+                bottomPadding: 16 * ScreenScale.heightFactor
                 spacing: 12 * ScreenScale.heightFactor
                 RowLayout {
-                    Layout.fillWidth: true
+                    width: parent.width
                     spacing: 8 * root.unit
                     Text {
                         text: section.icon.glyph
@@ -325,7 +325,7 @@ AchievementsCard {
                 }
                 Row {
                     id: items
-                    Layout.fillWidth: true
+                    width: parent.width
                     readonly property real gap: 8 * root.unit
                     readonly property real itemWidth: root.gallery.itemWidth(width, section.badges.count, gap)
                     spacing: gap

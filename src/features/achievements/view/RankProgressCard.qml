@@ -23,17 +23,17 @@ AchievementsCard {
     NumberAnimation on fill { from: 0; to: 1; duration: root.card.barMs; easing.type: Easing.OutCubic }
     NumberAnimation on shimmer { from: 0; to: 1; duration: root.card.shimmerMs; loops: Animation.Infinite }
 
-    ColumnLayout {
+    Column {
         width: parent.width
         spacing: 28 * ScreenScale.heightFactor
 
-        // 1. The rank comparison.
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 0
+        // 1. The rank comparison: 3, 2 and 3 parts, or 3 and 5 at the top.
+        Row {
+            id: comparison
+            width: parent.width
+            readonly property real part: width / 8
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 3
+                width: 3 * comparison.part
                 spacing: 6 * ScreenScale.heightFactor
                 Item {
                     Layout.alignment: Qt.AlignHCenter
@@ -128,8 +128,8 @@ AchievementsCard {
             }
             ColumnLayout {
                 visible: root.card.hasNextRank
-                Layout.fillWidth: true
-                Layout.preferredWidth: 2
+                width: 2 * comparison.part
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 4 * ScreenScale.heightFactor
                 Text {
                     Layout.alignment: Qt.AlignHCenter
@@ -161,8 +161,7 @@ AchievementsCard {
             }
             ColumnLayout {
                 visible: root.card.hasNextRank
-                Layout.fillWidth: true
-                Layout.preferredWidth: 3
+                width: 3 * comparison.part
                 spacing: 6 * ScreenScale.heightFactor
                 Rectangle {
                     Layout.alignment: Qt.AlignHCenter
@@ -206,10 +205,9 @@ AchievementsCard {
             Rectangle {
                 objectName: "maximumRankBox"
                 visible: !root.card.hasNextRank
-                Layout.fillWidth: true
-                Layout.preferredWidth: 5
-                Layout.leftMargin: 12 * root.unit
-                implicitHeight: maxColumn.implicitHeight + 32 * ScreenScale.heightFactor
+                width: 5 * comparison.part
+                anchors.verticalCenter: parent.verticalCenter
+                height: maxColumn.implicitHeight + 32 * ScreenScale.heightFactor
                 radius: 16 * ScreenScale.radiusFactor
                 border.width: 1
                 border.color: AchievementsTokens.tinted(AchievementsTokens.amber, 0.3)
@@ -245,8 +243,8 @@ AchievementsCard {
 
         // 2. The progress section.
         Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: progressColumn.implicitHeight + 32 * ScreenScale.heightFactor
+            width: parent.width
+            height: progressColumn.implicitHeight + 32 * ScreenScale.heightFactor
             radius: 16 * ScreenScale.radiusFactor
             color: AchievementsTokens.tinted(AchievementsTokens.white, 0.03)
             border.width: 1
@@ -257,18 +255,19 @@ AchievementsCard {
                 y: 16 * ScreenScale.heightFactor
                 width: parent.width - 32 * root.unit
                 spacing: 14 * ScreenScale.heightFactor
-                Flow {
+                Row {
                     id: totals
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(parent.width, implicitWidth)
                     spacing: 8 * root.unit
                     Image {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: 20 * root.unit
                         height: width
                         source: root.card.boltPicture
                         sourceSize.width: 2 * width
                     }
                     Text {
+                        anchors.verticalCenter: parent.verticalCenter
                         objectName: "rankCardTotalXp"
                         text: root.card.totalXpText
                         textFormat: Text.PlainText
@@ -277,6 +276,7 @@ AchievementsCard {
                         font.weight: Font.Black
                     }
                     Text {
+                        anchors.verticalCenter: parent.verticalCenter
                         text: root.card.xpTotalLabel
                         textFormat: Text.PlainText
                         color: AchievementsTokens.tinted(AchievementsTokens.white, 0.38)
@@ -284,6 +284,7 @@ AchievementsCard {
                         font.weight: Font.Bold
                     }
                     Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
                         objectName: "xpToGoPill"
                         visible: root.card.showsXpToGo
                         width: toGo.implicitWidth + 16 * root.unit
@@ -370,11 +371,11 @@ AchievementsCard {
         }
 
         // 3. The journey.
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            width: parent.width
             spacing: 12 * ScreenScale.heightFactor
             RowLayout {
-                Layout.fillWidth: true
+                width: parent.width
                 Text {
                     Layout.fillWidth: true
                     text: root.card.journeyTitle
@@ -404,8 +405,8 @@ AchievementsCard {
             ListView {
                 id: strip
                 objectName: "journeyStrip"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 70 * ScreenScale.heightFactor + 14 * ScreenScale.heightFactor
+                width: parent.width
+                height: 70 * ScreenScale.heightFactor + 14 * ScreenScale.heightFactor
                 orientation: ListView.Horizontal
                 boundsBehavior: Flickable.DragAndOvershootBounds
                 clip: true

@@ -24,7 +24,7 @@ Column {
     TextField {
         objectName: "resetConfirmationField"
         width: root.width
-        placeholderText: root.confirmation.fieldLabel
+        placeholderText: root.confirmation ? root.confirmation.fieldLabel : ""
         onTextChanged: {
             root.confirmation.setText(text)
             root.dialog.setActionEnabled(root.confirmation.resetActionIndex, root.confirmation.resetEnabled)

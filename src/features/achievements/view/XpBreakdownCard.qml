@@ -33,13 +33,13 @@ AchievementsCard {
         font.weight: Font.Bold
     }
 
-    ColumnLayout {
+    Column {
         width: parent.width
         spacing: 24 * ScreenScale.heightFactor
 
         // 1. The header.
         RowLayout {
-            Layout.fillWidth: true
+            width: parent.width
             spacing: 12 * root.unit
             Item {
                 implicitWidth: 48 * root.unit
@@ -119,8 +119,8 @@ AchievementsCard {
 
         // 2. The hero stat.
         Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: heroColumn.implicitHeight + 36 * ScreenScale.heightFactor
+            width: parent.width
+            height: heroColumn.implicitHeight + 36 * ScreenScale.heightFactor
             radius: 20 * ScreenScale.radiusFactor
             border.width: 1
             border.color: AchievementsTokens.tinted(AchievementsTokens.amber, 0.2)
@@ -192,11 +192,11 @@ AchievementsCard {
         }
 
         // 3. The weekly trend.
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            width: parent.width
             spacing: 12 * ScreenScale.heightFactor
             RowLayout {
-                Layout.fillWidth: true
+                width: parent.width
                 Text {
                     Layout.fillWidth: true
                     text: root.card.last8WeeksLabel
@@ -229,8 +229,8 @@ AchievementsCard {
             Row {
                 id: chart
                 objectName: "xpChart"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 100 * ScreenScale.heightFactor + 12 * ScreenScale.heightFactor
+                width: parent.width
+                height: 100 * ScreenScale.heightFactor + 12 * ScreenScale.heightFactor
                 Repeater {
                     model: root.card.bars
                     delegate: Item {
@@ -275,7 +275,7 @@ AchievementsCard {
                 }
             }
             Row {
-                Layout.alignment: Qt.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 6 * root.unit
                 Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 8 * root.unit; height: width; radius: 2; color: AchievementsTokens.amber }
                 Caption { text: root.card.thisWeekLegend }
@@ -286,8 +286,8 @@ AchievementsCard {
         }
 
         // 4. How to earn XP.
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            width: parent.width
             spacing: 8 * ScreenScale.heightFactor
             Text {
                 text: root.card.howToEarnLabel
@@ -306,8 +306,8 @@ AchievementsCard {
                     required property color tile
                     required property string label
                     required property string xpText
-                    Layout.fillWidth: true
-                    implicitHeight: 48 * ScreenScale.heightFactor
+                    width: parent.width
+                    height: 48 * ScreenScale.heightFactor
                     radius: 12 * ScreenScale.radiusFactor
                     color: AchievementsTokens.tinted(AchievementsTokens.white, 0.04)
                     border.width: 1
