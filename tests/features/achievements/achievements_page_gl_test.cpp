@@ -13,6 +13,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace korvella::test::achievements_page_gl_test {
 
 namespace {
@@ -29,7 +31,7 @@ protected:
         model.reset();
         AchievementsTest::TearDown();
     }
-    // The page, 390 wide and tall enough for all of it, `rtl` mirrored.
+    // The page on a 390 x 844 phone, `rtl` mirrored.
     bool host(ViewHarness &h, bool rtl) {
         const QByteArray qml = QStringLiteral(R"(
 import QtQuick
@@ -37,7 +39,7 @@ import Korvella
 Item {
     id: frame
     required property AchievementsPageModel pageModel
-    width: 390; height: 2700
+    width: 390; height: 844
     LayoutMirroring.enabled: %1
     LayoutMirroring.childrenInherit: true
     AchievementsPage {
@@ -46,9 +48,7 @@ Item {
     }
 })").arg(rtl ? QStringLiteral("true") : QStringLiteral("false")).toUtf8();
         IconFonts::ensureLoaded();
-        if (!h.loadSource(qml, {{QStringLiteral("pageModel"), QVariant::fromValue(model.get())}})) return false;
-        h.resize(390, 2700);
-        return true;
+        return h.loadSource(qml, {{QStringLiteral("pageModel"), QVariant::fromValue(model.get())}});
     }
     static void run(int ms) {
         QElapsedTimer t;
@@ -56,6 +56,17 @@ Item {
         while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     const char *suffix() const { return GetParam() ? "_rtl" : ""; }
+    // Pictures down the page: the hero, then one screen further each time.
+    void pictures(ViewHarness &h, const QString &name) {
+        QQuickItem *scroll = h.item(QStringLiteral("achievementsScroll"));
+        ASSERT_NE(scroll, nullptr);
+        const double end = std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height());
+        for (int part = 0; part < 4; ++part) {
+            scroll->setProperty("contentY", std::min(end, part * 0.85 * scroll->height()));
+            run(150);
+            h.screenshot(name + QString::fromLatin1(suffix()) + QStringLiteral("_") + QString::number(part + 1));
+        }
+    }
     std::unique_ptr<AchievementsPageModel> model;
 };
 
@@ -70,7 +81,7 @@ TEST_P(AchievementsPageGl, AtZeroXp) {
     EXPECT_FALSE(h.property(QStringLiteral("xpRingPainter"), "showsEndDots").toBool());
     EXPECT_EQ(h.text(QStringLiteral("trophyCount")), QStringLiteral("0/12"));
     EXPECT_EQ(h.text(QStringLiteral("journeyPosition")), QStringLiteral("1 / 12"));
-    h.screenshot(QStringLiteral("achievements_zero") + QString::fromLatin1(suffix()));
+    pictures(h, QStringLiteral("achievements_zero"));
 }
 
 TEST_P(AchievementsPageGl, AtTheTopRankWithABadgeSelected) {
@@ -101,11 +112,10 @@ TEST_P(AchievementsPageGl, AtTheTopRankWithABadgeSelected) {
     EXPECT_TRUE(h.isVisible(QStringLiteral("badgeDetailVerified")));
     EXPECT_EQ(h.text(QStringLiteral("journeyPosition")), QStringLiteral("12 / 12"));
     // The strip shows its end, where the current rank is.
-    if (QQuickItem *strip = h.item(QStringLiteral("journeyStrip"))) {
-        QMetaObject::invokeMethod(strip, "positionViewAtEnd");
-        run(200);
-    }
-    h.screenshot(QStringLiteral("achievements_goat") + QString::fromLatin1(suffix()));
+    QQuickItem *strip = h.item(QStringLiteral("journeyStrip"));
+    ASSERT_NE(strip, nullptr);
+    QMetaObject::invokeMethod(strip, "positionViewAtEnd");
+    pictures(h, QStringLiteral("achievements_goat"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Direction, AchievementsPageGl, ::testing::Values(false, true), [](const auto &info) {
