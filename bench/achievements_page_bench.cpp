@@ -4,10 +4,11 @@
 // - FirstFrame: what a tap on home's achievements card costs before the
 //   page shows: its holder and model made, the page's QML built and its
 //   first frame rendered. Goal: 100 ms.
-// - Frames: 120 frames with the hero's shine, the emblem's shimmer and the
-//   three frosted cards on screen (the window is tall enough for all of
-//   them), each the event processing plus one rendered frame read back.
-//   Goal: 16.7 ms, a 60 Hz frame.
+// - Frames: 120 frames of the page as it opens on a 390 x 844 phone: the
+//   hero's shine and the rank card with the emblem's shimmer over its frost
+//   (the other two cards lie below the screen, and the scene graph draws
+//   only what is on it), each the event processing plus one rendered frame
+//   read back. Goal: 16.7 ms, a 60 Hz frame.
 // Offscreen with the software renderer by default; for the OpenGL scene
 // graph, where the frost, glows and masks run:
 //   KORVELLA_BENCH_GL=1 xvfb-run -a build/ci/bench/achievements_page_bench
@@ -70,7 +71,7 @@ struct World {
         record.weeklyXp = 640;
         record.currentStreak = 6;
         prepareEngine(engine);
-        window.resize(390, 1900);
+        window.resize(390, 844);
         window.setColor(Qt::black);
         window.show();
     }
