@@ -124,9 +124,11 @@ Item {
                             font.pixelSize: 17 * ScreenScale.fontFactor
                             font.bold: action.modelData.isDefault
                             color: action.modelData.destructive ? root.controller.destructiveColor : "#007AFF"
+                            opacity: action.modelData.enabled ? 1 : 0.35
                         }
                         MouseArea {
                             anchors.fill: parent
+                            enabled: action.modelData.enabled
                             onClicked: root.controller.choose(action.index)
                         }
                     }

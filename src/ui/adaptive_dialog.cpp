@@ -20,14 +20,23 @@ QVariantList AdaptiveDialogController::actions() const {
     for (const AdaptiveDialogAction &action : request_.actions) {
         list << QVariantMap{{QStringLiteral("label"), action.label},
                             {QStringLiteral("destructive"), action.isDestructive},
-                            {QStringLiteral("isDefault"), action.isDefault}};
+                            {QStringLiteral("isDefault"), action.isDefault},
+                            {QStringLiteral("enabled"), action.isEnabled}};
     }
     return list;
 }
 
 void AdaptiveDialogController::choose(int index) {
     if (index < 0 || index >= int(request_.actions.size())) return;
+    if (!request_.actions[size_t(index)].isEnabled) return;
     finish(request_.actions[size_t(index)].value);
+}
+
+void AdaptiveDialogController::setActionEnabled(int index, bool enabled) {
+    if (index < 0 || index >= int(request_.actions.size())) return;
+    if (request_.actions[size_t(index)].isEnabled == enabled) return;
+    request_.actions[size_t(index)].isEnabled = enabled;
+    Q_EMIT actionsChanged();
 }
 
 void AdaptiveDialogController::tapBarrier() {

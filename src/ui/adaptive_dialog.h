@@ -28,6 +28,9 @@ struct AdaptiveDialogAction {
     QString value;  // what the dialog answers when this action is chosen
     bool isDestructive = false;
     bool isDefault = false;
+    // A disabled action is drawn dimmed and cannot be chosen; the dialog's
+    // content may change it (setActionEnabled).
+    bool isEnabled = true;
 };
 
 // Which navigator the dialog covers: the whole app, or the overlay above it.
@@ -63,8 +66,8 @@ class AdaptiveDialogController : public QObject {
     Q_PROPERTY(QUrl content READ content CONSTANT)
     Q_PROPERTY(bool hasContent READ hasContent CONSTANT)
     Q_PROPERTY(QVariantMap contentProperties READ contentProperties CONSTANT)
-    // One map per action: label, destructive, isDefault.
-    Q_PROPERTY(QVariantList actions READ actions CONSTANT)
+    // One map per action: label, destructive, isDefault, enabled.
+    Q_PROPERTY(QVariantList actions READ actions NOTIFY actionsChanged)
     Q_PROPERTY(bool barrierDismissible READ barrierDismissible CONSTANT)
     Q_PROPERTY(bool isFinished READ isFinished NOTIFY finished)
     Q_PROPERTY(QColor cardColor READ cardColor CONSTANT)
@@ -90,8 +93,12 @@ public:
     QColor messageColor() const { return request_.messageColor.value_or(QColor(Qt::black)); }
     QColor destructiveColor() const { return request_.destructiveColor.value_or(QColor(0xFF, 0x3B, 0x30)); }
 
-    // The action at `index` answers its value; an index out of range does nothing.
+    // The action at `index` answers its value; an index out of range or a
+    // disabled action does nothing.
     Q_INVOKABLE void choose(int index);
+    // Enables or disables the action at `index` (an index out of range does
+    // nothing), for content that decides when an action may be chosen.
+    Q_INVOKABLE void setActionEnabled(int index, bool enabled);
     // Dismisses with no answer when the barrier dismisses, else does nothing.
     Q_INVOKABLE void tapBarrier();
     // Ends with no answer (the dialog's host went away).
@@ -102,6 +109,7 @@ public:
 
 Q_SIGNALS:
     void finished();
+    void actionsChanged();
 
 private:
     void finish(std::optional<QString> answer);

@@ -212,6 +212,29 @@ void finishWorkout(JourneyDriver &driver) {
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("workoutCompletedView")); }),
                  "workout-completed view closed");
     driver.shot(QStringLiteral("after-workout-completed"));
+    // Next leads to the achievements page; the chrome's button leaves it.
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("achievementsPage"), 30000), "achievements page");
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("heroTotalXp")), "achievements page's total");
+    driver.shot(QStringLiteral("achievements"));
+    const QString leave = driver.isShown(QStringLiteral("homeButton")) ? QStringLiteral("homeButton")
+                                                                       : QStringLiteral("defaultLeftButton");
+    QPointF button;
+    JOURNEY_STEP(driver, driver.waitStill(leave, &button), "achievements page's leave button");
+    driver.clickAt(button);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("achievementsPage")); }),
+                 "achievements page left");
+    // The home button leads home: back to the train hub through its card.
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.isShown(QStringLiteral("sectionTab_0")) || driver.isShown(QStringLiteral("homePage"));
+    }, 30000),
+                 "home or the train hub after the achievements page");
+    if (!driver.isShown(QStringLiteral("sectionTab_0"))) {
+        ASSERT_TRUE(driver.click(QStringLiteral("tabBarIcon_0")));
+        QPointF card;
+        JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("homeCard_0"), &card), "home's train card");
+        driver.clickAt(card);
+        JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("sectionTab_0"), 30000), "the train hub again");
+    }
 }
 
 void answerTrackingQuestion(JourneyDriver &driver) {

@@ -82,6 +82,14 @@ public:
     int currentKorvellaCount() const { return currentKorvellaCount_; }
     int recordKorvellaCount() const { return recordKorvellaCount_; }
     int workoutsLeftThisWeek() const { return workoutsLeftThisWeek_; }
+    // Sets the streak numbers to 0, 0 and -1 (unset) and notifies (the rank
+    // reset).
+    void resetKorvellaCounts() {
+        currentKorvellaCount_ = 0;
+        recordKorvellaCount_ = 0;
+        workoutsLeftThisWeek_ = -1;
+        Q_EMIT changed(QString());
+    }
 
     // The categories ordered so that those whose muscles were logged longest
     // ago, or never, come first. A service without history (the default)

@@ -17,3 +17,16 @@ endif()
 # that adding one does not regroup (and rebuild) the batches of the rest.
 file(GLOB korvella_celebration_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/widgets/*.cpp)
 set_source_files_properties(${korvella_celebration_sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
+# The achievements page's models, on their own too, for the same reason.
+set(korvella_achievements_page_sources
+    ${CMAKE_CURRENT_LIST_DIR}/view/achievement_rows_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/view/achievements_page_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/view/achievements_tokens.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/view/badges_gallery_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/view/compact_number.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/view/rank_progress_card_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/view/reset_confirmation_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/view/xp_breakdown_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/view/xp_ring_geometry.cpp)
+set_source_files_properties(${korvella_achievements_page_sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

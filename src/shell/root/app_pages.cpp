@@ -70,6 +70,8 @@
 #include "domain/user/korvella_user.h"
 #include "shell/state/app_settings_adapter.h"
 #include "ui/overlay_modal_sheets.h"
+#include "features/achievements/pages/achievements_pages.h"
+#include "services/gamification/gamification_service.h"
 
 #include <optional>
 
@@ -298,6 +300,9 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     registerBodyPages(pages, features);
     registerNutritionPages(pages, features);
     registerInsightsPages(pages, features);
+    registerAchievementsPages(pages, features, [locator = &locator]() -> GamificationService * {
+        return locator->isRegistered<GamificationService>() ? locator->get<GamificationService>().get() : nullptr;
+    });
     registerDeveloperRoute(QStringLiteral("SetEntryRoute"), setEntryDeveloperRoute(&features.plans));
     for (const QString &tab : kNutritionTabs) registerDeveloperRoute(tab, nutritionTabDeveloperRoute(tab));
 }
@@ -317,6 +322,7 @@ AppPages::~AppPages() {
     unregisterBodyPages(pages_);
     unregisterNutritionPages(pages_);
     unregisterInsightsPages(pages_);
+    unregisterAchievementsPages(pages_);
 }
 
 }  // namespace korvella
