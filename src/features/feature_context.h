@@ -23,6 +23,7 @@ class AlertProtocol;
 class AnalyticsService;
 class AuthenticationServiceProtocol;
 class DataServiceProtocol;
+class DocumentsFolder;
 class ModalSheetPresenterProtocol;
 class AppNavigationProtocol;
 class AppSettingsProtocol;
@@ -36,6 +37,7 @@ class ExerciseLogService;
 class ExerciseService;
 class ExerciseVideoQueue;
 class FeedbackService;
+class GamificationServiceProtocol;
 class Haptics;
 class HealthKitServiceProtocol;
 class NotificationService;
@@ -122,6 +124,9 @@ struct FeatureContext {
     PersonalRecordCelebrationProtocol *celebration = nullptr;
     // The welcome overlay the home page offers once.
     WelcomeOverlayProtocol *welcome = nullptr;
+    GamificationServiceProtocol *gamification = nullptr;
+    // Where the progress photos' files lie.
+    std::shared_ptr<DocumentsFolder> documents = nullptr;
 };
 
 }  // namespace korvella

@@ -33,6 +33,8 @@
 #include "navigation/route_args_workout.h"
 #include "platform/device/audio_recorder.h"
 #include "platform/device/shared_prefs.h"
+#include "platform/device/documents_folder.h"
+#include "services/gamification/gamification_service_protocol.h"
 #include "services/analytics/analytics_service.h"
 #include "services/data_analysis/data_analysis_service_protocol.h"
 #include "services/authentication/authentication_service.h"
@@ -241,6 +243,8 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .coachPresence = context.coachPresence,
         .celebration = context.celebration,
         .welcome = d->welcome.get(),
+        .gamification = keptIfRegistered<GamificationServiceProtocol>(locator, keep),
+        .documents = locator.isRegistered<DocumentsFolder>() ? locator.get<DocumentsFolder>() : nullptr,
     });
     const FeatureContext &features = *d->features;
 

@@ -12,7 +12,14 @@
 
 namespace korvella {
 
+class BodyTrackingServiceProtocol;
+class DataAnalysisServiceProtocol;
+class DocumentsFolder;
+class ExerciseLogServiceProtocol;
 class FeedbackServiceProtocol;
+class GamificationServiceProtocol;
+class NutritionServiceProtocol;
+class WorkoutEditCoachProtocol;
 struct FeatureContext;
 class AppNavigationProtocol;
 class Haptics;
@@ -51,6 +58,14 @@ struct HomePageServices {
     Haptics &haptics;
     // The overlay the page's welcome check shows; null: no check.
     WelcomeOverlayProtocol *welcome = nullptr;
+    // The cards' services; a card whose services are absent keeps its empty frame.
+    NutritionServiceProtocol *nutrition = nullptr;
+    ExerciseLogServiceProtocol *logs = nullptr;
+    const DataAnalysisServiceProtocol *dataAnalysis = nullptr;
+    WorkoutEditCoachProtocol *coach = nullptr;
+    BodyTrackingServiceProtocol *bodyTracking = nullptr;
+    GamificationServiceProtocol *gamification = nullptr;
+    std::shared_ptr<DocumentsFolder> documents = nullptr;
 };
 
 QStringList homePageRoutes();

@@ -9,6 +9,9 @@ Item {
     id: root
     objectName: "homeCarousel"
     required property HomeCubit cubit
+    property NutritionHomeCardCubit nutritionCard: null
+    property AchievementsCardModel achievementsCard: null
+    property BodyHomeCardCubit bodyCard: null
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
@@ -89,6 +92,21 @@ Item {
                 sectionOpen: root.cubit.sectionOpen
                 onTapped: root.cubit.openPage(slot.index)
                 // The card's content comes with its section's card.
+                Loader {
+                    anchors.fill: parent
+                    active: slot.index === 1 && root.nutritionCard !== null
+                    sourceComponent: NutritionHomeCard { cubit: root.nutritionCard }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: slot.index === 2 && root.achievementsCard !== null
+                    sourceComponent: AchievementsHomeCard { model: root.achievementsCard }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: slot.index === 3 && root.bodyCard !== null
+                    sourceComponent: BodyHomeCard { cubit: root.bodyCard }
+                }
             }
         }
         // qmllint enable unqualified

@@ -8,6 +8,10 @@ Rectangle {
     id: root
     objectName: "homePage"
     required property HomeCubit cubit
+    // The cards' holders; null: the card keeps its empty frame.
+    property NutritionHomeCardCubit nutritionCard: null
+    property AchievementsCardModel achievementsCard: null
+    property BodyHomeCardCubit bodyCard: null
 
     color: "#1E213E"
     // The whole page fades in when first shown.
@@ -43,6 +47,9 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             cubit: root.cubit
+            nutritionCard: root.nutritionCard
+            achievementsCard: root.achievementsCard
+            bodyCard: root.bodyCard
         }
         Item { Layout.preferredHeight: 10 * ScreenScale.heightFactor }
         AnimatedTabBar {
