@@ -46,7 +46,7 @@ void BM_FinishedWorkoutFanOut(benchmark::State &state) {
     NutritionHomeCardCubit nutrition({.users = users, .nutrition = days, .logs = sessions, .dataAnalysis = &analysis,
                                       .coach = nullptr, .clock = &time});
     BodyTracking body;
-    BodyHomeCardCubit bodyCard({.bodyTracking = body, .users = users});
+    BodyHomeCardCubit bodyCard({.bodyTracking = body, .users = users, .documents = nullptr});
     Gamification gamification;
     gamification.setXp(1260);
     AchievementsCardModel achievements(&gamification);

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import Korvella
 
 // The nutrition card's content: the summary (the calorie ring with the
@@ -16,6 +17,14 @@ Item {
         id: summary
         objectName: "nutritionSummary"
         anchors.fill: parent
+        // Without a plan the summary is drawn blurred (Gaussian, sigma 5)
+        // under the invitation, where shaders run.
+        layer.enabled: !root.cubit.hasPlan && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: GaussianBlur {
+            deviation: 5
+            radius: 13
+            samples: 27
+        }
 
         Rectangle {
             id: topPanel
@@ -193,21 +202,17 @@ Item {
         }
     }
 
-    // Without a plan: the summary blurred under the invitation.
+    // Without a plan: the invitation over the blurred summary.
     Item {
         id: overlay
         objectName: "nutritionOverlay"
         anchors.fill: parent
         visible: !root.cubit.hasPlan
 
-        BlurEffect {
-            anchors.fill: parent
-            sourceItem: overlay.visible ? summary : null
-            sigma: 5
-            visible: GraphicsInfo.api !== GraphicsInfo.Software
-        }
         Rectangle {
             anchors.fill: parent
+            // The card panel's corners.
+            radius: 30 * ScreenScale.radiusFactor
             gradient: Gradient {
                 GradientStop {
                     position: 0
