@@ -1,5 +1,8 @@
 // The home page while the user drags: the carousel swiped by a scripted
-// mouse drag, then the tab bar, each over 120 frames on an offscreen window.
+// mouse drag, then the tab bar, then the carousel across the achievements
+// card (its shimmer and blurs running), each over 120 frames on an offscreen
+// window, or with KORVELLA_BENCH_GL=1 on the OpenGL scene graph:
+//   KORVELLA_BENCH_GL=1 xvfb-run -a build/ci/bench/home_drag_bench
 // Reports the frame time (mean and worst: input delivery plus a rendered
 // frame) and how many change notifications the home state holder sent per
 // frame; a drag should move its position only. The Filled runs show the
@@ -17,6 +20,8 @@
 #include "features/insights/view/chart_card_source.h"
 #include "domain/workout_plan/fake_workout_services.h"
 #include "shell/startup/korvella_app.h"
+#include "features/home/cards_fixture.h"
+#include "features/home/cubit/cards/achievements_card_model.h"
 #include "features/home/cubit/home_cubit.h"
 #include "features/home/cubit/home_navigation_protocol.h"
 #include "support/null_workout_plan_service.h"
@@ -75,9 +80,12 @@ struct Page {
             plans.plan = plan;
         }
         cubit = std::make_unique<HomeCubit>(0, navigation, users, plans, nullptr, HomeCubitOptions{.haptics = &haptics});
+        gamification.setXp(1260);
+        achievements = std::make_unique<AchievementsCardModel>(&gamification, cubit.get());
         prepareEngine(engine);
         EngineDevices::install(engine, haptics, photos);
-        QVariantMap properties{{QStringLiteral("cubit"), QVariant::fromValue(cubit.get())}};
+        QVariantMap properties{{QStringLiteral("cubit"), QVariant::fromValue(cubit.get())},
+                               {QStringLiteral("achievementsCard"), QVariant::fromValue(achievements.get())}};
         if (filled) {
             bench::World &w = bench::world(100);
             ChartCardSource::Services s;
@@ -106,9 +114,10 @@ struct Page {
     }
     // Both drags start on the first page, once the bar's settle window and
     // the carousel's scroll have ended.
-    void backToTheFirstPage() {
+    void backToTheFirstPage() { backToPage(0); }
+    void backToPage(int index) {
         spin(500);
-        cubit->selectTab(0);
+        cubit->selectTab(index);
         spin(700);
     }
     void spin(int ms) {
@@ -144,13 +153,15 @@ struct Page {
     std::unique_ptr<HomeCubit> cubit;
     std::unique_ptr<WorkoutCardHolder> workoutCard;
     std::unique_ptr<InsightsCardHolder> insightsCard;
+    test::cards_fixture::Gamification gamification;
+    std::unique_ptr<AchievementsCardModel> achievements;
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
 };
 
 // Drags from `from` to `to` over 120 frames: the state's timing counters.
-void drag(benchmark::State &state, Page &page, QPointF from, QPointF to) {
+void drag(benchmark::State &state, Page &page, QPointF from, QPointF to, int startPage = 0) {
     int notifications = 0;
     int counted = 0;
     const auto count = [&] { ++notifications; };
@@ -163,7 +174,7 @@ void drag(benchmark::State &state, Page &page, QPointF from, QPointF to) {
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        page.backToTheFirstPage();
+        page.backToPage(startPage);
         notifications = 0;
         state.ResumeTiming();
         page.mouse(QEvent::MouseButtonPress, from);
@@ -184,6 +195,7 @@ void drag(benchmark::State &state, Page &page, QPointF from, QPointF to) {
     state.counters["frame_ms_mean"] = frames ? total / frames : 0;
     state.counters["frame_ms_worst"] = worst;
     state.counters["notifications_per_frame"] = frames ? double(counted) / frames : 0;
+    state.counters["opengl"] = qEnvironmentVariableIsSet("KORVELLA_BENCH_GL") ? 1 : 0;
 }
 
 Page *thePage = nullptr;
@@ -207,16 +219,26 @@ void tabBarDrag(benchmark::State &state, Page &page) {
 void BM_TabBarDrag(benchmark::State &state) { tabBarDrag(state, *thePage); }
 void BM_TabBarDragFilled(benchmark::State &state) { tabBarDrag(state, *theFilledPage); }
 
+// From the achievements card towards the body card, the shimmer running.
+void BM_AchievementsCardDrag(benchmark::State &state) {
+    drag(state, *thePage, QPointF(330, 400), QPointF(60, 400), 2);
+}
+
 }  // namespace
 
 BENCHMARK(BM_CarouselDrag)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TabBarDrag)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CarouselDragFilled)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TabBarDragFilled)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AchievementsCardDrag)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (!qEnvironmentVariableIsSet("KORVELLA_BENCH_GL")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     QGuiApplication app(argc, argv);
     IconFonts::ensureLoaded();
     Page page(false);

@@ -28,6 +28,7 @@ class PhotoLibrary;
 class PhotoPicker;
 class AuthenticationServiceProtocol;
 class DataServiceProtocol;
+class DocumentsFolder;
 class ModalSheetPresenterProtocol;
 class AppNavigationProtocol;
 class AppSettingsProtocol;
@@ -42,6 +43,7 @@ class ExerciseLogService;
 class ExerciseService;
 class ExerciseVideoQueue;
 class FeedbackService;
+class GamificationServiceProtocol;
 class Haptics;
 class HealthKitServiceProtocol;
 class NotificationService;
@@ -139,6 +141,9 @@ struct FeatureContext {
     PhotoPicker *photoPicker = nullptr;
     AppStateSource *appState = nullptr;
     CrashReporterProtocol *crashReporter = nullptr;
+    GamificationServiceProtocol *gamification = nullptr;
+    // Where the progress photos' files lie.
+    std::shared_ptr<DocumentsFolder> documents = nullptr;
 };
 
 }  // namespace korvella

@@ -40,6 +40,8 @@
 #include "platform/device/photo_library.h"
 #include "platform/device/photo_picker.h"
 #include "platform/device/shared_prefs.h"
+#include "platform/device/documents_folder.h"
+#include "services/gamification/gamification_service_protocol.h"
 #include "services/analytics/analytics_service.h"
 #include "services/data_analysis/data_analysis_service_protocol.h"
 #include "services/authentication/authentication_service.h"
@@ -285,6 +287,8 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .photoPicker = keptIfRegistered<PhotoPicker>(locator, keep),
         .appState = keptIfRegistered<AppStateSource>(locator, keep),
         .crashReporter = keptIfRegistered<CrashReporterProtocol>(locator, keep),
+        .gamification = keptIfRegistered<GamificationServiceProtocol>(locator, keep),
+        .documents = locator.isRegistered<DocumentsFolder>() ? locator.get<DocumentsFolder>() : nullptr,
     });
     const FeatureContext &features = *d->features;
 

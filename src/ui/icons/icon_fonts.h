@@ -67,6 +67,18 @@ inline constexpr char32_t supportAgent = 0xF0E2; // material
 inline constexpr char32_t restaurant = 0xE56C;   // material
 inline constexpr char32_t apple = 0xF179;        // brands
 inline constexpr char32_t google = 0xF1A0;       // brands
+inline constexpr char32_t breakfastDining = 0xEA54; // material
+inline constexpr char32_t lunchDining = 0xEA61;     // material
+inline constexpr char32_t dinnerDining = 0xEA57;    // material
+inline constexpr char32_t fastfood = 0xE57A;        // material
+inline constexpr char32_t localDrink = 0xE544;      // material
+inline constexpr char32_t trendingDown = 0xE8E3;    // material
+inline constexpr char32_t trendingUp = 0xE8E5;      // material
+inline constexpr char32_t flag = 0xE153;            // material
+inline constexpr char32_t chevronRightMaterial = 0xE5CC; // material
+inline constexpr char32_t personOutline = 0xE7FF;   // material
+inline constexpr char32_t accessibility = 0xE84E;   // material
+inline constexpr char32_t bodyTracking = 0xE54D;    // solid (the body card's empty state)
 }  // namespace icons
 
 }  // namespace korvella

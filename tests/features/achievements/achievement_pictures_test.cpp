@@ -1,7 +1,7 @@
 // Every picture the achievements screens name is in the resources and decodes.
 
 #include "features/achievements/domain/badge_catalogue.h"
-#include "features/achievements/domain/rank_presentation.h"
+#include "domain/gamification/rank_presentation.h"
 #include "features/achievements/view/xp_celebration_card_model.h"
 #include "services/gamification/badge_rules.h"
 

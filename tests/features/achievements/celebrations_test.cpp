@@ -1,7 +1,7 @@
 // The three celebrations' holders on virtual time: what each shows and when,
 // its haptics, its confetti launches and how it closes.
 
-#include "features/achievements/domain/rank_presentation.h"
+#include "domain/gamification/rank_presentation.h"
 #include "features/achievements/widgets/badge_unlock_overlay_model.h"
 #include "features/achievements/widgets/gamification_welcome_celebration_model.h"
 #include "features/achievements/widgets/rank_up_celebration_model.h"

@@ -1,4 +1,4 @@
-#include "features/achievements/domain/rank_presentation.h"
+#include "domain/gamification/rank_presentation.h"
 
 #include "l10n/translations.h"
 

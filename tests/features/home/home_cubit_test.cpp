@@ -151,8 +151,18 @@ TEST_F(HomeTest, APlanAbsentFromTheStartTriggersNoDeletion) {
 
 // --- The section toggle ---------------------------------------------------
 
+TEST_F(HomeTest, TheNutritionCardOpensNothingWithoutAPlan) {
+    auto cubit = make();
+    users.user = userWithNutritionPlan(false);
+    cubit->openPage(1);
+    EXPECT_FALSE(cubit->sectionOpen());
+    time.advance(200ms);
+    EXPECT_TRUE(navigation.pushes.isEmpty());
+}
+
 TEST_F(HomeTest, TwoCardTapsWithinTheDelayPushTheRouteOnce) {
     auto cubit = make();
+    users.user = userWithNutritionPlan(true);  // the nutrition card opens for a user with a plan
     cubit->openPage(1);
     EXPECT_TRUE(cubit->sectionOpen());
     EXPECT_TRUE(cubit->transitioning());
@@ -213,6 +223,7 @@ TEST_F(HomeTest, TheGearPushesSettingsAndTheBubbleAsksAQuestion) {
 TEST_F(HomeTest, ASectionPathMovesTheCarouselAndTheReturnClosesTheSection) {
     navigation.report(QStringLiteral("LandingRoute"), QStringLiteral("/"));  // before: not replayed
     auto cubit = make();
+    users.user = userWithNutritionPlan(true);
     cubit->carouselController()->attach(&carousel);
     EXPECT_EQ(cubit->currentPage(), 0);
     cubit->openPage(1);

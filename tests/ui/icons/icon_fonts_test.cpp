@@ -31,6 +31,12 @@ TEST(IconFonts, EmbeddedFontsHoldTheGlyphsTheAppDraws) {
     for (char32_t cp : body_icons::solid) EXPECT_TRUE(solid.supportsCharacter(uint(cp))) << std::hex << uint(cp);
     for (char32_t cp : body_icons::regular) EXPECT_TRUE(regular.supportsCharacter(uint(cp))) << std::hex << uint(cp);
     EXPECT_TRUE(regular.supportsCharacter(uint(icons::compass)));
+    EXPECT_TRUE(solid.supportsCharacter(uint(icons::bodyTracking)));
+    // The home cards' glyphs.
+    for (char32_t cp : {icons::breakfastDining, icons::lunchDining, icons::dinnerDining, icons::fastfood,
+                        icons::localDrink, icons::trendingDown, icons::trendingUp, icons::flag,
+                        icons::chevronRightMaterial, icons::personOutline, icons::accessibility})
+        EXPECT_TRUE(material.supportsCharacter(uint(cp))) << std::hex << uint(cp);
     for (char32_t cp : {icons::settings, icons::supportAgent, icons::restaurant})
         EXPECT_TRUE(material.supportsCharacter(uint(cp))) << std::hex << uint(cp);
     EXPECT_EQ(solid.familyName(), IconFonts::fontAwesomeFamily);

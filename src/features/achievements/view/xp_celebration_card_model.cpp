@@ -1,7 +1,7 @@
 #include "features/achievements/view/xp_celebration_card_model.h"
 
 #include "domain/gamification/rank_thresholds.h"
-#include "features/achievements/domain/rank_presentation.h"
+#include "domain/gamification/rank_presentation.h"
 #include "l10n/translations.h"
 
 #include <QEasingCurve>

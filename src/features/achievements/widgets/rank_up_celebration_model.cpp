@@ -1,7 +1,7 @@
 #include "features/achievements/widgets/rank_up_celebration_model.h"
 
 #include "core/random_source.h"
-#include "features/achievements/domain/rank_presentation.h"
+#include "domain/gamification/rank_presentation.h"
 #include "features/achievements/widgets/celebration_routes.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"

@@ -185,6 +185,7 @@ void HomeCubit::openPage(int page) {
     // A section without a page of its own opens nothing: the router's plain
     // page is for developers.
     if (!canOpenPage(page)) return;
+    if (page == home::kNutritionPage && !userHasNutritionPlan()) return;  // the overlay's button is the way in
     const QString route = QLatin1String(home::kPages[size_t(page)].sectionRoute);
     openSection([this, route] { navigation_.push(route); });
 }

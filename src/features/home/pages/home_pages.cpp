@@ -1,6 +1,7 @@
 #include "features/home/pages/home_pages.h"
 
 #include "features/feature_context.h"
+#include "services/workout_plan/exercise_log_service.h"
 #include "services/feedback/feedback_service.h"
 #include "services/user/user_service.h"
 #include "services/workout_plan/workout_plan_service_protocol.h"
@@ -14,6 +15,9 @@
 #include "features/home/cubit/home_welcome_check.h"
 #include "features/home/cubit/cards/insights_card_model.h"
 #include "features/home/cubit/cards/workout_card_model.h"
+#include "features/home/cubit/cards/achievements_card_model.h"
+#include "features/home/cubit/cards/body_card_cubit.h"
+#include "features/home/cubit/cards/nutrition_card_cubit.h"
 
 #include <QUrl>
 
@@ -51,10 +55,16 @@ public:
         welcomeCheck.reset();
         workoutCard.reset();
         insightsCard.reset();
+        delete nutritionCard;
+        delete achievementsCard;
+        delete bodyCard;
         delete cubit;
     }
     RouterHomeNavigation navigation;
     HomeCubit *cubit = nullptr;
+    NutritionHomeCardCubit *nutritionCard = nullptr;
+    AchievementsCardModel *achievementsCard = nullptr;
+    BodyHomeCardCubit *bodyCard = nullptr;
     std::unique_ptr<HomeWelcomeCheck> welcomeCheck;
     std::unique_ptr<WorkoutCardHolder> workoutCard;
     std::unique_ptr<InsightsCardHolder> insightsCard;
@@ -87,17 +97,36 @@ void registerHomePages(router::PageRegistry &pages, const HomePageServices &serv
             .plans = services.plans, .navigation = &objects->navigation, .coach = services.coach, .home = objects->cubit});
         objects->insightsCard = std::make_unique<InsightsCardHolder>(InsightsCardHolder::Services{
             .dataAnalysis = services.dataAnalysis, .chartCards = services.chartCards, .home = objects->cubit});
+        if (services.nutrition && services.logs)
+            objects->nutritionCard = new NutritionHomeCardCubit({.users = services.users,
+                                                                 .nutrition = *services.nutrition,
+                                                                 .logs = *services.logs,
+                                                                 .dataAnalysis = services.dataAnalysis,
+                                                                 .coach = services.coach,
+                                                                 .frame = objects->cubit});
+        if (services.gamification)
+            objects->achievementsCard = new AchievementsCardModel(services.gamification, objects->cubit);
+        if (services.bodyTracking)
+            objects->bodyCard = new BodyHomeCardCubit(
+                {.bodyTracking = *services.bodyTracking, .users = services.users, .documents = services.documents,
+                 .frame = objects->cubit});
         router::PageContent page;
         page.source = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/home/view/HomePage.qml"));
         page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(objects->cubit));
         page.properties.insert(QStringLiteral("workoutCard"), QVariant::fromValue(objects->workoutCard.get()));
         page.properties.insert(QStringLiteral("insightsCard"), QVariant::fromValue(objects->insightsCard.get()));
+        page.properties.insert(QStringLiteral("nutritionCard"), QVariant::fromValue(objects->nutritionCard));
+        page.properties.insert(QStringLiteral("achievementsCard"), QVariant::fromValue(objects->achievementsCard));
+        page.properties.insert(QStringLiteral("bodyCard"), QVariant::fromValue(objects->bodyCard));
         // The holder stops listening when the route goes, while the services
         // are still there; the objects themselves go once the view let go.
         page.keepAlive = std::shared_ptr<const void>(objects.release(), [](HomePageObjects *o) {
             o->welcomeCheck->close();
             o->workoutCard->close();
             o->insightsCard->close();
+            if (o->nutritionCard) o->nutritionCard->close();
+            if (o->achievementsCard) o->achievementsCard->close();
+            if (o->bodyCard) o->bodyCard->close();
             o->cubit->close();
             o->deleteLater();
         });
@@ -108,8 +137,10 @@ void registerHomePages(router::PageRegistry &pages, const HomePageServices &serv
 void registerHomePages(router::PageRegistry &pages, const FeatureContext &c) {
     registerHomePages(pages, HomePageServices{
                                  .navigation = c.navigation, .users = c.users, .plans = c.plans, .feedback = &c.feedback, .haptics = c.haptics,
-                                 .welcome = c.welcome, .coach = c.coach, .dataAnalysis = c.dataAnalysis,
-                                 .chartCards = c.chartCards});
+                                 .welcome = c.welcome, .nutrition = &c.nutrition, .logs = &c.logs,
+                                 .dataAnalysis = c.dataAnalysis, .coach = c.coach, .chartCards = c.chartCards,
+                                 .bodyTracking = c.bodyTracking, .gamification = c.gamification,
+                                 .documents = c.documents});
 }
 
 void unregisterHomePages(router::PageRegistry &pages) { pages.unregisterPage(QLatin1String(kHomeRoute)); }

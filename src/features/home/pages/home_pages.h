@@ -12,9 +12,14 @@
 
 namespace korvella {
 
+class BodyTrackingServiceProtocol;
 class ChartCardSourceProtocol;
 class DataAnalysisServiceProtocol;
+class DocumentsFolder;
+class ExerciseLogServiceProtocol;
 class FeedbackServiceProtocol;
+class GamificationServiceProtocol;
+class NutritionServiceProtocol;
 class WorkoutEditCoachProtocol;
 struct FeatureContext;
 class AppNavigationProtocol;
@@ -54,10 +59,17 @@ struct HomePageServices {
     Haptics &haptics;
     // The overlay the page's welcome check shows; null: no check.
     WelcomeOverlayProtocol *welcome = nullptr;
-    // The workout card's guided plan, and the insights card's service and chart cards (null: without).
-    WorkoutEditCoachProtocol *coach = nullptr;
+    // The cards' services; a card whose services are absent keeps its empty
+    // frame. The workout card's guided plan is the coach's; the insights card
+    // reads the data analysis and the chart cards.
+    NutritionServiceProtocol *nutrition = nullptr;
+    ExerciseLogServiceProtocol *logs = nullptr;
     DataAnalysisServiceProtocol *dataAnalysis = nullptr;
+    WorkoutEditCoachProtocol *coach = nullptr;
     ChartCardSourceProtocol *chartCards = nullptr;
+    BodyTrackingServiceProtocol *bodyTracking = nullptr;
+    GamificationServiceProtocol *gamification = nullptr;
+    std::shared_ptr<DocumentsFolder> documents = nullptr;
 };
 
 QStringList homePageRoutes();

@@ -11,6 +11,9 @@ Item {
     required property HomeCubit cubit
     property WorkoutCardHolder workoutCard: null
     property InsightsCardHolder insightsCard: null
+    property NutritionHomeCardCubit nutritionCard: null
+    property AchievementsCardModel achievementsCard: null
+    property BodyHomeCardCubit bodyCard: null
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
@@ -104,6 +107,21 @@ Item {
                     anchors.fill: parent
                     active: (slot.index === 0 && !!root.workoutCard) || (slot.index === 4 && !!root.insightsCard && !!root.insightsCard.model)
                     sourceComponent: slot.index === 0 ? workoutContent : insightsContent
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: slot.index === 1 && root.nutritionCard !== null
+                    sourceComponent: NutritionHomeCard { cubit: root.nutritionCard }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: slot.index === 2 && root.achievementsCard !== null
+                    sourceComponent: AchievementsHomeCard { model: root.achievementsCard }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: slot.index === 3 && root.bodyCard !== null
+                    sourceComponent: BodyHomeCard { cubit: root.bodyCard }
                 }
             }
         }

@@ -10,6 +10,10 @@ Rectangle {
     required property HomeCubit cubit
     property WorkoutCardHolder workoutCard: null
     property InsightsCardHolder insightsCard: null
+    // The cards' holders; null: the card keeps its empty frame.
+    property NutritionHomeCardCubit nutritionCard: null
+    property AchievementsCardModel achievementsCard: null
+    property BodyHomeCardCubit bodyCard: null
 
     color: "#1E213E"
     // The whole page fades in when first shown.
@@ -47,6 +51,9 @@ Rectangle {
             cubit: root.cubit
             workoutCard: root.workoutCard
             insightsCard: root.insightsCard
+            nutritionCard: root.nutritionCard
+            achievementsCard: root.achievementsCard
+            bodyCard: root.bodyCard
         }
         Item { Layout.preferredHeight: 10 * ScreenScale.heightFactor }
         AnimatedTabBar {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Korvella
 
 // The timer sheet's page: the logo at the top, the close and check buttons
@@ -85,49 +84,21 @@ Rectangle {
             textFormat: Text.PlainText
         }
         Item { width: 1; height: 40 * ScreenScale.heightFactor }
-        Item {
+        ProgressRing {
             id: ringBox
-            readonly property real radius: root.width * 0.4
+            objectName: "progressRing"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: radius * 2 + 40 * ScreenScale.widthFactor
-            height: width
+            radius: root.width * 0.4
+            lineWidth: 40 * ScreenScale.widthFactor
+            trackColor: Qt.rgba(0, 0, 0, 0.5)
+            progressColor: "cyan"
+            roundCap: false
+            samples: 4
+            value: ringBox.shown
 
             property real shown: root.cubit.ringProgress
             Behavior on shown { NumberAnimation { duration: 1000; easing.type: Easing.Linear } }
 
-            Shape {
-                objectName: "progressRing"
-                anchors.fill: parent
-                layer.enabled: true
-                layer.samples: 4
-                ShapePath {
-                    strokeColor: Qt.rgba(0, 0, 0, 0.5)
-                    strokeWidth: 40 * ScreenScale.widthFactor
-                    fillColor: "transparent"
-                    PathAngleArc {
-                        centerX: ringBox.width / 2
-                        centerY: ringBox.height / 2
-                        radiusX: ringBox.radius
-                        radiusY: ringBox.radius
-                        startAngle: 0
-                        sweepAngle: 360
-                    }
-                }
-                ShapePath {
-                    strokeColor: "cyan"
-                    strokeWidth: 40 * ScreenScale.widthFactor
-                    fillColor: "transparent"
-                    capStyle: ShapePath.FlatCap
-                    PathAngleArc {
-                        centerX: ringBox.width / 2
-                        centerY: ringBox.height / 2
-                        radiusX: ringBox.radius
-                        radiusY: ringBox.radius
-                        startAngle: -90
-                        sweepAngle: 360 * ringBox.shown
-                    }
-                }
-            }
             Column {
                 anchors.centerIn: parent
                 Text {

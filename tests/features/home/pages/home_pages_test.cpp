@@ -4,6 +4,7 @@
 // card opens its section through the root router and the return closes it,
 // and the gear pushes the settings route.
 
+#include "domain/nutrition/nutrition_plan.h"
 #include "domain/workout_plan/workout_plan.h"
 #include "shell/chrome/navigation_cubit.h"
 #include "shell/root/app_root.h"
@@ -115,6 +116,8 @@ TEST_F(HomeInTheApp, CardsAndTheGearOpenTheirRoutesThroughTheRootRouter) {
     HomeCubit *cubit = home();
     ASSERT_TRUE(cubit->canOpenPage(1));
     EXPECT_TRUE(cubit->canOpenPage(0));
+    // The nutrition card opens its section for a user with a plan.
+    di::ServiceLocator::instance().get<UserService>()->setNutritionPlan(std::make_shared<NutritionPlan>());
     cubit->openPage(1);
     EXPECT_TRUE(cubit->sectionOpen());
     ASSERT_TRUE(waitFor([&] { return rootRoute() == QLatin1String("NutritionRoute"); })) << rootRoute().toStdString();

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import Korvella
 
 // The calorie summary card: today's calories in a ring against the target,
@@ -15,47 +14,17 @@ CardPanel {
         width: parent.width
         height: Math.max(ring.height, macros.implicitHeight)
 
-        Item {
+        ProgressRing {
             id: ring
             objectName: "calorieRing"
-            readonly property real fraction: root.presenter.ringFraction
-            readonly property real stroke: 6 * ScreenScale.radiusFactor
-            width: 2 * 38 * ScreenScale.radiusFactor + stroke
-            height: width
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
+            radius: 38 * ScreenScale.radiusFactor
+            lineWidth: 6 * ScreenScale.radiusFactor
+            value: root.presenter.ringFraction
+            trackColor: Qt.rgba(1, 1, 1, 0.10)
+            progressColor: "#007AFF"
 
-            Shape {
-                anchors.fill: parent
-                antialiasing: true
-                ShapePath {
-                    strokeColor: Qt.rgba(1, 1, 1, 0.10)
-                    strokeWidth: ring.stroke
-                    fillColor: "transparent"
-                    PathAngleArc {
-                        centerX: ring.width / 2
-                        centerY: ring.height / 2
-                        radiusX: (ring.width - ring.stroke) / 2
-                        radiusY: radiusX
-                        startAngle: 0
-                        sweepAngle: 360
-                    }
-                }
-                ShapePath {
-                    strokeColor: ring.fraction > 0 ? "#007AFF" : "transparent"
-                    strokeWidth: ring.stroke
-                    fillColor: "transparent"
-                    capStyle: ShapePath.RoundCap
-                    PathAngleArc {
-                        centerX: ring.width / 2
-                        centerY: ring.height / 2
-                        radiusX: (ring.width - ring.stroke) / 2
-                        radiusY: radiusX
-                        startAngle: -90
-                        sweepAngle: 360 * ring.fraction
-                    }
-                }
-            }
             Column {
                 anchors.centerIn: parent
                 Text {

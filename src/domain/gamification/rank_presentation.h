@@ -10,6 +10,7 @@
 // - the one colour of the welcome celebration (immortal and goat share the
 //   gold).
 // And the shine that sweeps over a rank picture: the five stops of its band.
+// The achievements screens and the home page's achievements card share it.
 
 #include "domain/domain_enums.h"
 
@@ -59,6 +60,12 @@ inline constexpr int kShineCycleMs = 2500;
 QColor colourOf(std::uint32_t argb);
 
 }  // namespace RankPresentation
+
+namespace IntFormatting {
+// The short text of a point count: "999", "1.3K" (1260), "1000.0K" (999999),
+// "2.5M" (2500000); one decimal from a thousand on, ASCII digits.
+QString formatted(long long n);
+}  // namespace IntFormatting
 
 // The tables for QML: ranks by index (0 to 11; an index outside clamps).
 class RankStyle : public QObject {

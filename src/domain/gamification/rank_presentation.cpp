@@ -1,4 +1,4 @@
-#include "features/achievements/domain/rank_presentation.h"
+#include "domain/gamification/rank_presentation.h"
 
 #include "l10n/translations.h"
 
@@ -74,6 +74,14 @@ std::array<double, 5> shineStops(double t) {
 QColor colourOf(std::uint32_t argb) { return QColor::fromRgba(argb); }
 
 }  // namespace RankPresentation
+
+namespace IntFormatting {
+QString formatted(long long n) {
+    if (n >= 1'000'000) return QString::number(double(n) / 1'000'000, 'f', 1) + QLatin1Char('M');
+    if (n >= 1'000) return QString::number(double(n) / 1'000, 'f', 1) + QLatin1Char('K');
+    return QString::number(n);
+}
+}  // namespace IntFormatting
 
 UserRank RankStyle::rankAt(int index) { return EnumTraits<UserRank>::values[std::size_t(std::clamp(index, 0, 11))]; }
 
