@@ -12,7 +12,7 @@
 #include "domain/workout_plan/workout.h"
 #include "domain/workout_plan/workout_exercise.h"
 #include "domain/workout_plan/workout_plan.h"
-#include "features/achievements/domain/rank_presentation.h"
+#include "domain/gamification/rank_presentation.h"
 #include "features/achievements/view/achievements_page_model.h"
 #include "features/workout/cubit/workout_session/workout_session_cubit.h"
 #include "l10n/translations.h"

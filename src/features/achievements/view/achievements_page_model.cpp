@@ -3,7 +3,7 @@
 #include "core/async.h"
 #include "core/clock.h"
 #include "core/korvella_logger.h"
-#include "features/achievements/domain/rank_presentation.h"
+#include "domain/gamification/rank_presentation.h"
 #include "features/achievements/view/achievements_tokens.h"
 #include "features/achievements/view/compact_number.h"
 #include "features/achievements/view/reset_confirmation_model.h"

@@ -1,7 +1,7 @@
 #include "features/achievements/view/rank_progress_card_model.h"
 
 #include "domain/gamification/rank_thresholds.h"
-#include "features/achievements/domain/rank_presentation.h"
+#include "domain/gamification/rank_presentation.h"
 #include "features/achievements/view/achievements_tokens.h"
 #include "l10n/translations.h"
 
