@@ -132,7 +132,7 @@ Item {
                 Row {
                     id: avatarRow
                     anchors.centerIn: parent
-                    spacing: -12 * ScreenScale.widthFactor
+                    spacing: 6 * ScreenScale.widthFactor
                     Repeater {
                         model: root.model.avatars
                         delegate: Rectangle {

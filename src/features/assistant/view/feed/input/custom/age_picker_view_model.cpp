@@ -23,7 +23,9 @@ AgePickerViewModel::AgePickerViewModel(AgePickerInputs inputs, QObject *parent)
     today_ = in_.clock->now().date();
     const QDate latest = latestDate(today_);
     QDate start = in_.initialDate.isValid() ? in_.initialDate.date() : latest;
-    const bool clamped = start > latest;
+    // The wheels end with the latest year: a start in a later year (the coach
+    // passes today when it has no record) is outside them.
+    const bool clamped = start.year() > latest.year();
     if (clamped) start = latest;
     picker_ = new DatePickerModel(start, today_, this);
     date_ = picker_->shownDate();

@@ -4,8 +4,8 @@
 // plain digits, the subtitle, and the kit's day, month and year wheels
 // inline, the latest year the current year − 13. The host's Next button is
 // shown after the first frame. Every wheel change answers with the date.
-// A start after the latest selectable date (the coach passes today when it
-// has no record) starts at that latest date (the same day and month in the
+// A start in a year after the wheels' latest (the coach passes today when
+// it has no record) starts at the latest date (the same day and month in the
 // current year − 13, the day lowered to the month's end) and answers it once
 // after the first frame, so the age shown and the date stored agree.
 
@@ -50,7 +50,7 @@ public:
     explicit AgePickerViewModel(AgePickerInputs inputs, QObject *parent = nullptr);
     ~AgePickerViewModel() override;
 
-    // The latest date the wheels offer on `today`.
+    // Where a start outside the wheels starts on `today`.
     static QDate latestDate(QDate today);
 
     QDate selectedDate() const { return date_; }

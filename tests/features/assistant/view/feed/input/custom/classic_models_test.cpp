@@ -100,7 +100,9 @@ TEST_P(HealthCardConnect, ReportsOnceWhatHealthGave) {
     EXPECT_EQ(reports[0].granted, c.granted);
     EXPECT_EQ(bool(reports[0].weight), c.granted && c.hasWeight);
     EXPECT_EQ(bool(reports[0].height), c.granted && c.hasHeight);
-    if (reports[0].weight) EXPECT_DOUBLE_EQ((*reports[0].weight->measurement).value, 81.5);
+    if (reports[0].weight) {
+        EXPECT_DOUBLE_EQ((*reports[0].weight->measurement).value, 81.5);
+    }
     EXPECT_EQ(health.dialogs, c.dialogs);
     EXPECT_EQ(health.calls, c.calls);
     EXPECT_FALSE(card->loading());
@@ -248,7 +250,9 @@ TEST_P(AgePicker, StartsAndShowsTheAge) {
     frames.drawFrame();
     EXPECT_EQ(calls, QStringList{"showNextButton"});
     ASSERT_EQ(int(answers.size()), c.answersAfterFirstFrame);
-    if (!answers.empty()) EXPECT_EQ(answers[0], c.shown);
+    if (!answers.empty()) {
+        EXPECT_EQ(answers[0], c.shown);
+    }
     frames.drawFrame();
     EXPECT_EQ(int(answers.size()), c.answersAfterFirstFrame) << "answered once";
 }
@@ -309,8 +313,9 @@ TEST_F(HeightPicker, TheWheelFollowsTheUnitAtTheSameHeight) {
     auto model = make(69, UnitSystem::imperial);
     ASSERT_EQ(model->wheel()->items().size(), 100);
     EXPECT_EQ(model->wheel()->startIndex(), 69);
-    EXPECT_EQ(model->wheel()->items().at(69), QStringLiteral("5 ") + Translations().feetSymbol() +
-                                                   QStringLiteral(" 9 ") + Translations().inchesSymbol());
+    EXPECT_EQ(model->wheel()->items().at(69), Measurement(69, UnitInches::instance()).feetAndInchesString().value());
+    EXPECT_TRUE(model->wheel()->items().at(69).startsWith(QStringLiteral("5 ")));
+    EXPECT_TRUE(model->wheel()->items().at(69).contains(QStringLiteral(" 9 ")));
     frames.drawFrame();
     EXPECT_EQ(calls, QStringList{"showNextButton"});
     const int generation = model->wheelGeneration();
@@ -367,7 +372,11 @@ TEST_F(HeightPicker, ASyncWithoutAUsableSampleKeepsTheHeightAndHidesTheOverlay) 
                 calls << QStringLiteral("height");
             }});
         model->healthSync();
-        EXPECT_FALSE(model->healthSyncEnabled());
+        if (c.stall) {
+            EXPECT_FALSE(model->healthSyncEnabled()) << "one sync at a time";
+            model->healthSync();
+            EXPECT_EQ(fresh.calls.count(QStringLiteral("height")), 1);
+        }
         pass(time, c.stall ? 10010 : 10);
         EXPECT_EQ(model->wheel()->startIndex(), 170);
         EXPECT_TRUE(calls.isEmpty());

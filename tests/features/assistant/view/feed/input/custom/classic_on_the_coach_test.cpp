@@ -25,6 +25,8 @@ protected:
         moreAdjust = [this](AssistantCubit::Services &s) { s.feedback = &store; };
     }
     AssistantInput shownInput() const { return st().inputStream.back()->type; }
+    // The input the coach stands on (it changes before its item comes in).
+    AssistantInput currentInput() const { return st().inputOrder.at(std::size_t(st().currentInputIndex)); }
     // Opens the classic onboarding and steps forward to `input`.
     void walkTo(AssistantInput input) {
         make();
@@ -42,10 +44,18 @@ protected:
     // coach's typed call as its host does.
     std::unique_ptr<QObject> healthCard() {
         const QString key = st().inputStream.back()->key;
-        TourViewServices services{.showNextButton = [] {}, .hideNextButton = [] {}, .clock = &time,
-                                  .scheduler = &time, .frames = &frames, .health = &health};
+        TourViewServices services{.showNextButton = [] {},
+                                  .hideNextButton = [] {},
+                                  .tourRecord = {},
+                                  .onboardingRecord = {},
+                                  .clock = &time,
+                                  .scheduler = &time,
+                                  .frames = &frames,
+                                  .health = &health};
         CoachViewContext context{.itemKey = key,
-                                 .answer = [c = coach.get(), key](const AnswerValue &v) { return c->answer(key, v); }};
+                                 .parameters = {},
+                                 .answer = [c = coach.get(), key](const AnswerValue &v) { return c->answer(key, v); },
+                                 .parent = nullptr};
         return std::unique_ptr<QObject>(tour_views::makeHealthPermission(context, services));
     }
     ScriptedHealth health;
@@ -112,9 +122,9 @@ TEST_P(ReviewContinue, RequestsOnceAndStepsToThePact) {
     next();  // a second press while the request and its wait run
     EXPECT_EQ(store.requests, 1);
     pass(c.stepAtMs - 150);
-    EXPECT_EQ(shownInput(), I::postOnboardingReviewRequest);
+    EXPECT_EQ(currentInput(), I::postOnboardingReviewRequest);
     pass(100);
-    EXPECT_EQ(shownInput(), I::postOnboardingLiftersPact);
+    EXPECT_EQ(currentInput(), I::postOnboardingLiftersPact);
     pass(3000);
     EXPECT_EQ(shownInput(), I::postOnboardingLiftersPact) << "the pact, the last input, stays";
     EXPECT_TRUE(st().isActive());

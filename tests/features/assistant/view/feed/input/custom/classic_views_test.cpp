@@ -5,6 +5,8 @@
 #include "features/assistant/view/feed/input/custom/post_onboarding_review_request_model.h"
 
 #include "classic_fakes.h"
+#include "domain/record_texts.h"
+#include "shell/catalogue_record_texts.h"
 #include "l10n/app_locale.h"
 #include "l10n/translations.h"
 #include "support/view_harness.h"
@@ -56,8 +58,12 @@ class ClassicViews : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (rtl()) setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("ar"))));
+        setRecordTexts(&recordTexts);
     }
-    void TearDown() override { setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en")))); }
+    void TearDown() override {
+        setRecordTexts(nullptr);
+        setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en"))));
+    }
     bool rtl() const { return GetParam(); }
     QString suffix() const { return rtl() ? QStringLiteral("_rtl") : QStringLiteral("_ltr"); }
     bool show(QObject *model, const char *view) {
@@ -77,6 +83,8 @@ protected:
         t.start();
         while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    // Ends the test's view before its models go.
+    void close() { view_.loadSource("import QtQuick\nItem {}"); }
     void shot(const QString &name) {
         settle();
         view_.screenshot(name + suffix());
@@ -84,6 +92,7 @@ protected:
     VirtualTime time{QDateTime(QDate(2025, 3, 15), QTime(10, 0), Qt::UTC)};
     ManualFrames frames;
     ScriptedHealth health;
+    CatalogueRecordTexts recordTexts;
     ViewHarness view_;
 };
 
@@ -107,6 +116,7 @@ TEST_P(ClassicViews, TheHealthCardLoadingThenWithItsError) {
     ASSERT_TRUE(panel && skip);
     EXPECT_LE(skip->mapToItem(panel, QPointF(0, skip->height())).y(), panel->height());
     shot(QStringLiteral("health_error"));
+    close();
 }
 
 TEST_P(ClassicViews, TheHeightWheelInBothUnitSystems) {
@@ -127,6 +137,7 @@ TEST_P(ClassicViews, TheHeightWheelInBothUnitSystems) {
     }));
     EXPECT_EQ(view_.property(QStringLiteral("heightWheel"), "currentIndex").toInt(), 175);
     shot(QStringLiteral("height_metric"));
+    close();
 }
 
 TEST_P(ClassicViews, TheAgeWheelsAndTheBodyMetricsRows) {
@@ -141,6 +152,7 @@ TEST_P(ClassicViews, TheAgeWheelsAndTheBodyMetricsRows) {
     ASSERT_TRUE(view_.waitUntil([&] { return view_.item(QStringLiteral("metricBox_age")); }));
     metrics.edit(int(BodyMetricsViewModel::Row::age));
     shot(QStringLiteral("body_metrics"));
+    close();
 }
 
 TEST_P(ClassicViews, TheReviewCardWithItsShimmer) {
@@ -157,6 +169,7 @@ TEST_P(ClassicViews, TheReviewCardWithItsShimmer) {
     ASSERT_TRUE(card0);
     EXPECT_DOUBLE_EQ(model.cardOffsets().at(0).toDouble(), 0.0);
     shot(QStringLiteral("review"));
+    close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, ClassicViews, ::testing::Values(false, true),
