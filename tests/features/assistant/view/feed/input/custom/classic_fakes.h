@@ -6,7 +6,7 @@
 // unavailable, throws or stalls and records each request; the progress
 // overlay; and sheets that answer scripted values.
 
-#include "services/feedback/feedback_service_protocol.h"
+#include "support/counting_feedback.h"
 #include "services/workout_plan/fake_health_kit.h"
 #include "support/scripted_finish_services.h"
 #include "ui/date_picker_model.h"
@@ -67,17 +67,10 @@ public:
     QStringList calls;
 };
 
-class ScriptedStoreReview : public FeedbackServiceProtocol {
+class ScriptedStoreReview : public CountingFeedback {
 public:
     enum class Mode { available, unavailable, throws, stalls };
 
-    void logCustomEvent(const QString &, const std::optional<Json> &) override {}
-    void identify(const std::optional<QString> &, const std::optional<QString> &, const std::optional<QString> &) override {}
-    QCoro::Task<void> setUserData(UserData) override { co_return; }
-    void setLanguage(const QString &) override {}
-    void askQuestion() override {}
-    void showFeatureRequests() override {}
-    void sendBugReport() override {}
     QCoro::Task<void> requestReview() override {
         ++requests;
         if (mode == Mode::throws) throw std::runtime_error("store review fake: scripted failure");
@@ -85,7 +78,6 @@ public:
         if (mode == Mode::available) ++prompts;
         co_return;
     }
-    void logOut() override {}
 
     Mode mode = Mode::available;
     int requests = 0;
