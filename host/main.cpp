@@ -1,5 +1,6 @@
 // The desktop host: starts the library in a phone-sized window.
 
+#include "features/assistant/cubit/assistant_cubit.h"
 #include "shell/router/developer_routes.h"
 #include "shell/root/app_root.h"
 #include "navigation/route.h"
@@ -66,10 +67,14 @@ int main(int argc, char **argv) {
     const QCommandLineOption route(QStringLiteral("route"),
                                    QStringLiteral("For developers: open this route after start-up (its default record)."),
                                    QStringLiteral("NAME"));
+    const QCommandLineOption coachMode(QStringLiteral("coach-mode"),
+                                       QStringLiteral("For developers: open the app-wide coach in this mode after "
+                                                      "start-up (e.g. onboarding)."),
+                                       QStringLiteral("NAME"));
     const QCommandLineOption debugLog(QStringLiteral("debug-log"),
                                       QStringLiteral("Also write the app's debug lines (they name records; off by default "
                                                      "in release builds; also KORVELLA_DEBUG_LOG=1)."));
-    parser.addOptions({dataDir, config, shot, deepLink, push, keyboardInset, route, debugLog});
+    parser.addOptions({dataDir, config, shot, deepLink, push, keyboardInset, route, coachMode, debugLog});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "korvella-desktop: %s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
         return 2;
@@ -91,6 +96,10 @@ int main(int argc, char **argv) {
     korvella::applyAppLogLevels(parser.isSet(debugLog) || qEnvironmentVariableIntValue("KORVELLA_DEBUG_LOG") == 1 ||
                                 korvella::kDebugLogByDefault);
 
+    if (parser.isSet(route) && parser.isSet(coachMode)) {
+        std::fprintf(stderr, "korvella-desktop: --route and --coach-mode cannot be used together\n");
+        return 2;
+    }
     std::optional<QString> routeName;
     if (parser.isSet(route)) {
         QStringList names;
@@ -239,6 +248,41 @@ int main(int argc, char **argv) {
                     },
                     QStringLiteral("developer route ") + *routeName);
                 routeShown.start();
+            });
+        } else if (parser.isSet(coachMode)) {
+            // The developer's coach mode: opened on the app-wide coach once the
+            // first page is in place; a mode it cannot open now stops the
+            // program with the modes it can.
+            whenPageInPlace([&] {
+                korvella::AssistantCubit *coach = startup.root()->assistantCubit();
+                const QString wanted = parser.value(coachMode);
+                QStringList openable;
+                for (korvella::AssistantMode m : korvella::EnumTraits<korvella::AssistantMode>::values) {
+                    // "none" closes the coach and "workoutCreation" has no opening of its own.
+                    if (m == korvella::AssistantMode::none || m == korvella::AssistantMode::workoutCreation) continue;
+                    const QString name = korvella::storedName(m);
+                    if (coach && coach->canOpenMode(name)) openable << name;
+                }
+                if (!openable.contains(wanted)) {
+                    std::fprintf(stderr, "korvella-desktop: the coach cannot open in mode %s; the modes it can open are:\n  %s\n",
+                                 qPrintable(wanted), qPrintable(openable.join(QStringLiteral("\n  "))));
+                    result = 2;
+                    QGuiApplication::exit(2);
+                    return;
+                }
+                coach->toggleMode(wanted);
+                routeShown.start();
+            });
+            QObject::connect(&routeShown, &QTimer::timeout, window, [&] {
+                korvella::AssistantCubit *coach = startup.root()->assistantCubit();
+                if (!coach || coach->state().mode != korvella::fromString(parser.value(coachMode).toStdString(),
+                                                                          korvella::AssistantMode::none) ||
+                    !coach->state().isActive())
+                    return;
+                routeShown.stop();
+                std::printf("korvella-desktop: the coach is open in mode %s\n", qPrintable(parser.value(coachMode)));
+                std::fflush(stdout);
+                if (screenshot) saveSettledFrame();
             });
         } else if (screenshot) {
             whenPageInPlace(saveSettledFrame);

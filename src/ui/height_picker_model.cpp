@@ -25,7 +25,9 @@ HeightPickerModel::HeightPickerModel(TrackedValuePtr height, UnitSystem unitSyst
         v = m.unit().type() == UnitType::length ? m.converted(*unit_).value : m.value;
     }
     if (!std::isfinite(v)) v = 0;
-    startIndex_ = static_cast<int>(std::trunc(std::clamp(v, 0.0, double(last))));
+    // A value a rounding error below a whole number (1.8288 m is 72 in,
+    // computed as 71.99999999999999) counts as that number.
+    startIndex_ = static_cast<int>(std::trunc(std::clamp(v + 1e-9, 0.0, double(last))));
 }
 
 void HeightPickerModel::select(int index) {

@@ -85,3 +85,13 @@ for svg in "$src/photos/poses"/*.svg; do
     cwebp -quiet -lossless -exact -z 9 -metadata none "$tmp/$name.png" -o "$out/photos/$name.webp"
     echo "wrote assets/images/photos/$name.webp ($(stat -c %s "$out/photos/$name.webp") bytes)"
 done
+
+# The sample users' portraits (the review request's avatar row and the
+# testimonials' community) at 300 x 300, four times a 75-point avatar.
+mkdir -p "$out/sample_user_images"
+for svg in "$src/sample_user_images"/*.svg; do
+    name="$(basename "$svg" .svg)"
+    rsvg-convert --width 300 --height 300 --format png "$svg" > "$tmp/$name.png"
+    cwebp -quiet -lossless -exact -z 9 -metadata none "$tmp/$name.png" -o "$out/sample_user_images/$name.webp"
+    echo "wrote assets/images/sample_user_images/$name.webp ($(stat -c %s "$out/sample_user_images/$name.webp") bytes)"
+done

@@ -388,7 +388,10 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .clock = &appClock(),
          .scheduler = &appScheduler(),
          .frames = &c->frames,
-         .random = nullptr});
+         .random = nullptr,
+         .health = c->healthKit.get(),
+         .progress = progress,
+         .sheets = std::make_shared<OverlayModalSheets>(overlaySheets)});
     // After a finished workout: its statistics, cards and the XP the
     // gamification service awarded, then the rank-up and badge celebrations.
     ChartCardSource::Services charts;

@@ -299,7 +299,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     registerWorkoutPages(pages, features);
     registerHomePages(pages, features);
     registerAccountPages(pages, features);
-    registerSetupPages(pages, features, setupShellHooks(context.app));
+    registerSetupPages(pages, features, setupShellHooks(context.app, &features.healthKit));
     registerSettingsPages(pages, features);
     registerBodyPages(pages, features);
     registerNutritionPages(pages, features);

@@ -1,6 +1,9 @@
 #include "shell/root/setup_shell_hooks.h"
 
 #include "core/async.h"
+#include "core/clock.h"
+#include "features/assistant/view/feed/input/custom/health_permission_request_model.h"
+#include "features/assistant/view/feed/input/custom/post_onboarding_review_request_model.h"
 #include "features/setup/cubit/setup_navigation_protocol.h"
 #include "navigation/route_args.h"
 #include "navigation/route_args_account.h"
@@ -35,9 +38,14 @@ private:
     QPointer<router::StackRouter> router_;
 };
 
+QUrl coachScreen(const char *name) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/assistant/view/feed/input/custom/") +
+                QLatin1String(name) + QStringLiteral(".qml"));
+}
+
 }  // namespace
 
-SetupPageHooks setupShellHooks(AppCubit &app) {
+SetupPageHooks setupShellHooks(AppCubit &app, HealthKitServiceProtocol *health) {
     SetupPageHooks hooks;
     hooks.navigation = [](const router::RouteData &data) -> std::shared_ptr<SetupNavigationProtocol> {
         auto *stack = dynamic_cast<router::StackRouter *>(data.router);
@@ -46,6 +54,18 @@ SetupPageHooks setupShellHooks(AppCubit &app) {
     };
     QPointer<AppCubit> state(&app);
     hooks.locale = [state]() { return state ? state->state().locale.toString() : QString(); };
+    // The questionnaire keeps the card's height and weight through its own
+    // report, and continues the review step with its own button.
+    hooks.foreign.healthCard = [health](std::function<void(bool, TrackedValuePtr, TrackedValuePtr)> report) {
+        auto *model = new HealthPermissionRequestModel(
+            {.health = health, .scheduler = &appScheduler(), .onContinue = std::move(report)});
+        return SetupDisplayContent{coachScreen("HealthPermissionRequest"), model};
+    };
+    hooks.foreign.reviewRequest = [frames = std::make_shared<QtFrameScheduler>()](const QVariantMap &) {
+        auto *model = new PostOnboardingReviewRequestModel(
+            {.clock = &appClock(), .scheduler = &appScheduler(), .frames = frames.get()});
+        return SetupDisplayContent{coachScreen("PostOnboardingReviewRequestView"), model};
+    };
     return hooks;
 }
 

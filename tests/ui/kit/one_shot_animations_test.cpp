@@ -1,5 +1,6 @@
 // The kit's one-shot animations: the shimmer sweep crosses its item once and
-// signals its end; the shake swings and comes back to rest, then signals.
+// signals its end, or in its repeating mode sweeps on; the shake swings and
+// comes back to rest, then signals.
 
 #include "support/view_harness.h"
 
@@ -49,6 +50,32 @@ Rectangle {
     while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(root->property("shimmers").toInt(), 1);
     EXPECT_EQ(root->property("shakes").toInt(), 1);
+}
+
+TEST(OneShotAnimations, ARepeatingShimmerSweepsAgainAndNeverFinishes) {
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Item {
+    width: 200; height: 80
+    property int finishes: 0
+    property int wraps: 0
+    property real last: -1
+    ShimmerSweep {
+        id: sweep; objectName: "sweep"; anchors.fill: parent
+        repeating: true; baseColor: "gold"; highlightColor: "white"; period: 100
+        onFinished: finishes += 1
+        onSweepChanged: { if (sweep.sweep < last) wraps += 1; last = sweep.sweep }
+    }
+}
+)"));
+    QObject *root = view.root();
+    EXPECT_TRUE(view.isVisible(QStringLiteral("sweep"))) << "shown from the start, without start()";
+    EXPECT_TRUE(view.property(QStringLiteral("sweep"), "running").toBool());
+    ASSERT_TRUE(view.waitUntil([&] { return root->property("wraps").toInt() >= 2; }));
+    EXPECT_EQ(root->property("finishes").toInt(), 0);
+    EXPECT_TRUE(view.property(QStringLiteral("sweep"), "running").toBool());
 }
 
 }  // namespace

@@ -546,6 +546,8 @@ private:
     int geminiGeneration_ = 0;
     std::optional<QByteArray> pendingImageBytes_;
     bool mealLoggedFromChat_ = false;
+    // The review request's Continue is running (its request and its wait).
+    bool reviewRequestRunning_ = false;
     // What the answer feed's view last reported.
     bool answerFeedOnScreen_ = false;
     double answerViewport_ = 0;

@@ -5,6 +5,7 @@
 
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/assistant/cubit/assistant_catalogue_helpers.h"
+#include "core/async.h"
 
 #include "domain/enums.h"
 #include "domain/nutrition/nutrition_plan.h"
@@ -173,10 +174,22 @@ GuardedTask AssistantCubit::remindersNextTask() {
     goToNextInput();
 }
 
+// A second press while the request and its wait run does nothing; a failing
+// or stalled request never keeps the flow from its next step.
 GuardedTask AssistantCubit::reviewRequestNextTask() {
-    if (s_.feedback) co_await s_.feedback->requestReview();
+    if (reviewRequestRunning_) co_return;
+    reviewRequestRunning_ = true;
+    if (s_.feedback) {
+        try {
+            co_await withTimeout(s_.feedback->requestReview(), s_.timings.reviewRequestLimit, scheduler_);
+        } catch (const std::exception &e) {
+            KorvellaLogger::log(QStringLiteral("[AssistantCubit.reviewRequest] ") + QString::fromUtf8(e.what()),
+                                EKorvellaLoggerLevels::warning);
+        }
+    }
     if (isClosed()) co_return;
     co_await sleepFor(s_.timings.reviewWait, scheduler_);
+    reviewRequestRunning_ = false;
     if (isClosed()) co_return;
     goToNextInput();
 }

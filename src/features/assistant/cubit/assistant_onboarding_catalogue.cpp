@@ -347,16 +347,22 @@ AssistantStreamInputPtr AssistantCubit::questionnaireInput(AssistantInput input)
                     const AnswerValue *h = v.entry(QStringLiteral("height"));
                     const AnswerValue *w = v.entry(QStringLiteral("weight"));
                     const AnswerValue *b = v.entry(QStringLiteral("birthDate"));
+                    const AnswerValue *t = v.entry(QStringLiteral("targetWeight"));
+                    const AnswerValue *u = v.entry(QStringLiteral("unitSystem"));
                     const auto gender = g ? std::optional(g->asEnum<UserGender>(typeOf<UserGender>())) : std::nullopt;
                     const TrackedValuePtr height = h ? h->asTracked() : nullptr;
                     const TrackedValuePtr weight = w ? w->asTracked() : nullptr;
                     const std::optional<QDateTime> birth = b ? std::optional(b->asDate()) : std::nullopt;
+                    const TrackedValuePtr target = t ? t->asTracked() : nullptr;
+                    const auto unit = u ? std::optional(u->asEnum<UnitSystem>(typeOf<UnitSystem>())) : std::nullopt;
                     writeToRecord([&](OnboardingInformation &r) {
                         if (!r.bodyMetrics) r.bodyMetrics = std::make_shared<UserBodyMetrics>();
                         if (gender) r.bodyMetrics->gender = *gender;
                         if (height) r.bodyMetrics->height = height->copyObject();
                         if (weight) r.bodyMetrics->weight = weight->copyObject();
                         if (birth) r.bodyMetrics->birthDate = *birth;
+                        if (target) r.bodyMetrics->targetWeight = target->copyObject();
+                        if (unit) r.bodyMetrics->unitSystem = *unit;
                     });
                 },
         };

@@ -23,6 +23,7 @@ struct CoachTimings {
     ms functionCallLimit{60000};         // one call of a backend function (the cloud fallbacks)
     ms demoResultWait{400};              // the tour's food camera gives way to the demo result
     ms reviewWait{800};                  // after the tour's review request
+    ms reviewRequestLimit{5000};         // how long the review request is waited for
     ms completionWait{5000};             // a guided flow's loading display after its work
     ms photoTurnLimit{60000};            // the model's answer to a food photo
     ms uploadGrace{250};                 // the photo's upload, after the model answered

@@ -1,6 +1,13 @@
 #include "features/assistant/view/feed/input/custom/tour_views.h"
 
 #include "core/clock.h"
+#include "features/assistant/cubit/assistant_catalogue_helpers.h"
+#include "domain/helperfunctions.h"
+#include "features/assistant/view/feed/input/custom/age_picker_view_model.h"
+#include "features/assistant/view/feed/input/custom/body_metrics_view_model.h"
+#include "features/assistant/view/feed/input/custom/health_permission_request_model.h"
+#include "features/assistant/view/feed/input/custom/height_picker_view_model.h"
+#include "features/assistant/view/feed/input/custom/post_onboarding_review_request_model.h"
 #include "features/assistant/view/feed/input/custom/korvella_vs_trainer_comparison_model.h"
 #include "features/assistant/view/feed/input/custom/plain_dark_background_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
@@ -40,6 +47,97 @@ QObject *makePlainDarkBackground(const CoachViewContext &c, const TourViewServic
     return new PlainDarkBackgroundModel(c.parent);
 }
 
+QObject *makeHealthPermission(const CoachViewContext &c, const TourViewServices &s) {
+    // The coach's entry takes whether access was granted, and advances on
+    // any answer.
+    return new HealthPermissionRequestModel(
+        {.health = s.health,
+         .scheduler = s.scheduler,
+         .onContinue = [answer = c.answer](bool granted, TrackedValuePtr, TrackedValuePtr) {
+             if (answer) answer(AnswerValue::flag(granted));
+         }},
+        c.parent);
+}
+
+namespace {
+
+AnswerValue unitAnswer(UnitSystem unit) { return assistant_catalogue::valueOf(unit); }
+
+}  // namespace
+
+QObject *makeHeightPicker(const CoachViewContext &c, const TourViewServices &s) {
+    const QVariant start = c.parameters.value(QStringLiteral("initialHeight"));
+    bool ok = false;
+    const double startValue = start.toDouble(&ok);
+    const UnitSystem unit = fromString(c.parameters.value(QStringLiteral("unitSystem")).toString().toStdString(),
+                                       UnitSystem::metric);
+    return new HeightPickerViewModel(
+        {.initialHeight = start.isValid() && ok ? std::optional(startValue) : std::nullopt,
+         .unitSystem = unit,
+         .clock = s.clock,
+         .scheduler = s.scheduler,
+         .frames = s.frames,
+         .health = s.health,
+         .progress = s.progress,
+         .showNextButton = s.showNextButton,
+         .onHeightChanged =
+             [answer = c.answer](const TrackedValuePtr &height, UnitSystem system) {
+                 if (answer)
+                     answer(AnswerValue::map({{QStringLiteral("height"), AnswerValue::tracked(height)},
+                                              {QStringLiteral("unitSystem"), unitAnswer(system)}}));
+             },
+         .onUnitSystemChanged =
+             [answer = c.answer](UnitSystem system) {
+                 if (answer) answer(AnswerValue::map({{QStringLiteral("unitSystem"), unitAnswer(system)}}));
+             }},
+        c.parent);
+}
+
+QObject *makeAgePicker(const CoachViewContext &c, const TourViewServices &s) {
+    return new AgePickerViewModel({.initialDate = c.parameters.value(QStringLiteral("initialDate")).toDateTime(),
+                                   .clock = s.clock,
+                                   .frames = s.frames,
+                                   .showNextButton = s.showNextButton,
+                                   .onBirthDateChanged =
+                                       [answer = c.answer](const QDateTime &date) {
+                                           if (answer) answer(AnswerValue::date(date));
+                                       }},
+                                  c.parent);
+}
+
+QObject *makeReviewRequest(const CoachViewContext &c, const TourViewServices &s) {
+    return new PostOnboardingReviewRequestModel(
+        {.clock = s.clock, .scheduler = s.scheduler, .frames = s.frames, .showNextButton = s.showNextButton}, c.parent);
+}
+
+QObject *makeBodyMetrics(const CoachViewContext &c, const TourViewServices &s) {
+    const UserGender gender =
+        fromString(c.parameters.value(QStringLiteral("gender")).toString().toStdString(), UserGender::male);
+    return new BodyMetricsViewModel(
+        {.gender = gender,
+         .unitSystem = s.localeUnitSystem.value_or(returnDefaultUnitSystem()),
+         .clock = s.clock,
+         .scheduler = s.scheduler,
+         .health = s.health,
+         .progress = s.progress,
+         .sheets = s.sheets,
+         .showNextButton = s.showNextButton,
+         .hideNextButton = s.hideNextButton,
+         .onBodyMetricsChanged =
+             [answer = c.answer](const UserBodyMetricsPtr &r) {
+                 if (!answer || !r) return;
+                 std::vector<std::pair<QString, AnswerValue>> entries{
+                     {QStringLiteral("gender"), assistant_catalogue::valueOf(r->gender)},
+                     {QStringLiteral("height"), AnswerValue::tracked(r->height)},
+                     {QStringLiteral("weight"), AnswerValue::tracked(r->weight)},
+                     {QStringLiteral("birthDate"), AnswerValue::date(r->birthDate)},
+                     {QStringLiteral("unitSystem"), unitAnswer(r->unitSystem)}};
+                 if (r->targetWeight) entries.emplace_back(QStringLiteral("targetWeight"), AnswerValue::tracked(r->targetWeight));
+                 answer(AnswerValue::map(std::move(entries)));
+             }},
+        c.parent);
+}
+
 }  // namespace tour_views
 
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
@@ -58,6 +156,20 @@ void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
                           CoachViewEntry{customFile("PlainDarkBackground"), [shared](const CoachViewContext &c) {
                                              return tour_views::makePlainDarkBackground(c, *shared);
                                          }});
+    using Maker = QObject *(*)(const CoachViewContext &, const TourViewServices &);
+    const std::pair<const char *, Maker> classic[] = {
+        {"HealthPermissionRequest", &tour_views::makeHealthPermission},
+        {"HeightPickerView", &tour_views::makeHeightPicker},
+        {"AgePickerView", &tour_views::makeAgePicker},
+        {"BodyMetricsView", &tour_views::makeBodyMetrics},
+        {"PostOnboardingReviewRequestView", &tour_views::makeReviewRequest},
+    };
+    for (const auto &[name, make] : classic) {
+        registry.registerView(QString::fromLatin1(name),
+                              CoachViewEntry{customFile(name), [shared, make = make](const CoachViewContext &c) {
+                                                 return make(c, *shared);
+                                             }});
+    }
 }
 
 }  // namespace korvella

@@ -11,11 +11,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace korvella {
 
 class Clock;
 class FrameScheduler;
+class HealthKitServiceProtocol;
+class ModalSheetPresenterProtocol;
+class ProgressOverlayProtocol;
 class RandomSource;
 class Scheduler;
 
@@ -32,6 +36,13 @@ struct TourViewServices {
     Scheduler *scheduler = nullptr;      // required
     FrameScheduler *frames = nullptr;    // required
     RandomSource *random = nullptr;
+    // The classic onboarding's screens: Apple Health (none: its controls are
+    // disabled), the app's progress overlay (none: syncs run without it) and
+    // the sheets the body-metrics rows open (none: the rows do nothing).
+    HealthKitServiceProtocol *health = nullptr;
+    ProgressOverlayProtocol *progress = nullptr;
+    std::shared_ptr<ModalSheetPresenterProtocol> sheets{};
+    std::optional<UnitSystem> localeUnitSystem{};  // none: returnDefaultUnitSystem()
 };
 
 namespace tour_views {
@@ -39,12 +50,19 @@ namespace tour_views {
 QObject *makeWelcome(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeComparison(const CoachViewContext &context, const TourViewServices &services);
 QObject *makePlainDarkBackground(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeHealthPermission(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeHeightPicker(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeAgePicker(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeReviewRequest(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeBodyMetrics(const CoachViewContext &context, const TourViewServices &services);
 
 }  // namespace tour_views
 
 // Registers "PostOnboardingWelcomeView", "KorvellaVsTrainerComparisonView"
-// and the background "PlainDarkBackground" over `services`; the coach page
-// calls it beside the guided input views.
+// and the background "PlainDarkBackground", and the classic onboarding's
+// "HealthPermissionRequest", "HeightPickerView", "AgePickerView",
+// "BodyMetricsView" and "PostOnboardingReviewRequestView", over `services`; the coach page calls it
+// beside the guided input views.
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services);
 
 }  // namespace korvella
