@@ -27,6 +27,5 @@ set(korvella_achievements_page_sources
     ${CMAKE_CURRENT_LIST_DIR}/view/compact_number.cpp
     ${CMAKE_CURRENT_LIST_DIR}/view/rank_progress_card_model.cpp
     ${CMAKE_CURRENT_LIST_DIR}/view/reset_confirmation_model.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/view/xp_breakdown_model.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/view/xp_ring_geometry.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/view/xp_breakdown_model.cpp)
 set_source_files_properties(${korvella_achievements_page_sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

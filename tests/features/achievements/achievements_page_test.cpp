@@ -12,7 +12,7 @@
 #include "features/achievements/view/achievements_tokens.h"
 #include "features/achievements/view/compact_number.h"
 #include "features/achievements/view/reset_confirmation_model.h"
-#include "features/achievements/view/xp_ring_geometry.h"
+#include "ui/xp_ring_geometry.h"
 #include "features/alert/cubit/alert_protocol.h"
 #include "l10n/translations.h"
 #include "ui/adaptive_dialog.h"

@@ -2,6 +2,7 @@
 
 #include "domain/gamification/rank_presentation.h"
 #include "features/home/cubit/cards/achievements_card_model.h"
+#include "ui/xp_ring_geometry.h"
 #include "support/locale_scopes.h"
 
 #include <gtest/gtest.h>
@@ -101,26 +102,28 @@ TEST(IntFormatting, ShortTexts) {
     for (const auto &[n, text] : cases) EXPECT_EQ(IntFormatting::formatted(n), QString::fromLatin1(text)) << n;
 }
 
-TEST(XpRingGeometry, ArcAndEndPoint) {
+// The card's ring on the shared geometry: its 220-point square.
+TEST(XpRingGeometry, TheCardsArcAndEndPoint) {
     const double side = 220, w = 14;
-    EXPECT_DOUBLE_EQ(XpRingGeometry::radius(side, w), 103);
-    EXPECT_DOUBLE_EQ(XpRingGeometry::sweepDegrees(0), 0);
-    EXPECT_DOUBLE_EQ(XpRingGeometry::sweepDegrees(0.25), 90);
-    EXPECT_DOUBLE_EQ(XpRingGeometry::sweepDegrees(2), 360);
+    EXPECT_DOUBLE_EQ(XpRingGeometry(side, w, 0).radius(), 103);
+    EXPECT_DOUBLE_EQ(XpRingGeometry(side, w, 0).sweepDegrees(), 0);
+    EXPECT_DOUBLE_EQ(XpRingGeometry(side, w, 0.25).sweepDegrees(), 90);
+    EXPECT_DOUBLE_EQ(XpRingGeometry(side, w, 2).sweepDegrees(), 360);
     // The end starts and ends at the top; a quarter is at the right.
-    const QPointF top = XpRingGeometry::endPoint(side, w, 0);
+    const QPointF top = AchievementsCardModel::ringEndPoint(side, w, 0);
     EXPECT_NEAR(top.x(), 110, 1e-9);
     EXPECT_NEAR(top.y(), 7, 1e-9);
-    const QPointF full = XpRingGeometry::endPoint(side, w, 1);
+    const QPointF full = AchievementsCardModel::ringEndPoint(side, w, 1);
     EXPECT_NEAR(full.x(), 110, 1e-9);
     EXPECT_NEAR(full.y(), 7, 1e-9);
-    const QPointF quarter = XpRingGeometry::endPoint(side, w, 0.25);
+    const QPointF quarter = AchievementsCardModel::ringEndPoint(side, w, 0.25);
     EXPECT_NEAR(quarter.x(), 213, 1e-9);
     EXPECT_NEAR(quarter.y(), 110, 1e-9);
-    EXPECT_FALSE(XpRingGeometry::hasEndDots(0));
-    EXPECT_TRUE(XpRingGeometry::hasEndDots(0.01));
-    EXPECT_DOUBLE_EQ(XpRingGeometry::glowDotRadius(w), 11.2);
-    EXPECT_DOUBLE_EQ(XpRingGeometry::whiteDotRadius(w), 5.6);
+    EXPECT_DOUBLE_EQ(AchievementsCardModel::ringRadius(side, w), 103);
+    EXPECT_FALSE(XpRingGeometry(side, w, 0).showsEndDots());
+    EXPECT_TRUE(XpRingGeometry(side, w, 0.01).showsEndDots());
+    EXPECT_DOUBLE_EQ(XpRingGeometry(side, w, 0.5).glowDotRadius(), 11.2);
+    EXPECT_DOUBLE_EQ(XpRingGeometry(side, w, 0.5).whiteDotRadius(), 5.6);
 }
 
 TEST(AchievementsShimmer, StopsAtTheStartMiddleAndEnd) {

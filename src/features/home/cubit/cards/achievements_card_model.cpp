@@ -45,18 +45,6 @@ AchievementsCardValues AchievementsCardValues::read(const GamificationServicePro
     return v;
 }
 
-double XpRingGeometry::radius(double side, double strokeWidth) { return (side - strokeWidth) / 2; }
-
-double XpRingGeometry::sweepDegrees(double progress) {
-    return std::isnan(progress) ? 0 : 360 * std::clamp(progress, 0.0, 1.0);
-}
-
-QPointF XpRingGeometry::endPoint(double side, double strokeWidth, double progress) {
-    const double r = radius(side, strokeWidth);
-    const double angle = 2 * std::numbers::pi * (sweepDegrees(progress) / 360) - std::numbers::pi / 2;
-    return {side / 2 + r * std::cos(angle), side / 2 + r * std::sin(angle)};
-}
-
 AchievementsCardModel::AchievementsCardModel(GamificationServiceProtocol *service, const HomeCubit *frame,
                                              QObject *parent)
     : QObject(parent), service_(service) {

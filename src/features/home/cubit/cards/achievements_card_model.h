@@ -7,6 +7,7 @@
 // picture: rookie, an empty ring, 251 to go, grinder next.
 
 #include "domain/domain_enums.h"
+#include "ui/xp_ring_geometry.h"
 #include "ui/icons/icon_fonts.h"
 
 #include <QColor>
@@ -34,18 +35,6 @@ struct AchievementsCardValues {
 
     // The values of the service's current record; the defaults without one.
     static AchievementsCardValues read(const GamificationServiceProtocol *service);
-};
-
-// The XP ring's painting on a square of side S with stroke width w.
-struct XpRingGeometry {
-    static double radius(double side, double strokeWidth);  // (S − w) ÷ 2
-    static double sweepDegrees(double progress);             // 360 × progress, progress limited to 0..1
-    // The arc's end, at 2π × progress − π/2, r from the centre.
-    static QPointF endPoint(double side, double strokeWidth, double progress);
-    // The glow dot and the white dot are drawn only past 0.
-    static bool hasEndDots(double progress) { return progress > 0; }
-    static double glowDotRadius(double strokeWidth) { return 0.8 * strokeWidth; }
-    static double whiteDotRadius(double strokeWidth) { return 0.4 * strokeWidth; }
 };
 
 class AchievementsCardModel : public QObject {
@@ -80,7 +69,7 @@ public:
     int rank() const { return static_cast<int>(values_.rank); }
     QString rankName() const;
     double progress() const { return values_.progress; }
-    bool hasEndDots() const { return XpRingGeometry::hasEndDots(values_.progress); }
+    bool hasEndDots() const { return XpRingGeometry(1, 0, values_.progress).showsEndDots(); }
     bool atTopRank() const { return !values_.nextRank.has_value(); }
     // The formatted points to go and " XP" ("1.3K XP").
     QString xpText() const;
@@ -96,10 +85,10 @@ public:
 
     // The ring's painting for the view.
     Q_INVOKABLE static double ringRadius(double side, double strokeWidth) {
-        return XpRingGeometry::radius(side, strokeWidth);
+        return XpRingGeometry(side, strokeWidth, 0).radius();
     }
     Q_INVOKABLE static QPointF ringEndPoint(double side, double strokeWidth, double progress) {
-        return XpRingGeometry::endPoint(side, strokeWidth, progress);
+        return XpRingGeometry(side, strokeWidth, progress).endPoint();
     }
 
     // Stops following the service.

@@ -1,4 +1,4 @@
-#include "features/achievements/view/xp_ring_geometry.h"
+#include "ui/xp_ring_geometry.h"
 
 #include <QConicalGradient>
 #include <QPainter>
