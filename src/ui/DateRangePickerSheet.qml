@@ -215,6 +215,8 @@ Item {
                     }
                 }
             }
+            // Clear of the coach's button floating over the sheet's foot.
+            Item { width: 1; height: 50 * ScreenScale.heightFactor }
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "features/assistant/cubit/assistant_cubit.h"
 #include "features/insights/insights_road_fixture.h"
+#include "services/gamification/gamification_service.h"
 #include "support/seed_local_user.h"
 #include "ui/date_range_picker_model.h"
 
@@ -63,6 +64,18 @@ TEST_F(InsightsInTheApp, TheCardOpensTheChartsAndTheirRanges) {
     start();
     ASSERT_TRUE(onTop("HomeRoute"));
     ASSERT_NE(waitForSeededPlan(di::ServiceLocator::instance()), nullptr);
+    // The seeded history earns its XP at this first launch, and the welcome
+    // celebration covers home until it is dismissed.
+    auto gamification = di::ServiceLocator::instance().get<GamificationService>();
+    ASSERT_TRUE(waitFor([&] { return gamification->migrationChecked(); }, 45000));
+    const auto celebration = [&] {
+        QQuickItem *it = find(QStringLiteral("gamificationWelcomeCelebration"));
+        return it && it->isVisible();
+    };
+    if (waitFor(celebration, 8000)) {
+        tap([&] { return find(QStringLiteral("welcomeContinueArea")); }, __LINE__);
+        ASSERT_TRUE(waitFor([&] { return !celebration(); }));
+    }
 
     // Page 0: the plan's workout, no buttons.
     ASSERT_TRUE(waitFor([&] {
