@@ -10,6 +10,7 @@
 #include "support/view_harness.h"
 
 #include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QTest>
 #include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickItem>
 
@@ -249,10 +250,22 @@ TEST_F(RouterHostsView, SectionTabsFollowTheTabRouter) {
     auto *list = qobject_cast<QQuickItem *>(view->item("tab_TTabA")->parentItem()->parentItem());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->property("currentIndex").toInt(), 0);
-    // A swipe that ends on the second tab shows it and reports it.
+    // The view's own change of its current index (a relayout) is no swipe:
+    // the tab stays, and the view goes back to it.
     events.clear();
     list->setProperty("currentIndex", 1);
-    EXPECT_EQ(tabs->activeIndex(), 1);
+    EXPECT_EQ(tabs->activeIndex(), 0);
+    ASSERT_TRUE(view->waitUntil([&] { return list->property("currentIndex").toInt() == 0; }));
+    EXPECT_EQ(events, QStringList{});
+    // A swipe that ends on the second tab shows it and reports it.
+    const QPoint from = list->mapToScene(QPointF(list->width() * 0.9, list->height() / 2)).toPoint();
+    QTest::mousePress(view->window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(view->window(), from - QPoint(int(list->width() * 0.8 * step / 12), 0));
+        QTest::qWait(16);
+    }
+    QTest::mouseRelease(view->window(), Qt::LeftButton, {}, from - QPoint(int(list->width() * 0.8), 0));
+    ASSERT_TRUE(view->waitUntil([&] { return tabs->activeIndex() == 1 && !list->property("moving").toBool(); }));
     EXPECT_EQ(events, QStringList{"1:changeTab TTabB TTabA"});
     // The router changes the tab: the view follows.
     tabs->setActiveIndex(0);
