@@ -8,6 +8,7 @@
 #include "core/blocking_wait.h"
 #include "domain/nutrition/food_log_item.h"
 #include "domain/nutrition/meal_log_item.h"
+#include "domain/nutrition/nutrition_plan.h"
 #include "domain/user/korvella_user.h"
 #include "domain/user/user_body_metrics.h"
 #include "domain/workout_plan/exercise_set/measurement_unit.h"
@@ -16,6 +17,8 @@
 #include "services/user/user_service.h"
 #include "shell/registry/service_locator.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDateTime>
 #include <QUuid>
 
@@ -61,6 +64,22 @@ inline void seedNutritionDays(di::ServiceLocator &locator, int days, bool withTo
         }
         if (!nutrition->saveNutritionDayLog(log)) throw std::runtime_error("a seeded day log was not stored");
     }
+    // The plan is the user's: a later start finds it (home's nutrition card
+    // opens the tab only for a user with a plan).
+    blockingWait(users->saveUserInDatabaseAsync(), 60s);
+}
+
+// The current user's nutrition plan once the user's stored document is read
+// after a start (null when none came within `ms`).
+inline std::shared_ptr<NutritionPlan> waitForNutritionPlan(di::ServiceLocator &locator, int ms = 10000) {
+    auto users = locator.get<UserService>();
+    const auto plan = [&]() -> std::shared_ptr<NutritionPlan> {
+        const auto user = users->currentUser();
+        return user && user->bodyMetrics ? user->bodyMetrics->nutritionPlan : nullptr;
+    };
+    QDeadlineTimer deadline(ms);
+    while (!plan() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return plan();
 }
 
 }  // namespace korvella::test

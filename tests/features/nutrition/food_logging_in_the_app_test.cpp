@@ -134,9 +134,11 @@ TEST_F(FoodLoggingInTheApp, QuickAddSearchOptionsEditDeleteCameraAndFasting) {
     tap(QStringLiteral("actionSheetOptionArea_0"));
     EXPECT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("nutritionCamera")) != nullptr; }));
 
-    // Right to left.
+    // Right to left: the language is set once the stored user is read, which
+    // would otherwise put its own back.
     shutDown();
     start();
+    ASSERT_NE(waitForNutritionPlan(di::ServiceLocator::instance()), nullptr);
     {
         auto users = di::ServiceLocator::instance().get<UserService>();
         users->setLangauge(QStringLiteral("ar"));

@@ -5,6 +5,7 @@
 // screenshots/nutrition/, and the road from home's nutrition card to the
 // day journal.
 
+#include "support/seed_nutrition.h"
 #include "features/nutrition/cubit/day_journal/day_journal_cubit.h"
 #include "shell/startup/startup_fixture.h"
 #include "support/screenshot_dir.h"
@@ -84,6 +85,8 @@ protected:
         ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("homePage")) != nullptr; }));
         QObject *home = visibleItem(QStringLiteral("homePage"))->property("cubit").value<QObject *>();
         ASSERT_NE(home, nullptr);
+        // The card opens the tab for a user with a plan, once the stored user is read.
+        ASSERT_NE(waitForNutritionPlan(di::ServiceLocator::instance()), nullptr);
         QMetaObject::invokeMethod(home, "openPage", Q_ARG(int, 1));
         ASSERT_TRUE(waitFor([&] { return journal() != nullptr && breakfastMeal() != nullptr; }));
     }

@@ -161,6 +161,8 @@ TEST_F(NutritionInTheApp, HomesNutritionCardOpensTheJournal) {
     bool canOpen = false;
     QMetaObject::invokeMethod(home, "canOpenPage", Q_RETURN_ARG(bool, canOpen), Q_ARG(int, 1));
     ASSERT_TRUE(canOpen);
+    // The card opens the tab for a user with a plan, once the stored user is read.
+    ASSERT_NE(waitForNutritionPlan(di::ServiceLocator::instance()), nullptr);
     QMetaObject::invokeMethod(home, "openPage", Q_ARG(int, 1));
     ASSERT_TRUE(waitFor([&] { return journal() != nullptr; }));
     EXPECT_TRUE(waitFor([&] { return journal()->eatenText() == QStringLiteral("1250"); }));

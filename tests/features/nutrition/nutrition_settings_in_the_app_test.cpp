@@ -164,9 +164,11 @@ TEST_F(NutritionSettingsInTheApp, CalorieGoalEatingStyleRatioAndACustomFoodFromT
     EXPECT_EQ(visibleItem(QStringLiteral("customFoodName"))->property("text").toString(), QStringLiteral("Porridge"));
     picture(QStringLiteral("edit_custom_food"));
 
-    // Right to left.
+    // Right to left: the language is set once the stored user is read, which
+    // would otherwise put its own back.
     shutDown();
     start();
+    ASSERT_NE(waitForNutritionPlan(di::ServiceLocator::instance()), nullptr);
     {
         auto users = di::ServiceLocator::instance().get<UserService>();
         users->setLangauge(QStringLiteral("ar"));
