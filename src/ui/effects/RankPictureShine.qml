@@ -17,8 +17,12 @@ Item {
     width: root.size
     height: root.size
 
+    // False stops the sweep (a picture off the screen asks for no frame).
+    property bool sweeping: true
+
     NumberAnimation on t {
         from: 0; to: 1; duration: RankStyle.shineCycleMs; loops: Animation.Infinite
+        running: root.sweeping
     }
 
     Image {

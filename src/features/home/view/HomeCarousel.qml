@@ -116,7 +116,10 @@ Item {
                 Loader {
                     anchors.fill: parent
                     active: slot.index === 2 && root.achievementsCard !== null
-                    sourceComponent: AchievementsHomeCard { model: root.achievementsCard }
+                    sourceComponent: AchievementsHomeCard {
+                        model: root.achievementsCard
+                        onScreen: list.currentIndex === slot.index
+                    }
                 }
                 Loader {
                     anchors.fill: parent

@@ -23,10 +23,13 @@ Item {
     readonly property color c2: root.model.secondaryColour
     function tinted(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }
 
-    // The shimmer's clock, 2500 ms a sweep, while the card exists.
+    // The carousel's current card: only then the lights move, so a card
+    // off the screen asks for no frame.
+    property bool onScreen: true
+    // The shimmer's clock, 2500 ms a sweep, while the card is on the screen.
     property real shimmer: 0
     NumberAnimation on shimmer {
-        from: 0; to: 1; duration: RankStyle.shineCycleMs; loops: Animation.Infinite; running: true
+        from: 0; to: 1; duration: RankStyle.shineCycleMs; loops: Animation.Infinite; running: root.onScreen
     }
 
     ColumnLayout {
@@ -177,6 +180,7 @@ Item {
                         anchors.centerIn: parent
                         size: parent.width * 0.6
                         source: root.model.emblem
+                        sweeping: false
                         t: root.shimmer
                         visible: root.model.emblem.toString() !== ""
                     }
