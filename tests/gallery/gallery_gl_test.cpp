@@ -371,7 +371,9 @@ TEST(KitGallery, EverySectionLoadsAndDrawsSomething) {
             // Let layouts settle, shaders load and short tweens finish.
             QTest::qWait(900);
         }
-        EXPECT_EQ(height, int(std::ceil(section->implicitHeight()))) << "the section's height does not settle";
+        // The window's height is the scale's design height here, so a
+        // section whose texts follow the scale may swing by a pixel.
+        EXPECT_NEAR(height, int(std::ceil(section->implicitHeight())), 1) << "the section's height does not settle";
         const QImage image = view.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull());
         image.save(shots.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png")));

@@ -15,7 +15,7 @@
 namespace korvella::test::insights_page_in_the_app_test {
 namespace {
 
-class InsightsInTheApp : public InsightsRoadTest {
+class InsightsPageInTheApp : public InsightsRoadTest {
 protected:
     bool onTop(const char *route) {
         return waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String(route); });
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(InsightsInTheApp, TheCardOpensTheChartsAndTheirRanges) {
+TEST_F(InsightsPageInTheApp, TheCardOpensTheChartsAndTheirRanges) {
     start();
     ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
     ASSERT_NE(seedPastSessions(di::ServiceLocator::instance(), 3), nullptr);
@@ -142,7 +142,7 @@ TEST_F(InsightsInTheApp, TheCardOpensTheChartsAndTheirRanges) {
         << text(QStringLiteral("chartsRangeTitle")).toStdString();
 }
 
-TEST_F(InsightsInTheApp, WithoutAPlanTheWorkoutCardOpensTheGuidedPlan) {
+TEST_F(InsightsPageInTheApp, WithoutAPlanTheWorkoutCardOpensTheGuidedPlan) {
     start();
     {
         // A signed-up user without a plan: the coach takes her guided plan.
