@@ -420,6 +420,13 @@ TEST_F(WorkoutScreensInTheApp, TheRoadOfOneWorkoutFromStartToTheHistory) {
     EXPECT_GT(qAlpha(shared.pixel(shared.width() / 2, shared.height() / 2)), 0);
     tap([&] { return find(QStringLiteral("inputNextButton")); }, __LINE__);
     ASSERT_TRUE(waitFor([&] { return !shown("workoutCompletedView"); }));
+    // Next leads to the achievements page (the journeys leave it by the
+    // chrome's button); here it goes back to the hub under it.
+    ASSERT_TRUE(waitFor([&] { return shown("achievementsPage"); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return rootRouter()->top() && rootRouter()->top()->name() == QLatin1String("AchievementsRoute"); }));
+    spin(500);
+    ASSERT_TRUE(rootRouter()->pop());
+    ASSERT_TRUE(waitFor([&] { return !shown("achievementsPage"); }));
 
     const auto listed = [&] {
         QQuickItem *name = findWithin(QStringLiteral("recentWorkoutCard"), QStringLiteral("cardWorkoutName"));
