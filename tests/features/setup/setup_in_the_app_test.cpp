@@ -115,7 +115,8 @@ TEST_F(SetupInTheApp, AnsweredToTheEndItReachesHomeWithThePlansAndARestartPasses
                 tapIn(step, "continueButton");
             }
         } else if (auto *display = qobject_cast<SetupDisplayStepModel *>(model)) {
-            if (!tapIn(step, "healthSkipButton") && !tapIn(step, "yesButton") && display->showContinue())
+            if (!tapIn(step, "healthSkipButton") && !tapIn(step, "healthPermissionSkip") && !tapIn(step, "yesButton") &&
+                display->showContinue())
                 tapIn(step, "continueButton");
         } else if (model && model->inherits("korvella::SetupProjectedProgressModel")) {
             tapIn(step, "nextButton");
