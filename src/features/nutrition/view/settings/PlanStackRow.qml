@@ -4,7 +4,7 @@ import Korvella
 
 // One row of the plan card: the bold title, the value in light blue bold
 // and a small chevron; the whole row is tappable. The value keeps its width
-// and the title takes the rest, on up to two lines, so a long title never
+// and the title takes the rest, on up to three lines, so a long title never
 // runs into the value (in either direction).
 Item {
     id: root
@@ -12,18 +12,19 @@ Item {
     property string value: ""
     property color valueColor: AppTheme.primary
     signal tapped()
-    implicitHeight: 48 * ScreenScale.heightFactor
+    implicitHeight: Math.max(48 * ScreenScale.heightFactor, titleText.implicitHeight + 12 * ScreenScale.heightFactor)
 
     RowLayout {
         anchors.fill: parent
         spacing: 12 * ScreenScale.widthFactor
         Text {
+            id: titleText
             objectName: "planRowTitle"
             Layout.fillWidth: true
             text: root.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            maximumLineCount: 3
             elide: Text.ElideRight
             color: AppTheme.onSurface
             font.bold: true

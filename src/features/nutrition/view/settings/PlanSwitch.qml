@@ -9,6 +9,8 @@ Switch {
     id: control
     padding: 0
     spacing: 0
+    implicitWidth: implicitIndicatorWidth
+    implicitHeight: implicitIndicatorHeight
     contentItem: Item {}
     indicator: Rectangle {
         objectName: "planSwitchTrack"
