@@ -14,6 +14,7 @@
 #include "core/clock.h"
 #include "domain/user/korvella_user.h"
 #include "domain/workout_plan/fake_workout_services.h"
+#include "features/assistant/domain/gemini/coach_prompt_fakes.h"
 #include "features/body/cubit/measurements/body_measurements_cubit.h"
 #include "services/body/body_tracking_service_protocol.h"
 #include "services/user/user_service.h"
@@ -90,29 +91,6 @@ void BM_LoadFromTheEmbeddedStore(benchmark::State &state) {
 }
 BENCHMARK(BM_LoadFromTheEmbeddedStore)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The service's data in memory; a notification refreshes the holder.
-class MemoryBody : public BodyTrackingServiceProtocol {
-public:
-    const std::vector<MeasurementEntry> &measurements() const override { return list; }
-    const std::vector<ProgressPhoto> &photos() const override { return photoList; }
-    const BodyTrackingPreferences &preferences() const override { return prefs; }
-    bool isDataLoaded() const override { return true; }
-    std::uint64_t photosRevision() const override { return 0; }
-    QCoro::Task<void> loadData() override { co_return; }
-    QCoro::Task<void> addMeasurement(MeasurementEntry) override { co_return; }
-    QCoro::Task<void> savePreferences(BodyTrackingPreferences) override { co_return; }
-    QCoro::Task<void> addPhoto(ProgressPhoto, QString) override { co_return; }
-    QCoro::Task<void> deletePhoto(QString) override { co_return; }
-    QCoro::Task<void> deleteAllPhotos() override { co_return; }
-    void reset() override {}
-    QCoro::Task<void> moveGuestData() override { co_return; }
-    QCoro::Task<void> deleteGuestData() override { co_return; }
-    void notifyChanged() { Q_EMIT changed(QString()); }
-    std::vector<MeasurementEntry> list;
-    std::vector<ProgressPhoto> photoList;
-    BodyTrackingPreferences prefs = BodyTrackingPreferences::empty();
-};
-
 class FixedClock : public Clock {
 public:
     QDateTime now() const override { return at; }
@@ -121,13 +99,13 @@ public:
 
 void BM_MeasurementsRefresh(benchmark::State &state) {
     FixedClock clock;
-    MemoryBody body;
+    test::HeldBody body;
     body.prefs = BodyTrackingPreferences(allTypes());
     for (BodyMeasurementType t : allTypes()) {
         for (int i = 0; i < 300; ++i) {
             MeasurementEntry e = MeasurementEntry::create(t, UnitSystem::metric, 80 + 0.01 * i + 0.3 * (i % 3));
             e.dateAdded = clock.at.addDays(-2 * i);
-            body.list.push_back(e);
+            body.measurementList.push_back(e);
         }
     }
     test::FakeUserService users;
@@ -136,8 +114,9 @@ void BM_MeasurementsRefresh(benchmark::State &state) {
     int k = 0;
     for (auto _ : state) {
         // Another value each time: the newest entry changes, so one card does.
-        body.list.front().measurement = Measurement(80 + 0.1 * (k++ % 5), body.list.front().measurement.unit());
-        body.notifyChanged();
+        MeasurementEntry &newest = body.measurementList.front();
+        newest.measurement = Measurement(80 + 0.1 * (k++ % 5), newest.measurement.unit());
+        Q_EMIT body.changed(QString());
         benchmark::DoNotOptimize(cubit.state().cards.size());
     }
     state.counters["cards"] = double(cubit.state().cards.size());

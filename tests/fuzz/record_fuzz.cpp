@@ -61,6 +61,7 @@
 #include "domain/workout_plan/workout_plan_week.h"
 #include "domain/workout_plan/workout_super_set.h"
 #include "domain/workout_plan/fake_workout_services.h"
+#include "features/assistant/domain/gemini/coach_prompt_fakes.h"
 #include "shell/app_config.h"
 #include "core/korvella_logger.h"
 #include "core/constants.h"
@@ -1241,28 +1242,6 @@ void firestoreQueryAnswer(std::string_view text) {
 // measurements page's holder refreshes over them on a fixed clock, and the
 // cards, expanded, and the insights are made into texts. No text may show a
 // NaN or an infinity.
-class FuzzBodyDocuments : public BodyTrackingServiceProtocol {
-public:
-    const std::vector<MeasurementEntry> &measurements() const override { return list; }
-    const std::vector<ProgressPhoto> &photos() const override { return photoList; }
-    const BodyTrackingPreferences &preferences() const override { return prefs; }
-    bool isDataLoaded() const override { return true; }
-    std::uint64_t photosRevision() const override { return 0; }
-    QCoro::Task<void> loadData() override { co_return; }
-    QCoro::Task<void> addMeasurement(MeasurementEntry) override { co_return; }
-    QCoro::Task<void> savePreferences(BodyTrackingPreferences) override { co_return; }
-    QCoro::Task<void> addPhoto(ProgressPhoto, QString) override { co_return; }
-    QCoro::Task<void> deletePhoto(QString) override { co_return; }
-    QCoro::Task<void> deleteAllPhotos() override { co_return; }
-    void reset() override {}
-    QCoro::Task<void> moveGuestData() override { co_return; }
-    QCoro::Task<void> deleteGuestData() override { co_return; }
-    void notifyChanged() { Q_EMIT changed(QString()); }
-    std::vector<MeasurementEntry> list;
-    std::vector<ProgressPhoto> photoList;
-    BodyTrackingPreferences prefs = BodyTrackingPreferences::empty();
-};
-
 void checkBodyText(const QString &text) {
     static const QRegularExpression nonFinite(QStringLiteral("\\b(nan|inf|infinity)\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
@@ -1287,8 +1266,8 @@ void bodyDocuments(const Json &map) {
         return out;
     };
     setAppClock(&clock);
-    FuzzBodyDocuments body;
-    body.list = BodyTrackingService::readMeasurements(snapshots("measurements", "body_measurements"));
+    test::HeldBody body;
+    body.measurementList = BodyTrackingService::readMeasurements(snapshots("measurements", "body_measurements"));
     body.photoList = BodyTrackingService::readPhotos(snapshots("photos", "progress_photos"), &documents);
     if (!body.photoList.empty()) fail("body_documents", "a photo without a file in the folder was kept");
     const Json &preferences = jsonAt(map, "preferences");
@@ -1305,7 +1284,7 @@ void bodyDocuments(const Json &map) {
     users.user = KorvellaUser::create();
     users.user->setUnitSystem(fromJson(jsonAt(map, "unit_system"), UnitSystem::metric));
     BodyMeasurementsCubit cubit(body, users, {.clock = &clock});
-    body.notifyChanged();  // the refresh a notification of the service runs
+    Q_EMIT body.changed(QString());  // the refresh a notification of the service runs
     if (!cubit.state().isLoaded) fail("body_documents", "the holder did not refresh");
     const UnitSystem unit = users.user->unitSystem();
     for (const MeasurementCardData &card : cubit.state().cards) {

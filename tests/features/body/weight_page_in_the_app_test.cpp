@@ -137,6 +137,18 @@ protected:
         spin(300);
         return row;
     }
+    // Drags the open goal sheet's wheel a kilogram or more away from
+    // `start` and waits for it to settle; the value it shows then.
+    double turnTheGoalWheel(double start) {
+        spin(700);  // the sheet has risen into place
+        drag(visibleItem(QStringLiteral("setWeightGoalWheel")), QPoint(250, 0));
+        EXPECT_TRUE(waitFor([&] { return std::abs(sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue() - start) >= 1; }));
+        for (double last = -1; last != sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();) {
+            last = sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();
+            spin(500);
+        }
+        return sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();
+    }
     QStringList pendingIds() {
         DesktopLocalNotifications::Options o;
         o.databaseFile = QDir(options.dataDir).filePath(QStringLiteral("notifications.sqlite"));
@@ -208,14 +220,8 @@ TEST_F(WeightPageInTheApp, LogsEditsDeletesSetsAGoalAndARemindersThatOutliveARes
     tap(QStringLiteral("heroGoalStrip"));
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("SetWeightGoalRoute") && sheet<SetWeightGoalModel>("setWeightGoalPage"); }));
     picture(QStringLiteral("app_set_goal_ltr"));
-    drag(visibleItem(QStringLiteral("setWeightGoalWheel")), QPoint(250, 0));
-    ASSERT_TRUE(waitFor([&] { return std::abs(sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue() - 84.2) >= 1; }));
-    // The wheel settles.
-    for (double last = -1; last != sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();) {
-        last = sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();
-        spin(500);
-    }
-    const double goal = sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();
+    double goal = 0;
+    ASSERT_NO_FATAL_FAILURE(goal = turnTheGoalWheel(84.2));
     tap(QStringLiteral("setWeightGoalSave"));
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); }));
     EXPECT_NEAR(metrics().targetWeight->measurement->value, goal, 1e-9);
@@ -319,13 +325,8 @@ TEST_F(WeightPageInTheApp, AUserWithTwoEntriesAndNoGoalSetsOneFromThePage) {
     picture(QStringLiteral("app_weight_2_no_goal_ltr"));
     tap(QStringLiteral("setGoalCTA"));
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("SetWeightGoalRoute") && sheet<SetWeightGoalModel>("setWeightGoalPage"); }));
-    drag(visibleItem(QStringLiteral("setWeightGoalWheel")), QPoint(250, 0));
-    ASSERT_TRUE(waitFor([&] { return std::abs(sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue() - 81.5) >= 1; }));
-    for (double last = -1; last != sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();) {
-        last = sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();
-        spin(500);
-    }
-    const double goal = sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();
+    double goal = 0;
+    ASSERT_NO_FATAL_FAILURE(goal = turnTheGoalWheel(81.5));
     tap(QStringLiteral("setWeightGoalSave"));
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); }));
     ASSERT_TRUE(metrics().targetWeight);
