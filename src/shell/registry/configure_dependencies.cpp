@@ -34,6 +34,9 @@
 #include "platform/cloud/local_analytics_sinks.h"
 #include "platform/cloud/push_messaging.h"
 #include "platform/cloud/rest/rest_auth_backend.h"
+#include "platform/cloud/rest/rest_file_storage.h"
+#include "platform/cloud/rest/rest_realtime_database.h"
+#include "platform/cloud/rest/rest_remote_config.h"
 #include "platform/cloud/support_chat.h"
 #include "platform/device/app_state_source.h"
 #include "platform/device/connectivity.h"
@@ -75,7 +78,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimeZone>
 #include <QUrl>
 
 #include "core/json_parse.h"
@@ -130,8 +136,8 @@ struct PlatformLayers {
     std::unique_ptr<RegisteredIdentity> identity;
     std::unique_ptr<LocalDocumentStore> local;
     std::unique_ptr<EmbeddedDocumentDatabase> documents;
-    std::unique_ptr<EmbeddedRealtimeDatabase> realtime;
-    std::unique_ptr<EmbeddedRemoteConfig> remoteConfig;
+    std::unique_ptr<RealtimeDatabase> realtime;
+    std::unique_ptr<RemoteConfig> remoteConfig;
     std::unique_ptr<LocalBugReporter> bugReporter;
     std::unique_ptr<LocalSupportChat> supportChat;
     std::unique_ptr<DesktopStoreReview> storeReview;
@@ -343,8 +349,17 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     layers->local = std::make_unique<LocalDocumentStore>(data.filePath(QStringLiteral("local_documents.sqlite")));
     layers->documents = std::make_unique<EmbeddedDocumentDatabase>(data.filePath(QStringLiteral("cloud_documents.sqlite")),
                                                                    *layers->identity);
-    layers->realtime = std::make_unique<EmbeddedRealtimeDatabase>(data.filePath(QStringLiteral("cloud_realtime.sqlite")),
-                                                                  *layers->identity);
+    // With a cloud project for this environment, its REST clients take the
+    // place of the embedded cloud stores.
+    const std::optional<RestCloudOptions> cloudProject =
+        config.environment() ? cloudProjectFor(environmentName(*config.environment())) : std::nullopt;
+    if (cloudProject) {
+        layers->realtime = std::make_unique<RestRealtimeDatabase>(*cloudProject, *layers->identity);
+        constructed("RestRealtimeDatabase");
+    } else {
+        layers->realtime = std::make_unique<EmbeddedRealtimeDatabase>(
+            data.filePath(QStringLiteral("cloud_realtime.sqlite")), *layers->identity);
+    }
     DataServiceOptions dataOptions;
     dataOptions.baseApiUrl = [] { return AppConfig::instance().korvellaBaseApiUrl(); };
     auto dataService = keep(std::make_unique<DataService>(*layers->documents, *layers->realtime, *layers->local,
@@ -367,7 +382,17 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     constructed("FeedbackService");
 
     // 6. RemoteValuesService.
-    layers->remoteConfig = std::make_unique<EmbeddedRemoteConfig>(data.filePath(QStringLiteral("remote_config.sqlite")));
+    if (cloudProject) {
+        RestRemoteConfigOptions remoteOptions;
+        remoteOptions.appVersion = config.version().value_or(QString());
+        remoteOptions.languageCode = QLocale().bcp47Name();
+        remoteOptions.platformVersion = QSysInfo::prettyProductName();
+        remoteOptions.timeZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+        layers->remoteConfig = std::make_unique<RestRemoteConfig>(*cloudProject, context.dataDir, remoteOptions);
+        constructed("RestRemoteConfig");
+    } else {
+        layers->remoteConfig = std::make_unique<EmbeddedRemoteConfig>(data.filePath(QStringLiteral("remote_config.sqlite")));
+    }
     auto remoteValues = keep(std::make_unique<RemoteValuesService>(
         *layers->remoteConfig, [] { return AppConfig::instance().environment(); }));
     locator.registerSingleton<RemoteValuesService>(remoteValues);
@@ -384,8 +409,6 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     }
     // With a cloud project for this environment, the project's REST
     // authentication; otherwise the embedded backend.
-    const std::optional<RestCloudOptions> cloudProject =
-        config.environment() ? cloudProjectFor(environmentName(*config.environment())) : std::nullopt;
     if (cloudProject) {
         KorvellaLogger::log(QStringLiteral("Cloud: the project \"%1\" serves this start").arg(cloudProject->projectId),
                             EKorvellaLoggerLevels::info);
@@ -714,7 +737,12 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     }, constructed);
     locator.registerSingleton<DocumentDatabase>(std::shared_ptr<DocumentDatabase>(layers, layers->documents.get()));
     // The file storage: made at its first lookup.
-    locator.registerLazySingleton<FileStorage>([keep, layers, constructed, dir = context.dataDir] {
+    locator.registerLazySingleton<FileStorage>([keep, layers, constructed, dir = context.dataDir, cloudProject] {
+        if (cloudProject) {
+            auto rest = keep(std::make_unique<RestFileStorage>(*cloudProject, *layers->identity));
+            constructed("RestFileStorage");
+            return std::shared_ptr<FileStorage>(rest, rest.get());
+        }
         auto storage = keep(std::make_unique<EmbeddedFileStorage>(dir, *layers->identity));
         constructed("FileStorage");
         return std::shared_ptr<FileStorage>(storage, storage.get());
