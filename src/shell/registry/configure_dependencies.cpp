@@ -57,6 +57,7 @@
 #include "services/data_analysis/data_analysis_service.h"
 #include "services/body/body_tracking_service.h"
 #include "services/database/data_service.h"
+#include "services/database/owed_upload_retrier.h"
 #include "services/database/local_document_store.h"
 #include "services/feedback/feedback_service.h"
 #include "services/food_search/embedded_cloud_functions.h"
@@ -747,6 +748,25 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         constructed("FileStorage");
         return std::shared_ptr<FileStorage>(storage, storage.get());
     });
+    // With a cloud project, the uploads the cloud still owes are sent again
+    // after a signed-in restore, when the network comes back and on a return
+    // to the foreground. The embedded stores never owe any for the network.
+    if (cloudProject) {
+        auto retrier = keep(std::make_unique<OwedUploadRetrier>(
+            [dataService] { return dataService->retryPendingUploads(); }, *layers->identity));
+        constructed("OwedUploadRetrier");
+        QObject::connect(layers->connectivity.get(), &Connectivity::connectivityChanged,
+                         [retrier](const ConnectivityResults &results) {
+                             if (!results.isEmpty() && !results.contains(ConnectivityResult::none)) retrier->trigger();
+                         });
+        QObject::connect(locator.get<AppStateSource>().get(), &AppStateSource::foregroundChanged,
+                         [retrier](bool foreground) {
+                             if (foreground) retrier->trigger();
+                         });
+        keep(locator.get<AuthBackend>()->listenAuthState([retrier](const std::optional<AuthAccount> &account) {
+            if (account) retrier->trigger();
+        }));
+    }
 }
 
 }  // namespace korvella::di
