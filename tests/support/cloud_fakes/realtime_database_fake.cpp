@@ -13,7 +13,6 @@
 #include <cmath>
 #include <optional>
 #include <random>
-#include <stdexcept>
 
 namespace korvella::test {
 
@@ -74,23 +73,9 @@ std::optional<std::string> ownerOf(const Json *record) {
 
 }  // namespace
 
-RealtimeDatabaseFake::RealtimeDatabaseFake() {
-    server_.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        serve(request, std::move(responder));
-    });
-    port_ = server_.listen(QHostAddress::LocalHost);
-    if (!port_) throw std::runtime_error("the realtime database fake cannot listen");
-}
+RealtimeDatabaseFake::RealtimeDatabaseFake() : LoopbackFake("realtime database") {}
 
 RealtimeDatabaseFake::~RealtimeDatabaseFake() = default;
-
-QString RealtimeDatabaseFake::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
-
-void RealtimeDatabaseFake::answerNext(const QByteArray &method, int status, const QByteArray &body) {
-    scripted_.push_back({method, status, body});
-}
-
-void RealtimeDatabaseFake::holdNext(const QByteArray &method) { scripted_.push_back({method, 0, {}}); }
 
 void RealtimeDatabaseFake::serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
     const QByteArray method = methodName(request.method());
@@ -118,17 +103,7 @@ void RealtimeDatabaseFake::serve(const QHttpServerRequest &request, QHttpServerR
     };
     const auto denied = [&] { reply(401, QByteArrayLiteral("{\n  \"error\" : \"Permission denied\"\n}\n")); };
 
-    for (auto it = scripted_.begin(); it != scripted_.end(); ++it) {
-        if (it->method != method) continue;
-        const Scripted s = *it;
-        scripted_.erase(it);
-        if (s.status == 0) {
-            held_.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
-        } else {
-            reply(s.status, s.body);
-        }
-        return;
-    }
+    if (answeredByScript(method, path, responder)) return;
 
     const QString uid = accountOfUnsignedToken(token);
     if (uid.isEmpty()) return denied();

@@ -13,26 +13,22 @@
 // order, as the service's does.
 
 #include "core/json.h"
+#include "support/cloud_fakes/loopback_fake.h"
 
 #include <QByteArray>
-#include <QHttpServer>
 #include <QString>
 
-#include <deque>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace korvella::test {
 
-class RealtimeDatabaseFake {
+class RealtimeDatabaseFake : public LoopbackFake {
 public:
     // Listens on 127.0.0.1 on a free port; throws when it cannot.
     RealtimeDatabaseFake();
-    ~RealtimeDatabaseFake();
-
-    QString url() const;
+    ~RealtimeDatabaseFake() override;
 
     struct Request {
         QByteArray method;
@@ -44,27 +40,18 @@ public:
 
     // The next request with `method` is answered `status` and `body`, as it
     // is, without reaching the tree (answers no rule here gives).
-    void answerNext(const QByteArray &method, int status, const QByteArray &body);
+    void answerNext(const QByteArray &method, int status, const QByteArray &body) { script(method, {}, status, body); }
     // The next request with `method` gets no answer while the fake lives.
-    void holdNext(const QByteArray &method);
+    void holdNext(const QByteArray &method) { script(method, {}, 0, {}); }
     // Collections whose "user_id" index the rules do not declare.
     std::set<std::string> unindexed;
 
     Json tree = Json::object();
 
 private:
-    struct Scripted {
-        QByteArray method;
-        int status = 0;  // 0: hold
-        QByteArray body;
-    };
-    void serve(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) override;
 
-    QHttpServer server_;
-    quint16 port_ = 0;
     std::vector<Request> requests_;
-    std::deque<Scripted> scripted_;
-    std::vector<std::unique_ptr<QHttpServerResponder>> held_;
 };
 
 }  // namespace korvella::test

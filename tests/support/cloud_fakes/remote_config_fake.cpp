@@ -7,7 +7,6 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 
-#include <stdexcept>
 
 namespace korvella::test {
 
@@ -19,25 +18,13 @@ QByteArray errorBody(int code, const char *message, const char *status) {
 }
 }  // namespace
 
-RemoteConfigFake::RemoteConfigFake() {
-    server_.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        serve(request, std::move(responder));
-    });
-    port_ = server_.listen(QHostAddress::LocalHost);
-    if (!port_) throw std::runtime_error("the remote config fake cannot listen");
-}
+RemoteConfigFake::RemoteConfigFake() : LoopbackFake("remote config") {}
 
 RemoteConfigFake::~RemoteConfigFake() = default;
-
-QString RemoteConfigFake::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
 
 void RemoteConfigFake::publish(std::optional<Json> entries) {
     template_ = std::move(entries);
     ++version_;
-}
-
-void RemoteConfigFake::answerNext(const QString &suffix, int status, const QByteArray &body) {
-    scripted_.push_back({suffix, status, body});
 }
 
 void RemoteConfigFake::serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
@@ -60,17 +47,7 @@ void RemoteConfigFake::serve(const QHttpServerRequest &request, QHttpServerRespo
             responder.write(bytes, {{"Content-Type", "application/json"}, {"ETag", etag}}, Status(status));
         }
     };
-    for (auto it = scripted_.begin(); it != scripted_.end(); ++it) {
-        if (!path.endsWith(it->suffix)) continue;
-        const Scripted s = *it;
-        scripted_.erase(it);
-        if (s.status == 0) {
-            held_.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
-        } else {
-            reply(s.status, s.body);
-        }
-        return;
-    }
+    if (answeredByScript(recorded.method, path, responder)) return;
     if (apiKey.isEmpty()) return reply(403, errorBody(403, "The request is missing a valid API key.", "PERMISSION_DENIED"));
 
     if (path.endsWith(QLatin1String("/installations"))) {

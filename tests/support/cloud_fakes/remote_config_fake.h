@@ -5,26 +5,22 @@
 // refresh and auth tokens, and the fetch of one template with its ETag.
 
 #include "core/json.h"
+#include "support/cloud_fakes/loopback_fake.h"
 
 #include <QByteArray>
-#include <QHttpServer>
 #include <QString>
 
-#include <deque>
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace korvella::test {
 
-class RemoteConfigFake {
+class RemoteConfigFake : public LoopbackFake {
 public:
     // Listens on 127.0.0.1 on a free port; throws when it cannot.
     RemoteConfigFake();
-    ~RemoteConfigFake();
-
-    QString url() const;
+    ~RemoteConfigFake() override;
 
     // The published template: name -> text; none: "NO_TEMPLATE".
     void publish(std::optional<Json> entries);
@@ -45,21 +41,12 @@ public:
 
     // The next request whose path ends with `suffix` is answered `status`
     // and `body` as they are; status 0 holds it unanswered.
-    void answerNext(const QString &suffix, int status, const QByteArray &body);
+    void answerNext(const QString &suffix, int status, const QByteArray &body) { script({}, suffix, status, body); }
 
 private:
-    void serve(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) override;
 
-    struct Scripted {
-        QString suffix;
-        int status = 0;
-        QByteArray body;
-    };
-    QHttpServer server_;
-    quint16 port_ = 0;
     std::vector<Request> requests_;
-    std::deque<Scripted> scripted_;
-    std::vector<std::unique_ptr<QHttpServerResponder>> held_;
     std::optional<Json> template_;
     int version_ = 0;
     int nextToken_ = 1;

@@ -8,7 +8,6 @@
 #include <QHttpServerResponder>
 #include <QUrlQuery>
 
-#include <stdexcept>
 
 namespace korvella::test {
 
@@ -48,21 +47,9 @@ QByteArray errorBody(int code, const char *message) {
 
 }  // namespace
 
-StorageFake::StorageFake() {
-    server_.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        serve(request, std::move(responder));
-    });
-    port_ = server_.listen(QHostAddress::LocalHost);
-    if (!port_) throw std::runtime_error("the storage fake cannot listen");
-}
+StorageFake::StorageFake() : LoopbackFake("storage") {}
 
 StorageFake::~StorageFake() = default;
-
-QString StorageFake::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
-
-void StorageFake::answerNext(const QByteArray &method, int status, const QByteArray &body) {
-    scripted_.push_back({method, status, body});
-}
 
 void StorageFake::serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
     const QByteArray method = methodName(request.method());
@@ -98,12 +85,7 @@ void StorageFake::serve(const QHttpServerRequest &request, QHttpServerResponder 
             responder.write(body, type, Status(status));
         }
     };
-    for (auto it = scripted_.begin(); it != scripted_.end(); ++it) {
-        if (it->method != method) continue;
-        const Scripted s = *it;
-        scripted_.erase(it);
-        return reply(s.status, s.body);
-    }
+    if (answeredByScript(method, path, responder)) return;
 
     // /v0/b/<bucket>/o[/<object>]
     const QStringList segments = path.split(QLatin1Char('/'));

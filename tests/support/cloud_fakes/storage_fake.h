@@ -10,24 +10,21 @@
 // uploader read its object's resource and delete it.
 
 #include "core/json.h"
+#include "support/cloud_fakes/loopback_fake.h"
 
 #include <QByteArray>
-#include <QHttpServer>
 #include <QString>
 
-#include <deque>
 #include <map>
 #include <vector>
 
 namespace korvella::test {
 
-class StorageFake {
+class StorageFake : public LoopbackFake {
 public:
     // Listens on 127.0.0.1 on a free port; throws when it cannot.
     StorageFake();
-    ~StorageFake();
-
-    QString url() const;
+    ~StorageFake() override;
 
     struct Object {
         QString owner;
@@ -48,20 +45,12 @@ public:
     const std::vector<Request> &requests() const { return requests_; }
 
     // The next request with `method` is answered `status` and `body`.
-    void answerNext(const QByteArray &method, int status, const QByteArray &body);
+    void answerNext(const QByteArray &method, int status, const QByteArray &body) { script(method, {}, status, body); }
 
 private:
-    void serve(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) override;
 
-    struct Scripted {
-        QByteArray method;
-        int status = 0;
-        QByteArray body;
-    };
-    QHttpServer server_;
-    quint16 port_ = 0;
     std::vector<Request> requests_;
-    std::deque<Scripted> scripted_;
     int nextToken_ = 1;
 };
 

@@ -49,15 +49,8 @@ protected:
     }
 
     Account signedUp(const char *tag) {
-        Account a;
-        RestAuthBackendOptions o;
-        o.clock = &time;
-        o.scheduler = &time;
-        const QString folder = dir.filePath(QString::fromLatin1(tag));
-        QDir().mkpath(folder);
-        a.auth = std::make_unique<RestAuthBackend>(project, folder, o);
-        a.uid = awaitTask(a.auth->createUserWithEmailAndPassword(freshEmail(tag), QStringLiteral("secret-1")), 20000)
-                    .account.uid;
+        EmulatorAccount made = signedUpAccount(project, dir.filePath(QString::fromLatin1(tag)), time, tag);
+        Account a{std::move(made.auth), nullptr, made.uid};
         RestFileStorageOptions s;
         s.scheduler = &time;
         a.storage = std::make_unique<RestFileStorage>(project, *a.auth, s);
