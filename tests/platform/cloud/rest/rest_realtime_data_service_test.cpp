@@ -83,6 +83,9 @@ TEST_F(RestRealtimeDataServiceTest, SessionsSavedAndLoadedByOwnerMatchTheEmbedde
 }
 
 TEST_F(RestRealtimeDataServiceTest, ASaveTheServiceNeverAnswersIsOwedAndTheRetrierSendsIt) {
+    // As the app does: the local copy first, which the retry sends from.
+    const SessionPtr late = session("s-late", R"({"start_time":"2024-05-01 10:00:00 ","workout_duration":60})");
+    awaitTask(onRest->saveWorkoutSessionsLocally({late}));
     fake.holdNext("PUT");
     const std::size_t before = fake.requests().size();
     QTimer advance;
@@ -90,8 +93,7 @@ TEST_F(RestRealtimeDataServiceTest, ASaveTheServiceNeverAnswersIsOwedAndTheRetri
         if (fake.requests().size() > before) time.advance(13s);
     });
     advance.start(20);
-    EXPECT_FALSE(awaitTask(onRest->saveWorkoutSessionToDatabase(
-        QStringLiteral("u1"), session("s-late", R"({"start_time":"2024-05-01 10:00:00 ","workout_duration":60})"))))
+    EXPECT_FALSE(awaitTask(onRest->saveWorkoutSessionToDatabase(QStringLiteral("u1"), late)))
         << "the 12 s save reports failure";
     advance.stop();
     EXPECT_EQ(awaitTask(onRest->pendingUploads()), (std::vector<PendingUpload>{{QStringLiteral("workout_sessions"),
@@ -103,7 +105,9 @@ TEST_F(RestRealtimeDataServiceTest, ASaveTheServiceNeverAnswersIsOwedAndTheRetri
     retrier.trigger();
     ASSERT_TRUE(settleEventLoop([&] { return retrier.runs() == 1 && !retrier.isRunning(); }, 20000));
     EXPECT_TRUE(awaitTask(onRest->pendingUploads()).empty());
-    EXPECT_EQ(fake.tree["workout_sessions"]["s-late"].value("user_id", ""), "u1");
+    const Json sent = fake.tree.value("workout_sessions", Json::object()).value("s-late", Json());
+    ASSERT_TRUE(sent.is_object());
+    EXPECT_EQ(sent.value("user_id", ""), "u1");
 }
 
 }  // namespace
