@@ -109,10 +109,9 @@ Item {
                 duration: 500
                 easing.type: Easing.OutCubic
             }
-            Connections {
-                target: root.model
-                function onCheckPopCountChanged() { pop.restart() }
-            }
+            // The model raises the count each time the pop replays.
+            readonly property int popCount: root.model.checkPopCount
+            onPopCountChanged: pop.restart()
             Component.onCompleted: pop.restart()
         }
     }

@@ -145,33 +145,18 @@ ECGHeartbeatBackgroundModel::ECGHeartbeatBackgroundModel(ECGHeartbeatServices se
     : QObject(parent), services_(services), delays_(*services.scheduler) {
     if (!services_.clock || !services_.frames)
         throw std::invalid_argument("the heartbeat background needs a clock and a frame scheduler");
-    startedAt_ = services_.clock->nowMs();
-    requestFrame();
+    // Both clocks repeat while the background is shown.
+    ticks_ = std::make_unique<ScreenFrameTicks>(*services_.clock, *services_.frames, delays_, [this](qint64 ms) {
+        elapsed_ = ms;
+        Q_EMIT frameChanged();
+    });
 }
 
-ECGHeartbeatBackgroundModel::~ECGHeartbeatBackgroundModel() { *alive_ = false; }
+ECGHeartbeatBackgroundModel::~ECGHeartbeatBackgroundModel() = default;
 
 QColor ECGHeartbeatBackgroundModel::gradientTop() { return tourDarkBackground(); }
 QColor ECGHeartbeatBackgroundModel::gradientBottom() {
     return ColorBrightness::darken(tourDarkBackground(), kTourBackgroundDarkening);
-}
-
-void ECGHeartbeatBackgroundModel::requestFrame() {
-    if (framePending_) return;
-    framePending_ = true;
-    services_.frames->addPostFrameCallback([this, alive = std::weak_ptr<bool>(alive_)] {
-        const auto living = alive.lock();
-        if (!living || !*living) return;
-        framePending_ = false;
-        tick();
-    });
-}
-
-void ECGHeartbeatBackgroundModel::tick() {
-    elapsed_ = services_.clock->nowMs() - startedAt_;
-    Q_EMIT frameChanged();
-    // Both clocks repeat while the background is shown.
-    delays_.after(std::chrono::milliseconds(16), [this] { requestFrame(); });
 }
 
 }  // namespace korvella

@@ -7,6 +7,7 @@
 // grid and the trace each frame.
 
 #include "features/assistant/view/feed/input/custom/screen_bound_delays.h"
+#include "features/assistant/view/feed/input/custom/screen_frame_ticks.h"
 
 #include <QColor>
 #include <QObject>
@@ -145,15 +146,10 @@ Q_SIGNALS:
     void frameChanged();
 
 private:
-    void requestFrame();
-    void tick();
-
     ECGHeartbeatServices services_;
-    qint64 startedAt_ = 0;
     qint64 elapsed_ = 0;
-    bool framePending_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ScreenBoundDelays delays_;
+    std::unique_ptr<ScreenFrameTicks> ticks_;  // after the delays it waits on
 };
 
 }  // namespace korvella

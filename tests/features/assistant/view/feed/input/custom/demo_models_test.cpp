@@ -12,6 +12,7 @@
 #include "features/assistant/view/feed/answer/nutrition_answer_model.h"
 #include "platform/apple/haptics.h"
 #include "support/recording_tour_services.h"
+#include "support/view_harness.h"
 #include "support/virtual_time.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST(ECGTrace, EveryBeatPeaksAndBottomsWhereTheWaveSaysAtPhaseZero) {
             }
         }
     }
-    EXPECT_EQ(whole, 4) << "beats 0 to 3 lie wholly inside 390 + the margins";
+    EXPECT_EQ(whole, 3) << "beats 0 to 2 lie wholly inside the band and its margins";
 }
 
 TEST(ECGTrace, HalfAPhaseShiftsEveryPointLeftByHalfABeat) {
@@ -100,8 +101,9 @@ TEST(ECGTrace, KeepsInsideTheMarginsAsOneLine) {
         EXPECT_GE(points.back().x(), c.width + 49) << "and reaches the right one";
     }
     // A band narrower than a beat still draws beats −1 to 3: a 50-wide band
-    // spans −50 to 100, which beat −1 and 0 cover; beats 1 to 3 lie beyond.
-    EXPECT_EQ(ecg::tracePoints(0, 50, 120).size(), 151u);
+    // with its margins spans −50 to 100, which beat −1 (offsets 70 to 120)
+    // and beat 0 (0 to 100) cover.
+    EXPECT_EQ(ecg::tracePoints(0, 50, 120).size(), 152u);
 }
 
 TEST(ECGGrid, LineCountsAndTheClocks) {
@@ -132,7 +134,7 @@ TEST(ECGHeartbeatItem, PaintsTheTraceInItsBand) {
     // The R spike of beat 0 (x = 50, near the band's top) is drawn; the same
     // place below the band holds only grid.
     EXPECT_GT(qAlpha(image.pixel(50, bandTop + 1)), 100);
-    EXPECT_EQ(qAlpha(image.pixel(50, bandTop + 118)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(50, bandTop + 110)), 0);
     EXPECT_GT(qAlpha(image.pixel(30, bandTop + 60)), 100) << "the middle line";
 }
 
@@ -345,6 +347,29 @@ TEST(DemoNutritionCamera, TheCannedResultTotalsTheSameWhateverTheHour) {
     ASSERT_TRUE(canned->nutritionDayLogItem);
     EXPECT_EQ(canned->targetMeal, canned->nutritionDayLogItem->lunch);
     EXPECT_NE(demo_nutrition::cannedAnswer()->nutritionDayLogItem, canned->nutritionDayLogItem) << "made afresh";
+}
+
+// ---- the views, headless -----------------------------------------------------------
+
+TEST(DemoViews, TheWatchAndTheFoodDemoShowTheirModels) {
+    WatchFixture watch;
+    ViewHarness watchView;
+    ASSERT_TRUE(watchView.load(QStringLiteral("features/assistant/view/feed/input/custom/DemoWatchSync.qml"),
+                               {{QStringLiteral("model"), QVariant::fromValue(watch.model)}}));
+    watch.time.advance(1500ms);
+    EXPECT_TRUE(watchView.waitUntil([&] { return watchView.text(QStringLiteral("watchSyncCount")) == "2/3 sets"; }));
+    EXPECT_EQ(watchView.text(QStringLiteral("watchHeaderCount")), QStringLiteral("2 / 3"));
+    EXPECT_EQ(watchView.text(QStringLiteral("watchFieldValue")), QStringLiteral("+")) << "no added weight";
+
+    FoodFixture food;
+    ViewHarness foodView;
+    ASSERT_TRUE(foodView.load(QStringLiteral("features/assistant/view/feed/input/custom/DemoNutritionCamera.qml"),
+                              {{QStringLiteral("model"), QVariant::fromValue(food.model)}}));
+    EXPECT_TRUE(foodView.isVisible(QStringLiteral("scanningView")));
+    EXPECT_EQ(foodView.text(QStringLiteral("demoAnalyzingText")), food.model->analyzingText());
+    food.time.advance(2500ms);
+    EXPECT_TRUE(foodView.waitUntil([&] { return foodView.item(QStringLiteral("nutritionAnswerView")) != nullptr; }));
+    EXPECT_FALSE(foodView.isVisible(QStringLiteral("scanningView")));
 }
 
 }  // namespace demo_models_test
