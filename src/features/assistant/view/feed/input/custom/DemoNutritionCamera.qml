@@ -73,7 +73,6 @@ Item {
         active: root.model.results && root.model.answer !== null
         width: root.width - 40 * ScreenScale.widthFactor
         anchors.horizontalCenter: parent.horizontalCenter
-        implicitHeight: item ? item.implicitHeight : 0
         opacity: 0
         transform: Translate {
             id: slide

@@ -11,6 +11,7 @@
 #include "features/assistant/cubit/assistant_stream_items.h"
 #include "features/assistant/view/feed/answer/nutrition_answer_model.h"
 #include "platform/apple/haptics.h"
+#include "support/fake_record_texts.h"
 #include "support/recording_tour_services.h"
 #include "support/view_harness.h"
 #include "support/virtual_time.h"
@@ -248,6 +249,7 @@ TEST(DemoWatchSync, RemovedBeforeTheEndShowsNoNext) {
 }
 
 TEST(WatchSetFieldButton, ShowsTheFirstTwoFieldsWithTheirUnits) {
+    FakeRecordTexts texts;  // the units' symbols
     auto exercise = watch_demo::createDemoExercise(nullptr);
     // A reps-only exercise: added weight (empty) and reps.
     exercise->exerciseCounterType = ExerciseCounterType::reps_only;
