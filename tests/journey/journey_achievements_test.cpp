@@ -100,8 +100,8 @@ TEST(Journeys, IAchievements) {
                  QStringLiteral("the achievements card shows %1").arg(rank));
     driver.shot(QStringLiteral("home-achievements-card"));
 
-    // The card opens the page: the total, the rank's progress, the earned
-    // badge unlocked, the points' history.
+    // The card opens the page: the total, the rank's progress, the points'
+    // history, the earned badge unlocked.
     ASSERT_NO_FATAL_FAILURE(openHomeCard(driver, 2));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("achievementsPage"), 30000), "the achievements page");
     JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("heroTotalXp")).contains(QString::number(xpAfter)); }),
@@ -110,14 +110,14 @@ TEST(Journeys, IAchievements) {
     JOURNEY_STEP(driver, scrollTo(driver, QStringLiteral("rankProgressCard")), "the rank's progress");
     EXPECT_FALSE(driver.textOf(QStringLiteral("rankPercent")).isEmpty());
     driver.shot(QStringLiteral("rank-progress"));
-    const QString badge = QStringLiteral("badge_") + after->unlockedBadgeIds.front();
-    JOURNEY_STEP(driver, scrollTo(driver, badge), "the earned badge in the gallery");
-    EXPECT_FALSE(driver.isShown(badge + QStringLiteral("/badgeLock"))) << "the earned badge is shown locked";
-    driver.shot(QStringLiteral("earned-badge"));
     JOURNEY_STEP(driver, scrollTo(driver, QStringLiteral("xpBreakdownCard")), "the points' history");
     EXPECT_TRUE(driver.textOf(QStringLiteral("xpCardTotal")).contains(QString::number(xpAfter)))
         << driver.textOf(QStringLiteral("xpCardTotal")).toStdString();
     driver.shot(QStringLiteral("xp-history"));
+    const QString badge = QStringLiteral("badge_") + after->unlockedBadgeIds.front();
+    JOURNEY_STEP(driver, scrollTo(driver, badge), "the earned badge in the gallery");
+    EXPECT_FALSE(driver.isShown(badge + QStringLiteral("/badgeLock"))) << "the earned badge is shown locked";
+    driver.shot(QStringLiteral("earned-badge"));
 
     // The same session finished again, as a retry after a save that seemed
     // to fail would: no points, no badge twice.

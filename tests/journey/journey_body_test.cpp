@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvella::test::journey_body_test {
@@ -65,7 +66,7 @@ QString timelineRow(JourneyDriver &driver, int index) {
 void openEntryOptions(JourneyDriver &driver, int index) {
     const QString row = timelineRow(driver, index);
     JOURNEY_STEP(driver, !row.isEmpty(), QStringLiteral("the timeline's row %1").arg(index));
-    ASSERT_NO_FATAL_FAILURE(longPress(driver, row + QStringLiteral("/timelineRowPress")));
+    ASSERT_NO_FATAL_FAILURE(longPress(driver, row));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("entryOptionsSheet")), "the entry's options");
 }
 

@@ -173,11 +173,14 @@ TEST(Journeys, GTheFoodJournal) {
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("servingPicker")); }),
                  "the serving picker closed");
     EXPECT_EQ(driver.textOf(QStringLiteral("nutritionDetailServingText")), serving);
-    ASSERT_TRUE(driver.click(QStringLiteral("nutritionDetailSave")));
+    // The picker's dimmer fades out first: Save is tapped until it takes.
     JOURNEY_STEP(driver, driver.waitUntil([&] {
-        return !driver.isShown(QStringLiteral("nutritionDetailPage")) && !driver.isShown(QStringLiteral("searchFoodsPage")) &&
-               !driver.isShown(QStringLiteral("addFoodOptionsPage"));
-    }),
+        if (driver.isShown(QStringLiteral("nutritionDetailSave"))) driver.click(QStringLiteral("nutritionDetailSave"), 2000);
+        return driver.waitUntil([&] {
+            return !driver.isShown(QStringLiteral("nutritionDetailPage")) && !driver.isShown(QStringLiteral("searchFoodsPage")) &&
+                   !driver.isShown(QStringLiteral("addFoodOptionsPage"));
+        }, 3000);
+    }, 30000),
                  "back on the journal");
     JOURNEY_STEP(driver, findJournalRow(driver, QStringLiteral("Banana")), "the banana in the journal");
     driver.shot(QStringLiteral("banana-logged"));

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace korvella::test::journey_insights_test {
 namespace {
 
@@ -38,10 +40,28 @@ void chooseRange(JourneyDriver &driver, int row) {
                  "the range options closed");
 }
 
+// The charts list dragged until the statistics card is wholly in the
+// window (it comes below the other charts).
+void showStatistics(JourneyDriver &driver) {
+    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.6);
+    driver.waitUntil([&] {
+        if (QQuickItem *card = driver.visibleItem(QStringLiteral("chartsPage/workoutStatistics"))) {
+            const QRectF at = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            if (at.top() >= 60 && at.bottom() <= driver.window()->height() - 90) return true;
+            driver.drag(middle, middle - QPointF(0, std::clamp(at.bottom() - (driver.window()->height() - 120), -250.0, 250.0)));
+        } else {
+            driver.drag(middle, middle - QPointF(0, 250));
+        }
+        driver.waitStill(QStringLiteral("chartsList"), nullptr, 2000);
+        return false;
+    }, 30000);
+}
+
 // The statistics' sessions tile, once it shows a number other than `not`.
 QString sessionsShown(JourneyDriver &driver, const QString &not_) {
     QString shown;
     driver.waitUntil([&] {
+        showStatistics(driver);
         shown = driver.textOf(kSessions);
         bool number = false;
         shown.toInt(&number);
@@ -122,7 +142,11 @@ TEST(Journeys, KInsights) {
 
     // The first chart's share icon: the desktop's share window, a folder
     // typed, Save; the chart's PNG is there.
-    ASSERT_TRUE(driver.click(QStringLiteral("shareCardShareButton")));
+    // The statistics card's share icon, in full view below the header.
+    ASSERT_NO_FATAL_FAILURE(showStatistics(driver));
+    const int icons = driver.countShown(QStringLiteral("shareCardShareButton"));
+    ASSERT_GT(icons, 0);
+    ASSERT_TRUE(driver.click(QStringLiteral("shareCardShareButton#%1").arg(icons - 1)));
     QQuickWindow *share = nullptr;
     JOURNEY_STEP(driver, driver.waitUntil([&] { return (share = driver.otherWindow()) != nullptr; }, 20000),
                  "the share window");

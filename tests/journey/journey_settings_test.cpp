@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace korvella::test::journey_settings_test {
 namespace {
 
@@ -69,23 +71,37 @@ void chooseLanguage(JourneyDriver &driver, const QString &code) {
     QQuickItem *list = driver.visibleItem(QStringLiteral("languageList"));
     ASSERT_NE(list, nullptr);
     const QRectF area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    // The lowest and highest row shown tell which way the row lies.
+    const auto shownRows = [&](int *low, int *high) {
+        *low = 1 << 20;
+        *high = -1;
+        for (int i = 0; i < int(supportedLanguages().size()); ++i) {
+            if (!driver.isShown(QStringLiteral("languageRow_%1").arg(i))) continue;
+            *low = std::min(*low, i);
+            *high = std::max(*high, i);
+        }
+    };
+    QPointF centre;
     JOURNEY_STEP(driver, driver.waitUntil([&] {
         if (QQuickItem *item = driver.visibleItem(row)) {
             const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (area.contains(at)) return true;
-            const double by = at.center().y() > area.center().y() ? -std::min(area.height() / 2, at.center().y() - area.center().y())
-                                                                  : std::min(area.height() / 2, area.center().y() - at.center().y());
-            driver.dragAndHold(area.center(), area.center() + QPointF(0, by));
-        } else {
-            // Further down the list than shown: a stroke up.
-            driver.dragAndHold(area.center() + QPointF(0, area.height() * 0.3), area.center() - QPointF(0, area.height() * 0.3));
+            if (at.top() >= area.top() - 1 && at.bottom() <= area.bottom() + 1) {
+                centre = at.center();
+                return true;
+            }
         }
+        int low = 0, high = 0;
+        shownRows(&low, &high);
+        const double stroke = area.height() * 0.3;
+        // An earlier row: the finger goes down; a later one, up.
+        const double by = index <= low + 1 ? stroke : -stroke;
+        driver.dragAndHold(area.center() - QPointF(0, by / 2), area.center() + QPointF(0, by / 2));
         driver.waitStill(QStringLiteral("languageList"), nullptr, 2000);
         return false;
     }, 60000),
                  QStringLiteral("the language %1 in the sheet").arg(code));
     driver.shot(QStringLiteral("language-") + code);
-    ASSERT_TRUE(driver.click(row));
+    driver.clickAt(centre);
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("languageList")); }),
                  "the language sheet closed");
 }

@@ -826,6 +826,18 @@ void killChildAtMark(const QString &dataDir, const char *dataVariable, const cha
 }
 
 
+namespace {
+
+// Whether home has a section open over it (home stays under the section's
+// pages, its carousel zoomed).
+bool homeSectionOpen(JourneyDriver &driver) {
+    QQuickItem *home = driver.visibleItem(QStringLiteral("homePage"));
+    QObject *cubit = home ? home->property("cubit").value<QObject *>() : nullptr;
+    return cubit && cubit->property("sectionOpen").toBool();
+}
+
+}  // namespace
+
 void showHomeCard(JourneyDriver &driver, int index) {
     const QString card = QStringLiteral("homeCard_%1").arg(index);
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
@@ -840,18 +852,19 @@ void showHomeCard(JourneyDriver &driver, int index) {
 void openHomeCard(JourneyDriver &driver, int index) {
     ASSERT_NO_FATAL_FAILURE(showHomeCard(driver, index));
     ASSERT_TRUE(driver.click(QStringLiteral("homeCard_%1").arg(index)));
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("settingsButton")); }),
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return homeSectionOpen(driver); }),
                  QStringLiteral("home's card %1 opened").arg(index));
 }
 
 void leaveToHome(JourneyDriver &driver) {
     const QString gear = QStringLiteral("settingsButton");
+    const auto home = [&] { return driver.isShown(QStringLiteral("homePage")) && !homeSectionOpen(driver); };
     JOURNEY_STEP(driver, driver.waitUntil([&] {
-        if (driver.isShown(gear)) return true;
+        if (home()) return true;
         const QString leave = driver.isShown(QStringLiteral("homeButton")) ? QStringLiteral("homeButton")
                                                                            : QStringLiteral("defaultLeftButton");
         if (driver.isShown(leave)) driver.click(leave, 2000);
-        return driver.waitUntil([&] { return driver.isShown(gear); }, 2500);
+        return driver.waitUntil(home, 2500);
     }, 30000),
                  "back home");
     JOURNEY_STEP(driver, driver.waitStill(gear), "home's gear in its corner");
