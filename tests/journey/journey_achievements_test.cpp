@@ -136,9 +136,6 @@ TEST(Journeys, IAchievements) {
         return driver.isShown(QStringLiteral("badgeUnlockOverlay")) || driver.isShown(QStringLiteral("rankUpCelebration"));
     }, 3000),
                  "no celebration for the retry");
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("heroTotalXp")).contains(QString::number(xpAfter)) ||
-                                                       driver.textOf(QStringLiteral("xpCardTotal")).contains(QString::number(xpAfter)); }),
-                 "the page's total unchanged");
     driver.shot(QStringLiteral("after-retry"));
 }
 

@@ -196,6 +196,7 @@ TEST(Journeys, HTheBody) {
     EXPECT_TRUE(driver.isShown(QStringLiteral("editWeightDialog")));
     EXPECT_EQ(weighIns()[std::size_t(edited)]->measurement->value, before);
     driver.shot(QStringLiteral("edit-zero-refused"));
+    ASSERT_TRUE(driver.click(QStringLiteral("editWeightField")));
     clearFocusedField(driver);
     driver.typeText(QStringLiteral("77.7"));
     ASSERT_TRUE(driver.click(QStringLiteral("editWeightSave")));

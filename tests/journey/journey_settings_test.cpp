@@ -28,6 +28,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,21 @@ void chooseLanguage(JourneyDriver &driver, const QString &code) {
     const QString row = QStringLiteral("languageRow_%1").arg(index);
     QQuickItem *list = driver.visibleItem(QStringLiteral("languageList"));
     ASSERT_NE(list, nullptr);
-    const QRectF area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    // The sheet slides up and then scrolls to the current language: the
+    // list's place and scroll are read once both stand still.
+    QRectF area;
+    const auto settle = [&] {
+        double y = -1, top = -1;
+        return driver.waitUntil([&] {
+            const double nowY = list->property("contentY").toDouble();
+            const double nowTop = list->mapToScene(QPointF(0, 0)).y();
+            const bool same = nowY == y && nowTop == top && !list->property("moving").toBool();
+            y = nowY;
+            top = nowTop;
+            if (!same) QTest::qWait(100);
+            return same;
+        }, 5000);
+    };
     // The lowest and highest row shown tell which way the row lies.
     const auto shownRows = [&](int *low, int *high) {
         *low = 1 << 20;
@@ -82,7 +97,13 @@ void chooseLanguage(JourneyDriver &driver, const QString &code) {
         }
     };
     QPointF centre;
+    const auto resting = [&] {
+        return driver.waitUntil([&] { return !list->property("moving").toBool() && !list->property("flicking").toBool(); }, 5000);
+    };
     JOURNEY_STEP(driver, driver.waitUntil([&] {
+        resting();
+        settle();
+        area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
         if (QQuickItem *item = driver.visibleItem(row)) {
             const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             if (at.top() >= area.top() - 1 && at.bottom() <= area.bottom() + 1) {
@@ -96,7 +117,6 @@ void chooseLanguage(JourneyDriver &driver, const QString &code) {
         // An earlier row: the finger goes down; a later one, up.
         const double by = index <= low + 1 ? stroke : -stroke;
         driver.dragAndHold(area.center() - QPointF(0, by / 2), area.center() + QPointF(0, by / 2));
-        driver.waitStill(QStringLiteral("languageList"), nullptr, 2000);
         return false;
     }, 60000),
                  QStringLiteral("the language %1 in the sheet").arg(code));
