@@ -146,9 +146,14 @@ TEST(Journeys, KInsights) {
     ASSERT_NO_FATAL_FAILURE(showStatistics(driver));
     const int icons = driver.countShown(QStringLiteral("shareCardShareButton"));
     ASSERT_GT(icons, 0);
-    ASSERT_TRUE(driver.click(QStringLiteral("shareCardShareButton#%1").arg(icons - 1)));
+    // The card is captured before the window opens; a tap while the list
+    // still settled is tapped again.
     QQuickWindow *share = nullptr;
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return (share = driver.otherWindow()) != nullptr; }, 20000),
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        showStatistics(driver);
+        driver.click(QStringLiteral("shareCardShareButton#%1").arg(icons - 1), 3000);
+        return driver.waitUntil([&] { return (share = driver.otherWindow()) != nullptr; }, 10000);
+    }, 45000),
                  "the share window");
     driver.useWindow(share);
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("shareFolderField")), "the share window's folder field");

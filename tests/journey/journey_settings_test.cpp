@@ -151,6 +151,8 @@ TEST(Journeys, JSettings) {
     // Home's gear: the settings page.
     ASSERT_TRUE(driver.click(QStringLiteral("settingsButton")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("settingsPage"), 30000), "the settings page");
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.textOf(QStringLiteral("settingsRowTitle_language")).isEmpty(); }),
+                 "the settings' language row");
     const QString english = driver.textOf(QStringLiteral("settingsRowTitle_language"));
     EXPECT_EQ(english, QStringLiteral("Language"));
     driver.shot(QStringLiteral("settings"));

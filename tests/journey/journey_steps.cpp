@@ -858,7 +858,12 @@ void openHomeCard(JourneyDriver &driver, int index) {
 
 void leaveToHome(JourneyDriver &driver) {
     const QString gear = QStringLiteral("settingsButton");
-    const auto home = [&] { return driver.isShown(QStringLiteral("homePage")) && !homeSectionOpen(driver); };
+    // Home under a page opened from it (settings) still shows: the chrome's
+    // back or home button says a page is over it.
+    const auto home = [&] {
+        return driver.isShown(QStringLiteral("homePage")) && !homeSectionOpen(driver) &&
+               !driver.isShown(QStringLiteral("defaultLeftButton")) && !driver.isShown(QStringLiteral("homeButton"));
+    };
     JOURNEY_STEP(driver, driver.waitUntil([&] {
         if (home()) return true;
         const QString leave = driver.isShown(QStringLiteral("homeButton")) ? QStringLiteral("homeButton")
