@@ -120,7 +120,6 @@ std::optional<KeyboardKey> keyboardKeyForHardwareKey(int qtKey, const QString &t
     switch (qtKey) {
     case Qt::Key_Period:
     case Qt::Key_Comma:
-    case Qt::Key_Decimal:
         return KeyboardKey::decimal;
     case Qt::Key_Backspace:
         return KeyboardKey::backspace;
