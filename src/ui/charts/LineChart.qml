@@ -161,9 +161,8 @@ Item {
                 width: bubbleText.implicitWidth + 12 * ScreenScale.widthFactor
                 height: bubbleText.implicitHeight + 6 * ScreenScale.heightFactor
                 radius: bubble.height / 2
-                // A marker the chart drops can outlive the chart's scope for a moment.
-                x: root ? Math.max(-marker.x, Math.min(root.width - marker.x - bubble.width, -bubble.width / 2)) : 0
-                y: root ? -bubble.height - root.dotSize : 0
+                x: Math.max(-marker.x, Math.min(root.width - marker.x - bubble.width, -bubble.width / 2))
+                y: -bubble.height - root.dotSize
                 color: root.bubbleColor
                 Text {
                     id: bubbleText
