@@ -55,15 +55,18 @@ void ScreenScale::followWindow(QQuickWindow *window) {
     disconnect(widthConnection_);
     disconnect(heightConnection_);
     window_ = window;
-    if (window) {
-        widthConnection_ = connect(window, &QWindow::widthChanged, this, &ScreenScale::recompute);
-        heightConnection_ = connect(window, &QWindow::heightChanged, this, &ScreenScale::recompute);
-    }
+    // An item taken out of its window (most often on its way to deletion)
+    // keeps the factors it was laid out with: nothing of it is drawn, and a
+    // change now would wake the bindings of views already torn down.
+    if (!window) return;
+    widthConnection_ = connect(window, &QWindow::widthChanged, this, &ScreenScale::recompute);
+    heightConnection_ = connect(window, &QWindow::heightChanged, this, &ScreenScale::recompute);
     recompute();
 }
 
 void ScreenScale::recompute() {
-    const Factors next = window_ ? factorsFor(window_->size()) : Factors{};
+    if (!window_) return;
+    const Factors next = factorsFor(window_->size());
     const Factors before = std::exchange(factors_, next);
     if (before.width != next.width) Q_EMIT widthFactorChanged();
     if (before.height != next.height) Q_EMIT heightFactorChanged();

@@ -10,14 +10,18 @@
 #include "platform/cloud/rest/rest_http.h"
 
 #include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QQuickItem>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QtQuick/QQuickWindow>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -101,6 +105,61 @@ void keepCasesOf(const std::vector<std::string> &sources) {
     GTEST_FLAG_SET(filter, kept.empty() ? std::string("-*") : kept);
 }
 
+// The roads through the app (the in-app tests and the journeys) fail on any
+// warning or error of the QML engine: a TypeError, a binding that could not
+// be assigned or a missing property means a view that does not do what it
+// shows. The messages are recorded while such a case runs and printed after
+// it; the program then ends with a failure.
+class QmlMessageGuard : public testing::EmptyTestEventListener {
+public:
+    static void install() {
+        previous_ = qInstallMessageHandler(&QmlMessageGuard::handle);
+        testing::UnitTest::GetInstance()->listeners().Append(new QmlMessageGuard);
+    }
+    static bool failed() { return failed_; }
+
+    // QML's own messages name a .qml file and line, or come in its categories.
+    static bool fromQml(const QMessageLogContext &context, const QString &message) {
+        const std::string_view category = context.category ? context.category : "";
+        return category == "qml" || category == "js" || category.starts_with("qt.qml") ||
+               message.contains(QLatin1String(".qml:"));
+    }
+
+    void OnTestStart(const testing::TestInfo &info) override {
+        const std::string_view file = info.file() ? info.file() : "";
+        QMutexLocker lock(&mutex_);
+        guarded_ = file.ends_with("_in_the_app_test.cpp") || file.find("tests/journey/") != std::string_view::npos;
+        seen_.clear();
+    }
+    void OnTestEnd(const testing::TestInfo &info) override {
+        QMutexLocker lock(&mutex_);
+        if (guarded_ && !seen_.isEmpty()) {
+            std::fprintf(stderr, "[  QML     ] %s.%s: the QML engine reported %d message(s):\n", info.test_suite_name(),
+                         info.name(), int(seen_.size()));
+            for (const QString &line : std::as_const(seen_)) std::fprintf(stderr, "    %s\n", qPrintable(line));
+            failed_ = true;
+        }
+        guarded_ = false;
+        seen_.clear();
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if ((type == QtWarningMsg || type == QtCriticalMsg) && fromQml(context, message)) {
+            QMutexLocker lock(&mutex_);
+            if (guarded_) seen_ << message;
+        }
+        if (previous_) previous_(type, context, message);
+        else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline QMutex mutex_;
+    static inline bool guarded_ = false;
+    static inline bool failed_ = false;
+    static inline QStringList seen_;
+};
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -123,7 +182,9 @@ int main(int argc, char **argv) {
     korvella::RestHttp::setLoopbackOnly(true);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication app(argc, argv);
-    const int result = RUN_ALL_TESTS();
+    QmlMessageGuard::install();
+    int result = RUN_ALL_TESTS();
+    if (QmlMessageGuard::failed() && result == 0 && qEnvironmentVariableIsSet("KORVELLA_QML_GUARD")) result = 1;
     // List delegates left parented to the application when their list went
     // mid-incubation are deleted while it still exists: laying out their
     // texts on the way needs its font database.

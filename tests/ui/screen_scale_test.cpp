@@ -76,6 +76,18 @@ Item {
     EXPECT_EQ(heights.count(), 1);
     EXPECT_EQ(radii.count(), 1);
     EXPECT_DOUBLE_EQ(scale->radiusFactor(), 0.5);
+
+    // Taken out of the window, the item keeps its factors and signals nothing;
+    // put back, it follows the window again.
+    QQuickItem *box = view.item(u"box"_s);
+    QQuickItem *parent = box->parentItem();
+    box->setParentItem(nullptr);
+    EXPECT_EQ(box->window(), nullptr);
+    EXPECT_DOUBLE_EQ(scale->widthFactor(), 1.5);
+    EXPECT_EQ(widths.count() + heights.count() + radii.count(), 3);
+    box->setParentItem(parent);
+    view.resize(360, 345);
+    ASSERT_TRUE(view.waitForProperty(u"box"_s, "width", 100.0));
 }
 
 }  // namespace screen_scale_test

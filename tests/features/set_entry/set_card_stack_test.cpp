@@ -348,6 +348,12 @@ TEST_F(CardStack, TheKeyboardLiftsTheCardsAndHidesTheRest) {
         return item("setEntryTitleRow")->opacity() == 0 && item("setMarkers")->opacity() == 0 &&
                item("setEntryNotes")->opacity() == 0 && item("setEntryDimLayer")->opacity() > 0.4;
     }));
+    // The logo stays, drawn behind the lifted cards: the top card's video
+    // panel, lifted up to it, is over it.
+    EXPECT_TRUE(effectivelyVisible("setEntryLogo"));
+    const QList<QQuickItem *> layers = stackView->parentItem()->childItems();
+    EXPECT_EQ(item("setEntryLogo")->parentItem(), stackView->parentItem());
+    EXPECT_LT(layers.indexOf(item("setEntryLogo")), layers.indexOf(stackView));
     view->screenshot(QStringLiteral("set_entry_page_keyboard"));
 
     keyboard->closeKeyboard();

@@ -286,20 +286,18 @@ Rectangle {
     ASSERT_TRUE(view.waitForProperty(QStringLiteral("nextButton"), "opacity", 1.0));
     EXPECT_TRUE(view.isVisible(QStringLiteral("informationButton")));
     EXPECT_TRUE(view.isVisible(QStringLiteral("historyButton")));
-    EXPECT_TRUE(view.isVisible(QStringLiteral("setEntryLogo")));
     view.screenshot(rtl ? QStringLiteral("set_rows_and_buttons_rtl") : QStringLiteral("set_rows_and_buttons_ltr"));
 
     // The arrows mirror with the layout.
     const auto previousGlyph = view.item(QStringLiteral("previousButton"))->property("icon").value<IconGlyph>();
     EXPECT_EQ(previousGlyph, page->previousIcon(rtl));
 
-    // The keyboard hides the side buttons; the logo stays.
+    // The keyboard hides the side buttons.
     TextFieldController field(QStringLiteral("8"));
     keyboard->openKeyboardWithTextField(&field, first->workingSets()[0], SetFieldType::reps,
                                         WorkoutKeyboardEntryType::integer);
     EXPECT_FALSE(view.isVisible(QStringLiteral("informationButton")));
     EXPECT_FALSE(view.isVisible(QStringLiteral("historyButton")));
-    EXPECT_TRUE(view.isVisible(QStringLiteral("setEntryLogo")));
     keyboard->closeKeyboard();
 
     // Next opens the last item, where next does nothing.

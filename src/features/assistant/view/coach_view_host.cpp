@@ -218,6 +218,9 @@ void CoachViewHost::rebuild() {
     item->setParent(this);
     if (width() > 0) item->setWidth(width());
     view_ = item;
+    // The view owns its model from now on, so that the model outlives the
+    // view's bindings however the two go (with the host, or later).
+    if (model_) model_->setParent(item);
     connect(item, &QQuickItem::implicitWidthChanged, this, &CoachViewHost::followViewSize);
     connect(item, &QQuickItem::implicitHeightChanged, this, &CoachViewHost::followViewSize);
     connect(item, &QQuickItem::heightChanged, this, &CoachViewHost::followViewSize);

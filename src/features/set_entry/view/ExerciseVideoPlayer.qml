@@ -16,7 +16,7 @@ Item {
     readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
 
     implicitWidth: 300 * ScreenScale.widthFactor
-    implicitHeight: width / Math.max(root.player.aspectRatio, 0.01)
+    implicitHeight: width / Math.max(root.player?.aspectRatio ?? 1, 0.01)
 
     // The shape the box's content is cut to.
     Rectangle {
@@ -43,12 +43,12 @@ Item {
             objectName: "exerciseVideoOutput"
             anchors.fill: parent
             fillMode: VideoOutput.PreserveAspectCrop
-            visible: root.player.view === "video"
+            visible: root.player?.view === "video"
         }
         Rectangle {
             objectName: "exerciseVideoPlayButton"
             anchors.centerIn: parent
-            visible: root.player.view === "video" && root.player.showPlayButton
+            visible: root.player?.view === "video" && (root.player?.showPlayButton ?? false)
             width: playGlyph.implicitWidth + 24 * ScreenScale.widthFactor
             height: playGlyph.implicitHeight + 24 * ScreenScale.heightFactor
             radius: 24 * ScreenScale.radiusFactor
@@ -63,14 +63,14 @@ Item {
             }
         }
         TapHandler {
-            enabled: root.player.view === "video"
+            enabled: root.player?.view === "video"
             onTapped: root.player.togglePlayPause()
         }
 
         Item {
             objectName: "exerciseVideoLoading"
             anchors.fill: parent
-            visible: root.player.view === "loading"
+            visible: root.player?.view === "loading"
             opacity: 0
             Component.onCompleted: opacity = 1
             Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
@@ -78,7 +78,7 @@ Item {
                 anchors.fill: parent
                 SequentialAnimation on color {
                     loops: Animation.Infinite
-                    running: root.player.view === "loading"
+                    running: root.player?.view === "loading"
                     ColorAnimation { to: "#3A3D57"; duration: 750 }
                     ColorAnimation { to: "#2A2D47"; duration: 750 }
                 }
@@ -96,7 +96,7 @@ Item {
             objectName: "exerciseVideoError"
             anchors.centerIn: parent
             width: parent.width - 40 * ScreenScale.widthFactor
-            visible: root.player.view === "error"
+            visible: root.player?.view === "error"
             spacing: 8 * ScreenScale.heightFactor
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Korvella
 
-// The set entry page's frame of buttons: a top bar (information, logo,
-// history) that slides away while the history card shows, free space, and a
-// bottom bar of previous, add and next. What shows and what is enabled is
-// the page holder's.
+// The set entry page's frame of buttons: a top bar (information and
+// history, around the page's logo, which the page draws behind its cards)
+// that slides away while the history card shows, free space, and a bottom
+// bar of previous, add and next. What shows and what is enabled is the page
+// holder's.
 Item {
     id: root
     objectName: "setEntryActionButtons"
@@ -16,6 +17,9 @@ Item {
 
     readonly property bool rightToLeft: root.LayoutMirroring.enabled
     readonly property color muted: root.cubit.buttonColor
+    // Where the top bar is: the page centres its logo in it.
+    readonly property real topBarY: topBar.y
+    readonly property real topBarHeight: topBar.height
 
     Item {
         id: topBar
@@ -42,13 +46,6 @@ Item {
                 NumberAnimation { to: 1; duration: 400 }
             }
             onClicked: root.cubit.openExerciseDescription()
-        }
-        KorvellaLogo {
-            objectName: "setEntryLogo"
-            anchors.centerIn: parent
-            height: 30 * ScreenScale.heightFactor
-            width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : height
-            color: "white"
         }
         CustomNavigationButton {
             objectName: "historyButton"

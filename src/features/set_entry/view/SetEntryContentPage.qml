@@ -62,6 +62,17 @@ Rectangle {
         }
     }
 
+    // The logo in the top bar's middle, behind the cards: the keyboard lifts
+    // the top card's video panel up there, over it.
+    KorvellaLogo {
+        objectName: "setEntryLogo"
+        x: (root.width - width) / 2
+        y: buttons.topBarY + (buttons.topBarHeight - height) / 2
+        height: 30 * ScreenScale.heightFactor
+        width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : height
+        color: "white"
+    }
+
     SetCardStack {
         id: stack
         objectName: "setCardStack"
@@ -92,6 +103,7 @@ Rectangle {
     }
 
     SetEntryActionButtions {
+        id: buttons
         anchors.fill: parent
         cubit: root.cubit
         topInset: root.topInset

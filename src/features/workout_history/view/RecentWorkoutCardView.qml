@@ -8,6 +8,8 @@ import Korvella
 Rectangle {
     id: root
     objectName: "recentWorkoutCard"
+    // A removed session's card can go a moment before its delegate does:
+    // what the delegate reads of it then falls back.
     required property RecentWorkoutCard card
 
     readonly property HistoryIcons icons: HistoryIcons {}
@@ -71,7 +73,7 @@ Rectangle {
                 Label {
                     objectName: "cardRelativeTime"
                     Layout.fillWidth: true
-                    text: root.card.relativeTime
+                    text: root.card?.relativeTime ?? ""
                     textFormat: Text.PlainText
                     color: Qt.rgba(1, 1, 1, 0.7)
                     font.pixelSize: 13 * ScreenScale.fontFactor
@@ -79,7 +81,7 @@ Rectangle {
                 Label {
                     objectName: "cardWorkoutName"
                     Layout.fillWidth: true
-                    text: root.card.workoutName
+                    text: root.card?.workoutName ?? ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "white"
@@ -89,7 +91,7 @@ Rectangle {
             }
             SmallActionButton {
                 objectName: "cardOptionsButton"
-                visible: root.card.showsOptionsButton
+                visible: root.card?.showsOptionsButton ?? false
                 buttonIcon: root.icons.dots
                 iconSize: 16 * ScreenScale.fontFactor
                 minimumWidth: 35 * ScreenScale.widthFactor
@@ -99,7 +101,7 @@ Rectangle {
             }
             Row {
                 objectName: "cardAppleHealthMark"
-                visible: root.card.showsAppleHealthMark
+                visible: root.card?.showsAppleHealthMark ?? false
                 spacing: 5 * ScreenScale.widthFactor
                 Text {
                     text: root.icons.sync.glyph
@@ -125,19 +127,19 @@ Rectangle {
             SessionPill {
                 objectName: "durationPill"
                 icon: root.icons.stopwatch
-                text: root.card.durationText
+                text: root.card?.durationText ?? ""
             }
             SessionPill {
                 objectName: "exercisePill"
-                visible: root.card.showsExercisePill
+                visible: root.card?.showsExercisePill ?? false
                 icon: root.icons.check
-                text: root.card.exercisePillText
+                text: root.card?.exercisePillText ?? ""
             }
             SessionPill {
                 objectName: "recordPill"
-                visible: root.card.showsRecordPill
+                visible: root.card?.showsRecordPill ?? false
                 icon: root.icons.trophy
-                text: root.card.recordPillText
+                text: root.card?.recordPillText ?? ""
                 fill: Qt.rgba(1, 0.84, 0, 0.2)
             }
         }
@@ -145,10 +147,10 @@ Rectangle {
         Column {
             objectName: "cardExerciseLines"
             Layout.fillWidth: true
-            Layout.topMargin: root.card.exerciseLines.length > 0 ? 10 * ScreenScale.heightFactor : 0
+            Layout.topMargin: (root.card?.exerciseLines.length ?? 0) > 0 ? 10 * ScreenScale.heightFactor : 0
             spacing: 2 * ScreenScale.heightFactor
             Repeater {
-                model: root.card.exerciseLines
+                model: root.card?.exerciseLines ?? []
                 Label {
                     required property string modelData
                     objectName: "cardExerciseLine"

@@ -337,12 +337,14 @@ Item {
             visible: root.model.showsWeightLiftedCard
             x: (root.width - width) / 2
             width: root.cardSide
-            height: root.cardSide
+            // Square with its picture; without one, as tall as its texts.
+            height: root.model.showsPictureArea ? root.cardSide : weightColumn.implicitHeight + 32
             delay: root.timings.weightCardDelayMs
             duration: root.timings.elasticMs
             color: "black"
 
             ColumnLayout {
+                id: weightColumn
                 anchors.fill: parent
                 anchors.margins: 16
                 spacing: 8 * ScreenScale.heightFactor
@@ -374,6 +376,7 @@ Item {
                 }
                 Item {
                     objectName: "weightLiftedPicture"
+                    visible: root.model.showsPictureArea
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     BusyIndicator {

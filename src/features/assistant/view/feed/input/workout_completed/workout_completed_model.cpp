@@ -339,11 +339,13 @@ void WorkoutCompletedModel::showBadgeUnlockOverlayIfNeeded() {
 
 void WorkoutCompletedModel::setPicture(std::optional<QUrl> url, bool pending) {
     const bool spinnerBefore = showsPictureSpinner();
+    const bool areaBefore = showsPictureArea();
     const QUrl urlBefore = imageUrl();
     imageUrl_ = std::move(url);
     picturePending_ = pending;
     if (urlBefore != imageUrl()) Q_EMIT imageUrlChanged();
     if (spinnerBefore != showsPictureSpinner()) Q_EMIT showsPictureSpinnerChanged();
+    if (areaBefore != showsPictureArea()) Q_EMIT showsPictureAreaChanged();
 }
 
 void WorkoutCompletedModel::pictureFailed() {

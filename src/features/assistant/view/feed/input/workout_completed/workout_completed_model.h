@@ -96,6 +96,9 @@ class WorkoutCompletedModel : public QObject {
     // error box (the view reports that through pictureFailed()).
     Q_PROPERTY(bool showsPictureSpinner READ showsPictureSpinner NOTIFY showsPictureSpinnerChanged)
     Q_PROPERTY(bool showsPictureError READ showsPictureError NOTIFY showsPictureErrorChanged)
+    // The picture area is there while a picture is on its way or came; when
+    // none can come the card holds only the weight and its comparison.
+    Q_PROPERTY(bool showsPictureArea READ showsPictureArea NOTIFY showsPictureAreaChanged)
     // The personal-record card.
     Q_PROPERTY(bool showsRecordCard READ showsRecordCard CONSTANT)
     Q_PROPERTY(QString recordTitle READ recordTitle CONSTANT)
@@ -215,6 +218,7 @@ public:
     QUrl imageUrl() const { return imageUrl_.value_or(QUrl()); }
     bool showsPictureSpinner() const { return picturePending_ && !imageUrl_; }
     bool showsPictureError() const { return pictureFailed_; }
+    bool showsPictureArea() const { return picturePending_ || imageUrl_.has_value(); }
     bool showsRecordCard() const { return stats_.recordCount > 0; }
     QString recordTitle() const;
     QVariantList recordExercises() const { return stats_.recordExercises; }
@@ -271,6 +275,7 @@ Q_SIGNALS:
     void imageUrlChanged();
     void showsPictureSpinnerChanged();
     void showsPictureErrorChanged();
+    void showsPictureAreaChanged();
     void sharingChanged();
     // The view's own share operations ended (for tests and the benchmark).
     void shareEnded();

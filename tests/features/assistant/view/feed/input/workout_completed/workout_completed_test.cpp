@@ -509,6 +509,7 @@ TEST_P(BrokenList, FailsOnlyTheComparisonWithALogLine) {
     frame();
     EXPECT_TRUE(m.comparisonLine().isEmpty());
     EXPECT_FALSE(m.showsPictureSpinner());
+    EXPECT_FALSE(m.showsPictureArea());
     EXPECT_TRUE(functions.calls.isEmpty());
     EXPECT_TRUE(std::ranges::any_of(logLines, [&](const QString &l) { return l.contains(QLatin1String(c.logged)); }))
         << logLines.join(QLatin1Char('\n')).toStdString();
@@ -531,6 +532,7 @@ TEST_F(Completed, TheComparisonDividesTheKilogramsAndAsksForTheEnglishNamesPictu
     // 5,000 lb of logged volume: 2,268 kg, one car and a half.
     auto &m = open(workoutOf({exercise(QStringLiteral("bench"), {{2267.96185, 1, std::nullopt}})}));
     EXPECT_TRUE(m.showsPictureSpinner());
+    EXPECT_TRUE(m.showsPictureArea());
     frame();
     EXPECT_EQ(m.comparisonTitle(), Translations().weight_lifted_comparison());
     EXPECT_EQ(m.comparisonLine(), QStringLiteral("2 Auto"));
@@ -538,6 +540,7 @@ TEST_F(Completed, TheComparisonDividesTheKilogramsAndAsksForTheEnglishNamesPictu
     settleComparison();
     EXPECT_EQ(m.imageUrl(), QUrl(host.url("/car.png")));
     EXPECT_FALSE(m.showsPictureSpinner());
+    EXPECT_TRUE(m.showsPictureArea());
     m.pictureFailed();
     EXPECT_TRUE(m.showsPictureError());
 }

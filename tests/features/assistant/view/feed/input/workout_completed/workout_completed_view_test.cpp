@@ -30,8 +30,12 @@ TEST_F(CompletedView, ShowsTheXpSectionTheStreakAndTheThreeCards) {
     EXPECT_EQ(h.text(QStringLiteral("recordCardTitle")), QStringLiteral("2 Personal Records Broken"));
     EXPECT_EQ(h.property(QStringLiteral("caloriesBox"), "value").toString(), QStringLiteral("312"));
     EXPECT_FALSE(h.isVisible(QStringLiteral("recordCardMore")));
-    // No picture address can come (no functions host): no spinner.
+    // No picture address can come (no functions host): no spinner and no
+    // empty picture frame; the card holds the weight and its comparison.
     EXPECT_FALSE(h.isVisible(QStringLiteral("weightLiftedSpinner")));
+    EXPECT_FALSE(h.isVisible(QStringLiteral("weightLiftedPicture")));
+    const double side = h.property(QStringLiteral("weightLiftedCard"), "width").toDouble();
+    EXPECT_LT(h.property(QStringLiteral("weightLiftedCard"), "height").toDouble(), side / 2);
     h.screenshot(QStringLiteral("workout_completed_offscreen"));
 }
 
