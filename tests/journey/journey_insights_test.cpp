@@ -144,14 +144,15 @@ TEST(Journeys, KInsights) {
     // typed, Save; the chart's PNG is there.
     // The statistics card's share icon, in full view below the header.
     ASSERT_NO_FATAL_FAILURE(showStatistics(driver));
-    const int icons = driver.countShown(QStringLiteral("shareCardShareButton"));
-    ASSERT_GT(icons, 0);
+    // The statistics row (the first chart type) holds its card and the share icon.
+    const QString statisticsShare = QStringLiteral("chartsPage/chartsRow_0/shareCardShareButton");
+    ASSERT_TRUE(driver.isShown(statisticsShare));
     // The card is captured before the window opens; a tap while the list
     // still settled is tapped again.
     QQuickWindow *share = nullptr;
     JOURNEY_STEP(driver, driver.waitUntil([&] {
         showStatistics(driver);
-        driver.click(QStringLiteral("shareCardShareButton#%1").arg(icons - 1), 3000);
+        driver.click(statisticsShare, 3000);
         return driver.waitUntil([&] { return (share = driver.otherWindow()) != nullptr; }, 10000);
     }, 45000),
                  "the share window");
