@@ -381,6 +381,16 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0.5); font.pixelSize: 16 * ScreenScale.fontFactor
             }
         }
+        Text {
+            objectName: "editWeightError"
+            width: parent.width
+            visible: root.model.editRefused
+            text: root.model.editRefusalText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: root.model.deleteColor
+            font.pixelSize: 14 * ScreenScale.fontFactor
+        }
         RowLayout {
             width: parent.width
             Item { Layout.fillWidth: true }

@@ -1,6 +1,7 @@
 #include "features/body/view/weight/weight_page_model.h"
 
 #include "core/clock.h"
+#include "core/number_formatters.h"
 #include "domain/user/korvella_user.h"
 #include "domain/user/user_body_metrics.h"
 #include "features/body/cubit/body_icons.h"
@@ -256,8 +257,11 @@ void WeightPageModel::entryOptionsOpened() { services_.haptics.mediumImpact(); }
 bool WeightPageModel::saveEdit(int index, const QString &text) {
     const std::optional<double> value = entry_timeline::editedValue(text);
     if (!value) {
-        if (!editRefused_) {
-            editRefused_ = true;
+        // A number at or below zero is told so; anything else is no number.
+        const QString refusal = parseTypedDecimal(text) ? services_.texts.please_enter_value_greater_than_zero()
+                                                        : services_.texts.invalid_number();
+        if (refusal != editRefusal_) {
+            editRefusal_ = refusal;
             Q_EMIT editRefusedChanged();
         }
         return false;
@@ -269,8 +273,8 @@ bool WeightPageModel::saveEdit(int index, const QString &text) {
 }
 
 void WeightPageModel::clearEditRefusal() {
-    if (!editRefused_) return;
-    editRefused_ = false;
+    if (editRefusal_.isEmpty()) return;
+    editRefusal_.clear();
     Q_EMIT editRefusedChanged();
 }
 

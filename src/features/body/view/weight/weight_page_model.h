@@ -110,8 +110,10 @@ class WeightPageModel : public QObject {
     Q_PROPERTY(QColor settingsButtonColor READ settingsButtonColor CONSTANT)
     Q_PROPERTY(QColor dialogColor READ dialogColor CONSTANT)
     Q_PROPERTY(QColor deleteColor READ deleteColor CONSTANT)
-    // The edit dialog's field is outlined red after a save it refused.
+    // The edit dialog's field is outlined red after a save it refused, with
+    // why under it ("" while nothing is refused).
     Q_PROPERTY(bool editRefused READ editRefused NOTIFY editRefusedChanged)
+    Q_PROPERTY(QString editRefusalText READ editRefusalText NOTIFY editRefusedChanged)
 public:
     struct Services {
         UserService &users;
@@ -152,7 +154,8 @@ public:
     QColor settingsButtonColor() const;
     QColor dialogColor() const;
     QColor deleteColor() const;
-    bool editRefused() const { return editRefused_; }
+    bool editRefused() const { return !editRefusal_.isEmpty(); }
+    QString editRefusalText() const { return editRefusal_; }
     UnitSystem unitSystem() const;
 
     // Each opens its sheet on the root router after a light haptic, without
@@ -196,7 +199,7 @@ private:
     WeightInsightTile weekday_;
     WeightInsightTile fluctuation_;
     WeightInsightTile projection_;
-    bool editRefused_ = false;
+    QString editRefusal_;
     int layoutKey_ = -1;
 };
 

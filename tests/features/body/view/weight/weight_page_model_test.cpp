@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace korvella::test::weight_page_model_test {
 namespace {
 
@@ -227,12 +230,18 @@ TEST_F(WeightPageModelTest, SheetsOpenWithALightHapticOnTheRootRouter) {
 TEST_F(WeightPageModelTest, EditSavesOnlyANumberAboveZeroAndAStaleIndexChangesNothing) {
     setHistory({kg(80, time.now().addDays(-1)), kg(79, time.now())});
     WeightPageModel &m = makeModel();
-    for (const char *bad : {"0", "-2", "", "abc"}) {
+    // Each refusal says why: a number not above zero, or no number at all.
+    const QString notAboveZero = Translations().please_enter_value_greater_than_zero();
+    const QString noNumber = Translations().invalid_number();
+    for (const auto &[bad, why] : std::vector<std::pair<const char *, QString>>{
+             {"0", notAboveZero}, {"-2", notAboveZero}, {"", noNumber}, {"abc", noNumber}}) {
         EXPECT_FALSE(m.saveEdit(0, QString::fromLatin1(bad))) << bad;
         EXPECT_TRUE(m.editRefused());
+        EXPECT_EQ(m.editRefusalText(), why) << bad;
     }
     m.clearEditRefusal();
     EXPECT_FALSE(m.editRefused());
+    EXPECT_TRUE(m.editRefusalText().isEmpty());
     EXPECT_EQ(haptics.count(HapticImpact::Medium), 0);
     EXPECT_TRUE(m.saveEdit(0, QStringLiteral("80.5")));
     EXPECT_DOUBLE_EQ(history()[0]->measurement->value, 80.5);

@@ -141,9 +141,13 @@ TEST_F(WeightPageViews, ALongPressOpensTheOptionsAndEditAndDeleteGoThroughTheHol
     view->click(QStringLiteral("editWeightSave"));
     EXPECT_TRUE(view->isVisible(QStringLiteral("editWeightDialog")));
     EXPECT_TRUE(model->editRefused());
+    EXPECT_TRUE(view->isVisible(QStringLiteral("editWeightError")));
+    EXPECT_EQ(view->text(QStringLiteral("editWeightError")), Translations().invalid_number());
+    view->screenshot(QStringLiteral("weight_edit_refused"));
     field->setProperty("text", QString());
     view->type(QStringLiteral("editWeightField"), QStringLiteral("80.5"));
     EXPECT_FALSE(model->editRefused());  // edited again
+    EXPECT_FALSE(view->isVisible(QStringLiteral("editWeightError")));
     view->click(QStringLiteral("editWeightSave"));
     ASSERT_TRUE(view->waitUntil([&] { return !view->isVisible(QStringLiteral("editWeightDialog")); }));
     EXPECT_DOUBLE_EQ(history()[1]->measurement->value, 80.5);
