@@ -9,6 +9,8 @@
 #include "features/assistant/view/feed/input/custom/height_picker_view_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_review_request_model.h"
 #include "features/assistant/view/feed/input/custom/korvella_vs_trainer_comparison_model.h"
+#include "features/assistant/view/feed/input/custom/lifters_pact_model.h"
+#include "features/assistant/view/feed/input/display/display_views.h"
 #include "features/assistant/view/feed/input/custom/plain_dark_background_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
 
@@ -138,6 +140,18 @@ QObject *makeBodyMetrics(const CoachViewContext &c, const TourViewServices &s) {
         c.parent);
 }
 
+QObject *makeLiftersPact(const CoachViewContext &c, const TourViewServices &s) {
+    return new LiftersPactModel(
+        {.sparks = {.clock = s.clock, .scheduler = s.scheduler, .frames = s.frames, .random = s.random},
+         .onSigned = s.showNextButton,
+         .onCleared = s.hideNextButton},
+        c.parent);
+}
+
+QObject *makeGoldenShimmerBackground(const CoachViewContext &c, const TourViewServices &s) {
+    return new GoldenShimmerBackgroundModel(*s.clock, *s.scheduler, *s.frames, c.parent);
+}
+
 }  // namespace tour_views
 
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
@@ -163,6 +177,8 @@ void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
         {"AgePickerView", &tour_views::makeAgePicker},
         {"BodyMetricsView", &tour_views::makeBodyMetrics},
         {"PostOnboardingReviewRequestView", &tour_views::makeReviewRequest},
+        {"LiftersPactView", &tour_views::makeLiftersPact},
+        {"GoldenShimmerBackground", &tour_views::makeGoldenShimmerBackground},
     };
     for (const auto &[name, make] : classic) {
         registry.registerView(QString::fromLatin1(name),
@@ -170,6 +186,7 @@ void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
                                                  return make(c, *shared);
                                              }});
     }
+    registerDisplayViews(registry, shared);
 }
 
 }  // namespace korvella

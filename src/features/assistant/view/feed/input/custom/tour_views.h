@@ -16,6 +16,7 @@
 namespace korvella {
 
 class Clock;
+class ConfettiLauncherProtocol;
 class FrameScheduler;
 class HealthKitServiceProtocol;
 class ModalSheetPresenterProtocol;
@@ -43,6 +44,8 @@ struct TourViewServices {
     ProgressOverlayProtocol *progress = nullptr;
     std::shared_ptr<ModalSheetPresenterProtocol> sheets{};
     std::optional<UnitSystem> localeUnitSystem{};  // none: returnDefaultUnitSystem()
+    // The app's confetti, for the testimonials' bursts (none: no bursts).
+    ConfettiLauncherProtocol *confetti = nullptr;
 };
 
 namespace tour_views {
@@ -55,6 +58,8 @@ QObject *makeHeightPicker(const CoachViewContext &context, const TourViewService
 QObject *makeAgePicker(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeReviewRequest(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeBodyMetrics(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeLiftersPact(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeGoldenShimmerBackground(const CoachViewContext &context, const TourViewServices &services);
 
 }  // namespace tour_views
 
@@ -62,7 +67,9 @@ QObject *makeBodyMetrics(const CoachViewContext &context, const TourViewServices
 // and the background "PlainDarkBackground", and the classic onboarding's
 // "HealthPermissionRequest", "HeightPickerView", "AgePickerView",
 // "BodyMetricsView" and "PostOnboardingReviewRequestView", over `services`; the coach page calls it
-// beside the guided input views.
+// beside the guided input views. It also registers the lifter's pact
+// ("LiftersPactView", its background "GoldenShimmerBackground") and the
+// display inputs' screens (display/display_views.h).
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services);
 
 }  // namespace korvella

@@ -1,0 +1,255 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Korvella
+
+// The lifter's pact: the lead-in, the shimmering title, the shimmering terms
+// card, the line, the gold signature pad with its sparks, sweeping highlight
+// and hint, the note that nothing is saved, and the clear button. The card,
+// the line and the pad sharpen from the model's blur. Every value comes
+// from the model.
+Item {
+    id: root
+    objectName: "liftersPactView"
+
+    required property LiftersPactModel model
+    readonly property real sidePadding: 20 * ScreenScale.widthFactor
+    readonly property real blur: root.model.blurRadius
+
+    implicitHeight: column.height
+
+    component Blurred: GaussianBlur {
+        deviation: root.blur
+        radius: Math.min(40, Math.ceil(root.blur * 2))
+        samples: radius * 2 + 1
+        transparentBorder: true
+    }
+
+    Column {
+        id: column
+        x: root.sidePadding
+        width: root.width - 2 * root.sidePadding
+        spacing: 16 * ScreenScale.heightFactor
+
+        Text {
+            objectName: "pactLeadIn"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: root.model.leadInText
+            color: root.model.white
+            font.pixelSize: 16 * ScreenScale.fontFactor
+            opacity: root.model.leadInOpacity
+        }
+
+        Item {
+            objectName: "pactTitle"
+            width: parent.width
+            height: title.implicitHeight
+            opacity: root.model.titleOpacity
+            Text {
+                id: title
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: root.model.titleText
+                color: root.model.gold
+                font.pixelSize: 30 * ScreenScale.fontFactor
+                font.weight: Font.Black
+                visible: false
+            }
+            ShimmerSweep {
+                id: titleShimmer
+                anchors.fill: title
+                visible: false
+                repeating: true
+                baseColor: root.model.amber
+                highlightColor: root.model.white
+                period: root.model.titleShimmerMs
+            }
+            OpacityMask {
+                anchors.fill: title
+                source: titleShimmer
+                maskSource: title
+            }
+        }
+
+        // The terms card, drawn through its shimmer, then blurred.
+        Item {
+            id: terms
+            objectName: "pactTerms"
+            width: parent.width
+            height: termsCard.height
+            layer.enabled: root.blur > 0.05
+            layer.effect: Blurred {}
+            Rectangle {
+                id: termsCard
+                width: parent.width
+                height: termsColumn.implicitHeight + 32 * ScreenScale.heightFactor
+                radius: 16 * ScreenScale.radiusFactor
+                color: root.model.goldTint
+                border.width: 1
+                border.color: root.model.goldBorder
+            }
+            Item {
+                id: termsText
+                anchors.fill: termsCard
+                visible: false
+                Column {
+                    id: termsColumn
+                    x: 16 * ScreenScale.widthFactor
+                    y: 16 * ScreenScale.heightFactor
+                    width: parent.width - 32 * ScreenScale.widthFactor
+                    spacing: 12 * ScreenScale.heightFactor
+                    Repeater {
+                        model: root.model.terms
+                        delegate: Row {
+                            id: term
+                            required property string modelData
+                            required property int index
+                            width: termsColumn.width
+                            Text {
+                                id: bullet
+                                textFormat: Text.PlainText
+                                text: root.model.bullet
+                                color: root.model.yellow
+                                font.pixelSize: 15 * ScreenScale.fontFactor
+                                font.weight: Font.Bold
+                            }
+                            Text {
+                                objectName: "pactTerm" + term.index
+                                width: term.width - bullet.width
+                                wrapMode: Text.Wrap
+                                textFormat: Text.PlainText
+                                text: term.modelData
+                                color: root.model.white
+                                font.pixelSize: 15 * ScreenScale.fontFactor
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                }
+            }
+            ShimmerSweep {
+                id: termsShimmer
+                anchors.fill: termsCard
+                visible: false
+                repeating: true
+                baseColor: root.model.darkGoldenrod
+                highlightColor: root.model.gold
+                period: root.model.termsShimmerMs
+            }
+            OpacityMask {
+                anchors.fill: termsCard
+                source: termsShimmer
+                maskSource: termsText
+            }
+        }
+
+        Text {
+            objectName: "pactSignBelow"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: root.model.signText
+            color: root.model.white
+            font.pixelSize: 15 * ScreenScale.fontFactor
+            font.weight: Font.DemiBold
+            layer.enabled: root.blur > 0.05
+            layer.effect: Blurred {}
+        }
+
+        // The pad: the strokes and sparks, the highlight over only them, and the hint.
+        Item {
+            id: pad
+            objectName: "pactPad"
+            width: parent.width
+            height: root.model.padHeight * ScreenScale.heightFactor
+            clip: true
+            layer.enabled: root.blur > 0.05
+            layer.effect: Blurred {}
+            Rectangle {
+                id: padBox
+                anchors.fill: parent
+                radius: 16 * ScreenScale.radiusFactor
+                color: root.model.goldTint
+                border.width: 1
+                border.color: root.model.goldBorder
+            }
+            Item {
+                id: padContent
+                anchors.fill: parent
+                layer.enabled: true
+                SignaturePad {
+                    objectName: "signaturePad"
+                    anchors.fill: parent
+                    controller: root.model.controller
+                }
+                ParticlePainter {
+                    objectName: "pactSparks"
+                    anchors.fill: parent
+                    enabled: false
+                    source: root.model.pad
+                }
+            }
+            LinearGradient {
+                id: band
+                anchors.fill: parent
+                visible: false
+                start: Qt.point(pad.width * (root.model.pad.highlightStart + 1) / 2, 0)
+                end: Qt.point(pad.width * (root.model.pad.highlightEnd + 1) / 2, 0)
+                gradient: Gradient {
+                    GradientStop { position: 0.35; color: root.model.highlightEdge }
+                    GradientStop { position: 0.5; color: root.model.highlightCentre }
+                    GradientStop { position: 0.65; color: root.model.highlightEdge }
+                }
+            }
+            OpacityMask {
+                objectName: "pactHighlight"
+                anchors.fill: parent
+                enabled: false
+                source: band
+                maskSource: padContent
+            }
+            Text {
+                objectName: "pactHint"
+                anchors.centerIn: parent
+                visible: root.model.hintVisible
+                textFormat: Text.PlainText
+                text: root.model.hintText
+                color: root.model.hintColor
+                font.pixelSize: 16 * ScreenScale.fontFactor
+                font.italic: true
+            }
+        }
+
+        Text {
+            objectName: "pactNotSaved"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            text: root.model.notSavedText
+            color: root.model.dimmedText
+            font.pixelSize: 12 * ScreenScale.fontFactor
+        }
+
+        Item {
+            width: parent.width
+            height: clearButton.implicitHeight
+            SmallActionButton {
+                id: clearButton
+                objectName: "pactClear"
+                anchors.horizontalCenter: parent.horizontalCenter
+                opacity: root.model.clearOpacity
+                enabled: opacity > 0
+                title: root.model.clearText
+                contentColor: root.model.gold
+                backgroundColor: root.model.highlightEdge
+                onClicked: root.model.clear()
+            }
+        }
+    }
+}
