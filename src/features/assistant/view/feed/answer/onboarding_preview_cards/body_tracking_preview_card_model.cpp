@@ -13,7 +13,6 @@ namespace korvella {
 
 namespace {
 
-constexpr std::chrono::milliseconds kFrameGap(16);
 constexpr int kRows = 4;
 constexpr int kStaggerMs = 120;
 constexpr int kEntranceMs = 250;
@@ -47,29 +46,29 @@ double rowOffsetAt(qint64 ms, int i) { return kSlide * (1.0 - entrance(ms, i)); 
 
 }  // namespace body_tracking_card
 
-BodyTrackingPreviewCardModel::BodyTrackingPreviewCardModel(BodyTrackingPreviewServices services, QObject *parent)
-    : QObject(parent), services_(services), delays_(*services_.scheduler) {
-    if (!services_.clock || !services_.scheduler || !services_.frames)
+namespace {
+
+const BodyTrackingPreviewServices &checked(const BodyTrackingPreviewServices &s) {
+    if (!s.clock || !s.scheduler || !s.frames)
         throw std::invalid_argument("the body-tracking card needs a clock, a scheduler and a frame scheduler");
-    startedAt_ = services_.clock->nowMs();
-    services_.frames->addPostFrameCallback([this, alive = std::weak_ptr<bool>(alive_)] {
-        const auto living = alive.lock();
-        if (living && *living) frame();
-    });
+    return s;
 }
 
-BodyTrackingPreviewCardModel::~BodyTrackingPreviewCardModel() { *alive_ = false; }
+}  // namespace
 
-void BodyTrackingPreviewCardModel::frame() {
+BodyTrackingPreviewCardModel::BodyTrackingPreviewCardModel(BodyTrackingPreviewServices services, QObject *parent)
+    : QObject(parent),
+      services_(checked(services)),
+      delays_(*services_.scheduler),
+      entrance_(delays_, *services_.frames, [this] { return frame(); }) {
+    startedAt_ = services_.clock->nowMs();
+    entrance_.start();
+}
+
+bool BodyTrackingPreviewCardModel::frame() {
     elapsed_ = services_.clock->nowMs() - startedAt_;
     Q_EMIT frameChanged();
-    if (elapsed_ >= body_tracking_card::rowDelayMs(kRows - 1) + kEntranceMs) return;
-    delays_.after(kFrameGap, [this] {
-        services_.frames->addPostFrameCallback([this, alive = std::weak_ptr<bool>(alive_)] {
-            const auto living = alive.lock();
-            if (living && *living) frame();
-        });
-    });
+    return elapsed_ < body_tracking_card::rowDelayMs(kRows - 1) + kEntranceMs;
 }
 
 QVariantList BodyTrackingPreviewCardModel::rows() const {

@@ -7,6 +7,7 @@
 // The card asks nothing; the coach's entry has asked for Next already.
 
 #include "features/assistant/view/feed/input/custom/screen_bound_delays.h"
+#include "features/assistant/view/feed/input/display/screen_frame_ticker.h"
 
 #include <QColor>
 #include <QObject>
@@ -61,7 +62,6 @@ class BodyTrackingPreviewCardModel : public QObject {
 
 public:
     BodyTrackingPreviewCardModel(BodyTrackingPreviewServices services, QObject *parent = nullptr);
-    ~BodyTrackingPreviewCardModel() override;
 
     QVariantList rows() const;
     QVariantList rowOpacities() const;
@@ -78,13 +78,13 @@ Q_SIGNALS:
     void frameChanged();
 
 private:
-    void frame();
+    bool frame();
 
     BodyTrackingPreviewServices services_;
     qint64 startedAt_ = 0;
     qint64 elapsed_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ScreenBoundDelays delays_;
+    ScreenFrameTicker entrance_;
 };
 
 }  // namespace korvella

@@ -19,6 +19,12 @@ constexpr int kTitleMs = 800;
 constexpr int kClearDelayMs = 1000;
 constexpr int kClearMs = 1000;
 
+const LiftersPactServices &checked(const LiftersPactServices &s) {
+    if (!s.sparks.clock || !s.sparks.scheduler || !s.sparks.frames)
+        throw std::invalid_argument("the lifter's pact needs a clock, a scheduler and a frame scheduler");
+    return s;
+}
+
 double progress(qint64 ms, int delayMs, int durationMs) {
     return std::clamp(double(ms - delayMs) / durationMs, 0.0, 1.0);
 }
@@ -44,12 +50,10 @@ SignatureController::Pen pen() {
 
 LiftersPactModel::LiftersPactModel(LiftersPactServices services, QObject *parent)
     : QObject(parent),
-      services_(std::move(services)),
+      services_(checked(services)),
       controller_(lifters_pact::pen()),
       delays_(*services_.sparks.scheduler),
       ticker_(delays_, *services_.sparks.frames, [this] { return frame(); }) {
-    if (!services_.sparks.clock || !services_.sparks.scheduler || !services_.sparks.frames)
-        throw std::invalid_argument("the lifter's pact needs a clock, a scheduler and a frame scheduler");
     pad_ = new MagicalSignaturePainter(controller_, [this] { strokeStarted(); }, services_.sparks, this);
     startedAt_ = services_.sparks.clock->nowMs();
     ticker_.start();

@@ -94,16 +94,24 @@ std::pair<double, double> highlightSpan(double v) { return {-2.0 * v, 2.0 - 2.0 
 
 }  // namespace sparks
 
+namespace {
+
+const SignatureSparkServices &checked(const SignatureSparkServices &s) {
+    if (!s.clock || !s.scheduler || !s.frames)
+        throw std::invalid_argument("the signature pad needs a clock, a scheduler and a frame scheduler");
+    return s;
+}
+
+}  // namespace
+
 MagicalSignaturePainter::MagicalSignaturePainter(SignatureController &controller, std::function<void()> onStrokeStart,
                                                  SignatureSparkServices services, QObject *parent)
     : QObject(parent),
       controller_(&controller),
       onStrokeStart_(std::move(onStrokeStart)),
-      services_(services),
+      services_(checked(services)),
       delays_(*services_.scheduler),
       ticker_(delays_, *services_.frames, [this] { return frame(); }) {
-    if (!services_.clock || !services_.scheduler || !services_.frames)
-        throw std::invalid_argument("the signature pad needs a clock, a scheduler and a frame scheduler");
     if (!services_.random) {
         ownRandom_ = std::make_unique<EntropyRandomSource>();
         services_.random = ownRandom_.get();

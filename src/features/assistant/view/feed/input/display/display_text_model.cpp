@@ -12,12 +12,6 @@
 
 namespace korvella {
 
-namespace {
-
-constexpr std::chrono::milliseconds kFrameGap(16);
-
-}  // namespace
-
 namespace typewriter {
 
 std::vector<qsizetype> graphemeEnds(const QString &text) {
@@ -74,16 +68,25 @@ const QStringList &typedTextViews() {
 
 }  // namespace display_screens
 
+namespace {
+
+const DisplayScreenServices &checked(const DisplayScreenServices &s) {
+    if (!s.clock || !s.scheduler || !s.frames)
+        throw std::invalid_argument("a display screen needs a clock, a scheduler and a frame scheduler");
+    return s;
+}
+
+}  // namespace
+
 DisplayTextModel::DisplayTextModel(DisplayTextSetup setup, DisplayScreenServices services, QObject *parent,
                                    QUrl pingSource)
     : QObject(parent),
       setup_(std::move(setup)),
-      services_(std::move(services)),
+      services_(checked(services)),
       pingSource_(std::move(pingSource)),
       ends_(typewriter::graphemeEnds(setup_.text)),
-      delays_(*services_.scheduler) {
-    if (!services_.clock || !services_.scheduler || !services_.frames)
-        throw std::invalid_argument("a display screen needs a clock, a scheduler and a frame scheduler");
+      delays_(*services_.scheduler),
+      pingFade_(delays_, *services_.frames, [this] { return fadePing(); }) {
     delays_.after(std::chrono::milliseconds(setup_.nextAfterMs), [this] {
         if (services_.showNextButton) services_.showNextButton();
     });
@@ -92,12 +95,10 @@ DisplayTextModel::DisplayTextModel(DisplayTextSetup setup, DisplayScreenServices
             pingShown_ = true;
             pingStartedAt_ = services_.clock->nowMs();
             Q_EMIT pingShownChanged();
-            fadePing();
+            pingFade_.start();
         });
     if (!ends_.empty()) delays_.after(std::chrono::milliseconds(setup_.characterMs), [this] { typeNext(); });
 }
-
-DisplayTextModel::~DisplayTextModel() { *alive_ = false; }
 
 QUrl DisplayTextModel::defaultPingSource() {
     return QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/assistant/view/feed/input/display/GlobalPingAnimation.qml"));
@@ -127,20 +128,14 @@ void DisplayTextModel::typeNext() {
         delays_.after(std::chrono::milliseconds(setup_.characterMs), [this] { typeNext(); });
 }
 
-void DisplayTextModel::fadePing() {
+bool DisplayTextModel::fadePing() {
     const double t = std::clamp(double(services_.clock->nowMs() - pingStartedAt_) / kPingFadeMs, 0.0, 1.0);
     const double next = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(t);
     if (next != pingOpacity_) {
         pingOpacity_ = next;
         Q_EMIT pingOpacityChanged();
     }
-    if (t >= 1) return;
-    delays_.after(kFrameGap, [this] {
-        services_.frames->addPostFrameCallback([this, alive = std::weak_ptr<bool>(alive_)] {
-            const auto living = alive.lock();
-            if (living && *living) fadePing();
-        });
-    });
+    return t < 1;
 }
 
 }  // namespace korvella

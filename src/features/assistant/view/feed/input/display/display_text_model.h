@@ -11,6 +11,7 @@
 
 #include "features/assistant/model/onboarding_information.h"
 #include "features/assistant/view/feed/input/custom/screen_bound_delays.h"
+#include "features/assistant/view/feed/input/display/screen_frame_ticker.h"
 
 #include <QColor>
 #include <QObject>
@@ -95,7 +96,6 @@ public:
 
     DisplayTextModel(DisplayTextSetup setup, DisplayScreenServices services, QObject *parent = nullptr,
                      QUrl pingSource = defaultPingSource());
-    ~DisplayTextModel() override;
 
     static QUrl defaultPingSource();
 
@@ -124,7 +124,7 @@ Q_SIGNALS:
 
 private:
     void typeNext();
-    void fadePing();
+    bool fadePing();
 
     DisplayTextSetup setup_;
     DisplayScreenServices services_;
@@ -134,8 +134,8 @@ private:
     bool pingShown_ = false;
     double pingOpacity_ = 0;
     qint64 pingStartedAt_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ScreenBoundDelays delays_;
+    ScreenFrameTicker pingFade_;
 };
 
 }  // namespace korvella

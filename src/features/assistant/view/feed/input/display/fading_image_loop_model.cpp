@@ -12,14 +12,20 @@ namespace korvella {
 
 namespace {
 
-constexpr std::chrono::milliseconds kFrameGap(16);
+const FadingImageLoopServices &checked(const FadingImageLoopServices &s) {
+    if (!s.clock || !s.scheduler || !s.frames)
+        throw std::invalid_argument("a fading picture needs a clock, a scheduler and a frame scheduler");
+    return s;
+}
 
 }  // namespace
 
 FadingImageLoopModel::FadingImageLoopModel(QStringList sources, FadingImageLoopServices services, QObject *parent)
-    : QObject(parent), sources_(std::move(sources)), services_(services), delays_(*services_.scheduler) {
-    if (!services_.clock || !services_.scheduler || !services_.frames)
-        throw std::invalid_argument("a fading picture needs a clock, a scheduler and a frame scheduler");
+    : QObject(parent),
+      sources_(std::move(sources)),
+      services_(checked(services)),
+      delays_(*services_.scheduler),
+      fading_(delays_, *services_.frames, [this] { return frame(); }) {
     if (!services_.random) {
         ownRandom_ = std::make_unique<EntropyRandomSource>();
         services_.random = ownRandom_.get();
@@ -31,8 +37,6 @@ FadingImageLoopModel::FadingImageLoopModel(QStringList sources, FadingImageLoopS
     startFade();
 }
 
-FadingImageLoopModel::~FadingImageLoopModel() { *alive_ = false; }
-
 void FadingImageLoopModel::setFade(double value) {
     if (value == fade_) return;
     fade_ = value;
@@ -42,24 +46,13 @@ void FadingImageLoopModel::setFade(double value) {
 void FadingImageLoopModel::startFade() {
     fadeStartedAt_ = services_.clock->nowMs();
     setFade(0);
-    services_.frames->addPostFrameCallback([this, alive = std::weak_ptr<bool>(alive_)] {
-        const auto living = alive.lock();
-        if (living && *living) frame();
-    });
+    fading_.start();
 }
 
-void FadingImageLoopModel::frame() {
+bool FadingImageLoopModel::frame() {
     const double t = std::clamp(double(services_.clock->nowMs() - fadeStartedAt_) / kFadeMs, 0.0, 1.0);
     setFade(QEasingCurve(QEasingCurve::InOutQuad).valueForProgress(t));
-    if (t < 1) {
-        delays_.after(kFrameGap, [this] {
-            services_.frames->addPostFrameCallback([this, alive = std::weak_ptr<bool>(alive_)] {
-                const auto living = alive.lock();
-                if (living && *living) frame();
-            });
-        });
-        return;
-    }
+    if (t < 1) return true;
     // Shown for 2, 3 or 4 s, then the faded-in picture goes to the bottom.
     const int shownMs = 1000 * (2 + services_.random->nextInt(3));
     displayTimes_.push_back(shownMs);
@@ -72,6 +65,7 @@ void FadingImageLoopModel::frame() {
         Q_EMIT fadeChanged();
         startFade();
     });
+    return false;
 }
 
 }  // namespace korvella

@@ -8,6 +8,7 @@
 // delays are its own: once it is gone nothing of it runs.
 
 #include "features/assistant/view/feed/input/custom/screen_bound_delays.h"
+#include "features/assistant/view/feed/input/display/screen_frame_ticker.h"
 
 #include <QObject>
 #include <QStringList>
@@ -42,7 +43,6 @@ public:
     static constexpr int kFadeMs = 1000;
 
     FadingImageLoopModel(QStringList sources, FadingImageLoopServices services, QObject *parent = nullptr);
-    ~FadingImageLoopModel() override;
 
     // -1 when there is no such picture.
     int currentIndex() const { return current_; }
@@ -62,7 +62,7 @@ Q_SIGNALS:
 private:
     QString sourceAt(int i) const { return i >= 0 && i < sources_.size() ? sources_.at(i) : QString(); }
     void startFade();
-    void frame();
+    bool frame();
     void setFade(double value);
 
     QStringList sources_;
@@ -73,8 +73,8 @@ private:
     double fade_ = 0;
     qint64 fadeStartedAt_ = 0;
     std::vector<int> displayTimes_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     ScreenBoundDelays delays_;
+    ScreenFrameTicker fading_;
 };
 
 }  // namespace korvella
