@@ -18,9 +18,11 @@ Item {
 
     implicitHeight: column.height
 
+    // The reveal's Gaussian blur of `amount` (the same in x and y).
     component Blurred: GaussianBlur {
-        deviation: root.blur
-        radius: Math.min(40, Math.ceil(root.blur * 2))
+        property real amount: 0
+        deviation: amount
+        radius: Math.min(40, Math.ceil(amount * 2))
         samples: radius * 2 + 1
         transparentBorder: true
     }
@@ -83,7 +85,7 @@ Item {
             width: parent.width
             height: termsCard.height
             layer.enabled: root.blur > 0.05
-            layer.effect: Blurred {}
+            layer.effect: Blurred { amount: root.blur }
             Rectangle {
                 id: termsCard
                 width: parent.width
@@ -159,7 +161,7 @@ Item {
             font.pixelSize: 15 * ScreenScale.fontFactor
             font.weight: Font.DemiBold
             layer.enabled: root.blur > 0.05
-            layer.effect: Blurred {}
+            layer.effect: Blurred { amount: root.blur }
         }
 
         // The pad: the strokes and sparks, the highlight over only them, and the hint.
@@ -170,7 +172,7 @@ Item {
             height: root.model.padHeight * ScreenScale.heightFactor
             clip: true
             layer.enabled: root.blur > 0.05
-            layer.effect: Blurred {}
+            layer.effect: Blurred { amount: root.blur }
             Rectangle {
                 id: padBox
                 anchors.fill: parent

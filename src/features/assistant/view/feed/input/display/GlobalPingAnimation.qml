@@ -4,15 +4,17 @@ import Korvella
 
 // The world ping: a globe of meridians and parallels, fitted and centred in
 // its box, with pings that rise and fade at a handful of places, looping.
-// Its colours, places and period are given by the screen that loads it.
+// Its colours, places and period come from the screen that loads it.
 Item {
     id: root
     objectName: "globalPing"
 
-    property color globeColor: "transparent"
-    property color pingColor: "transparent"
-    property var places: []
-    property int period: 2400
+    // The screen that shows it: the colours, places and period.
+    property DisplayTextModel screen: null
+    readonly property color globeColor: root.screen ? root.screen.globeColor : Qt.rgba(0, 0, 0, 0)
+    readonly property color pingColor: root.screen ? root.screen.pingColor : Qt.rgba(0, 0, 0, 0)
+    readonly property var places: root.screen ? root.screen.pingPlaces : []
+    readonly property int period: root.screen ? root.screen.pingPeriodMs : 2400
 
     readonly property real diameter: Math.min(root.width, root.height) * 0.92
     readonly property real r: root.diameter / 2

@@ -29,12 +29,13 @@ Item {
                 active: root.model.pingShown
                 source: root.model.pingSource
                 opacity: root.model.pingOpacity
-                onLoaded: {
-                    ping.item.globeColor = root.model.globeColor
-                    ping.item.pingColor = root.model.pingColor
-                    ping.item.places = root.model.pingPlaces
-                    ping.item.period = root.model.pingPeriodMs
-                }
+            }
+            // The ping takes its look from the screen's model.
+            Binding {
+                target: ping.item
+                property: "screen"
+                value: root.model
+                when: ping.status === Loader.Ready
             }
         }
         Text {
