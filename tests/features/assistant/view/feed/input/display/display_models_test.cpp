@@ -381,7 +381,7 @@ protected:
 TEST_F(Pact, SignsOncePerSigningAndAClearUnsigns) {
     auto pact = make();
     EXPECT_TRUE(pact->hintVisible());
-    random.pushReal(0.5, 3 * 3);
+    random.pushReal(0.5, 3 * 9);  // one move, then two: three reals a spark
     stroke(*pact->controller(), 1);
     EXPECT_EQ(calls, QStringList{"signed"});
     EXPECT_FALSE(pact->hintVisible());
@@ -430,7 +430,7 @@ TEST_F(Pact, TheBlurSharpensFrom20ToNoneOverTwoSeconds) {
 TEST_F(Pact, ShownAgainItStartsEmptyWithTheHint) {
     {
         auto first = make();
-        random.pushReal(0.5, 3);
+        random.pushReal(0.5, 9);
         stroke(*first->controller(), 1);
     }
     auto again = make();
@@ -483,7 +483,7 @@ TEST_F(Sparks, ThreePerMoveAtTheLastPointWithinTheirRanges) {
 
 TEST_F(Sparks, AMoveOutsideRecordsNoPointAndSparksAtTheLastInside) {
     controller.beginStroke(QPointF(10, 10));
-    random.pushReal(0.5, 6);
+    random.pushReal(0.5, 18);
     controller.moveStroke(QPointF(12, 14));
     controller.moveStroke(std::nullopt);
     EXPECT_EQ(controller.points().size(), 2u);
@@ -506,7 +506,7 @@ TEST_F(Sparks, NeverMoreThan200TheOldestGoingFirst) {
 
 TEST_F(Sparks, ASparkLivesFiftyFrames) {
     controller.beginStroke(QPointF(0, 0));
-    random.pushReal(0.5, 3);
+    random.pushReal(0.5, 9);
     controller.moveStroke(QPointF(5, 5));
     controller.endStroke();
     ASSERT_EQ(pad->sparkCount(), 3);
@@ -537,7 +537,7 @@ TEST_F(Sparks, ThePreviousCallbacksRunBeforeThePads) {
     {
         MagicalSignaturePainter second(shared, [&] { order << QStringLiteral("pad start"); },
                                        {.clock = &time, .scheduler = &time, .frames = &frames, .random = &random});
-        random.pushReal(0.5, 3);
+        random.pushReal(0.5, 9);
         shared.beginStroke(QPointF(1, 1));
         shared.moveStroke(QPointF(2, 2));
         EXPECT_EQ(second.sparkCount(), 3);
