@@ -47,6 +47,8 @@ Item {
                     }
                     Rectangle {
                         id: tile
+                        // Anchored, so it moves to the leading edge in right-to-left layouts.
+                        anchors.left: parent.left
                         width: 34 * ScreenScale.widthFactor
                         height: width
                         radius: 10 * ScreenScale.radiusFactor
