@@ -403,7 +403,9 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .health = c->healthKit.get(),
          .progress = progress,
          .sheets = std::make_shared<OverlayModalSheets>(overlaySheets),
-         .confetti = d->confetti.get()});
+         .confetti = d->confetti.get(),
+         .haptics = &c->haptics,
+         .exercises = c->exerciseCatalogue.get()});
     // After a finished workout: its statistics, cards and the XP the
     // gamification service awarded, then the rank-up and badge celebrations.
     ChartCardSource::Services charts;

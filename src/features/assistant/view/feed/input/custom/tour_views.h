@@ -17,7 +17,9 @@ namespace korvella {
 
 class Clock;
 class ConfettiLauncherProtocol;
+class ExerciseServiceProtocol;
 class FrameScheduler;
+class Haptics;
 class HealthKitServiceProtocol;
 class ModalSheetPresenterProtocol;
 class ProgressOverlayProtocol;
@@ -46,6 +48,11 @@ struct TourViewServices {
     std::optional<UnitSystem> localeUnitSystem{};  // none: returnDefaultUnitSystem()
     // The app's confetti, for the testimonials' bursts (none: no bursts).
     ConfettiLauncherProtocol *confetti = nullptr;
+    // The demos: the haptics of their logged sets (none: silent) and the
+    // exercise catalogue their demo exercises are made with (none: the
+    // exercises keep their own names).
+    Haptics *haptics = nullptr;
+    ExerciseServiceProtocol *exercises = nullptr;
 };
 
 namespace tour_views {
@@ -60,16 +67,21 @@ QObject *makeReviewRequest(const CoachViewContext &context, const TourViewServic
 QObject *makeBodyMetrics(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeLiftersPact(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeGoldenShimmerBackground(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeWatchSync(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeHeartbeatBackground(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeDemoNutritionCamera(const CoachViewContext &context, const TourViewServices &services);
 
 }  // namespace tour_views
 
 // Registers "PostOnboardingWelcomeView", "KorvellaVsTrainerComparisonView"
 // and the background "PlainDarkBackground", and the classic onboarding's
 // "HealthPermissionRequest", "HeightPickerView", "AgePickerView",
-// "BodyMetricsView" and "PostOnboardingReviewRequestView", over `services`; the coach page calls it
-// beside the guided input views. It also registers the lifter's pact
-// ("LiftersPactView", its background "GoldenShimmerBackground") and the
-// display inputs' screens (display/display_views.h).
+// "BodyMetricsView" and "PostOnboardingReviewRequestView", and the demos'
+// "DemoWatchSync" with its background "ECGHeartbeatBackground" and
+// "DemoNutritionCamera", over `services`; the coach page calls it beside the
+// guided input views. It also registers the lifter's pact ("LiftersPactView",
+// its background "GoldenShimmerBackground") and the display inputs' screens
+// (display/display_views.h).
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services);
 
 }  // namespace korvella
