@@ -58,6 +58,10 @@ void SignaturePad::mousePressEvent(QMouseEvent *event) {
         return;
     }
     event->accept();
+    // A scrolling parent (the coach's feed) would otherwise take the drag
+    // over once it passes the drag threshold, and end the stroke.
+    setKeepMouseGrab(true);
+    setKeepTouchGrab(true);
     controller_->beginStroke(event->position());
 }
 
@@ -68,11 +72,18 @@ void SignaturePad::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void SignaturePad::mouseReleaseEvent(QMouseEvent *) {
+    releaseGrabs();
     if (controller_) controller_->endStroke();
 }
 
 void SignaturePad::mouseUngrabEvent() {
+    releaseGrabs();
     if (controller_) controller_->endStroke();
+}
+
+void SignaturePad::releaseGrabs() {
+    setKeepMouseGrab(false);
+    setKeepTouchGrab(false);
 }
 
 }  // namespace korvella

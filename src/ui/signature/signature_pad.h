@@ -42,6 +42,7 @@ protected:
 
 private:
     bool inside(QPointF p) const { return p.x() >= 0 && p.y() >= 0 && p.x() <= width() && p.y() <= height(); }
+    void releaseGrabs();
 
     QPointer<SignatureController> controller_;
     QMetaObject::Connection repaint_, penRepaint_;

@@ -148,6 +148,34 @@ TEST_F(PadItem, AClearDuringADragEndsTheStroke) {
     EXPECT_EQ(controller->points().size(), 1u) << "the next stroke records again";
 }
 
+// In a scrolling column (the coach's feed) a drag on the pad draws: the
+// column neither scrolls nor takes the stroke away past the drag threshold.
+TEST(PadInAFlickable, KeepsTheDragToItself) {
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Flickable {
+    objectName: "column"
+    width: 300; height: 300
+    contentHeight: 900
+    SignatureController { id: controller; objectName: "controller" }
+    SignaturePad { x: 50; y: 50; width: 200; height: 200; controller: controller }
+}
+)"));
+    auto *controller = view.root()->findChild<SignatureController *>(QStringLiteral("controller"));
+    ASSERT_TRUE(controller);
+    QTest::mousePress(view.window(), Qt::LeftButton, {}, QPoint(100, 220));
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(view.window(), QPoint(100 + 5 * i, 220 - 15 * i));
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(view.window(), Qt::LeftButton, {}, QPoint(150, 70));
+    EXPECT_EQ(controller->points().size(), 11u) << "every move drawn";
+    EXPECT_EQ(view.root()->property("contentY").toDouble(), 0.0) << "the column stayed";
+    EXPECT_FALSE(controller->drawing());
+}
+
 TEST(SignaturePadDrawing, StrokesInThePensColourOnATransparentGround) {
     SignatureController c({.color = QColor(255, 0, 0), .width = 4});
     c.beginStroke(QPointF(10, 20));

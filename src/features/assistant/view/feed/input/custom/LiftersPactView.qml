@@ -15,6 +15,12 @@ Item {
     required property LiftersPactModel model
     readonly property real sidePadding: 20 * ScreenScale.widthFactor
     readonly property real blur: root.model.blurRadius
+    // The shimmers, the blur and the highlight are shader effects: the
+    // software scene graph draws none of them, so there the title and the
+    // terms show in their base colours, unblurred and unlit.
+    readonly property bool shaders: GraphicsInfo.api !== GraphicsInfo.Software
+                                    && GraphicsInfo.api !== GraphicsInfo.Unknown
+    readonly property bool blurred: root.shaders && root.blur > 0.05
 
     implicitHeight: column.height
 
@@ -60,7 +66,7 @@ Item {
                 color: root.model.gold
                 font.pixelSize: 30 * ScreenScale.fontFactor
                 font.weight: Font.Black
-                visible: false
+                visible: !root.shaders
             }
             ShimmerSweep {
                 id: titleShimmer
@@ -73,6 +79,7 @@ Item {
             }
             OpacityMask {
                 anchors.fill: title
+                visible: root.shaders
                 source: titleShimmer
                 maskSource: title
             }
@@ -84,7 +91,7 @@ Item {
             objectName: "pactTerms"
             width: parent.width
             height: termsCard.height
-            layer.enabled: root.blur > 0.05
+            layer.enabled: root.blurred
             layer.effect: Blurred { amount: root.blur }
             Rectangle {
                 id: termsCard
@@ -98,7 +105,7 @@ Item {
             Item {
                 id: termsText
                 anchors.fill: termsCard
-                visible: false
+                visible: !root.shaders
                 Column {
                     id: termsColumn
                     x: 16 * ScreenScale.widthFactor
@@ -145,6 +152,7 @@ Item {
             }
             OpacityMask {
                 anchors.fill: termsCard
+                visible: root.shaders
                 source: termsShimmer
                 maskSource: termsText
             }
@@ -160,7 +168,7 @@ Item {
             color: root.model.white
             font.pixelSize: 15 * ScreenScale.fontFactor
             font.weight: Font.DemiBold
-            layer.enabled: root.blur > 0.05
+            layer.enabled: root.blurred
             layer.effect: Blurred { amount: root.blur }
         }
 
@@ -171,7 +179,7 @@ Item {
             width: parent.width
             height: root.model.padHeight * ScreenScale.heightFactor
             clip: true
-            layer.enabled: root.blur > 0.05
+            layer.enabled: root.blurred
             layer.effect: Blurred { amount: root.blur }
             Rectangle {
                 id: padBox
@@ -212,6 +220,7 @@ Item {
             OpacityMask {
                 objectName: "pactHighlight"
                 anchors.fill: parent
+                visible: root.shaders
                 enabled: false
                 source: band
                 maskSource: padContent

@@ -153,6 +153,8 @@ QObject *makeLiftersPact(const CoachViewContext &c, const TourViewServices &s) {
 
 QObject *makeGoldenShimmerBackground(const CoachViewContext &c, const TourViewServices &s) {
     return new GoldenShimmerBackgroundModel(*s.clock, *s.scheduler, *s.frames, c.parent);
+}
+
 QObject *makeWatchSync(const CoachViewContext &c, const TourViewServices &s) {
     return new DemoWatchSyncModel({.scheduler = s.scheduler,
                                    .haptics = s.haptics,

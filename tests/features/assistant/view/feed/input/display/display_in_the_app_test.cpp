@@ -27,13 +27,32 @@ protected:
         const auto &stream = coach().state().inputStream;
         return stream.empty() ? I::textInput : stream.back()->type;
     }
-    // Steps on with the coach's Next until `target` is on screen.
+    // A step that shows a screen, which offers its own Next.
+    bool screenShown() const {
+        const auto &stream = coach().state().inputStream;
+        return !stream.empty() && (dynamic_cast<const AssistantStreamCustomInput *>(stream.back().get()) ||
+                                   dynamic_cast<const AssistantStreamDisplayInput *>(stream.back().get()));
+    }
+    // Steps on with the coach's Next until `target` is on screen. The coach
+    // ignores a Next while it changes steps, so each Next waits until the
+    // step before has come in. The step before `target`, when a screen,
+    // first shows its own Next, as a person waits for it: a screen's Next
+    // that came during the change would stand over `target`.
     void stepTo(AssistantInput target) {
+        const auto settled = [&] { return !coach().state().inputTransitioning; };
         for (int steps = 0; steps < 60 && shownInput() != target; ++steps) {
+            ASSERT_TRUE(waitFor(settled, 20000)) << "step " << steps << " comes in";
             const int index = coach().state().currentInputIndex;
+            const auto &order = coach().state().inputOrder;
+            const bool last = std::size_t(index + 1) < order.size() && order[std::size_t(index + 1)] == target;
+            if (last && screenShown()) {
+                ASSERT_TRUE(waitFor([&] { return coach().state().showNextButton; }, 20000))
+                    << "the screen of step " << index << " offers Next";
+            }
             coach().goToNextInput();
-            ASSERT_TRUE(waitFor([&] { return coach().state().currentInputIndex != index; }, 10000));
-            spin(800);
+            ASSERT_TRUE(waitFor([&] { return coach().state().currentInputIndex != index; }, 10000))
+                << "Next moves on from step " << index;
+            ASSERT_TRUE(waitFor(settled, 20000)) << "step " << index + 1 << " comes in";
         }
         ASSERT_EQ(shownInput(), target);
     }
@@ -45,10 +64,7 @@ protected:
     }
 };
 
-// Disabled: in the running app the coach's goToNextInput does not move off
-// the first step within 10 s here, so the road never reaches the screens;
-// the road itself is left to finish.
-TEST_F(DisplayInTheApp, DISABLED_TheSocialProofTypesAndThePactSignsWithADrag) {
+TEST_F(DisplayInTheApp, TheSocialProofTypesAndThePactSignsWithADrag) {
     startSeeded(test::SeedAccount::none);
     QMetaObject::invokeMethod(&coach(), "toggleMode", Q_ARG(QString, QStringLiteral("onboarding")),
                               Q_ARG(QVariantMap, {}));
