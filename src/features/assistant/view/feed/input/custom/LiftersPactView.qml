@@ -56,6 +56,13 @@ Item {
             width: parent.width
             height: title.implicitHeight
             opacity: root.model.titleOpacity
+            // The shimmer's clock: its sweep, moving across every period.
+            ShimmerSweep {
+                id: titleShimmer
+                visible: false
+                repeating: true
+                period: root.model.titleShimmerMs
+            }
             Text {
                 id: title
                 width: parent.width
@@ -66,22 +73,15 @@ Item {
                 color: root.model.gold
                 font.pixelSize: 30 * ScreenScale.fontFactor
                 font.weight: Font.Black
-                visible: !root.shaders
-            }
-            ShimmerSweep {
-                id: titleShimmer
-                anchors.fill: title
-                visible: false
-                repeating: true
-                baseColor: root.model.amber
-                highlightColor: root.model.white
-                period: root.model.titleShimmerMs
-            }
-            OpacityMask {
-                anchors.fill: title
-                visible: root.shaders
-                source: titleShimmer
-                maskSource: title
+                layer.enabled: root.shaders
+                layer.effect: ThreeStopSweep {
+                    firstColor: root.model.amber
+                    middleColor: root.model.white
+                    lastColor: root.model.amber
+                    firstStop: titleShimmer.sweep - 0.3
+                    middleStop: titleShimmer.sweep
+                    lastStop: titleShimmer.sweep + 0.3
+                }
             }
         }
 
@@ -102,10 +102,24 @@ Item {
                 border.width: 1
                 border.color: root.model.goldBorder
             }
+            ShimmerSweep {
+                id: termsShimmer
+                visible: false
+                repeating: true
+                period: root.model.termsShimmerMs
+            }
             Item {
                 id: termsText
                 anchors.fill: termsCard
-                visible: !root.shaders
+                layer.enabled: root.shaders
+                layer.effect: ThreeStopSweep {
+                    firstColor: root.model.darkGoldenrod
+                    middleColor: root.model.gold
+                    lastColor: root.model.darkGoldenrod
+                    firstStop: termsShimmer.sweep - 0.3
+                    middleStop: termsShimmer.sweep
+                    lastStop: termsShimmer.sweep + 0.3
+                }
                 Column {
                     id: termsColumn
                     x: 16 * ScreenScale.widthFactor
@@ -141,21 +155,6 @@ Item {
                     }
                 }
             }
-            ShimmerSweep {
-                id: termsShimmer
-                anchors.fill: termsCard
-                visible: false
-                repeating: true
-                baseColor: root.model.darkGoldenrod
-                highlightColor: root.model.gold
-                period: root.model.termsShimmerMs
-            }
-            OpacityMask {
-                anchors.fill: termsCard
-                visible: root.shaders
-                source: termsShimmer
-                maskSource: termsText
-            }
         }
 
         Text {
@@ -189,10 +188,24 @@ Item {
                 border.width: 1
                 border.color: root.model.goldBorder
             }
+            // The strokes and sparks, with the highlight lying over only
+            // what they draw.
             Item {
                 id: padContent
+                objectName: "pactHighlight"
                 anchors.fill: parent
-                layer.enabled: true
+                readonly property real bandFrom: (root.model.pad.highlightStart + 1) / 2
+                readonly property real bandTo: (root.model.pad.highlightEnd + 1) / 2
+                layer.enabled: root.shaders
+                layer.effect: ThreeStopSweep {
+                    atopSource: true
+                    firstColor: root.model.highlightEdge
+                    middleColor: root.model.highlightCentre
+                    lastColor: root.model.highlightEdge
+                    firstStop: padContent.bandFrom + (padContent.bandTo - padContent.bandFrom) * 0.35
+                    middleStop: padContent.bandFrom + (padContent.bandTo - padContent.bandFrom) * 0.5
+                    lastStop: padContent.bandFrom + (padContent.bandTo - padContent.bandFrom) * 0.65
+                }
                 SignaturePad {
                     objectName: "signaturePad"
                     anchors.fill: parent
@@ -204,26 +217,6 @@ Item {
                     enabled: false
                     source: root.model.pad
                 }
-            }
-            LinearGradient {
-                id: band
-                anchors.fill: parent
-                visible: false
-                start: Qt.point(pad.width * (root.model.pad.highlightStart + 1) / 2, 0)
-                end: Qt.point(pad.width * (root.model.pad.highlightEnd + 1) / 2, 0)
-                gradient: Gradient {
-                    GradientStop { position: 0.35; color: root.model.highlightEdge }
-                    GradientStop { position: 0.5; color: root.model.highlightCentre }
-                    GradientStop { position: 0.65; color: root.model.highlightEdge }
-                }
-            }
-            OpacityMask {
-                objectName: "pactHighlight"
-                anchors.fill: parent
-                visible: root.shaders
-                enabled: false
-                source: band
-                maskSource: padContent
             }
             Text {
                 objectName: "pactHint"
