@@ -35,6 +35,7 @@
 #include "features/assistant/view/feed/input/workout_completed/workout_completed_view_entry.h"
 #include "features/assistant/view/feed/input_feed_presenter.h"
 #include "features/assistant/view/feed/input/custom/tour_views.h"
+#include "ui/confetti/confetti_launcher.h"
 #include "features/assistant/view/guided_view_makers.h"
 #include "features/assistant/view/history/coach_history_launcher.h"
 #include "features/assistant/view/onboarding_view_makers.h"
@@ -80,7 +81,10 @@
 #include "features/insights/view/chart_card_source.h"
 #include "shell/state/app_cubit.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QQuickItem>
+#include <QWindow>
 
 namespace korvella {
 
@@ -315,6 +319,8 @@ struct AppCoachPage::Private {
     std::unique_ptr<AssistantCharacterKey> characterKey;
     std::unique_ptr<AssistantCharacterPresenter> character;
     std::unique_ptr<PlanBuildingHost> planBuilding;
+    // The confetti the coach's screens throw, over the app's window.
+    std::unique_ptr<ItemConfettiLauncher> confetti;
     // The answer feed: its presenter, the calls its views make, the
     // long-press sheets, the retake row, the link opener and the maker of its
     // text boxes (over the registry's voice recorder).
@@ -371,6 +377,11 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .clock = &appClock(),
          .frames = &c->frames,
          .haptics = &c->haptics});
+    d->confetti = std::make_unique<ItemConfettiLauncher>(context.engine, []() -> QQuickItem * {
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if (auto *host = w->findChild<QQuickItem *>(QStringLiteral("confettiHost"))) return host;
+        return nullptr;
+    });
     // The post-onboarding tour's screens, over the coach's records.
     registerTourViews(
         *c->views,
@@ -392,6 +403,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .health = c->healthKit.get(),
          .progress = progress,
          .sheets = std::make_shared<OverlayModalSheets>(overlaySheets),
+         .confetti = d->confetti.get(),
          .haptics = &c->haptics,
          .exercises = c->exerciseCatalogue.get()});
     // After a finished workout: its statistics, cards and the XP the

@@ -114,7 +114,11 @@ void CoachViewHost::offerNextForMissingView() {
             if (!self || !self->coach_ || self->itemKey_ != key || self->viewName_ != name) return;
             if (self->registry_ && self->registry_->contains(name)) return;
             for (const auto &item : self->coach_->state().inputStream) {
-                if (!item || item->key != key || !dynamic_cast<const AssistantStreamCustomInput *>(item.get())) continue;
+                if (!item || item->key != key) continue;
+                // Custom and display steps both wait on their screen's Next.
+                if (!dynamic_cast<const AssistantStreamCustomInput *>(item.get()) &&
+                    !dynamic_cast<const AssistantStreamDisplayInput *>(item.get()))
+                    continue;
                 hostLog(QStringLiteral("no view is registered for \"") + name +
                         QStringLiteral("\": the step shows Continue at once"));
                 self->coach_->showNextButtonNow();

@@ -117,13 +117,13 @@ Item {
                         }
                         Component {
                             id: displayInput
-                            CoachViewHost {
+                            AssistantStreamDisplayInputView {
                                 width: entry.width
-                                height: implicitHeight
+                                text: entry.text
                                 coach: root.coach
                                 registry: root.registry
                                 itemKey: entry.itemKey
-                                viewName: root.registry !== null ? entry.view : ""
+                                viewName: entry.view
                                 parameters: entry.parameters ?? ({})
                             }
                         }

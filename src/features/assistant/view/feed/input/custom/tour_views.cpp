@@ -12,6 +12,8 @@
 #include "features/assistant/view/feed/input/custom/height_picker_view_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_review_request_model.h"
 #include "features/assistant/view/feed/input/custom/korvella_vs_trainer_comparison_model.h"
+#include "features/assistant/view/feed/input/custom/lifters_pact_model.h"
+#include "features/assistant/view/feed/input/display/display_views.h"
 #include "features/assistant/view/feed/input/custom/plain_dark_background_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
 
@@ -141,6 +143,18 @@ QObject *makeBodyMetrics(const CoachViewContext &c, const TourViewServices &s) {
         c.parent);
 }
 
+QObject *makeLiftersPact(const CoachViewContext &c, const TourViewServices &s) {
+    return new LiftersPactModel(
+        {.sparks = {.clock = s.clock, .scheduler = s.scheduler, .frames = s.frames, .random = s.random},
+         .onSigned = s.showNextButton,
+         .onCleared = s.hideNextButton},
+        c.parent);
+}
+
+QObject *makeGoldenShimmerBackground(const CoachViewContext &c, const TourViewServices &s) {
+    return new GoldenShimmerBackgroundModel(*s.clock, *s.scheduler, *s.frames, c.parent);
+}
+
 QObject *makeWatchSync(const CoachViewContext &c, const TourViewServices &s) {
     return new DemoWatchSyncModel({.scheduler = s.scheduler,
                                    .haptics = s.haptics,
@@ -194,6 +208,8 @@ void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
         {"AgePickerView", &tour_views::makeAgePicker},
         {"BodyMetricsView", &tour_views::makeBodyMetrics},
         {"PostOnboardingReviewRequestView", &tour_views::makeReviewRequest},
+        {"LiftersPactView", &tour_views::makeLiftersPact},
+        {"GoldenShimmerBackground", &tour_views::makeGoldenShimmerBackground},
         {"DemoWatchSync", &tour_views::makeWatchSync},
         {"ECGHeartbeatBackground", &tour_views::makeHeartbeatBackground},
         {"DemoNutritionCamera", &tour_views::makeDemoNutritionCamera},
@@ -204,6 +220,7 @@ void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
                                                  return make(c, *shared);
                                              }});
     }
+    registerDisplayViews(registry, shared);
 }
 
 }  // namespace korvella

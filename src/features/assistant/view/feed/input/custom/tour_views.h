@@ -16,6 +16,7 @@
 namespace korvella {
 
 class Clock;
+class ConfettiLauncherProtocol;
 class ExerciseServiceProtocol;
 class FrameScheduler;
 class Haptics;
@@ -45,6 +46,8 @@ struct TourViewServices {
     ProgressOverlayProtocol *progress = nullptr;
     std::shared_ptr<ModalSheetPresenterProtocol> sheets{};
     std::optional<UnitSystem> localeUnitSystem{};  // none: returnDefaultUnitSystem()
+    // The app's confetti, for the testimonials' bursts (none: no bursts).
+    ConfettiLauncherProtocol *confetti = nullptr;
     // The demos: the haptics of their logged sets (none: silent) and the
     // exercise catalogue their demo exercises are made with (none: the
     // exercises keep their own names).
@@ -62,6 +65,8 @@ QObject *makeHeightPicker(const CoachViewContext &context, const TourViewService
 QObject *makeAgePicker(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeReviewRequest(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeBodyMetrics(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeLiftersPact(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeGoldenShimmerBackground(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeWatchSync(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeHeartbeatBackground(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeDemoNutritionCamera(const CoachViewContext &context, const TourViewServices &services);
@@ -73,8 +78,10 @@ QObject *makeDemoNutritionCamera(const CoachViewContext &context, const TourView
 // "HealthPermissionRequest", "HeightPickerView", "AgePickerView",
 // "BodyMetricsView" and "PostOnboardingReviewRequestView", and the demos'
 // "DemoWatchSync" with its background "ECGHeartbeatBackground" and
-// "DemoNutritionCamera", over
-// `services`; the coach page calls it beside the guided input views.
+// "DemoNutritionCamera", over `services`; the coach page calls it beside the
+// guided input views. It also registers the lifter's pact ("LiftersPactView",
+// its background "GoldenShimmerBackground") and the display inputs' screens
+// (display/display_views.h).
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services);
 
 }  // namespace korvella
