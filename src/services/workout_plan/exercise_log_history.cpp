@@ -233,7 +233,7 @@ void ExerciseLogService::refreshIndex() const {
             // logs before it; any other change has it read again (below).
             if (appendedOnly) {
                 for (auto &[key, summary] : entry.summaries) {
-                    foldSets(summary, *exercise, SetFieldType(key.first), SetUnits::of(UnitSystem(key.second)), format);
+                    foldOccurrence(summary, *exercise, SetFieldType(key.first), UnitSystem(key.second));
                 }
             }
             entry.occurrences.push_back({log, exercise, logTime, i});
