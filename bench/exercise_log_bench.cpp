@@ -10,6 +10,10 @@
 //   replaced by one with the same logs (a load that merged nothing).
 // - LogOneSetAfterAFinish: the same right after a finished session's four
 //   logs joined the list, as on the first set of the next workout.
+// - FirstRecordCheck: the record check of the first set of an exercise
+//   with the index in place but none of its record summaries made yet (a
+//   store given the held logs at once, its index read once): the fold of
+//   every past occurrence of the exercise.
 // - BuildExerciseIndex: that index alone, built whole (a store given the
 //   held logs at once).
 // - CalculateKorvellaCount: the weekly streak over the held sessions.
@@ -201,18 +205,39 @@ void BM_LogOneSetAfterAFinish(benchmark::State &state) {
     }
 }
 
+// A store given the world's held logs at once; its user never announces,
+// so it loads nothing.
+std::unique_ptr<ExerciseLogService> freshStore(World &w, test::FakeUserService &nobody) {
+    auto fresh = std::make_unique<ExerciseLogService>(*w.stores->get<DataService>(), w.catalogue, w.health, nobody);
+    fresh->setAdvancedExerciseLogs(*w.store->advancedExerciseLogs());
+    return fresh;
+}
+
 // Only the exercise index, built whole by the first read of a store that
 // was given the held logs at once.
 void BM_BuildExerciseIndex(benchmark::State &state) {
     World &w = world(int(state.range(0)));
-    test::FakeUserService nobody;  // never announces: the store loads nothing
+    test::FakeUserService nobody;
     std::unique_ptr<ExerciseLogService> fresh;
     for (auto _ : state) {
         state.PauseTiming();
-        fresh = std::make_unique<ExerciseLogService>(*w.stores->get<DataService>(), w.catalogue, w.health, nobody);
-        fresh->setAdvancedExerciseLogs(*w.store->advancedExerciseLogs());
+        fresh = freshStore(w, nobody);
         state.ResumeTiming();
         benchmark::DoNotOptimize(fresh->getExerciseLogsForExercise(QStringLiteral("ex0")));
+    }
+}
+
+void BM_FirstRecordCheck(benchmark::State &state) {
+    World &w = world(int(state.range(0)));
+    test::FakeUserService nobody;
+    std::unique_ptr<ExerciseLogService> fresh;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fresh = freshStore(w, nobody);
+        benchmark::DoNotOptimize(fresh->getExerciseLogsForExercise(QStringLiteral("ex0")));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(
+            fresh->returnPersonalRecords(*w.workout, *w.logged->workingSets()[0], UnitSystem::metric, *w.logged));
     }
 }
 
@@ -264,6 +289,7 @@ BENCHMARK(BM_FinishStoreWritesWholeRewrite)->Args({5000, 4})->Iterations(3)->Uni
 BENCHMARK(BM_LogOneSet)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LogOneSetAfterLogsChanged)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogOneSetAfterAFinish)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRecordCheck)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildExerciseIndex)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculateKorvellaCount)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveSessionLocally)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,13 @@
 //        post-frame work done and the app has idled a second.
 //    A history that loads before the first frame shows as history_ms below
 //    first_frame_ms.
+//  - IdleOnHome: the app at rest on the home page of a local user with a
+//    plan: once the first frame, the post-frame work and three seconds of
+//    settling are behind it, a probe process counts the frames its window
+//    swaps and the CPU time of all its threads over five seconds. The
+//    platform is the environment's (offscreen unless QT_QPA_PLATFORM says
+//    otherwise; under xvfb-run with QT_QPA_PLATFORM=xcb it draws with GL).
+//    Goal: 0 frames a second and under 1 % of a core.
 
 #include "history_seed.h"
 #include "domain/workout_plan/logs/advanced_exercise_log_item.h"
@@ -51,6 +58,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -65,6 +74,7 @@ namespace {
 
 const QString kProgram = QStringLiteral(KORVELLA_DESKTOP_PROGRAM);
 const char *const kProbeFlag = "--startup-probe";
+const char *const kIdleProbeFlag = "--idle-probe";
 
 // Monotonic milliseconds, the same clock in every process of the machine.
 double monotonicMs() {
@@ -84,6 +94,24 @@ long statusKiB(const char *field) {
     return -1;
 }
 
+// What a probe starts the app with, as the desktop host has it: its
+// channels, messaging and host plug-ins over `dataDir`, the tracking
+// question after the first frame answered at once, so that the post-frame
+// work ends without a person.
+struct ProbeHost {
+    explicit ProbeHost(const QString &dataDir)
+        : messaging(QDir(dataDir).filePath(QStringLiteral("messaging.sqlite"))), host(channels, &messaging) {
+        options.dataDir = dataDir;
+        options.channels = &channels;
+        options.messaging = &messaging;
+        options.askTracking = []() -> QCoro::Task<bool> { co_return false; };
+    }
+    HostChannels channels;
+    EmbeddedPushMessaging messaging;
+    DesktopHost host;
+    StartupOptions options;
+};
+
 // Starts the app on `dataDir` as the desktop host does for a screenshot and
 // prints one line of milestones (monotonic ms) and memory; exit code 0 when
 // it saw both the first frame and the loaded history.
@@ -99,16 +127,8 @@ int runProbe(int argc, char **argv, const QString &dataDir, const QString &group
     long idleRssKiB = -1;
     try {
         QDir().mkpath(dataDir);
-        HostChannels channels;
-        EmbeddedPushMessaging messaging(QDir(dataDir).filePath(QStringLiteral("messaging.sqlite")));
-        DesktopHost host(channels, &messaging);
-        StartupOptions options;
-        options.dataDir = dataDir;
-        options.channels = &channels;
-        options.messaging = &messaging;
-        // The tracking question after the first frame is answered at once,
-        // so that the post-frame work ends without a person.
-        options.askTracking = []() -> QCoro::Task<bool> { co_return false; };
+        ProbeHost probe(dataDir);
+        StartupOptions &options = probe.options;
         std::unique_ptr<Startup> startup;
         std::shared_ptr<ExerciseLogService> logs;
         const auto checkHistory = [&] {
@@ -162,6 +182,67 @@ int runProbe(int argc, char **argv, const QString &dataDir, const QString &group
                 historyLoaded.value_or(-1), peakKiB, idleRssKiB);
     std::fflush(stdout);
     return firstFrame && historyLoaded && idleRssKiB > 0 ? 0 : 1;
+}
+
+// The CPU time of every thread of this process so far, in ms.
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Starts the app on `dataDir` on the environment's platform, lets it settle
+// and prints the frames swapped and the CPU time spent over five seconds at
+// rest; exit code 0 when the window came up.
+int runIdleProbe(int argc, char **argv, const QString &dataDir, const QString &groupsDir) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("KORVELLA_APP_GROUPS_DIR", groupsDir.toLocal8Bit());
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Korvella"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Korvella"));
+    constexpr int kSettleMs = 3000, kWindowMs = 5000;
+    bool framed = false;
+    int frames = 0;
+    double cpuMs = 0, wallMs = 0;
+    try {
+        ProbeHost probe(dataDir);
+        Startup startup(probe.options);
+        blockingWait(startup.bootstrap());
+        QQuickWindow *window = startup.window();
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            framed = true;
+            ++frames;
+        });
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &app, [] { QGuiApplication::exit(1); });
+        deadline.start(60000);
+        double cpuStart = 0, wallStart = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+            if (!framed || !startup.postFrameFinished()) return;
+            poll.stop();
+            QTimer::singleShot(kSettleMs, &app, [&] {
+                frames = 0;
+                cpuStart = processCpuMs();
+                wallStart = monotonicMs();
+                QTimer::singleShot(kWindowMs, &app, [&] {
+                    cpuMs = processCpuMs() - cpuStart;
+                    wallMs = monotonicMs() - wallStart;
+                    QGuiApplication::exit(0);
+                });
+            });
+        });
+        poll.start(5);
+        if (QGuiApplication::exec() != 0) throw std::runtime_error("the app did not settle within a minute");
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "idle probe: %s\n", e.what());
+        return 1;
+    }
+    std::printf("frames=%d cpu_ms=%.3f wall_ms=%.3f\n", frames, cpuMs, wallMs);
+    std::fflush(stdout);
+    return 0;
 }
 
 // --- The benchmark ----------------------------------------------------------
@@ -299,16 +380,58 @@ void BM_ColdStartHomePage(benchmark::State &state) {
     }
 }
 
+void BM_IdleOnHome(benchmark::State &state) {
+    QTemporaryDir dir;
+    const QString seeded = dir.filePath(QStringLiteral("seeded"));
+    seedLocalUserWithPlan(seeded);
+    double fps = 0, cpuPercent = 0;
+    int run = 0;
+    for (auto _ : state) {
+        const QString work = dir.filePath(QStringLiteral("run%1").arg(run++));
+        if (!copyFolder(seeded, work)) {
+            state.SkipWithError("cannot copy the seeded data folder");
+            break;
+        }
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QString::fromLatin1(kIdleProbeFlag), work, work + QStringLiteral("_groups")});
+        int frames = 0;
+        double cpuMs = 0, wallMs = 0;
+        const bool ran = process.waitForFinished(90000) && process.exitStatus() == QProcess::NormalExit &&
+                         process.exitCode() == 0;
+        const QByteArray line = process.readAllStandardOutput().trimmed().split('\n').constLast();
+        if (!ran || std::sscanf(line.constData(), "frames=%d cpu_ms=%lf wall_ms=%lf", &frames, &cpuMs, &wallMs) != 3 ||
+            wallMs <= 0) {
+            const std::string message = "idle probe failed: " + process.readAllStandardError().right(400).toStdString();
+            state.SkipWithError(message.c_str());
+            break;
+        }
+        state.SetIterationTime(wallMs / 1000);
+        fps += frames * 1000 / wallMs;
+        cpuPercent += cpuMs * 100 / wallMs;
+    }
+    const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["fps"] = fps / runs;
+    state.counters["fps_goal"] = 0;
+    state.counters["cpu_pct"] = cpuPercent / runs;
+    state.counters["cpu_pct_goal"] = 1;
+}
+
 }  // namespace
 
 BENCHMARK(BM_ColdStartEmptyDataDir)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ReturningUser)->Arg(0)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_ColdStartHomePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_IdleOnHome)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 int main(int argc, char **argv) {
     if (argc == 4 && std::strcmp(argv[1], kProbeFlag) == 0) {
         int probeArgc = 1;
         return runProbe(probeArgc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    if (argc == 4 && std::strcmp(argv[1], kIdleProbeFlag) == 0) {
+        int probeArgc = 1;
+        return runIdleProbe(probeArgc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

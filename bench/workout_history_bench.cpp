@@ -5,6 +5,8 @@
 // - HistoryLoad: one load of the history tab as a store notification runs
 //   it: the store's list sorted newest first in place, the streak numbers,
 //   the per-day counts and the session list model brought in line.
+// - HistoryNotify: a store notification that changed no session (as the
+//   store sends for a log, a streak or a flag): the list already in order.
 // - HistoryFirstLoad: the same into an empty list model, which makes one
 //   card per session (the generator here returns an empty workout, so the
 //   cards' own cost is their texts, not the rebuilding of workouts).
@@ -132,6 +134,13 @@ void BM_HistoryLoad(benchmark::State &state) {
     state.counters["days"] = double(cubit.dayCounts().size());
 }
 
+void BM_HistoryNotify(benchmark::State &state) {
+    World &w = world();
+    WorkoutHistoryCubit cubit(w.alert, *w.store, w.user, w.generator, w.running, w.navigator);
+    for (auto _ : state) Q_EMIT w.store->changed(QString());
+    state.counters["sessions"] = double(cubit.sessions()->count());
+}
+
 void BM_HistoryFirstLoad(benchmark::State &state) {
     World &w = world();
     for (auto _ : state) {
@@ -156,6 +165,7 @@ void BM_CalendarWindow(benchmark::State &state) {
 }  // namespace
 
 BENCHMARK(BM_HistoryLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryNotify)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryFirstLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalendarWindow)->Unit(benchmark::kMicrosecond);
 

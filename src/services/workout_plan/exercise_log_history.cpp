@@ -11,6 +11,7 @@
 // log.
 
 #include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/exercise_log_values.h"
 
 #include "domain/workout_plan/workout.h"
 #include "domain/workout_plan/workout_exercise.h"
@@ -148,6 +149,18 @@ void forEachExerciseOf(WorkoutItem *item, Visit visit) {
     }
 }
 
+// Folds the exercise's stamped sets into `summary` (a FieldSummary), in their order.
+template <typename Summary>
+void foldSets(Summary &summary, const WorkoutExercise &exercise, SetFieldType field, const SetUnits &units,
+              const NumberFormatter &format) {
+    for (const auto *list : {&exercise.warmupSets(), &exercise.workingSets()}) {
+        for (const auto &set : *list) {
+            if (!set || !set->timeStamp) continue;
+            summary.add(set->timeStamp->toMSecsSinceEpoch(), loggedSetValue(*set, units, format, field));
+        }
+    }
+}
+
 // The entry's most recent occurrence: the latest log time stamp; of equal
 // ones the later log.
 template <typename Entry>
@@ -188,6 +201,7 @@ void ExerciseLogService::refreshIndex() const {
     }
     const bool appendedOnly = !whole && changed.empty();
     std::vector<QString> touched;  // the ids whose entries changed
+    const NumberFormatter format = decimalNumberFormatter();
     if (whole) {
         index.entries.clear();
         index.indexed.clear();
@@ -249,7 +263,15 @@ void ExerciseLogService::refreshIndex() const {
                          [](const Occurrence &a, const Occurrence &b) { return a.position < b.position; });
         findMostRecent(entry);
         const WorkoutExercise *after = entry.mostRecent ? entry.occurrences[*entry.mostRecent].exercise : nullptr;
-        if (!appendedOnly) entry.summaries.clear();
+        // The summaries already asked for are made again from the entry's
+        // occurrences, so the next record check finds them in place.
+        if (!appendedOnly) {
+            for (auto &[key, summary] : entry.summaries) {
+                summary = {};
+                const SetUnits units = SetUnits::of(UnitSystem(key.second));
+                for (const Occurrence &o : entry.occurrences) foldSets(summary, *o.exercise, SetFieldType(key.first), units, format);
+            }
+        }
         // The prefill's entries come from the most recent occurrence.
         if (!appendedOnly || !after || before != after) entry.recentEntries.clear();
     }
@@ -277,21 +299,15 @@ const ExerciseLogService::FieldSummary &ExerciseLogService::fieldSummary(const E
     const auto found = entry.summaries.find(key);
     if (found != entry.summaries.end()) return found->second;
     FieldSummary summary;
-    for (const Occurrence &o : entry.occurrences) foldOccurrence(summary, *o.exercise, field, unitSystem);
+    const SetUnits units = SetUnits::of(unitSystem);
+    const NumberFormatter format = decimalNumberFormatter();
+    for (const Occurrence &o : entry.occurrences) foldSets(summary, *o.exercise, field, units, format);
     return entry.summaries.emplace(key, summary).first->second;
 }
 
 void ExerciseLogService::foldOccurrence(FieldSummary &summary, const WorkoutExercise &exercise, SetFieldType field,
                                         UnitSystem unitSystem) {
-    const SetUnits units = SetUnits::of(unitSystem);
-    const NumberFormatter format = decimalNumberFormatter();
-    for (const auto *list : {&exercise.warmupSets(), &exercise.workingSets()}) {
-        for (const auto &set : *list) {
-            if (!set || !set->timeStamp) continue;
-            summary.add(set->timeStamp->toMSecsSinceEpoch(),
-                        convertRawStringToValue(set->returnEntry(units, format, field, kRaw)));
-        }
-    }
+    foldSets(summary, exercise, field, SetUnits::of(unitSystem), decimalNumberFormatter());
 }
 
 const ExerciseLogService::RecentEntries &ExerciseLogService::recentEntries(const ExerciseEntry &entry,

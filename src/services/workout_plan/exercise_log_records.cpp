@@ -6,6 +6,7 @@
 // calendar days, which keeps them on midnight across daylight-saving changes.
 
 #include "services/workout_plan/exercise_log_service.h"
+#include "services/workout_plan/exercise_log_values.h"
 
 #include "domain/gamification/user_korvella.h"
 #include "domain/user/korvella_user.h"
@@ -153,12 +154,11 @@ RecordsMap ExerciseLogService::returnPersonalRecords(const Workout &workout, con
             for (const auto *list : {&member->warmupSets(), &member->workingSets()}) {
                 for (const auto &s : *list) {
                     if (!s || !s->setLogged || !s->timeStamp) continue;
-                    const double v = convertRawStringToValue(s->returnEntry(units, format, field, {.rawValues = true}));
-                    all.add(s->timeStamp->toMSecsSinceEpoch(), v);
+                    all.add(s->timeStamp->toMSecsSinceEpoch(), loggedSetValue(*s, units, format, field));
                 }
             }
         }
-        const double value = convertRawStringToValue(set.returnEntry(units, format, field, {.rawValues = true}));
+        const double value = loggedSetValue(set, units, format, field);
         const bool record = value > 0 && (all.points <= 1 || value > all.othersMax);
         records.emplace_back(field, record);
     }

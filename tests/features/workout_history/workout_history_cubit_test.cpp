@@ -131,6 +131,28 @@ TEST_F(HistoryCubitTest, AnUpdatedSessionGetsAFreshCard) {
     EXPECT_EQ(generator.calls, callsBefore + 1);
 }
 
+TEST_F(HistoryCubitTest, ASessionEditedInPlaceIsKeyedAgainAndAnUnchangedOneKeepsItsCard) {
+    load({at(QStringLiteral("old"), berlinTime(2024, 3, 1, 8)), at(QStringLiteral("mid"), berlinTime(2024, 3, 20, 8))});
+    auto cubit = make();
+    RecentWorkoutCard *oldCard = cubit->sessions()->cardAt(1);
+    const QPointer<RecentWorkoutCard> midCard = cubit->sessions()->cardAt(0);
+    const QString oldKey = cubit->sessions()->keyAt(1), midKey = cubit->sessions()->keyAt(0);
+
+    Q_EMIT store->changed(QString());  // nothing changed
+    EXPECT_EQ(cubit->sessions()->keyAt(0), midKey);
+    EXPECT_EQ(cubit->sessions()->cardAt(0), midCard.data());
+
+    // The held record itself gets a new last-updated date.
+    store->workoutSessions()->front()->lastDateUpdated = berlinTime(2024, 4, 3, 11);
+    Q_EMIT store->changed(QString());
+    EXPECT_EQ(cubit->sessions()->keyAt(0), WorkoutSessionListModel::keyOf(*store->workoutSessions()->front()));
+    EXPECT_NE(cubit->sessions()->keyAt(0), midKey);
+    EXPECT_EQ(cubit->sessions()->keyAt(1), oldKey);
+    EXPECT_EQ(cubit->sessions()->cardAt(1), oldCard);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(midCard.isNull());
+}
+
 TEST_F(HistoryCubitTest, ALongHistoryBuildsOnlyTheCardsAskedFor) {
     std::vector<WorkoutSessionItemPtr> many;
     for (int i = 0; i < 200; ++i) many.push_back(at(QStringLiteral("s%1").arg(i), berlinTime(2024, 3, 1, 8).addDays(-i)));

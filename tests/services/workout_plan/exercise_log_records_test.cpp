@@ -3,6 +3,7 @@
 
 #include "support/locale_scopes.h"
 #include "services/workout_plan/exercise_log_fixture.h"
+#include "services/workout_plan/exercise_log_values.h"
 
 namespace korvella::test::exercise_log_records_test {
 namespace {
@@ -378,6 +379,37 @@ INSTANTIATE_TEST_SUITE_P(Table, EntryValues,
                          ::testing::Combine(::testing::ValuesIn(kValueCases), ::testing::ValuesIn(kNumberLocales)),
                          CaseAndLocaleName());
 
+// A logged set's value as the record summaries fold it is the number its raw
+// entry text reads as, bit for bit: values the text writes out whole and
+// values it rounds, in both unit systems.
+class LoggedValues : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LoggedValues, AreWhatTheRawEntryTextReadsAs) {
+    DeviceLocaleScope scope(QString::fromStdString(GetParam()));
+    const NumberFormatter entry(3);
+    const NumberFormatter format = decimalNumberFormatter();
+    for (const double kg : {0.0, 0.07, 1.005, 2.5, 22.75, 60.0, 62.5, 82.555, 100.125, 1234.568}) {
+        for (const int count : {0, 1, 12, 3600}) {
+            auto set = ExerciseStandardSet::create();
+            set->updateSet(SetUnits::of(UnitSystem::metric), entry.format(kg), entry, SetFieldType::weight);
+            set->setReps(count);
+            set->setExerciseTime(count);
+            for (const UnitSystem system : {UnitSystem::metric, UnitSystem::imperial}) {
+                const SetUnits units = SetUnits::of(system);
+                for (const SetFieldType field : {SetFieldType::weight, SetFieldType::added_weight, SetFieldType::reps,
+                                                 SetFieldType::time, SetFieldType::long_distance}) {
+                    SCOPED_TRACE(testing::Message() << kg << " kg, " << count << ", " << toString(system) << ", "
+                                                    << toString(field));
+                    EXPECT_EQ(loggedSetValue(*set, units, format, field),
+                              ExerciseLogService::convertRawStringToValue(
+                                  set->returnEntry(units, format, field, {.rawValues = true})));
+                }
+            }
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Locales, LoggedValues, ::testing::ValuesIn(kNumberLocales));
+
 TEST_F(ExerciseLogTest, TimeSeriesGiveEverySetOrEachOccurrencesBest) {
     auto superSet = WorkoutSuperSet::create(&catalogue);
     superSet->exercises = {exercise("bench", {{70, 5, kNewest}, {75, 5, kNewest.addSecs(60)}})};
@@ -417,8 +449,10 @@ TEST_F(ExerciseLogTest, OccurrencesAreNewestFirstAndSkipOldOrUnstampedLogs) {
 // --- The exercise index across list changes ---
 
 // What the store answers for an exercise: its logs, its weight points, the
-// prefill of three planned sets and the record check of a 105 kg set (a
-// record only while no held log of the exercise went above it).
+// prefill of three planned sets and the record checks of sets of weights
+// and reps around the held ones, in both unit systems: what the record
+// summaries kept (the largest earlier value of each field) shows in where
+// a set starts to be a record.
 struct IndexAnswers {
     QStringList logs;
     RawTimePoints points;
@@ -439,9 +473,16 @@ TEST_F(ExerciseLogTest, TheIndexAnswersAsOneBuiltWholeAfterEveryKindOfListChange
                                                     SetFieldType::weight, {.rawValues = true}),
                                    set->actualReps.value_or(set->reps));
         }
-        auto candidate = exercise(id, {{105, 6, kToday}});
-        a.records = s.returnPersonalRecords(*workoutOf({candidate}), *candidate->workingSets()[0], UnitSystem::metric,
-                                            *candidate);
+        for (const double kg : {40.0, 50.0, 55.0, 80.0, 82.5, 85.0, 89.99, 90.0, 95.0, 100.0, 105.0, 110.0, 120.0, 121.0}) {
+            for (const int reps : {3, 5, 6, 10, 11}) {
+                auto candidate = exercise(id, {{kg, reps, kToday}});
+                for (const UnitSystem system : {UnitSystem::metric, UnitSystem::imperial}) {
+                    const RecordsMap records =
+                        s.returnPersonalRecords(*workoutOf({candidate}), *candidate->workingSets()[0], system, *candidate);
+                    a.records.insert(a.records.end(), records.begin(), records.end());
+                }
+            }
+        }
         return a;
     };
     const QDateTime t1 = kOlder, t2 = kNewest, t3 = kToday;

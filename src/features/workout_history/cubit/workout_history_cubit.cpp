@@ -1,6 +1,7 @@
 #include "features/workout_history/cubit/workout_history_cubit.h"
 
 #include "domain/user/user_service_protocol.h"
+#include "core/local_time.h"
 #include "core/number_formatters.h"
 #include "features/workout_history/cubit/add_past_workout_entry.h"
 #include "features/workout_history/cubit/history_texts.h"
@@ -11,6 +12,7 @@
 #include "services/workout_plan/exercise_log_service.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace korvella {
 
@@ -30,7 +32,6 @@ WorkoutHistoryCubit::WorkoutHistoryCubit(AlertProtocol &alert, ExerciseLogServic
               return std::make_unique<RecentWorkoutCard>(session, generator_, navigator_, alert_);
           },
           this)) {
-    exerciseLogListener();
     storeListener_ = connect(&store_, &ExerciseLogServiceProtocol::changed, this, [this] { exerciseLogListener(); },
                              Qt::DirectConnection);
     exerciseLogListener();
@@ -47,19 +48,50 @@ void WorkoutHistoryCubit::onClose() {
 void WorkoutHistoryCubit::exerciseLogListener() {
     if (isClosed()) return;
     const std::shared_ptr<ExerciseLogServiceProtocol::SessionList> list = store_.workoutSessions();
-    // Newest first, in place: every reader of this list sees the order.
-    std::stable_sort(list->begin(), list->end(), [](const WorkoutSessionItemPtr &a, const WorkoutSessionItemPtr &b) {
-        return sessionDate(*a) > sessionDate(*b);
-    });
+    // Newest first, in place: every reader of this list sees the order. Each
+    // session's instant is read once; a list already in order (as after most
+    // notifications) is left as it is.
+    std::vector<qint64> instants;
+    instants.reserve(list->size());
+    for (const auto &session : *list) {
+        const QDateTime date = sessionDate(*session);
+        if (!date.isValid()) break;
+        instants.push_back(LocalZone::msecsSinceEpoch(date));
+    }
+    if (instants.size() != list->size()) {
+        // Undated sessions: ordered as the date-times compare.
+        std::stable_sort(list->begin(), list->end(), [](const WorkoutSessionItemPtr &a, const WorkoutSessionItemPtr &b) {
+            return sessionDate(*a) > sessionDate(*b);
+        });
+        instants.clear();
+    } else if (!std::is_sorted(instants.begin(), instants.end(), std::greater<>())) {
+        std::vector<std::size_t> order(list->size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return instants[a] > instants[b]; });
+        ExerciseLogServiceProtocol::SessionList sorted;
+        sorted.reserve(list->size());
+        std::vector<qint64> sortedInstants;
+        sortedInstants.reserve(list->size());
+        for (const std::size_t i : order) {
+            sorted.push_back(std::move((*list)[i]));
+            sortedInstants.push_back(instants[i]);
+        }
+        *list = std::move(sorted);
+        instants = std::move(sortedInstants);
+    }
     const int target = userService_.streakWeeklyWorkoutGoal().value_or(0);
     int left = store_.workoutsLeftThisWeek();
     if (left == -1) left = target;
 
     // The parts the state does not tell apart (the list is the same object).
     std::map<QDate, int> counts;
-    for (const auto &session : *list) {
-        const QDate day = sessionDate(*session).toLocalTime().date();
-        if (day.isValid()) ++counts[day];
+    if (instants.size() == list->size()) {
+        for (const qint64 instant : instants) ++counts[LocalZone::localDateTime(instant).first];
+    } else {
+        for (const auto &session : *list) {
+            const QDate day = sessionDate(*session).toLocalTime().date();
+            if (day.isValid()) ++counts[day];
+        }
     }
     if (counts != dayCounts_) {
         dayCounts_ = std::move(counts);

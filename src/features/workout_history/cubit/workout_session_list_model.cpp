@@ -42,11 +42,40 @@ RecentWorkoutCard *WorkoutSessionListModel::cardOf(const Row &row) const {
     return row.card.get();
 }
 
+QString WorkoutSessionListModel::keyFor(const WorkoutSessionItemPtr &session,
+                                       const QHash<const WorkoutSessionItem *, int> &rowOf) const {
+    const auto found = rowOf.constFind(session.get());
+    if (found != rowOf.cend()) {
+        const Row &row = rows_[std::size_t(*found)];
+        if (row.keyedId == session->sessionId && row.keyedUpdate.sameStoredFields(session->lastDateUpdated)) {
+            return row.key;
+        }
+    }
+    return keyOf(*session);
+}
+
 void WorkoutSessionListModel::setSessions(const std::vector<WorkoutSessionItemPtr> &sessions) {
     const int before = count();
+    QHash<const WorkoutSessionItem *, int> rowOf;
+    rowOf.reserve(count());
+    for (int i = 0; i < count(); ++i) rowOf.insert(rows_[std::size_t(i)].session.get(), i);
     QStringList keys;
     keys.reserve(qsizetype(sessions.size()));
-    for (const auto &s : sessions) keys.append(keyOf(*s));
+    bool same = int(sessions.size()) == count();
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        keys.append(keyFor(sessions[i], rowOf));
+        same = same && rows_[i].key == keys.back();
+    }
+    const auto keyed = [&](Row &row, std::size_t i) {
+        row.session = sessions[i];
+        row.keyedId = sessions[i]->sessionId;
+        row.keyedUpdate = sessions[i]->lastDateUpdated;
+    };
+    // The rows as they are: nothing moves.
+    if (same) {
+        for (std::size_t i = 0; i < sessions.size(); ++i) keyed(rows_[i], i);
+        return;
+    }
     const QSet<QString> wanted(keys.cbegin(), keys.cend());
 
     // Rows that go, from the end so that the indexes stay valid.
@@ -63,7 +92,7 @@ void WorkoutSessionListModel::setSessions(const std::vector<WorkoutSessionItemPt
     for (int i = 0; i < int(sessions.size()); ++i) {
         const QString &key = keys[i];
         if (i < count() && rows_[std::size_t(i)].key == key) {
-            rows_[std::size_t(i)].session = sessions[std::size_t(i)];
+            keyed(rows_[std::size_t(i)], std::size_t(i));
             continue;
         }
         int from = -1;
@@ -77,12 +106,13 @@ void WorkoutSessionListModel::setSessions(const std::vector<WorkoutSessionItemPt
             beginMoveRows({}, from, from, {}, i);
             Row moved = std::move(rows_[std::size_t(from)]);
             rows_.erase(rows_.begin() + from);
-            moved.session = sessions[std::size_t(i)];
+            keyed(moved, std::size_t(i));
             rows_.insert(rows_.begin() + i, std::move(moved));
             endMoveRows();
             continue;
         }
-        Row row{key, sessions[std::size_t(i)], nullptr};
+        Row row{key, sessions[std::size_t(i)], nullptr, {}, {}};
+        keyed(row, std::size_t(i));
         beginInsertRows({}, i, i);
         rows_.insert(rows_.begin() + i, std::move(row));
         endInsertRows();

@@ -11,6 +11,7 @@
 #include "domain/workout_plan/logs/workout_session_item.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -58,7 +59,14 @@ private:
         QString key;
         WorkoutSessionItemPtr session;
         mutable std::unique_ptr<RecentWorkoutCard> card;  // built on first use
+        // What the key was made of, so that the same session unchanged is
+        // not keyed again at every notification.
+        OptionalText keyedId;
+        StoredDateTime keyedUpdate;
     };
+    // The session's key, taken from its row when the row holds the same
+    // session with the same identifier and stored last-updated fields.
+    QString keyFor(const WorkoutSessionItemPtr &session, const QHash<const WorkoutSessionItem *, int> &rowOf) const;
     RecentWorkoutCard *cardOf(const Row &row) const;
     void retire(std::unique_ptr<RecentWorkoutCard> card);
 
