@@ -5,7 +5,11 @@
 // to the screenshots folder.
 
 #include "core/async.h"
+#include "features/settings/cubit/settings_account_dialogs.h"
 #include "features/settings/cubit/settings_page_model.h"
+#include "features/settings/cubit/video_cache_settings_model.h"
+#include "platform/device/shared_prefs.h"
+#include "services/user/user_service.h"
 #include "features/settings/cubit/settings_sheets.h"
 #include "l10n/supported_locales.h"
 #include "l10n/translations.h"
@@ -80,7 +84,85 @@ protected:
         QMetaObject::invokeMethod(sheetItem->property("navigator").value<QObject *>(), "pop");
         ASSERT_TRUE(waitFor([&] { return !visibleItem(QStringLiteral("languageSheet")); }));
     }
+    // A seeded, signed-in folder, started again, on the settings page.
+    void startSeededOnSettings() {
+        start();
+        ASSERT_TRUE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()));
+        shutDown();
+        start();
+        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("HomeRoute"); }));
+        ASSERT_NO_FATAL_FAILURE(openSettings());
+    }
+    // Home's gear, then the settings page.
+    void openSettings() {
+        QQuickItem *gear = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (gear = visibleItem(QStringLiteral("settingsButton"))) && gear->isEnabled(); }));
+        tapItem(gear);
+        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("SettingsRoute") && pageModel(); }));
+    }
+    // Chooses the action of the adaptive dialog on screen.
+    void chooseInDialog(int action) {
+        ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("adaptiveDialogAction:%1").arg(action)); }));
+        tapItem(visibleItem(QStringLiteral("adaptiveDialogAction:%1").arg(action)));
+    }
+    void switchTo(const QString &code) {
+        chooseLanguage(code);
+        ASSERT_TRUE(waitFor([&] { return Translations().localeName() == code; }));
+    }
 };
+
+// Log out from the page: the confirmation, then the landing page with
+// nobody signed in; the reauthentication dialog of the delete row, left to
+// right and right to left.
+TEST_F(SettingsInTheApp, LogOutLandsOnTheLandingPage) {
+    ASSERT_NO_FATAL_FAILURE(startSeededOnSettings());
+
+    for (const char *language : {"en", "ar"}) {
+        if (QLatin1String(language) == QLatin1String("ar")) {
+            ASSERT_NO_FATAL_FAILURE(switchTo(QStringLiteral("ar")));
+        }
+        pageModel()->tap(QStringLiteral("delete_account"));
+        ASSERT_NO_FATAL_FAILURE(chooseInDialog(1));
+        ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("reauthenticationDialog")) != nullptr; }));
+        EXPECT_TRUE(visibleItem(QStringLiteral("reauthenticationPassword")));
+        picture(QLatin1String(language) == QLatin1String("ar") ? "settings_reauthenticate_rtl.png"
+                                                               : "settings_reauthenticate.png");
+        tapItem(visibleItem(QStringLiteral("reauthenticationClose")));
+        ASSERT_TRUE(waitFor([&] { return !visibleItem(QStringLiteral("reauthenticationDialog")); }));
+    }
+    ASSERT_NO_FATAL_FAILURE(switchTo(QStringLiteral("en")));
+    EXPECT_TRUE(di::ServiceLocator::instance().get<UserService>()->isUserLoggedIn());
+
+    pageModel()->tap(QStringLiteral("log_out"));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("adaptiveDialogCard")) != nullptr; }));
+    picture("settings_log_out_confirmation.png");
+    ASSERT_NO_FATAL_FAILURE(chooseInDialog(1));
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("LandingRoute"); }, 60000)) << topName().toStdString();
+    EXPECT_FALSE(di::ServiceLocator::instance().get<UserService>()->isUserLoggedIn());
+    EXPECT_EQ(di::ServiceLocator::instance().get<SharedPrefs>()->getBool(QStringLiteral("post_onboarding_completed")),
+              false);
+    picture("settings_after_log_out.png");
+}
+
+// The video cache row opens its page; left to right and right to left.
+TEST_F(SettingsInTheApp, VideoCachePage) {
+    ASSERT_NO_FATAL_FAILURE(startSeededOnSettings());
+    for (const char *language : {"en", "ar"}) {
+        if (QLatin1String(language) == QLatin1String("ar")) {
+            ASSERT_NO_FATAL_FAILURE(switchTo(QStringLiteral("ar")));
+        }
+        ASSERT_TRUE(pageModel()->rows()->find(QStringLiteral("video_cache"))->enabled);
+        pageModel()->tap(QStringLiteral("video_cache"));
+        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("VideoCacheSettingsRoute"); }));
+        ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("videoCacheSettingsPage")) != nullptr; }));
+        auto *model = visibleItem(QStringLiteral("videoCacheSettingsPage"))->property("model").value<VideoCacheSettingsModel *>();
+        ASSERT_NE(model, nullptr);
+        EXPECT_FALSE(model->showsAuthentication());
+        picture(QLatin1String(language) == QLatin1String("ar") ? "video_cache_rtl.png" : "video_cache.png");
+        model->back();
+        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("SettingsRoute"); }));
+    }
+}
 
 TEST_F(SettingsInTheApp, GearLanguageAndPersonality) {
     start();

@@ -1,0 +1,374 @@
+// The settings page's account actions over the embedded backends in a
+// temporary data folder: the re-authentication dialog, the e-mail change,
+// log out (asking before records that exist only here are lost) and the
+// deletion, with fakes of the dialogs, the overlay, the haptics and the coach.
+
+#include "accounts/accounts_fixture.h"
+#include "accounts/sign_out_fakes.h"
+
+#include "domain/user/korvella_user.h"
+#include "domain/workout_plan/logs/workout_session_item.h"
+#include "features/assistant/cubit/coach_presence_protocol.h"
+#include "features/settings/cubit/settings_account_actions.h"
+#include "features/settings/cubit/settings_account_dialogs.h"
+#include "features/settings/cubit/settings_sheets.h"
+#include "platform/apple/haptics.h"
+#include "services/auth/sign_out_service.h"
+#include "ui/adaptive_dialog.h"
+#include "ui/modal_sheet_presenter.h"
+#include "ui/progress_overlay_protocol.h"
+
+#include <QPointer>
+
+#include <qcoro/qcorosignal.h>
+
+#include <deque>
+
+namespace korvella::test::settings_account_actions_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class RecordingOverlay : public ProgressOverlayProtocol {
+public:
+    void show(ProgressOverlayStyle style, const QString &text) override {
+        static const char *names[] = {"loading", "success", "failure", "toast"};
+        shown << QString::fromLatin1(names[int(style)]) + QStringLiteral(": ") + text;
+    }
+    void dismiss() override { shown << QStringLiteral("dismiss"); }
+    QStringList shown;
+};
+
+// Each dialog is recorded by its title. A message dialog answers the next
+// scripted answer (none: dismissed); a dialog with content hands its model
+// to the next step, then stays until the model closes it.
+class FakeDialogs : public AdaptiveDialogPresenterProtocol {
+public:
+    QCoro::Task<std::optional<QString>> showAdaptiveDialog(AdaptiveDialogRequest request) override {
+        titles << request.title;
+        if (request.content.isEmpty()) {
+            messages << request.message;
+            std::optional<QString> answer;
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            co_return answer;
+        }
+        auto controller = std::make_unique<AdaptiveDialogController>(request);
+        QObject *model = request.contentProperties.value(QStringLiteral("model")).value<QObject *>();
+        current = model;
+        QMetaObject::invokeMethod(model, "attach", Q_ARG(QObject *, controller.get()));
+        if (!steps.empty()) {
+            auto step = std::move(steps.front());
+            steps.pop_front();
+            step(model);
+        }
+        if (!controller->isFinished()) co_await qCoro(controller.get(), &AdaptiveDialogController::finished);
+        co_return controller->answer();
+    }
+    std::deque<std::optional<QString>> answers;
+    std::deque<std::function<void(QObject *)>> steps;
+    QStringList titles, messages;
+    QPointer<QObject> current;
+};
+
+// The e-mail action sheet: its one action chosen, or the sheet cancelled.
+class FakeSheets : public ModalSheetPresenterProtocol {
+public:
+    QCoro::Task<void> showModalSheet(QUrl, QVariantMap properties) override {
+        auto *sheet = qobject_cast<SettingsChoiceSheetModel *>(properties.value(QStringLiteral("sheet")).value<QObject *>());
+        ++shown;
+        if (sheet && choose) sheet->choose(0);
+        co_return;
+    }
+    bool choose = true;
+    int shown = 0;
+};
+
+class FakeCoach : public CoachPresenceProtocol {
+public:
+    explicit FakeCoach(CallLog &log) : log_(log) {}
+    AssistantStatus status() const override { return AssistantStatus::inactive; }
+    void showHiddenAssistant() override {}
+    void hideAssistant() override { log_.calls << QStringLiteral("coach.hide"); }
+    void onTapAssistant() override {}
+    bool canOpen(AssistantMode) const override { return false; }
+    void invalidateGeminiService() override {}
+    CallLog &log_;
+};
+
+class SettingsAccountActionsTest : public AccountsTest {
+protected:
+    UserService &signedIn(const QString &email = QStringLiteral("ann@example.com")) {
+        auth = makeAuthentication();
+        UserService &users = makeUserService(auth);
+        uid = signUp(email, password);
+        EXPECT_TRUE(awaitTask(users.signInUser(email, password)));
+        return users;
+    }
+
+    SettingsAccountTools tools() {
+        return SettingsAccountTools{
+            .users = userService.get(),
+            .authentication = auth,
+            .analytics = &fakes.analytics,
+            .data = dataService.get(),
+            .feedback = &fakes.feedback,
+            .plans = &fakes.plans,
+            .equipmentProfiles = &fakes.equipment,
+            .nutrition = &nutrition,
+            .logs = &fakes.logs,
+            .notifications = &fakes.notificationService,
+            .progress = &overlay,
+            .haptics = &haptics,
+            .dialogs = &dialogs,
+            .sheets = sheets,
+            .coach = &coach,
+            .returnToStart = [this] { calls.calls << QStringLiteral("start"); },
+            .signOutAndReset = [this](bool discard) -> QCoro::Task<void> {
+                SignOutOptions options;
+                options.discardLocalOnly = discard;
+                options.scheduler = &time;
+                options.retryLimit = 50ms;
+                return performSignOutAndReset(fakes.services(*userService, nutrition), *dataService, prefs, options);
+            },
+            .scheduler = &time,
+            .successDuration = 2000ms,
+            .deletionPause = 2000ms,
+        };
+    }
+
+    // Runs an action to its end, moving the virtual clock on while it waits.
+    template <typename Action>
+    bool run(Action action) {
+        bool done = false;
+        runDetached([&done, action]() mutable -> QCoro::Task<void> {
+            co_await action();
+            done = true;
+        });
+        QElapsedTimer timer;
+        timer.start();
+        while (!done && timer.elapsed() < 30000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            time.advance(100ms);
+        }
+        return done;
+    }
+    bool reauthenticate() {
+        bool result = true;
+        EXPECT_TRUE(run([this, &result]() -> QCoro::Task<void> { result = co_await showReauthenticationDialog(tools()); }));
+        return result;
+    }
+
+    const QString password = QStringLiteral("secret-1");
+    std::shared_ptr<AuthenticationService> auth;
+    QString uid;
+    SignOutFakes fakes;
+    CallLog &calls = fakes.calls;
+    FakeNutrition nutrition{fakes.calls};
+    RecordingOverlay overlay;
+    RecordingHaptics haptics;
+    FakeDialogs dialogs;
+    std::shared_ptr<FakeSheets> sheets = std::make_shared<FakeSheets>();
+    FakeCoach coach{fakes.calls};
+};
+
+ReauthenticationDialogModel *reauth(QObject *model) { return qobject_cast<ReauthenticationDialogModel *>(model); }
+
+TEST_F(SettingsAccountActionsTest, ReauthenticationByPassword) {
+    signedIn();
+    // An empty password does nothing; Close then answers false.
+    dialogs.steps.push_back([](QObject *m) {
+        reauth(m)->submit(QString());
+        EXPECT_FALSE(reauth(m)->busy());
+        reauth(m)->close();
+    });
+    EXPECT_FALSE(reauthenticate());
+    EXPECT_TRUE(overlay.shown.isEmpty());
+
+    // The dialog shows the password field; a wrong password closes it with
+    // false and nothing is shown but the loading.
+    dialogs.steps.push_back([](QObject *m) {
+        EXPECT_TRUE(reauth(m)->showsPassword());
+        reauth(m)->submit(QStringLiteral("wrong"));
+    });
+    EXPECT_FALSE(reauthenticate());
+    EXPECT_EQ(overlay.shown, (QStringList{QStringLiteral("loading: Loading"), QStringLiteral("dismiss")}));
+
+    dialogs.steps.push_back([this](QObject *m) { reauth(m)->submit(password); });
+    EXPECT_TRUE(reauthenticate());
+    EXPECT_EQ(dialogs.titles.last(), QStringLiteral("Reauthenticate"));
+}
+
+TEST_F(SettingsAccountActionsTest, ReauthenticationByProvider) {
+    auth = makeAuthentication();
+    UserService &users = makeUserService(auth);
+    prompt.answers.push_back(ProviderProfile{QStringLiteral("gina@example.com"), QStringLiteral("Gina")});
+    ASSERT_TRUE(awaitTask(users.signInWithGoogle()));
+    ASSERT_EQ(users.currentUser()->accountDetails->provider, QStringLiteral("google"));
+
+    // Another account: its message shows and the dialog stays open.
+    prompt.answers.push_back(ProviderProfile{QStringLiteral("other@example.com"), QStringLiteral("O")});
+    bool result = true, done = false;
+    dialogs.steps.push_back([](QObject *m) {
+        EXPECT_FALSE(reauth(m)->showsPassword());
+        reauth(m)->submit(QString());
+    });
+    runDetached([&]() -> QCoro::Task<void> {
+        result = co_await showReauthenticationDialog(tools());
+        done = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return overlay.shown.size() >= 3; }));
+    EXPECT_TRUE(overlay.shown[2].startsWith(QStringLiteral("failure: "))) << overlay.shown.join('|').toStdString();
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(dialogs.current);
+    // The same account goes on.
+    prompt.answers.push_back(ProviderProfile{QStringLiteral("gina@example.com"), QStringLiteral("Gina")});
+    reauth(dialogs.current)->submit(QString());
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_TRUE(result);
+    EXPECT_EQ(users.currentUser()->accountDetails->email, QStringLiteral("gina@example.com"));
+
+    // An account of an unknown provider: false without asking the provider.
+    users.currentUser()->accountDetails->provider = QStringLiteral("github");
+    const std::size_t asked = prompt.asked.size();
+    dialogs.steps.push_back([](QObject *m) { reauth(m)->submit(QString()); });
+    EXPECT_FALSE(reauthenticate());
+    EXPECT_EQ(prompt.asked.size(), asked);
+}
+
+TEST(ChangeEmailField, ChecksAsWritten) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"", "Please enter your email"}, {"ab", "Please enter a valid email"}, {"a.b", ""}, {"a@b", ""}};
+    for (const auto &[text, message] : cases)
+        EXPECT_EQ(ChangeEmailDialogModel::validationMessage(QString::fromUtf8(text)), QString::fromUtf8(message)) << text;
+    // Save with a refused text runs nothing.
+    int runs = 0;
+    ChangeEmailDialogModel model(QStringLiteral("ab"), [&runs](QString) -> QCoro::Task<std::optional<bool>> {
+        ++runs;
+        co_return true;
+    });
+    EXPECT_EQ(model.errorText(), QString());
+    model.save();
+    EXPECT_EQ(model.errorText(), QStringLiteral("Please enter a valid email"));
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(SettingsAccountActionsTest, ChangeEmail) {
+    signedIn();
+    dialogs.steps.push_back([this](QObject *m) { reauth(m)->submit(password); });
+    dialogs.steps.push_back([](QObject *m) {
+        auto *email = qobject_cast<ChangeEmailDialogModel *>(m);
+        EXPECT_EQ(email->text(), QStringLiteral("ann@example.com"));
+        email->setText(QStringLiteral("new@example.com"));
+        email->save();
+    });
+    ASSERT_TRUE(run([this] { return changeEmail(tools()); }));
+    EXPECT_EQ(dialogs.titles, (QStringList{QStringLiteral("Reauthenticate"), QStringLiteral("Change Email Address")}));
+    EXPECT_TRUE(overlay.shown.contains(QStringLiteral("loading: Updating...")));
+    EXPECT_EQ(overlay.shown.last(),
+              QStringLiteral("success: Verification email sent. Open the link in your inbox to finish changing your "
+                             "email address."));
+    EXPECT_EQ(haptics.count(HapticImpact::Medium), 1);
+    // The link went to the new address; the row keeps the old one until then.
+    const std::vector<Json> mail = outbox();
+    ASSERT_FALSE(mail.empty());
+    EXPECT_NE(mail.back().dump().find("new@example.com"), std::string::npos);
+    EXPECT_EQ(userService->currentUser()->accountDetails->email, QStringLiteral("ann@example.com"));
+
+    // A refused change: "Error", and the dialog closes.
+    overlay.shown.clear();
+    dialogs.steps.push_back([this](QObject *m) { reauth(m)->submit(password); });
+    dialogs.steps.push_back([](QObject *m) {
+        auto *email = qobject_cast<ChangeEmailDialogModel *>(m);
+        email->setText(QStringLiteral("ann@example.com"));  // already this account's address
+        email->save();
+    });
+    ASSERT_TRUE(run([this] { return changeEmail(tools()); }));
+    EXPECT_EQ(overlay.shown.last(), QStringLiteral("failure: Error"));
+
+    // Cancel in the sheet changes nothing.
+    sheets->choose = false;
+    const int shownDialogs = int(dialogs.titles.size());
+    ASSERT_TRUE(run([this] { return changeEmail(tools()); }));
+    EXPECT_EQ(dialogs.titles.size(), shownDialogs);
+}
+
+TEST_F(SettingsAccountActionsTest, LogOutWithEverythingUploaded) {
+    signedIn();
+    prefs.setBool(QStringLiteral("post_onboarding_completed"), true);
+    dialogs.answers.push_back(kAccountCancel);
+    ASSERT_TRUE(run([this] { return logOut(tools()); }));
+    EXPECT_TRUE(userService->isUserLoggedIn());
+    EXPECT_TRUE(calls.calls.isEmpty());
+
+    dialogs.answers.push_back(kAccountConfirm);
+    ASSERT_TRUE(run([this] { return logOut(tools()); }));
+    EXPECT_FALSE(userService->isUserLoggedIn());
+    EXPECT_EQ(prefs.getBool(QStringLiteral("post_onboarding_completed")), false);
+    // The resets, then the start, the coach hidden.
+    ASSERT_GE(calls.calls.size(), 3);
+    EXPECT_EQ(calls.calls.mid(calls.calls.size() - 2), (QStringList{QStringLiteral("start"), QStringLiteral("coach.hide")}));
+    EXPECT_TRUE(calls.calls.contains(QStringLiteral("plans.reset")));
+    EXPECT_EQ(overlay.shown, (QStringList{QStringLiteral("loading: Loading"), QStringLiteral("dismiss")}));
+    EXPECT_EQ(dialogs.titles, (QStringList{QStringLiteral("Log out"), QStringLiteral("Log out")}));
+}
+
+TEST_F(SettingsAccountActionsTest, LogOutAsksBeforeAnUnsyncedRecordIsLost) {
+    signedIn();
+    // A workout whose cloud write fails.
+    fireStore->faults().failAll();
+    auto session = std::make_shared<WorkoutSessionItem>(
+        Json{{"start_time", "2024-05-01 10:00:00 "}, {"workout_name", "Push"}, {"workout_duration", 3600}},
+        QStringLiteral("s-1"));
+    awaitTask(dataService->saveWorkoutSessionsLocally({session}));
+    awaitTask(dataService->saveWorkoutSessionToDatabase(uid, session));
+
+    dialogs.answers = {kAccountConfirm, kAccountCancel};  // Stay signed in
+    ASSERT_TRUE(run([this] { return logOut(tools()); }));
+    ASSERT_EQ(dialogs.titles.size(), 2);
+    EXPECT_EQ(dialogs.titles[1], QStringLiteral("Unsynced data"));
+    EXPECT_EQ(dialogs.messages[1],
+              QStringLiteral("1 record exists only on this device and will be deleted if you log out now."));
+    EXPECT_TRUE(userService->isUserLoggedIn());
+    EXPECT_EQ(awaitTask(dataService->loadWorkoutSessionsLocally()).size(), 1u);
+    EXPECT_FALSE(calls.calls.contains(QStringLiteral("start")));
+
+    dialogs.answers = {kAccountConfirm, kLogOutAnyway};
+    ASSERT_TRUE(run([this] { return logOut(tools()); }));
+    EXPECT_FALSE(userService->isUserLoggedIn());
+    EXPECT_TRUE(awaitTask(dataService->loadWorkoutSessionsLocally()).empty());
+    EXPECT_TRUE(calls.calls.contains(QStringLiteral("start")));
+}
+
+TEST_F(SettingsAccountActionsTest, DeletingALocalUser) {
+    UserService &users = makeUserService();
+    awaitTask(users.createLocalUser(QStringLiteral("Lou")));
+    prefs.setBool(QStringLiteral("post_onboarding_completed"), true);
+    dialogs.answers.push_back(kAccountConfirm);
+    const QDateTime start = time.now();
+    ASSERT_TRUE(run([this] { return deleteAccount(tools()); }));
+    // No re-authentication, at least 2 s of "Deleting Data", then the start.
+    EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("Delete Account & Data")});
+    EXPECT_GE(start.msecsTo(time.now()), 2000);
+    EXPECT_EQ(overlay.shown.first(), QStringLiteral("loading: Deleting Data"));
+    EXPECT_TRUE(calls.calls.contains(QStringLiteral("start")));
+    EXPECT_FALSE(prefs.getString(QStringLiteral("UnauthenticatedUserId")).has_value());
+    EXPECT_EQ(prefs.getBool(QStringLiteral("post_onboarding_completed")), true);
+}
+
+TEST_F(SettingsAccountActionsTest, AServerThatDoesNotDeleteStopsTheDeletion) {
+    signedIn();
+    dialogs.answers.push_back(kAccountConfirm);
+    dialogs.steps.push_back([this](QObject *m) { reauth(m)->submit(password); });
+    ASSERT_TRUE(run([this] { return deleteAccount(tools()); }));
+    // Nothing listens at the test's base URL.
+    EXPECT_EQ(overlay.shown.last(), QStringLiteral("failure: Error"));
+    EXPECT_TRUE(userService->isUserLoggedIn());
+    EXPECT_FALSE(cloudUser(uid).is_null());
+    EXPECT_FALSE(calls.calls.contains(QStringLiteral("start")));
+}
+
+}  // namespace
+}  // namespace korvella::test::settings_account_actions_test
