@@ -282,7 +282,7 @@ TEST_F(SettingsAccountActionsTest, ChangeEmail) {
     dialogs.steps.push_back([this](QObject *m) { reauth(m)->submit(password); });
     dialogs.steps.push_back([](QObject *m) {
         auto *email = qobject_cast<ChangeEmailDialogModel *>(m);
-        email->setText(QStringLiteral("ann@example.com"));  // already this account's address
+        email->setText(QStringLiteral("a.b"));  // passes the field, refused by the backend
         email->save();
     });
     ASSERT_TRUE(run([this] { return changeEmail(tools()); }));
