@@ -43,7 +43,8 @@ Q_SIGNALS:
 };
 
 // Answers each dialog with the next scripted answer (none: the barrier).
-class FakeDialogs : public AdaptiveDialogPresenterProtocol {
+class FakeDialogs : public QObject, public AdaptiveDialogPresenterProtocol {
+    Q_OBJECT
 public:
     QCoro::Task<std::optional<QString>> showAdaptiveDialog(AdaptiveDialogRequest request) override {
         titles << request.title;
@@ -60,7 +61,8 @@ public:
     QStringList titles;
     bool barrierDismissible = false;
     bool hold = false;
-    Q_SIGNAL void released();
+Q_SIGNALS:
+    void released();
 };
 
 class VideoCacheSettingsModelTest : public ::testing::Test {
