@@ -16,7 +16,9 @@
 namespace korvella {
 
 class Clock;
+class ExerciseServiceProtocol;
 class FrameScheduler;
+class Haptics;
 class HealthKitServiceProtocol;
 class ModalSheetPresenterProtocol;
 class ProgressOverlayProtocol;
@@ -43,6 +45,11 @@ struct TourViewServices {
     ProgressOverlayProtocol *progress = nullptr;
     std::shared_ptr<ModalSheetPresenterProtocol> sheets{};
     std::optional<UnitSystem> localeUnitSystem{};  // none: returnDefaultUnitSystem()
+    // The demos: the haptics of their logged sets (none: silent) and the
+    // exercise catalogue their demo exercises are made with (none: the
+    // exercises keep their own names).
+    Haptics *haptics = nullptr;
+    ExerciseServiceProtocol *exercises = nullptr;
 };
 
 namespace tour_views {
@@ -55,14 +62,19 @@ QObject *makeHeightPicker(const CoachViewContext &context, const TourViewService
 QObject *makeAgePicker(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeReviewRequest(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeBodyMetrics(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeWatchSync(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeHeartbeatBackground(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeDemoNutritionCamera(const CoachViewContext &context, const TourViewServices &services);
 
 }  // namespace tour_views
 
 // Registers "PostOnboardingWelcomeView", "KorvellaVsTrainerComparisonView"
 // and the background "PlainDarkBackground", and the classic onboarding's
 // "HealthPermissionRequest", "HeightPickerView", "AgePickerView",
-// "BodyMetricsView" and "PostOnboardingReviewRequestView", over `services`; the coach page calls it
-// beside the guided input views.
+// "BodyMetricsView" and "PostOnboardingReviewRequestView", and the demos'
+// "DemoWatchSync" with its background "ECGHeartbeatBackground" and
+// "DemoNutritionCamera", over
+// `services`; the coach page calls it beside the guided input views.
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services);
 
 }  // namespace korvella
