@@ -13,11 +13,14 @@
 #include "features/settings/cubit/settings_account_dialogs.h"
 #include "features/settings/cubit/settings_sheets.h"
 #include "platform/apple/haptics.h"
+#include "platform/cloud/file_storage.h"
+#include "platform/cloud/sqlite_connection.h"
 #include "services/auth/sign_out_service.h"
 #include "ui/adaptive_dialog.h"
 #include "ui/modal_sheet_presenter.h"
 #include "ui/progress_overlay_protocol.h"
 
+#include <QFile>
 #include <QPointer>
 
 #include <qcoro/qcorosignal.h>
@@ -106,6 +109,23 @@ protected:
         uid = signUp(email, password);
         EXPECT_TRUE(awaitTask(users.signInUser(email, password)));
         return users;
+    }
+
+    // Signed in as the app starts after a sign-in (the account's server data
+    // loaded), with one performed workout whose cloud write failed.
+    void signedInWithAnOwedWorkout() {
+        auth = makeAuthentication();
+        uid = signUp(QStringLiteral("ann@example.com"), password);
+        UserService &users = makeUserService(auth);
+        ASSERT_TRUE(waitUntil([&] { return users.isServerUserDataLoaded(); }));
+        realTime->faults().failAll();
+        auto session = std::make_shared<WorkoutSessionItem>(
+            Json{{"start_time", "2024-05-01 10:00:00 "}, {"workout_name", "Push"}, {"workout_duration", 3600}},
+            QStringLiteral("s-1"));
+        awaitTask(dataService->saveWorkoutSessionsLocally({session}));
+        awaitTask(dataService->saveWorkoutSessionToDatabase(uid, session));
+        turnEventLoop();
+        ASSERT_EQ(awaitTask(dataService->pendingUploads()).size(), 1u);
     }
 
     SettingsAccountTools tools() {
@@ -316,21 +336,24 @@ TEST_F(SettingsAccountActionsTest, LogOutWithEverythingUploaded) {
     EXPECT_EQ(dialogs.titles, (QStringList{QStringLiteral("Log out"), QStringLiteral("Log out")}));
 }
 
-// Disabled: in this fixture the account's server data never count as loaded,
-// so the failed write is not yet owed; the fixture needs the sign-in road of
-// the accounts tests.
-TEST_F(SettingsAccountActionsTest, DISABLED_LogOutAsksBeforeAnUnsyncedRecordIsLost) {
+// A workout in progress stops the sign-out: the person is told why and stays
+// signed in on the page.
+TEST_F(SettingsAccountActionsTest, LogOutDuringAWorkoutSaysWhy) {
     signedIn();
-    ASSERT_TRUE(waitUntil([&] { return userService->isServerUserDataLoaded(); }));
-    // A workout whose cloud write fails.
-    fireStore->faults().failAll();
-    auto session = std::make_shared<WorkoutSessionItem>(
-        Json{{"start_time", "2024-05-01 10:00:00 "}, {"workout_name", "Push"}, {"workout_duration", 3600}},
-        QStringLiteral("s-1"));
-    awaitTask(dataService->saveWorkoutSessionsLocally({session}));
-    awaitTask(dataService->saveWorkoutSessionToDatabase(uid, session));
-    turnEventLoop();
-    ASSERT_EQ(awaitTask(dataService->pendingUploads()).size(), 1u);
+    fakes.session.running = true;
+    dialogs.answers.push_back(kAccountConfirm);
+    ASSERT_TRUE(run([this] { return logOut(tools()); }));
+    EXPECT_EQ(overlay.shown.last(),
+              QStringLiteral("failure: You can't perform this action during an active workout session"));
+    EXPECT_TRUE(userService->isUserLoggedIn());
+    EXPECT_FALSE(calls.calls.contains(QStringLiteral("start")));
+}
+
+// Log out with a workout whose cloud write failed: the unsynced dialog names
+// it; "Stay signed in" keeps everything, and once the cloud answers again the
+// retry uploads it and log out asks nothing.
+TEST_F(SettingsAccountActionsTest, LogOutAsksBeforeAnUnsyncedRecordIsLost) {
+    ASSERT_NO_FATAL_FAILURE(signedInWithAnOwedWorkout());
 
     dialogs.answers = {kAccountConfirm, kAccountCancel};  // Stay signed in
     ASSERT_TRUE(run([this] { return logOut(tools()); }));
@@ -342,10 +365,25 @@ TEST_F(SettingsAccountActionsTest, DISABLED_LogOutAsksBeforeAnUnsyncedRecordIsLo
     EXPECT_EQ(awaitTask(dataService->loadWorkoutSessionsLocally()).size(), 1u);
     EXPECT_FALSE(calls.calls.contains(QStringLiteral("start")));
 
+    realTime->faults().clear();
+    dialogs.titles.clear();
+    dialogs.answers = {kAccountConfirm};
+    ASSERT_TRUE(run([this] { return logOut(tools()); }));
+    EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("Log out")});
+    EXPECT_FALSE(userService->isUserLoggedIn());
+    EXPECT_TRUE(calls.calls.contains(QStringLiteral("start")));
+    awaitTask(backend->signInWithEmailAndPassword(QStringLiteral("ann@example.com"), password));
+    EXPECT_EQ(awaitTask(realTimeBackend->get(QStringLiteral("workout_sessions/s-1")))["workout_name"], "Push");
+}
+
+TEST_F(SettingsAccountActionsTest, LogOutAnywayDeletesTheUnsyncedRecord) {
+    ASSERT_NO_FATAL_FAILURE(signedInWithAnOwedWorkout());
     dialogs.answers = {kAccountConfirm, kLogOutAnyway};
     ASSERT_TRUE(run([this] { return logOut(tools()); }));
+    EXPECT_EQ(dialogs.titles.size(), 2);
     EXPECT_FALSE(userService->isUserLoggedIn());
     EXPECT_TRUE(awaitTask(dataService->loadWorkoutSessionsLocally()).empty());
+    EXPECT_TRUE(awaitTask(dataService->pendingUploads()).empty());
     EXPECT_TRUE(calls.calls.contains(QStringLiteral("start")));
 }
 
@@ -374,6 +412,81 @@ TEST_F(SettingsAccountActionsTest, AServerThatDoesNotDeleteStopsTheDeletion) {
     EXPECT_EQ(overlay.shown.last(), QStringLiteral("failure: Error"));
     EXPECT_TRUE(userService->isUserLoggedIn());
     EXPECT_FALSE(calls.calls.contains(QStringLiteral("start")));
+}
+
+// How many rows of `table` in the SQLite file `file` belong to `owner`.
+int ownedRows(const QString &file, const char *table, const QString &owner) {
+    SqliteConnection db(file);
+    int count = -1;
+    db.forEachRow(QStringLiteral("SELECT count(*) FROM %1 WHERE owner = ?").arg(QLatin1String(table)), {owner},
+                  [&](const SqliteRow &row) { count = int(row.integer(0)); });
+    return count;
+}
+
+// Without a backend URL the deletion runs on the embedded cloud stores: the
+// account's documents, records and files go, those of another account stay;
+// an id other than the signed-in account's deletes nothing.
+TEST_F(SettingsAccountActionsTest, DeletingARegisteredAccountOnTheEmbeddedBackends) {
+    EmbeddedFileStorage files(dir.path(), *backend, time, time);
+    dataService.reset();
+    DataService::Options options;
+    options.clock = &time;
+    options.scheduler = &time;
+    options.baseApiUrl = [] { return QString(); };
+    options.embeddedAccountDeletions = {[this] { return fireStoreBackend->removeAllOfSignedInUser(); },
+                                        [this] { return realTimeBackend->removeAllOfSignedInUser(); },
+                                        [&files] { return files.removeAllOfSignedInUser(); }};
+    dataService = std::make_unique<DataService>(*fireStore, *realTime, *local, *backend, prefs, options);
+
+    // Bob's records, which must stay.
+    const QString bob = signUp(QStringLiteral("bob@example.com"), password);
+    awaitTask(realTimeBackend->set(QStringLiteral("workout_sessions/b-1"), Json{{"user_id", bob.toStdString()}}));
+    awaitTask(backend->signOut());
+
+    auth = makeAuthentication();
+    uid = signUp(QStringLiteral("ann@example.com"), password);
+    UserService &users = makeUserService(auth);
+    ASSERT_TRUE(waitUntil([&] { return users.isServerUserDataLoaded(); }));
+    auto session = std::make_shared<WorkoutSessionItem>(
+        Json{{"start_time", "2024-05-01 10:00:00 "}, {"workout_name", "Push"}, {"workout_duration", 3600}},
+        QStringLiteral("s-1"));
+    awaitTask(dataService->saveWorkoutSessionsLocally({session}));
+    awaitTask(dataService->saveWorkoutSessionToDatabase(uid, session));
+    awaitTask(fireStoreBackend->set(QStringLiteral("users/%1/settings/theme").arg(uid), Json{{"dark", true}}));
+    const QString picture = dir.filePath(QStringLiteral("meal.jpg"));
+    {
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("jpeg");
+    }
+    awaitTask(files.putFile(QStringLiteral("food_images/meal-1"), picture));
+    const QString documents = dir.filePath(QStringLiteral("documents.sqlite"));
+    const QString realtime = dir.filePath(QStringLiteral("realtime.sqlite"));
+    ASSERT_GT(ownedRows(documents, "documents", uid), 1);
+    ASSERT_EQ(ownedRows(realtime, "nodes", uid), 1);
+    ASSERT_EQ(ownedRows(dir.filePath(QStringLiteral("storage.sqlite")), "objects", uid), 1);
+    prefs.setBool(QStringLiteral("post_onboarding_completed"), true);
+
+    EXPECT_FALSE(awaitTask(dataService->deleteAllUserDataFromServer(bob)));
+    EXPECT_GT(ownedRows(documents, "documents", uid), 1);
+    EXPECT_EQ(ownedRows(realtime, "nodes", uid), 1);
+
+    dialogs.answers.push_back(kAccountConfirm);
+    dialogs.steps.push_back([this](QObject *m) { reauth(m)->submit(password); });
+    ASSERT_TRUE(run([this] { return deleteAccount(tools()); }));
+    EXPECT_NE(overlay.shown.last(), QStringLiteral("failure: Error")) << overlay.shown.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(calls.calls.contains(QStringLiteral("start")));
+    EXPECT_TRUE(calls.calls.contains(QStringLiteral("plans.reset")));
+    EXPECT_FALSE(users.isUserLoggedIn());
+    EXPECT_FALSE(backend->currentAccount());
+    EXPECT_EQ(ownedRows(documents, "documents", uid), 0);
+    EXPECT_EQ(ownedRows(realtime, "nodes", uid), 0);
+    EXPECT_EQ(ownedRows(dir.filePath(QStringLiteral("storage.sqlite")), "objects", uid), 0);
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("storage_objects"))).isEmpty(QDir::Files));
+    EXPECT_EQ(ownedRows(realtime, "nodes", bob), 1);
+    EXPECT_TRUE(awaitTask(dataService->loadWorkoutSessionsLocally()).empty());
+    EXPECT_EQ(prefs.getBool(QStringLiteral("post_onboarding_completed")), true);
+    EXPECT_ANY_THROW(awaitTask(backend->signInWithEmailAndPassword(QStringLiteral("ann@example.com"), password)));
 }
 
 }  // namespace

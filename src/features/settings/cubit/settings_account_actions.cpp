@@ -152,25 +152,29 @@ void resetServices(const SettingsAccountTools &tools) {
     guarded(QStringLiteral("analytics"), [&] { tools.analytics->logOut(); });
 }
 
-// The sign-out with the overlay. True when it ended signed out.
+// The sign-out with the overlay; the start once signed out, the page and
+// a clear error when it stopped.
 QCoro::Task<void> signOut(SettingsAccountTools tools, bool discardLocalOnly) {
     ProgressOverlayProtocol &progress = *tools.progress;
     progress.show(ProgressOverlayStyle::loading, Translations().loading());
     std::optional<int> unsynced;
-    bool failed = false;
+    std::optional<QString> failure;
     try {
         co_await tools.signOutAndReset(discardLocalOnly);
     } catch (const SignOutWouldLoseData &e) {
         unsynced = e.records();
+    } catch (const SignOutWouldEndWorkout &) {
+        // Nothing was signed out: the workout in progress is finished first.
+        failure = Translations().cant_perform_action_during_workout_message();
     } catch (...) {
         // Nothing was signed out or the account's sign-out failed: the user
         // stays on the page, told.
         logAction(QStringLiteral("logOut"), describeCurrentException(), EKorvellaLoggerLevels::error);
-        failed = true;
+        failure = Translations().error();
     }
     progress.dismiss();
-    if (failed) {
-        progress.show(ProgressOverlayStyle::failure, Translations().error());
+    if (failure) {
+        progress.show(ProgressOverlayStyle::failure, *failure);
         co_return;
     }
     if (!unsynced) {
@@ -208,30 +212,39 @@ QCoro::Task<void> changeEmail(SettingsAccountTools tools) {
     auto sheet = std::make_unique<SettingsChoiceSheetModel>(
         QString(), std::vector<SettingsChoice>{{Translations().change_email_address(), {}}});
     const QVariantMap properties{{QStringLiteral("sheet"), QVariant::fromValue<QObject *>(sheet.get())}};
-    co_await tools.sheets->showModalSheet(
-        QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/settings/view/SettingsChoiceSheet.qml")), properties);
+    // Each awaited call takes named locals and gives a named result: GCC 12
+    // destroys temporaries of an awaited call in a condition once too often.
+    const QUrl sheetView(QStringLiteral("qrc:/qt/qml/Korvella/features/settings/view/SettingsChoiceSheet.qml"));
+    co_await tools.sheets->showModalSheet(sheetView, properties);
     if (!sheet->chosenIndex()) co_return;
-    if (!co_await showReauthenticationDialog(tools)) co_return;
+    const bool reauthenticated = co_await showReauthenticationDialog(tools);
+    if (!reauthenticated) co_return;
     co_await showChangeEmailDialog(tools);
 }
 
 QCoro::Task<void> logOut(SettingsAccountTools tools) {
     if (!tools.dialogs || !tools.signOutAndReset) co_return;
-    if (!co_await confirm(tools.dialogs, Translations().log_out(), Translations().log_out_warning(),
-                          Translations().log_out()))
-        co_return;
+    const QString title = Translations().log_out();
+    const QString message = Translations().log_out_warning();
+    const bool confirmed = co_await confirm(tools.dialogs, title, message, title);
+    if (!confirmed) co_return;
     co_await signOut(tools, false);
 }
 
 QCoro::Task<void> deleteAccount(SettingsAccountTools tools) {
     if (!tools.dialogs || !tools.data || !tools.users) co_return;
-    if (!co_await confirm(tools.dialogs, Translations().delete_account(), Translations().delete_account_warning(),
-                          Translations().delete_()))
-        co_return;
+    const QString title = Translations().delete_account();
+    const QString message = Translations().delete_account_warning();
+    const QString action = Translations().delete_();
+    const bool confirmed = co_await confirm(tools.dialogs, title, message, action);
+    if (!confirmed) co_return;
     UserService &users = *tools.users;
     const auto user = users.currentUser();
     const std::optional<QString> uid = user ? user->userId : std::nullopt;
-    if (uid && !co_await showReauthenticationDialog(tools)) co_return;
+    if (uid) {
+        const bool reauthenticated = co_await showReauthenticationDialog(tools);
+        if (!reauthenticated) co_return;
+    }
 
     ProgressOverlayProtocol &progress = *tools.progress;
     DataServiceProtocol &data = *tools.data;
@@ -244,7 +257,8 @@ QCoro::Task<void> deleteAccount(SettingsAccountTools tools) {
             co_await sleepFor(tools.deletionPause, scheduler);
         } else {
             // The server deletion comes first: when it fails, nothing else is touched.
-            if (!co_await data.deleteAllUserDataFromServer(*uid)) {
+            const bool deletedOnServer = co_await data.deleteAllUserDataFromServer(*uid);
+            if (!deletedOnServer) {
                 progress.show(ProgressOverlayStyle::failure, Translations().error());
                 co_return;
             }
