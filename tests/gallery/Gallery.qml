@@ -30,6 +30,7 @@ Rectangle {
         "CoachBodyCardsSection.qml",
         "CoachTrainingCardsSection.qml",
         "PieRadarChartsSection.qml",
+        "SnackBarSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""

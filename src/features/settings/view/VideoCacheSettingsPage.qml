@@ -65,6 +65,9 @@ Rectangle {
             color: "white"
             font.pixelSize: root.model.titleSize * ScreenScale.fontFactor
             font.weight: Font.DemiBold
+            // A long title shrinks to fit before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: root.model.titleSize * 0.7 * ScreenScale.fontFactor
             elide: Text.ElideRight
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
