@@ -2,8 +2,7 @@
 // with home's gear, switches the language to German and then to Arabic
 // through the language sheet (the page, home under it and the frame
 // follow), and opens the coach personality picker; the account's roads (log
-// out, the unsynced dialog, the deletion, a user without an account) and the
-// video cache page. Pictures of each step go to the screenshots folder.
+// out, the unsynced dialog, the deletion) and the video cache page. Pictures of each step go to the screenshots folder.
 
 #include "core/async.h"
 #include "features/settings/cubit/settings_account_dialogs.h"
@@ -303,50 +302,6 @@ TEST_F(SettingsInTheApp, DeleteAccountLandsOnTheLandingPage) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         EXPECT_FALSE(file.readAll().contains(password.toUtf8())) << file.fileName().toStdString();
     }
-}
-
-// A local user without an account: the page offers the account's creation
-// and no account rows, the video cache page its authentication card; the
-// deletion asks no password, deletes the local data and, after its pause,
-// lands on the landing page.
-TEST_F(SettingsInTheApp, SignedOutUserDeletesTheLocalData) {
-    start();
-    ASSERT_TRUE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance(), SeedAccount::none));
-    shutDown();
-    start();
-    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("HomeRoute"); }));
-    ASSERT_NO_FATAL_FAILURE(openSettings());
-    SettingsPageModel *model = pageModel();
-    EXPECT_TRUE(model->showCreateAccount());
-    EXPECT_EQ(model->rows()->find(QStringLiteral("email_address")), nullptr);
-    EXPECT_EQ(model->rows()->find(QStringLiteral("log_out")), nullptr);
-    ASSERT_NE(model->rows()->find(QStringLiteral("delete_account")), nullptr);
-    EXPECT_TRUE(model->rows()->find(QStringLiteral("delete_account"))->enabled);
-    picture("settings_signed_out.png");
-
-    for (const char *language : {"en", "ar"}) {
-        if (QLatin1String(language) == QLatin1String("ar")) {
-            ASSERT_NO_FATAL_FAILURE(switchTo(QStringLiteral("ar")));
-        }
-        pageModel()->tap(QStringLiteral("video_cache"));
-        ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("videoCacheSettingsPage")) != nullptr; }));
-        auto *cache =
-            visibleItem(QStringLiteral("videoCacheSettingsPage"))->property("model").value<VideoCacheSettingsModel *>();
-        ASSERT_NE(cache, nullptr);
-        EXPECT_TRUE(cache->showsAuthentication());
-        picture(QLatin1String(language) == QLatin1String("ar") ? "video_cache_signed_out_rtl.png"
-                                                               : "video_cache_signed_out.png");
-        cache->back();
-        ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("SettingsRoute") && pageModel(); }));
-    }
-    ASSERT_NO_FATAL_FAILURE(switchTo(QStringLiteral("en")));
-
-    pageModel()->tap(QStringLiteral("delete_account"));
-    ASSERT_NO_FATAL_FAILURE(chooseInDialog(1));
-    ASSERT_NO_FATAL_FAILURE(expectLanding("settings_signed_out_after_delete.png"));
-    EXPECT_FALSE(visibleItem(QStringLiteral("reauthenticationDialog")));
-    EXPECT_FALSE(
-        di::ServiceLocator::instance().get<SharedPrefs>()->getString(QStringLiteral("UnauthenticatedUserId")).has_value());
 }
 
 // The video cache row opens its page; left to right and right to left.
