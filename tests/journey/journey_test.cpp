@@ -389,7 +389,9 @@ TEST(Journeys, CSigningOutAndInAgainKeepsTheHistory) {
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("adaptiveDialogAction:1")), "the log-out confirmation");
     driver.shot(QStringLiteral("log-out-confirmation"));
     ASSERT_TRUE(driver.click(QStringLiteral("adaptiveDialogAction:1")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingPage"), 60000), "the landing page after log out");
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingAlreadyHaveAnAccount"), 60000),
+                 "the landing page after log out");
+    driver.waitStill(QStringLiteral("landingAlreadyHaveAnAccount"));
     driver.shot(QStringLiteral("logged-out"));
     driver.stop();
     ASSERT_TRUE(driver.start()) << "the app did not start after the sign-out";
