@@ -11,6 +11,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <qcoro/qcorotask.h>
+
 #include <functional>
 #include <memory>
 
@@ -144,6 +146,11 @@ struct FeatureContext {
     GamificationServiceProtocol *gamification = nullptr;
     // Where the progress photos' files lie.
     std::shared_ptr<DocumentsFolder> documents = nullptr;
+
+    // The app's sign-out and reset (the settings page's log out), agreeing
+    // or not to lose the records that exist only on this device; none: the
+    // account actions are disabled.
+    std::function<QCoro::Task<void>(bool discardLocalOnly)> signOutAndReset = nullptr;
 };
 
 }  // namespace korvella

@@ -90,8 +90,30 @@ Item {
                 id: actions
                 objectName: "adaptiveDialogActions"
                 width: parent.width
-                readonly property bool stacked: root.controller.actions.length > 2
+                // Side by side while each label fits its half; else one under another.
+                readonly property bool stacked: root.controller.actions.length > 2 ||
+                    measured.widest > width / Math.max(1, root.controller.actions.length) - 16 * ScreenScale.widthFactor
                 columns: stacked ? 1 : Math.max(1, root.controller.actions.length)
+
+                Row {
+                    id: measured
+                    visible: false
+                    readonly property real widest: {
+                        let w = 0
+                        for (let i = 0; i < children.length; ++i) w = Math.max(w, children[i].implicitWidth)
+                        return w
+                    }
+                    Repeater {
+                        model: root.controller.actions
+                        delegate: Text {
+                            required property var modelData
+                            text: modelData.label
+                            textFormat: Text.PlainText
+                            font.pixelSize: 17 * ScreenScale.fontFactor
+                            font.bold: modelData.isDefault
+                        }
+                    }
+                }
 
                 Repeater {
                     model: root.controller.actions

@@ -31,6 +31,7 @@ Rectangle {
         "CoachTrainingCardsSection.qml",
         "PieRadarChartsSection.qml",
         "SignatureSection.qml",
+        "SnackBarSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""

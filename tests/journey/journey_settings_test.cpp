@@ -6,9 +6,9 @@
 // (journey/journey_driver.h); each step leaves a picture in
 // build/ci/screenshots/journey/, in order.
 //
-// The account's actions (log out with a workout not yet sent, sign in
-// again, delete the account with its re-authentication) are not walked
-// here: the settings page still shows their rows disabled.
+// The settings page's Log out is walked in journey C; the unsynced dialog
+// and the deletion with its re-authentication in the settings page's
+// in-app tests (tests/features/settings/).
 
 #include "journey/journey_steps.h"
 
@@ -41,28 +41,10 @@ using namespace journey;
 
 bool rightToLeft(JourneyDriver &driver) { return driver.appRoot() && driver.appRoot()->appCubit()->rightToLeft(); }
 
-// The settings row `rowId` dragged into view and tapped.
-void tapRow(JourneyDriver &driver, const QString &rowId) {
-    const QString area = QStringLiteral("settingsRowArea_") + rowId;
-    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.6);
-    int strokes = 0;
-    JOURNEY_STEP(driver, driver.waitUntil([&] {
-        if (QQuickItem *item = driver.visibleItem(area)) {
-            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (at.top() > 100 && at.bottom() < driver.window()->height() - 100) return true;
-        }
-        driver.drag(middle, middle + QPointF(0, (strokes++ % 10) < 5 ? -200 : 200));
-        driver.waitStill(QStringLiteral("settingsList"), nullptr, 2000);
-        return false;
-    }, 30000),
-                 QStringLiteral("the settings row ") + rowId);
-    ASSERT_TRUE(driver.click(area));
-}
-
 // The language sheet from its row, the language of `code` scrolled to and
 // tapped; the sheet closes.
 void chooseLanguage(JourneyDriver &driver, const QString &code) {
-    ASSERT_NO_FATAL_FAILURE(tapRow(driver, QStringLiteral("language")));
+    ASSERT_NO_FATAL_FAILURE(tapSettingsRow(driver, QStringLiteral("language")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("languageList")), "the language sheet");
     int index = -1;
     for (int i = 0; i < int(supportedLanguages().size()); ++i)
@@ -189,7 +171,7 @@ TEST(Journeys, JSettings) {
     // Imperial units: the sheet offers the other system; the row says so.
     JOURNEY_STEP(driver, driver.waitUntil([&] { return weighIns().size() == 5; }), "the seeded weigh-ins");
     const double storedBefore = weighIns().back()->measurement->value;
-    ASSERT_NO_FATAL_FAILURE(tapRow(driver, QStringLiteral("unit_system")));
+    ASSERT_NO_FATAL_FAILURE(tapSettingsRow(driver, QStringLiteral("unit_system")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("settingsChoice_0")), "the unit sheet");
     driver.shot(QStringLiteral("units-sheet"));
     ASSERT_TRUE(driver.click(QStringLiteral("settingsChoice_0")));
@@ -202,7 +184,7 @@ TEST(Journeys, JSettings) {
 
     // The coach's personality: the picker, another card.
     const QString personality = driver.textOf(QStringLiteral("settingsRowTrailing_coach_personality"));
-    ASSERT_NO_FATAL_FAILURE(tapRow(driver, QStringLiteral("coach_personality")));
+    ASSERT_NO_FATAL_FAILURE(tapSettingsRow(driver, QStringLiteral("coach_personality")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("coachPersonalityPickerPage")), "the personality picker");
     driver.shot(QStringLiteral("personality-picker"));
     ASSERT_TRUE(driver.click(QStringLiteral("personalityCardArea_0")));

@@ -875,4 +875,21 @@ void leaveToHome(JourneyDriver &driver) {
     JOURNEY_STEP(driver, driver.waitStill(gear), "home's gear in its corner");
 }
 
+void tapSettingsRow(JourneyDriver &driver, const QString &rowId) {
+    const QString area = QStringLiteral("settingsRowArea_") + rowId;
+    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.6);
+    int strokes = 0;
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        if (QQuickItem *item = driver.visibleItem(area)) {
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (at.top() > 100 && at.bottom() < driver.window()->height() - 100) return true;
+        }
+        driver.drag(middle, middle + QPointF(0, (strokes++ % 10) < 5 ? -200 : 200));
+        driver.waitStill(QStringLiteral("settingsList"), nullptr, 2000);
+        return false;
+    }, 30000),
+                 QStringLiteral("the settings row ") + rowId);
+    ASSERT_TRUE(driver.click(area));
+}
+
 }  // namespace korvella::test::journey

@@ -141,5 +141,7 @@ void openHomeCard(JourneyDriver &driver, int index);
 // From a section's pages back to home, by the chrome's leading button, once
 // or as many times as it takes, until home's gear is back in its corner.
 void leaveToHome(JourneyDriver &driver);
+// The settings row `rowId` dragged into view and tapped.
+void tapSettingsRow(JourneyDriver &driver, const QString &rowId);
 
 }  // namespace korvella::test::journey

@@ -47,11 +47,6 @@
 namespace korvella::test::journey_test {
 namespace {
 
-// The running app's workout session holder, as the app's sign-out takes it.
-SignOutWorkoutSessionProtocol &workoutSessionOf(const JourneyDriver &driver) {
-    return *driver.appRoot()->workoutSessionCubit();
-}
-
 using namespace journey;
 
 constexpr int kSeededSessions = 2;
@@ -348,9 +343,8 @@ TEST(Journeys, BAKillInTheMiddleLosesNoLoggedSet) {
 }
 
 // Journey C, sign-out: a returning user signs in, logs a set and finishes
-// the workout, signs out (through the app-wide sign-out the settings page's
-// button will call: that page is still to come), and after the app is
-// opened again signs in once more: the history is as it was, the new
+// the workout, logs out with the settings page's button, and after the app
+// is opened again signs in once more: the history is as it was, the new
 // session first.
 TEST(Journeys, CSigningOutAndInAgainKeepsTheHistory) {
     QTemporaryDir dir;
@@ -384,20 +378,21 @@ TEST(Journeys, CSigningOutAndInAgainKeepsTheHistory) {
     EXPECT_EQ(driver.countShown(QStringLiteral("recentWorkoutCard")), 2);
     driver.shot(QStringLiteral("history-before-sign-out"));
 
-    // The app-wide sign-out (it first retries what it still owes the cloud
-    // store and refuses to lose anything), then the app closed and opened
-    // again: the landing page, and "Already have an account?" once more.
-    di::ServiceLocator &locator = di::ServiceLocator::instance();
-    ASSERT_NO_THROW(blockingWait(
-        performSignOutAndReset(
-            SignOutServices{*locator.get<UserService>(), *locator.get<FeedbackServiceProtocol>(),
-                            *locator.get<WorkoutPlanServiceProtocol>(),
-                            *locator.get<UserEquipmentProfileServiceProtocol>(),
-                            *locator.get<NutritionServiceProtocol>(), *locator.get<ExerciseLogServiceProtocol>(),
-                            *locator.get<NotificationServiceProtocol>(), *locator.get<AnalyticsServiceProtocol>(),
-                            *locator.get<ExerciseServiceProtocol>(), workoutSessionOf(driver)},
-            *locator.get<DataService>(), *locator.get<SharedPrefs>()),
-        std::chrono::seconds(60)));
+    // Home's gear, the settings page's Log out and its confirmation (the
+    // sign-out first retries what it still owes the cloud store and refuses
+    // to lose anything): the landing page; then the app closed and opened
+    // again, and "Already have an account?" once more.
+    ASSERT_NO_FATAL_FAILURE(leaveToHome(driver));
+    ASSERT_TRUE(driver.click(QStringLiteral("settingsButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("settingsList")), "the settings page");
+    ASSERT_NO_FATAL_FAILURE(tapSettingsRow(driver, QStringLiteral("log_out")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("adaptiveDialogAction:1")), "the log-out confirmation");
+    driver.shot(QStringLiteral("log-out-confirmation"));
+    ASSERT_TRUE(driver.click(QStringLiteral("adaptiveDialogAction:1")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("landingAlreadyHaveAnAccount"), 60000),
+                 "the landing page after log out");
+    driver.waitStill(QStringLiteral("landingAlreadyHaveAnAccount"));
+    driver.shot(QStringLiteral("logged-out"));
     driver.stop();
     ASSERT_TRUE(driver.start()) << "the app did not start after the sign-out";
     ASSERT_NO_FATAL_FAILURE(signIn(driver));

@@ -282,7 +282,7 @@ std::optional<Forms> ownForms(const l10n::LocaleData &d, int slot) {
 TEST(GeneratedCatalogue, PluralTextsPassTheChecksUnderEveryLocaleThatUsesThem) {
     const Json english = readData("app_en.json");
     const std::vector<PluralKey> keys = pluralKeys(readData("schema.json"), english);
-    ASSERT_EQ(keys.size(), 19u);
+    ASSERT_EQ(keys.size(), 20u);
     std::map<std::string, Forms> englishForms;
     for (const PluralKey &key : keys) englishForms[key.name] = *ownForms(l10n::kLocale_en, key.slot);
     int checked = 0;

@@ -31,10 +31,10 @@ TEST(EnglishCatalogueData, hasEveryKeyOfEachKind) {
         plural += kind == "plural";
         noArgumentMessages += kind == "message" && entry.at("args").empty();
     }
-    EXPECT_EQ(schema.size(), 2004u);
-    EXPECT_EQ(plain, 1857);
+    EXPECT_EQ(schema.size(), 2008u);
+    EXPECT_EQ(plain, 1860);
     EXPECT_EQ(message, 128);
-    EXPECT_EQ(plural, 19);
+    EXPECT_EQ(plural, 20);
     EXPECT_EQ(noArgumentMessages, 4);
 
     const Json english = readData("app_en.json");
@@ -71,7 +71,7 @@ TEST(EnglishCatalogueData, variantListsAndKeySetsHoldSchemaKeys) {
     const Json variants = readData("variants.json");
     const std::pair<const char *, std::size_t> lists[] = {
         {"es_ES", 350}, {"es_MX", 514}, {"fr_CA", 733}, {"fr_FR", 521}, {"pt_BR", 657}, {"pt_PT", 695},
-        {"de_DE", 446}, {"nl_NL", 507}, {"ar_EG", 617}, {"ar_SA", 672}, {"zh_Hans", 644}, {"zh_Hant", 1762},
+        {"de_DE", 446}, {"nl_NL", 507}, {"ar_EG", 617}, {"ar_SA", 672}, {"zh_Hans", 644}, {"zh_Hant", 1766},
         {"en_AU", 91},  {"en_CA", 37},  {"en_GB", 118}, {"en_US", 27}};
     EXPECT_EQ(variants.size(), std::size(lists));
     for (const auto &[variant, size] : lists) {
@@ -92,11 +92,11 @@ TEST(EnglishCatalogueData, variantListsAndKeySetsHoldSchemaKeys) {
         std::vector<const char *> inEverySet;
     };
     const Family families[] = {
-        {"romance", {{"first", 773}, {"second", 1185}}, 48, {"abs", "surplus_on_workout_days"}},
-        {"germanic_nordic", {{"first", 578}, {"later", 1359}}, 68, {"challenge_day_of_total"}},
-        {"central_eastern_european", {{"earlier", 485}, {"later", 1469}}, 50, {}},
-        {"middle_eastern_south_southeast_asian", {{"listed", 1415}, {"other_group", 582}}, 7, {}},
-        {"east_asian", {{"every_key", 2004}}, 0, {}}};
+        {"romance", {{"first", 773}, {"second", 1185}}, 52, {"abs", "surplus_on_workout_days"}},
+        {"germanic_nordic", {{"first", 578}, {"later", 1359}}, 72, {"challenge_day_of_total"}},
+        {"central_eastern_european", {{"earlier", 485}, {"later", 1469}}, 54, {}},
+        {"middle_eastern_south_southeast_asian", {{"listed", 1415}, {"other_group", 582}}, 11, {}},
+        {"east_asian", {{"every_key", 2008}}, 0, {}}};
     const Json keySets = readData("key_sets.json");
     EXPECT_EQ(keySets.size(), std::size(families));
     std::size_t languages = 0;

@@ -212,6 +212,18 @@ void EmbeddedDocumentDatabase::write(std::vector<DocumentWrite> writes) {
     notify(changed);
 }
 
+QCoro::Task<int> EmbeddedDocumentDatabase::removeAllOfSignedInUser() {
+    const QString uid = requireUser();
+    QStringList removed;
+    db_->transaction([&] {
+        db_->forEachRow(QStringLiteral("SELECT path FROM documents WHERE owner = ?"), {uid},
+                        [&](const SqliteRow &row) { removed.append(row.string(0)); });
+        db_->write(QStringLiteral("DELETE FROM documents WHERE owner = ?"), {uid});
+    });
+    notify(removed);
+    co_return int(removed.size());
+}
+
 QCoro::Task<DocumentSnapshot> EmbeddedDocumentDatabase::get(QString path, ReadSource source) {
     const QString uid = requireUser();
     checkSource(source);

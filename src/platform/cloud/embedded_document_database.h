@@ -39,6 +39,11 @@ public:
                                                  std::function<void(const QuerySnapshot &)> onSnapshot,
                                                  std::function<void(const CloudError &)> onError = {}) override;
 
+    // Deletes every document of the signed-in account (the one its token
+    // proves) and tells their listeners; how many. Permission-denied while
+    // nobody is signed in.
+    QCoro::Task<int> removeAllOfSignedInUser();
+
     void setOnline(bool online) { online_ = online; }
     bool isOnline() const { return online_; }
 

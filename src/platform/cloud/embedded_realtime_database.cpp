@@ -285,6 +285,11 @@ QCoro::Task<void> EmbeddedRealtimeDatabase::update(QString path, Json children) 
 
 QCoro::Task<void> EmbeddedRealtimeDatabase::remove(QString path) { co_await set(std::move(path), Json()); }
 
+QCoro::Task<int> EmbeddedRealtimeDatabase::removeAllOfSignedInUser() {
+    const QString uid = requireUser();
+    co_return db_->write(QStringLiteral("DELETE FROM nodes WHERE owner = ?"), {uid});
+}
+
 QCoro::Task<Json> EmbeddedRealtimeDatabase::queryEqualTo(QString path, std::string child, Json value) {
     const QString uid = requireUser();
     const QStringList segments = nodePath(path);

@@ -37,6 +37,10 @@ public:
     QCoro::Task<void> visitEqualTo(QString path, std::string child, Json value, ChildVisitor visit) override;
 
 
+    // Deletes every record of the signed-in account (the one its token
+    // proves); how many. Permission-denied while nobody is signed in.
+    QCoro::Task<int> removeAllOfSignedInUser();
+
 private:
     struct StoredRecord {
         QString owner;

@@ -234,6 +234,22 @@ QCoro::Task<void> EmbeddedFileStorage::remove(QString objectPath) {
     co_return;
 }
 
+QCoro::Task<int> EmbeddedFileStorage::removeAllOfSignedInUser() {
+    // The account the token proves, not the bare id.
+    const std::optional<QString> verified = verifiedCurrentUser(identity_);
+    if (!verified || verified->isEmpty())
+        throw CloudError(CloudErrorCode::permissionDenied, QStringLiteral("Storage needs a signed-in user"));
+    const QString uid = *verified;
+    QStringList files;
+    db_->transaction([&] {
+        db_->forEachRow(QStringLiteral("SELECT file FROM objects WHERE owner = ?"), {uid},
+                        [&](const SqliteRow &row) { files.append(row.string(0)); });
+        db_->write(QStringLiteral("DELETE FROM objects WHERE owner = ?"), {uid});
+    });
+    for (const QString &file : files) QFile::remove(QDir(folder_).filePath(file));
+    co_return int(files.size());
+}
+
 int EmbeddedFileStorage::purgeExpired() {
     const QDateTime now = clock_.now().toLocalTime();
     QList<std::pair<QString, QString>> expired;

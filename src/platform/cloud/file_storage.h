@@ -73,6 +73,10 @@ public:
 
     // Deletes the expired objects; how many.
     int purgeExpired();
+    // Deletes every object of the signed-in account (the one its token
+    // proves), its bytes included; how many. Permission-denied while nobody
+    // is signed in.
+    QCoro::Task<int> removeAllOfSignedInUser();
 
     void setServerLimits(FileServerLimits limits) { limits_ = limits; }
     // Connections the download server holds open now.

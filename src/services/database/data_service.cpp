@@ -188,12 +188,40 @@ QCoro::Task<bool> DataService::deleteAllLocalDataInKey(QString key) {
     co_return deleted;
 }
 
+QCoro::Task<bool> DataService::deleteAllEmbeddedUserData(QString uid) {
+    const auto log = [](const QString &message, EKorvellaLoggerLevels level) {
+        KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.deleteAllEmbeddedUserData] ") + message, level);
+    };
+    if (options_.embeddedAccountDeletions.empty()) {
+        log(QStringLiteral("no backend URL and no embedded cloud stores"), EKorvellaLoggerLevels::warning);
+        co_return false;
+    }
+    try {
+        // The account is the one the token proves; an id that differs deletes nothing.
+        const auto token = co_await identity_.freshIdToken(false);
+        const std::optional<QString> verified =
+            token && !token->isEmpty() ? identity_.verifiedUserId(*token) : std::nullopt;
+        if (!verified || *verified != uid) {
+            log(QStringLiteral("refused: the id is not the signed-in account's"), EKorvellaLoggerLevels::warning);
+            co_return false;
+        }
+        int deleted = 0;
+        for (const auto &deletion : options_.embeddedAccountDeletions) deleted += co_await deletion();
+        log(QStringLiteral("deleted %1 records").arg(deleted), EKorvellaLoggerLevels::info);
+    } catch (...) {
+        log(QStringLiteral("error: ") + describeCurrentException(), EKorvellaLoggerLevels::warning);
+        co_return false;
+    }
+    co_return true;
+}
+
 QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
+    const QString base = options_.baseApiUrl ? options_.baseApiUrl() : QString();
+    if (base.isEmpty()) co_return co_await deleteAllEmbeddedUserData(uid);
     QPointer<QNetworkReply> reply;
     bool timedOut = false;
     int status = 0;
     try {
-        const QString base = options_.baseApiUrl();
         KorvellaLogger::log(lcStorage(), QStringLiteral("[DataService.deleteAllUserDataFromServer] base URL: ") + base);
         const QUrl url(base + QStringLiteral("/deleteAllDataForUser"));
         const auto token = co_await identity_.freshIdToken(false);

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -39,6 +40,10 @@ struct DataServiceOptions {
     // Bounds each cloud write of a session or an exercise log.
     std::chrono::milliseconds sessionSaveTimeout{std::chrono::seconds(12)};
     std::chrono::milliseconds serverDeleteTimeout{std::chrono::seconds(30)};
+    // Without a base URL, the server deletion runs these instead: each
+    // deletes everything the signed-in account owns in one embedded cloud
+    // store (and throws when it cannot). None: the deletion reports failure.
+    std::vector<std::function<QCoro::Task<int>()>> embeddedAccountDeletions;
 };
 
 // The gateway over the cloud document database, the realtime database and
@@ -211,6 +216,8 @@ public:
 private:
     Clock &clock() const;
     Scheduler &scheduler() const;
+    // The server deletion without a base URL: the embedded cloud stores'.
+    QCoro::Task<bool> deleteAllEmbeddedUserData(QString uid);
     // Sets the owner and the update time (now, local) before a cloud write.
     void stampForCloud(ShareableItem &record, const QString &uid) const;
     // Lists the `failed` ones of the `attempted` cloud saves of `family` as

@@ -563,8 +563,9 @@ QCoro::Task<void> UserService::signOutUser() {
     if (authenticationService_->isUserLoggedIn()) {
         co_await authenticationService_->signOut();
         if (!self) co_return;
-        isUserLoggedIn_ = false;
     }
+    // Signed out here too when the account was already gone (deleted).
+    isUserLoggedIn_ = false;
     resetToEmptyUser();
     notify();
 }

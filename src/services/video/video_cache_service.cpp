@@ -363,7 +363,7 @@ QString VideoCacheService::formatCacheSize(qint64 bytes) {
 
 QString VideoCacheService::getFormattedCacheSize() { return formatCacheSize(getCacheSize()); }
 
-void VideoCacheService::clearAllCache() {
+bool VideoCacheService::clearAllCache() {
     videoCachePrint(QStringLiteral("🧹 📹 VIDEO_CACHE: clearAllCache() called"));
     try {
         proxy_.clearCache();
@@ -372,19 +372,23 @@ void VideoCacheService::clearAllCache() {
         queueTimer_.reset();
         notify();
         videoCachePrint(QStringLiteral("🧹 📹 VIDEO_CACHE: All cache cleared successfully"));
+        return true;
     } catch (...) {
         videoCachePrint(QStringLiteral("❌ 📹 VIDEO_CACHE: Error clearing cache: ") + describeCurrentException());
+        return false;
     }
 }
 
-void VideoCacheService::clearCorruptedCache() {
+bool VideoCacheService::clearCorruptedCache() {
     videoCachePrint(QStringLiteral("🧹 📹 VIDEO_CACHE: clearCorruptedCache() called"));
     try {
         const int removed = proxy_.removeCorruptedEntries();
         videoCachePrint(QStringLiteral("🧹 📹 VIDEO_CACHE: Removed %1 corrupted cache entries").arg(removed));
         if (removed > 0) notify();
+        return true;
     } catch (...) {
         videoCachePrint(QStringLiteral("❌ 📹 VIDEO_CACHE: Error clearing corrupted cache: ") + describeCurrentException());
+        return false;
     }
 }
 

@@ -92,9 +92,12 @@ public:
     qint64 getCacheSize();
     QString getFormattedCacheSize();
     static QString formatCacheSize(qint64 bytes);
-    void clearAllCache();
-    // Removes the stored videos that fail the proxy's integrity check.
-    void clearCorruptedCache();
+    // Removes every stored video and empties both queues; false (logged)
+    // when the proxy could not clear its store.
+    bool clearAllCache();
+    // Removes the stored videos that fail the proxy's integrity check; false
+    // (logged) when that failed.
+    bool clearCorruptedCache();
 
     // Releases the timer, the connectivity subscription, the HTTP client and
     // the listeners.

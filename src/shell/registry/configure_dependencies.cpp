@@ -363,6 +363,20 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     }
     DataServiceOptions dataOptions;
     dataOptions.baseApiUrl = [] { return AppConfig::instance().korvellaBaseApiUrl(); };
+    // Without a backend, an account's deletion deletes what it owns in the
+    // embedded cloud stores (the file storage made at its first lookup).
+    if (!cloudProject) {
+        auto *realtime = static_cast<EmbeddedRealtimeDatabase *>(layers->realtime.get());
+        dataOptions.embeddedAccountDeletions = {
+            [documents = layers->documents.get()] { return documents->removeAllOfSignedInUser(); },
+            [realtime] { return realtime->removeAllOfSignedInUser(); },
+            [&locator] {
+                auto *files = dynamic_cast<EmbeddedFileStorage *>(locator.get<FileStorage>().get());
+                if (!files) throw std::logic_error("the file storage is not the embedded one");
+                return files->removeAllOfSignedInUser();
+            },
+        };
+    }
     auto dataService = keep(std::make_unique<DataService>(*layers->documents, *layers->realtime, *layers->local,
                                                           *layers->identity, *prefs, std::move(dataOptions)));
     locator.registerSingleton<LocalDocumentStore>(std::shared_ptr<LocalDocumentStore>(layers, layers->local.get()));

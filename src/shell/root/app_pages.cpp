@@ -45,6 +45,7 @@
 #include "services/analytics/analytics_service.h"
 #include "services/data_analysis/data_analysis_service_protocol.h"
 #include "services/authentication/authentication_service.h"
+#include "services/auth/sign_out_service.h"
 #include "services/database/data_service.h"
 #include "services/body/body_tracking_service_protocol.h"
 #include "services/feedback/feedback_service.h"
@@ -93,6 +94,28 @@ T &kept(di::ServiceLocator &locator, std::vector<std::shared_ptr<void>> &keep) {
 template <typename T>
 T *keptIfRegistered(di::ServiceLocator &locator, std::vector<std::shared_ptr<void>> &keep) {
     return locator.isRegistered<T>() ? &kept<T>(locator, keep) : nullptr;
+}
+
+// The app's sign-out and reset, as the settings page's log out runs it.
+QCoro::Task<void> signOutAndResetApp(di::ServiceLocator *locator, WorkoutSessionCubit *session, bool discardLocalOnly) {
+    SignOutServices services{*locator->get<UserService>(),
+                             *locator->get<FeedbackServiceProtocol>(),
+                             *locator->get<WorkoutPlanServiceProtocol>(),
+                             *locator->get<UserEquipmentProfileServiceProtocol>(),
+                             *locator->get<NutritionServiceProtocol>(),
+                             *locator->get<ExerciseLogServiceProtocol>(),
+                             *locator->get<NotificationServiceProtocol>(),
+                             *locator->get<AnalyticsServiceProtocol>(),
+                             *locator->get<ExerciseServiceProtocol>(),
+                             *session,
+                             locator->isRegistered<BodyTrackingServiceProtocol>()
+                                 ? locator->get<BodyTrackingServiceProtocol>().get()
+                                 : nullptr};
+    SignOutOptions options;
+    options.discardLocalOnly = discardLocalOnly;
+    DataService &data = *locator->get<DataService>();
+    SharedPrefs &prefs = *locator->get<SharedPrefs>();
+    co_await performSignOutAndReset(services, data, prefs, options);
 }
 
 // For the developer flag: the set entry page of the current workout's first
@@ -290,6 +313,9 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .gamification = keptIfRegistered<GamificationServiceProtocol>(locator, keep),
         .documents = locator.isRegistered<DocumentsFolder>() ? locator.get<DocumentsFolder>() : nullptr,
     });
+    d->features->signOutAndReset = [locator = &locator, session = &context.session](bool discardLocalOnly) {
+        return signOutAndResetApp(locator, session, discardLocalOnly);
+    };
     const FeatureContext &features = *d->features;
 
     registerWorkoutHistoryPages(pages, features);

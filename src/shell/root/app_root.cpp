@@ -254,8 +254,10 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
             .haptics = *d->haptics,
             .dialogs = [this, &engine]() -> AdaptiveDialogPresenterProtocol * {
                 if (!d->dialogs && d->window) {
-                    d->dialogs = std::make_unique<ItemAdaptiveDialogPresenter>(engine, d->window->contentItem(),
-                                                                               d->window->contentItem());
+                    // Over the overlay's sheet, in the app's text direction.
+                    auto *host = d->window->findChild<QQuickItem *>(QStringLiteral("overlayRouteHost"));
+                    if (!host) host = d->window->contentItem();
+                    d->dialogs = std::make_unique<ItemAdaptiveDialogPresenter>(engine, host, host);
                 }
                 return d->dialogs.get();
             },

@@ -125,6 +125,9 @@ public:
     void pushSignUp() override { pushes << QStringLiteral("AuthenticationRoute signup"); }
     void pop() override { pushes << QStringLiteral("pop"); }
     std::shared_ptr<ModalSheetPresenterProtocol> sheets() const override { return sheetsShown; }
+    std::function<void()> returnToStartAction() const override {
+        return [pushes = &const_cast<FakeNavigation *>(this)->pushes] { *pushes << QStringLiteral("start"); };
+    }
     QStringList pages{QStringLiteral("CoachPersonalityPickerRoute")};
     QStringList pushes;
     std::shared_ptr<FakeSheets> sheetsShown = std::make_shared<FakeSheets>();

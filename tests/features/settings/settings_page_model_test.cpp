@@ -52,9 +52,28 @@ TEST_F(SettingsPage, SignedOutShowsTheCardAndNoAccountSection) {
                                        "account_details", "support", "legal", "danger_zone"}));
     EXPECT_EQ(row("email_address").subtitle, QStringLiteral("ada@settings.invalid"));
     EXPECT_EQ(row("email_address").badge, QString());  // an e-mail account has no badge
-    // The account actions are not built yet: shown, but disabled.
+    // Without the account actions' tools the rows are shown, but disabled.
     for (const char *id : {"email_address", "log_out", "delete_account"}) EXPECT_FALSE(row(id).enabled) << id;
     EXPECT_TRUE(row("delete_account").destructive);
+}
+
+TEST_F(SettingsPage, AccountRowsAreEnabledWithTheActionsTools) {
+    blockingWait(users->createUser(QStringLiteral("ada@settings.invalid"), QStringLiteral("Ada"),
+                                   QStringLiteral("a long password 1")),
+                 60s);
+    makeCubit();
+    model = std::make_unique<SettingsPageModel>(*cubit, SettingsPageModel::Services{
+                                                            .prefs = *prefs,
+                                                            .haptics = haptics,
+                                                            .alert = alert,
+                                                            .accountTools = [] { return SettingsAccountTools{}; },
+                                                        });
+    for (const char *id : {"email_address", "log_out", "delete_account"}) EXPECT_TRUE(row(id).enabled) << id;
+    // A provider account changes no address here.
+    user()->accountDetails->provider = QStringLiteral("google");
+    model->rebuild();
+    EXPECT_FALSE(row("email_address").enabled);
+    EXPECT_TRUE(row("log_out").enabled);
 }
 
 TEST_F(SettingsPage, ProviderBadgeAndADisabledEmailRow) {
@@ -87,7 +106,7 @@ TEST_F(SettingsPage, TrailingTextsAndFooter) {
     EXPECT_EQ(row("start_day_of_week").trailing, QStringLiteral("Sunday"));
     EXPECT_EQ(row("coach_personality").trailing, QStringLiteral("🔥 Hype Man"));
     EXPECT_EQ(row("video_cache").trailing, QStringLiteral("..."));
-    EXPECT_FALSE(row("video_cache").enabled);  // its page is not there yet
+    EXPECT_FALSE(row("video_cache").enabled);  // its page is not registered here
     EXPECT_TRUE(model->footerVersion().startsWith(QStringLiteral("Korvella v")));
     EXPECT_EQ(model->footerVersion(), QStringLiteral("Korvella v") + users->appVersion().value_or(QString()));
     EXPECT_EQ(model->footerTitle(), QStringLiteral("Made with ❤️ by the Korvella team"));

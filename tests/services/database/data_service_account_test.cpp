@@ -78,6 +78,13 @@ struct FakeBackend {
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
 };
 
+// Options with only the backend URL set.
+DataService::Options withBaseUrl(std::function<QString()> url) {
+    DataService::Options options;
+    options.baseApiUrl = std::move(url);
+    return options;
+}
+
 struct StatusCase {
     int status;
     bool deleted;
@@ -92,7 +99,7 @@ TEST_P(ServerDeleteStatus, OnlyStatus200CountsAsDeleted) {
     FakeBackend backend;
     ASSERT_NE(backend.port, 0);
     backend.status = GetParam().status;
-    makeService({.baseApiUrl = [&] { return backend.url(); }});
+    makeService(withBaseUrl([&] { return backend.url(); }));
     EXPECT_EQ(awaitTask(service->deleteAllUserDataFromServer(QStringLiteral("u1"))), GetParam().deleted);
     EXPECT_EQ(backend.requests, 1);
     EXPECT_EQ(backend.authorization, "Bearer token-u1");
@@ -106,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Statuses, ServerDeleteStatus,
 
 TEST_F(DataServiceTest, ServerDeleteNeedsASignedInUserAndAUsableUrl) {
     FakeBackend backend;
-    makeService({.baseApiUrl = [&] { return backend.url(); }});
+    makeService(withBaseUrl([&] { return backend.url(); }));
     identity.signOut();
     EXPECT_FALSE(awaitTask(service->deleteAllUserDataFromServer(QStringLiteral("u1"))));
     identity.signIn(QStringLiteral("u1"), QStringLiteral("token-u1"));
-    makeService({.baseApiUrl = [] { return QString(); }});
+    makeService(withBaseUrl([] { return QString(); }));
     EXPECT_FALSE(awaitTask(service->deleteAllUserDataFromServer(QStringLiteral("u1"))));
     EXPECT_EQ(backend.requests, 0);
 }
@@ -130,7 +137,7 @@ TEST_F(DataServiceTest, ServerDeleteRefusesPlainHttpToARemoteHost) {
     });
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.serverPort()));
     for (const char *url : {"http://backend.example.com", "http://10.1.2.3:8080", "http://127.0.0.1.example.com"}) {
-        makeService({.baseApiUrl = [url] { return QString::fromLatin1(url); }});
+        makeService(withBaseUrl([url] { return QString::fromLatin1(url); }));
         EXPECT_FALSE(awaitTask(service->deleteAllUserDataFromServer(QStringLiteral("u1")))) << url;
         QCoreApplication::processEvents();
         EXPECT_EQ(connections, 0) << url;
@@ -138,7 +145,7 @@ TEST_F(DataServiceTest, ServerDeleteRefusesPlainHttpToARemoteHost) {
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
 
     FakeBackend backend;  // by name, loopback is allowed
-    makeService({.baseApiUrl = [&] { return QStringLiteral("http://localhost:%1").arg(backend.port); }});
+    makeService(withBaseUrl([&] { return QStringLiteral("http://localhost:%1").arg(backend.port); }));
     EXPECT_TRUE(awaitTask(service->deleteAllUserDataFromServer(QStringLiteral("u1"))));
     EXPECT_EQ(backend.requests, 1);
 }
@@ -151,8 +158,9 @@ TEST_F(DataServiceTest, ServerDeleteGivesUpAfterItsTimeOut) {
     QObject::connect(&silent, &QTcpServer::newConnection, [&] {
         while (auto *s = silent.nextPendingConnection()) held.emplace_back(s);
     });
-    makeService({.baseApiUrl = [&] { return QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()); },
-                 .serverDeleteTimeout = 30s});
+    DataService::Options options = withBaseUrl([&] { return QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()); });
+    options.serverDeleteTimeout = 30s;
+    makeService(options);
     std::optional<bool> result;
     runDetached([&]() -> QCoro::Task<void> { result = co_await service->deleteAllUserDataFromServer(QStringLiteral("u1")); });
     QDeadlineTimer connected(5000);

@@ -54,12 +54,17 @@ public:
         if (remote.path().contains(QStringLiteral("Broken"))) throw VideoProxyError("refused");
         handed.push_back({remote.toString(), segmentCount, time_.now().toMSecsSinceEpoch() - start_});
     }
-    void clearCache() override { ++clears; }
+    void clearCache() override {
+        ++clears;
+        if (failClears) throw VideoProxyError("store locked");
+    }
     qint64 cacheSize() override { return size; }
     int removeCorruptedEntries() override {
         ++corruptionChecks;
+        if (failClears) throw VideoProxyError("store locked");
         return corrupted;
     }
+    bool failClears = false;
 
     struct Handed {
         QString address;
@@ -503,7 +508,7 @@ TEST_F(VideoCacheServiceTest, SettingsControlsNotifyAndClearingDropsTheQueue) {
     EXPECT_EQ(time.pendingCount(), 0);  // nothing pending: nothing scheduled
 
     s.queueVideos({QStringLiteral("A"), QStringLiteral("B")});
-    s.clearAllCache();
+    EXPECT_TRUE(s.clearAllCache());
     EXPECT_EQ(proxy.clears, 1);
     EXPECT_TRUE(s.pendingKeys().isEmpty());
     EXPECT_FALSE(s.isProcessing());
@@ -526,9 +531,16 @@ TEST_F(VideoCacheServiceTest, CacheSizeIsTheProxysStoreFormatted) {
 TEST_F(VideoCacheServiceTest, ClearingCorruptedEntriesAsksTheProxyAndLogsHowMany) {
     auto &s = service();
     proxy.corrupted = 2;
-    s.clearCorruptedCache();
+    EXPECT_TRUE(s.clearCorruptedCache());
     EXPECT_EQ(proxy.corruptionChecks, 1);
     EXPECT_EQ(printed(QStringLiteral("🧹 📹 VIDEO_CACHE: Removed 2 corrupted cache entries")), 1);
+}
+
+TEST_F(VideoCacheServiceTest, AFailedClearSaysSo) {
+    auto &s = service();
+    proxy.failClears = true;
+    EXPECT_FALSE(s.clearAllCache());
+    EXPECT_FALSE(s.clearCorruptedCache());
 }
 
 TEST_F(VideoCacheServiceTest, DisposeDropsTheTimerAndTheSubscription) {

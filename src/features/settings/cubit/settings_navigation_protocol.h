@@ -1,11 +1,13 @@
 #pragma once
 
 // What the settings pages ask of the router: whether a route has a page, a
-// push of a route without arguments, the sign-up sheet, and the modal sheets
-// shown on the overlay navigator, above everything.
+// push of a route without arguments, the sign-up sheet, the modal sheets
+// shown on the overlay navigator, above everything, and the return to the
+// start after a log out or a deletion.
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace korvella {
@@ -23,6 +25,10 @@ public:
     // Closes the page's own route (the picker's sheet).
     virtual void pop() = 0;
     virtual std::shared_ptr<ModalSheetPresenterProtocol> sheets() const = 0;
+    // Closes the settings page and puts home, at its first page, in place of
+    // the root's top route. It holds the root navigator itself, so it may
+    // run after the page has gone.
+    virtual std::function<void()> returnToStartAction() const = 0;
 };
 
 }  // namespace korvella

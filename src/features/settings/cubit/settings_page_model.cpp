@@ -106,6 +106,7 @@ std::vector<SettingsRow> SettingsPageModel::buildRows(const SettingsState &s) {
     const auto &body = user ? user->bodyMetrics : nullptr;
     const UnitSystem units = user ? user->unitSystem() : UnitSystem::metric;
     SettingsNavigationProtocol &navigation = cubit_.services().navigation;
+    const bool hasAccountActions = bool(services_.accountTools);
 
     std::vector<SettingsRow> rows;
     QString section, sectionTitle;
@@ -182,11 +183,13 @@ std::vector<SettingsRow> SettingsPageModel::buildRows(const SettingsState &s) {
         QString badge;
         if (details && details->provider != QLatin1String("email") && !details->provider.isEmpty())
             badge = details->provider.left(1).toUpper() + details->provider.mid(1);
-        // The account actions open sheets that are not built yet.
+        // Only an e-mail account changes its address here.
+        const bool emailAccount = !details || details->provider == QLatin1String("email");
         add({.rowId = QStringLiteral("email_address"), .title = t.email_address(),
              .subtitle = details ? details->email.value_or(QString()) : QString(), .badge = badge,
-             .icon = solid(0xF0E0), .enabled = false});
-        add({.rowId = QStringLiteral("log_out"), .title = t.log_out(), .icon = solid(0xF2F5), .enabled = false});
+             .icon = solid(0xF0E0), .enabled = hasAccountActions && emailAccount});
+        add({.rowId = QStringLiteral("log_out"), .title = t.log_out(), .icon = solid(0xF2F5),
+             .enabled = hasAccountActions});
     }
 
     section = QStringLiteral("support");
@@ -203,7 +206,7 @@ std::vector<SettingsRow> SettingsPageModel::buildRows(const SettingsState &s) {
     section = QStringLiteral("danger_zone");
     sectionTitle = t.danger_zone();
     add({.rowId = QStringLiteral("delete_account"), .title = t.delete_account(), .icon = solid(0xF12D),
-         .destructive = true, .enabled = false});
+         .destructive = true, .enabled = hasAccountActions});
     return rows;
 }
 
@@ -224,6 +227,9 @@ void SettingsPageModel::tap(const QString &rowId) {
     else if (rowId == QLatin1String("report_bugs")) s.feedback.sendBugReport();
     else if (rowId == QLatin1String("suggest_features")) s.feedback.showFeatureRequests();
     else if (rowId == QLatin1String("ask_questions")) s.feedback.askQuestion();
+    else if (rowId == QLatin1String("email_address")) runDetached(changeEmail(services_.accountTools()));
+    else if (rowId == QLatin1String("log_out")) runDetached(logOut(services_.accountTools()));
+    else if (rowId == QLatin1String("delete_account")) runDetached(deleteAccount(services_.accountTools()));
     else if (rowId == QLatin1String("privacy_policy")) openLegalPage(QStringLiteral("/privacy"));
     else if (rowId == QLatin1String("terms_conditions")) openLegalPage(QStringLiteral("/terms-and-conditions"));
 }

@@ -8,6 +8,7 @@
 // user flips it, whatever the operation then does.
 
 #include "core/async.h"
+#include "features/settings/cubit/settings_account_actions.h"
 #include "features/settings/cubit/settings_rows_model.h"
 
 #include <QDateTime>
@@ -53,6 +54,9 @@ public:
         // The locale the app shows, for a user without a stored language.
         std::function<QString()> shownLanguage = nullptr;
         Clock *clock = nullptr;  // appClock() when null
+        // What the account actions run with, made at each tap; none: the
+        // e-mail, log-out and delete rows are disabled.
+        std::function<SettingsAccountTools()> accountTools = nullptr;
     };
 
     // Preference keys of the reminder switches.

@@ -21,8 +21,10 @@ Item {
 
     implicitHeight: root.Window.height > 0 ? root.Window.height - 60 * ScreenScale.heightFactor : 700
 
+    // The overlay's sheet frame draws the one drag handle.
     BottomSheetWrapper {
         anchors.fill: parent
+        showHandle: false
 
         ListView {
             id: list
