@@ -391,7 +391,8 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .random = nullptr,
          .health = c->healthKit.get(),
          .progress = progress,
-         .sheets = std::make_shared<OverlayModalSheets>(overlaySheets)});
+         .sheets = std::make_shared<OverlayModalSheets>(overlaySheets),
+         .haptics = &c->haptics});
     // After a finished workout: its statistics, cards and the XP the
     // gamification service awarded, then the rank-up and badge celebrations.
     ChartCardSource::Services charts;

@@ -11,6 +11,9 @@
 #include "features/assistant/view/feed/input/custom/korvella_vs_trainer_comparison_model.h"
 #include "features/assistant/view/feed/input/custom/plain_dark_background_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
+#include "features/assistant/view/feed/input/custom/post_onboarding_badges_model.h"
+#include "features/assistant/view/feed/input/custom/post_onboarding_earn_xp_model.h"
+#include "features/assistant/view/feed/input/custom/post_onboarding_gym_rank_model.h"
 
 #include <stdexcept>
 
@@ -138,6 +141,27 @@ QObject *makeBodyMetrics(const CoachViewContext &c, const TourViewServices &s) {
         c.parent);
 }
 
+namespace {
+
+ShowcaseServices showcaseServices(const TourViewServices &s) {
+    return {.clock = s.clock, .scheduler = s.scheduler, .frames = s.frames, .showNextButton = s.showNextButton,
+            .haptics = s.haptics};
+}
+
+}  // namespace
+
+QObject *makeGymRank(const CoachViewContext &c, const TourViewServices &s) {
+    return new PostOnboardingGymRankModel(showcaseServices(s), c.parent);
+}
+
+QObject *makeEarnXp(const CoachViewContext &c, const TourViewServices &s) {
+    return new PostOnboardingEarnXpModel(showcaseServices(s), c.parent);
+}
+
+QObject *makeBadges(const CoachViewContext &c, const TourViewServices &s) {
+    return new PostOnboardingBadgesModel(showcaseServices(s), c.parent);
+}
+
 }  // namespace tour_views
 
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
@@ -163,6 +187,9 @@ void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
         {"AgePickerView", &tour_views::makeAgePicker},
         {"BodyMetricsView", &tour_views::makeBodyMetrics},
         {"PostOnboardingReviewRequestView", &tour_views::makeReviewRequest},
+        {"PostOnboardingGymRankView", &tour_views::makeGymRank},
+        {"PostOnboardingEarnXpView", &tour_views::makeEarnXp},
+        {"PostOnboardingBadgesView", &tour_views::makeBadges},
     };
     for (const auto &[name, make] : classic) {
         registry.registerView(QString::fromLatin1(name),

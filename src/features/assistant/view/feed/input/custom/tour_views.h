@@ -17,6 +17,7 @@ namespace korvella {
 
 class Clock;
 class FrameScheduler;
+class Haptics;
 class HealthKitServiceProtocol;
 class ModalSheetPresenterProtocol;
 class ProgressOverlayProtocol;
@@ -43,6 +44,8 @@ struct TourViewServices {
     ProgressOverlayProtocol *progress = nullptr;
     std::shared_ptr<ModalSheetPresenterProtocol> sheets{};
     std::optional<UnitSystem> localeUnitSystem{};  // none: returnDefaultUnitSystem()
+    // The rank carousel's selection ticks (none: no ticks).
+    Haptics *haptics = nullptr;
 };
 
 namespace tour_views {
@@ -55,6 +58,9 @@ QObject *makeHeightPicker(const CoachViewContext &context, const TourViewService
 QObject *makeAgePicker(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeReviewRequest(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeBodyMetrics(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeGymRank(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeEarnXp(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeBadges(const CoachViewContext &context, const TourViewServices &services);
 
 }  // namespace tour_views
 
@@ -62,7 +68,8 @@ QObject *makeBodyMetrics(const CoachViewContext &context, const TourViewServices
 // and the background "PlainDarkBackground", and the classic onboarding's
 // "HealthPermissionRequest", "HeightPickerView", "AgePickerView",
 // "BodyMetricsView" and "PostOnboardingReviewRequestView", over `services`; the coach page calls it
-// beside the guided input views.
+// beside the guided input views. And the showcases "PostOnboardingGymRankView",
+// "PostOnboardingEarnXpView" and "PostOnboardingBadgesView".
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services);
 
 }  // namespace korvella
