@@ -17,17 +17,6 @@ QColor faintWhite() { return QColor::fromRgbF(1, 1, 1, 0.12f); }
 
 }  // namespace
 
-QColor mix(const QColor &a, const QColor &b, double t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
-QColor withAlpha(QColor c, double alpha) {
-    c.setAlphaF(float(alpha));
-    return c;
-}
-
 std::array<QColor, 5> borderStops(const ShowcaseCardColours &c) {
     return {faintWhite(), c.firstAccent, faintWhite(), c.secondAccent, faintWhite()};
 }
@@ -46,7 +35,7 @@ double rotationDegrees(double v) { return 360.0 * v; }
 
 double glowFraction(double v) { return (std::sin(2 * std::numbers::pi * v) + 1) / 2; }
 
-QColor glowColour(const ShowcaseCardColours &c, double v) { return mix(c.firstGlow, c.secondGlow, glowFraction(v)); }
+QColor glowColour(const ShowcaseCardColours &c, double v) { return tour_colours::mix(c.firstGlow, c.secondGlow, glowFraction(v)); }
 
 }  // namespace showcase_card
 

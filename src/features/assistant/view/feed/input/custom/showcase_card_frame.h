@@ -8,6 +8,8 @@
 // the backdrop blur behind it all. Each screen gives its colours and drives
 // v from its own clock; this computes what the card draws from v.
 
+#include "features/assistant/view/feed/input/custom/tour_colours.h"
+
 #include <QColor>
 #include <QString>
 #include <QObject>
@@ -35,8 +37,7 @@ double rotationDegrees(double v);
 double glowFraction(double v);
 // The glow's colour at v: the two glow colours mixed at glowFraction(v).
 QColor glowColour(const ShowcaseCardColours &colours, double v);
-QColor mix(const QColor &a, const QColor &b, double t);
-QColor withAlpha(QColor c, double alpha);
+using tour_colours::withAlpha;
 // Whether the picture at `path` (a file or a ":/" resource) can be read and
 // decoded; each path is read once, then the answer is kept.
 bool pictureReadable(const QString &path);
