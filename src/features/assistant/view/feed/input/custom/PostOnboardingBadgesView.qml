@@ -92,31 +92,42 @@ Item {
             // offsets are the model's pages).
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
-            snapMode: ListView.SnapOneItem
+            cacheBuffer: Math.max(0, pages.width * 3)
             boundsBehavior: Flickable.StopAtBounds
             model: root.model.pages
-            readonly property real pagePosition: pages.width > 0 ? (pages.contentX - pages.originX) / pages.width : 0
-            onPagePositionChanged: root.model.reportScroll(pages.pagePosition)
+            // One page per view: a swipe settles on a page, and a turn moves
+            // the current page over the model's turn.
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            preferredHighlightBegin: 0
+            preferredHighlightEnd: pages.width
+            highlightMoveDuration: root.model.turnMs
+            highlightMoveVelocity: -1
+            // The page under the middle of the view, while the pages scroll
+            // (none while they are laid out).
+            onContentXChanged: {
+                if (!pages.laidOut || !(pages.moving || pages.turning)) return
+                const page = pages.indexAt(pages.contentX + pages.width / 2, pages.height / 2)
+                if (page >= 0) root.model.reportPage(page)
+            }
+            readonly property bool laidOut: pages.width > 0 && pages.count === 3
+            property bool turning: false
+            Timer {
+                id: turnEnd
+                onTriggered: pages.turning = false
+            }
             function syncLaidOut() { root.model.setPagesLaidOut(pages.width > 0 && pages.count === 3) }
             onWidthChanged: pages.syncLaidOut()
             onCountChanged: pages.syncLaidOut()
             Component.onCompleted: pages.syncLaidOut()
 
-            NumberAnimation {
-                id: turn
-                objectName: "badgeTurn"
-                target: pages
-                property: "contentX"
-                easing.type: Easing.Bezier
-                easing.bezierCurve: root.model.turnCurve
-            }
             Connections {
                 target: root.model
                 function onScrollRequested(page, durationMs) {
-                    turn.stop()
-                    turn.to = pages.originX + page * pages.width
-                    turn.duration = durationMs
-                    turn.start()
+                    pages.highlightMoveDuration = durationMs
+                    pages.turning = true
+                    turnEnd.interval = durationMs + 100
+                    turnEnd.restart()
+                    pages.currentIndex = page
                 }
             }
 

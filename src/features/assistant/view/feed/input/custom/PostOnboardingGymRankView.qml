@@ -79,6 +79,7 @@ Item {
                 leftMargin: (carousel.width - carousel.pageWidth) / 2
                 rightMargin: (carousel.width - carousel.pageWidth) / 2
                 boundsBehavior: Flickable.DragAndOvershootBounds
+                cacheBuffer: Math.max(0, carousel.width * 4)
                 model: root.model.ranks
                 // The page under the middle of the view, continuous.
                 readonly property real pagePosition: carousel.pageWidth > 0

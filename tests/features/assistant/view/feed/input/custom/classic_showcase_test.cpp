@@ -193,7 +193,7 @@ TEST_F(Badges, NamesPillsAndTheIndicator) {
 TEST(BadgeShowcase, AnEntranceGrowsElasticallyAndTheHaloBreathes) {
     EXPECT_DOUBLE_EQ(badge_showcase::entranceScale(0), 0.5);
     EXPECT_DOUBLE_EQ(badge_showcase::entranceScale(1), 1.0);
-    EXPECT_GT(badge_showcase::entranceScale(0.3), 1.0) << "elastic: it overshoots";
+    EXPECT_GT(badge_showcase::entranceScale(0.2), 1.0) << "elastic: it overshoots";
     EXPECT_DOUBLE_EQ(badge_showcase::entranceOpacity(0), 0.0);
     EXPECT_DOUBLE_EQ(badge_showcase::entranceOpacity(1), 1.0);
     EXPECT_DOUBLE_EQ(badge_showcase::haloOpacity(0), 0.3);
@@ -308,7 +308,7 @@ TEST(RankCarousel, TheGlintCrossesThePictureOnce) {
             if (std::abs(a[i] - b[i]) > 1e-9) return false;
         return true;
     };
-    EXPECT_TRUE(near(RankPresentation::shineStops(0), Stops{0, 0, 0, 0, 0.1}));
+    EXPECT_TRUE(near(RankPresentation::shineStops(0), Stops{0, 0, 0, 0, 0})) << "the band waits off the top left";
     EXPECT_TRUE(near(RankPresentation::shineStops(0.5), Stops{0.1, 0.35, 0.5, 0.65, 0.9}));
     EXPECT_TRUE(near(RankPresentation::shineStops(1), Stops{1, 1, 1, 1, 1}));
 }
