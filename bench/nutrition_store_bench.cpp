@@ -11,6 +11,7 @@
 // - RecentlyLoggedFoods: the 20 newest logged foods. Goal: 1 ms.
 // - DayLogsOfTwoWeeks: the logs within 7 days either side of now. Goal: 0.5 ms.
 
+#include "domain/nutrition/food.h"
 #include "domain/nutrition/food_log_item.h"
 #include "domain/nutrition/meal_log_item.h"
 #include "services/database/data_service.h"
@@ -35,6 +36,23 @@ namespace {
 constexpr int kDays = 1100;
 constexpr int kEntries = 15;
 
+// A logged food as the app stores one: the food's whole map form (nutrients
+// per gram, its servings) inside each entry. An entry without a food is not
+// readable and is skipped at the load, so the history must not hold any.
+FoodPtr foodOf(int i) {
+    auto food = std::make_shared<Food>();
+    food->foodId = QStringLiteral("food-%1").arg(i);
+    food->name = QStringLiteral("Food %1").arg(i);
+    food->brand = QStringLiteral("Brand");
+    food->caloriesPerGram = 1.2 + i * 0.1;
+    food->nutrientsPerGram.setCalories(food->caloriesPerGram);
+    food->nutrientsPerGram.setProtein(0.08);
+    food->nutrientsPerGram.setCarbs(0.2);
+    food->nutrientsPerGram.setFat(0.05);
+    food->servings = {{QStringLiteral("1 cup"), 240}, {QStringLiteral("1 serving"), 100}};
+    return food;
+}
+
 NutritionDayLogItemPtr dayOf(const QDateTime &date, int day) {
     auto log = std::make_shared<NutritionDayLogItem>();
     log->identifier = QStringLiteral("day-%1").arg(day);
@@ -50,7 +68,9 @@ NutritionDayLogItemPtr dayOf(const QDateTime &date, int day) {
         } else {
             auto food = std::make_shared<LoggedFood>();
             food->identifier = QStringLiteral("f-%1-%2").arg(day).arg(i);
+            food->food = foodOf(i);
             food->quantity = 1;
+            food->trackedServing = food->food->servings.front();
             meal->foodLogs.push_back(food);
         }
     }
@@ -70,6 +90,12 @@ struct World {
         store = std::make_unique<NutritionService>(*data, *users);
         store->setNutritionDayLogs(test::awaitTask(data->loadNutritionDayLogsLocally()));
         if (store->nutritionDayLogs().size() != std::size_t(kDays)) throw std::runtime_error("the history did not load");
+        for (const auto &log : store->nutritionDayLogs()) {
+            if (log->breakfast->foodLogs.size() + log->lunch->foodLogs.size() + log->dinner->foodLogs.size() +
+                    log->snacks->foodLogs.size() != std::size_t(kEntries)) {
+                throw std::runtime_error("a day log lost entries at the load");
+            }
+        }
     }
     QTemporaryDir dir;
     std::unique_ptr<test::AppRegistry> registry;

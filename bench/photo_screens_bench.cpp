@@ -37,6 +37,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace korvella;
 
@@ -54,7 +55,9 @@ struct Photos {
             const PhotoPose pose = poses[std::size_t(i) % 4];
             const QString path = QDir(folder->progressPhotosPath())
                                      .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg"));
-            generated_photos::picture(pose, now.addDays(-i)).save(path, "JPEG", 80);
+            if (!generated_photos::picture(pose, now.addDays(-i)).save(path, "JPEG", 80))
+                throw std::runtime_error("a photo file cannot be written");
+            if (!folder->progressPhotoFile(path)) throw std::runtime_error("the photo check refuses a bench photo");
             body->photoList.push_back(ProgressPhoto::create(now.addDays(-i), path, pose));
         }
     }

@@ -19,16 +19,27 @@ namespace korvella {
 QString formatDateWithPattern(const QDateTime &dateTime, const QString &pattern, const QString &locale) {
     if (!dateTime.isValid() || pattern.isEmpty()) return {};
     const QString localeText = locale.isEmpty() ? returnCurrentLocale() : locale;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString icuPattern(reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()));
-    icu::SimpleDateFormat format(icuPattern, icu::Locale(localeText.toLatin1().constData()), status);
-    if (U_FAILURE(status)) return {};
-    // The wall-clock fields of the date as it was given: a fixed offset of
-    // its own, whatever ICU's default zone is.
+    // Making a formatter costs tens of microseconds, more than a list of
+    // dated rows can afford at every rebuild: each thread keeps the ones it
+    // made (a formatter is not shared between threads), a few dozen at most.
+    thread_local QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> formats;
+    const QString key = localeText + QLatin1Char('\n') + pattern;
+    std::shared_ptr<icu::SimpleDateFormat> format = formats.value(key);
+    if (!format) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::UnicodeString icuPattern(reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size()));
+        auto made = std::make_shared<icu::SimpleDateFormat>(icuPattern, icu::Locale(localeText.toLatin1().constData()), status);
+        if (U_FAILURE(status)) return {};
+        // The wall-clock fields of the date as it was given: a fixed offset
+        // of its own, whatever ICU's default zone is.
+        made->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
+        if (formats.size() >= 64) formats.clear();
+        formats.insert(key, made);
+        format = std::move(made);
+    }
     const int offsetMs = dateTime.offsetFromUtc() * 1000;
-    format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
     icu::UnicodeString out;
-    format.format(UDate(double(dateTime.toMSecsSinceEpoch()) + offsetMs), out);
+    format->format(UDate(double(dateTime.toMSecsSinceEpoch()) + offsetMs), out);
     return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
 }
 

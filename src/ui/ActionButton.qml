@@ -13,6 +13,9 @@ AbstractButton {
     property string title: ""
     // A view under the title.
     property Component subtitle: null
+    // Or a plain line under the title, for a caller whose components are
+    // bound to their own context (a delegate's).
+    property string subtitleText: ""
     // A view before the title.
     property Component leading: null
     property color color: root.blue
@@ -24,7 +27,7 @@ AbstractButton {
     property bool selected: false
 
     readonly property color blue: "#007AFF"
-    readonly property bool hasTexts: root.title !== "" || root.subtitle !== null
+    readonly property bool hasTexts: root.title !== "" || root.subtitle !== null || root.subtitleText !== ""
 
     enabled: !root.disabled
     opacity: root.disabled ? 0.5 : 1
@@ -99,6 +102,16 @@ AbstractButton {
                 active: root.subtitle !== null
                 visible: active
                 sourceComponent: root.subtitle
+                Layout.alignment: root.selectable ? Qt.AlignLeft : Qt.AlignHCenter
+            }
+            Text {
+                objectName: "actionButtonSubtitleText"
+                visible: root.subtitleText !== ""
+                text: root.subtitleText
+                textFormat: Text.PlainText
+                color: Qt.rgba(1, 1, 1, 0.54)
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 12 * ScreenScale.fontFactor
                 Layout.alignment: root.selectable ? Qt.AlignLeft : Qt.AlignHCenter
             }
         }

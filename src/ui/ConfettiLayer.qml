@@ -29,7 +29,9 @@ Item {
     // The particles exist only while pieces fly: a particle system asks for
     // a frame at every tick, so at rest there is none.
     property bool flying: false
-    readonly property bool empty: !flight.item || flight.item.empty
+    // Follows the flight only, never the loaded item: whoever stops the
+    // layer when it empties would otherwise unload what the value reads.
+    readonly property bool empty: !root.flying
 
     // Stops the pieces in flight (before the layer goes).
     function stop() {
@@ -53,7 +55,6 @@ Item {
         anchors.fill: parent
         active: root.flying
         sourceComponent: Item {
-            readonly property bool empty: particles.empty
             function stop() { particles.stop() }
             function burst() {
                 for (let i = 0; i < emissionItems.count; ++i) emissionItems.itemAt(i).burst()

@@ -18,7 +18,7 @@ Item {
         id: holder
         width: root.width
         height: root.height
-        transform: Matrix4x4 { matrix: root.controller.matrix }
+        transform: Matrix4x4 { matrix: root.controller?.matrix ?? Qt.matrix4x4() }
     }
     PinchHandler {
         id: pinch
@@ -36,7 +36,7 @@ Item {
     DragHandler {
         id: drag
         target: null
-        enabled: root.controller.scale > 1
+        enabled: (root.controller?.scale ?? 1) > 1
         grabPermissions: PointerHandler.CanTakeOverFromHandlersOfDifferentType | PointerHandler.ApprovesTakeOverByAnything
         property point last
         onActiveChanged: drag.last = drag.centroid.position

@@ -27,6 +27,8 @@ lines = ['# Keys and stored names of the records; written by make_dict.py.']
 lines += ['"%s"' % w for w in sorted(words)]
 # The weight page's target (W): its range key.
 lines += ['"time_range"']
+# The body documents' target (Y): its lists.
+lines += ['"measurements"', '"photos"', '"preferences"']
 lines += ['"2024-03-01 07:30:00 "', '"1e400"', '"-2147483648"', '"2147483648"', '"9223372036854775807"']
 # The coach's Markdown (target M): markup, raw HTML and link schemes.
 lines += ['"%s"' % t.replace('\\', '\\\\').replace('"', '\\"') for t in [

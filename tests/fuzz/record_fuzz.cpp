@@ -27,6 +27,8 @@
 #include "platform/cloud/document_database.h"
 #include "platform/cloud/rest/firestore_value.h"
 #include "domain/body/body_tracking_records.h"
+#include "features/body/cubit/measurements/body_measurements_cubit.h"
+#include "features/body/cubit/measurements/measurement_card_presenter.h"
 #include "features/body/cubit/weight/body_weight_refresh.h"
 #include "features/body/cubit/weight/weight_hero_model.h"
 #include "features/body/domain/photo_date_extractor.h"
@@ -59,6 +61,7 @@
 #include "domain/workout_plan/workout_plan_week.h"
 #include "domain/workout_plan/workout_super_set.h"
 #include "domain/workout_plan/fake_workout_services.h"
+#include "features/assistant/domain/gemini/coach_prompt_fakes.h"
 #include "shell/app_config.h"
 #include "core/korvella_logger.h"
 #include "core/constants.h"
@@ -71,6 +74,7 @@
 #include "platform/ai/sse_event_splitter.h"
 #include "platform/cloud/cloud_functions.h"
 #include "support/await_task.h"
+#include "services/body/body_tracking_service.h"
 #include "services/database/local_document_store.h"
 #include "services/food_search/food_search_table.h"
 #include "services/nutrition/food_database_client.h"
@@ -1229,6 +1233,80 @@ void firestoreQueryAnswer(std::string_view text) {
     }
 }
 
+// ---- body documents -------------------------------------------------------
+
+// The body tracking service's documents as a load hands them over:
+// {"measurements": [...], "photos": [...], "preferences": {...},
+// "unit_system": ...}, read through the service's reading steps (photo paths
+// checked against an empty documents folder, so none is kept), then the
+// measurements page's holder refreshes over them on a fixed clock, and the
+// cards, expanded, and the insights are made into texts. No text may show a
+// NaN or an infinity.
+void checkBodyText(const QString &text) {
+    static const QRegularExpression nonFinite(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (nonFinite.match(text).hasMatch()) fail("body_documents", "a text shows a non-finite number: " + text.toStdString());
+}
+
+void bodyDocuments(const Json &map) {
+    static FuzzFixedClock clock;
+    static QTemporaryDir dir;
+    static const DocumentsFolder documents = [] {
+        QDir().mkpath(dir.path() + QStringLiteral("/progress_photos"));
+        return DocumentsFolder(dir.path());
+    }();
+    const auto snapshots = [&map](const char *key, const char *collection) {
+        std::vector<DocumentSnapshot> out;
+        const Json &list = jsonAt(map, key);
+        if (!list.is_array()) return out;
+        for (const Json &document : list)
+            out.push_back({.path = QStringLiteral("users/fuzz/%1/d%2").arg(QLatin1String(collection)).arg(out.size()),
+                           .exists = true,
+                           .data = document});
+        return out;
+    };
+    setAppClock(&clock);
+    test::HeldBody body;
+    body.measurementList = BodyTrackingService::readMeasurements(snapshots("measurements", "body_measurements"));
+    body.photoList = BodyTrackingService::readPhotos(snapshots("photos", "progress_photos"), &documents);
+    if (!body.photoList.empty()) fail("body_documents", "a photo without a file in the folder was kept");
+    const Json &preferences = jsonAt(map, "preferences");
+    try {
+        const std::optional<BodyTrackingPreferences> read = BodyTrackingService::readPreferences(
+            {.path = QStringLiteral("users/fuzz/body_tracking/preferences"),
+             .exists = preferences.is_object(),
+             .data = preferences.is_object() ? preferences : Json()});
+        if (read) body.prefs = *read;
+    } catch (const FormatError &) {
+        // Preferences that cannot be read: the load keeps the empty ones.
+    }
+    test::FakeUserService users;
+    users.user = KorvellaUser::create();
+    users.user->setUnitSystem(fromJson(jsonAt(map, "unit_system"), UnitSystem::metric));
+    BodyMeasurementsCubit cubit(body, users, {.clock = &clock});
+    Q_EMIT body.changed(QString());  // the refresh a notification of the service runs
+    if (!cubit.state().isLoaded) fail("body_documents", "the holder did not refresh");
+    const UnitSystem unit = users.user->unitSystem();
+    for (const MeasurementCardData &card : cubit.state().cards) {
+        const MeasurementCardView view = MeasurementCardView::compute(card, unit, true, clock.now(), Translations());
+        for (const QString &text : {view.dateText, view.streakText, view.latestText, view.changeText, view.startingText,
+                                    view.totalChangeText, view.rangeText, view.goalText, view.goal.distanceText,
+                                    view.goalDialogText})
+            checkBodyText(text);
+        for (const MeasurementHistoryRow &row : view.rows) checkBodyText(row.value);
+        for (const MeasurementBadge &badge : view.badges) checkBodyText(badge.text);
+        if (!std::isfinite(view.goal.progress) || view.goal.progress < 0 || view.goal.progress > 1)
+            fail("body_documents", "the goal progress is outside 0..1");
+    }
+    for (const QVariant &insight : cubit.insights()) {
+        const QVariantMap row = insight.toMap();
+        checkBodyText(row.value(QStringLiteral("title")).toString());
+        checkBodyText(row.value(QStringLiteral("message")).toString());
+    }
+    cubit.close();
+    setAppClock(nullptr);
+}
+
 using JsonTarget = void (*)(const Json &);
 using TextTarget = void (*)(std::string_view);
 
@@ -1288,6 +1366,7 @@ const Target kTargets[] = {
     {'F', "firestore_value", firestoreValue, nullptr},
     {'G', "firestore_document", firestoreDocument, nullptr},
     {'H', "firestore_query_answer", nullptr, firestoreQueryAnswer},
+    {'Y', "body_documents", bodyDocuments, nullptr},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);
 

@@ -106,6 +106,7 @@ bool JourneyDriver::start() {
 }
 
 void JourneyDriver::stop() {
+    other_ = nullptr;
     if (!app_) return;
     app_->startup.reset();
     app_.reset();
@@ -119,7 +120,21 @@ void JourneyDriver::stop() {
 
 bool JourneyDriver::running() const { return app_ && app_->startup; }
 
-QQuickWindow *JourneyDriver::window() const { return running() ? app_->startup->window() : nullptr; }
+QQuickWindow *JourneyDriver::window() const {
+    if (!running()) return nullptr;
+    return other_ ? other_.data() : app_->startup->window();
+}
+
+QQuickWindow *JourneyDriver::otherWindow() const {
+    if (!running()) return nullptr;
+    for (QWindow *shown : QGuiApplication::topLevelWindows()) {
+        auto *quick = qobject_cast<QQuickWindow *>(shown);
+        if (quick && quick != app_->startup->window() && quick->isVisible()) return quick;
+    }
+    return nullptr;
+}
+
+void JourneyDriver::useWindow(QQuickWindow *other) { other_ = other; }
 
 AppRoot *JourneyDriver::appRoot() const { return running() ? app_->startup->root() : nullptr; }
 

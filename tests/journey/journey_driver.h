@@ -12,6 +12,7 @@
 // and the picture of the screen it stopped on.
 
 #include <QPointF>
+#include <QPointer>
 #include <Qt>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,11 @@ public:
     void stop();
     bool running() const;
     QQuickWindow *window() const;
+    // Another window of the app that a person sees (the desktop's share
+    // window), or null; useWindow() points the driver's looks, input and
+    // pictures at it, useWindow(nullptr) back at the app's window.
+    QQuickWindow *otherWindow() const;
+    void useWindow(QQuickWindow *other);
     // The running app's root; null while it is stopped.
     AppRoot *appRoot() const;
     const QString &dataDir() const { return dataDir_; }
@@ -118,6 +124,7 @@ private:
     QString prefix_;
     int pictures_ = 0;
     std::unique_ptr<Running> app_;
+    QPointer<QQuickWindow> other_;
 };
 
 }  // namespace korvella::test

@@ -170,7 +170,7 @@ void dismissCelebrations(JourneyDriver &driver, int firstMs) {
 
 }  // namespace
 
-void finishWorkout(JourneyDriver &driver) {
+void finishWorkout(JourneyDriver &driver, const std::function<void()> &onPoints) {
     ASSERT_TRUE(driver.click(QStringLiteral("stopWorkoutSessionButton")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("completeWorkoutConfirmationPage")), "finish confirmation");
     QPointF centre;
@@ -190,6 +190,7 @@ void finishWorkout(JourneyDriver &driver) {
                  "the workout's points");
     // A rank reached or badges unlocked are celebrated 2.5 s after the points.
     ASSERT_NO_FATAL_FAILURE(dismissCelebrations(driver, 4000));
+    if (onPoints) onPoints();
     // The calories box sits further down the view, below the points: read
     // it where it is laid out, shown or scrolled off.
     const std::function<QQuickItem *(QQuickItem *)> caloriesBoxIn = [&](QQuickItem *at) -> QQuickItem * {
@@ -822,6 +823,56 @@ void killChildAtMark(const QString &dataDir, const char *dataVariable, const cha
     child.kill();  // SIGKILL
     ASSERT_TRUE(child.waitForFinished(10000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+}
+
+
+namespace {
+
+// Whether home has a section open over it (home stays under the section's
+// pages, its carousel zoomed).
+bool homeSectionOpen(JourneyDriver &driver) {
+    QQuickItem *home = driver.visibleItem(QStringLiteral("homePage"));
+    QObject *cubit = home ? home->property("cubit").value<QObject *>() : nullptr;
+    return cubit && cubit->property("sectionOpen").toBool();
+}
+
+}  // namespace
+
+void showHomeCard(JourneyDriver &driver, int index) {
+    const QString card = QStringLiteral("homeCard_%1").arg(index);
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
+    ASSERT_TRUE(driver.click(QStringLiteral("tabBarIcon_%1").arg(index)));
+    QPointF centre;
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.waitStill(card, &centre, 3000) && std::abs(centre.x() - driver.window()->width() / 2.0) < 4;
+    }),
+                 card + QStringLiteral(" in the middle of home"));
+}
+
+void openHomeCard(JourneyDriver &driver, int index) {
+    ASSERT_NO_FATAL_FAILURE(showHomeCard(driver, index));
+    ASSERT_TRUE(driver.click(QStringLiteral("homeCard_%1").arg(index)));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return homeSectionOpen(driver); }),
+                 QStringLiteral("home's card %1 opened").arg(index));
+}
+
+void leaveToHome(JourneyDriver &driver) {
+    const QString gear = QStringLiteral("settingsButton");
+    // Home under a page opened from it (settings) still shows: the chrome's
+    // back or home button says a page is over it.
+    const auto home = [&] {
+        return driver.isShown(QStringLiteral("homePage")) && !homeSectionOpen(driver) &&
+               !driver.isShown(QStringLiteral("defaultLeftButton")) && !driver.isShown(QStringLiteral("homeButton"));
+    };
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        if (home()) return true;
+        const QString leave = driver.isShown(QStringLiteral("homeButton")) ? QStringLiteral("homeButton")
+                                                                           : QStringLiteral("defaultLeftButton");
+        if (driver.isShown(leave)) driver.click(leave, 2000);
+        return driver.waitUntil(home, 2500);
+    }, 30000),
+                 "back home");
+    JOURNEY_STEP(driver, driver.waitStill(gear), "home's gear in its corner");
 }
 
 }  // namespace korvella::test::journey

@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace korvella::test::journey {
@@ -42,7 +44,9 @@ void logSet(JourneyDriver &driver, int set, bool shortenRest, bool restMayBeNone
 
 // On the workout page of a workout with logged sets: the chrome's stop
 // button asks to finish, and the sheet's finish button ends the workout.
-void finishWorkout(JourneyDriver &driver);
+// `onPoints` runs on the workout-completed view once its points have come
+// and their celebrations were dismissed.
+void finishWorkout(JourneyDriver &driver, const std::function<void()> &onPoints = {});
 
 // The tracking question comes once on a device, right after the first frame,
 // over whatever page is shown then: wait until it is asked (and answer "Ask
@@ -126,5 +130,16 @@ void answerOnboarding(JourneyDriver &driver, const OnboardingWalk &walk = {});
 // words, `mark` first; the test stops unless the line has `words` of them.
 void killChildAtMark(const QString &dataDir, const char *dataVariable, const char *childTest, const char *mark,
                      int words, int timeoutMs, QList<QByteArray> *line);
+
+
+// Home's carousel turned to card `index` (0 workout, 1 nutrition, 2
+// achievements, 3 body, 4 insights) by its tab bar icon, the card standing
+// in the middle.
+void showHomeCard(JourneyDriver &driver, int index);
+// The same, and the card tapped: its section opens.
+void openHomeCard(JourneyDriver &driver, int index);
+// From a section's pages back to home, by the chrome's leading button, once
+// or as many times as it takes, until home's gear is back in its corner.
+void leaveToHome(JourneyDriver &driver);
 
 }  // namespace korvella::test::journey

@@ -8,10 +8,13 @@
 
 #include "core/json.h"
 #include "core/json_write.h"
+#include "platform/cloud/rest/rest_auth_backend.h"
 #include "platform/cloud/rest/rest_cloud_options.h"
 #include "platform/cloud/rest/rest_http.h"
 #include "support/await_task.h"
+#include "support/virtual_time.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
@@ -170,6 +173,25 @@ inline QString freshEmail(const char *tag = "user") {
 // A key of this run, so that a scan for it finds only leaks.
 inline QString randomApiKey() {
     return QStringLiteral("key-") + QString::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// A new account of the emulator, signed up and so signed in: its session
+// kept in `folder`, its clock and timers `time`.
+struct EmulatorAccount {
+    std::unique_ptr<RestAuthBackend> auth;
+    QString uid;
+};
+inline EmulatorAccount signedUpAccount(const RestCloudOptions &project, const QString &folder, VirtualTime &time,
+                                       const char *tag) {
+    EmulatorAccount a;
+    RestAuthBackendOptions o;
+    o.clock = &time;
+    o.scheduler = &time;
+    QDir().mkpath(folder);
+    a.auth = std::make_unique<RestAuthBackend>(project, folder, o);
+    a.uid = awaitTask(a.auth->createUserWithEmailAndPassword(freshEmail(tag), QStringLiteral("secret-1")), 20000)
+                .account.uid;
+    return a;
 }
 
 }  // namespace korvella::test

@@ -14,11 +14,13 @@ public:
     QCoro::Task<void> setUserData(UserData) override { co_return; }
     void setLanguage(const QString &) override {}
     void askQuestion() override { ++questions; }
+    bool supportChatShown() const override { return chatShown; }
     void showFeatureRequests() override {}
     void sendBugReport() override {}
     QCoro::Task<void> requestReview() override { co_return; }
     void logOut() override {}
     int questions = 0;
+    bool chatShown = true;
 };
 
 }  // namespace korvella::test

@@ -5,20 +5,14 @@
 #include "core/json_write.h"
 #include "platform/cloud/cloud_identity.h"
 
-#include <qcoro/qcoronetworkreply.h>
+#include "platform/cloud/rest/rest_http.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace korvella {
 
 namespace {
-
-constexpr qint64 kMaxFunctionResponseBytes = 64 * 1024 * 1024;
 
 QString functionsText(const Json &value) {
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
@@ -49,28 +43,17 @@ QString codeOfHttpStatus(int status) {
     }
 }
 
-// Drops a reply from the event loop, aborted if it is still running.
-struct ReplyDeleter {
-    void operator()(QNetworkReply *reply) const {
-        if (!reply) return;
-        if (reply->isRunning()) reply->abort();
-        reply->deleteLater();
+// The failure of a call that got no answer, in the functions' codes.
+FunctionsError transportFailure(const RestTransportError &e) {
+    switch (e.failure()) {
+    case TransportFailure::timedOut:
+        return FunctionsError(QStringLiteral("deadline-exceeded"), QStringLiteral("The call took too long."));
+    case TransportFailure::tooLarge:
+        return FunctionsError(QStringLiteral("internal"), QStringLiteral("Response is too large."));
+    default:
+        return FunctionsError(QStringLiteral("unavailable"),
+                              QStringLiteral("The functions host cannot be reached (%1).").arg(toString(e.failure())));
     }
-};
-
-QCoro::Task<Json> postCall(QPointer<QNetworkAccessManager> network, QNetworkRequest request, QByteArray body) {
-    if (!network) throw FunctionsError(QStringLiteral("unavailable"), QStringLiteral("The functions client was closed."));
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(network->post(request, body));
-    co_await qCoro(reply.get()).waitForFinished();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 0) {
-        throw FunctionsError(QStringLiteral("unavailable"),
-                             QStringLiteral("The functions host cannot be reached (network error %1).").arg(int(reply->error())));
-    }
-    if (reply->bytesAvailable() > kMaxFunctionResponseBytes)
-        throw FunctionsError(QStringLiteral("internal"), QStringLiteral("Response is too large."));
-    const QByteArray bytes = reply->readAll();
-    co_return functionResult(status, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 }  // namespace
@@ -110,8 +93,7 @@ RestCloudFunctions::RestCloudFunctions(QString functionsUrl, const CloudIdentity
     : functionsUrl_(std::move(functionsUrl)),
       identity_(identity),
       appCheckToken_(std::move(appCheckToken)),
-      scheduler_(scheduler),
-      network_(std::make_unique<QNetworkAccessManager>()) {}
+      http_(std::make_shared<RestHttp>(RestHttpOptions{std::chrono::milliseconds(30000), dataAnswerCap, &scheduler})) {}
 
 RestCloudFunctions::~RestCloudFunctions() = default;
 
@@ -121,29 +103,30 @@ QCoro::Task<Json> RestCloudFunctions::call(QString name, Json data, std::chrono:
                              QStringLiteral("A function name holds only letters, digits, \"_\" and \"-\"."));
     }
     // Read everything of this object before the first suspension: the call
-    // goes on from values alone.
-    QNetworkRequest request{QUrl(functionsUrl_ + QLatin1Char('/') + name)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QPointer<QNetworkAccessManager> network = network_.get();
-    Scheduler &scheduler = scheduler_;
-    const Json body = Json::object({{"data", std::move(data)}});
-    const QByteArray bytes = QByteArray::fromStdString(jsonText(body));
+    // goes on from values alone, and the HTTP layer lives on with it.
+    RestRequest request;
+    request.method = "POST";
+    request.url = QUrl(functionsUrl_ + QLatin1Char('/') + name);
+    request.headers.push_back({"Content-Type", "application/json"});
+    request.timeout = timeout;
+    request.body = QByteArray::fromStdString(jsonText(Json::object({{"data", std::move(data)}})));
     // The identity outlives the client: its token is asked for fresh (an
     // identity whose tokens expire renews a token about to).
     AppCheckToken appCheck = appCheckToken_;
+    std::shared_ptr<RestHttp> http = http_;
     const std::optional<QString> token = co_await identity_.freshIdToken(false);
-    if (token && !token->isEmpty()) request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + token->toUtf8());
+    if (token && !token->isEmpty()) request.headers.push_back({"Authorization", "Bearer " + token->toUtf8()});
     if (appCheck) {
         const std::optional<QString> checkToken = co_await appCheck();
-        if (checkToken && !checkToken->isEmpty())
-            request.setRawHeader(QByteArrayLiteral("X-Firebase-AppCheck"), checkToken->toUtf8());
+        if (checkToken && !checkToken->isEmpty()) request.headers.push_back({"X-Firebase-AppCheck", checkToken->toUtf8()});
     }
+    RestAnswer answer;
     try {
-        co_return co_await withTimeout(postCall(network, request, bytes), timeout, scheduler);
-    } catch (const TimeoutError &) {
-        throw FunctionsError(QStringLiteral("deadline-exceeded"), QStringLiteral("The call took too long."));
+        answer = co_await http->send(std::move(request));
+    } catch (const RestTransportError &e) {
+        throw transportFailure(e);
     }
+    co_return functionResult(answer.status, std::string_view(answer.body.constData(), std::size_t(answer.body.size())));
 }
 
 QCoro::Task<Json> NotConfiguredCloudFunctions::call(QString, Json, std::chrono::milliseconds) {

@@ -16,9 +16,10 @@
 #include <optional>
 #include <stdexcept>
 
-class QNetworkAccessManager;
 
 namespace korvella {
+
+class RestHttp;
 
 class CloudIdentity;
 
@@ -70,8 +71,7 @@ private:
     QString functionsUrl_;
     const CloudIdentity &identity_;
     AppCheckToken appCheckToken_;
-    Scheduler &scheduler_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    std::shared_ptr<RestHttp> http_;
 };
 
 // A device without a functions host: every call fails with "unavailable".

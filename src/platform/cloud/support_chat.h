@@ -42,6 +42,9 @@ public:
     virtual QCoro::Task<void> showNewConversation(bool withBackButton) = 0;
     virtual QCoro::Task<void> showFeatureRequests(bool withBackButton) = 0;
     virtual QCoro::Task<void> showMainWindow() = 0;
+    // Whether a conversation or board shown by the calls above reaches the
+    // user's screen; the entries that open one stay disabled when not.
+    virtual bool showsConversations() const { return true; }
 
     // Registers what the chat's side may call by `name`. A name is taken once:
     // a second registration is refused (false) with a debug line.
@@ -71,6 +74,8 @@ public:
     QCoro::Task<void> showNewConversation(bool withBackButton) override;
     QCoro::Task<void> showFeatureRequests(bool withBackButton) override;
     QCoro::Task<void> showMainWindow() override;
+    // Only recorded: nothing is put in front of the user.
+    bool showsConversations() const override { return false; }
 
     // The next `count` initialisations fail.
     void failNextInitializations(int count) { failuresLeft_ = count; }

@@ -55,6 +55,27 @@ std::vector<std::shared_ptr<NutritionDayLogItem>> daysWithEntries(
     return kept;
 }
 
+// A stored custom food: the food's local map form followed by "date_created",
+// so that the list of custom foods keeps its newest-first order after a
+// load. Readers of the plain local map form ignore the extra key.
+Json customFoodDocument(const Food &food) {
+    Json map = food.toJson();
+    if (food.dateCreated.isValid()) map["date_created"] = food.dateCreated.storedText().toStdString();
+    return map;
+}
+
+// Reads that form, and the plain local map form written before it (the food
+// then counts as made at its reading). A creation date that is not in the
+// stored-date form is ignored, never a reason to lose the food.
+FoodPtr customFoodFrom(const Json &map) {
+    FoodPtr food = Food::fromLocalDictionary(map);
+    const Json &created = jsonAt(map, "date_created");
+    if (created.is_string()) {
+        if (auto date = StoredDateTime::fromStoredText(created.get<std::string>())) food->dateCreated = *date;
+    }
+    return food;
+}
+
 }  // namespace
 
 // --- Food day logs ---
@@ -156,13 +177,13 @@ QCoro::Task<void> DataService::deleteNutritionDayLogsFromLocal(
 QCoro::Task<void> DataService::saveCustomFoodInRealtimeDatabase(std::shared_ptr<Food> food, QString uid) {
     if (!food || !checkedKey(QStringLiteral("saveCustomFoodInRealtimeDatabase"), food->foodId)) co_return;
     startUnawaited(QStringLiteral("saveCustomFoodInRealtimeDatabase"),
-                   writeOwed(customFoods, food->foodId, std::move(uid), food->toJson()));
+                   writeOwed(customFoods, food->foodId, std::move(uid), customFoodDocument(*food)));
 }
 
 QCoro::Task<void> DataService::saveCustomFoodLocally(std::shared_ptr<Food> food) {
     if (!food) co_return;
     try {
-        co_await localDB_.writeDocument(customFoods, food->foodId, food->toJson());
+        co_await localDB_.writeDocument(customFoods, food->foodId, customFoodDocument(*food));
     } catch (...) {
         KorvellaLogger::log(lcStorage(),
                             QStringLiteral("[DataService.saveCustomFoodLocally] ") + describeCurrentException(),
@@ -173,7 +194,7 @@ QCoro::Task<void> DataService::saveCustomFoodLocally(std::shared_ptr<Food> food)
 QCoro::Task<SaveReport> DataService::saveCustomFoodsLocally(std::vector<std::shared_ptr<Food>> foods) {
     co_return co_await saveEach<Food>(
         QStringLiteral("saveCustomFoodsLocally"), std::move(foods), [](const Food &food) { return food.foodId; },
-        [this](const Food &food) { return localDB_.writeDocument(customFoods, food.foodId, food.toJson()); });
+        [this](const Food &food) { return localDB_.writeDocument(customFoods, food.foodId, customFoodDocument(food)); });
 }
 
 QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsFromRealtimeDatabase(QString uid) {
@@ -189,7 +210,7 @@ QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsFrom
     }
     std::vector<std::shared_ptr<Food>> foods;
     forEachDocument(customFoods, documentsByPath(snapshot), [&](const QString &, const Json &map) {
-        foods.push_back(Food::fromLocalDictionary(map));
+        foods.push_back(customFoodFrom(map));
     });
     KorvellaLogger::log(dataservice::lcStorage(), QStringLiteral("loadCustomFoodsFromRealtimeDatabase DONE"));
     co_return foods;
@@ -197,7 +218,7 @@ QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsFrom
 
 QCoro::Task<std::vector<std::shared_ptr<Food>>> DataService::loadCustomFoodsLocally() {
     co_return co_await loadAll<FoodPtr>(localDB_, customFoods,
-                                        [](const QString &, const Json &map) { return Food::fromLocalDictionary(map); });
+                                        [](const QString &, const Json &map) { return customFoodFrom(map); });
 }
 
 QCoro::Task<void> DataService::deleteCustomFood(std::shared_ptr<Food> food, QString uid) {

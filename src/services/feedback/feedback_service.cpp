@@ -89,6 +89,8 @@ void FeedbackService::askQuestion() {
     runSupportChatAction(QStringLiteral("askQuestion"), [](SupportChat &chat) { return chat.showNewConversation(true); });
 }
 
+bool FeedbackService::supportChatShown() const { return supportChat_.showsConversations(); }
+
 void FeedbackService::showFeatureRequests() {
     runSupportChatAction(QStringLiteral("showFeatureRequests"),
                          [](SupportChat &chat) { return chat.showFeatureRequests(true); });

@@ -39,6 +39,7 @@ public:
     QCoro::Task<void> setUserData(UserData data) override;
     void setLanguage(const QString &languageCode) override;
     void askQuestion() override;
+    bool supportChatShown() const override;
     void showFeatureRequests() override;
     void sendBugReport() override;
     QCoro::Task<void> requestReview() override;

@@ -37,6 +37,8 @@ public:
     // Support chat: a new conversation, the feature-request board, the main
     // window. Each returns at once; the chat opens once it is initialised.
     virtual void askQuestion() = 0;
+    // Whether the support chat those open is shown to the user at all.
+    virtual bool supportChatShown() const { return true; }
     virtual void showFeatureRequests() = 0;
     virtual void sendBugReport() = 0;
     // Shows the store review prompt when the platform can; throws the

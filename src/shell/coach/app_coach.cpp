@@ -392,7 +392,8 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .health = c->healthKit.get(),
          .progress = progress,
          .sheets = std::make_shared<OverlayModalSheets>(overlaySheets),
-         .haptics = &c->haptics});
+         .haptics = &c->haptics,
+         .exercises = c->exerciseCatalogue.get()});
     // After a finished workout: its statistics, cards and the XP the
     // gamification service awarded, then the rank-up and badge celebrations.
     ChartCardSource::Services charts;

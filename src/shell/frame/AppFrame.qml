@@ -74,12 +74,11 @@ Item {
                         target: root.app
                         function onCoachViewChanged() { coachLoader.reload() }
                     }
-                    // The coach blurs the routed content under it.
-                    Binding {
-                        target: coachLoader.item
-                        property: "blurSource"
-                        value: routedContent
-                        when: coachLoader.item !== null && ("blurSource" in coachLoader.item)
+                    // The coach blurs the routed content under it. Handed over
+                    // once per loaded view: a binding whose condition reads the
+                    // property it writes would loop.
+                    onLoaded: {
+                        if ("blurSource" in coachLoader.item) coachLoader.item.blurSource = routedContent
                     }
                 }
             }

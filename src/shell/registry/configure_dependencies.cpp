@@ -34,6 +34,9 @@
 #include "platform/cloud/local_analytics_sinks.h"
 #include "platform/cloud/push_messaging.h"
 #include "platform/cloud/rest/rest_auth_backend.h"
+#include "platform/cloud/rest/rest_file_storage.h"
+#include "platform/cloud/rest/rest_realtime_database.h"
+#include "platform/cloud/rest/rest_remote_config.h"
 #include "platform/cloud/support_chat.h"
 #include "platform/device/app_state_source.h"
 #include "platform/device/connectivity.h"
@@ -54,6 +57,7 @@
 #include "services/data_analysis/data_analysis_service.h"
 #include "services/body/body_tracking_service.h"
 #include "services/database/data_service.h"
+#include "services/database/owed_upload_retrier.h"
 #include "services/database/local_document_store.h"
 #include "services/feedback/feedback_service.h"
 #include "services/food_search/embedded_cloud_functions.h"
@@ -75,7 +79,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimeZone>
 #include <QUrl>
 
 #include "core/json_parse.h"
@@ -130,8 +137,8 @@ struct PlatformLayers {
     std::unique_ptr<RegisteredIdentity> identity;
     std::unique_ptr<LocalDocumentStore> local;
     std::unique_ptr<EmbeddedDocumentDatabase> documents;
-    std::unique_ptr<EmbeddedRealtimeDatabase> realtime;
-    std::unique_ptr<EmbeddedRemoteConfig> remoteConfig;
+    std::unique_ptr<RealtimeDatabase> realtime;
+    std::unique_ptr<RemoteConfig> remoteConfig;
     std::unique_ptr<LocalBugReporter> bugReporter;
     std::unique_ptr<LocalSupportChat> supportChat;
     std::unique_ptr<DesktopStoreReview> storeReview;
@@ -343,8 +350,17 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     layers->local = std::make_unique<LocalDocumentStore>(data.filePath(QStringLiteral("local_documents.sqlite")));
     layers->documents = std::make_unique<EmbeddedDocumentDatabase>(data.filePath(QStringLiteral("cloud_documents.sqlite")),
                                                                    *layers->identity);
-    layers->realtime = std::make_unique<EmbeddedRealtimeDatabase>(data.filePath(QStringLiteral("cloud_realtime.sqlite")),
-                                                                  *layers->identity);
+    // With a cloud project for this environment, its REST clients take the
+    // place of the embedded cloud stores.
+    const std::optional<RestCloudOptions> cloudProject =
+        config.environment() ? cloudProjectFor(environmentName(*config.environment())) : std::nullopt;
+    if (cloudProject) {
+        layers->realtime = std::make_unique<RestRealtimeDatabase>(*cloudProject, *layers->identity);
+        constructed("RestRealtimeDatabase");
+    } else {
+        layers->realtime = std::make_unique<EmbeddedRealtimeDatabase>(
+            data.filePath(QStringLiteral("cloud_realtime.sqlite")), *layers->identity);
+    }
     DataServiceOptions dataOptions;
     dataOptions.baseApiUrl = [] { return AppConfig::instance().korvellaBaseApiUrl(); };
     auto dataService = keep(std::make_unique<DataService>(*layers->documents, *layers->realtime, *layers->local,
@@ -367,7 +383,17 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     constructed("FeedbackService");
 
     // 6. RemoteValuesService.
-    layers->remoteConfig = std::make_unique<EmbeddedRemoteConfig>(data.filePath(QStringLiteral("remote_config.sqlite")));
+    if (cloudProject) {
+        RestRemoteConfigOptions remoteOptions;
+        remoteOptions.appVersion = config.version().value_or(QString());
+        remoteOptions.languageCode = QLocale().bcp47Name();
+        remoteOptions.platformVersion = QSysInfo::prettyProductName();
+        remoteOptions.timeZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+        layers->remoteConfig = std::make_unique<RestRemoteConfig>(*cloudProject, context.dataDir, remoteOptions);
+        constructed("RestRemoteConfig");
+    } else {
+        layers->remoteConfig = std::make_unique<EmbeddedRemoteConfig>(data.filePath(QStringLiteral("remote_config.sqlite")));
+    }
     auto remoteValues = keep(std::make_unique<RemoteValuesService>(
         *layers->remoteConfig, [] { return AppConfig::instance().environment(); }));
     locator.registerSingleton<RemoteValuesService>(remoteValues);
@@ -384,8 +410,6 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     }
     // With a cloud project for this environment, the project's REST
     // authentication; otherwise the embedded backend.
-    const std::optional<RestCloudOptions> cloudProject =
-        config.environment() ? cloudProjectFor(environmentName(*config.environment())) : std::nullopt;
     if (cloudProject) {
         KorvellaLogger::log(QStringLiteral("Cloud: the project \"%1\" serves this start").arg(cloudProject->projectId),
                             EKorvellaLoggerLevels::info);
@@ -714,11 +738,35 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     }, constructed);
     locator.registerSingleton<DocumentDatabase>(std::shared_ptr<DocumentDatabase>(layers, layers->documents.get()));
     // The file storage: made at its first lookup.
-    locator.registerLazySingleton<FileStorage>([keep, layers, constructed, dir = context.dataDir] {
+    locator.registerLazySingleton<FileStorage>([keep, layers, constructed, dir = context.dataDir, cloudProject] {
+        if (cloudProject) {
+            auto rest = keep(std::make_unique<RestFileStorage>(*cloudProject, *layers->identity));
+            constructed("RestFileStorage");
+            return std::shared_ptr<FileStorage>(rest, rest.get());
+        }
         auto storage = keep(std::make_unique<EmbeddedFileStorage>(dir, *layers->identity));
         constructed("FileStorage");
         return std::shared_ptr<FileStorage>(storage, storage.get());
     });
+    // With a cloud project, the uploads the cloud still owes are sent again
+    // after a signed-in restore, when the network comes back and on a return
+    // to the foreground. The embedded stores never owe any for the network.
+    if (cloudProject) {
+        auto retrier = keep(std::make_unique<OwedUploadRetrier>(
+            [dataService] { return dataService->retryPendingUploads(); }, *layers->identity));
+        constructed("OwedUploadRetrier");
+        QObject::connect(layers->connectivity.get(), &Connectivity::connectivityChanged,
+                         [retrier](const ConnectivityResults &results) {
+                             if (!results.isEmpty() && !results.contains(ConnectivityResult::none)) retrier->trigger();
+                         });
+        QObject::connect(locator.get<AppStateSource>().get(), &AppStateSource::foregroundChanged,
+                         [retrier](bool foreground) {
+                             if (foreground) retrier->trigger();
+                         });
+        keep(locator.get<AuthBackend>()->listenAuthState([retrier](const std::optional<AuthAccount> &account) {
+            if (account) retrier->trigger();
+        }));
+    }
 }
 
 }  // namespace korvella::di

@@ -16,12 +16,12 @@ ListView {
     clip: true
     model: root.tabs
 
-    currentIndex: root.tabs.activeIndex
+    currentIndex: root.tabs?.activeIndex ?? 0
     // A swipe that settles on another tab shows it through the router. The
     // view's own relayouts (its first width, a mirrored direction) move the
     // current index too; those never change the tab: the view goes back to it.
     onCurrentIndexChanged: {
-        if (root.currentIndex === root.tabs.activeIndex) return
+        if (!root.tabs || root.currentIndex === root.tabs.activeIndex) return
         if (root.moving) root.tabs.activeIndex = root.currentIndex
         else Qt.callLater(root.showActiveTab)
     }

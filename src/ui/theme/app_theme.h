@@ -94,6 +94,9 @@ class AppTheme : public QObject {
     Q_PROPERTY(int titleSmallSize READ titleSmallSize CONSTANT)
     Q_PROPERTY(int bodyMediumSize READ bodyMediumSize CONSTANT)
     Q_PROPERTY(int labelLargeSize READ labelLargeSize CONSTANT)
+    Q_PROPERTY(QColor carbsColor READ carbsColor CONSTANT)
+    Q_PROPERTY(QColor proteinColor READ proteinColor CONSTANT)
+    Q_PROPERTY(QColor fatColor READ fatColor CONSTANT)
 
 public:
     // The standard blue, and the secondary colour made from it.
@@ -126,6 +129,13 @@ public:
     int titleSmallSize() const { return typeScale().titleSmall; }
     int bodyMediumSize() const { return typeScale().bodyMedium; }
     int labelLargeSize() const { return typeScale().labelLarge; }
+    // The macronutrients' colours (bars, donut sections, ratio charts).
+    static QColor carbs() { return seed(); }
+    static QColor protein() { return QColor(0x9C, 0x27, 0xB0); }
+    static QColor fat() { return QColor(0xFF, 0xEB, 0x3B); }
+    QColor carbsColor() const { return carbs(); }
+    QColor proteinColor() const { return protein(); }
+    QColor fatColor() const { return fat(); }
 };
 
 }  // namespace korvella

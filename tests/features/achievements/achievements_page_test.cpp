@@ -20,7 +20,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QTimer>
-#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -371,11 +371,8 @@ TEST_F(AchievementsPage, FailingToolsShowTheErrorAndDismissTheOverlay) {
 TEST_F(AchievementsPage, AToolEndingAfterThePageIsGoneShowsNoAlert) {
     auto t = tools();
     bool resumed = false;
-    QTimer gate;
     t.resetRanking = [&]() -> QCoro::Task<void> {
-        gate.setSingleShot(true);
-        gate.start(1);
-        co_await qCoro(&gate, &QTimer::timeout);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
         resumed = true;
     };
     AchievementsPageModel &m = makeModel(std::move(t));

@@ -1,7 +1,8 @@
 // The measurements screens in the running app: a seeded user (signed in, or
 // a guest) opens the body page with home's body card, tracks the "Fat Loss"
 // preset, logs a waist value through the card's log sheet, expands the card,
-// and finds the value again after a restart on the same folder. The body
+// sets its goal through the goal dialog by taps, and finds the value and the
+// goal again after a restart on the same folder. The body
 // page's tab rules are checked on the way. Pictures of each step, left to
 // right and right to left, go to the screenshots folder.
 
@@ -131,6 +132,34 @@ protected:
         field->forceActiveFocus();
         for (const char *c = text; *c; ++c) QTest::keyClick(startup->window(), *c);
     }
+    // Types `text` into the goal dialog's field, replacing what it held.
+    void typeGoal(const char *text) {
+        QQuickItem *field = visibleItem(QStringLiteral("measurementGoalField"));
+        ASSERT_NE(field, nullptr);
+        field->setProperty("text", QString());
+        field->forceActiveFocus();
+        for (const char *c = text; *c; ++c) QTest::keyClick(startup->window(), *c);
+        ASSERT_TRUE(waitFor([&] { return field->property("text").toString() == QLatin1String(text); }));
+    }
+    // Scrolls the measurements list until the item named `name` is in the window.
+    void scrollIntoView(const QString &name) {
+        QQuickItem *list = visibleItem(QStringLiteral("measurementsList"));
+        ASSERT_NE(list, nullptr);
+        // A rebuilt list makes only the rows near its view: walk it from the
+        // top until the item is made.
+        QQuickItem *item = nullptr;
+        if (!waitFor([&] { return (item = visibleItem(name)) != nullptr; }, 3000)) {
+            const double top = -list->property("topMargin").toDouble();
+            for (double y = top; !item && y < top + 4000; y += 150) {
+                list->setProperty("contentY", y);
+                waitFor([&] { return (item = visibleItem(name)) != nullptr; }, 300);
+            }
+        }
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        const double y = item->mapToItem(list, QPointF(0, 0)).y();
+        list->setProperty("contentY", list->property("contentY").toDouble() + y - list->height() / 2);
+        spin(400);
+    }
     // The whole road, with pictures, over a data dir seeded with `account`.
     void road(SeedAccount account) {
         start();
@@ -182,6 +211,26 @@ protected:
         EXPECT_EQ(rows[0].toMap().value("value").toString(), shown);
         EXPECT_EQ(rows[0].toMap().value("label").toString(), Translations().today());
         ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("measurementHistoryRow_0")) != nullptr; }));
+
+        // The goal dialog, by taps: letters and 0 keep it open, 75 saves it.
+        ASSERT_NO_FATAL_FAILURE(scrollIntoView(QStringLiteral("measurementSetGoal")));
+        tap(QStringLiteral("measurementSetGoal"));
+        ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("measurementGoalDialog")) != nullptr; }));
+        EXPECT_EQ(visibleItem(QStringLiteral("measurementGoalRemove")), nullptr);  // no goal to remove yet
+        for (const char *refused : {"abc", "0"}) {
+            ASSERT_NO_FATAL_FAILURE(typeGoal(refused));
+            tap(QStringLiteral("measurementGoalSave"));
+            spin(300);
+            EXPECT_NE(visibleItem(QStringLiteral("measurementGoalDialog")), nullptr) << refused;
+        }
+        EXPECT_FALSE(cardData(QStringLiteral("waist")).value("showGoalRow").toBool());
+        ASSERT_NO_FATAL_FAILURE(typeGoal("75"));
+        picture(QStringLiteral("goal_dialog_ltr"));
+        tap(QStringLiteral("measurementGoalSave"));
+        ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("measurementGoalDialog")) == nullptr; }));
+        const QString goalText = Translations().goalWithValue(QStringLiteral("75.0 cm"));
+        ASSERT_TRUE(waitFor([&] { return cardData(QStringLiteral("waist")).value("goalText").toString() == goalText; }))
+            << cardData(QStringLiteral("waist")).value("goalText").toString().toStdString();
         {
             picture(QStringLiteral("cards_expanded_ltr"));
             // Batch mode from the bottom bar.
@@ -199,6 +248,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openBodyFromHome());
         ASSERT_TRUE(waitFor([&] { return cardData(QStringLiteral("waist")).value("latestText").toString() == shown; }));
         EXPECT_TRUE(cardData(QStringLiteral("hips")).value("empty").toBool());
+        EXPECT_EQ(cardData(QStringLiteral("waist")).value("goalText").toString(), goalText);
 
         {
             // Right to left: the user's language is Arabic.

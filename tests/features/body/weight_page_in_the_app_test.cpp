@@ -137,6 +137,18 @@ protected:
         spin(300);
         return row;
     }
+    // Drags the open goal sheet's wheel a kilogram or more away from
+    // `start` and waits for it to settle; the value it shows then.
+    double turnTheGoalWheel(double start) {
+        spin(700);  // the sheet has risen into place
+        drag(visibleItem(QStringLiteral("setWeightGoalWheel")), QPoint(250, 0));
+        EXPECT_TRUE(waitFor([&] { return std::abs(sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue() - start) >= 1; }));
+        for (double last = -1; last != sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();) {
+            last = sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();
+            spin(500);
+        }
+        return sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();
+    }
     QStringList pendingIds() {
         DesktopLocalNotifications::Options o;
         o.databaseFile = QDir(options.dataDir).filePath(QStringLiteral("notifications.sqlite"));
@@ -208,14 +220,8 @@ TEST_F(WeightPageInTheApp, LogsEditsDeletesSetsAGoalAndARemindersThatOutliveARes
     tap(QStringLiteral("heroGoalStrip"));
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("SetWeightGoalRoute") && sheet<SetWeightGoalModel>("setWeightGoalPage"); }));
     picture(QStringLiteral("app_set_goal_ltr"));
-    drag(visibleItem(QStringLiteral("setWeightGoalWheel")), QPoint(250, 0));
-    ASSERT_TRUE(waitFor([&] { return std::abs(sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue() - 84.2) >= 1; }));
-    // The wheel settles.
-    for (double last = -1; last != sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();) {
-        last = sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();
-        spin(500);
-    }
-    const double goal = sheet<SetWeightGoalModel>("setWeightGoalPage")->selectedValue();
+    double goal = 0;
+    ASSERT_NO_FATAL_FAILURE(goal = turnTheGoalWheel(84.2));
     tap(QStringLiteral("setWeightGoalSave"));
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); }));
     EXPECT_NEAR(metrics().targetWeight->measurement->value, goal, 1e-9);
@@ -288,6 +294,46 @@ TEST_F(WeightPageInTheApp, LogsEditsDeletesSetsAGoalAndARemindersThatOutliveARes
     model()->openSettings();
     ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("WeightSettingsRoute"); }));
     picture(QStringLiteral("app_weight_settings_rtl"));
+}
+
+// Two weigh-ins and no goal: the hero has no goal strip, so the call to set
+// a goal under the stats opens the goal sheet; once the goal is saved the
+// hero's strip takes its place.
+TEST_F(WeightPageInTheApp, AUserWithTwoEntriesAndNoGoalSetsOneFromThePage) {
+    start();
+    ASSERT_TRUE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()));
+    {
+        auto users = di::ServiceLocator::instance().get<UserService>();
+        const QDateTime now = QDateTime::currentDateTime();
+        users->setUserWeight(Measurement(82, UnitKilograms::instance()), now.addDays(-1));
+        users->setUserWeight(Measurement(81.5, UnitKilograms::instance()), now);
+        blockingWait(users->saveUserInDatabaseAsync(), 60s);
+    }
+    shutDown();
+    start();
+    ASSERT_NO_FATAL_FAILURE(openWeightFromHome());
+    ASSERT_FALSE(metrics().targetWeight);
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("weightChart")) != nullptr; }));
+    EXPECT_EQ(visibleItem(QStringLiteral("heroGoalStrip")), nullptr);
+
+    QQuickItem *cta = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (cta = visibleItem(QStringLiteral("setGoalCTA"))) != nullptr; }));
+    QQuickItem *list = visibleItem(QStringLiteral("weightSectionList"));
+    ASSERT_NE(list, nullptr);
+    list->setProperty("contentY", list->property("contentY").toDouble() + cta->mapToItem(list, QPointF(0, 0)).y() - 350);
+    spin(300);
+    picture(QStringLiteral("app_weight_2_no_goal_ltr"));
+    tap(QStringLiteral("setGoalCTA"));
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("SetWeightGoalRoute") && sheet<SetWeightGoalModel>("setWeightGoalPage"); }));
+    double goal = 0;
+    ASSERT_NO_FATAL_FAILURE(goal = turnTheGoalWheel(81.5));
+    tap(QStringLiteral("setWeightGoalSave"));
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("BodyRoute"); }));
+    ASSERT_TRUE(metrics().targetWeight);
+    EXPECT_NEAR(metrics().targetWeight->measurement->value, goal, 1e-9);
+    ASSERT_TRUE(waitFor([&] { return !model()->sections()->has(QStringLiteral("setGoal")); }));
+    visibleItem(QStringLiteral("weightSectionList"))->setProperty("contentY", -130.0);
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("heroGoalStrip")) != nullptr; }));
 }
 
 }  // namespace

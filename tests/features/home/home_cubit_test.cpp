@@ -218,6 +218,14 @@ TEST_F(HomeTest, TheGearPushesSettingsAndTheBubbleAsksAQuestion) {
     EXPECT_FALSE(cubit->sectionOpen());
 }
 
+TEST_F(HomeTest, TheBubbleIsOffWhileTheSupportChatShowsNothing) {
+    feedback.chatShown = false;
+    auto cubit = make();
+    EXPECT_FALSE(cubit->canAskQuestion());
+    cubit->askQuestion();
+    EXPECT_EQ(feedback.questions, 0);
+}
+
 // --- The navigation -------------------------------------------------------
 
 TEST_F(HomeTest, ASectionPathMovesTheCarouselAndTheReturnClosesTheSection) {

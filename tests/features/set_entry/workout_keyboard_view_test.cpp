@@ -3,6 +3,7 @@
 #include "support/view_harness.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 namespace workout_keyboard_view_test {
 
@@ -57,6 +58,34 @@ TEST_F(KeyboardViewTest, DumbbellPadShowsTheDecimalKey) {
     view.click(QStringLiteral("padKey9"));
     EXPECT_EQ(field->text(), QStringLiteral("."));
     view.screenshot(QStringLiteral("keyboard_pad_dumbbell"));
+}
+
+TEST_F(KeyboardViewTest, TheComputersKeysTypeIntoTheBoundFieldAndEnterCloses) {
+    ViewHarness view;
+    ASSERT_TRUE(load(view));
+    auto set = makeExercise(1, 0, "dumbbell")->workingSets()[0];
+    open(set, SetFieldType::weight, Entry::dumbbell_weight);
+    ASSERT_TRUE(settled(view));
+    for (const char key : {'2', '2', ',', '5'}) QTest::keyClick(view.window(), key);
+    EXPECT_EQ(field->text(), QStringLiteral("22.5")) << "the comma types the decimal mark";
+    QTest::keyClick(view.window(), Qt::Key_Backspace);
+    QTest::keyClick(view.window(), 'x');  // no key of this keyboard
+    EXPECT_EQ(field->text(), QStringLiteral("22."));
+    QTest::keyClick(view.window(), Qt::Key_Return);
+    EXPECT_FALSE(keyboard->isOpen());
+    QTest::keyClick(view.window(), '3');  // closed: typed nowhere
+    EXPECT_EQ(field->text(), QStringLiteral("22."));
+}
+
+TEST(HardwareKeys, StandForTheirOnScreenKeys) {
+    EXPECT_EQ(keyboardKeyForHardwareKey(Qt::Key_0, QStringLiteral("0")), KeyboardKey::zero);
+    EXPECT_EQ(keyboardKeyForHardwareKey(Qt::Key_9, QStringLiteral("9")), KeyboardKey::nine);
+    EXPECT_EQ(keyboardKeyForHardwareKey(Qt::Key_Period, QStringLiteral(".")), KeyboardKey::decimal);
+    EXPECT_EQ(keyboardKeyForHardwareKey(Qt::Key_unknown, QStringLiteral(",")), KeyboardKey::decimal);
+    EXPECT_EQ(keyboardKeyForHardwareKey(Qt::Key_Backspace, QString()), KeyboardKey::backspace);
+    EXPECT_EQ(keyboardKeyForHardwareKey(Qt::Key_Enter, QString()), KeyboardKey::close);
+    EXPECT_EQ(keyboardKeyForHardwareKey(Qt::Key_Minus, QStringLiteral("-")), std::nullopt);
+    EXPECT_EQ(keyboardKeyForHardwareKey(Qt::Key_Escape, QString()), std::nullopt);
 }
 
 TEST_F(KeyboardViewTest, TimeFieldsShowThePickerAndOnlyExerciseTimesTheTimerKey) {

@@ -170,7 +170,10 @@ TEST_F(NutritionStoreTest, CustomFoodsCarryTheOwnerInTheCloudOnly) {
     EXPECT_EQ(cloud.data["name"], "Oats");
     const Json stored = readLocal(QStringLiteral("custom_foods"), QStringLiteral("f1"));
     EXPECT_FALSE(stored.contains("user_id"));
-    EXPECT_EQ(stored, oats->toJson());
+    Json withoutDate = stored;
+    withoutDate.erase("date_created");
+    EXPECT_EQ(withoutDate, oats->toJson());
+    EXPECT_EQ(stored["date_created"], oats->dateCreated.storedText().toStdString());
 
     const auto fromCloud = awaitTask(service->loadCustomFoodsFromRealtimeDatabase(QStringLiteral("u1")));
     ASSERT_EQ(fromCloud.size(), 1u);
@@ -183,6 +186,44 @@ TEST_F(NutritionStoreTest, CustomFoodsCarryTheOwnerInTheCloudOnly) {
     awaitTask(service->deleteCustomFood(oats, QStringLiteral("u1")));
     EXPECT_FALSE(awaitTask(fireStore->get(QStringLiteral("users/u1/custom_foods/f1"))).exists);
     EXPECT_TRUE(localCollection(QStringLiteral("custom_foods")).is_null());
+}
+
+TEST_F(NutritionStoreTest, CustomFoodsKeepTheirCreationDateThroughBothStores) {
+    const auto older = food("f1", "Oats");
+    older->dateCreated = QDateTime(QDate(2026, 3, 1), QTime(8, 0, 5));
+    const auto newer = food("f2", "Rice");
+    newer->dateCreated = QDateTime(QDate(2026, 3, 2), QTime(19, 30, 0));
+    awaitTask(service->saveCustomFoodsLocally({newer, older}));
+    awaitTask(service->saveCustomFoodInRealtimeDatabase(older, QStringLiteral("u1")));
+
+    EXPECT_EQ(readLocal(QStringLiteral("custom_foods"), QStringLiteral("f1"))["date_created"],
+              "2026-03-01 08:00:05 ");
+    for (const auto &loaded : {awaitTask(service->loadCustomFoodsLocally()),
+                               awaitTask(service->loadCustomFoodsFromRealtimeDatabase(QStringLiteral("u1")))}) {
+        ASSERT_FALSE(loaded.empty());
+        for (const auto &f : loaded) {
+            EXPECT_EQ(f->dateCreated.dateTime(), (f->foodId == QLatin1String("f1") ? older : newer)->dateCreated.dateTime())
+                << f->foodId.toStdString();
+        }
+    }
+
+    // A food stored before the date was written, and one whose date is not
+    // in the stored form, are still read, with the date of their reading.
+    Json undated = older->toJson();
+    undated["foodId"] = "f3";
+    writeLocal(QStringLiteral("custom_foods"), QStringLiteral("f3"), undated);
+    Json badDate = older->toJson();
+    badDate["foodId"] = "f4";
+    badDate["date_created"] = "yesterday";
+    writeLocal(QStringLiteral("custom_foods"), QStringLiteral("f4"), badDate);
+    const auto loaded = awaitTask(service->loadCustomFoodsLocally());
+    ASSERT_EQ(loaded.size(), 4u);
+    for (const auto &f : loaded) {
+        if (f->foodId == QLatin1String("f3") || f->foodId == QLatin1String("f4")) {
+            EXPECT_TRUE(f->dateCreated.isValid());
+            EXPECT_NE(f->dateCreated.dateTime(), older->dateCreated.dateTime()) << f->foodId.toStdString();
+        }
+    }
 }
 
 TEST_F(NutritionStoreTest, CustomFoodCloudWriteIsNotWaitedFor) {

@@ -88,6 +88,7 @@ TEST_F(Feedback, TwoActionsRightAfterStartShareOneInitialisation) {
     EXPECT_EQ(chat.initializationCount(), 1);
     EXPECT_EQ(chatCalls(),
               (std::vector<std::string>{"initialize", "initialized", "showNewConversation", "showFeatureRequests"}));
+    EXPECT_FALSE(service().supportChatShown()) << "the desktop's chat only records: the entries to it stay off";
     for (const char *call : {"showNewConversation", "showFeatureRequests"}) {
         const auto lines = chatLines(call);
         ASSERT_EQ(lines.size(), 1u);

@@ -104,6 +104,7 @@ Item {
             visible: root.presenter.supportShown
             filled: false
             enabled: root.presenter.canAskSupport
+            opacity: enabled ? 1.0 : 0.4
             icon: root.presenter.supportIcon
             iconSize: 30
             iconColor: "white"

@@ -46,8 +46,10 @@ IconGlyph AssistantPagePresenter::closeIcon() { return IconFonts::icon(IconStyle
 IconGlyph AssistantPagePresenter::supportIcon() { return IconFonts::icon(IconStyle::material, icons::supportAgent, 30); }
 IconGlyph AssistantPagePresenter::historyIcon() { return IconFonts::icon(IconStyle::material, 0xE889, 24); }
 
+bool AssistantPagePresenter::canAskSupport() const { return feedback_ != nullptr && feedback_->supportChatShown(); }
+
 void AssistantPagePresenter::askSupport() {
-    if (feedback_) feedback_->askQuestion();
+    if (canAskSupport()) feedback_->askQuestion();
 }
 
 void AssistantPagePresenter::setRightToLeft(bool rightToLeft) {

@@ -68,7 +68,7 @@ public:
                                     QObject *parent = nullptr);
 
     Q_PROPERTY(bool canAskSupport READ canAskSupport CONSTANT)
-    bool canAskSupport() const { return feedback_ != nullptr; }
+    bool canAskSupport() const;
     // Opens a conversation with the support chat.
     Q_INVOKABLE void askSupport();
 

@@ -195,8 +195,10 @@ void HomeCubit::openSettings() {
     navigation_.push(QLatin1String(home::kSettingsRoute));
 }
 
+bool HomeCubit::canAskQuestion() const { return feedback_ != nullptr && feedback_->supportChatShown(); }
+
 void HomeCubit::askQuestion() {
-    if (isClosed() || !feedback_) return;
+    if (isClosed() || !canAskQuestion()) return;
     feedback_->askQuestion();
 }
 

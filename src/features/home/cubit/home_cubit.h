@@ -75,7 +75,8 @@ public:
     static QStringList pageTitleKeys();
     static int pageCount() { return home::kPageCount; }
     bool canOpenSettings() const { return settingsAvailable_; }
-    bool canAskQuestion() const { return feedback_ != nullptr; }
+    // The support button needs a support chat that shows its conversation.
+    bool canAskQuestion() const;
     // The tab bar's icons in page order, and the two bottom buttons' icons.
     static QVariantList tabIcons();
     static IconGlyph settingsIcon();

@@ -4,7 +4,8 @@ import Korvella
 // The five section cards in a horizontal pager: each card takes 80 % of the
 // width with its neighbours showing, no wrap-around, bouncing at both ends,
 // the centre card enlarged. The whole carousel zooms in while a section opens.
-// The pages keep their order in right-to-left layouts; the tab bar mirrors.
+// The pages keep their order in right-to-left layouts (the tab bar mirrors);
+// each card's own content mirrors with the page.
 Item {
     id: root
     objectName: "homeCarousel"
@@ -14,8 +15,6 @@ Item {
     property NutritionHomeCardCubit nutritionCard: null
     property AchievementsCardModel achievementsCard: null
     property BodyHomeCardCubit bodyCard: null
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
 
     HomeCarouselAdapter {
         id: adapter
@@ -64,6 +63,8 @@ Item {
         width: parent.width
         height: Math.min(parent.height, 450 * ScreenScale.heightFactor)
         orientation: ListView.Horizontal
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         model: root.cubit.pageCount
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
@@ -99,6 +100,8 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: 4 * ScreenScale.widthFactor
                 anchors.rightMargin: 4 * ScreenScale.widthFactor
+                LayoutMirroring.enabled: root.LayoutMirroring.enabled
+                LayoutMirroring.childrenInherit: true
                 title: Translations.current.text(root.cubit.pageTitleKeys[slot.index])
                 sectionOpen: root.cubit.sectionOpen
                 onTapped: root.cubit.openPage(slot.index)

@@ -5,6 +5,9 @@
 // the keyboard holder's constants.)
 
 #include <QObject>
+#include <QString>
+
+#include <optional>
 
 namespace korvella {
 namespace keyboard_keys {
@@ -33,6 +36,11 @@ Q_ENUM_NS(KeyboardKey)
 }  // namespace keyboard_keys
 
 using keyboard_keys::KeyboardKey;
+
+// The on-screen key a key of the computer's keyboard stands for: the digits
+// (of the main block or the keypad), the decimal point or comma, Backspace,
+// and Enter or Return as done; none for any other.
+std::optional<KeyboardKey> keyboardKeyForHardwareKey(int qtKey, const QString &text);
 
 // The digit of zero ... nine; -1 for every other key.
 constexpr int digitOf(KeyboardKey key) {

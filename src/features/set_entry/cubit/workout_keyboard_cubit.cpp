@@ -115,6 +115,33 @@ void WorkoutKeyboardCubit::keyPressed(KeyboardKey key) {
     }
 }
 
+std::optional<KeyboardKey> keyboardKeyForHardwareKey(int qtKey, const QString &text) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return KeyboardKey(qtKey - Qt::Key_0);
+    switch (qtKey) {
+    case Qt::Key_Period:
+    case Qt::Key_Comma:
+        return KeyboardKey::decimal;
+    case Qt::Key_Backspace:
+        return KeyboardKey::backspace;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        return KeyboardKey::close;
+    default:
+        break;
+    }
+    // A layout whose decimal key sends another key code still types the mark.
+    if (text == QLatin1String(".") || text == QLatin1String(",")) return KeyboardKey::decimal;
+    return std::nullopt;
+}
+
+bool WorkoutKeyboardCubit::hardwareKeyPressed(int qtKey, const QString &text) {
+    if (!state().isOpen) return false;
+    const std::optional<KeyboardKey> key = keyboardKeyForHardwareKey(qtKey, text);
+    if (!key) return false;
+    keyPressed(*key);
+    return true;
+}
+
 int WorkoutKeyboardCubit::maxWholeDigits(std::optional<SetFieldType> type) {
     if (!type) return 6;
     switch (*type) {

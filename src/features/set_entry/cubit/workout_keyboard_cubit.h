@@ -93,6 +93,10 @@ public:
     Q_INVOKABLE void closeKeyboard();
     void keyPressed(KeyboardKey key);
     Q_INVOKABLE void keyPressed(int key) { keyPressed(KeyboardKey(key)); }
+    // A key typed on the computer's keyboard while this one is open goes to
+    // the bound field as its on-screen key would; false when it stands for
+    // no key here (the event then goes on).
+    Q_INVOKABLE bool hardwareKeyPressed(int qtKey, const QString &text);
     Q_INVOKABLE void incrementAction();
     Q_INVOKABLE void decrementAction();
     Q_INVOKABLE void copySetAction();

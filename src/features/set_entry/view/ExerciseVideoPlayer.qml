@@ -56,9 +56,9 @@ Item {
             Text {
                 id: playGlyph
                 anchors.centerIn: parent
-                text: root.player.playIcon.glyph
-                font.family: root.player.playIcon.family
-                font.pixelSize: root.player.playIcon.size * ScreenScale.fontFactor
+                text: root.player?.playIcon.glyph ?? ""
+                font.family: root.player?.playIcon.family ?? ""
+                font.pixelSize: (root.player?.playIcon.size ?? 1) * ScreenScale.fontFactor
                 color: "white"
             }
         }
@@ -85,9 +85,9 @@ Item {
             }
             Text {
                 anchors.centerIn: parent
-                text: root.player.loadingIcon.glyph
-                font.family: root.player.loadingIcon.family
-                font.pixelSize: root.player.loadingIcon.size * ScreenScale.fontFactor
+                text: root.player?.loadingIcon.glyph ?? ""
+                font.family: root.player?.loadingIcon.family ?? ""
+                font.pixelSize: (root.player?.loadingIcon.size ?? 1) * ScreenScale.fontFactor
                 color: Qt.rgba(1, 1, 1, 0.3)
             }
         }
@@ -100,9 +100,9 @@ Item {
             spacing: 8 * ScreenScale.heightFactor
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.player.errorIcon.glyph
-                font.family: root.player.errorIcon.family
-                font.pixelSize: root.player.errorIcon.size * ScreenScale.fontFactor
+                text: root.player?.errorIcon.glyph ?? ""
+                font.family: root.player?.errorIcon.family ?? ""
+                font.pixelSize: (root.player?.errorIcon.size ?? 1) * ScreenScale.fontFactor
                 color: "#E53935"
             }
             Text {
@@ -126,9 +126,9 @@ Item {
                     anchors.centerIn: parent
                     spacing: 6 * ScreenScale.widthFactor
                     Text {
-                        text: root.player.searchIcon.glyph
-                        font.family: root.player.searchIcon.family
-                        font.pixelSize: root.player.searchIcon.size * ScreenScale.fontFactor
+                        text: root.player?.searchIcon.glyph ?? ""
+                        font.family: root.player?.searchIcon.family ?? ""
+                        font.pixelSize: (root.player?.searchIcon.size ?? 1) * ScreenScale.fontFactor
                         color: "white"
                     }
                     Text {

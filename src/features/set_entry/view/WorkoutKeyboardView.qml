@@ -15,6 +15,16 @@ Item {
     required property WorkoutKeyboardCubit cubit
     readonly property color keyboardBlue: "#007AFF"
 
+    // On a computer, its keyboard types into the bound field while this one
+    // is open, as the on-screen keys do.
+    Keys.onPressed: event => { event.accepted = root.cubit.hardwareKeyPressed(event.key, event.text) }
+    Connections {
+        target: root.cubit
+        function onIsOpenChanged() {
+            if (root.cubit.isOpen) root.forceActiveFocus()
+        }
+    }
+
     Flickable {
         id: block
         objectName: "keyboardBlock"

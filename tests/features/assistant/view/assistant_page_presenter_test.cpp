@@ -137,6 +137,11 @@ TEST_F(AssistantPagePresenterTest, NoNoticeWithAModel) {
     AssistantPagePresenter withSupport(*coach, &feedback);
     withSupport.askSupport();
     EXPECT_EQ(feedback.questions, 1);
+    // A support chat that only records (the desktop's) shows nothing: the button is off.
+    feedback.chatShown = false;
+    EXPECT_FALSE(withSupport.canAskSupport());
+    withSupport.askSupport();
+    EXPECT_EQ(feedback.questions, 1);
 }
 
 }  // namespace assistant_page_presenter_test

@@ -53,16 +53,8 @@ protected:
     }
 
     Account signedUp(const char *tag) {
-        Account a;
-        RestAuthBackendOptions o;
-        o.clock = &time;
-        o.scheduler = &time;
-        const QString folder = dir.filePath(QString::fromLatin1(tag));
-        QDir().mkpath(folder);
-        a.auth = std::make_unique<RestAuthBackend>(project, folder, o);
-        const AuthCredential credential =
-            awaitTask(a.auth->createUserWithEmailAndPassword(freshEmail(tag), QStringLiteral("secret-1")), 20000);
-        a.uid = credential.account.uid;
+        EmulatorAccount made = signedUpAccount(project, dir.filePath(QString::fromLatin1(tag)), time, tag);
+        Account a{std::move(made.auth), nullptr, made.uid};
         RestDocumentDatabaseOptions d;
         d.scheduler = &time;
         a.documents = std::make_unique<RestDocumentDatabase>(project, *a.auth, d);

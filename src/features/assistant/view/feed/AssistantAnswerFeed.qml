@@ -89,9 +89,15 @@ Item {
         // The offset asked for: the newest end (0) is taken again once the
         // animation ends, as the rows measured on the way move it.
         property real pendingOffset: -1
+        // An offset asked for while the transcript was hidden (the coach
+        // away) or empty: taken as soon as it is shown with its rows.
+        property real deferredOffset: -1
         function scrollTo(offset, durationMs, curve) {
-            if (!visible || contentHeight <= 0)
+            if (!visible || contentHeight <= 0) {
+                deferredOffset = offset
                 return
+            }
+            deferredOffset = -1
             scroll.stop()
             pendingOffset = offset
             scroll.to = Math.max(originY - topMargin, newestY - offset)
@@ -113,11 +119,24 @@ Item {
                 transcript.pendingOffset = -1
             }
         }
+        function takeDeferredOffset() {
+            if (deferredOffset < 0 || !visible || contentHeight <= 0)
+                return
+            const offset = deferredOffset
+            deferredOffset = -1
+            if (offset === 0)
+                positionViewAtEnd()
+            contentY = Math.max(originY - topMargin, newestY - offset)
+        }
         function report() {
             root.presenter.reportGeometry(visible && root.presenter.transcriptVisible, height, maxScrollExtent)
         }
         onHeightChanged: report()
-        onVisibleChanged: report()
+        onVisibleChanged: {
+            report()
+            takeDeferredOffset()
+        }
+        onContentHeightChanged: takeDeferredOffset()
         onMaxScrollExtentChanged: report()
         Component.onCompleted: report()
     }

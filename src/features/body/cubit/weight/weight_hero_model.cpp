@@ -28,6 +28,36 @@ QString heroOneDecimal(double value) {
     return text;
 }
 
+struct GoalFigures {
+    std::optional<double> remaining;
+    std::optional<double> progress;
+};
+
+// The distance left to the goal and the share of the way covered, from the
+// first entry to the goal; `current` is the hero's headline value.
+GoalFigures goalFigures(const BodyWeightState &state, UnitSystem unitSystem, std::optional<double> current) {
+    GoalFigures out;
+    if (!state.goalEntry || !state.startEntry) return out;
+    const std::optional<double> goal = weightEntryValue(state.goalEntry, unitSystem);
+    const std::optional<double> start = weightEntryValue(state.startEntry, unitSystem);
+    if (!current || !goal || !start) return out;
+    out.remaining = finiteOrNone(std::abs(*current - *goal));
+    const double total = std::abs(*start - *goal);
+    if (total > 0 && std::isfinite(total)) {
+        // The distance covered toward the goal: past the goal is all of it,
+        // away from it none.
+        const double direction = *goal < *start ? -1.0 : 1.0;
+        const double covered = (*current - *start) * direction;
+        const double progress = std::clamp(covered / total, 0.0, 1.0);
+        if (std::isfinite(progress)) out.progress = progress;
+    }
+    return out;
+}
+
+bool heroTrendMode(const BodyWeightState &state) {
+    return finiteOrNone(state.currentTrend) && state.trendData.size() >= 3;
+}
+
 }  // namespace
 
 WeightHero WeightHeroModel::compute(const BodyWeightState &state, UnitSystem unitSystem,
@@ -35,7 +65,7 @@ WeightHero WeightHeroModel::compute(const BodyWeightState &state, UnitSystem uni
     WeightHero hero;
     hero.unitLabel = unitSystem == UnitSystem::metric ? QStringLiteral("kg") : QStringLiteral("lb");
     const std::optional<double> currentTrend = finiteOrNone(state.currentTrend);
-    hero.trendMode = currentTrend && state.trendData.size() >= 3;
+    hero.trendMode = heroTrendMode(state);
 
     const std::optional<double> latest = weightEntryValue(state.latestEntry, unitSystem);
     if (hero.trendMode) hero.headline = heroOneDecimal(*currentTrend);
@@ -64,23 +94,9 @@ WeightHero WeightHeroModel::compute(const BodyWeightState &state, UnitSystem uni
         hero.changeText = heroOneDecimal(std::abs(*hero.change)) + QLatin1Char(' ') + hero.unitLabel;
     }
 
-    if (state.goalEntry && state.startEntry) {
-        const std::optional<double> current = hero.trendMode ? currentTrend : latest;
-        const std::optional<double> goal = weightEntryValue(state.goalEntry, unitSystem);
-        const std::optional<double> start = weightEntryValue(state.startEntry, unitSystem);
-        if (current && goal && start) {
-            hero.remaining = finiteOrNone(std::abs(*current - *goal));
-            const double total = std::abs(*start - *goal);
-            if (total > 0 && std::isfinite(total)) {
-                // The distance covered toward the goal: past the goal is all
-                // of it, away from it none.
-                const double direction = *goal < *start ? -1.0 : 1.0;
-                const double covered = (*current - *start) * direction;
-                const double progress = std::clamp(covered / total, 0.0, 1.0);
-                if (std::isfinite(progress)) hero.goalProgress = progress;
-            }
-        }
-    }
+    const GoalFigures goal = goalFigures(state, unitSystem, hero.trendMode ? currentTrend : latest);
+    hero.remaining = goal.remaining;
+    hero.goalProgress = goal.progress;
     hero.showRing = state.goalEntry && hero.goalProgress && hero.remaining;
     if (hero.showRing) {
         hero.progress = *hero.goalProgress;
@@ -95,6 +111,13 @@ WeightHero WeightHeroModel::compute(const BodyWeightState &state, UnitSystem uni
     hero.entryCount = int(history.size());
     hero.entryCountLabel = hero.entryCount == 1 ? texts.entry() : texts.entries();
     return hero;
+}
+
+bool WeightHeroModel::showsGoalStrip(const BodyWeightState &state, UnitSystem unitSystem) {
+    const std::optional<double> current = heroTrendMode(state) ? finiteOrNone(state.currentTrend)
+                                                               : weightEntryValue(state.latestEntry, unitSystem);
+    const GoalFigures goal = goalFigures(state, unitSystem, current);
+    return state.goalEntry && goal.progress && goal.remaining;
 }
 
 }  // namespace korvella

@@ -76,6 +76,9 @@ class WeightHeroModel {
 public:
     WeightHeroModel() = delete;
     static WeightHero compute(const BodyWeightState &state, UnitSystem unitSystem, const AppLocalizations &texts);
+    // Whether the hero shows the ring with its goal strip, the one way to the
+    // goal sheet it offers.
+    static bool showsGoalStrip(const BodyWeightState &state, UnitSystem unitSystem);
 };
 
 }  // namespace korvella

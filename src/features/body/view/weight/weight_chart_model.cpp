@@ -15,10 +15,6 @@ using namespace weight_style;
 namespace {
 
 constexpr char32_t kShowChart = 0xE6E1;  // Material "show_chart"
-
-
-
-
 }  // namespace
 
 QColor weightTrendDirectionColor(WeightTrendDirection direction) {
@@ -36,6 +32,33 @@ std::vector<int> trendPointPositions(const std::vector<TrackedValuePtr> &history
     out.reserve(std::min(trendCount, history.size()));
     for (std::size_t i = 0; i < history.size() && out.size() < trendCount; ++i)
         if (weightEntryValue(history[i], unitSystem)) out.push_back(int(i));
+    return out;
+}
+
+std::vector<int> thinnedForDrawing(const std::vector<QPointF> &points, int columns) {
+    std::vector<int> out;
+    const std::size_t n = points.size();
+    if (columns < 1 || n <= 2 * std::size_t(columns)) {
+        out.resize(n);
+        for (std::size_t i = 0; i < n; ++i) out[i] = int(i);
+        return out;
+    }
+    out.reserve(2 * std::size_t(columns) + 2);
+    const double first = points.front().x(), last = points.back().x();
+    const double width = last > first ? (last - first) / columns : 1;
+    out.push_back(0);
+    std::size_t i = 1;
+    while (i + 1 < n) {
+        const int column = std::min(columns - 1, int((points[i].x() - first) / width));
+        std::size_t low = i, high = i;
+        for (; i + 1 < n && std::min(columns - 1, int((points[i].x() - first) / width)) == column; ++i) {
+            if (points[i].y() < points[low].y()) low = i;
+            if (points[i].y() > points[high].y()) high = i;
+        }
+        out.push_back(int(std::min(low, high)));
+        if (low != high) out.push_back(int(std::max(low, high)));
+    }
+    out.push_back(int(n - 1));
     return out;
 }
 
@@ -57,6 +80,11 @@ WeightChartData computeWeightChart(const WeightChartInput &in) {
             d.trendIndexOfReading[k] = int(k);
         }
     }
+
+    d.drawnReadingIndex = thinnedForDrawing(d.readings, kWeightChartColumns);
+    d.drawnReadings.reserve(d.drawnReadingIndex.size());
+    for (int k : d.drawnReadingIndex) d.drawnReadings.push_back(d.readings[std::size_t(k)]);
+    for (int k : thinnedForDrawing(d.trend, kWeightChartColumns)) d.drawnTrend.push_back(d.trend[std::size_t(k)]);
 
     double low = d.readings.front().y(), high = low;
     for (const auto &p : d.readings) low = std::min(low, p.y()), high = std::max(high, p.y());
@@ -101,7 +129,7 @@ SeriesChartContent weightChartContent(const WeightChartData &d, WeightTrendDirec
     if (d.placeholder) return c;
     const bool trend = d.hasTrend();
     ChartSeries readings;
-    readings.points = d.readings;
+    readings.points = d.drawnReadings;
     readings.smoothness = 0.25;
     readings.color = trend ? withAlpha(blue, 0.35) : blue;
     readings.width = trend ? 1.5 : 2.5;
@@ -115,7 +143,7 @@ SeriesChartContent weightChartContent(const WeightChartData &d, WeightTrendDirec
     c.series.push_back(readings);
     if (trend) {
         ChartSeries t;
-        t.points = d.trend;
+        t.points = d.drawnTrend;
         t.smoothness = 0.3;
         t.width = 3;
         const QColor colour = weightTrendDirectionColor(direction);
@@ -163,7 +191,9 @@ SeriesChartContent weightChartContent(const WeightChartData &d, WeightTrendDirec
 WeightChartTooltip weightChartTooltip(const WeightChartInput &in, const WeightChartData &d, int series, int index,
                                       const AppLocalizations &texts) {
     WeightChartTooltip tip;
-    if (series != 0 || index < 0 || index >= int(d.readings.size())) return tip;
+    if (series != 0 || index < 0 || index >= int(d.drawnReadingIndex.size())) return tip;
+    index = d.drawnReadingIndex[std::size_t(index)];
+    if (index < 0 || index >= int(d.readings.size())) return tip;
     const QPointF point = d.readings[std::size_t(index)];
     const auto position = std::size_t(point.x());
     const QString date = position < in.history.size() && in.history[position]

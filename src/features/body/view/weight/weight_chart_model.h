@@ -60,8 +60,22 @@ struct WeightChartData {
     double minY = 0;
     double maxY = 1;
     double gridStep = 1;
+    // What the chart draws: over more points than the plot has columns,
+    // the lowest and highest of each of kWeightChartColumns columns of x
+    // (the first and the last point always), else every point.
+    std::vector<QPointF> drawnReadings{};
+    std::vector<int> drawnReadingIndex{};  // per drawn reading: its index in `readings`
+    std::vector<QPointF> drawnTrend{};
     bool hasTrend() const { return !trend.empty(); }
 };
+
+// The columns of x the drawn series are thinned to: about one per screen
+// pixel of the plot.
+inline constexpr int kWeightChartColumns = 240;
+// The points of `points` (in order of x) kept for drawing, as indexes: all of
+// them up to two per column, else the first, the last, and the lowest and
+// highest of each of `columns` equal columns of x, in order.
+std::vector<int> thinnedForDrawing(const std::vector<QPointF> &points, int columns);
 
 WeightChartData computeWeightChart(const WeightChartInput &input);
 // The kit chart's content for the data: series in the order readings,
@@ -73,8 +87,8 @@ struct WeightChartTooltip {
     QString text{};  // empty: none
     double fontSize = 12;
 };
-// The tooltip of point `index` of series `series` (0: the readings; the
-// trend and the projection get no text).
+// The tooltip of point `index` of series `series` (0: the drawn readings;
+// the trend and the projection get no text).
 WeightChartTooltip weightChartTooltip(const WeightChartInput &input, const WeightChartData &data, int series,
                                       int index, const AppLocalizations &texts);
 

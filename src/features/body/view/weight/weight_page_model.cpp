@@ -6,6 +6,7 @@
 #include "features/body/cubit/body_icons.h"
 #include "features/body/cubit/weight/body_weight_cubit.h"
 #include "features/body/cubit/weight/body_weight_refresh.h"
+#include "features/body/cubit/weight/weight_hero_model.h"
 #include "features/body/view/weight/weight_section_style.h"
 #include "l10n/app_localizations.h"
 #include "navigation/route.h"
@@ -72,6 +73,9 @@ std::vector<Section> sections(const BodyWeightState &s, UnitSystem unit, std::si
         add("pills", 100);
         add("chart", 200);
         add("stats", 300);
+        // Without the hero's goal strip (no goal yet, or one the hero draws no
+        // ring for), the call to action is the way to the goal sheet.
+        if (!WeightHeroModel::showsGoalStrip(s, unit)) add("setGoal", 300);
         if (s.isPlateau && s.plateauSpanDays >= 7) add("plateau", 350);
         if (s.lightestWeekday && s.heaviestWeekday) add("weekday", 350);
         if (showFluctuationTip(s, unit)) add("fluctuation", 350);

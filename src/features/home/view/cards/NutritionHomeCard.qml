@@ -180,14 +180,17 @@ Item {
                             textFormat: Text.PlainText
                         }
                         Item { Layout.preferredWidth: 7.5 }
+                        // A long meal name gives way to its calories.
                         Text {
+                            Layout.fillWidth: true
+                            Layout.rightMargin: 8
                             text: meal.modelData.label
                             textFormat: Text.PlainText
+                            elide: Text.ElideRight
                             color: "white"
                             font.pixelSize: AppTheme.bodyMediumSize * ScreenScale.fontFactor
                             font.weight: Font.Bold
                         }
-                        Item { Layout.fillWidth: true }
                         Text {
                             objectName: "mealCalories"
                             text: meal.modelData.caloriesText

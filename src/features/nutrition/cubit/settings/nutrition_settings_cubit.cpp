@@ -13,6 +13,7 @@
 #include "services/nutrition/nutrition_service_protocol.h"
 #include "services/user/user_service.h"
 #include "ui/icons/icon_fonts.h"
+#include "ui/theme/app_theme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +42,9 @@ constexpr NutritionGoalType kGoalTypes[] = {NutritionGoalType::lose_weight, Nutr
 
 }  // namespace
 
-QColor carbsColor() { return QColor(0x21, 0x96, 0xF3); }
-QColor proteinColor() { return QColor(0x9C, 0x27, 0xB0); }
-QColor fatColor() { return QColor(0xFF, 0xEB, 0x3B); }
+QColor carbsColor() { return AppTheme::carbs(); }
+QColor proteinColor() { return AppTheme::protein(); }
+QColor fatColor() { return AppTheme::fat(); }
 QColor settingsValueColor() { return QColor(0x81, 0xD4, 0xFA); }
 
 double minimumCalorieGoal(UserGender gender) { return gender == UserGender::female ? 1200 : 1500; }

@@ -126,18 +126,21 @@ Rectangle {
                 Text {
                     anchors.left: parent.left
                     anchors.leftMargin: 16 * ScreenScale.widthFactor
+                    anchors.right: workoutSwitch.left
+                    anchors.rightMargin: 12 * ScreenScale.widthFactor
                     anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
                     text: Translations.current.text("include_workout_calories")
                     textFormat: Text.PlainText
                     color: AppTheme.onSurface
                     font.bold: true
                     font.pixelSize: 15 * ScreenScale.fontFactor
                 }
-                Switch {
+                PlanSwitch {
                     id: workoutSwitch
                     objectName: "includeWorkoutCaloriesSwitch"
                     anchors.right: parent.right
-                    anchors.rightMargin: 8 * ScreenScale.widthFactor
+                    anchors.rightMargin: 16 * ScreenScale.widthFactor
                     anchors.verticalCenter: parent.verticalCenter
                     checked: root.cubit.includeWorkoutCalories
                     onToggled: root.cubit.includeWorkoutCaloriesToggled(workoutSwitch.checked)

@@ -165,6 +165,35 @@ TEST_F(AnswerFeedView, LongMixedFeedStaysAtTheNewestEnd) {
     EXPECT_EQ(actions.calls, QStringList{expected});
 }
 
+TEST_F(AnswerFeedView, AnswersAddedWhileTheCoachIsAwayAreInViewWhenItComesBack) {
+    make();
+    openChat();
+    korvella::test::ViewHarness view;
+    ASSERT_TRUE(load(view));
+    fillMixed(30);
+    QQuickItem *list = view.item(QStringLiteral("answerTranscript"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(view.waitUntil([&] {
+        frames.drawFrame();
+        return std::abs(offsetOf(list)) < 1 && list->property("contentY").toDouble() > 0;
+    })) << where(list);
+    // The coach steps aside (a sheet of the app's over it) while its
+    // conversation goes on; then it comes back.
+    coach->hideAssistant();
+    ASSERT_TRUE(view.waitUntil([&] { return !list->isVisible(); }));
+    fillMixed(20);
+    for (int i = 0; i < 5; ++i) frames.drawFrame();
+    coach->toggle(AssistantMode::chat);
+    ASSERT_TRUE(view.waitUntil([&] {
+        frames.drawFrame();
+        return list->isVisible() && list->opacity() > 0.99;
+    }));
+    ASSERT_TRUE(view.waitUntil([&] {
+        frames.drawFrame();
+        return std::abs(offsetOf(list)) < 1;
+    })) << "the newest answer is in view, not an old one: " << where(list);
+}
+
 TEST_F(AnswerFeedView, AFollowUpTypedIntoTheFieldIsOneChatTurn) {
     make();
     openChat();

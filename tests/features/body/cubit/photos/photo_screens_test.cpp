@@ -11,6 +11,9 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/assistant/domain/gemini/coach_prompt_fakes.h"
 #include "core/temporary_files.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/fake_workout_services.h"
 #include "l10n/translations.h"
 #include "navigation/route_args_body.h"
 #include "platform/apple/haptics.h"
@@ -279,6 +282,26 @@ TEST(PhotosTab, ControlsOfUnregisteredRoutesAreDisabledUntilTheirPagesExist) {
 TEST(PhotosTab, ThePreviewPictureFollowsTheGender) {
     Tab tab({});
     EXPECT_EQ(tab.model->previewImage(), QStringLiteral("assets/images/photos/transformation_preview.webp"));
+
+    // A user of each gender: the female picture only for "female"; each one
+    // is in the app's resources and decodes.
+    struct Case {
+        UserGender gender;
+        const char *picture;
+    };
+    for (const Case &c : {Case{UserGender::female, "assets/images/photos/transformation_preview_female.webp"},
+                          Case{UserGender::male, "assets/images/photos/transformation_preview.webp"}}) {
+        FakeUserService users;
+        users.user = KorvellaUser::create();
+        users.user->bodyMetrics->gender = c.gender;
+        HeldBody body;
+        RecordingHaptics haptics;
+        BodyPhotosCubit cubit(body);
+        PhotosTabModel model(cubit, {.haptics = &haptics, .users = &users});
+        EXPECT_EQ(model.previewImage(), QLatin1String(c.picture)) << int(c.gender);
+        EXPECT_FALSE(QImage(QStringLiteral(":/") + model.previewImage()).isNull()) << c.picture;
+        cubit.close();
+    }
 }
 
 // ---- Comparison ----

@@ -113,15 +113,27 @@ const SectionCase kSections[] = {
      [] { return stateWith(daily(1), [](BodyWeightState &s) { s.goalEntry = kg(70, kNow); }); }, 1,
      {S{"hero", 0}, S{"dayOne", 100}, S{"unlock", 200}, S{"timeline", 200}}},
     // Two entries: no journey card and no fluctuation tip (both need three);
-    // the prediction shows, as the trend has a weekly change.
+    // the prediction shows, as the trend has a weekly change. Without a goal
+    // the call to set one stays, as the hero has no goal strip.
     {"TwoEntries", [] { return stateWith(daily(2)); }, 2,
-     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"prediction", 550}, S{"timeline", 600}}},
+     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"setGoal", 300}, S{"prediction", 550}, S{"timeline", 600}}},
+    // A goal at the first entry's weight gives the hero no ring and no strip:
+    // the call to action still leads to the goal sheet.
+    {"TwoEntriesWithAGoalAtTheFirstWeight",
+     [] {
+         return stateWith(daily(2), [](BodyWeightState &s) {
+             s.goalEntry = kg(s.history.entries().front()->measurement->value, kNow);
+         });
+     },
+     2,
+     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"setGoal", 300}, S{"prediction", 550},
+      S{"timeline", 600}}},
     {"PlateauOfSixDaysIsNotShown",
      [] { return stateWith(daily(2), [](BodyWeightState &s) { s.isPlateau = true, s.plateauSpanDays = 6; }); }, 2,
-     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"prediction", 550}, S{"timeline", 600}}},
+     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"setGoal", 300}, S{"prediction", 550}, S{"timeline", 600}}},
     {"PlateauOfSevenDays",
      [] { return stateWith(daily(2), [](BodyWeightState &s) { s.isPlateau = true, s.plateauSpanDays = 7; }); }, 2,
-     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"plateau", 350}, S{"prediction", 550},
+     {S{"hero", 0}, S{"pills", 100}, S{"chart", 200}, S{"stats", 300}, S{"setGoal", 300}, S{"plateau", 350}, S{"prediction", 550},
       S{"timeline", 600}}},
     {"ThirtyEntriesWithAGoal",
      [] {

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace korvella::test::weight_section_models_test {
 namespace {
 
@@ -224,6 +227,46 @@ TEST_F(WeightSections, AnEntryWithoutAValuePairsEachTrendPointWithItsOwnEntry) {
     EXPECT_EQ(d.maxX, 4);
     // Reading 3 (the entry at 4) shows its own trend value and date.
     EXPECT_EQ(weightChartTooltip(in, d, 0, 3, texts).text, QStringLiteral("Scale: 79.3 kg\nTrend: 79.5 kg\nMar 20"));
+}
+
+// Past two points per column the drawn series keep each column's lowest and
+// highest (so a spike shows), the first and the last point, in order; a
+// drawn reading's tooltip is that reading's.
+TEST_F(WeightSections, LongRangesAreDrawnThinnedToTheLowestAndHighestOfEachColumn) {
+    const auto line = [](int n) {
+        std::vector<QPointF> out;
+        for (int i = 0; i < n; ++i) out.emplace_back(i, 80 + 0.01 * (i % 7));
+        return out;
+    };
+    std::vector<int> all(10);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(thinnedForDrawing(line(10), 5), all);  // two per column: all kept
+    std::vector<QPointF> spiky = line(1826);
+    spiky[1000].setY(95);
+    spiky[1001].setY(60);
+    const std::vector<int> kept = thinnedForDrawing(spiky, kWeightChartColumns);
+    EXPECT_LE(kept.size(), std::size_t(2 * kWeightChartColumns + 2));
+    EXPECT_EQ(kept.front(), 0);
+    EXPECT_EQ(kept.back(), 1825);
+    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+    EXPECT_EQ(std::adjacent_find(kept.begin(), kept.end()), kept.end());
+    EXPECT_NE(std::find(kept.begin(), kept.end(), 1000), kept.end());
+    EXPECT_NE(std::find(kept.begin(), kept.end(), 1001), kept.end());
+
+    std::vector<double> values;
+    for (int i = 0; i < 1000; ++i) values.push_back(80 - 0.004 * i);
+    values[700] = 90;
+    const WeightChartInput in{.history = daily(values)};
+    const WeightChartData d = computeWeightChart(in);
+    ASSERT_EQ(d.readings.size(), 1000u);
+    ASSERT_LT(d.drawnReadings.size(), 600u);
+    const auto spike = std::find(d.drawnReadingIndex.begin(), d.drawnReadingIndex.end(), 700);
+    ASSERT_NE(spike, d.drawnReadingIndex.end());
+    const int drawn = int(spike - d.drawnReadingIndex.begin());
+    EXPECT_EQ(d.drawnReadings[std::size_t(drawn)], QPointF(700, 90));
+    EXPECT_TRUE(weightChartTooltip(in, d, 0, drawn, texts).text.startsWith(QStringLiteral("90.0 kg\n")))
+        << weightChartTooltip(in, d, 0, drawn, texts).text.toStdString();
+    EXPECT_EQ(weightChartContent(d, WeightTrendDirection::neutral, texts).series.front().points, d.drawnReadings);
 }
 
 TEST_F(WeightSections, NonFiniteTrendValuesStayOutOfTheRange) {

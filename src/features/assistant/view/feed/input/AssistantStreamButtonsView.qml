@@ -62,18 +62,8 @@ AssistantStreamHolder {
                     selectable: row.modelData.alignStart
                     selected: row.modelData.selected
                     cornerRadius: 20 * ScreenScale.radiusFactor
-                    subtitle: row.modelData.subtitle === "" ? null : subtitleText
+                    subtitleText: row.modelData.subtitle
                     onClicked: root.presenter.tap(row.index)
-                }
-                Component {
-                    id: subtitleText
-                    Text {
-                        text: row.modelData.subtitle
-                        textFormat: Text.PlainText
-                        color: Qt.rgba(1, 1, 1, 0.54)
-                        horizontalAlignment: Text.AlignHCenter
-                        font.pixelSize: 12 * ScreenScale.fontFactor
-                    }
                 }
             }
         }

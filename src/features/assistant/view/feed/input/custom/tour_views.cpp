@@ -5,6 +5,9 @@
 #include "domain/helperfunctions.h"
 #include "features/assistant/view/feed/input/custom/age_picker_view_model.h"
 #include "features/assistant/view/feed/input/custom/body_metrics_view_model.h"
+#include "features/assistant/view/feed/input/custom/demo_nutrition_camera_model.h"
+#include "features/assistant/view/feed/input/custom/demo_watch_sync_model.h"
+#include "features/assistant/view/feed/input/custom/ecg_heartbeat.h"
 #include "features/assistant/view/feed/input/custom/health_permission_request_model.h"
 #include "features/assistant/view/feed/input/custom/height_picker_view_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_review_request_model.h"
@@ -160,6 +163,32 @@ QObject *makeEarnXp(const CoachViewContext &c, const TourViewServices &s) {
 
 QObject *makeBadges(const CoachViewContext &c, const TourViewServices &s) {
     return new PostOnboardingBadgesModel(showcaseServices(s), c.parent);
+QObject *makeWatchSync(const CoachViewContext &c, const TourViewServices &s) {
+    return new DemoWatchSyncModel({.scheduler = s.scheduler,
+                                   .haptics = s.haptics,
+                                   .exercises = s.exercises,
+                                   .unitSystem = s.localeUnitSystem.value_or(returnDefaultUnitSystem()),
+                                   .showNextButton = s.showNextButton},
+                                  c.parent);
+}
+
+QObject *makeHeartbeatBackground(const CoachViewContext &c, const TourViewServices &s) {
+    const auto ms = [&c](const char *name) {
+        bool ok = false;
+        const int value = c.parameters.value(QString::fromLatin1(name)).toInt(&ok);
+        return ok && value >= 0 ? value : 500;
+    };
+    return new ECGHeartbeatBackgroundModel({.clock = s.clock,
+                                            .scheduler = s.scheduler,
+                                            .frames = s.frames,
+                                            .backgroundDelayMs = ms("backgroundDelayMs"),
+                                            .backgroundFadeMs = ms("backgroundFadeMs")},
+                                           c.parent);
+}
+
+QObject *makeDemoNutritionCamera(const CoachViewContext &c, const TourViewServices &s) {
+    return new DemoNutritionCameraModel(
+        {.scheduler = s.scheduler, .haptics = s.haptics, .showNextButton = s.showNextButton}, c.parent);
 }
 
 }  // namespace tour_views
@@ -190,6 +219,9 @@ void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
         {"PostOnboardingGymRankView", &tour_views::makeGymRank},
         {"PostOnboardingEarnXpView", &tour_views::makeEarnXp},
         {"PostOnboardingBadgesView", &tour_views::makeBadges},
+        {"DemoWatchSync", &tour_views::makeWatchSync},
+        {"ECGHeartbeatBackground", &tour_views::makeHeartbeatBackground},
+        {"DemoNutritionCamera", &tour_views::makeDemoNutritionCamera},
     };
     for (const auto &[name, make] : classic) {
         registry.registerView(QString::fromLatin1(name),

@@ -16,6 +16,7 @@
 namespace korvella {
 
 class Clock;
+class ExerciseServiceProtocol;
 class FrameScheduler;
 class Haptics;
 class HealthKitServiceProtocol;
@@ -44,8 +45,11 @@ struct TourViewServices {
     ProgressOverlayProtocol *progress = nullptr;
     std::shared_ptr<ModalSheetPresenterProtocol> sheets{};
     std::optional<UnitSystem> localeUnitSystem{};  // none: returnDefaultUnitSystem()
-    // The rank carousel's selection ticks (none: no ticks).
+    // The demos' haptics: their logged sets and the rank carousel's
+    // selection ticks (none: silent); and the exercise catalogue the demo
+    // exercises are made with (none: the exercises keep their own names).
     Haptics *haptics = nullptr;
+    ExerciseServiceProtocol *exercises = nullptr;
 };
 
 namespace tour_views {
@@ -61,15 +65,20 @@ QObject *makeBodyMetrics(const CoachViewContext &context, const TourViewServices
 QObject *makeGymRank(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeEarnXp(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeBadges(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeWatchSync(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeHeartbeatBackground(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeDemoNutritionCamera(const CoachViewContext &context, const TourViewServices &services);
 
 }  // namespace tour_views
 
 // Registers "PostOnboardingWelcomeView", "KorvellaVsTrainerComparisonView"
 // and the background "PlainDarkBackground", and the classic onboarding's
 // "HealthPermissionRequest", "HeightPickerView", "AgePickerView",
-// "BodyMetricsView" and "PostOnboardingReviewRequestView", over `services`; the coach page calls it
-// beside the guided input views. And the showcases "PostOnboardingGymRankView",
-// "PostOnboardingEarnXpView" and "PostOnboardingBadgesView".
+// "BodyMetricsView" and "PostOnboardingReviewRequestView", the demos'
+// "DemoWatchSync" with its background "ECGHeartbeatBackground" and
+// "DemoNutritionCamera", and the showcases "PostOnboardingGymRankView",
+// "PostOnboardingEarnXpView" and "PostOnboardingBadgesView", over `services`;
+// the coach page calls it beside the guided input views.
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services);
 
 }  // namespace korvella

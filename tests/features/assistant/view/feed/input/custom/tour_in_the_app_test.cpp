@@ -10,8 +10,10 @@
 // The post-onboarding tour in the running app on a seeded local user with a
 // first name and no account: the start-up check opens it, the welcome shows
 // the user's score and then Continue, and Continue leads to the comparison
-// chart, which shows Continue again at its end. Left to right, then right to
-// left in Arabic, with screenshots of both screens.
+// chart, which shows Continue again at its end; then the set-card step, the
+// food-photo demo (scanning, then its result) and the watch over its
+// heartbeat background, each with its Continue. Left to right, then right to
+// left in Arabic, with screenshots of the screens.
 namespace tour_in_the_app_test {
 
 using namespace korvella;
@@ -80,6 +82,33 @@ protected:
         ASSERT_TRUE(chart);
         EXPECT_TRUE(chart->isVisible());
         shot(QStringLiteral("comparison_") + direction);
+
+        // The set-card step: its Continue.
+        ASSERT_NO_FATAL_FAILURE(tapStill("inputNextButton"));
+        ASSERT_TRUE(waitFor([&] { return coach().state().currentInputIndex == 2; }, 20000)) << "the set-card step";
+        ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 20000));
+
+        // The food photo: the demo camera takes the sample by itself, then
+        // the demo scans it and shows the canned result, then Continue.
+        ASSERT_NO_FATAL_FAILURE(tapStill("inputNextButton"));
+        ASSERT_TRUE(waitFor([&] { return input("demoNutritionCamera") != nullptr; }, 20000))
+            << "the camera's capture leads to the food demo";
+        ASSERT_TRUE(waitFor([&] { return input("scanningView") != nullptr; }, 5000));
+        EXPECT_FALSE(coach().state().showNextButton);
+        shot(QStringLiteral("food_scanning_") + direction);
+        ASSERT_TRUE(waitFor([&] { return input("resultsView") != nullptr; }, 10000)) << "the result at 2.5 s";
+        ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 10000)) << "Continue at 3.5 s";
+        shot(QStringLiteral("food_result_") + direction);
+
+        // The watch over the heartbeat: three sets log themselves, then Continue.
+        ASSERT_NO_FATAL_FAILURE(tapStill("inputNextButton"));
+        ASSERT_TRUE(waitFor([&] { return input("demoWatchSync") != nullptr; }, 20000)) << "the watch step";
+        EXPECT_TRUE(waitFor([&] { return item("ecgHeartbeatBackground") != nullptr; }, 5000)) << "its background";
+        ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 20000)) << "Continue at 2.7 s";
+        QQuickItem *count = input("watchSyncCount");
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->property("text").toString(), QStringLiteral("3/3 sets"));
+        shot(QStringLiteral("watch_") + direction);
     }
 };
 

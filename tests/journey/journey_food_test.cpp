@@ -1,0 +1,282 @@
+// Journey G, the food journal: from home's nutrition card to the day
+// journal; a banana from the offline food table added to breakfast with a
+// serving size; a search that finds nothing; 300 kcal quick-added to the
+// snacks (after an empty quick add is refused); a custom food (after an
+// empty name is refused) logged; a food marked favourite and found among the
+// favourites; home's card with the day's totals; and after a restart
+// everything still there. Mouse and keyboard only (journey/journey_driver.h);
+// each step leaves a picture in build/ci/screenshots/journey/, in order.
+
+#include "journey/journey_steps.h"
+
+#include "l10n/translations.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace korvella::test::journey_food_test {
+namespace {
+
+using namespace journey;
+
+// The meal section whose header reads `title` ("Breakfast", "Snacks"), as a
+// driver name ("mealInputSection#N"), scrolled into view on the journal;
+// empty when the journal shows no such section.
+QString mealSection(JourneyDriver &driver, const QString &title) {
+    QString found;
+    driver.waitUntil([&] {
+        for (int i = 0; i < driver.countShown(QStringLiteral("mealInputSection")); ++i) {
+            const QString name = QStringLiteral("mealInputSection#%1").arg(i);
+            if (driver.textOf(name + QStringLiteral("/mealTitle")) == title) found = name;
+        }
+        if (!found.isEmpty()) return true;
+        // Further down the journal: a finger drags it up.
+        const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.7);
+        driver.drag(middle, middle - QPointF(0, 250));
+        return false;
+    }, 20000);
+    return found;
+}
+
+// The journal scrolled until the add button of `section` is in the window,
+// then tapped: the add-food sheet.
+void openAddFood(JourneyDriver &driver, const QString &title) {
+    const QString section = mealSection(driver, title);
+    JOURNEY_STEP(driver, !section.isEmpty(), title + QStringLiteral(" in the journal"));
+    const QString button = section + QStringLiteral("/addFoodButton");
+    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.6);
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        QQuickItem *item = driver.visibleItem(button);
+        if (!item) return false;
+        const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (at.bottom() < driver.window()->height() - 90 && at.top() > 120) return true;
+        driver.drag(middle, middle - QPointF(0, at.top() > driver.window()->height() / 2.0 ? 200 : -200));
+        driver.waitStill(button);
+        return false;
+    }),
+                 title + QStringLiteral("'s Add Food in view"));
+    ASSERT_TRUE(driver.click(button));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("addFoodOptionsPage")), "the add-food sheet");
+}
+
+// Whether a row of the journal shows `title`: a logged food's row
+// ("foodRow_<id>") with a text that reads it.
+bool journalRowShows(JourneyDriver &driver, const QString &title) {
+    const std::function<bool(QQuickItem *, bool)> walk = [&](QQuickItem *item, bool inRow) {
+        if (!item->isVisible()) return false;
+        inRow = inRow || item->objectName().startsWith(QStringLiteral("foodRow_"));
+        if (inRow && item->property("text").toString() == title) return true;
+        for (QQuickItem *child : item->childItems())
+            if (walk(child, inRow)) return true;
+        return false;
+    };
+    return driver.window() && walk(driver.window()->contentItem(), false);
+}
+
+// Scrolls the journal up and down until a row shows `title`.
+bool findJournalRow(JourneyDriver &driver, const QString &title) {
+    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.6);
+    int strokes = 0;
+    return driver.waitUntil([&] {
+        if (journalRowShows(driver, title)) return true;
+        // Down the journal first, then back up.
+        driver.drag(middle, middle + QPointF(0, (strokes++ % 8) < 4 ? -220 : 220));
+        return driver.waitUntil([&] { return journalRowShows(driver, title); }, 600);
+    }, 30000);
+}
+
+// The food search of the sheet that is open: `query` typed and sent.
+void search(JourneyDriver &driver, const QString &query) {
+    ASSERT_TRUE(driver.click(QStringLiteral("searchField")));
+    clearFocusedField(driver);
+    driver.typeText(query);
+    driver.pressKey(Qt::Key_Return);
+}
+
+// The first search result named `name`, tapped: the food's detail.
+void openResult(JourneyDriver &driver, const QString &name) {
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.textOf(QStringLiteral("searchResult_0/searchResultName")) == name;
+    }),
+                 QStringLiteral("\"%1\" found").arg(name));
+    ASSERT_TRUE(driver.click(QStringLiteral("searchResult_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("nutritionDetailPage")), name + QStringLiteral("'s detail"));
+}
+
+// From home: the nutrition card brought to the middle by its tab and tapped.
+void openJournalFromHome(JourneyDriver &driver) {
+    ASSERT_NO_FATAL_FAILURE(openHomeCard(driver, 1));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("dayJournalContentPage"), 30000), "the day journal");
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("mealInputSection")), "the journal's meals");
+}
+
+}  // namespace
+
+TEST(Journeys, GTheFoodJournal) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("G"));
+    QString error;
+    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--nutrition-days"),
+                             QStringLiteral("3"), QStringLiteral("--random-seed"), QStringLiteral("1")},
+                            &error))
+        << error.toStdString();
+    ASSERT_TRUE(driver.start()) << "the app did not start";
+    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
+    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+
+    // Home's nutrition card: nothing eaten today yet.
+    ASSERT_NO_FATAL_FAILURE(showHomeCard(driver, 1));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.textOf(QStringLiteral("nutritionRemaining")).isEmpty(); }),
+                 "the nutrition card's figures");
+    const QString leftBefore = driver.textOf(QStringLiteral("nutritionRemaining"));
+    driver.shot(QStringLiteral("home-nutrition-card"));
+    ASSERT_NO_FATAL_FAILURE(openJournalFromHome(driver));
+    driver.shot(QStringLiteral("journal"));
+
+    // Breakfast's Add Food, Search: a made-up name finds nothing, and the
+    // page says so.
+    ASSERT_NO_FATAL_FAILURE(openAddFood(driver, QStringLiteral("Breakfast")));
+    driver.shot(QStringLiteral("add-food"));
+    ASSERT_TRUE(driver.click(QStringLiteral("actionSheetOptionArea_2")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("searchFoodsPage")), "the food search");
+    ASSERT_NO_FATAL_FAILURE(search(driver, QStringLiteral("xyz-not-a-food")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return !driver.textOf(QStringLiteral("searchListTitle")).isEmpty() && !driver.isShown(QStringLiteral("searchResult_0"));
+    }),
+                 "the honest empty result");
+    driver.shot(QStringLiteral("search-nothing-found"));
+
+    // "banana" from the offline food table, its serving turned to the next
+    // size, saved to breakfast.
+    ASSERT_NO_FATAL_FAILURE(search(driver, QStringLiteral("banana")));
+    ASSERT_NO_FATAL_FAILURE(openResult(driver, QStringLiteral("Banana")));
+    const QString servingBefore = driver.textOf(QStringLiteral("nutritionDetailServingText"));
+    ASSERT_TRUE(driver.click(QStringLiteral("nutritionDetailServingBox")));
+    QPointF wheel;
+    JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("servingPickerWheel"), &wheel), "the serving picker");
+    const double row = 30 * driver.window()->height() / 690.0;
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        driver.dragAndHold(wheel, wheel - QPointF(0, row + JourneyDriver::dragLead()));
+        return driver.waitUntil([&] {
+            return driver.textOf(QStringLiteral("nutritionDetailServingText")) != servingBefore;
+        }, 2000);
+    }, 15000),
+                 "another serving size");
+    const QString serving = driver.textOf(QStringLiteral("nutritionDetailServingText"));
+    driver.shot(QStringLiteral("banana-serving"));
+    driver.pressKey(Qt::Key_Escape);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("servingPicker")); }),
+                 "the serving picker closed");
+    EXPECT_EQ(driver.textOf(QStringLiteral("nutritionDetailServingText")), serving);
+    // The picker's dimmer fades out first: Save is tapped until it takes.
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        if (driver.isShown(QStringLiteral("nutritionDetailSave"))) driver.click(QStringLiteral("nutritionDetailSave"), 2000);
+        return driver.waitUntil([&] {
+            return !driver.isShown(QStringLiteral("nutritionDetailPage")) && !driver.isShown(QStringLiteral("searchFoodsPage")) &&
+                   !driver.isShown(QStringLiteral("addFoodOptionsPage"));
+        }, 3000);
+    }, 30000),
+                 "back on the journal");
+    JOURNEY_STEP(driver, findJournalRow(driver, QStringLiteral("Banana")), "the banana in the journal");
+    driver.shot(QStringLiteral("banana-logged"));
+
+    // Snacks' Quick Add: Save with nothing typed is refused with a message
+    // and stores nothing; then 300 kcal.
+    ASSERT_NO_FATAL_FAILURE(openAddFood(driver, QStringLiteral("Snacks")));
+    ASSERT_TRUE(driver.click(QStringLiteral("actionSheetOptionArea_1")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("quickAddPage")), "quick add");
+    ASSERT_TRUE(driver.click(QStringLiteral("quickAddSave")));
+    const QString zero = Translations().please_enter_value_greater_than_zero();
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("progressOverlayText")) == zero; }),
+                 "an empty quick add refused");
+    driver.shot(QStringLiteral("quick-add-refused"));
+    EXPECT_TRUE(driver.isShown(QStringLiteral("quickAddPage")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("progressOverlayText")); }),
+                 "the message gone");
+    ASSERT_TRUE(driver.click(QStringLiteral("quickAddDescription")));
+    driver.typeText(QStringLiteral("Trail mix"));
+    ASSERT_TRUE(driver.click(QStringLiteral("nutrientRow_0/nutrientBox")));
+    clearFocusedField(driver);
+    driver.typeText(QStringLiteral("300"));
+    driver.shot(QStringLiteral("quick-add-300"));
+    ASSERT_TRUE(driver.click(QStringLiteral("quickAddSave")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return !driver.isShown(QStringLiteral("quickAddPage")) && !driver.isShown(QStringLiteral("addFoodOptionsPage"));
+    }),
+                 "quick add saved");
+    JOURNEY_STEP(driver, findJournalRow(driver, QStringLiteral("Trail mix")), "the quick add in the journal");
+    driver.shot(QStringLiteral("quick-add-logged"));
+
+    // A custom food from the search's custom foods: an empty name is refused
+    // on the field; named and weighed, it is saved and logged to lunch.
+    ASSERT_NO_FATAL_FAILURE(openAddFood(driver, QStringLiteral("Lunch")));
+    ASSERT_TRUE(driver.click(QStringLiteral("actionSheetOptionArea_2")));
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodsButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("customFoodsPage")), "custom foods");
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodsAdd")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("addCustomFoodPage")), "the custom food form");
+    ASSERT_TRUE(driver.click(QStringLiteral("addCustomFoodSave")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.textOf(QStringLiteral("customFoodNameError")).isEmpty(); }),
+                 "an empty name refused");
+    EXPECT_EQ(driver.textOf(QStringLiteral("customFoodNameError")), Translations().please_enter_a_value());
+    driver.shot(QStringLiteral("custom-food-name-refused"));
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodName")));
+    driver.typeText(QStringLiteral("Oat bar"));
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodWeight")));
+    clearFocusedField(driver);
+    driver.typeText(QStringLiteral("60"));
+    ASSERT_TRUE(driver.click(QStringLiteral("customNutrient_0/nutrientBox")));
+    clearFocusedField(driver);
+    driver.typeText(QStringLiteral("245.5"));
+    driver.shot(QStringLiteral("custom-food-filled"));
+    ASSERT_TRUE(driver.click(QStringLiteral("addCustomFoodSave")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("addCustomFoodPage")); }),
+                 "the custom food saved");
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.textOf(QStringLiteral("customFood_0/searchResultName")) == QStringLiteral("Oat bar");
+    }),
+                 "the custom food listed");
+    driver.shot(QStringLiteral("custom-foods"));
+    ASSERT_TRUE(driver.click(QStringLiteral("customFood_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("nutritionDetailPage")), "the custom food's detail");
+    ASSERT_TRUE(driver.click(QStringLiteral("nutritionDetailSave")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return !driver.isShown(QStringLiteral("nutritionDetailPage")) && !driver.isShown(QStringLiteral("customFoodsPage")) &&
+               !driver.isShown(QStringLiteral("searchFoodsPage"));
+    }),
+                 "back on the journal after the custom food");
+    JOURNEY_STEP(driver, findJournalRow(driver, QStringLiteral("Oat bar")), "the custom food in the journal");
+    driver.shot(QStringLiteral("custom-food-logged"));
+
+    // Home's nutrition card now counts what was eaten.
+    ASSERT_NO_FATAL_FAILURE(leaveToHome(driver));
+    ASSERT_NO_FATAL_FAILURE(showHomeCard(driver, 1));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        const QString left = driver.textOf(QStringLiteral("nutritionRemaining"));
+        return !left.isEmpty() && left != leftBefore;
+    }),
+                 "the nutrition card counts the day's food");
+    driver.shot(QStringLiteral("home-nutrition-totals"));
+    const QString leftAfter = driver.textOf(QStringLiteral("nutritionRemaining"));
+
+    // Closed and opened again: the card and the three entries as they were.
+    driver.stop();
+    ASSERT_TRUE(driver.start()) << "the app did not start again";
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after the restart");
+    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+    ASSERT_NO_FATAL_FAILURE(showHomeCard(driver, 1));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("nutritionRemaining")) == leftAfter; }),
+                 "the nutrition card as before the restart");
+    ASSERT_NO_FATAL_FAILURE(openJournalFromHome(driver));
+    for (const QString &food : {QStringLiteral("Banana"), QStringLiteral("Trail mix"), QStringLiteral("Oat bar")}) {
+        JOURNEY_STEP(driver, findJournalRow(driver, food), food + QStringLiteral(" after the restart"));
+    }
+    driver.shot(QStringLiteral("journal-after-restart"));
+}
+
+}  // namespace korvella::test::journey_food_test

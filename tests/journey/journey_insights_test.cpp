@@ -1,0 +1,180 @@
+// Journey K, insights: from home's insights card to the insights page over
+// three weeks of seeded sessions and day logs; the chart range changed to
+// the month and to a custom range of a few days, the statistics following
+// each; a chart shared through the desktop's share window, which saves its
+// PNG in the folder typed. Mouse and keyboard only
+// (journey/journey_driver.h); each step leaves a picture in
+// build/ci/screenshots/journey/, in order.
+
+#include "journey/journey_steps.h"
+
+#include <QDate>
+#include <QDir>
+#include <QImage>
+#include <QLocale>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace korvella::test::journey_insights_test {
+namespace {
+
+using namespace journey;
+
+constexpr int kSeededDays = 21;
+// The statistics card's sessions tile (volume, calories, time, sessions).
+const QString kSessions = QStringLiteral("chartsPage/statBox3/statBoxValue");
+
+// The calendar button's sheet, and its row `row` tapped.
+void chooseRange(JourneyDriver &driver, int row) {
+    ASSERT_TRUE(driver.click(QStringLiteral("chartsCalendarButton")));
+    const QString option = QStringLiteral("actionSheetOptionArea_%1").arg(row);
+    JOURNEY_STEP(driver, driver.waitShown(option), "the range options");
+    driver.shot(QStringLiteral("range-options"));
+    ASSERT_TRUE(driver.click(option));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("insightsRangeOptionsPage")); }),
+                 "the range options closed");
+}
+
+// The charts list dragged until the statistics card is wholly in the
+// window (it comes below the other charts).
+void showStatistics(JourneyDriver &driver) {
+    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.6);
+    driver.waitUntil([&] {
+        if (QQuickItem *card = driver.visibleItem(QStringLiteral("chartsPage/workoutStatistics"))) {
+            const QRectF at = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            if (at.top() >= 60 && at.bottom() <= driver.window()->height() - 90) return true;
+            driver.drag(middle, middle - QPointF(0, std::clamp(at.bottom() - (driver.window()->height() - 120), -250.0, 250.0)));
+        } else {
+            driver.drag(middle, middle - QPointF(0, 250));
+        }
+        driver.waitStill(QStringLiteral("chartsList"), nullptr, 2000);
+        return false;
+    }, 30000);
+}
+
+// The statistics' sessions tile, once it shows a number other than `not`.
+QString sessionsShown(JourneyDriver &driver, const QString &not_) {
+    QString shown;
+    driver.waitUntil([&] {
+        showStatistics(driver);
+        shown = driver.textOf(kSessions);
+        bool number = false;
+        shown.toInt(&number);
+        return number && shown != not_;
+    }, 20000);
+    return shown;
+}
+
+}  // namespace
+
+TEST(Journeys, KInsights) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("K"));
+    QString error;
+    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--sessions"),
+                             QString::number(kSeededDays), QStringLiteral("--nutrition-days"),
+                             QString::number(kSeededDays), QStringLiteral("--random-seed"), QStringLiteral("1")},
+                            &error))
+        << error.toStdString();
+    ASSERT_TRUE(driver.start()) << "the app did not start";
+    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
+    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+
+    // Home's insights card, its chart, and "See more insights".
+    ASSERT_NO_FATAL_FAILURE(showHomeCard(driver, 4));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("insightsCardChart")), "the insights card's chart");
+    driver.shot(QStringLiteral("home-insights-card"));
+    ASSERT_TRUE(driver.click(QStringLiteral("insightsCardSeeMore")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("chartsPage"), 30000), "the insights page");
+    EXPECT_EQ(driver.textOf(QStringLiteral("chartsRangeTitle")), QStringLiteral("Last 7 days"));
+    // A week of the daily sessions.
+    const QString week = sessionsShown(driver, QString());
+    JOURNEY_STEP(driver, !week.isEmpty() && week.toInt() >= 6 && week.toInt() <= 7,
+                 QStringLiteral("a week's sessions (%1)").arg(week));
+    driver.shot(QStringLiteral("insights-week"));
+
+    // The month: every seeded session is in it.
+    ASSERT_NO_FATAL_FAILURE(chooseRange(driver, 1));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("chartsRangeTitle")) == QStringLiteral("Last 30 days"); }),
+                 "the month's title");
+    const QString month = sessionsShown(driver, week);
+    JOURNEY_STEP(driver, month == QString::number(kSeededDays), QStringLiteral("the month's sessions (%1)").arg(month));
+    driver.shot(QStringLiteral("insights-month"));
+
+    // A custom range: from four days ago to two days ago, three sessions.
+    ASSERT_NO_FATAL_FAILURE(chooseRange(driver, 4));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("dateRangePickerSheet")), "the date range picker");
+    const QDate today = QDate::currentDate();
+    const QDate from = today.addDays(-4);
+    const QDate to = today.addDays(-2);
+    const auto day = [](const QDate &d) {
+        return QStringLiteral("dateRangeDay_%1_%2_%3").arg(d.year()).arg(d.month()).arg(d.day());
+    };
+    for (const QDate &d : {from, to}) {
+        JOURNEY_STEP(driver, driver.waitUntil([&] {
+            if (driver.isShown(day(d))) return true;
+            // The picker opens on this month; an earlier day is a page back.
+            driver.click(QStringLiteral("dateRangePreviousMonth"), 2000);
+            return driver.waitShown(day(d), 1500);
+        }, 15000),
+                     QStringLiteral("the day %1 in the picker").arg(d.toString(Qt::ISODate)));
+        ASSERT_TRUE(driver.click(day(d)));
+        if (from.month() != to.month() && d == from) {
+            // The range's end is on the next page.
+            ASSERT_TRUE(driver.click(QStringLiteral("dateRangeNextMonth")));
+        }
+    }
+    driver.shot(QStringLiteral("custom-range-picked"));
+    ASSERT_TRUE(driver.click(QStringLiteral("dateRangeConfirm")));
+    const QString title = QLocale(QLocale::English).toString(from, QStringLiteral("MMM d"));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("chartsRangeTitle")).contains(title); }),
+                 QStringLiteral("the custom range's title from %1").arg(title));
+    const QString custom = sessionsShown(driver, month);
+    JOURNEY_STEP(driver, custom == QStringLiteral("3"), QStringLiteral("the custom range's sessions (%1)").arg(custom));
+    driver.shot(QStringLiteral("insights-custom"));
+
+    // The first chart's share icon: the desktop's share window, a folder
+    // typed, Save; the chart's PNG is there.
+    // The statistics card's share icon, in full view below the header.
+    ASSERT_NO_FATAL_FAILURE(showStatistics(driver));
+    const int icons = driver.countShown(QStringLiteral("shareCardShareButton"));
+    ASSERT_GT(icons, 0);
+    // The card is captured before the window opens; a tap while the list
+    // still settled is tapped again.
+    QQuickWindow *share = nullptr;
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        showStatistics(driver);
+        driver.click(QStringLiteral("shareCardShareButton#%1").arg(icons - 1), 3000);
+        return driver.waitUntil([&] { return (share = driver.otherWindow()) != nullptr; }, 10000);
+    }, 45000),
+                 "the share window");
+    driver.useWindow(share);
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("shareFolderField")), "the share window's folder field");
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(driver.click(QStringLiteral("shareFolderField")));
+    driver.typeText(folder);
+    driver.shot(QStringLiteral("share-window"));
+    ASSERT_TRUE(driver.click(QStringLiteral("shareSaveButton")));
+    driver.useWindow(nullptr);
+    QStringList saved;
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        saved = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+        return !saved.isEmpty();
+    }, 20000),
+                 "the chart's PNG saved");
+    const QImage picture(QDir(folder).filePath(saved.first()));
+    EXPECT_FALSE(picture.isNull()) << "the shared file is no picture";
+    EXPECT_GT(picture.width(), 100);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.otherWindow() == nullptr; }), "the share window closed");
+    driver.shot(QStringLiteral("shared"));
+}
+
+}  // namespace korvella::test::journey_insights_test

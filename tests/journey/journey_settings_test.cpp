@@ -1,0 +1,229 @@
+// Journey J, settings: from home's gear to the settings page; the language
+// changed to Arabic (the whole app right to left at once, its texts in
+// Arabic), to Japanese, and back to English, without a restart; the units
+// changed to imperial (the weight page in lb, the stored weights unchanged
+// in kg); the coach's personality changed. Mouse and keyboard only
+// (journey/journey_driver.h); each step leaves a picture in
+// build/ci/screenshots/journey/, in order.
+//
+// The account's actions (log out with a workout not yet sent, sign in
+// again, delete the account with its re-authentication) are not walked
+// here: the settings page still shows their rows disabled.
+
+#include "journey/journey_steps.h"
+
+#include "domain/enums.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "domain/workout_plan/exercise_set/measurement.h"
+#include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "domain/workout_plan/exercise_set/tracked_value.h"
+#include "l10n/supported_locales.h"
+#include "l10n/translations.h"
+#include "services/user/user_service.h"
+#include "shell/registry/service_locator.h"
+#include "shell/root/app_root.h"
+#include "shell/state/app_cubit.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace korvella::test::journey_settings_test {
+namespace {
+
+using namespace journey;
+
+bool rightToLeft(JourneyDriver &driver) { return driver.appRoot() && driver.appRoot()->appCubit()->rightToLeft(); }
+
+// The settings row `rowId` dragged into view and tapped.
+void tapRow(JourneyDriver &driver, const QString &rowId) {
+    const QString area = QStringLiteral("settingsRowArea_") + rowId;
+    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.6);
+    int strokes = 0;
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        if (QQuickItem *item = driver.visibleItem(area)) {
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (at.top() > 100 && at.bottom() < driver.window()->height() - 100) return true;
+        }
+        driver.drag(middle, middle + QPointF(0, (strokes++ % 10) < 5 ? -200 : 200));
+        driver.waitStill(QStringLiteral("settingsList"), nullptr, 2000);
+        return false;
+    }, 30000),
+                 QStringLiteral("the settings row ") + rowId);
+    ASSERT_TRUE(driver.click(area));
+}
+
+// The language sheet from its row, the language of `code` scrolled to and
+// tapped; the sheet closes.
+void chooseLanguage(JourneyDriver &driver, const QString &code) {
+    ASSERT_NO_FATAL_FAILURE(tapRow(driver, QStringLiteral("language")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("languageList")), "the language sheet");
+    int index = -1;
+    for (int i = 0; i < int(supportedLanguages().size()); ++i)
+        if (supportedLanguages()[std::size_t(i)].code == code) index = i;
+    ASSERT_GE(index, 0) << code.toStdString();
+    const QString row = QStringLiteral("languageRow_%1").arg(index);
+    QQuickItem *list = driver.visibleItem(QStringLiteral("languageList"));
+    ASSERT_NE(list, nullptr);
+    // The sheet slides up and then scrolls to the current language: the
+    // list's place and scroll are read once both stand still.
+    QRectF area;
+    const auto settle = [&] {
+        double y = -1, top = -1;
+        return driver.waitUntil([&] {
+            const double nowY = list->property("contentY").toDouble();
+            const double nowTop = list->mapToScene(QPointF(0, 0)).y();
+            const bool same = nowY == y && nowTop == top && !list->property("moving").toBool();
+            y = nowY;
+            top = nowTop;
+            if (!same) QTest::qWait(100);
+            return same;
+        }, 5000);
+    };
+    // The lowest and highest row shown tell which way the row lies.
+    const auto shownRows = [&](int *low, int *high) {
+        *low = 1 << 20;
+        *high = -1;
+        for (int i = 0; i < int(supportedLanguages().size()); ++i) {
+            if (!driver.isShown(QStringLiteral("languageRow_%1").arg(i))) continue;
+            *low = std::min(*low, i);
+            *high = std::max(*high, i);
+        }
+    };
+    QPointF centre;
+    const auto resting = [&] {
+        return driver.waitUntil([&] { return !list->property("moving").toBool() && !list->property("flicking").toBool(); }, 5000);
+    };
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        resting();
+        settle();
+        area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        if (QQuickItem *item = driver.visibleItem(row)) {
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (at.top() >= area.top() - 1 && at.bottom() <= area.bottom() + 1) {
+                centre = at.center();
+                return true;
+            }
+        }
+        int low = 0, high = 0;
+        shownRows(&low, &high);
+        const double stroke = area.height() * 0.3;
+        // An earlier row: the finger goes down; a later one, up.
+        const double by = index <= low + 1 ? stroke : -stroke;
+        driver.dragAndHold(area.center() - QPointF(0, by / 2), area.center() + QPointF(0, by / 2));
+        return false;
+    }, 60000),
+                 QStringLiteral("the language %1 in the sheet").arg(code));
+    driver.shot(QStringLiteral("language-") + code);
+    driver.clickAt(centre);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("languageList")); }),
+                 "the language sheet closed");
+}
+
+std::vector<TrackedValuePtr> weighIns() {
+    auto users = di::ServiceLocator::instance().get<UserService>();
+    auto user = users ? users->currentUser() : nullptr;
+    return user && user->bodyMetrics ? user->bodyMetrics->weightHistory : std::vector<TrackedValuePtr>{};
+}
+
+}  // namespace
+
+TEST(Journeys, JSettings) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("J"));
+    QString error;
+    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--weights"),
+                             QStringLiteral("5"), QStringLiteral("--random-seed"), QStringLiteral("1")},
+                            &error))
+        << error.toStdString();
+    ASSERT_TRUE(driver.start()) << "the app did not start";
+    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
+    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+
+    // Home's gear: the settings page.
+    ASSERT_TRUE(driver.click(QStringLiteral("settingsButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("settingsPage"), 30000), "the settings page");
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.textOf(QStringLiteral("settingsRowTitle_language")).isEmpty(); }),
+                 "the settings' language row");
+    const QString english = driver.textOf(QStringLiteral("settingsRowTitle_language"));
+    EXPECT_EQ(english, QStringLiteral("Language"));
+    driver.shot(QStringLiteral("settings"));
+
+    // Arabic: right to left at once, the page's texts in Arabic.
+    ASSERT_NO_FATAL_FAILURE(chooseLanguage(driver, QStringLiteral("ar")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return rightToLeft(driver); }), "the app right to left");
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        const QString title = driver.textOf(QStringLiteral("settingsRowTitle_language"));
+        return !title.isEmpty() && title != english && title.front().script() == QChar::Script_Arabic;
+    }),
+                 "the settings in Arabic");
+    driver.shot(QStringLiteral("settings-arabic"));
+
+    // Japanese: left to right again, the texts in Japanese.
+    ASSERT_NO_FATAL_FAILURE(chooseLanguage(driver, QStringLiteral("ja")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        const QString title = driver.textOf(QStringLiteral("settingsRowTitle_language"));
+        return !rightToLeft(driver) && !title.isEmpty() && title != english &&
+               (title.front().script() == QChar::Script_Han || title.front().script() == QChar::Script_Katakana ||
+                title.front().script() == QChar::Script_Hiragana);
+    }),
+                 "the settings in Japanese");
+    driver.shot(QStringLiteral("settings-japanese"));
+
+    // And back to English.
+    ASSERT_NO_FATAL_FAILURE(chooseLanguage(driver, QStringLiteral("en")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return !rightToLeft(driver) && driver.textOf(QStringLiteral("settingsRowTitle_language")) == english;
+    }),
+                 "the settings in English again");
+    driver.shot(QStringLiteral("settings-english"));
+
+    // Imperial units: the sheet offers the other system; the row says so.
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return weighIns().size() == 5; }), "the seeded weigh-ins");
+    const double storedBefore = weighIns().back()->measurement->value;
+    ASSERT_NO_FATAL_FAILURE(tapRow(driver, QStringLiteral("unit_system")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("settingsChoice_0")), "the unit sheet");
+    driver.shot(QStringLiteral("units-sheet"));
+    ASSERT_TRUE(driver.click(QStringLiteral("settingsChoice_0")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.textOf(QStringLiteral("settingsRowTrailing_unit_system")) ==
+               UnitSystemExtension::translatedString(UnitSystem::imperial);
+    }),
+                 "the units imperial");
+    driver.shot(QStringLiteral("units-imperial"));
+
+    // The coach's personality: the picker, another card.
+    const QString personality = driver.textOf(QStringLiteral("settingsRowTrailing_coach_personality"));
+    ASSERT_NO_FATAL_FAILURE(tapRow(driver, QStringLiteral("coach_personality")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("coachPersonalityPickerPage")), "the personality picker");
+    driver.shot(QStringLiteral("personality-picker"));
+    ASSERT_TRUE(driver.click(QStringLiteral("personalityCardArea_0")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("coachPersonalityPickerPage")); }),
+                 "the personality picker closed");
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        const QString now = driver.textOf(QStringLiteral("settingsRowTrailing_coach_personality"));
+        return !now.isEmpty() && now != personality;
+    }),
+                 "another personality");
+    driver.shot(QStringLiteral("personality-changed"));
+
+    // The weight page in lb; the stored weight is still in kg.
+    ASSERT_NO_FATAL_FAILURE(leaveToHome(driver));
+    ASSERT_NO_FATAL_FAILURE(openHomeCard(driver, 3));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("bodyWeightPage"), 30000), "the weight page");
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("heroUnit")).contains(QStringLiteral("lb")); }),
+                 "the weight page in lb");
+    driver.shot(QStringLiteral("weight-in-lb"));
+    EXPECT_EQ(weighIns().back()->measurement->value, storedBefore);
+    EXPECT_EQ(&weighIns().back()->measurement->unit(), &UnitKilograms::instance()) << "the stored weight was converted";
+}
+
+}  // namespace korvella::test::journey_settings_test
