@@ -163,6 +163,8 @@ QObject *makeEarnXp(const CoachViewContext &c, const TourViewServices &s) {
 
 QObject *makeBadges(const CoachViewContext &c, const TourViewServices &s) {
     return new PostOnboardingBadgesModel(showcaseServices(s), c.parent);
+}
+
 QObject *makeWatchSync(const CoachViewContext &c, const TourViewServices &s) {
     return new DemoWatchSyncModel({.scheduler = s.scheduler,
                                    .haptics = s.haptics,
