@@ -7,7 +7,8 @@ import Korvella
 // (taken again each frame, so the blur follows a card that moves or scrolls).
 // With a `downsample` above 1 the picture is taken that many times smaller,
 // blurred by sigma / downsample and drawn scaled back up: the same look for
-// a large sigma at a fraction of the cost. Without a source, at a sigma of 0
+// a large sigma at a fraction of the cost. The blur is worked out again only
+// when the picture changes. Without a source, at a sigma of 0
 // or without a size it draws nothing. It never takes a touch.
 Item {
     id: root
@@ -24,6 +25,7 @@ Item {
 
     ShaderEffectSource {
         id: picture
+        objectName: "backdropPicture"
         width: small.width
         height: small.height
         visible: false
@@ -44,13 +46,19 @@ Item {
                 picture.sourceRect = Qt.rect(p.x, p.y, root.width, root.height)
         }
     }
+    // The blurred picture is kept in a layer of its own: it is blurred again
+    // only when the picture under it changes, and each frame in between
+    // draws it as one texture.
     Item {
         id: small
+        objectName: "backdropBlurred"
         width: root.width / root.factor
         height: root.height / root.factor
         scale: root.factor
         transformOrigin: Item.TopLeft
         visible: root.active
+        layer.enabled: root.active
+        layer.smooth: true
         GaussianBlur {
             objectName: "backdropGaussian"
             anchors.fill: parent
