@@ -95,39 +95,42 @@ Item {
             cacheBuffer: Math.max(0, pages.width * 3)
             boundsBehavior: Flickable.StopAtBounds
             model: root.model.pages
-            // One page per view: a swipe settles on a page, and a turn moves
-            // the current page over the model's turn.
-            highlightRangeMode: ListView.StrictlyEnforceRange
-            preferredHighlightBegin: 0
-            preferredHighlightEnd: pages.width
-            highlightMoveDuration: root.model.turnMs
-            highlightMoveVelocity: -1
-            // The page under the middle of the view, while the pages scroll
-            // (none while they are laid out).
+            // One page per view: a swipe settles on a page; a turn scrolls
+            // the pages over the model's turn.
+            snapMode: ListView.SnapOneItem
+            // The page under the middle of the view, while the pages scroll by
+            // a swipe or a turn (not while they are laid out).
+            function pageAtMiddle() {
+                return pages.indexAt(pages.contentX + pages.width / 2, pages.height / 2)
+            }
             onContentXChanged: {
-                if (!pages.laidOut || !(pages.moving || pages.turning)) return
-                const page = pages.indexAt(pages.contentX + pages.width / 2, pages.height / 2)
+                if (!pages.laidOut || !(pages.moving || turn.running)) return
+                const page = pages.pageAtMiddle()
                 if (page >= 0) root.model.reportPage(page)
             }
             readonly property bool laidOut: pages.width > 0 && pages.count === 3
-            property bool turning: false
-            Timer {
-                id: turnEnd
-                onTriggered: pages.turning = false
-            }
-            function syncLaidOut() { root.model.setPagesLaidOut(pages.width > 0 && pages.count === 3) }
-            onWidthChanged: pages.syncLaidOut()
-            onCountChanged: pages.syncLaidOut()
+            function syncLaidOut() { root.model.setPagesLaidOut(pages.laidOut) }
+            onLaidOutChanged: pages.syncLaidOut()
             Component.onCompleted: pages.syncLaidOut()
+            // A swipe that takes over a turn wins.
+            onDraggingChanged: if (pages.dragging) turn.stop()
 
+            NumberAnimation {
+                id: turn
+                objectName: "badgeTurn"
+                target: pages
+                property: "contentX"
+                easing.type: Easing.Bezier
+                easing.bezierCurve: root.model.turnCurve
+            }
             Connections {
                 target: root.model
                 function onScrollRequested(page, durationMs) {
-                    pages.highlightMoveDuration = durationMs
-                    pages.turning = true
-                    turnEnd.interval = durationMs + 100
-                    turnEnd.restart()
-                    pages.currentIndex = page
+                    turn.stop()
+                    turn.from = pages.contentX
+                    turn.to = pages.originX + page * pages.width
+                    turn.duration = durationMs
+                    turn.start()
                 }
             }
 

@@ -98,6 +98,7 @@ Item {
                             anchors.centerIn: parent
                             text: row.modelData.icon.glyph
                             font.family: row.modelData.icon.family
+                            font.weight: row.modelData.icon.weight
                             font.pixelSize: row.modelData.icon.size * ScreenScale.fontFactor
                             color: row.modelData.color
                         }

@@ -59,6 +59,7 @@ Item {
 
         Item {
             id: carouselArea
+            objectName: "rankCarouselArea"
             anchors.top: heading.bottom
             anchors.topMargin: 8 * ScreenScale.heightFactor
             anchors.bottom: parent.bottom

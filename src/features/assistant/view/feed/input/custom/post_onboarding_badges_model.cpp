@@ -162,7 +162,7 @@ QVariantList PostOnboardingBadgesModel::pages() const {
         for (const Badge &b : c.badges) {
             const QString path = QString::fromLatin1(b.picture);
             badges << QVariantMap{{QStringLiteral("name"), badge_showcase::badgeName(QString::fromLatin1(b.id))},
-                                  {QStringLiteral("xp"), badge_showcase::xpText(b.xp)},
+                                  {QStringLiteral("xp"), showcase_card::leftToRight(badge_showcase::xpText(b.xp))},
                                   {QStringLiteral("picture"), QUrl(QStringLiteral("qrc:/") + path)},
                                   {QStringLiteral("hasPicture"), showcase_card::pictureReadable(QStringLiteral(":/") + path)},
                                   {QStringLiteral("disc"), showcase_card::withAlpha(c.colour, 0.85)},

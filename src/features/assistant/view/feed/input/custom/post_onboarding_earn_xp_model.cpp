@@ -17,6 +17,7 @@ constexpr int kFirstRowMs = 300;
 constexpr int kRowGapMs = 150;
 
 struct XpSource {
+    IconStyle iconStyle;
     char32_t icon;
     const char *titleId;
     const char *amount;
@@ -26,11 +27,11 @@ struct XpSource {
 
 const std::array<XpSource, PostOnboardingEarnXpModel::kRows> &sourceList() {
     static const std::array<XpSource, PostOnboardingEarnXpModel::kRows> all{{
-        {0xEB43, "completeWorkout", "+25", "baseXpPerWorkout", QColor(0x21, 0x96, 0xF3)},       // fitness_center
-        {0xEA65, "beatPersonalRecord", "+15", "prBonusXp", QColor(0xFF, 0x98, 0x00)},          // emoji_events
-        {0xEF55, "weeklyStreak", "up to +50", "streakBonusXp", QColor(0xF4, 0x43, 0x36)},      // local_fire_department
-        {0xE425, "longerWorkouts", "+1-2/min", "durationBonusXp", QColor(0x9C, 0x27, 0xB0)},   // timer
-        {0xE043, "exerciseVariety", "+5-10", "varietyBonusXp", QColor(0x00, 0x96, 0x88)},      // shuffle
+        {IconStyle::solid, icons::dumbbell, "completeWorkout", "+25", "baseXpPerWorkout", QColor(0x21, 0x96, 0xF3)},
+        {IconStyle::solid, icons::trophy, "beatPersonalRecord", "+15", "prBonusXp", QColor(0xFF, 0x98, 0x00)},
+        {IconStyle::material, 0xEF55, "weeklyStreak", "up to +50", "streakBonusXp", QColor(0xF4, 0x43, 0x36)},     // local_fire_department
+        {IconStyle::material, 0xE425, "longerWorkouts", "+1-2/min", "durationBonusXp", QColor(0x9C, 0x27, 0xB0)},  // timer
+        {IconStyle::material, 0xE043, "exerciseVariety", "+5-10", "varietyBonusXp", QColor(0x00, 0x96, 0x88)},     // shuffle
     }};
     return all;
 }
@@ -83,8 +84,8 @@ QVariantList PostOnboardingEarnXpModel::sources() const {
     for (const XpSource &s : sourceList()) {
         out << QVariantMap{{QStringLiteral("title"), xp_sources::textOf(QString::fromLatin1(s.titleId))},
                            {QStringLiteral("description"), xp_sources::textOf(QString::fromLatin1(s.descriptionId))},
-                           {QStringLiteral("amount"), QString::fromLatin1(s.amount)},
-                           {QStringLiteral("icon"), QVariant::fromValue(IconFonts::icon(IconStyle::material, s.icon, 22))},
+                           {QStringLiteral("amount"), showcase_card::leftToRight(QString::fromLatin1(s.amount))},
+                           {QStringLiteral("icon"), QVariant::fromValue(IconFonts::icon(s.iconStyle, s.icon, 22))},
                            {QStringLiteral("color"), s.colour},
                            {QStringLiteral("tile"), showcase_card::withAlpha(s.colour, 0.22)},
                            {QStringLiteral("pill"), showcase_card::withAlpha(s.colour, 0.18)}};

@@ -129,7 +129,7 @@ QVariantList PostOnboardingGymRankModel::ranks() const {
         const QString path = RankPresentation::rankPicture(rankOf(page));
         const QColor colour = rank_carousel::rankColour(page);
         out << QVariantMap{{QStringLiteral("name"), rank_carousel::rankName(page)},
-                           {QStringLiteral("range"), rank_carousel::rangeText(page)},
+                           {QStringLiteral("range"), showcase_card::leftToRight(rank_carousel::rangeText(page))},
                            {QStringLiteral("color"), colour},
                            {QStringLiteral("ring"), showcase_card::withAlpha(colour, 0.6)},
                            {QStringLiteral("faintRing"), showcase_card::withAlpha(colour, 0.2)},

@@ -31,6 +31,8 @@ bool pictureReadable(const QString &path) {
     return ok;
 }
 
+QString leftToRight(const QString &text) { return QChar(0x200E) + text; }
+
 double rotationDegrees(double v) { return 360.0 * v; }
 
 double glowFraction(double v) { return (std::sin(2 * std::numbers::pi * v) + 1) / 2; }

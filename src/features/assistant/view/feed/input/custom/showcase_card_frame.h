@@ -41,6 +41,11 @@ using tour_colours::withAlpha;
 // Whether the picture at `path` (a file or a ":/" resource) can be read and
 // decoded; each path is read once, then the answer is kept.
 bool pictureReadable(const QString &path);
+// `text` led by the left-to-right mark (U+200E), so that a number with its
+// sign or a range of numbers reads left to right in a right-to-left view:
+// "+25", not "25+". (The mark makes the digits and the signs between them
+// left to right; the isolate marks are not honoured by this Qt's layout.)
+QString leftToRight(const QString &text);
 
 // The card's height as a part of the screen's height.
 inline constexpr double kHeightFraction = 0.42;

@@ -9,10 +9,14 @@
 #include "platform/apple/haptics.h"
 #include "support/virtual_time.h"
 #include "ui/effects/backdrop_blur_metrics.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
@@ -169,8 +173,8 @@ TEST_F(Badges, NamesPillsAndTheIndicator) {
     const QVariantList badges = first.value("badges").toList();
     ASSERT_EQ(badges.size(), 3);
     EXPECT_EQ(badges[0].toMap().value("name").toString(), QStringLiteral("First Step"));
-    EXPECT_EQ(badges[0].toMap().value("xp").toString(), QStringLiteral("+50 XP"));
-    EXPECT_EQ(badges[2].toMap().value("xp").toString(), QStringLiteral("+500 XP"));
+    EXPECT_EQ(badges[0].toMap().value("xp").toString(), showcase_card::leftToRight(QStringLiteral("+50 XP")));
+    EXPECT_EQ(badges[2].toMap().value("xp").toString(), showcase_card::leftToRight(QStringLiteral("+500 XP")));
     EXPECT_TRUE(badges[0].toMap().value("hasPicture").toBool()) << "the shipped picture is read";
     EXPECT_EQ(pages[2].toMap().value("badges").toList()[1].toMap().value("name").toString(), QStringLiteral("Night Owl"));
     EXPECT_EQ(badge_showcase::badgeName(QStringLiteral("mystery")), QStringLiteral("mystery"));
@@ -254,6 +258,61 @@ TEST(EarnXp, TitlesFollowTheLanguageWhileTheAmountsStay) {
     EXPECT_NE(german[3], QStringLiteral("Longer Workouts"));
     EXPECT_EQ(germanAmounts, amounts);
     EXPECT_EQ(xp_sources::textOf(QStringLiteral("mystery")), QStringLiteral("mystery"));
+}
+
+// Each source's glyph is the kit's own (the dumbbell and the trophy) or a
+// Material one, and each is drawn by its font, not a missing-glyph box.
+TEST(EarnXp, EachSourceHasItsIconInItsFont) {
+    ASSERT_TRUE(IconFonts::ensureLoaded());
+    VirtualTime time;
+    ManualFrames frames;
+    PostOnboardingEarnXpModel model({.clock = &time, .scheduler = &time, .frames = &frames});
+    const QVariantList sources = model.sources();
+    ASSERT_EQ(sources.size(), 5);
+    auto icon = [&](int i) { return sources[i].toMap().value("icon").value<IconGlyph>(); };
+    EXPECT_EQ(icon(0), IconFonts::icon(IconStyle::solid, icons::dumbbell, 22));
+    EXPECT_EQ(icon(1), IconFonts::icon(IconStyle::solid, icons::trophy, 22));
+    for (int i = 0; i < 5; ++i) {
+        QFont font(icon(i).family);
+        font.setWeight(QFont::Weight(icon(i).weight));
+        const QString glyph = icon(i).glyph;
+        EXPECT_TRUE(QFontMetrics(font).inFontUcs4(glyph.toUcs4().value(0))) << i << " " << icon(i).family.toStdString();
+    }
+}
+
+// Where the first and the last character of `text` stand when it is laid out
+// right to left: true when the first stands left of the last.
+bool readsLeftToRightInRightToLeft(const QString &text, QChar first, QChar last) {
+    QTextLayout layout(text, QFont());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    return line.cursorToX(int(text.indexOf(first))) < line.cursorToX(int(text.lastIndexOf(last)));
+}
+
+// The signed numbers keep their order inside right-to-left text: each shown
+// amount, XP pill and rank range is a left-to-right run of its own.
+TEST(ShowcaseTexts, SignedNumbersAreShownAsLeftToRightRuns) {
+    EXPECT_FALSE(readsLeftToRightInRightToLeft(QStringLiteral("+25"), '+', '5')) << "the fault the mark mends";
+    EXPECT_TRUE(readsLeftToRightInRightToLeft(showcase_card::leftToRight(QStringLiteral("+25")), '+', '5'));
+    EXPECT_TRUE(readsLeftToRightInRightToLeft(showcase_card::leftToRight(QStringLiteral("+1-2/min")), '+', 'n'));
+    EXPECT_TRUE(readsLeftToRightInRightToLeft(showcase_card::leftToRight(QStringLiteral("0 - 250 XP")), '0', 'P'));
+    VirtualTime time;
+    ManualFrames frames;
+    const ShowcaseServices services{.clock = &time, .scheduler = &time, .frames = &frames};
+    PostOnboardingEarnXpModel xp(services);
+    PostOnboardingBadgesModel badges(services);
+    PostOnboardingGymRankModel ranks(services);
+    EXPECT_EQ(xp.sources()[0].toMap().value("amount").toString(), showcase_card::leftToRight(QStringLiteral("+25")));
+    EXPECT_EQ(xp.sources()[3].toMap().value("amount").toString(), showcase_card::leftToRight(QStringLiteral("+1-2/min")));
+    EXPECT_EQ(badges.pages()[0].toMap().value("badges").toList()[0].toMap().value("xp").toString(),
+              showcase_card::leftToRight(QStringLiteral("+50 XP")));
+    EXPECT_EQ(ranks.ranks()[0].toMap().value("range").toString(), showcase_card::leftToRight(QStringLiteral("0 - 250 XP")));
+    EXPECT_EQ(ranks.ranks()[11].toMap().value("range").toString(), showcase_card::leftToRight(QStringLiteral("60001+ XP")));
 }
 
 // ---- the ranks ----------------------------------------------------------------------

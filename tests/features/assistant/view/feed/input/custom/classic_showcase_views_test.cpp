@@ -1,12 +1,14 @@
 #include "features/assistant/view/feed/input/custom/post_onboarding_badges_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_earn_xp_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_gym_rank_model.h"
+#include "features/assistant/view/feed/input/custom/rank_carousel_geometry.h"
 
 #include "l10n/app_locale.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "support/view_harness.h"
 #include "support/virtual_time.h"
+#include "ui/icons/icon_fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,7 @@ QUrl screen(const char *name) {
 class ShowcaseViews : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
+        IconFonts::ensureLoaded();  // as the app's start-up does
         if (rtl()) setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("ar"))));
     }
     void TearDown() override { setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en")))); }
@@ -109,7 +112,7 @@ protected:
         t.start();
         while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    void close() { view_.loadSource("import QtQuick\nItem {}"); }
+    void close() { view_.unload(); }
     void shot(const QString &name) { view_.screenshot(name + suffix()); }
 
     VirtualTime time{QDateTime(QDate(2025, 3, 15), QTime(10, 0), Qt::UTC)};
@@ -126,16 +129,22 @@ TEST_P(ShowcaseViews, TheRankCarouselScrollsByItselfAndIsPhotographedMidway) {
     run(400);
     EXPECT_NEAR(model.position(), 0, 0.01) << "it opens on the first rank";
     EXPECT_EQ(view_.text(QStringLiteral("rankName0")), QStringLiteral("Rookie"));
-    EXPECT_EQ(view_.text(QStringLiteral("rankRange0")), QStringLiteral("0 - 250 XP"));
+    EXPECT_EQ(view_.text(QStringLiteral("rankRange0")), showcase_card::leftToRight(QStringLiteral("0 - 250 XP")));
     shot(QStringLiteral("rank_carousel_start"));
+    QQuickItem *carousel = view_.item(QStringLiteral("rankCarousel"));
+    EXPECT_NEAR(rankCentringError(carousel, model.position()), 0, 0.02) << "the first rank in the middle";
     run(500);  // past 800 ms: the carousel scrolls on the views' own clock
     ASSERT_TRUE(model.autoScrolling()) << "the view reported its carousel laid out";
-    ASSERT_TRUE(view_.waitUntil([&] { return model.position() > 3.5; }, 8000));
+    // Mid-scroll, the page the model calls centred is the one drawn nearest
+    // the middle, a part of a page off it as the position says.
+    ASSERT_TRUE(view_.waitUntil([&] { return model.position() > 3.6; }, 8000));
+    EXPECT_NEAR(rankCentringError(carousel, model.position()), 0, 0.02) << "at " << model.position();
     shot(QStringLiteral("rank_carousel_mid_scroll"));
     EXPECT_LT(model.position(), 11);
     ASSERT_TRUE(view_.waitUntil([&] { return model.position() > 10.99; }, 8000));
     EXPECT_EQ(haptics.selectionClicks(), 11);
     settle(300);
+    EXPECT_NEAR(rankCentringError(carousel, model.position()), 0, 0.02) << "the last rank in the middle";
     shot(QStringLiteral("rank_carousel_goat"));
 }
 
@@ -146,22 +155,19 @@ TEST_P(ShowcaseViews, TheXpSourcesAfterTheirEntrances) {
     ASSERT_TRUE(show(&model, "PostOnboardingEarnXpView"));
     run(1500);
     settle(200);
-    EXPECT_EQ(view_.text(QStringLiteral("earnXpAmount3")), QStringLiteral("+1-2/min"));
+    EXPECT_EQ(view_.text(QStringLiteral("earnXpAmount3")), showcase_card::leftToRight(QStringLiteral("+1-2/min")));
     EXPECT_EQ(view_.text(QStringLiteral("earnXpTitle")), Translations().earnXpEveryWorkout());
     shot(QStringLiteral("earn_xp"));
 }
 
-// Disabled: the badge pages' turn in the drawn view does not yet reach page 1
-// reliably (the list's current page and its scroll position disagree after
-// layout); the model's turning is covered in classic_showcase_test.cpp.
-TEST_P(ShowcaseViews, DISABLED_TheBadgesTurnToTheirSecondPage) {
+TEST_P(ShowcaseViews, TheBadgesTurnToTheirSecondPage) {
     PostOnboardingBadgesModel model(services());
     // The view goes before its model, however the test ends.
     const auto closeFirst = qScopeGuard([this] { close(); });
     ASSERT_TRUE(show(&model, "PostOnboardingBadgesView"));
     run(1500);
     settle(200);
-    EXPECT_EQ(view_.text(QStringLiteral("badgeXp0_2")), QStringLiteral("+500 XP"));
+    EXPECT_EQ(view_.text(QStringLiteral("badgeXp0_2")), showcase_card::leftToRight(QStringLiteral("+500 XP")));
     shot(QStringLiteral("badges_first_page"));
     run(1600);  // past 3 s: the view turns the pages on its own clock
     ASSERT_TRUE(view_.waitUntil([&] { return model.currentPage() == 1; }));
