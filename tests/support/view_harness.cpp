@@ -23,6 +23,12 @@ ViewHarness::~ViewHarness() {
     window_.reset();
 }
 
+void ViewHarness::unload() {
+    delete root_;
+    root_ = nullptr;
+    window_.reset();
+}
+
 bool ViewHarness::load(const QString &path, const QVariantMap &properties) {
     QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/") + path));
     return show(component, path, properties);

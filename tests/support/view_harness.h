@@ -34,6 +34,10 @@ public:
     bool loadSource(const QByteArray &qml, const QVariantMap &properties = {});
     // Loads a QML file outside the module (a test tree's page), by its path.
     bool loadFile(const QString &filePath, const QVariantMap &properties = {});
+    // Destroys the loaded view and its window (a later load replaces them
+    // without that), so that nothing of it, its animations included, outlives
+    // the holders it was bound to.
+    void unload();
 
     QQuickWindow *window() const { return window_.get(); }
     QObject *root() const { return root_; }

@@ -1,8 +1,8 @@
 import QtQuick
 
-// The blur under the coach: a Gaussian blur of the frame's routed content,
-// live, with no tint of its own. It never takes a touch. With a sigma of 0
-// nothing is drawn (and no shader is made).
+// The blur under the coach: the kit's backdrop blur of the frame's routed
+// content, whole and live, with no tint of its own. It never takes a touch.
+// With a sigma of 0 nothing is drawn (and no shader is made).
 Item {
     id: root
     objectName: "blurOverlay"
@@ -17,7 +17,7 @@ Item {
         id: effect
         objectName: "blurEffect"
         anchors.fill: parent
-        source: root.sigma > 0 && root.source !== null ? "qrc:/qt/qml/Korvella/ui/effects/BlurEffect.qml" : ""
+        source: root.sigma > 0 && root.source !== null ? "qrc:/qt/qml/Korvella/ui/effects/BackdropBlur.qml" : ""
     }
     Binding {
         target: effect.item

@@ -26,7 +26,9 @@ void LandingPageCubit::followCoach() {
 
 void LandingPageCubit::showAssistant() {
     if (isClosed()) return;
-    if (services_.coach) services_.coach->showHiddenAssistant();
+    // A coach opened in the meantime (by a tap, a link or the developer's
+    // coach mode) stays open: only a closed one lands its character here.
+    if (services_.coach && !state().assistantActive) services_.coach->showHiddenAssistant();
     LandingPageState next = state();
     next.showAssistant = true;
     emit(next);

@@ -110,6 +110,22 @@ TEST_F(LandingPageTest, AnOpenOrLoadingCoachFadesThePageAway) {
     EXPECT_FALSE(c.state().showAssistant);
 }
 
+// A coach opened before the character's second (by the developer's coach
+// mode, say) is not closed by the character landing.
+TEST_F(LandingPageTest, ACoachOpenedInTheFirstSecondStaysOpen) {
+    for (const auto status : {AssistantStatus::active, AssistantStatus::loading}) {
+        make(true);
+        time.advance(500ms);
+        coach->set(status);
+        time.advance(600ms);
+        EXPECT_TRUE(coach->calls.isEmpty()) << "the character is not landed over the open coach";
+        EXPECT_TRUE(cubit->state().showAssistant);
+        coach->calls.clear();
+        cubit.reset();
+        coach->set(AssistantStatus::landed);
+    }
+}
+
 TEST_F(LandingPageTest, ASignInSheetClosedWithoutALoginBringsTheTextsBackWithTheirDelays) {
     auto &c = make(true);
     time.advance(3s);

@@ -1,6 +1,7 @@
 #include "features/assistant/view/feed/input/custom/post_onboarding_review_request_model.h"
 
 #include "core/clock.h"
+#include "features/assistant/view/feed/input/custom/tour_colours.h"
 #include "l10n/translations.h"
 
 #include <QEasingCurve>
@@ -35,16 +36,8 @@ double progress(qint64 ms, int delayMs, int durationMs) {
     return std::clamp(double(ms - delayMs) / durationMs, 0.0, 1.0);
 }
 
-QColor mix(const QColor &a, const QColor &b, double t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
-QColor withAlpha(QColor c, double alpha) {
-    c.setAlphaF(float(alpha));
-    return c;
-}
+using tour_colours::mix;
+using tour_colours::withAlpha;
 
 struct Testimonial {
     QString (AppLocalizations::*title)() const;

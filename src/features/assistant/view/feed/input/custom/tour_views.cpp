@@ -16,6 +16,9 @@
 #include "features/assistant/view/feed/input/display/display_views.h"
 #include "features/assistant/view/feed/input/custom/plain_dark_background_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
+#include "features/assistant/view/feed/input/custom/post_onboarding_badges_model.h"
+#include "features/assistant/view/feed/input/custom/post_onboarding_earn_xp_model.h"
+#include "features/assistant/view/feed/input/custom/post_onboarding_gym_rank_model.h"
 
 #include <stdexcept>
 
@@ -155,6 +158,27 @@ QObject *makeGoldenShimmerBackground(const CoachViewContext &c, const TourViewSe
     return new GoldenShimmerBackgroundModel(*s.clock, *s.scheduler, *s.frames, c.parent);
 }
 
+namespace {
+
+ShowcaseServices showcaseServices(const TourViewServices &s) {
+    return {.clock = s.clock, .scheduler = s.scheduler, .frames = s.frames, .showNextButton = s.showNextButton,
+            .haptics = s.haptics};
+}
+
+}  // namespace
+
+QObject *makeGymRank(const CoachViewContext &c, const TourViewServices &s) {
+    return new PostOnboardingGymRankModel(showcaseServices(s), c.parent);
+}
+
+QObject *makeEarnXp(const CoachViewContext &c, const TourViewServices &s) {
+    return new PostOnboardingEarnXpModel(showcaseServices(s), c.parent);
+}
+
+QObject *makeBadges(const CoachViewContext &c, const TourViewServices &s) {
+    return new PostOnboardingBadgesModel(showcaseServices(s), c.parent);
+}
+
 QObject *makeWatchSync(const CoachViewContext &c, const TourViewServices &s) {
     return new DemoWatchSyncModel({.scheduler = s.scheduler,
                                    .haptics = s.haptics,
@@ -210,6 +234,9 @@ void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
         {"PostOnboardingReviewRequestView", &tour_views::makeReviewRequest},
         {"LiftersPactView", &tour_views::makeLiftersPact},
         {"GoldenShimmerBackground", &tour_views::makeGoldenShimmerBackground},
+        {"PostOnboardingGymRankView", &tour_views::makeGymRank},
+        {"PostOnboardingEarnXpView", &tour_views::makeEarnXp},
+        {"PostOnboardingBadgesView", &tour_views::makeBadges},
         {"DemoWatchSync", &tour_views::makeWatchSync},
         {"ECGHeartbeatBackground", &tour_views::makeHeartbeatBackground},
         {"DemoNutritionCamera", &tour_views::makeDemoNutritionCamera},

@@ -48,9 +48,9 @@ struct TourViewServices {
     std::optional<UnitSystem> localeUnitSystem{};  // none: returnDefaultUnitSystem()
     // The app's confetti, for the testimonials' bursts (none: no bursts).
     ConfettiLauncherProtocol *confetti = nullptr;
-    // The demos: the haptics of their logged sets (none: silent) and the
-    // exercise catalogue their demo exercises are made with (none: the
-    // exercises keep their own names).
+    // The demos' haptics: their logged sets and the rank carousel's
+    // selection ticks (none: silent); and the exercise catalogue the demo
+    // exercises are made with (none: the exercises keep their own names).
     Haptics *haptics = nullptr;
     ExerciseServiceProtocol *exercises = nullptr;
 };
@@ -67,6 +67,9 @@ QObject *makeReviewRequest(const CoachViewContext &context, const TourViewServic
 QObject *makeBodyMetrics(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeLiftersPact(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeGoldenShimmerBackground(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeGymRank(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeEarnXp(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeBadges(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeWatchSync(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeHeartbeatBackground(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeDemoNutritionCamera(const CoachViewContext &context, const TourViewServices &services);
@@ -76,12 +79,13 @@ QObject *makeDemoNutritionCamera(const CoachViewContext &context, const TourView
 // Registers "PostOnboardingWelcomeView", "KorvellaVsTrainerComparisonView"
 // and the background "PlainDarkBackground", and the classic onboarding's
 // "HealthPermissionRequest", "HeightPickerView", "AgePickerView",
-// "BodyMetricsView" and "PostOnboardingReviewRequestView", and the demos'
+// "BodyMetricsView" and "PostOnboardingReviewRequestView", the demos'
 // "DemoWatchSync" with its background "ECGHeartbeatBackground" and
-// "DemoNutritionCamera", over `services`; the coach page calls it beside the
-// guided input views. It also registers the lifter's pact ("LiftersPactView",
-// its background "GoldenShimmerBackground") and the display inputs' screens
-// (display/display_views.h).
+// "DemoNutritionCamera", the showcases "PostOnboardingGymRankView",
+// "PostOnboardingEarnXpView" and "PostOnboardingBadgesView", the lifter's pact
+// ("LiftersPactView", its background "GoldenShimmerBackground") and the
+// display inputs' screens (display/display_views.h), over `services`; the
+// coach page calls it beside the guided input views.
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services);
 
 }  // namespace korvella

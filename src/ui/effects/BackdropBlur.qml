@@ -1,0 +1,72 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Korvella
+
+// The kit's backdrop blur: a Gaussian of a live picture of `sourceItem`, the
+// whole of it or, with `behind` set, only the part that lies under this item
+// (taken again each frame, so the blur follows a card that moves or scrolls).
+// With a `downsample` above 1 the picture is taken that many times smaller,
+// blurred by sigma / downsample and drawn scaled back up: the same look for
+// a large sigma at a fraction of the cost. The blur is worked out again only
+// when the picture changes. Without a source, at a sigma of 0
+// or without a size it draws nothing. It never takes a touch.
+Item {
+    id: root
+    objectName: "backdropBlur"
+
+    property Item sourceItem: null
+    property real sigma: 0
+    property bool behind: false
+    property int downsample: 1
+
+    readonly property bool active: root.sourceItem !== null && root.sigma > 0 && root.width > 0 && root.height > 0
+    readonly property int factor: Math.max(1, root.downsample)
+    enabled: false
+
+    ShaderEffectSource {
+        id: picture
+        objectName: "backdropPicture"
+        width: small.width
+        height: small.height
+        visible: false
+        sourceItem: root.active ? root.sourceItem : null
+        live: true
+        hideSource: false
+        textureSize: Qt.size(Math.max(1, Math.ceil(small.width)), Math.max(1, Math.ceil(small.height)))
+        sourceRect: Qt.rect(0, 0, 0, 0)
+    }
+    // What lies under this item moves with it: its rectangle in the source
+    // is taken each frame.
+    FrameAnimation {
+        running: root.active && root.behind && root.visible
+        onTriggered: {
+            const p = root.mapToItem(root.sourceItem, 0, 0)
+            const r = picture.sourceRect
+            if (r.x !== p.x || r.y !== p.y || r.width !== root.width || r.height !== root.height)
+                picture.sourceRect = Qt.rect(p.x, p.y, root.width, root.height)
+        }
+    }
+    // The blurred picture is kept in a layer of its own: it is blurred again
+    // only when the picture under it changes, and each frame in between
+    // draws it as one texture.
+    Item {
+        id: small
+        objectName: "backdropBlurred"
+        width: root.width / root.factor
+        height: root.height / root.factor
+        scale: root.factor
+        transformOrigin: Item.TopLeft
+        visible: root.active
+        layer.enabled: root.active
+        layer.smooth: true
+        GaussianBlur {
+            objectName: "backdropGaussian"
+            anchors.fill: parent
+            source: picture
+            deviation: BackdropBlurMetrics.deviation(root.sigma, root.factor)
+            radius: BackdropBlurMetrics.radius(root.sigma, root.factor)
+            samples: BackdropBlurMetrics.samples(root.sigma, root.factor)
+            transparentBorder: false
+        }
+    }
+}
