@@ -357,7 +357,7 @@ TEST_F(AccountOperationsTest, AWorkoutRunningAtSignOutIsNotHandedToTheNextAccoun
     UserService &service = makeUserService();
     ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
     RealWorkoutSession adas(service, *dataService, fakes.exercises, time, ids);
-    const auto workout = RealWorkoutSession::workout(fakes.exercises, service);
+    auto workout = RealWorkoutSession::workout(fakes.exercises, service);
     ASSERT_TRUE(adas.holder->startWorkoutSession(workout, nullptr));
     adas.logSet(*workout, 0);
     adas.logSet(*workout, 1);
@@ -382,7 +382,9 @@ TEST_F(AccountOperationsTest, AWorkoutRunningAtSignOutIsNotHandedToTheNextAccoun
     adas.logSet(*workout, 2);
     EXPECT_TRUE(snapshot().is_null());
 
+    // Ada's workout and holder go with her user service, at the restart.
     adas.holder.reset();
+    workout.reset();
     restart();
     UserService &next = makeUserService();
     const auto bob = awaitTask(next.createUser(QStringLiteral("bob@example.com"), QStringLiteral("Bob"),
