@@ -12,6 +12,10 @@
 #include "domain/workout_plan/exercise_item.h"
 #include "domain/workout_plan/exercise_log_service_protocol.h"
 #include "domain/workout_plan/exercise_service_protocol.h"
+#include "domain/workout_plan/exercise_set/exercise_standard_set.h"
+#include "domain/workout_plan/workout.h"
+#include "domain/workout_plan/workout_exercise.h"
+#include "features/workout/cubit/workout_session/workout_session_cubit.h"
 #include "domain/workout_plan/logs/workout_session_item.h"
 #include "platform/cloud/sqlite_connection.h"
 #include "services/authentication/korvella_auth_exception.h"
@@ -22,6 +26,7 @@
 #include "services/notifications/fake_notification_service.h"
 #include "services/nutrition/nutrition_service_protocol.h"
 #include "services/workout_plan/user_equipment_profile_service_protocol.h"
+#include "services/workout_plan/timer_service.h"
 #include "support/null_workout_plan_service.h"
 
 #include <QDirIterator>
@@ -302,6 +307,97 @@ TEST_F(AccountOperationsTest, AWorkoutInProgressStopsTheSignOutUntilItIsEnded) {
     EXPECT_EQ(calls.calls.mid(0, 2), (QStringList{QStringLiteral("workout.discard"), QStringLiteral("user.signedOut")}));
     EXPECT_FALSE(session.running);
     EXPECT_FALSE(backend->currentAccount());
+}
+
+// The app's own session holder over the account's stores, as the root view
+// builds it (without the plans, so its recovery runs only when asked).
+class RealWorkoutSession {
+public:
+    RealWorkoutSession(UserService &user, DataService &data, ExerciseServiceProtocol &exercises, VirtualTime &time,
+                       IdGenerator &ids) {
+        WorkoutSessionCubit::Services s;
+        s.userService = &user;
+        s.dataService = &data;
+        s.exerciseService = &exercises;
+        s.clock = &time;
+        s.scheduler = &time;
+        s.idGenerator = &ids;
+        holder = std::make_unique<WorkoutSessionCubit>(std::move(s), std::make_shared<TimerService>(time, time),
+                                                       std::make_shared<TimerService>(time, time));
+    }
+    // A workout of one exercise with three sets, none logged.
+    static std::shared_ptr<Workout> workout(ExerciseServiceProtocol &exercises, UserService &user) {
+        auto exercise = WorkoutExercise::create(&exercises, Json{{"exercise_id", "bench"},
+                                                                 {"exercise_counter_type", "reps_and_weight"}});
+        std::vector<ExerciseStandardSetPtr> sets;
+        for (int i = 0; i < 3; ++i) {
+            auto set = ExerciseStandardSet::create(Json(), false);
+            set->setReps(8);
+            sets.push_back(set);
+        }
+        exercise->setWorkingSets(std::move(sets));
+        auto w = Workout::create(&exercises, &user);
+        w->name = QStringLiteral("monday");
+        w->setWorkoutItems({exercise});
+        return w;
+    }
+    void logSet(Workout &w, int index) {
+        w.returnSequentialSets().at(std::size_t(index))->setLogged = true;
+        holder->saveAndUpdate();
+        EXPECT_TRUE(waitUntil([&] { return !holder->isSavingSnapshot(); }));
+    }
+    std::unique_ptr<WorkoutSessionCubit> holder;
+};
+
+// Ada's workout runs when she signs out: the sign-out stops until she agrees
+// to end it; ended, a set logged after it (the set page still open) writes
+// nothing, and Bob, signing up after a restart, gets no workout of hers.
+TEST_F(AccountOperationsTest, AWorkoutRunningAtSignOutIsNotHandedToTheNextAccount) {
+    const QString ada = signUp(QStringLiteral("ada@example.com"));
+    UserService &service = makeUserService();
+    ASSERT_TRUE(waitUntil([&] { return service.isServerUserDataLoaded(); }));
+    RealWorkoutSession adas(service, *dataService, fakes.exercises, time, ids);
+    auto workout = RealWorkoutSession::workout(fakes.exercises, service);
+    ASSERT_TRUE(adas.holder->startWorkoutSession(workout, nullptr));
+    adas.logSet(*workout, 0);
+    adas.logSet(*workout, 1);
+    const auto snapshot = [&] {
+        return awaitTask(localBackend->readDocument(QStringLiteral("partial_workout_sessions"),
+                                                    QStringLiteral("current")));
+    };
+    ASSERT_EQ(snapshot()["workout_session_item"]["user_id"], ada.toStdString());
+
+    EXPECT_THROW(awaitTask(performSignOutAndReset(fakes.services(service, nutrition, *adas.holder), *dataService,
+                                                  prefs, signOutOptions())),
+                 SignOutWouldEndWorkout);
+    EXPECT_TRUE(adas.holder->isActive());
+    EXPECT_EQ(service.currentUserId(), ada);
+
+    SignOutOptions agreed = signOutOptions();
+    agreed.discardUnfinishedWorkout = true;
+    awaitTask(performSignOutAndReset(fakes.services(service, nutrition, *adas.holder), *dataService, prefs,
+                                     agreed));
+    EXPECT_FALSE(backend->currentAccount());
+    EXPECT_FALSE(adas.holder->isActive());
+    adas.logSet(*workout, 2);
+    EXPECT_TRUE(snapshot().is_null());
+
+    // Ada's workout and holder go with her user service, at the restart.
+    adas.holder.reset();
+    workout.reset();
+    restart();
+    UserService &next = makeUserService();
+    const auto bob = awaitTask(next.createUser(QStringLiteral("bob@example.com"), QStringLiteral("Bob"),
+                                               QStringLiteral("secret-2")));
+    ASSERT_TRUE(bob && bob->userId);
+    RealWorkoutSession bobs(next, *dataService, fakes.exercises, time, ids);
+    awaitTask(bobs.holder->loadWorkoutSessionFromPartialWorkoutSessionFile());
+    EXPECT_FALSE(bobs.holder->isActive());
+    if (const auto *running = bobs.holder->active()) {
+        ADD_FAILURE() << "Bob runs a workout of " << running->workoutSessionItem->userID.value_or(QString()).toStdString()
+                      << " with " << running->workout->returnNumberOfLoggedTotalSets() << " logged sets";
+    }
+    EXPECT_TRUE(snapshot().is_null());
 }
 
 TEST_F(AccountOperationsTest, ASessionWhoseCloudSaveFailedStopsTheSignOutUntilItIsUploadedOrDiscarded) {

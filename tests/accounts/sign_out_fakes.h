@@ -128,8 +128,13 @@ public:
 // service and the nutrition service it resets.
 struct SignOutFakes {
     SignOutServices services(UserService &user, NutritionServiceProtocol &nutritionService) {
+        return services(user, nutritionService, session);
+    }
+    // The same with a session holder of the test's own (the app's real one).
+    SignOutServices services(UserService &user, NutritionServiceProtocol &nutritionService,
+                             SignOutWorkoutSessionProtocol &workoutSession) {
         return SignOutServices{user, feedback, plans, equipment, nutritionService, logs, notificationService,
-                               analytics, exercises, session};
+                               analytics, exercises, workoutSession};
     }
     CallLog calls;
     FakeFeedback feedback{calls};
