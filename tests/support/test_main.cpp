@@ -184,7 +184,7 @@ int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     QmlMessageGuard::install();
     int result = RUN_ALL_TESTS();
-    if (QmlMessageGuard::failed() && result == 0 && qEnvironmentVariableIsSet("KORVELLA_QML_GUARD")) result = 1;
+    if (QmlMessageGuard::failed() && result == 0) result = 1;
     // List delegates left parented to the application when their list went
     // mid-incubation are deleted while it still exists: laying out their
     // texts on the way needs its font database.

@@ -372,7 +372,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .pickTime = [pages = QPointer<OverlaySheetHost>(overlaySheets)](QTime initial) {
              return pickTimeAboveCoach(pages, initial, Translations().time());
          },
-         .showNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->showNextButtonNow(); },
+         .showNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->showNextButtonForShownScreen(); },
          .hideNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->hideNextButton(); },
          .clock = &appClock(),
          .frames = &c->frames,
@@ -385,7 +385,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
     // The post-onboarding tour's screens, over the coach's records.
     registerTourViews(
         *c->views,
-        {.showNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->showNextButtonNow(); },
+        {.showNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->showNextButtonForShownScreen(); },
          .hideNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->hideNextButton(); },
          .tourRecord = [coach = QPointer<AssistantCubit>(&coach)]() -> OnboardingInformationPtr {
              if (!coach) return nullptr;
@@ -451,7 +451,7 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
                  s.frames = &c->frames;
                  s.haptics = &c->haptics;
                  s.showNextButton = [coach = QPointer<AssistantCubit>(c->cubit.get())] {
-                     if (coach) coach->showNextButtonNow();
+                     if (coach) coach->showNextButtonForShownScreen();
                  };
                  s.currentUser = [users = c->users] { return users->currentUser(); };
                  s.unitSystem = [users = c->users] { return unitSystemOf(*users); };

@@ -265,6 +265,10 @@ public:
     std::vector<AssistantInput> getOnboardingInputOrder() const;
     Q_INVOKABLE void goToNextInput(bool backButtonPressed = false);
     Q_INVOKABLE void showNextButtonNow();
+    // A shown screen's own Next (its timers, its drawing): taken only while
+    // no step change runs, for the screen asking then is the one on its way
+    // out, and its Next would stand on the step that comes in.
+    void showNextButtonForShownScreen();
     Q_INVOKABLE void hideNextButton();
     Q_INVOKABLE void pressNext();
     // The item of one input value; throws std::logic_error "Unhandled

@@ -91,6 +91,9 @@ QCoro::Task<void> AssistantCubit::openGuidedFlow(AssistantMode mode, Supplementa
 // ---- Next and back --------------------------------------------------------------------
 
 void AssistantCubit::showNextButtonNow() { emitCopy({.showNextButton = true}); }
+void AssistantCubit::showNextButtonForShownScreen() {
+    if (!state().inputTransitioning) showNextButtonNow();
+}
 void AssistantCubit::hideNextButton() { emitCopy({.showNextButton = false}); }
 
 void AssistantCubit::pressNext() {

@@ -9,6 +9,8 @@ import Korvella
 ColumnLayout {
     id: root
     objectName: "changeEmailDialog"
+    // The dialog can outlive its model by its closing moment: what it reads
+    // of the model falls back then.
     required property ChangeEmailDialogModel model
     required property AdaptiveDialogController dialog
 
@@ -22,7 +24,7 @@ ColumnLayout {
         id: address
         objectName: "changeEmailField"
         Layout.fillWidth: true
-        text: root.model.text
+        text: root.model?.text ?? ""
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         EnterKey.type: Qt.EnterKeyDone
         font.pixelSize: 15 * ScreenScale.fontFactor
@@ -34,7 +36,7 @@ ColumnLayout {
         objectName: "changeEmailError"
         Layout.fillWidth: true
         visible: text !== ""
-        text: root.model.errorText
+        text: root.model?.errorText ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.pixelSize: 12 * ScreenScale.fontFactor
@@ -45,9 +47,9 @@ ColumnLayout {
     SettingsDialogButtons {
         Layout.fillWidth: true
         dialog: root.dialog
-        busy: root.model.busy
-        leadingLabel: root.model.cancelLabel
-        trailingLabel: root.model.saveLabel
+        busy: root.model?.busy ?? false
+        leadingLabel: root.model?.cancelLabel ?? ""
+        trailingLabel: root.model?.saveLabel ?? ""
         leadingName: "changeEmailCancel"
         trailingName: "changeEmailSave"
         onLeadingPressed: root.model.close()

@@ -9,6 +9,8 @@ import Korvella
 ColumnLayout {
     id: root
     objectName: "reauthenticationDialog"
+    // The dialog can outlive its model by its closing moment: what it reads
+    // of the model falls back then.
     required property ReauthenticationDialogModel model
     required property AdaptiveDialogController dialog
 
@@ -21,7 +23,7 @@ ColumnLayout {
     Text {
         objectName: "reauthenticationDescription"
         Layout.fillWidth: true
-        text: root.model.description
+        text: root.model?.description ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
@@ -32,10 +34,10 @@ ColumnLayout {
     TextField {
         id: password
         objectName: "reauthenticationPassword"
-        visible: root.model.showsPassword
+        visible: root.model?.showsPassword ?? false
         Layout.fillWidth: true
         echoMode: TextInput.Password
-        placeholderText: root.model.passwordHint
+        placeholderText: root.model?.passwordHint ?? ""
         font.pixelSize: 15 * ScreenScale.fontFactor
         leftPadding: LayoutMirroring.enabled ? 10 * ScreenScale.widthFactor : 34 * ScreenScale.widthFactor
         rightPadding: LayoutMirroring.enabled ? 34 * ScreenScale.widthFactor : 10 * ScreenScale.widthFactor
@@ -44,10 +46,10 @@ ColumnLayout {
         Text {
             x: LayoutMirroring.enabled ? parent.width - width - 10 * ScreenScale.widthFactor : 10 * ScreenScale.widthFactor
             anchors.verticalCenter: parent.verticalCenter
-            text: root.model.lockIcon.glyph
-            font.family: root.model.lockIcon.family
-            font.weight: root.model.lockIcon.weight
-            font.pixelSize: root.model.lockIcon.size * ScreenScale.fontFactor
+            text: root.model?.lockIcon.glyph ?? ""
+            font.family: root.model?.lockIcon.family ?? ""
+            font.weight: root.model?.lockIcon.weight ?? Font.Normal
+            font.pixelSize: (root.model?.lockIcon.size ?? 1) * ScreenScale.fontFactor
             color: root.dialog.messageColor
             opacity: 0.6
         }
@@ -56,9 +58,9 @@ ColumnLayout {
     SettingsDialogButtons {
         Layout.fillWidth: true
         dialog: root.dialog
-        busy: root.model.busy
-        leadingLabel: root.model.closeLabel
-        trailingLabel: root.model.continueLabel
+        busy: root.model?.busy ?? false
+        leadingLabel: root.model?.closeLabel ?? ""
+        trailingLabel: root.model?.continueLabel ?? ""
         leadingName: "reauthenticationClose"
         trailingName: "reauthenticationContinue"
         onLeadingPressed: root.model.close()

@@ -96,7 +96,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         contentWidth: width
-        contentHeight: column.implicitHeight + 100 * ScreenScale.heightFactor
+        // Room below the last row for the floating back button and the coach.
+        contentHeight: column.implicitHeight + 150 * ScreenScale.heightFactor
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 

@@ -195,6 +195,24 @@ TEST_F(AssistantInputFlowTest, TwoQuickSubmitsStartOneStep) {
     EXPECT_EQ(server->requests().size(), 1u);
 }
 
+// A screen's own Next that comes while a step change runs is the leaving
+// screen's: it does not stand on the step that comes in.
+TEST_F(AssistantInputFlowTest, AScreensNextDuringAStepChangeStaysOffTheNextStep) {
+    script(j(kHello));
+    make();
+    openChat();
+    ASSERT_FALSE(st().inputTransitioning);
+    coach->showNextButtonForShownScreen();  // the shown screen's: taken
+    EXPECT_TRUE(st().showNextButton);
+    coach->goToNextInput();
+    ASSERT_TRUE(st().inputTransitioning);
+    EXPECT_FALSE(st().showNextButton);
+    coach->showNextButtonForShownScreen();  // the leaving screen's: not taken
+    EXPECT_FALSE(st().showNextButton);
+    pass(750);
+    ASSERT_TRUE(until([&] { return !st().isWorking && server->stepsLeft() == 0; }));
+}
+
 TEST_F(AssistantInputFlowTest, RefusedAnswersChangeNothing) {
     make();
     openChat();
