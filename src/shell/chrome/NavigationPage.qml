@@ -213,7 +213,10 @@ Item {
                 required property real buttonY
                 required property real buttonSize
                 required property color buttonColor
+                required property bool enabled
                 objectName: "pieAction_" + action.actionId
+                // Dimmed while its page or service shows nothing yet.
+                opacity: action.enabled ? 1 : 0.35
                 readonly property real unit: ScreenScale.widthFactor
                 x: action.buttonX * action.unit
                 y: action.buttonY * action.unit

@@ -137,7 +137,8 @@ bool NavigationChromeController::rightButtonVisibleFor(const NavigationChromeSta
     return s.isInSectionBase && !s.sessionActive;
 }
 
-std::vector<PieMenuAction> NavigationChromeController::pieActionsFor(const QString &currentPath, bool rightToLeft) {
+std::vector<PieMenuAction> NavigationChromeController::pieActionsFor(const QString &currentPath, bool rightToLeft,
+                                                                  bool supportShown) {
     const AppLocalizations &l10n = Translations();
     std::vector<PieMenuAction> actions;
     const auto add = [&actions](const char *id, QString title, IconGlyph icon) {
@@ -149,6 +150,7 @@ std::vector<PieMenuAction> NavigationChromeController::pieActionsFor(const QStri
     };
     add("settings", l10n.settings(), IconFonts::icon(IconStyle::material, icons::settings));
     add("support", l10n.support(), IconFonts::icon(IconStyle::material, icons::supportAgent));
+    actions.back().enabled = supportShown;
     if (!currentPath.contains(QLatin1String("nutrition-route")))
         add("nutrition", l10n.nutrition_plan(), IconFonts::icon(IconStyle::material, icons::restaurant));
     if (!currentPath.contains(QLatin1String("insights-route")))
@@ -185,7 +187,8 @@ QColor NavigationChromeController::pieActionColor() const { return ColorBrightne
 
 void NavigationChromeController::refreshPieActions() {
     const NavigationChromeState &s = state();
-    std::vector<PieMenuAction> actions = pieActionsFor(s.currentPath, s.rightToLeft);
+    const bool supportShown = deps_.navigation && deps_.navigation->canShowFeedback();
+    std::vector<PieMenuAction> actions = pieActionsFor(s.currentPath, s.rightToLeft, supportShown);
     for (PieMenuAction &a : actions) {
         a.buttonSize = kPieButtonSize;
         a.buttonX = s.pieCentreX + a.offsetX - kPieButtonSize / 2;
@@ -222,6 +225,7 @@ void NavigationChromeController::triggerPieAction(const QString &actionId) {
 QString NavigationChromeController::pieActionAt(double dx, double dy) const {
     const double reach = kPieButtonSize / 2;
     for (const PieMenuAction &a : pieActions_.rows()) {
+        if (!a.enabled) continue;
         if (std::hypot(dx - a.offsetX, dy - a.offsetY) <= reach) return a.actionId;
     }
     return {};

@@ -77,7 +77,8 @@ public:
     static double leftSlideFromFor(const NavigationChromeState &s);
     static bool rightButtonVisibleFor(const NavigationChromeState &s);
     // The visible pie actions for a path, with their places on the arc.
-    static std::vector<PieMenuAction> pieActionsFor(const QString &currentPath, bool rightToLeft);
+    static std::vector<PieMenuAction> pieActionsFor(const QString &currentPath, bool rightToLeft,
+                                                    bool supportShown = true);
     // The look of a filled navigation button over `background` (invalid:
     // the default navy), and its border.
     static QColor buttonBackground(const QColor &given);

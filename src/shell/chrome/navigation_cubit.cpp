@@ -99,8 +99,10 @@ void NavigationCubit::goHome() {
 }
 
 void NavigationCubit::showFeedback() {
-    if (feedback_) feedback_->askQuestion();
+    if (canShowFeedback()) feedback_->askQuestion();
 }
+
+bool NavigationCubit::canShowFeedback() const { return feedback_ != nullptr && feedback_->supportChatShown(); }
 
 void NavigationCubit::updateRoute(const std::optional<QString> &matchedPath, const QString &routeName, bool didPop) {
     const std::optional<QString> previous = state().currentRoute;

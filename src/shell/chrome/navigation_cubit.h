@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE void goBack();
     Q_INVOKABLE void goHome();
     Q_INVOKABLE void showFeedback();
+    // Whether asking for support shows the person anything (a support chat
+    // that only records does not).
+    bool canShowFeedback() const;
 
     void updateRoute(const std::optional<QString> &matchedPath, const QString &routeName, bool didPop = false);
     void updatePath(const QString &path);

@@ -22,6 +22,7 @@ QVariant PieMenuActionsModel::data(const QModelIndex &index, int role) const {
     case ButtonYRole: return a.buttonY;
     case ButtonSizeRole: return a.buttonSize;
     case ButtonColorRole: return a.buttonColor;
+    case EnabledRole: return a.enabled;
     default: return {};
     }
 }
@@ -30,7 +31,7 @@ QHash<int, QByteArray> PieMenuActionsModel::roleNames() const {
     return {{ActionIdRole, "actionId"}, {TitleRole, "title"},     {IconRole, "icon"},
             {AngleRole, "angle"},       {OffsetXRole, "offsetX"}, {OffsetYRole, "offsetY"},
             {ButtonXRole, "buttonX"},   {ButtonYRole, "buttonY"}, {ButtonSizeRole, "buttonSize"},
-            {ButtonColorRole, "buttonColor"}};
+            {ButtonColorRole, "buttonColor"}, {EnabledRole, "enabled"}};
 }
 
 void PieMenuActionsModel::update(const std::vector<PieMenuAction> &next) {
@@ -57,6 +58,7 @@ void PieMenuActionsModel::update(const std::vector<PieMenuAction> &next) {
             if (rows_[i].buttonY != next[i].buttonY) roles << ButtonYRole;
             if (rows_[i].buttonSize != next[i].buttonSize) roles << ButtonSizeRole;
             if (rows_[i].buttonColor != next[i].buttonColor) roles << ButtonColorRole;
+            if (rows_[i].enabled != next[i].enabled) roles << EnabledRole;
             rows_[i] = next[i];
             const QModelIndex at = index(int(i));
             Q_EMIT dataChanged(at, at, roles);

@@ -23,6 +23,9 @@ struct PieMenuAction {
     double buttonY = 0;
     double buttonSize = 0;
     QColor buttonColor;
+    // A disabled action is drawn dimmed and takes no hover or release: its
+    // page or service shows nothing yet.
+    bool enabled = true;
     bool operator==(const PieMenuAction &) const = default;
 };
 
@@ -45,7 +48,8 @@ public:
         ButtonXRole,
         ButtonYRole,
         ButtonSizeRole,
-        ButtonColorRole
+        ButtonColorRole,
+        EnabledRole
     };
     Q_ENUM(Role)
 

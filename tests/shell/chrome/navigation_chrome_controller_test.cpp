@@ -268,6 +268,25 @@ TEST(NavigationChrome, PieModelKeepsRowsAndFollowsLanguage) {
     EXPECT_EQ(model->data(model->index(0), PieMenuActionsModel::TitleRole).toString(), "Settings");
 }
 
+// A support chat that only records shows nothing: its action is drawn
+// disabled, takes no hover and asks nothing when released or run.
+TEST(NavigationChrome, SupportIsOffWhileTheSupportChatShowsNothing) {
+    Chrome t;
+    t.feedback.chatShown = false;
+    t.navigation.updatePath("/body-route");
+    PieMenuActionsModel *model = t.chrome.pieActions();
+    ASSERT_EQ(ids(model->rows())[1], "support");
+    EXPECT_FALSE(model->data(model->index(1), PieMenuActionsModel::EnabledRole).toBool());
+    EXPECT_TRUE(model->data(model->index(0), PieMenuActionsModel::EnabledRole).toBool());
+    t.chrome.openPie(300, 700);
+    const PieMenuAction support = model->rows()[1];
+    t.chrome.hoverPie(300 + support.offsetX, 700 + support.offsetY);
+    EXPECT_EQ(t.chrome.hoveredPieAction(), QString());
+    EXPECT_FALSE(t.chrome.releasePie());
+    t.chrome.triggerPieAction("support");
+    EXPECT_EQ(t.feedback.questions, 0);
+}
+
 TEST(NavigationChrome, PressesReachNavigation) {
     Chrome t;
     t.navigation.updateRoute(QString("/train-route"), "TrainRoute");

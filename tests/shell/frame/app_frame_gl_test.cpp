@@ -95,6 +95,35 @@ TEST_P(AppFrameGl, ChromeWithAWorkoutAndWithThePieMenuOpen) {
     EXPECT_FALSE(frame->chrome()->pieOpen());
 }
 
+// With a support chat that shows nothing, the support action is drawn dimmed
+// and letting go over it asks nothing.
+TEST_P(AppFrameGl, SupportIsDimmedWhileTheSupportChatShowsNothing) {
+    const DirectionCase &c = GetParam();
+    feedback.chatShown = false;
+    makeFrame(QString::fromLatin1(c.language));
+    navigation.updateRoute(QStringLiteral("/train-route/workout-route"), QStringLiteral("WorkoutRoute"));
+    navigation.updatePath(QStringLiteral("/train-route/workout-route"));
+    ViewHarness view;
+    ASSERT_TRUE(view.load(QStringLiteral("shell/frame/AppFrame.qml"), {{QStringLiteral("app"), QVariant::fromValue(frame.get())}}));
+    settle(view);
+    QQuickItem *compass = view.item(QStringLiteral("compassButton"));
+    ASSERT_NE(compass, nullptr);
+    const QPointF centre = compass->mapToScene(QPointF(compass->width() / 2, compass->height() / 2));
+    QTest::mousePress(view.window(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(view.waitForProperty(QStringLiteral("pieMenu"), "visible", true));
+    const QQuickItem *support = view.item(QStringLiteral("pieAction_support"));
+    ASSERT_NE(support, nullptr);
+    EXPECT_LT(support->opacity(), 0.5);
+    EXPECT_DOUBLE_EQ(view.item(QStringLiteral("pieAction_settings"))->opacity(), 1.0);
+    const QPointF onSupport = support->mapToScene(QPointF(support->width() / 2, support->height() / 2));
+    QTest::mouseMove(view.window(), onSupport.toPoint());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->chrome()->hoveredPieAction(), QString());
+    view.screenshot(QStringLiteral("app_frame_pie_support_off_%1").arg(QString::fromLatin1(c.name)));
+    QTest::mouseRelease(view.window(), Qt::LeftButton, {}, onSupport.toPoint());
+    EXPECT_EQ(feedback.questions, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Directions, AppFrameGl,
                          ::testing::Values(DirectionCase{"ltr", "en", false}, DirectionCase{"rtl", "ar", true}),
                          [](const auto &info) { return std::string(info.param.name); });
