@@ -71,11 +71,15 @@ Item {
             anchors.fill: parent
 
             Flickable {
+                objectName: "authenticationContent"
                 width: parent.width
-                height: sheet.height - 30 * ScreenScale.heightFactor
-                contentHeight: content.implicitHeight + 40
+                // Ends above the coach's character, which stands at the
+                // bottom centre over this page.
+                height: sheet.height - 30 * ScreenScale.heightFactor - root.controller.characterRoom * ScreenScale.widthFactor
+                contentHeight: content.implicitHeight + 20 * ScreenScale.heightFactor
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
+                ScrollIndicator.vertical: ScrollIndicator {}
 
                 Column {
                     id: content

@@ -83,6 +83,7 @@ class AuthenticationPageController : public QObject {
     Q_PROPERTY(double initialExtent READ initialExtent CONSTANT)
     Q_PROPERTY(double minExtent READ minExtent CONSTANT)
     Q_PROPERTY(bool showsDeleteButton READ showsDeleteButton CONSTANT)
+    Q_PROPERTY(double characterRoom READ characterRoom CONSTANT)
     // The marks before the texts of the Apple and the Google button.
     Q_PROPERTY(korvella::IconGlyph appleMark READ appleMark CONSTANT)
     Q_PROPERTY(korvella::IconGlyph googleMark READ googleMark CONSTANT)
@@ -91,6 +92,11 @@ class AuthenticationPageController : public QObject {
 public:
     static constexpr int kEntranceDelayMs = 1000;
     static constexpr int kEntranceDurationMs = 1500;
+    // The closed coach's character stands at the bottom centre of this page
+    // (20 above the edge, 70 across, in width-scaled units): the sheet's
+    // scrolling content ends this far above the bottom, so no row of it
+    // lies under the character.
+    static constexpr double kCharacterRoom = 20 + 70 + 10;
 
     // Takes the holder (it is released when the sheet goes). `localUserId`
     // is what "UnauthenticatedUserId" holds as the sheet builds.
@@ -120,6 +126,7 @@ public:
     double initialExtent() const { return layout_.initialExtent; }
     double minExtent() const { return layout_.minExtent; }
     bool showsDeleteButton() const { return layout_.showsDeleteButton; }
+    double characterRoom() const { return kCharacterRoom; }
     bool providerButtonsEnabled() const { return cubit_ && !cubit_->isClosed(); }
 
     // The sheet was dragged to its minimum size: pops it when the rules allow.

@@ -318,6 +318,23 @@ TEST_F(AccountPages, AGuestsSheetDeletesTheDataAndEndsOnTheLandingPageWithTheCoa
         return v.item(QStringLiteral("authenticationPage"))->property("slide").toDouble() == 0.0;
     }, 4000));
     v.screenshot(QStringLiteral("sign_in_signup_rtl"));
+    // The content ends above the coach's character (20 above the bottom
+    // edge, 70 across), and scrolled to its end the delete button is in
+    // view above it, where it is tapped.
+    {
+        QQuickItem *content = v.item(QStringLiteral("authenticationContent"));
+        ASSERT_NE(content, nullptr);
+        const double characterTop = v.window()->height() - (20 + 70) * v.scale().width;
+        EXPECT_LE(content->mapToScene(QPointF(0, content->height())).y(), characterTop + 0.5);
+        const double end = content->property("contentHeight").toDouble() - content->height();
+        ASSERT_GT(end, 0.0);   // the delete button lies beyond the first view
+        content->setProperty("contentY", end);
+        QQuickItem *remove = v.item(QStringLiteral("authenticationDeleteDataButton"));
+        const double removeBottom = remove->mapToScene(QPointF(0, remove->height())).y();
+        EXPECT_LE(removeBottom, characterTop + 0.5);
+        EXPECT_GE(remove->mapToScene(QPointF(0, 0)).y(), content->mapToScene(QPointF(0, 0)).y());
+        v.screenshot(QStringLiteral("sign_in_signup_scrolled_rtl"));
+    }
 
     v.click(QStringLiteral("authenticationDeleteDataButton"));
     ASSERT_TRUE(v.waitUntil([&] { return v.item(QStringLiteral("adaptiveDialog")) != nullptr; }));
