@@ -41,12 +41,14 @@ qint64 updatedAt(const ShareableItem &record);
 
 // Merges `loaded` into a copy of `held` by id: a new id is appended, a held
 // id is replaced in its place only by a record updated later. Each loaded
-// record that replaced a held one goes into `replaced`.
+// record that replaced a held one goes into `replaced`; `places` ends with
+// the merged list's places by id.
 template <typename Ptr, typename IdOf>
 std::vector<Ptr> mergeById(const std::vector<Ptr> &held, std::vector<Ptr> loaded, IdOf idOf,
-                           std::unordered_set<const void *> &replaced) {
+                           std::unordered_set<const void *> &replaced, IdPlaces &places) {
     std::vector<Ptr> merged = held;
-    std::unordered_map<QString, std::size_t> position;
+    std::unordered_map<QString, std::size_t> &position = places.places;
+    position.clear();
     position.reserve(merged.size() + loaded.size());
     for (std::size_t i = 0; i < merged.size(); ++i) {
         if (const auto id = idOf(*merged[i])) position.emplace(*id, i);
@@ -70,37 +72,48 @@ std::vector<Ptr> mergeById(const std::vector<Ptr> &held, std::vector<Ptr> loaded
     return merged;
 }
 
-// Keeps the first record of each id.
+// Puts each record in the place of the held one with the same id, else
+// appends it (a record without an id only when it is not held already). The
+// places by id are kept from one call to the next while the held list stays
+// the one they were made for (`version`): a place is checked before it is
+// used, and they are made again from the list when one no longer holds its
+// id (a reader reordered the list). Only the records taken in are looked up,
+// so a record of an id taken in twice keeps one place.
 template <typename Ptr, typename IdOf>
-void removeLaterDuplicates(std::vector<Ptr> &list, IdOf idOf) {
-    std::unordered_map<QString, bool> seen;
-    std::erase_if(list, [&](const Ptr &record) {
-        const auto id = idOf(*record);
-        return id && !seen.emplace(*id, true).second;
-    });
-}
-
-// Puts each record in the place of the held one with the same id (or the
-// same record), else appends it; then keeps the first of each id.
-template <typename Ptr, typename IdOf>
-std::vector<Ptr> upsertById(const std::vector<Ptr> &held, const std::vector<Ptr> &records, IdOf idOf) {
+std::vector<Ptr> upsertById(const std::vector<Ptr> &held, const std::vector<Ptr> &records, IdOf idOf,
+                            IdPlaces &places, quint64 version) {
     std::vector<Ptr> list = held;
-    std::unordered_map<QString, std::size_t> position;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (const auto id = idOf(*list[i])) position.emplace(*id, i);
-    }
+    const auto rebuild = [&] {
+        places.places.clear();
+        places.places.reserve(list.size() + records.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) continue;
+            if (const auto id = idOf(*list[i])) places.places.emplace(*id, i);
+        }
+        places.version = version;
+    };
+    if (places.version != version) rebuild();
     for (const auto &record : records) {
         const auto id = idOf(*record);
-        const auto byId = id ? position.find(*id) : position.end();
-        const auto same = std::find(list.begin(), list.end(), record);
-        if (byId != position.end()) {
-            list[byId->second] = record;
-        } else if (same == list.end()) {
-            if (id) position.emplace(*id, list.size());
+        if (!id) {
+            if (std::find(list.begin(), list.end(), record) == list.end()) list.push_back(record);
+            continue;
+        }
+        const auto holds = [&](std::size_t place) {
+            return place < list.size() && list[place] && idOf(*list[place]) == id;
+        };
+        auto found = places.places.find(*id);
+        if (found != places.places.end() && !holds(found->second)) {
+            rebuild();
+            found = places.places.find(*id);
+        }
+        if (found != places.places.end()) {
+            list[found->second] = record;
+        } else {
+            places.places.emplace(*id, list.size());
             list.push_back(record);
         }
     }
-    removeLaterDuplicates(list, idOf);
     return list;
 }
 
@@ -255,6 +268,7 @@ void ExerciseLogService::notify(const QString &property) { Q_EMIT changed(proper
 
 void ExerciseLogService::replaceLogs(LogList logs) {
     advancedExerciseLogs_ = std::make_shared<LogList>(std::move(logs));
+    ++logsVersion_;
     index_.reset();
     sessionIndex_ = {};
 }
@@ -284,6 +298,7 @@ ExerciseLogService::LogList ExerciseLogService::logsOfSession(const QString &ses
 
 void ExerciseLogService::replaceSessions(SessionList sessions) {
     workoutSessions_ = std::make_shared<SessionList>(std::move(sessions));
+    ++sessionsVersion_;
 }
 
 void ExerciseLogService::reset() {
@@ -483,7 +498,8 @@ bool ExerciseLogService::mergeLogs(LogList logs, bool stored) {
     }
     const LogList loaded = logs;
     std::unordered_set<const void *> replaced;
-    replaceLogs(mergeById(*advancedExerciseLogs_, std::move(logs), logIdOf, replaced));
+    replaceLogs(mergeById(*advancedExerciseLogs_, std::move(logs), logIdOf, replaced, logPlaces_));
+    logPlaces_.version = logsVersion_;
     markTaken(loaded, *advancedExerciseLogs_, logIdOf,
               [&](const AdvancedExerciseLogItem &log) {
                   return !stored || migrated.count(&log) > 0 || replaced.count(&log) > 0;
@@ -496,7 +512,8 @@ bool ExerciseLogService::mergeSessions(SessionList sessions, bool stored) {
     std::erase_if(sessions, [](const WorkoutSessionItemPtr &s) { return !s || !s->startTime; });
     const SessionList loaded = sessions;
     std::unordered_set<const void *> replaced;
-    replaceSessions(mergeById(*workoutSessions_, std::move(sessions), sessionIdOf, replaced));
+    replaceSessions(mergeById(*workoutSessions_, std::move(sessions), sessionIdOf, replaced, sessionPlaces_));
+    sessionPlaces_.version = sessionsVersion_;
     markTaken(loaded, *workoutSessions_, sessionIdOf,
               [&](const WorkoutSessionItem &session) { return !stored || replaced.count(&session) > 0; },
               unsavedSessionIds_, unsavedSequence_);
@@ -504,8 +521,16 @@ bool ExerciseLogService::mergeSessions(SessionList sessions, bool stored) {
 }
 
 void ExerciseLogService::takeIn(const SessionList &sessions, const LogList &logs) {
-    if (!sessions.empty()) replaceSessions(upsertById(*workoutSessions_, sessions, sessionIdOf));
-    if (!logs.empty()) replaceLogs(upsertById(*advancedExerciseLogs_, logs, logIdOf));
+    // The places by id were made for the list just replaced, and hold for
+    // the new one.
+    if (!sessions.empty()) {
+        replaceSessions(upsertById(*workoutSessions_, sessions, sessionIdOf, sessionPlaces_, sessionsVersion_));
+        sessionPlaces_.version = sessionsVersion_;
+    }
+    if (!logs.empty()) {
+        replaceLogs(upsertById(*advancedExerciseLogs_, logs, logIdOf, logPlaces_, logsVersion_));
+        logPlaces_.version = logsVersion_;
+    }
     markUnsaved(sessions, logs);
 }
 

@@ -50,6 +50,13 @@ struct ExerciseLogServiceOptions {
     std::chrono::milliseconds cloudSaveTimeout{std::chrono::seconds(12)};
 };
 
+// Held records' places by id, for the upserts of taken-in records: valid
+// for the held list of `version` (see upsertById in the service).
+struct IdPlaces {
+    quint64 version = ~quint64(0);
+    std::unordered_map<QString, std::size_t> places;
+};
+
 // Points of a time series: a date and its value, in walk order.
 using RawTimePoints = std::vector<std::pair<QDateTime, QString>>;
 using TimePoints = std::vector<std::pair<QDateTime, double>>;
@@ -285,6 +292,7 @@ private:
         const LogList *list = nullptr;
         std::unordered_map<QString, std::vector<std::size_t>> places;
     };
+
     const ExerciseEntry *indexEntry(const QString &exerciseId) const;
     // Brings the index up to date with the held list (see ExerciseIndex).
     void refreshIndex() const;
@@ -319,6 +327,11 @@ private:
     quint64 unsavedSequence_ = 0;
     mutable ExerciseIndex index_;
     mutable SessionIndex sessionIndex_;
+    // Raised at every change of the held lists.
+    quint64 logsVersion_ = 0;
+    quint64 sessionsVersion_ = 0;
+    IdPlaces logPlaces_;
+    IdPlaces sessionPlaces_;
 };
 
 }  // namespace korvella

@@ -450,6 +450,30 @@ TEST_F(ExerciseLogStore, AFailedLocalWriteThrowsSendsNothingAndIsWrittenByTheNex
     EXPECT_EQ(localCollection(QStringLiteral("advanced_exercise_logs")).size(), 2u);
 }
 
+// The places by id a save looks records up in are kept between saves: they
+// must follow loads, appends and a reader that reordered the held list.
+TEST_F(ExerciseLogStore, SavesFindTheirRecordAfterLoadsAppendsAndAReorderedList) {
+    store->setWorkoutSessions({session("a", berlinTime(2024, 4, 1, 10)), session("b", berlinTime(2024, 4, 1, 11))});
+    awaitTask(store->saveWorkoutSession(session("c", berlinTime(2024, 4, 2, 10))));
+    auto c = session("c", berlinTime(2024, 4, 2, 10));
+    awaitTask(store->saveWorkoutSession(c));
+    EXPECT_EQ(idsOf(*store->workoutSessions()), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(store->workoutSessions()->back(), c);
+    // A load appends d after the saves.
+    store->setWorkoutSessions({session("d", berlinTime(2024, 4, 3, 10))});
+    auto b = session("b", berlinTime(2024, 4, 1, 11));
+    awaitTask(store->saveWorkoutSession(b));
+    EXPECT_EQ(idsOf(*store->workoutSessions()), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ((*store->workoutSessions())[1], b);
+    // A reader turns the held list round.
+    std::reverse(store->workoutSessions()->begin(), store->workoutSessions()->end());
+    auto a = session("a", berlinTime(2024, 4, 1, 10));
+    awaitTask(store->saveWorkoutSession(a));
+    awaitTask(store->saveWorkoutSession(session("e", berlinTime(2024, 4, 4, 10))));
+    EXPECT_EQ(idsOf(*store->workoutSessions()), (QStringList{"d", "c", "b", "a", "e"}));
+    EXPECT_EQ((*store->workoutSessions())[3], a);
+}
+
 TEST_F(ExerciseLogStore, AFinishedWorkoutsLogsTakeTheSameIdsOnEverySave) {
     const QDateTime t = berlinTime(2024, 4, 3, 9);
     auto s1 = session(QStringLiteral("s1"), t);
