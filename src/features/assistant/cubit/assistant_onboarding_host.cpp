@@ -312,6 +312,15 @@ GuardedTask AssistantCubit::runPostBuildFlow(OnboardingInformationPtr record) {
     CoachUserWritesProtocol &writes = *s_.userWrites;
     UserServiceProtocol &users = *s_.tools.users;
     const bool fullService = record->appIntention == AppIntention::fullService;
+    // The waits run from the start of the build, beside the work: the plans
+    // are made while the build shows, and its marks (the account at the
+    // first, the reveal at the second) come when the display has run that
+    // long, not that long after the work.
+    const qint64 buildStartedMs = clock_.nowMs();
+    const auto untilMark = [this, buildStartedMs](std::chrono::milliseconds mark) {
+        const qint64 spent = std::max<qint64>(0, clock_.nowMs() - buildStartedMs);
+        return std::chrono::milliseconds(std::max<qint64>(0, mark.count() - spent));
+    };
     try {
         // 4.
         writes.setUserBodyMetrics(record->bodyMetrics);
@@ -339,7 +348,7 @@ GuardedTask AssistantCubit::runPostBuildFlow(OnboardingInformationPtr record) {
                 record->workoutDays, record->workoutDuration, record->injuries, std::nullopt);
             co_await std::move(generated);
             if (isClosed()) co_return;
-            co_await sleepFor(s_.timings.completionWait, scheduler_);
+            co_await sleepFor(untilMark(s_.timings.completionWait), scheduler_);
             if (isClosed()) co_return;
             auto created = writes.createLocalUser(record->firstName);
             co_await std::move(created);
@@ -374,8 +383,9 @@ GuardedTask AssistantCubit::runPostBuildFlow(OnboardingInformationPtr record) {
         co_return;
     }
     // The plan shows once its build has had its moment on screen.
-    const auto revealWait = fullService ? s_.timings.revealWait : s_.timings.calorieOnlyRevealWait;
-    co_await sleepFor(revealWait, scheduler_);
+    const auto revealMark =
+        fullService ? s_.timings.completionWait + s_.timings.revealWait : s_.timings.calorieOnlyRevealWait;
+    co_await sleepFor(untilMark(revealMark), scheduler_);
     if (isClosed()) co_return;
     s_.prefs->setBool(QStringLiteral("post_onboarding_completed"), true);
     if (s_.onboardingDraft) s_.onboardingDraft->clear();

@@ -30,7 +30,7 @@ struct CoachTimings {
     ms uploadStepLimit{12000};           // one step of the photo's upload (the file, its address)
     ms uploadLimit{12000};               // the photo's whole upload
     ms onboardingPlanWait{8000};         // the onboarding's loading display after its nutrition plan
-    ms revealWait{4000};                 // the finishing flow: the nutrition plan, then the reveal
+    ms revealWait{4000};                 // the finishing flow: from the account to the reveal (both from the build's start)
     ms calorieOnlyRevealWait{8000};      // the same for a calorie-only onboarding
     ms planContinueWait{500};            // the reveal, then its continue button
     ms leaveWait{1500};                  // the onboarding's last loading look before home

@@ -306,6 +306,30 @@ TEST_F(AssistantOnboardingHostTest, TheFinishingFlowStoresTheUserBuildsThePlansA
     EXPECT_EQ(analytics.count(KVAnalyticsEvent::onboarding_completed), 1);
 }
 
+// The build's waits run beside the work: a generation that takes 1.5 s
+// brings neither the account nor the reveal later than a quick one.
+TEST_F(AssistantOnboardingHostTest, ASlowGenerationRunsInsideTheBuildsNineSeconds) {
+    users.loggedIn = false;
+    users.localLoaded = false;
+    generating.takes = std::chrono::milliseconds(1500);
+    generating.scheduler = &time;
+    open();
+    answerAll();
+    ASSERT_EQ(st().status, AssistantStatus::loading);
+    pass(1400);
+    EXPECT_EQ(generating.finished, 0) << "still generating";
+    pass(200);
+    EXPECT_EQ(generating.finished, 1);
+    pass(3300);
+    EXPECT_FALSE(writes.calls.contains(QStringLiteral("createLocalUser")));
+    pass(200);
+    EXPECT_TRUE(writes.calls.contains(QStringLiteral("createLocalUser"))) << "the account at five seconds";
+    pass(3800);
+    EXPECT_EQ(st().status, AssistantStatus::loading);
+    pass(200);
+    EXPECT_TRUE(st().isActive()) << "the reveal at nine seconds";
+}
+
 struct VariantCase {
     const char *name;
     Json setting;

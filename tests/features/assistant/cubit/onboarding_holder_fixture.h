@@ -135,16 +135,22 @@ public:
                                           std::vector<WeekDay> days, double, std::optional<std::vector<SplitCategory>> injuries,
                                           std::optional<QString>) override {
         ++generated;
+        if (takes.count() > 0 && scheduler) co_await sleepFor(takes, *scheduler);
         if (fail) throw std::runtime_error("the generator failed");
         lastProfile = profile;
         lastGoal = goal;
         lastDays = days;
         lastInjuries = injuries;
         if (makePlan) makePlan();
+        ++finished;
         co_return;
     }
     int generated = 0;
+    int finished = 0;
     bool fail = false;
+    // How long a generation runs, on `scheduler`.
+    std::chrono::milliseconds takes{0};
+    Scheduler *scheduler = nullptr;
     std::function<void()> makePlan;
     ProfilePtr lastProfile;
     GoalType lastGoal = GoalType::general_fitness;
