@@ -32,6 +32,7 @@ Rectangle {
         "PieRadarChartsSection.qml",
         "SignatureSection.qml",
         "SnackBarSection.qml",
+        "SettingsListSection.qml",
     ]
     // A section's file name: only that section is shown. Empty: all.
     property string only: ""

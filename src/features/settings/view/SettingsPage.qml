@@ -68,30 +68,11 @@ Rectangle {
 
         section.property: "sectionTitle"
         section.criteria: ViewSection.FullString
-        section.delegate: Item {
-            id: sectionHeader
-            required property string section
+        section.delegate: SettingsSectionHeader {
             width: list.width
-            height: 44 * ScreenScale.heightFactor
-            Text {
-                objectName: "settingsSectionTitle"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 32 * ScreenScale.widthFactor
-                anchors.rightMargin: 32 * ScreenScale.widthFactor
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 6 * ScreenScale.heightFactor
-                text: sectionHeader.section
-                textFormat: Text.PlainText
-                color: Qt.rgba(1, 1, 1, 0.6)
-                font.pixelSize: 13 * ScreenScale.fontFactor
-                font.capitalization: Font.AllUppercase
-                horizontalAlignment: Text.AlignLeft
-                elide: Text.ElideRight
-            }
         }
 
-        delegate: SettingsRowView {
+        delegate: SettingsListRow {
             width: list.width
             onTapped: rowId => root.model.tap(rowId)
             onFlipped: (rowId, value) => root.model.flip(rowId, value)

@@ -199,7 +199,7 @@ Rectangle {
             }
 
             SectionTitle { text: root.model.settingsTitle }
-            SettingsRowView {
+            SettingsListRow {
                 Layout.fillWidth: true
                 Layout.topMargin: 8 * ScreenScale.heightFactor
                 rowId: "wifi_only"
@@ -215,7 +215,7 @@ Rectangle {
                 rowEnabled: true
                 onFlipped: (rowId, value) => root.model.setWifiOnly(value)
             }
-            SettingsRowView {
+            SettingsListRow {
                 Layout.fillWidth: true
                 rowId: "downloads"
                 title: root.model.downloadsTitle
@@ -266,7 +266,7 @@ Rectangle {
             }
 
             SectionTitle { text: root.model.actionsTitle }
-            SettingsRowView {
+            SettingsListRow {
                 Layout.fillWidth: true
                 Layout.topMargin: 8 * ScreenScale.heightFactor
                 rowId: "clear_corrupted_cache"
@@ -282,7 +282,7 @@ Rectangle {
                 rowEnabled: true
                 onTapped: root.model.clearCorrupted()
             }
-            SettingsRowView {
+            SettingsListRow {
                 Layout.fillWidth: true
                 rowId: "clear_all_cache"
                 title: root.model.clearAllTitle

@@ -4,11 +4,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvella
 
-// One row of the settings list: the leading icon, the title (with the
-// e-mail row's provider badge and the address under it, or a switch row's
-// description), and at the end the value in the accent colour, a chevron or
-// the switch. A destructive row is red. A disabled row is dimmed and does
-// nothing.
+// One row of a grouped settings list: the leading icon, the title (with a
+// badge and a line under it, such as an e-mail row's provider and address,
+// or a switch row's description), and at the end the value in the accent
+// colour, a chevron or the switch. A destructive row is red. A disabled row
+// is dimmed and does nothing. `SettingsSectionHeader` titles its groups.
 Item {
     id: row
     objectName: "settingsRow_" + row.rowId
