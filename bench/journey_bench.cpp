@@ -25,6 +25,12 @@
 //    sessions in the store. Goal: 100 ms. The first opening builds the
 //    page; the later ones show it again.
 //
+//  - change the language: on the settings page (home's gear; home stays
+//    under it), the language sheet, the row of the next language of
+//    en -> de -> ar (right to left) -> zh-Hant (a CJK face), and back to en;
+//    from the tap on that row to the first frame with the settings page's
+//    language row titled in the new language. Goal: 100 ms.
+//
 //  - answer an onboarding step: a new user on an empty data folder, the
 //    coach's onboarding from the landing page, the name typed, then every
 //    step answered with the journeys' fixed answers (journey_onboarding.h);
@@ -72,6 +78,8 @@
 #include "support/screenshot_dir.h"
 #include "services/database/data_service.h"
 #include "services/workout_plan/exercise_service.h"
+#include "l10n/supported_locales.h"
+#include "l10n/translations.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -467,6 +475,131 @@ bool timeTabs(JourneyDriver &driver, int count, Step &workoutStep, Step &history
     return true;
 }
 
+// The settings list scrolled until the row `rowId` stands well inside the
+// window, then tapped.
+bool tapSettingsRow(JourneyDriver &driver, const QString &rowId) {
+    const QString area = QStringLiteral("settingsRowArea_") + rowId;
+    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.6);
+    int strokes = 0;
+    const bool inView = driver.waitUntil([&] {
+        if (QQuickItem *item = driver.visibleItem(area)) {
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (at.top() > 100 && at.bottom() < driver.window()->height() - 100) return true;
+        }
+        driver.drag(middle, middle + QPointF(0, (strokes++ % 10) < 5 ? -200 : 200));
+        driver.waitStill(QStringLiteral("settingsList"), nullptr, 2000);
+        return false;
+    }, 30000);
+    return inView && driver.click(area);
+}
+
+// On the open language sheet: the row of `code` scrolled into the list's
+// view; its centre goes to `centre`.
+bool languageRowInView(JourneyDriver &driver, const QString &code, QPointF *centre) {
+    int index = -1;
+    for (int i = 0; i < int(supportedLanguages().size()); ++i)
+        if (supportedLanguages()[std::size_t(i)].code == code) index = i;
+    QQuickItem *list = driver.visibleItem(QStringLiteral("languageList"));
+    if (index < 0 || !list) return false;
+    const QString row = QStringLiteral("languageRow_%1").arg(index);
+    // The sheet slides up and scrolls to the current language first.
+    const auto settle = [&] {
+        double y = -1, top = -1;
+        driver.waitUntil([&] {
+            const double nowY = list->property("contentY").toDouble();
+            const double nowTop = list->mapToScene(QPointF(0, 0)).y();
+            const bool same = nowY == y && nowTop == top && !list->property("moving").toBool();
+            y = nowY;
+            top = nowTop;
+            if (!same) runUntil(driver.window(), [] { return false; }, 100);
+            return same;
+        }, 5000);
+    };
+    return driver.waitUntil([&] {
+        settle();
+        const QRectF area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        if (QQuickItem *item = driver.visibleItem(row)) {
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (at.top() >= area.top() - 1 && at.bottom() <= area.bottom() + 1) {
+                *centre = at.center();
+                return true;
+            }
+        }
+        int low = 1 << 20;
+        for (int i = 0; i < int(supportedLanguages().size()); ++i)
+            if (driver.isShown(QStringLiteral("languageRow_%1").arg(i))) low = std::min(low, i);
+        const double stroke = area.height() * 0.3;
+        const double by = index <= low + 1 ? stroke : -stroke;
+        driver.dragAndHold(area.center() - QPointF(0, by / 2), area.center() + QPointF(0, by / 2));
+        return false;
+    }, 60000);
+}
+
+// The welcome overlays a seeded history brings over home (its award, then
+// home's own welcome), closed as a person closes them.
+void closeWelcomes(JourneyDriver &driver) {
+    const QString award = QStringLiteral("gamificationWelcomeCelebration");
+    const QString welcome = QStringLiteral("welcomeOverlay");
+    for (int round = 0; round < 6; ++round) {
+        if (!driver.waitUntil([&] { return driver.isShown(award) || driver.isShown(welcome); }, 4000)) return;
+        if (driver.isShown(award)) {
+            // A long award scrolls: its continue button may lie below the window.
+            const QSizeF size = driver.window()->size();
+            driver.drag(QPointF(size.width() / 2, size.height() * 0.75), QPointF(size.width() / 2, size.height() * 0.2));
+            driver.waitStill(QStringLiteral("welcomeContinueArea"), nullptr, 3000);
+            driver.click(QStringLiteral("welcomeContinueArea"));
+            driver.waitUntil([&] { return !driver.isShown(award); });
+        } else {
+            driver.click(QStringLiteral("welcomeSkipArea"));
+            driver.waitUntil([&] { return !driver.isShown(welcome); });
+        }
+    }
+}
+
+// From home: the settings page, then the languages in turn, `count` rounds
+// of en -> de -> ar -> zh-Hant -> en; each change timed from the tap on the
+// language's row to the first frame with the page's language row in it.
+bool timeLanguages(JourneyDriver &driver, int count, Step &step) {
+    closeWelcomes(driver);
+    if (!driver.click(QStringLiteral("settingsButton")) || !driver.waitShown(QStringLiteral("settingsPage"), 30000))
+        return fail(driver, "the settings page");
+    const QString title = QStringLiteral("settingsRowTitle_language");
+    const std::vector<std::pair<QString, QString>> order{{QStringLiteral("de"), QStringLiteral("de")},
+                                                         {QStringLiteral("ar"), QStringLiteral("ar")},
+                                                         {QStringLiteral("zh-Hant"), QStringLiteral("zh_Hant")},
+                                                         {QStringLiteral("en-US"), QStringLiteral("en_US")}};
+    for (int round = 0; round < count; ++round) {
+        for (const auto &[code, locale] : order) {
+            if (!tapSettingsRow(driver, QStringLiteral("language")) ||
+                !driver.waitShown(QStringLiteral("languageList")))
+                return fail(driver, "the language sheet");
+            QPointF centre;
+            if (!languageRowInView(driver, code, &centre)) return fail(driver, "the language's row in the sheet");
+            const QString before = driver.textOf(title);
+            const auto shows = [&, locale = locale] {
+                const QString now = driver.textOf(title);
+                return Translations().localeName() == locale && !now.isEmpty() && now != before &&
+                       now == Translations().language();
+            };
+            // The English round trip back is not counted: it only restores.
+            Step back{"", 0, {}};
+            Step &counted = code == QLatin1String("en-US") ? back : step;
+            const auto sample = timeTap(driver, centre, shows, {}, counted);
+            if (sample) counted.samples.push_back(*sample);
+            else ++counted.missed;
+            if (!driver.waitUntil([&] { return !driver.isShown(QStringLiteral("languageList")) && shows(); }))
+                return fail(driver, "the language changed");
+            if (round == 0) driver.shot(QStringLiteral("settings-") + code);
+        }
+    }
+    const QString leave = driver.isShown(QStringLiteral("homeButton")) ? QStringLiteral("homeButton")
+                                                                       : QStringLiteral("defaultLeftButton");
+    return driver.click(leave) && driver.waitUntil([&] { return !driver.isShown(QStringLiteral("settingsPage")); }) &&
+                   driver.waitShown(QStringLiteral("homePage"), 30000)
+               ? true
+               : fail(driver, "home again after the settings page");
+}
+
 // On the set entry page of a running workout: `count` sets, each with a
 // weight and repetitions typed on the workout keyboard, then logged with the
 // card's log button while the keyboard is open; the rest that follows is
@@ -664,6 +797,10 @@ int run(int repetitions) {
     if (!driver.waitUntil(loaded, 120000))
         return stopped(driver, "the loaded history");
     const std::size_t stored = history->workoutSessions()->size();
+    // The language changes first, from home's gear and back to home.
+    Step language{"change the language", 100.0, {}};
+    const bool languagesTimed = timeLanguages(driver, std::max(1, repetitions / 3), language);
+    if (!languagesTimed) return stopped(driver, "the language changes");
     if (!driver.click(QStringLiteral("homeCard_0")) || !driver.waitShown(QStringLiteral("trainPage")) ||
         !driver.waitShown(QStringLiteral("startWorkoutButton")))
         return stopped(driver, "the train hub");
@@ -692,7 +829,7 @@ int run(int repetitions) {
                 historyTab.renderThread ? "a render thread" : "the UI thread", loadLine().c_str());
     std::printf("from the tap's release to the swap of the first frame showing the result, in ms:\n");
     std::printf("%-22s %3s %8s %8s %8s %8s %8s\n", "step", "n", "min", "median", "max", "first", "goal");
-    for (const Step *step : {&logSet, &workoutPage, &historyTab}) printStep(*step);
+    for (const Step *step : {&logSet, &workoutPage, &historyTab, &language}) printStep(*step);
     driver.stop();
     std::fflush(stdout);
     return runOnboarding() == 0 && complete ? 0 : 1;
