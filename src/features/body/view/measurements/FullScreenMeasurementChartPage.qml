@@ -38,13 +38,12 @@ Rectangle {
         TapHandler { onTapped: root.model.tapChip(chip.index) }
     }
 
-    Text {
+    BarTitle {
         id: title
         objectName: "measurementChartTitle"
-        anchors.horizontalCenter: parent.horizontalCenter
+        sideRoom: 16 * ScreenScale.widthFactor
         y: 56 * ScreenScale.heightFactor
         text: root.model.title
-        textFormat: Text.PlainText
         color: "white"
         font.pixelSize: 17 * ScreenScale.fontFactor
         font.weight: Font.DemiBold

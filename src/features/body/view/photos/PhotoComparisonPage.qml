@@ -52,17 +52,17 @@ Rectangle {
         objectName: "comparisonAppBar"
         anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top
         height: 56 * ScreenScale.heightFactor + 44 * ScreenScale.heightFactor
-        Text {
+        BarTitle {
             objectName: "comparisonTitle"
-            anchors.horizontalCenter: parent.horizontalCenter
+            sideRoom: shareIcon.width + 32 * ScreenScale.widthFactor
             anchors.bottom: parent.bottom; anchors.bottomMargin: 16 * ScreenScale.heightFactor
             text: root.model.title
-            textFormat: Text.PlainText
             color: root.colors.white
             font.pixelSize: 17 * ScreenScale.fontFactor
             font.weight: Font.DemiBold
         }
         Text {
+            id: shareIcon
             objectName: "comparisonShare"
             anchors.right: parent.right; anchors.rightMargin: 16 * ScreenScale.widthFactor
             anchors.bottom: parent.bottom; anchors.bottomMargin: 14 * ScreenScale.heightFactor

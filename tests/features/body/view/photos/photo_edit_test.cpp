@@ -206,5 +206,24 @@ TEST_F(PhotoEdit, WhileSavingDoneReadsSavingDimmedAndDisabled) {
     EXPECT_EQ(saved, 1);
 }
 
+// A title longer than the bar (a long translation) stays on one line between
+// the bar's edge and Done, cut short at its end.
+TEST_F(PhotoEdit, ALongTitleKeepsClearOfDone) {
+    const ProgressPhoto photo = addPhoto(encode(picture(40, 30)));
+    edit(photo);
+    showPage();
+    QQuickItem *title = item(QStringLiteral("photoEditTitle"));
+    QQuickItem *done = item(QStringLiteral("photoEditDone"));
+    ASSERT_TRUE(title && done);
+    title->setProperty("text", QStringLiteral("Fortschrittsfoto bearbeiten und zuschneiden, bevor es gespeichert wird"));
+    QCoreApplication::processEvents();
+    const QRectF at = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+    const QRectF doneAt = done->mapRectToScene(QRectF(0, 0, done->width(), done->height()));
+    EXPECT_TRUE(title->property("truncated").toBool());
+    EXPECT_LT(at.right(), doneAt.left());
+    EXPECT_GT(at.left(), 0.0);
+    EXPECT_NEAR(at.center().x(), title->parentItem()->mapToScene(QPointF(title->parentItem()->width() / 2, 0)).x(), 1.0);
+}
+
 }  // namespace
 }  // namespace korvella::test::photo_edit_test

@@ -22,17 +22,17 @@ Rectangle {
         objectName: "annotationBar"
         anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top
         height: 44 * ScreenScale.heightFactor + 56 * ScreenScale.heightFactor
-        Text {
+        BarTitle {
             objectName: "annotationTitle"
-            anchors.horizontalCenter: parent.horizontalCenter
+            sideRoom: actions.width + 32 * ScreenScale.widthFactor
             anchors.bottom: parent.bottom; anchors.bottomMargin: 16 * ScreenScale.heightFactor
             text: root.model.title
-            textFormat: Text.PlainText
             color: root.colors.white
             font.pixelSize: 17 * ScreenScale.fontFactor
             font.weight: Font.DemiBold
         }
         Row {
+            id: actions
             anchors.right: parent.right; anchors.rightMargin: 16 * ScreenScale.widthFactor
             anchors.bottom: parent.bottom; anchors.bottomMargin: 14 * ScreenScale.heightFactor
             spacing: 20 * ScreenScale.widthFactor

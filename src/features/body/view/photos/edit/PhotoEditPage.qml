@@ -22,18 +22,18 @@ Rectangle {
         objectName: "photoEditBar"
         anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top
         height: 44 * ScreenScale.heightFactor + 56 * ScreenScale.heightFactor
-        Text {
+        BarTitle {
             objectName: "photoEditTitle"
+            sideRoom: doneLabel.width + 32 * ScreenScale.widthFactor
             visible: root.model.fileFound
-            anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom; anchors.bottomMargin: 16 * ScreenScale.heightFactor
             text: root.model.title
-            textFormat: Text.PlainText
             color: root.colors.white
             font.pixelSize: 17 * ScreenScale.fontFactor
             font.weight: Font.DemiBold
         }
         Text {
+            id: doneLabel
             objectName: "photoEditDone"
             visible: root.model.fileFound
             enabled: root.model.doneEnabled
