@@ -47,6 +47,8 @@ Rectangle {
                 font.bold: true
                 font.pixelSize: 15 * ScreenScale.fontFactor
             }
+            // The chevrons stand at the start and end sides (mirrored right to
+            // left, their glyphs too): the start one goes back a week.
             Text {
                 objectName: "previousWeek"
                 anchors.left: parent.left
@@ -57,7 +59,7 @@ Rectangle {
                 font.pixelSize: 24 * ScreenScale.fontFactor
                 TapHandler {
                     enabled: root.cubit.week.canGoBack
-                    onTapped: root.cubit.swipeWeeks(root.LayoutMirroring.enabled ? 1 : -1)
+                    onTapped: root.cubit.swipeWeeks(-1)
                 }
             }
             Text {
@@ -70,7 +72,7 @@ Rectangle {
                 font.pixelSize: 24 * ScreenScale.fontFactor
                 TapHandler {
                     enabled: root.cubit.week.canGoForward
-                    onTapped: root.cubit.swipeWeeks(root.LayoutMirroring.enabled ? -1 : 1)
+                    onTapped: root.cubit.swipeWeeks(1)
                 }
             }
         }
