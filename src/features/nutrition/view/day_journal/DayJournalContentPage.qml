@@ -85,8 +85,11 @@ Rectangle {
                     radius: 20 * ScreenScale.radiusFactor
                     color: "#007AFF"
 
+                    // The card's rows, centred in its height.
                     Column {
-                        anchors.fill: parent
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
                         anchors.margins: 12 * ScreenScale.widthFactor
                         spacing: 6 * ScreenScale.heightFactor
                         Text {
