@@ -428,7 +428,8 @@ TEST_F(FoodLoggingTest, SearchPageBodiesButtonsAndSubmitOrder) {
 }
 
 // The saved body as drawn: the favourites as the list's rows, the gap, then
-// the past logs; a new favourite shows at once.
+// the past logs; a new favourite shows at once; the results' footer shows a
+// failed next page.
 TEST_F(FoodLoggingTest, SearchPageDrawsFavouritesThenPastLogs) {
     auto past = logged(apple(), Serving{QStringLiteral("1 cup"), 240}, 2);
     past->identifier = QStringLiteral("past-apple");
@@ -467,6 +468,12 @@ TEST_F(FoodLoggingTest, SearchPageDrawsFavouritesThenPastLogs) {
     };
     EXPECT_TRUE(view.waitUntil([&] { return std::abs(gap() - 24 * view.scale().height) < 0.5; })) << gap();
     view.screenshot(QStringLiteral("search_foods_saved_view"));
+    // The results' footer: a failed next page says so under the rows.
+    cubit.updateSubmittedSearchQuery(QStringLiteral("apple"));
+    cubit.pagingController()->appendPage({apple()}, 1);
+    cubit.pagingController()->setError(QStringLiteral("offline"));
+    ASSERT_TRUE(view.waitUntil([&] { return view.isVisible(QStringLiteral("searchMoreError")); }));
+    EXPECT_EQ(view.text(QStringLiteral("searchMoreError")), QStringLiteral("Something went wrong. Tap to try again."));
     view.unload();
     cubit.close();
 }

@@ -23,6 +23,10 @@
 #include "support/view_harness.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -104,6 +108,23 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
     EXPECT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("nutritionInvitation")) == nullptr; }))
         << "the user has a plan";
     picture(QStringLiteral("nutrition_journal.png"));
+
+    // The share icon: the card in its capture form, the share window, the
+    // picture saved into the chosen folder, the card back in its form.
+    tapItem(visibleItem(QStringLiteral("shareIconArea")));
+    QObject *question = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if (auto *q = w->property("question").value<QObject *>()) question = q;
+        return question != nullptr;
+    }));
+    EXPECT_TRUE(cubit->takingHeaderScreenshot()) << "the card keeps its capture form while the window is open";
+    EXPECT_EQ(question->property("fileNames").toStringList(), QStringList{QStringLiteral("share_nutrition_header_card.png")});
+    QTemporaryDir shared;
+    QMetaObject::invokeMethod(question, "saveTo", Q_ARG(QString, shared.path()));
+    ASSERT_TRUE(waitFor([&] { return !cubit->takingHeaderScreenshot(); }));
+    EXPECT_TRUE(QFileInfo::exists(QDir(shared.path()).filePath(QStringLiteral("share_nutrition_header_card.png"))));
+    EXPECT_NE(visibleItem(QStringLiteral("shareIcon")), nullptr);
 
     // A row swiped from the end and the deletion confirmed: gone, and stored.
     QQuickItem *row = firstVisibleWithPrefix(QStringLiteral("foodRow_"));
