@@ -30,7 +30,7 @@ void DayJournalShare::share(QQuickItem *card, QQuickItem *origin) {
 GuardedTask DayJournalShare::shareFlow(QPointer<QQuickItem> card, QPointer<QQuickItem> origin) {
     setSharing(true);
     QPointer<DayJournalCubit> journal(&journal_);
-    journal->setTakingHeaderScreenshot(true);
+    if (journal) journal->setTakingHeaderScreenshot(true);
     QString path;
     bool failed = false;
     try {
