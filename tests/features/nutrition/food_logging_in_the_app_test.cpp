@@ -12,6 +12,7 @@
 
 #include "core/async.h"
 #include "domain/nutrition/nutrition_plan.h"
+#include "services/nutrition/nutrition_service_protocol.h"
 #include "features/nutrition/cubit/day_journal/day_journal_cubit.h"
 #include "features/nutrition/cubit/fasting/fasting_timer_cubit.h"
 #include "features/nutrition/cubit/meal_input/meal_input_section.h"
@@ -110,10 +111,31 @@ TEST_F(FoodLoggingInTheApp, QuickAddSearchOptionsEditDeleteCameraAndFasting) {
     const QString appleRow = QStringLiteral("foodRow_") + apple->identifier;
     ASSERT_TRUE(waitFor([&] { return visibleItem(appleRow) != nullptr; }));
 
-    // The row's options: the sheet with its three options.
+    // The row's options: the sheet with its three options. "Add to
+    // Favorites" closes it, and the search page lists the food under
+    // Favorites.
+    auto nutrition = di::ServiceLocator::instance().get<NutritionServiceProtocol>();
+    EXPECT_FALSE(nutrition->isFavoriteFood(*apple));
     tapItem(within(visibleItem(appleRow), QStringLiteral("foodRowOptions")));
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("foodLogOptionsPage")) != nullptr; }));
     picture(QStringLiteral("food_log_options"));
+    tap(QStringLiteral("actionSheetOptionArea_0"));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("foodLogOptionsPage")) == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return nutrition->isFavoriteFood(*apple); }));
+    addFood();
+    tap(QStringLiteral("actionSheetOptionArea_2"));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("favoritesHeader")) != nullptr; }));
+    QQuickItem *favorite = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (favorite = visibleItem(QStringLiteral("favoriteResult_0"))) != nullptr; }));
+    EXPECT_EQ(within(favorite, QStringLiteral("searchResultName"))->property("text").toString(), QStringLiteral("Apple"));
+    picture(QStringLiteral("search_foods_favorites"));
+    // Back from the search page: the add-food sheet closes with it.
+    swipeBack();
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("searchFoodsPage")) == nullptr &&
+                                     visibleItem(QStringLiteral("addFoodOptionsPage")) == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(appleRow) != nullptr; }));
+    tapItem(within(visibleItem(appleRow), QStringLiteral("foodRowOptions")));
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("foodLogOptionsPage")) != nullptr; }));
     // Edit: the sheet closes and the detail opens in edit mode.
     tap(QStringLiteral("actionSheetOptionArea_1"));
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("nutritionDetailPage")) != nullptr; }));

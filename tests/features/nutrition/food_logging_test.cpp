@@ -21,6 +21,8 @@
 #include "services/nutrition/diet_compliance_service.h"
 #include "support/locale_scopes.h"
 #include "support/null_analytics.h"
+#include "support/await_task.h"
+#include "support/view_harness.h"
 #include "support/notify_checker.h"
 #include "ui/adaptive_dialog.h"
 #include "ui/progress_overlay_protocol.h"
@@ -422,6 +424,57 @@ TEST_F(FoodLoggingTest, SearchPageBodiesButtonsAndSubmitOrder) {
     EXPECT_EQ(page.resultRow(0)[QStringLiteral("name")].toString(), QStringLiteral("Apple"));
     page.openResult(0);
     EXPECT_EQ(popped, (QVariantList{true})) << "a detail answering true closes the page";
+    cubit.close();
+}
+
+// The saved body as drawn: the favourites as the list's rows, the gap, then
+// the past logs; a new favourite shows at once; the results' footer shows a
+// failed next page.
+TEST_F(FoodLoggingTest, SearchPageDrawsFavouritesThenPastLogs) {
+    auto past = logged(apple(), Serving{QStringLiteral("1 cup"), 240}, 2);
+    past->identifier = QStringLiteral("past-apple");
+    meal->foodLogs.push_back(past);
+    ASSERT_TRUE(store->saveNutritionDayLog(day));
+    RecordingAnalytics analytics;
+    ScriptedAlert alert;
+    ManualFrames frames;
+    SearchFoodsCubit cubit({.alert = alert, .analytics = analytics, .nutrition = *store, .frames = &frames}, day, meal);
+    SearchFoodsPagePresenter presenter(&cubit, {.openDetail = nullptr, .openCustomFoods = nullptr, .pop = [](QVariant) {},
+                                                .dismissOverlay = nullptr});
+    ViewHarness view;
+    ASSERT_TRUE(view.load(QStringLiteral("features/nutrition/view/search_foods/SearchFoodsPage.qml"),
+                          {{QStringLiteral("presenter"), QVariant::fromValue(&presenter)}}));
+    frames.drawFrame();
+    ASSERT_TRUE(view.waitUntil([&] { return view.isVisible(QStringLiteral("pastLogResult_0")); }));
+    EXPECT_FALSE(view.isVisible(QStringLiteral("favoritesHeader")));
+    EXPECT_FALSE(view.isVisible(QStringLiteral("savedFoodsGap")));
+    QSignalSpy saved(&presenter, &SearchFoodsPagePresenter::savedRowsChanged);
+    presenter.textEdited(QStringLiteral("ap"));
+    EXPECT_EQ(saved.count(), 0) << "typing leaves the saved rows as they are";
+    presenter.textEdited(QString());
+    ASSERT_TRUE(awaitTask(store->toggleFavoriteFood(past)));
+    ASSERT_TRUE(view.waitUntil([&] { return view.isVisible(QStringLiteral("favoriteResult_0")); }));
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_TRUE(view.isVisible(QStringLiteral("favoritesHeader")));
+    EXPECT_TRUE(view.isVisible(QStringLiteral("savedFoodsGap")));
+    EXPECT_EQ(ViewHarness::findIn(view.item(QStringLiteral("favoriteResult_0")), QStringLiteral("searchResultName"))
+                  ->property("text").toString(),
+              QStringLiteral("Apple"));
+    // The favourites come first, the past logs 24 points below the last one.
+    QQuickItem *favorite = view.item(QStringLiteral("favoriteResult_0"));
+    QQuickItem *header = view.item(QStringLiteral("pastLogsHeader"));
+    const auto gap = [&] {
+        return header->mapToScene(QPointF(0, 0)).y() - favorite->mapToScene(QPointF(0, favorite->height())).y();
+    };
+    EXPECT_TRUE(view.waitUntil([&] { return std::abs(gap() - 24 * view.scale().height) < 0.5; })) << gap();
+    view.screenshot(QStringLiteral("search_foods_saved_view"));
+    // The results' footer: a failed next page says so under the rows.
+    cubit.updateSubmittedSearchQuery(QStringLiteral("apple"));
+    cubit.pagingController()->appendPage({apple()}, 1);
+    cubit.pagingController()->setError(QStringLiteral("offline"));
+    ASSERT_TRUE(view.waitUntil([&] { return view.isVisible(QStringLiteral("searchMoreError")); }));
+    EXPECT_EQ(view.text(QStringLiteral("searchMoreError")), QStringLiteral("Something went wrong. Tap to try again."));
+    view.unload();
     cubit.close();
 }
 

@@ -7,6 +7,7 @@
 #include "features/nutrition/journal_fixture.h"
 
 #include "core/relative_time.h"
+#include "support/locale_scopes.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -184,6 +185,19 @@ TEST_F(JournalCalendar, SwipeAndTap) {
     cubit.selectCalendarDay(0);
     EXPECT_EQ(cubit.state().currentSelectedDay.date(), cubit.week()->days()[0].date);
     EXPECT_EQ(cubit.state().currentSelectedDay.time(), QTime(0, 0));
+}
+
+// The calendar's title follows a change of the app's language at once.
+TEST_F(JournalCalendar, TitleFollowsTheLanguage) {
+    DayJournalCubit &cubit = makeJournal();
+    EXPECT_EQ(cubit.week()->title(), QStringLiteral("March 2024"));
+    QSignalSpy title(cubit.week(), &WeekCalendarModel::titleChanged);
+    {
+        AppLocaleScope german(QStringLiteral("de_DE"));
+        EXPECT_EQ(cubit.week()->title(), QStringLiteral("M\u00e4rz 2024"));
+        EXPECT_EQ(title.count(), 1);
+    }
+    EXPECT_EQ(cubit.week()->title(), QStringLiteral("March 2024"));
 }
 
 }  // namespace journal_views_test

@@ -5,6 +5,7 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/nutrition/cubit/meal_input/meal_input_section.h"
 #include "features/nutrition/journal_fixture.h"
+#include "support/locale_scopes.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -109,6 +110,14 @@ TEST_F(MealSectionTest, RowsByEntryKind) {
     EXPECT_EQ(rows[2].title, QStringLiteral("Oats"));
     EXPECT_DOUBLE_EQ(rows[2].calories, 310.6);
     EXPECT_EQ(section->title(), MealTypeExtensions::returnLabel(MealType::breakfast));
+    // A new language writes the tags again, in place.
+    QSignalSpy reset(section->rows(), &QAbstractItemModel::modelReset);
+    {
+        AppLocaleScope german(QStringLiteral("de_DE"));
+        EXPECT_EQ(section->rows()->rows()[0].tagLabel, QStringLiteral("Schnelleintrag"));
+    }
+    EXPECT_EQ(section->rows()->rows()[0].tagLabel, QStringLiteral("Quick Add"));
+    EXPECT_EQ(reset.count(), 0);
 }
 
 TEST_F(MealSectionTest, CancelledDeleteKeepsTheEntryAndTheRow) {

@@ -67,6 +67,20 @@ protected:
         for (const QChar ch : text) QTest::keyClick(startup->window(), ch.toLatin1());
         QCoreApplication::processEvents();
     }
+    // The edge swipe back from the start edge.
+    void swipeBack(bool rightToLeft = false) {
+        QTest::qWait(400);
+        QQuickWindow *w = startup->window();
+        const int y = w->height() / 2;
+        const int from = rightToLeft ? w->width() - 4 : 4;
+        const int sign = rightToLeft ? -1 : 1;
+        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(from, y));
+        for (int step = 1; step <= 15; ++step) {
+            QTest::mouseMove(w, QPoint(from + sign * step * 20, y));
+            QTest::qWait(16);
+        }
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(from + sign * 300, y));
+    }
     void picture(const QString &name) {
         QTest::qWait(400);
         QDir().mkpath(screenshotDir(QStringLiteral("nutrition")));

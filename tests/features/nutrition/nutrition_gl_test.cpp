@@ -1,8 +1,13 @@
 // The nutrition tab in the running app on the OpenGL scene graph: the
 // invitation over the tab with its blur, and the summary card in the form
-// it is captured in for sharing (taller, with the logo, without the icons).
+// it is captured in for sharing (taller, with the logo, without the icons),
+// and the fasting card over its frosted backdrop.
 
 #include "core/async.h"
+#include "domain/nutrition/nutrition_plan.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
+#include "services/user/user_service.h"
 #include "features/nutrition/cubit/day_journal/day_journal_cubit.h"
 #include "features/nutrition/cubit/day_journal/week_calendar_model.h"
 #include "features/nutrition/cubit/nutrition/nutrition_cubit.h"
@@ -102,6 +107,35 @@ TEST_F(NutritionOnGl, CaptureFormOfTheSummaryCard) {
     picture(QStringLiteral("nutrition_card_capture_gl.png"));
     cubit->setTakingHeaderScreenshot(false);
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("shareIcon")) != nullptr; }));
+}
+
+TEST_F(NutritionOnGl, FastingCardOverItsFrost) {
+    start();
+    ASSERT_NE(seedLocalUserWithGeneratedPlan(di::ServiceLocator::instance()), nullptr);
+    seedNutritionDays(di::ServiceLocator::instance(), 1, true);
+    shutDown();
+    start();
+    ASSERT_NE(waitForNutritionPlan(di::ServiceLocator::instance()), nullptr);
+    auto users = di::ServiceLocator::instance().get<UserService>();
+    auto plan = std::make_shared<NutritionPlan>(*users->currentUser()->bodyMetrics->nutritionPlan);
+    plan->eatingStyleConfig = EatingStyleConfig::defaultConfigForStyle(EatingStyle::if_16_8);
+    users->setNutritionPlan(plan);
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("homePage")) != nullptr; }));
+    openTab();
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("fastingTimerCard")) != nullptr; }));
+    QQuickItem *card = visibleItem(QStringLiteral("fastingTimerCard"));
+    const auto frostIn = [](QQuickItem *root) -> QQuickItem * {
+        QList<QQuickItem *> stack{root};
+        while (!stack.isEmpty()) {
+            QQuickItem *i = stack.takeFirst();
+            if (!i->isVisible()) continue;
+            if (i->objectName() == QLatin1String("frost")) return i;
+            stack.append(i->childItems());
+        }
+        return nullptr;
+    };
+    EXPECT_TRUE(waitFor([&] { return frostIn(card) != nullptr; })) << "the card lies over its frost on GL";
+    picture(QStringLiteral("nutrition_fasting_card_gl.png"));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "features/nutrition/cubit/day_journal/week_calendar_model.h"
 #include "features/nutrition/cubit/nutrition/nutrition_cubit.h"
 #include "navigation/route.h"
+#include "services/user/user_service.h"
+#include "shell/state/app_cubit.h"
 #include "shell/root/app_root.h"
 #include "shell/router/router_hosts.h"
 #include "shell/router/stack_router.h"
@@ -21,6 +23,10 @@
 #include "support/view_harness.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -103,6 +109,23 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
         << "the user has a plan";
     picture(QStringLiteral("nutrition_journal.png"));
 
+    // The share icon: the card in its capture form, the share window, the
+    // picture saved into the chosen folder, the card back in its form.
+    tapItem(visibleItem(QStringLiteral("shareIconArea")));
+    QObject *question = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if (auto *q = w->property("question").value<QObject *>()) question = q;
+        return question != nullptr;
+    }));
+    EXPECT_TRUE(cubit->takingHeaderScreenshot()) << "the card keeps its capture form while the window is open";
+    EXPECT_EQ(question->property("fileNames").toStringList(), QStringList{QStringLiteral("share_nutrition_header_card.png")});
+    QTemporaryDir shared;
+    QMetaObject::invokeMethod(question, "saveTo", Q_ARG(QString, shared.path()));
+    ASSERT_TRUE(waitFor([&] { return !cubit->takingHeaderScreenshot(); }));
+    EXPECT_TRUE(QFileInfo::exists(QDir(shared.path()).filePath(QStringLiteral("share_nutrition_header_card.png"))));
+    EXPECT_NE(visibleItem(QStringLiteral("shareIcon")), nullptr);
+
     // A row swiped from the end and the deletion confirmed: gone, and stored.
     QQuickItem *row = firstVisibleWithPrefix(QStringLiteral("foodRow_"));
     ASSERT_NE(row, nullptr);
@@ -126,6 +149,16 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
     const QDate page = cubit->state().currentCalendarPage.date();
     tapItem(visibleItem(QStringLiteral("previousWeek")));
     ASSERT_TRUE(waitFor([&] { return cubit->state().currentCalendarPage.date() == page.addDays(-7); }));
+    // A drag across the days towards the start moves the week on again.
+    QQuickItem *days = visibleItem(QStringLiteral("calendarDays"));
+    ASSERT_NE(days, nullptr);
+    QTest::qWait(300);
+    const QPoint dragFrom = days->mapToScene(QPointF(days->width() * 0.8, days->height() / 2)).toPoint();
+    QTest::mousePress(startup->window(), Qt::LeftButton, {}, dragFrom);
+    for (int step = 1; step <= 10; ++step) QTest::mouseMove(startup->window(), dragFrom - QPoint(step * 20, 0), 16);
+    QTest::mouseRelease(startup->window(), Qt::LeftButton, {}, dragFrom - QPoint(200, 0), 16);
+    ASSERT_TRUE(waitFor([&] { return cubit->state().currentCalendarPage.date() == page; }))
+        << cubit->state().currentCalendarPage.date().toString(Qt::ISODate).toStdString();
 
     // History and meals through the tab router.
     QObject *tabRouter = tabs();
@@ -146,6 +179,24 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
     EXPECT_TRUE(waitFor([&] { return journal()->eatenText() == QStringLiteral("830"); }))
         << journal()->eatenText().toStdString();
     EXPECT_EQ(visibleItem(rowName), nullptr);
+
+    // Right to left, once the stored user is read (the journal shows it).
+    di::ServiceLocator::instance().get<UserService>()->setLangauge(QStringLiteral("ar"));
+    ASSERT_TRUE(waitFor([&] { return startup->root()->appCubit()->rightToLeft(); }));
+    ASSERT_TRUE(waitFor([&] { return journal() != nullptr; }));
+    QQuickItem *title = visibleItem(QStringLiteral("summaryTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(waitFor([&] { return title->property("text").toString() != QStringLiteral("Today's Nutrition"); }))
+        << "the card's title follows the language";
+    picture(QStringLiteral("nutrition_journal_rtl.png"));
+    QObject *rtlTabs = tabs();
+    ASSERT_NE(rtlTabs, nullptr);
+    rtlTabs->setProperty("activeIndex", 0);
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("streakCard")) != nullptr; }));
+    picture(QStringLiteral("nutrition_history_rtl.png"));
+    rtlTabs->setProperty("activeIndex", 2);
+    ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("createMealButton")) != nullptr; }));
+    picture(QStringLiteral("nutrition_meals_rtl.png"));
 }
 
 // Home's nutrition card (carousel page 1) opens the tab on today's journal.

@@ -40,20 +40,6 @@ protected:
         QTest::keyClick(startup->window(), Qt::Key_A, Qt::ControlModifier);
         type(text);
     }
-    // The edge swipe back from the start edge.
-    void swipeBack(bool rightToLeft = false) {
-        QTest::qWait(400);
-        QQuickWindow *w = startup->window();
-        const int y = w->height() / 2;
-        const int from = rightToLeft ? w->width() - 4 : 4;
-        const int sign = rightToLeft ? -1 : 1;
-        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(from, y));
-        for (int step = 1; step <= 15; ++step) {
-            QTest::mouseMove(w, QPoint(from + sign * step * 20, y));
-            QTest::qWait(16);
-        }
-        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(from + sign * 300, y));
-    }
     NutritionSettingsCubit *settings() const {
         QQuickItem *page = visibleItem(QStringLiteral("nutritionSettingsPage"));
         return page ? page->property("cubit").value<NutritionSettingsCubit *>() : nullptr;

@@ -11,6 +11,7 @@
 #include "features/nutrition/cubit/custom_foods/add_custom_food_cubit.h"
 #include "features/nutrition/cubit/custom_foods/custom_foods_cubit.h"
 #include "features/nutrition/cubit/day_journal/day_journal_cubit.h"
+#include "features/nutrition/cubit/day_journal/day_journal_share.h"
 #include "features/nutrition/cubit/settings/eating_style_selection_cubit.h"
 #include "features/nutrition/cubit/settings/macronutrient_ratio_selection.h"
 #include "features/nutrition/cubit/settings/nutrition_settings_cubit.h"
@@ -225,6 +226,15 @@ PageContent dayJournalContentPage(const RouteData &data, const NutritionPageServ
         };
     auto *settings = new NutritionSettingsEntry(std::move(openSettings), objects);
     page.properties.insert(QStringLiteral("settingsEntry"), QVariant::fromValue(settings));
+    ShareCardController::Services share;
+    share.share = s.share;
+    share.analytics = s.analytics;
+    share.progress = s.progress;
+    share.haptics = s.haptics;
+    if (s.haptics) {
+        auto *sharing = new DayJournalShare(*journal, s.alert, std::move(share), objects);
+        page.properties.insert(QStringLiteral("share"), QVariant::fromValue(sharing));
+    }
     return page;
 }
 
@@ -583,6 +593,7 @@ void registerNutritionPages(router::PageRegistry &pages, const FeatureContext &c
                                       .recorder = c.recorder,
                                       .coachBusy = c.coachBusy,
                                       .urlLauncher = &c.urlLauncher,
+                                      .share = c.share,
                                   });
 }
 

@@ -22,6 +22,7 @@ class CoachBusyProtocol;
 class Haptics;
 class ProgressOverlayProtocol;
 class Scheduler;
+class ShareHelper;
 class AppNavigationProtocol;
 class Clock;
 class DataAnalysisServiceProtocol;
@@ -69,6 +70,8 @@ struct NutritionPageServices {
     Scheduler *timers = nullptr;
     // The settings page's Source link (null: the link does nothing).
     UrlLauncherProtocol *urlLauncher = nullptr;
+    // The journal's share icon (null: the icon is shown disabled).
+    ShareHelper *share = nullptr;
 };
 
 QStringList nutritionPageRoutes();

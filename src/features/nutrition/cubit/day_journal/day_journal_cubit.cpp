@@ -53,6 +53,8 @@ DayJournalCubit::DayJournalCubit(Services services, QObject *parent)
       week_(new WeekCalendarModel(this)) {
     burnedKnown_ = services_.dataAnalysis != nullptr;
     week_->update(state(), now().date(), services_.users.firstDayOfWeek());
+    // The calendar's title and day numbers are written in the app's language.
+    onLanguageChange([this] { week_->update(state(), now().date(), services_.users.firstDayOfWeek()); });
     onPageChange(now());
     onDaySelected(state().currentSelectedDay);
     listeners_.push_back(connect(&services_.users, &UserServiceProtocol::changed, this, [this] { loadData(); }));

@@ -5,6 +5,7 @@
 #include "features/alert/cubit/alert_protocol.h"
 #include "features/nutrition/cubit/day_journal/day_journal_cubit.h"
 #include "l10n/translations.h"
+#include "l10n/translations_changes.h"
 #include "services/nutrition/nutrition_service_protocol.h"
 
 #include <QPointer>
@@ -125,6 +126,8 @@ MealInputSection::MealInputSection(MealType mealType, Services services, QObject
     : QObject(parent), mealType_(mealType), services_(services) {
     rebuild();
     services_.journal.listen(this, [this](const DayJournalState &) { rebuild(); });
+    // The rows' tags are the catalogue's: written again in a new language.
+    connect(&translationsChanges(), &TranslationsChanges::changed, this, &MealInputSection::rebuild);
 }
 
 MealInputSection::~MealInputSection() = default;

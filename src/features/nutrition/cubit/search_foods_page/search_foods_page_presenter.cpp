@@ -9,8 +9,38 @@ namespace korvella {
 
 SearchFoodsPagePresenter::SearchFoodsPagePresenter(SearchFoodsCubit *cubit, Navigator navigator, QObject *parent)
     : QObject(parent), cubit_(cubit), navigator_(std::move(navigator)) {
-    cubit_->listen(this, [this](const SearchFoodsState &) { Q_EMIT changed(); });
+    refreshSaved(cubit_->state());
+    cubit_->listen(this, [this](const SearchFoodsState &state) {
+        if (refreshSaved(state)) Q_EMIT savedRowsChanged();
+        Q_EMIT changed();
+    });
     connect(cubit_->pagingController(), &PagingController::statusChanged, this, &SearchFoodsPagePresenter::listStateChanged);
+}
+
+bool SearchFoodsPagePresenter::refreshSaved(const SearchFoodsState &state) {
+    if (state.favoriteFoods == seenFavorites_ && state.recentlyLoggedFoods == seenPastLogs_) return false;
+    const bool favoritesChanged = state.favoriteFoods != seenFavorites_;
+    seenFavorites_ = state.favoriteFoods;
+    seenPastLogs_ = state.recentlyLoggedFoods;
+    if (favoritesChanged) {
+        favorites_.clear();
+        favoriteRows_.clear();
+        for (const auto &favorite : seenFavorites_)
+            if (favorite)
+                if (auto row = favoriteResultRow(*favorite)) {
+                    favoriteRows_ << row->row.toVariant();
+                    favorites_.push_back(std::move(*row));
+                }
+    }
+    pastLogs_.clear();
+    pastRows_.clear();
+    // A past log whose entry carries no food shows no row.
+    for (const auto &entry : seenPastLogs_)
+        if (entry && entry->food) {
+            pastLogs_.push_back(entry);
+            pastRows_ << searchResultRow(*entry->food, entry.get()).toVariant();
+        }
+    return true;
 }
 
 QString SearchFoodsPagePresenter::title() const {
@@ -20,39 +50,9 @@ QString SearchFoodsPagePresenter::title() const {
 
 SearchFoodsPagePresenter::Body SearchFoodsPagePresenter::body() const {
     if (!cubit_->submittedSearchQuery().isEmpty()) return Body::results;
-    if (!favorites().empty() || !pastLogs().empty()) return Body::saved;
+    if (!favorites_.empty() || !pastLogs_.empty()) return Body::saved;
     return Body::empty;
 }
-
-std::vector<std::shared_ptr<LoggedFood>> SearchFoodsPagePresenter::pastLogs() const {
-    std::vector<std::shared_ptr<LoggedFood>> logs;
-    // A past log whose entry carries no food shows no row.
-    for (const auto &entry : cubit_->state().recentlyLoggedFoods)
-        if (entry && entry->food) logs.push_back(entry);
-    return logs;
-}
-
-std::vector<FavoriteResultRow> SearchFoodsPagePresenter::favorites() const {
-    std::vector<FavoriteResultRow> rows;
-    for (const auto &favorite : cubit_->state().favoriteFoods)
-        if (favorite)
-            if (auto row = favoriteResultRow(*favorite)) rows.push_back(std::move(*row));
-    return rows;
-}
-
-QVariantList SearchFoodsPagePresenter::favoriteRows() const {
-    QVariantList rows;
-    for (const auto &f : favorites()) rows << f.row.toVariant();
-    return rows;
-}
-
-QVariantList SearchFoodsPagePresenter::pastRows() const {
-    QVariantList rows;
-    for (const auto &entry : pastLogs()) rows << searchResultRow(*entry->food, entry.get()).toVariant();
-    return rows;
-}
-
-bool SearchFoodsPagePresenter::showsGap() const { return !favorites().empty() && !pastLogs().empty(); }
 
 SearchFoodsPagePresenter::ListState SearchFoodsPagePresenter::listState() const {
     switch (cubit_->pagingController()->status()) {
@@ -120,17 +120,15 @@ void SearchFoodsPagePresenter::openResult(int index) {
 }
 
 void SearchFoodsPagePresenter::openFavorite(int index) {
-    const auto rows = favorites();
-    if (index < 0 || index >= int(rows.size())) return;
-    const auto &opens = rows[std::size_t(index)].opens;
+    if (index < 0 || index >= int(favorites_.size())) return;
+    const auto opens = favorites_[std::size_t(index)].opens;
     runGuarded(this, QStringLiteral("SearchFoodsPage.openFavorite"), &SearchFoodsPagePresenter::open, opens->food, opens,
                true);
 }
 
 void SearchFoodsPagePresenter::openPastLog(int index) {
-    const auto logs = pastLogs();
-    if (index < 0 || index >= int(logs.size())) return;
-    const auto &entry = logs[std::size_t(index)];
+    if (index < 0 || index >= int(pastLogs_.size())) return;
+    const auto entry = pastLogs_[std::size_t(index)];
     runGuarded(this, QStringLiteral("SearchFoodsPage.openPastLog"), &SearchFoodsPagePresenter::open, entry->food, entry,
                true);
 }

@@ -27,9 +27,9 @@ class SearchFoodsPagePresenter : public QObject {
     Q_PROPERTY(Body body READ body NOTIFY changed)
     Q_PROPERTY(bool showsClear READ showsClear NOTIFY changed)
     Q_PROPERTY(bool showsCancel READ showsCancel NOTIFY changed)
-    Q_PROPERTY(QVariantList favoriteRows READ favoriteRows NOTIFY changed)
-    Q_PROPERTY(QVariantList pastRows READ pastRows NOTIFY changed)
-    Q_PROPERTY(bool showsGap READ showsGap NOTIFY changed)
+    Q_PROPERTY(QVariantList favoriteRows READ favoriteRows NOTIFY savedRowsChanged)
+    Q_PROPERTY(QVariantList pastRows READ pastRows NOTIFY savedRowsChanged)
+    Q_PROPERTY(bool showsGap READ showsGap NOTIFY savedRowsChanged)
     Q_PROPERTY(bool canOpenCustomFoods READ canOpenCustomFoods CONSTANT)
     Q_PROPERTY(ListState listState READ listState NOTIFY listStateChanged)
     Q_PROPERTY(bool showsResults READ showsResults NOTIFY changed)
@@ -73,9 +73,9 @@ public:
     Body body() const;
     bool showsClear() const { return !cubit_->searchQuery().isEmpty(); }
     bool showsCancel() const { return cubit_->textFieldHasFocus(); }
-    QVariantList favoriteRows() const;
-    QVariantList pastRows() const;
-    bool showsGap() const;
+    QVariantList favoriteRows() const { return favoriteRows_; }
+    QVariantList pastRows() const { return pastRows_; }
+    bool showsGap() const { return !favorites_.empty() && !pastLogs_.empty(); }
     bool canOpenCustomFoods() const { return bool(navigator_.openCustomFoods); }
     ListState listState() const;
     bool showsResults() const { return body() == Body::results; }
@@ -112,15 +112,25 @@ public:
 Q_SIGNALS:
     void changed();
     void listStateChanged();
+    // The favourites or the past logs changed.
+    void savedRowsChanged();
 
 private:
     GuardedTask open(FoodPtr food, std::shared_ptr<LoggedFood> entry, bool addPastFood);
     GuardedTask openCustomFoodsList();
-    std::vector<std::shared_ptr<LoggedFood>> pastLogs() const;
-    std::vector<FavoriteResultRow> favorites() const;
+    // Rebuilds the saved rows when the state holds other favourites or past
+    // logs; true when it did. The rows are built once per change, not at
+    // every read: a favourite's row reads its stored entry.
+    bool refreshSaved(const SearchFoodsState &state);
 
     SearchFoodsCubit *cubit_;
     Navigator navigator_;
+    std::vector<std::shared_ptr<FavoriteFoodSnapshot>> seenFavorites_;
+    std::vector<std::shared_ptr<LoggedFood>> seenPastLogs_;
+    std::vector<FavoriteResultRow> favorites_;
+    std::vector<std::shared_ptr<LoggedFood>> pastLogs_;
+    QVariantList favoriteRows_;
+    QVariantList pastRows_;
 };
 
 }  // namespace korvella

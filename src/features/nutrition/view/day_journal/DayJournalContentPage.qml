@@ -17,15 +17,25 @@ Rectangle {
     property NutritionSettingsEntry settingsEntry: null
     // The fasting card's holder (none: no card).
     property FastingTimerCubit fasting: null
+    // The share icon's holder (null: the icon stays disabled).
+    property DayJournalShare share: null
 
     color: root.cubit.backgroundColor
 
-    Rectangle {
+    Item {
         id: panel
         anchors.fill: parent
         anchors.topMargin: 10 * ScreenScale.heightFactor
-        radius: 20 * ScreenScale.radiusFactor
-        color: root.cubit.panelColor
+
+        // The panel's ground, apart from what lies on it: the fasting card
+        // frosts the part of it under the card.
+        Rectangle {
+            id: ground
+            objectName: "dayJournalGround"
+            anchors.fill: parent
+            radius: 20 * ScreenScale.radiusFactor
+            color: root.cubit.panelColor
+        }
 
         Flickable {
             id: scroller
@@ -63,7 +73,7 @@ Rectangle {
                     Component.onCompleted: {
                         if (root.fasting !== null)
                             fastingSlot.setSource("qrc:/qt/qml/Korvella/features/nutrition/view/fasting/FastingTimerWidget.qml",
-                                                  {"cubit": root.fasting})
+                                                  {"cubit": root.fasting, "backdrop": ground})
                     }
                 }
                 Rectangle {
@@ -75,8 +85,11 @@ Rectangle {
                     radius: 20 * ScreenScale.radiusFactor
                     color: "#007AFF"
 
+                    // The card's rows, centred in its height.
                     Column {
-                        anchors.fill: parent
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
                         anchors.margins: 12 * ScreenScale.widthFactor
                         spacing: 6 * ScreenScale.heightFactor
                         Text {
@@ -178,10 +191,11 @@ Rectangle {
                         }
                     }
                     Text {
+                        id: shareIcon
                         objectName: "shareIcon"
                         visible: !root.cubit.takingHeaderScreenshot
-                        enabled: false
-                        opacity: 0.35
+                        enabled: root.share !== null && root.share.canShare && !root.share.isSharing
+                        opacity: enabled ? 1 : 0.35
                         anchors.right: parent.right
                         anchors.top: parent.top
                         anchors.margins: 10 * ScreenScale.widthFactor
@@ -189,6 +203,13 @@ Rectangle {
                         font.family: "Material Icons"
                         font.pixelSize: 20 * ScreenScale.fontFactor
                         color: "white"
+                        MouseArea {
+                            objectName: "shareIconArea"
+                            anchors.fill: parent
+                            anchors.margins: -10 * ScreenScale.widthFactor
+                            enabled: shareIcon.enabled
+                            onClicked: root.share.share(card, shareIcon)
+                        }
                     }
                 }
                 Item { width: 1; height: 10 * ScreenScale.heightFactor }

@@ -47,17 +47,20 @@ Rectangle {
                 font.bold: true
                 font.pixelSize: 15 * ScreenScale.fontFactor
             }
+            // The chevrons stand at the start and end sides and point outwards
+            // (mirrored right to left, their glyphs too, which the text itself
+            // would not mirror): the start one goes back a week.
             Text {
                 objectName: "previousWeek"
                 anchors.left: parent.left
                 anchors.leftMargin: 16 * ScreenScale.widthFactor
                 anchors.verticalCenter: parent.verticalCenter
-                text: "\u2039"
+                text: root.LayoutMirroring.enabled ? "\u203A" : "\u2039"
                 color: root.cubit.week.canGoBack ? "white" : Qt.rgba(1, 1, 1, 0.3)
                 font.pixelSize: 24 * ScreenScale.fontFactor
                 TapHandler {
                     enabled: root.cubit.week.canGoBack
-                    onTapped: root.cubit.swipeWeeks(root.LayoutMirroring.enabled ? 1 : -1)
+                    onTapped: root.cubit.swipeWeeks(-1)
                 }
             }
             Text {
@@ -65,12 +68,12 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 16 * ScreenScale.widthFactor
                 anchors.verticalCenter: parent.verticalCenter
-                text: "\u203A"
+                text: root.LayoutMirroring.enabled ? "\u2039" : "\u203A"
                 color: root.cubit.week.canGoForward ? "white" : Qt.rgba(1, 1, 1, 0.3)
                 font.pixelSize: 24 * ScreenScale.fontFactor
                 TapHandler {
                     enabled: root.cubit.week.canGoForward
-                    onTapped: root.cubit.swipeWeeks(root.LayoutMirroring.enabled ? -1 : 1)
+                    onTapped: root.cubit.swipeWeeks(1)
                 }
             }
         }

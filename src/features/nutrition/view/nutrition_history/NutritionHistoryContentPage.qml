@@ -42,6 +42,7 @@ Flickable {
                     height: streakTitle.implicitHeight
                     Text {
                         id: streakTitle
+                        anchors.left: parent.left
                         text: Translations.current.text("eat_streak")
                         textFormat: Text.PlainText
                         font.bold: true
@@ -69,11 +70,12 @@ Flickable {
                 HeatMap {
                     objectName: "nutritionHeatmap"
                     width: parent.width
+                    // The seven rows and, below them, the month labels.
+                    height: width / 3 + 40 * ScreenScale.heightFactor
                     dayValues: root.cubit.heatMapValues
                     palette: [Qt.rgba(0, 0, 0, 0.26), AppTheme.highlightColor]
                     labelColor: Qt.rgba(0, 0, 0, 0.38)
                 }
-                Item { width: 1; height: 14 * ScreenScale.heightFactor }
             }
         }
         SectionHeader { text: Translations.current.text("insights_with_ai") }
@@ -131,6 +133,7 @@ Flickable {
         spacing: 6
         Text {
             id: header
+            width: parent.width
             textFormat: Text.PlainText
             color: "white"
             font.bold: true

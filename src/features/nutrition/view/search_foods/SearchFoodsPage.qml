@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -220,62 +219,68 @@ Rectangle {
         }
     }
 
-    // 2. The favourites and the past logs.
-    Flickable {
+    // 2. The favourites and the past logs. The favourites are the list's
+    // rows, made as they scroll into view; the past logs (a few) follow in
+    // its footer. The list's header and footer are made in a context of
+    // their own, which a bound component refuses, so this file's components
+    // are not bound and reach the page's ids by name.
+    // qmllint disable unqualified
+    ListView {
         id: saved
         objectName: "savedFoodsList"
         visible: root.presenter.showsSaved
         anchors.fill: parent
-        anchors.topMargin: appBar.height
+        anchors.topMargin: appBar.height + 10 * ScreenScale.heightFactor
+        anchors.leftMargin: 16 * ScreenScale.widthFactor
+        anchors.rightMargin: 16 * ScreenScale.widthFactor
         clip: true
-        contentWidth: width
-        contentHeight: savedColumn.implicitHeight + 110 * ScreenScale.heightFactor
-        ColumnLayout {
-            id: savedColumn
-            x: 16 * ScreenScale.widthFactor
-            y: 10 * ScreenScale.heightFactor
-            width: saved.width - 32 * ScreenScale.widthFactor
+        spacing: 8 * ScreenScale.heightFactor
+        model: root.presenter.favoriteRows
+        header: RowLayout {
+            objectName: "favoritesHeader"
+            visible: root.presenter.favoriteRows.length > 0
+            width: saved.width
+            height: visible ? implicitHeight + saved.spacing : 0
+            spacing: 10 * ScreenScale.widthFactor
+            Text {
+                text: root.presenter.starIcon.glyph
+                font.family: root.presenter.starIcon.family
+                font.pixelSize: 20 * ScreenScale.fontFactor
+                color: AppTheme.onSurface
+                textFormat: Text.PlainText
+            }
+            Text {
+                Layout.fillWidth: true
+                text: Translations.current.text("favorites")
+                textFormat: Text.PlainText
+                color: AppTheme.onSurface
+                font.bold: true
+                font.pixelSize: 16 * ScreenScale.fontFactor
+            }
+        }
+        delegate: FavoriteFoodResultBox {
+            required property var modelData
+            required property int index
+            objectName: "favoriteResult_" + index
+            width: saved.width
+            row: modelData
+            addIcon: root.presenter.addIcon
+            onTapped: root.presenter.openFavorite(index)
+        }
+        footer: Column {
+            width: saved.width
             spacing: 8 * ScreenScale.heightFactor
-
-            RowLayout {
-                objectName: "favoritesHeader"
-                visible: root.presenter.favoriteRows.length > 0
-                spacing: 10 * ScreenScale.widthFactor
-                Text {
-                    text: root.presenter.starIcon.glyph
-                    font.family: root.presenter.starIcon.family
-                    font.pixelSize: 20 * ScreenScale.fontFactor
-                    color: AppTheme.onSurface
-                    textFormat: Text.PlainText
-                }
-                Text {
-                    text: Translations.current.text("favorites")
-                    textFormat: Text.PlainText
-                    color: AppTheme.onSurface
-                    font.bold: true
-                    font.pixelSize: 16 * ScreenScale.fontFactor
-                }
-            }
-            Repeater {
-                model: root.presenter.favoriteRows
-                delegate: FavoriteFoodResultBox {
-                    required property var modelData
-                    required property int index
-                    objectName: "favoriteResult_" + index
-                    Layout.fillWidth: true
-                    row: modelData
-                    addIcon: root.presenter.addIcon
-                    onTapped: root.presenter.openFavorite(index)
-                }
-            }
             Item {
                 objectName: "savedFoodsGap"
                 visible: root.presenter.showsGap
-                Layout.preferredHeight: 24 * ScreenScale.heightFactor - savedColumn.spacing
+                width: 1
+                // 24 between the two lists, with the column's spacing.
+                height: 24 * ScreenScale.heightFactor - saved.spacing
             }
             RowLayout {
                 objectName: "pastLogsHeader"
                 visible: root.presenter.pastRows.length > 0
+                width: parent.width
                 spacing: 10 * ScreenScale.widthFactor
                 Text {
                     text: root.presenter.historyIcon.glyph
@@ -285,6 +290,7 @@ Rectangle {
                     textFormat: Text.PlainText
                 }
                 Text {
+                    Layout.fillWidth: true
                     text: Translations.current.text("past_logs")
                     textFormat: Text.PlainText
                     color: AppTheme.onSurface
@@ -298,12 +304,14 @@ Rectangle {
                     required property var modelData
                     required property int index
                     objectName: "pastLogResult_" + index
-                    Layout.fillWidth: true
+                    width: saved.width
                     row: modelData
                     addIcon: root.presenter.addIcon
                     onTapped: root.presenter.openPastLog(index)
                 }
             }
+            Item { width: 1; height: 100 * ScreenScale.heightFactor }
         }
     }
+    // qmllint enable unqualified
 }
