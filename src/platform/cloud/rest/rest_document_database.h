@@ -20,9 +20,16 @@ struct RestDocumentDatabaseOptions {
     Scheduler *scheduler = nullptr;  // appScheduler() when null: polls and request time-outs
     std::chrono::milliseconds pollInterval{30000};
     std::chrono::milliseconds requestTimeout{30000};
-    // The offline cache's SQLite file (one per project); empty: no cache,
-    // every read goes to the service.
+    // The offline cache's SQLite file (one per project), which holds the
+    // queue of writes made but not yet acknowledged too; empty: no cache,
+    // every read goes to the service and every write is one awaited commit.
     QString cacheFile;
+    // appClock() when null: the local view's server time stamps.
+    const Clock *clock = nullptr;
+    // A sender that cannot reach the service tries again after the first
+    // delay, doubling up to the last.
+    std::chrono::milliseconds firstRetryDelay{1000};
+    std::chrono::milliseconds lastRetryDelay{60000};
 };
 
 class RestDocumentDatabase : public DocumentDatabase {
@@ -45,10 +52,16 @@ public:
                                                  std::function<void(const QuerySnapshot &)> onSnapshot,
                                                  std::function<void(const CloudError &)> onError = {}) override;
 
-    // While in the background no listener polls; coming back polls at once.
+    // While in the background no listener polls; coming back polls at once
+    // and sends the queued writes.
     void setForeground(bool foreground);
-    // Drops every cached document (a sign-out or an account deletion).
-    void clearCache();
+    void clearCache() override;
+    int pendingWriteCount(const QString &account) override;
+    QCoro::Task<bool> waitForPendingWrites(std::chrono::milliseconds timeout) override;
+    void discardPendingWrites(const QString &account) override;
+    // Sends the queued writes now instead of after the back-off: the network
+    // came back, or an account signed in.
+    void retryPendingWrites();
 
     // The service's JSON of a commit of `writes` (its "writes" list), as it
     // is sent; invalid-argument for a write the service would refuse.
