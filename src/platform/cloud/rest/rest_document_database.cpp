@@ -679,60 +679,101 @@ bool isTransient(CloudErrorCode code) {
 
 enum class Sent { done, later, again };
 
-// Reads the service's current version of each path an entry with an
-// increment writes (path → fields or null).
-QCoro::Task<Json> currentVersions(std::shared_ptr<RestDocumentDatabase::Core> core, DocumentCache::Queued entry,
-                                  QString account) {
-    Json versions = Json::object();
+// The service's current version of each path an entry writes: its fields
+// (path → fields or null) and update times (path → text, absent for none).
+struct Versions {
+    Json data = Json::object();
+    std::map<std::string, QString> updateTimes;
+};
+
+QCoro::Task<Versions> currentVersions(std::shared_ptr<RestDocumentDatabase::Core> core, DocumentCache::Queued entry,
+                                      QString account) {
+    Versions versions;
     for (const DocumentWrite &w : entry.writes) {
         const std::string key = w.path.toStdString();
-        if (versions.contains(key)) continue;
+        if (versions.data.contains(key)) continue;
         firestore::checkedSegments(w.path);
         const QString url = core->base() + QLatin1Char('/') + firestore::encodedPath(w.path);
         const Json answer = co_await request(core, "GET", url, std::nullopt, w.path, true, account);
         if (answer.is_null()) {
-            versions[key] = nullptr;
-        } else {
-            versions[key] = decodedOrLogged([&] { return firestore::decodeDocument(answer, w.path); }).data;
+            versions.data[key] = nullptr;
+            continue;
         }
+        const firestore::ServiceDocument document =
+            decodedOrLogged([&] { return firestore::decodeDocument(answer, w.path); });
+        versions.data[key] = document.data;
+        if (!document.updateTime.isEmpty()) versions.updateTimes[key] = document.updateTime;
     }
     co_return versions;
+}
+
+// Makes each path's first write in `body` hold only over the version read:
+// a commit that reaches the service twice (the transport sends a request
+// again when its connection closes before the answer) fails the second time
+// instead of counting an increment twice.
+void holdOverVersions(Json &body, const std::vector<DocumentWrite> &writes, const Versions &versions) {
+    std::set<QString> seen;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (!seen.insert(writes[i].path).second) continue;
+        const std::string key = writes[i].path.toStdString();
+        const auto time = versions.updateTimes.find(key);
+        Json &write = body["writes"][i];
+        if (time != versions.updateTimes.end()) {
+            write["currentDocument"] = Json{{"updateTime", time->second.toStdString()}};
+        } else if (writes[i].kind != DocumentWrite::Kind::update) {
+            // An update of a missing document keeps its own precondition
+            // and fails not-found.
+            write["currentDocument"] = Json{{"exists", false}};
+        }
+    }
 }
 
 QCoro::Task<Sent> sendEntry(std::shared_ptr<RestDocumentDatabase::Core> core, QString account,
                             DocumentCache::Queued entry) {
     const QString where =
         entry.writes.size() == 1 ? entry.writes.front().path : QStringLiteral("a batch of %1").arg(entry.writes.size());
+    const bool increments = std::any_of(entry.writes.begin(), entry.writes.end(),
+                                        [](const DocumentWrite &w) { return holdsIncrement(w.data); });
     std::optional<CloudError> failure;
     try {
-        const Json body = commitBodyOf(*core, entry.writes);
-        const bool increments = std::any_of(entry.writes.begin(), entry.writes.end(),
-                                            [](const DocumentWrite &w) { return holdsIncrement(w.data); });
-        if (increments) {
-            // Sent again after a failure whose answer may have been lost, an
-            // increment would count twice: what the service holds tells.
-            const Json current = co_await currentVersions(core, entry, account);
-            if (entry.sentAgainst.is_object()) {
-                if (alreadyApplied(entry, current)) {
-                    acknowledge(*core, account, entry, {}, current);
+        // An entry with an increment: another writer changing the document
+        // between the read and the commit makes it read and send again, a
+        // few times at most.
+        for (int attempt = 0;; ++attempt) {
+            Json body = commitBodyOf(*core, entry.writes);
+            if (increments) {
+                // Sent before, its answer may have been lost: what the
+                // service holds tells whether it arrived.
+                const Versions current = co_await currentVersions(core, entry, account);
+                if (entry.sentAgainst.is_object() && alreadyApplied(entry, current.data)) {
+                    acknowledge(*core, account, entry, {}, current.data);
                     core->finish(entry.sequence, std::nullopt);
                     core->pollAffected(entry.writes);
                     co_return Sent::done;
                 }
-            } else {
-                core->cache->markSent(entry.sequence, current);
+                entry.sentAgainst = current.data;
+                core->cache->markSent(entry.sequence, entry.sentAgainst);
+                holdOverVersions(body, entry.writes, current);
             }
+            const QString url = core->base() + QStringLiteral(":commit");
+            std::optional<Json> answer;
+            std::optional<CloudError> refused;
+            try {
+                answer = co_await request(core, "POST", url, body, where, false, account);
+            } catch (const CloudError &e) {
+                if (!increments || e.code() != CloudErrorCode::failedPrecondition || attempt >= 3) throw;
+                refused = e;
+            }
+            if (refused) continue;
+            if (!answer->is_object() || !answer->contains("writeResults")) {
+                KorvellaLogger::log(kDocumentLog + QStringLiteral("an unreadable commit answer for %1").arg(where),
+                                    EKorvellaLoggerLevels::warning);
+            }
+            acknowledge(*core, account, entry, transformResults(body, *answer), Json());
+            core->finish(entry.sequence, std::nullopt);
+            core->pollAffected(entry.writes);
+            co_return Sent::done;
         }
-        const QString url = core->base() + QStringLiteral(":commit");
-        const Json answer = co_await request(core, "POST", url, body, where, false, account);
-        if (!answer.is_object() || !answer.contains("writeResults")) {
-            KorvellaLogger::log(kDocumentLog + QStringLiteral("an unreadable commit answer for %1").arg(where),
-                                EKorvellaLoggerLevels::warning);
-        }
-        acknowledge(*core, account, entry, transformResults(body, answer), Json());
-        core->finish(entry.sequence, std::nullopt);
-        core->pollAffected(entry.writes);
-        co_return Sent::done;
     } catch (const AccountChanged &) {
         co_return Sent::again;
     } catch (const CloudError &e) {
