@@ -45,6 +45,7 @@ std::optional<DocumentCache::Queued> readEntry(std::string_view text) {
         return std::nullopt;
     DocumentCache::Queued entry;
     entry.at = QDateTime::fromMSecsSinceEpoch(at->get<qint64>(), Qt::UTC);
+    if (!entry.at.isValid() || entry.at.toMSecsSinceEpoch() != at->get<qint64>()) return std::nullopt;
     for (const Json &w : *writes) {
         if (!w.is_object()) return std::nullopt;
         const Json kind = w.value("kind", Json());
@@ -185,6 +186,12 @@ void DocumentCache::storeAnswer(const QString &account, const DocumentQuery &que
 }
 
 void DocumentCache::clear() { db_->exec(QStringLiteral("DELETE FROM cached")); }
+
+std::string DocumentCache::queuedText(const std::vector<DocumentWrite> &writes, const QDateTime &at) {
+    return entryText(writes, at);
+}
+
+std::optional<DocumentCache::Queued> DocumentCache::readQueued(std::string_view text) { return readEntry(text); }
 
 void DocumentCache::transaction(const std::function<void()> &work) { db_->transaction(work); }
 

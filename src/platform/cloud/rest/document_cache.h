@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvella {
@@ -84,6 +86,11 @@ public:
                                              const std::vector<QString> &paths);
     // The paths of the collection's documents the cache holds.
     std::vector<QString> cachedPaths(const QString &account, const QString &collection);
+
+    // A queue entry's stored text, and its reading (none for a text this
+    // cache never wrote).
+    static std::string queuedText(const std::vector<DocumentWrite> &writes, const QDateTime &at);
+    static std::optional<Queued> readQueued(std::string_view text);
 
     // Runs `work` in one transaction on the file.
     void transaction(const std::function<void()> &work);

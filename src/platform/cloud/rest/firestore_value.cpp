@@ -342,6 +342,35 @@ Json decodeValue(const Json &value, const QString &where) {
     return decodeFields(v, where);  // mapValue
 }
 
+std::vector<Json> decodeTransformResults(const Json &commitBody, const Json &answer) {
+    std::vector<Json> results;
+    const auto list = [](const Json &object, const char *key) -> const Json * {
+        if (!object.is_object()) return nullptr;
+        const auto it = object.find(key);
+        return it != object.end() && it->is_array() ? &*it : nullptr;
+    };
+    const Json *writes = list(commitBody, "writes");
+    const Json *written = list(answer, "writeResults");
+    if (!writes) return results;
+    for (std::size_t i = 0; i < writes->size(); ++i) {
+        Json byPath = Json::object();
+        const Json *transforms = list((*writes)[i], "updateTransforms");
+        const Json *values = written && i < written->size() ? list((*written)[i], "transformResults") : nullptr;
+        for (std::size_t j = 0; transforms && values && j < transforms->size() && j < values->size(); ++j) {
+            const Json &transform = (*transforms)[j];
+            const auto path = transform.is_object() ? transform.find("fieldPath") : transform.end();
+            if (!transform.is_object() || path == transform.end() || !path->is_string()) continue;
+            try {
+                byPath[path->get<std::string>()] = decodeValue((*values)[j]);
+            } catch (const CloudError &) {
+                // An unreadable result: the local value stands in for it.
+            }
+        }
+        results.push_back(std::move(byPath));
+    }
+    return results;
+}
+
 ServiceDocument decodeDocument(const Json &document, const QString &where) {
     const auto name = document.is_object() ? document.find("name") : document.end();
     if (!document.is_object() || name == document.end() || !name->is_string())

@@ -610,29 +610,6 @@ bool alreadyApplied(const DocumentCache::Queued &entry, const Json &current) {
     return true;
 }
 
-// The service's transform results of each write of a commit, by field path.
-std::vector<Json> transformResults(const Json &body, const Json &answer) {
-    std::vector<Json> results;
-    const Json writes = body.value("writes", Json::array());
-    const Json written = answer.is_object() ? answer.value("writeResults", Json::array()) : Json::array();
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        Json byPath = Json::object();
-        const Json transforms = writes[i].value("updateTransforms", Json::array());
-        const Json values = i < written.size() && written[i].is_object()
-                                ? written[i].value("transformResults", Json::array())
-                                : Json::array();
-        for (std::size_t j = 0; j < transforms.size() && j < values.size(); ++j) {
-            try {
-                byPath[transforms[j].at("fieldPath").get<std::string>()] = firestore::decodeValue(values[j]);
-            } catch (const std::exception &) {
-                // An unreadable result: the local value stands in for it.
-            }
-        }
-        results.push_back(std::move(byPath));
-    }
-    return results;
-}
-
 // The entry acknowledged: it leaves the queue and its effect becomes the
 // server version, in one transaction. `served` (path → fields or null)
 // gives versions read from the service instead.
@@ -769,7 +746,7 @@ QCoro::Task<Sent> sendEntry(std::shared_ptr<RestDocumentDatabase::Core> core, QS
                 KorvellaLogger::log(kDocumentLog + QStringLiteral("an unreadable commit answer for %1").arg(where),
                                     EKorvellaLoggerLevels::warning);
             }
-            acknowledge(*core, account, entry, transformResults(body, *answer), Json());
+            acknowledge(*core, account, entry, firestore::decodeTransformResults(body, *answer), Json());
             core->finish(entry.sequence, std::nullopt);
             core->pollAffected(entry.writes);
             co_return Sent::done;
