@@ -755,6 +755,13 @@ QCoro::Task<Sent> sendEntry(std::shared_ptr<RestDocumentDatabase::Core> core, QS
         co_return Sent::again;
     } catch (const CloudError &e) {
         failure = e;
+    } catch (const std::exception &e) {
+        // No token to send with (its refresh could not reach the service):
+        // the entry waits, as for a service out of reach.
+        KorvellaLogger::log(
+            kDocumentLog + QStringLiteral("the queued write of %1 waits: %2").arg(where, QString::fromUtf8(e.what())),
+            EKorvellaLoggerLevels::warning);
+        co_return Sent::later;
     }
     if (isTransient(failure->code())) co_return Sent::later;
     // Refused: the write leaves the queue and its effect goes with it; the
@@ -951,6 +958,9 @@ QCoro::Task<void> poll(std::shared_ptr<RestDocumentDatabase::Core> core,
             }
         } catch (const CloudError &e) {
             failure = e;
+        } catch (const std::exception &e) {
+            // A token that could not be had: the read failed as unreachable.
+            failure = CloudError(CloudErrorCode::unavailable, QString::fromUtf8(e.what()));
         }
         target = weak.lock();
         if (!target) co_return;

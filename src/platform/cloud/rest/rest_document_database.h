@@ -4,6 +4,14 @@
 // interface: reads, equality queries and atomic commits, each request with
 // the signed-in account's ID token (the project's security rules decide on
 // it). The service has no listen method over REST, so listeners poll.
+//
+// With a cache file, every write is first queued on disk for the signed-in
+// account, in the same transaction as its effect on what that account reads;
+// its task completes when the service acknowledges it and fails when the
+// service refuses it (the effect is undone then). One sender commits the
+// account's queue in order; while the service is out of reach it tries
+// again after a back-off, and at once on retryPendingWrites() or a return to
+// the foreground.
 
 #include "core/clock.h"
 #include "platform/cloud/cloud_identity.h"
