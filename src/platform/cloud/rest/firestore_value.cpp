@@ -9,6 +9,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -149,14 +150,33 @@ std::string formatUtc(const Instant &instant, int digits) {
     qint64 y = 0;
     int m = 0, d = 0;
     civilFromDays(days, y, m, d);
-    char text[48];
-    int length = std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02d", static_cast<long long>(y), m, d,
-                               int(rest / 3600), int(rest / 60 % 60), int(rest % 60));
+    // The years are 1 to 9999: four digits.
+    char text[32];
+    const auto put = [&](int at, qint64 value, int width) {
+        for (int k = width - 1; k >= 0; --k) {
+            text[at + k] = char('0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(0, y, 4);
+    text[4] = '-';
+    put(5, m, 2);
+    text[7] = '-';
+    put(8, d, 2);
+    text[10] = 'T';
+    put(11, rest / 3600, 2);
+    text[13] = ':';
+    put(14, rest / 60 % 60, 2);
+    text[16] = ':';
+    put(17, rest % 60, 2);
+    int length = 19;
     if (digits > 0) {
-        char fraction[16];
-        std::snprintf(fraction, sizeof fraction, "%09d", instant.nanos);
+        const int kept = std::min(digits, 9);
         text[length++] = '.';
-        for (int k = 0; k < digits && k < 9; ++k) text[length++] = fraction[k];
+        qint64 fraction = instant.nanos;
+        for (int k = kept; k < 9; ++k) fraction /= 10;
+        put(length, fraction, kept);
+        length += kept;
     }
     text[length++] = 'Z';
     return std::string(text, std::size_t(length));
@@ -277,9 +297,13 @@ Json decodeValue(const Json &value, const QString &where) {
     const char *kind = nullptr;
     if (value.size() == 1) {
         // The one key is the kind.
-        const std::string &only = value.begin().key();
-        for (const char *k : kinds)
-            if (only == k) kind = k;
+        const std::string_view only = value.begin().key();
+        for (const char *k : kinds) {
+            if (only == k) {
+                kind = k;
+                break;
+            }
+        }
     } else {
         int known = 0;
         for (const char *k : kinds) known += value.contains(k) ? 1 : 0;
