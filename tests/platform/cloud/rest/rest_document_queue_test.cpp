@@ -247,6 +247,25 @@ TEST_F(RestDocumentQueueTest, AnotherAccountNeverSendsTheQueueOfTheFirst) {
     EXPECT_EQ(stored(firstUser), Json({{"name", "first"}}));
 }
 
+TEST_F(RestDocumentQueueTest, DiscardedWritesFailTheirTasksLeaveTheLocalViewAndAreNeverSent) {
+    relay->setRefusing(true);
+    auto documents = client();
+    const QString food = user + QStringLiteral("/custom_foods/f1");
+    std::vector<std::shared_ptr<Pending>> writes{started(documents->set(food, Json{{"name", "oats"}})),
+                                                 started(documents->update(food, Json{{"kcal", 389}}))};
+    EXPECT_TRUE(await(documents->get(food, ReadSource::cache)).hasPendingWrites);
+    documents->discardPendingWrites(account.uid);
+    ASSERT_TRUE(settled(writes));
+    for (const auto &w : writes) EXPECT_EQ(w->failure, CloudErrorCode::aborted);
+    EXPECT_EQ(documents->pendingWriteCount(account.uid), 0);
+    EXPECT_EQ(cloudErrorOf(documents->get(food, ReadSource::cache)), CloudErrorCode::unavailable);
+    relay->setRefusing(false);
+    documents->retryPendingWrites();
+    EXPECT_TRUE(await(documents->waitForPendingWrites(1s)));
+    EXPECT_EQ(relay->count("POST", ":commit"), 0);
+    EXPECT_TRUE(stored(food).is_null());
+}
+
 TEST_F(RestDocumentQueueTest, ListenersHearTheCacheFirstThenALocalWriteAtOnceAndItsAcknowledgement) {
     auto documents = client();
     await(documents->set(user, Json{{"name", "A"}}));
