@@ -20,6 +20,8 @@ sources += glob.glob('src/services/nutrition/nutrition_service.*')
 sources += glob.glob('src/features/assistant/domain/onboarding/*.[ch]*')
 # The document service's value form and answers.
 sources += glob.glob('src/platform/cloud/rest/firestore_value.*')
+# The document client's stored queue entries.
+sources += glob.glob('src/platform/cloud/rest/document_cache.*')
 for path in sources:
     with open(path, encoding='utf-8') as f:
         words.update(re.findall(r'"([A-Za-z_][A-Za-z0-9_ ]{1,40})"', f.read()))

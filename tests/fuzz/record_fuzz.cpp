@@ -25,6 +25,7 @@
 
 #include "core/clock.h"
 #include "platform/cloud/document_database.h"
+#include "platform/cloud/rest/document_cache.h"
 #include "platform/cloud/rest/firestore_value.h"
 #include "domain/body/body_tracking_records.h"
 #include "features/body/cubit/measurements/body_measurements_cubit.h"
@@ -1233,6 +1234,74 @@ void firestoreQueryAnswer(std::string_view text) {
     }
 }
 
+// A commit's answer as the service gives it, read against a commit of an
+// update with two transforms and a delete: a result for each write, each a
+// map, and the acknowledged update applies them over a stored version.
+void firestoreCommitAnswer(std::string_view text) {
+    const std::optional<Json> answer = parseJson(text);
+    if (!answer) return;
+    static const Json body = *parseJson(R"({"writes":[
+        {"update":{"name":"projects/p/databases/(default)/documents/u/1","fields":{}},
+         "updateMask":{"fieldPaths":[]},
+         "updateTransforms":[{"fieldPath":"count","increment":{"integerValue":"1"}},
+                             {"fieldPath":"stats.`day-1`","setToServerValue":"REQUEST_TIME"}]},
+        {"delete":"projects/p/databases/(default)/documents/u/2"}]})");
+    const std::vector<Json> results = firestore::decodeTransformResults(body, *answer);
+    if (results.size() != 2) fail("firestore_commit_answer", "not one result per write:\n" + std::string(text));
+    for (const Json &r : results)
+        if (!r.is_object()) fail("firestore_commit_answer", "a result that is not a map");
+    DocumentWrite update;
+    update.kind = DocumentWrite::Kind::update;
+    update.path = QStringLiteral("u/1");
+    update.data = Json::object();
+    update.data["count"] = FieldValue::increment(1);
+    update.data["stats.day-1"] = FieldValue::serverTimestamp();
+    DocumentCache::Entry stored;
+    stored.known = DocumentCache::Known::present;
+    stored.data = Json{{"count", 4}, {"stats", Json::object()}};
+    const DocumentCache::Entry applied =
+        DocumentCache::applied(stored, update, QDateTime::fromSecsSinceEpoch(0, Qt::UTC), results[0]);
+    if (applied.known != DocumentCache::Known::present || !applied.data.is_object())
+        fail("firestore_commit_answer", "the acknowledged update is no document");
+}
+
+// A stored queue entry: read, written again and read back the same; or, as
+// a cached document, the local view of a merge with transforms over it.
+void firestoreQueueEntry(std::string_view text) {
+    if (const std::optional<DocumentCache::Queued> entry = DocumentCache::readQueued(text)) {
+        const std::string again = DocumentCache::queuedText(entry->writes, entry->at);
+        const std::optional<DocumentCache::Queued> back = DocumentCache::readQueued(again);
+        if (!back || back->at != entry->at || back->writes.size() != entry->writes.size())
+            fail("firestore_queue_entry", "an entry does not read back:\n" + std::string(text));
+        for (std::size_t i = 0; i < back->writes.size(); ++i) {
+            const DocumentWrite &a = entry->writes[i];
+            const DocumentWrite &b = back->writes[i];
+            if (a.kind != b.kind || a.path != b.path || a.merge != b.merge || jsonText(a.data) != jsonText(b.data))
+                fail("firestore_queue_entry", "a write does not read back:\n" + std::string(text));
+        }
+        return;
+    }
+    const std::optional<Json> row = parseJsonObject(text);
+    if (!row) return;
+    DocumentCache::Entry cached;
+    cached.known = DocumentCache::Known::present;
+    cached.data = *row;
+    DocumentWrite merge;
+    merge.path = QStringLiteral("u/1");
+    merge.merge = true;
+    merge.data = Json::object();
+    merge.data["count"] = FieldValue::increment(2.5);
+    merge.data["tags"] = FieldValue::arrayUnion(Json::array({1, "a"}));
+    merge.data["at"] = FieldValue::serverTimestamp();
+    try {
+        const DocumentCache::Entry view = DocumentCache::applied(cached, merge, QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+        if (!view.data.is_object() || !view.data.contains("count"))
+            fail("firestore_queue_entry", "the local view lost the merge:\n" + std::string(text));
+    } catch (const CloudError &) {
+        // A stored document the write cannot be applied to.
+    }
+}
+
 // ---- body documents -------------------------------------------------------
 
 // The body tracking service's documents as a load hands them over:
@@ -1366,6 +1435,8 @@ const Target kTargets[] = {
     {'F', "firestore_value", firestoreValue, nullptr},
     {'G', "firestore_document", firestoreDocument, nullptr},
     {'H', "firestore_query_answer", nullptr, firestoreQueryAnswer},
+    {'I', "firestore_commit_answer", nullptr, firestoreCommitAnswer},
+    {'J', "firestore_queue_entry", nullptr, firestoreQueueEntry},
     {'Y', "body_documents", bodyDocuments, nullptr},
 };
 constexpr std::size_t kTargetCount = sizeof(kTargets) / sizeof(kTargets[0]);

@@ -9,6 +9,12 @@
 
 namespace korvella {
 
+QCoro::Task<bool> DocumentDatabase::waitForPendingWrites(std::chrono::milliseconds timeout) {
+    (void)timeout;
+    co_return true;
+}
+
+
 namespace {
 const char *const timestampKey = "__timestamp__";
 }

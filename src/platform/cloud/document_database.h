@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ struct DocumentSnapshot {
     bool exists = false;
     Json data;  // an object when it exists, null otherwise
     bool fromCache = false;
+    // Local writes not yet acknowledged by the service are part of `data`.
+    bool hasPendingWrites = false;
 
     QString id() const { return path.section(QLatin1Char('/'), -1); }
 };
@@ -43,6 +46,7 @@ struct DocumentSnapshot {
 struct QuerySnapshot {
     std::vector<DocumentSnapshot> documents;
     bool fromCache = false;
+    bool hasPendingWrites = false;  // any of the documents has
 };
 
 struct FieldFilter {
@@ -136,6 +140,20 @@ public:
     virtual std::unique_ptr<ListenerRegistration> listen(DocumentQuery query,
                                                          std::function<void(const QuerySnapshot &)> onSnapshot,
                                                          std::function<void(const CloudError &)> onError = {}) = 0;
+
+    // The writes of `account` made but not yet acknowledged by the service
+    // (a backend that writes in place has none).
+    virtual int pendingWriteCount(const QString &account) {
+        (void)account;
+        return 0;
+    }
+    // Whether the signed-in account's writes made so far were all
+    // acknowledged within `timeout`; they stay queued when not.
+    virtual QCoro::Task<bool> waitForPendingWrites(std::chrono::milliseconds timeout);
+    // Drops the unsent writes of `account` and their effect on what it reads.
+    virtual void discardPendingWrites(const QString &account) { (void)account; }
+    // Drops every cached document (a sign-out or an account deletion).
+    virtual void clearCache() {}
 };
 
 // A timestamp field value. JSON has no date kind, so a timestamp travels as

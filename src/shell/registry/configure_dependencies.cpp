@@ -34,6 +34,7 @@
 #include "platform/cloud/local_analytics_sinks.h"
 #include "platform/cloud/push_messaging.h"
 #include "platform/cloud/rest/rest_auth_backend.h"
+#include "platform/cloud/rest/rest_document_database.h"
 #include "platform/cloud/rest/rest_file_storage.h"
 #include "platform/cloud/rest/rest_realtime_database.h"
 #include "platform/cloud/rest/rest_remote_config.h"
@@ -78,6 +79,7 @@
 #include "services/workout_plan_generator/workout_plan_generator_service.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
@@ -136,7 +138,7 @@ struct PlatformLayers {
     std::shared_ptr<JsonLinesRecorder> recorder;
     std::unique_ptr<RegisteredIdentity> identity;
     std::unique_ptr<LocalDocumentStore> local;
-    std::unique_ptr<EmbeddedDocumentDatabase> documents;
+    std::unique_ptr<DocumentDatabase> documents;
     std::unique_ptr<RealtimeDatabase> realtime;
     std::unique_ptr<RemoteConfig> remoteConfig;
     std::unique_ptr<LocalBugReporter> bugReporter;
@@ -235,15 +237,6 @@ void recordDataFolderBackend(const QString &dataDir, const QString &backend) {
     QDir().mkpath(dataDir);
     if (!record.open(QIODevice::WriteOnly)) return;
     record.write(QByteArray::fromStdString(jsonText(Json{{"backend", backend.toStdString()}})));
-}
-
-void requireEmbeddedBackends(const QString &environmentName) {
-    const std::optional<RestCloudOptions> project = cloudProjectFor(environmentName);
-    if (!project) return;
-    throw CloudBackendUnavailable(QStringLiteral("the configuration asks for the cloud project \"%1\" (%2), "
-                                                 "but the document database has no REST client yet")
-                                      .arg(project->projectId, environmentName)
-                                      .toStdString());
 }
 
 void registerStartupLayers(ServiceLocator &locator, const DependencyContext &context) {
@@ -348,12 +341,25 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
 
     // 4. DataService over the embedded stores.
     layers->local = std::make_unique<LocalDocumentStore>(data.filePath(QStringLiteral("local_documents.sqlite")));
-    layers->documents = std::make_unique<EmbeddedDocumentDatabase>(data.filePath(QStringLiteral("cloud_documents.sqlite")),
-                                                                   *layers->identity);
     // With a cloud project for this environment, its REST clients take the
     // place of the embedded cloud stores.
     const std::optional<RestCloudOptions> cloudProject =
         config.environment() ? cloudProjectFor(environmentName(*config.environment())) : std::nullopt;
+    RestDocumentDatabase *restDocuments = nullptr;
+    if (cloudProject) {
+        // The offline cache and the queue of unsent writes: one file per project.
+        QString fileName = cloudProject->projectId;
+        fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+        RestDocumentDatabaseOptions documentOptions;
+        documentOptions.cacheFile = data.filePath(QStringLiteral("cloud_document_cache_%1.sqlite").arg(fileName));
+        auto rest = std::make_unique<RestDocumentDatabase>(*cloudProject, *layers->identity, documentOptions);
+        restDocuments = rest.get();
+        layers->documents = std::move(rest);
+        constructed("RestDocumentDatabase");
+    } else {
+        layers->documents = std::make_unique<EmbeddedDocumentDatabase>(
+            data.filePath(QStringLiteral("cloud_documents.sqlite")), *layers->identity);
+    }
     if (cloudProject) {
         layers->realtime = std::make_unique<RestRealtimeDatabase>(*cloudProject, *layers->identity);
         constructed("RestRealtimeDatabase");
@@ -368,7 +374,9 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     if (!cloudProject) {
         auto *realtime = static_cast<EmbeddedRealtimeDatabase *>(layers->realtime.get());
         dataOptions.embeddedAccountDeletions = {
-            [documents = layers->documents.get()] { return documents->removeAllOfSignedInUser(); },
+            [documents = static_cast<EmbeddedDocumentDatabase *>(layers->documents.get())] {
+                return documents->removeAllOfSignedInUser();
+            },
             [realtime] { return realtime->removeAllOfSignedInUser(); },
             [&locator] {
                 auto *files = dynamic_cast<EmbeddedFileStorage *>(locator.get<FileStorage>().get());
@@ -769,17 +777,25 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
         auto retrier = keep(std::make_unique<OwedUploadRetrier>(
             [dataService] { return dataService->retryPendingUploads(); }, *layers->identity));
         constructed("OwedUploadRetrier");
+        // The document client's queued writes go at the same moments, and its
+        // listeners poll only in the foreground.
         QObject::connect(layers->connectivity.get(), &Connectivity::connectivityChanged,
-                         [retrier](const ConnectivityResults &results) {
-                             if (!results.isEmpty() && !results.contains(ConnectivityResult::none)) retrier->trigger();
+                         [retrier, restDocuments](const ConnectivityResults &results) {
+                             if (results.isEmpty() || results.contains(ConnectivityResult::none)) return;
+                             retrier->trigger();
+                             restDocuments->retryPendingWrites();
                          });
         QObject::connect(locator.get<AppStateSource>().get(), &AppStateSource::foregroundChanged,
-                         [retrier](bool foreground) {
+                         [retrier, restDocuments](bool foreground) {
+                             restDocuments->setForeground(foreground);
                              if (foreground) retrier->trigger();
                          });
-        keep(locator.get<AuthBackend>()->listenAuthState([retrier](const std::optional<AuthAccount> &account) {
-            if (account) retrier->trigger();
-        }));
+        keep(locator.get<AuthBackend>()->listenAuthState(
+            [retrier, restDocuments](const std::optional<AuthAccount> &account) {
+                if (!account) return;
+                retrier->trigger();
+                restDocuments->retryPendingWrites();
+            }));
     }
 }
 

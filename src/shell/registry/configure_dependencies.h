@@ -39,17 +39,12 @@ namespace di {
 // registry's row for it.
 using SoundPlayerMaker = std::function<std::unique_ptr<SoundPlayer>()>;
 
-// The configuration asks for a cloud project; only the embedded backends exist.
+// The configuration's cloud project cannot serve this start (an incomplete
+// block, a data folder of another backend).
 class CloudBackendUnavailable : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// Throws CloudBackendUnavailable when the settings name a cloud project for
-// the start-up environment `environmentName`: the document database has no
-// REST client yet. A block for another environment only leaves the embedded
-// backends (one log line).
-void requireEmbeddedBackends(const QString &environmentName);
 
 // The cloud project of `environmentName`'s "cloud_projects" block; none
 // without one (a block of another environment is logged). A block that is

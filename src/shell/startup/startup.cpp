@@ -221,10 +221,11 @@ QCoro::Task<void> Startup::initializeFirebase() {
     // A data folder keeps the backend it was first started with.
     const std::optional<RestCloudOptions> project = di::cloudProjectFor(name);
     di::checkDataFolderBackend(d->options.dataDir, project ? project->projectId : QStringLiteral("embedded"));
-    di::requireEmbeddedBackends(name);
-    di::recordDataFolderBackend(d->options.dataDir, QStringLiteral("embedded"));
+    di::recordDataFolderBackend(d->options.dataDir, project ? project->projectId : QStringLiteral("embedded"));
     try {
-        EmbeddedCloudApp::initializeDefault(CloudAppOptions{});
+        CloudAppOptions appOptions;
+        if (project) appOptions.projectId = project->projectId;
+        EmbeddedCloudApp::initializeDefault(appOptions);
     } catch (const CloudAppError &e) {
         if (e.code() != QLatin1String("duplicate-app")) throw;
         logLine(QStringLiteral("⚠️ Firebase already initialized, skipping"), EKorvellaLoggerLevels::warning);

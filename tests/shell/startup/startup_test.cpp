@@ -215,28 +215,6 @@ TEST_F(StartupTest, AConstructorThatThrowsStopsBeforeAnyViewWithOneFatalReport) 
     EXPECT_TRUE(reports.first().value(QStringLiteral("fatal")).toBool());
 }
 
-TEST_F(StartupTest, AConfigThatAsksForACloudProjectStopsStartUpWithOneLine) {
-    const QString config = dir.filePath(QStringLiteral("cloud.json"));
-    QFile f(config);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"cloud_projects": {"production": {"project_id": "korvella-prod", "api_key": "k", "app_id": "1:2:web:3",
-        "database_url": "https://korvella-prod.firebaseio.com", "storage_bucket": "korvella-prod.appspot.com"}}})");
-    f.close();
-    options.configFile = config;
-    startup = std::make_unique<Startup>(options);
-    try {
-        blockingWait(startup->bootstrap());
-        FAIL() << "start-up went on";
-    } catch (const StartupError &e) {
-        const QString text = QString::fromUtf8(e.what());
-        EXPECT_FALSE(text.contains(QLatin1Char('\n')));
-        EXPECT_TRUE(text.contains(QStringLiteral("cloud initialisation"))) << e.what();
-        EXPECT_TRUE(text.contains(QStringLiteral("korvella-prod"))) << e.what();
-    }
-    EXPECT_EQ(startup->window(), nullptr);
-    EXPECT_FALSE(EmbeddedCloudApp::hasDefault());
-}
-
 TEST_F(StartupTest, CloudProjectBlocksAndTheDataFoldersBackendDecideWhetherStartUpGoesOn) {
     // %ENV% is the start-up's environment, %OTHER% another one.
     const QByteArray fields = R"("app_id": "1:2:web:3", "database_url": "https://my-app.firebaseio.com",
@@ -255,7 +233,7 @@ TEST_F(StartupTest, CloudProjectBlocksAndTheDataFoldersBackendDecideWhetherStart
         {"unknown field", R"({"cloud_projects": {"%ENV%": {"project_id": "my-app", "api_key": "k", "colour": "x", )" + fields +
                               "}}}", false, "unknown colour"},
         {"complete", R"({"cloud_projects": {"%ENV%": {"project_id": "my-app", "api_key": "k", )" + fields + "}}}", false,
-         "document database has no REST client"},
+         ""},
         {"embedded folder", R"({"cloud_projects": {"%ENV%": {"project_id": "my-app", "api_key": "k", )" + fields + "}}}",
          true, "\"embedded\""},
         {"other environment", R"({"cloud_projects": {"%OTHER%": {"project_id": "my-app", "api_key": "k", )" + fields +
@@ -285,7 +263,9 @@ TEST_F(StartupTest, CloudProjectBlocksAndTheDataFoldersBackendDecideWhetherStart
             EXPECT_NE(startup->window(), nullptr);
             QFile record(QDir(options.dataDir).filePath(QStringLiteral("cloud_backend.json")));
             ASSERT_TRUE(record.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(record.readAll().contains("embedded"));
+            // A complete block starts on the project's clients.
+            const char *backend = QByteArray(c.name) == "complete" ? "my-app" : "embedded";
+            EXPECT_TRUE(record.readAll().contains(backend));
             continue;
         }
         try {

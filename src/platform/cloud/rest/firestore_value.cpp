@@ -9,13 +9,23 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 
 namespace korvella::firestore {
 
 namespace {
+
+// {key: value}, built without an initializer list (which copies its items).
+Json single(const char *key, Json value) {
+    Json object(Json::value_t::object);
+    object[key] = std::move(value);
+    return object;
+}
 
 CloudError invalid(const QString &message) { return CloudError(CloudErrorCode::invalidArgument, message); }
 
@@ -39,54 +49,142 @@ struct Instant {
     int nanos = 0;
 };
 
-std::optional<Instant> parseRfc3339(const QString &text) {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(\\d{4})-(\\d{2})-(\\d{2})[Tt ](\\d{2}):(\\d{2}):(\\d{2})(?:\\.(\\d{1,9}))?(?:([Zz])|([+-])(\\d{2}):(\\d{2}))$"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch()) return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
-    if (!date.isValid() || !time.isValid()) return std::nullopt;
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
+qint64 daysFromCivil(qint64 y, int m, int d) {
+    y -= m <= 2;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yoe = y - era * 400;
+    const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void civilFromDays(qint64 z, qint64 &y, int &m, int &d) {
+    z += 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    d = int(doy - (153 * mp + 2) / 5 + 1);
+    m = int(mp < 10 ? mp + 3 : mp - 9);
+    y = yoe + era * 400 + (m <= 2);
+}
+
+int daysInMonth(int y, int m) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return m == 2 && leap ? 29 : days[m - 1];
+}
+
+qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// "yyyy-MM-ddTHH:mm:ss" with an optional fraction of 1 to 9 digits and "Z"
+// or an offset; an instant in the years 1 to 9999 (UTC).
+// `at(i)` gives the i-th of the `n` characters as a code.
+template <typename At>
+std::optional<Instant> parseRfc3339(qsizetype n, At at) {
+    const auto digit = [&](qsizetype i) -> int {
+        if (i >= n) return -1;
+        const char16_t c = at(i);
+        return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+    };
+    const auto number = [&](qsizetype at, int count, int &out) {
+        out = 0;
+        for (int k = 0; k < count; ++k) {
+            const int d = digit(at + k);
+            if (d < 0) return false;
+            out = out * 10 + d;
+        }
+        return true;
+    };
+    const auto is = [&](qsizetype i, char16_t c) { return i < n && at(i) == c; };
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    if (!number(0, 4, y) || !is(4, u'-') || !number(5, 2, mo) || !is(7, u'-') || !number(8, 2, d)) return std::nullopt;
+    if (!is(10, u'T') && !is(10, u't') && !is(10, u' ')) return std::nullopt;
+    if (!number(11, 2, h) || !is(13, u':') || !number(14, 2, mi) || !is(16, u':') || !number(17, 2, sec))
+        return std::nullopt;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 23 || mi > 59 || sec > 59)
+        return std::nullopt;
+    qsizetype i = 19;
     Instant instant;
-    instant.seconds = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
-    if (m.hasCaptured(9)) {
-        const int hours = m.captured(10).toInt();
-        const int minutes = m.captured(11).toInt();
-        if (hours > 23 || minutes > 59) return std::nullopt;
-        const qint64 offset = hours * 3600 + minutes * 60;
-        instant.seconds -= m.captured(9) == QLatin1String("+") ? offset : -offset;
+    if (is(i, u'.')) {
+        ++i;
+        int digits = 0;
+        while (digit(i) >= 0) {
+            if (++digits > 9) return std::nullopt;
+            instant.nanos = instant.nanos * 10 + digit(i);
+            ++i;
+        }
+        if (digits == 0) return std::nullopt;
+        for (int k = digits; k < 9; ++k) instant.nanos *= 10;
     }
-    if (m.hasCaptured(7)) instant.nanos = m.captured(7).leftJustified(9, QLatin1Char('0')).toInt();
+    qint64 offset = 0;
+    if (is(i, u'Z') || is(i, u'z')) {
+        ++i;
+    } else if (is(i, u'+') || is(i, u'-')) {
+        const bool ahead = is(i, u'+');
+        int oh = 0, om = 0;
+        if (!number(i + 1, 2, oh) || !is(i + 3, u':') || !number(i + 4, 2, om) || oh > 23 || om > 59) return std::nullopt;
+        offset = (qint64(oh) * 3600 + om * 60) * (ahead ? 1 : -1);
+        i += 6;
+    } else {
+        return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+    instant.seconds = daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + sec - offset;
+    qint64 year = 0;
+    int month = 0, day = 0;
+    civilFromDays(floorDiv(instant.seconds, 86400), year, month, day);
+    if (year < 1 || year > 9999) return std::nullopt;
     return instant;
 }
 
-QString formatUtc(const Instant &instant, int digits) {
-    const QDateTime time = QDateTime::fromSecsSinceEpoch(instant.seconds, Qt::UTC);
-    QString text = time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+std::optional<Instant> parseRfc3339(std::string_view text) {
+    return parseRfc3339(qsizetype(text.size()), [&](qsizetype i) { return char16_t(static_cast<unsigned char>(text[std::size_t(i)])); });
+}
+
+std::string formatUtc(const Instant &instant, int digits) {
+    const qint64 days = floorDiv(instant.seconds, 86400);
+    const qint64 rest = instant.seconds - days * 86400;
+    qint64 y = 0;
+    int m = 0, d = 0;
+    civilFromDays(days, y, m, d);
+    // The years are 1 to 9999: four digits.
+    char text[32];
+    const auto put = [&](int at, qint64 value, int width) {
+        for (int k = width - 1; k >= 0; --k) {
+            text[at + k] = char('0' + value % 10);
+            value /= 10;
+        }
+    };
+    put(0, y, 4);
+    text[4] = '-';
+    put(5, m, 2);
+    text[7] = '-';
+    put(8, d, 2);
+    text[10] = 'T';
+    put(11, rest / 3600, 2);
+    text[13] = ':';
+    put(14, rest / 60 % 60, 2);
+    text[16] = ':';
+    put(17, rest % 60, 2);
+    int length = 19;
     if (digits > 0) {
-        const QString fraction = QStringLiteral("%1").arg(instant.nanos, 9, 10, QLatin1Char('0'));
-        text += QLatin1Char('.') + fraction.left(digits);
+        const int kept = std::min(digits, 9);
+        text[length++] = '.';
+        qint64 fraction = instant.nanos;
+        for (int k = kept; k < 9; ++k) fraction /= 10;
+        put(length, fraction, kept);
+        length += kept;
     }
-    return text + QLatin1Char('Z');
+    text[length++] = 'Z';
+    return std::string(text, std::size_t(length));
 }
 
-const char *const kinds[] = {"nullValue",   "booleanValue", "integerValue",   "doubleValue",   "timestampValue",
-                             "stringValue", "bytesValue",   "referenceValue", "geoPointValue", "arrayValue",
-                             "mapValue"};
-
-std::optional<std::int64_t> decimal(const std::string &text) {
-    static const QRegularExpression pattern(QStringLiteral("^-?\\d{1,19}$"));
-    const QString q = QString::fromStdString(text);
-    if (!pattern.match(q).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const qlonglong v = q.toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    return std::int64_t(v);
-}
-
-}  // namespace
-
-QString timestampTextFromService(const QString &rfc3339) {
+// The text forms of a time stamp: the service's RFC 3339 to the interface's
+// UTC text with microseconds at most, and back with the interface's digits.
+std::string textFromService(std::string_view rfc3339) {
     const std::optional<Instant> instant = parseRfc3339(rfc3339);
     if (!instant) return {};
     Instant kept = *instant;
@@ -94,54 +192,81 @@ QString timestampTextFromService(const QString &rfc3339) {
     return formatUtc(kept, kept.nanos % 1000000 == 0 ? 3 : 6);
 }
 
-QString timestampTextToService(const QString &text) {
+std::string textToService(std::string_view text) {
     const std::optional<Instant> instant = parseRfc3339(text);
     if (!instant) return {};
     int digits = 0;
-    if (const qsizetype dot = text.indexOf(QLatin1Char('.')); dot >= 0) {
-        digits = 0;
-        for (qsizetype i = dot + 1; i < text.size() && text[i].isDigit(); ++i) ++digits;
+    if (const std::size_t dot = text.find('.'); dot != std::string_view::npos) {
+        for (std::size_t i = dot + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
     }
     return formatUtc(*instant, digits);
 }
 
+const char *const kinds[] = {"nullValue",   "booleanValue", "integerValue",   "doubleValue",   "timestampValue",
+                             "stringValue", "bytesValue",   "referenceValue", "geoPointValue", "arrayValue",
+                             "mapValue"};
+
+// "-?" and 1 to 19 decimal digits, within 64 bits.
+std::optional<std::int64_t> decimal(const std::string &text) {
+    const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t digits = text.size() - start;
+    if (digits < 1 || digits > 19) return std::nullopt;
+    for (std::size_t i = start; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+QString timestampTextFromService(const QString &rfc3339) {
+    return QString::fromStdString(textFromService(rfc3339.toStdString()));
+}
+
+QString timestampTextToService(const QString &text) { return QString::fromStdString(textToService(text.toStdString())); }
+
 Json encodeValue(const Json &value) {
     switch (value.type()) {
     case Json::value_t::null:
-        return Json{{"nullValue", nullptr}};
+        return single("nullValue", nullptr);
     case Json::value_t::boolean:
-        return Json{{"booleanValue", value.get<bool>()}};
+        return single("booleanValue", value.get<bool>());
     case Json::value_t::string:
-        return Json{{"stringValue", value.get<std::string>()}};
+        return single("stringValue", value.get_ref<const std::string &>());
     case Json::value_t::number_integer:
-        return Json{{"integerValue", std::to_string(value.get<std::int64_t>())}};
+        return single("integerValue", std::to_string(value.get<std::int64_t>()));
     case Json::value_t::number_unsigned: {
         const auto u = value.get<std::uint64_t>();
         if (u > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
             throw invalid(QStringLiteral("The integer %1 is over the 64-bit signed range").arg(u));
-        return Json{{"integerValue", std::to_string(u)}};
+        return single("integerValue", std::to_string(u));
     }
     case Json::value_t::number_float: {
         const double d = value.get<double>();
         if (std::isnan(d)) return Json{{"doubleValue", "NaN"}};
         if (std::isinf(d)) return Json{{"doubleValue", d > 0 ? "Infinity" : "-Infinity"}};
-        return Json{{"doubleValue", d}};
+        return single("doubleValue", d);
     }
     case Json::value_t::array: {
         Json values = Json::array();
         for (const Json &e : value) values.push_back(encodeValue(e));
         Json array = Json::object();
         if (!values.empty()) array["values"] = std::move(values);
-        return Json{{"arrayValue", std::move(array)}};
+        return single("arrayValue", std::move(array));
     }
     case Json::value_t::object: {
-        if (const std::optional<QDateTime> time = readTimestamp(value)) {
-            const QString text = timestampTextToService(QString::fromStdString(value.at("__timestamp__").get<std::string>()));
-            if (text.isEmpty()) throw invalid(QStringLiteral("An unreadable time stamp"));
-            return Json{{"timestampValue", text.toStdString()}};
+        if (value.size() == 1) {
+            const auto stamp = value.find("__timestamp__");
+            if (stamp != value.end() && stamp->is_string()) {
+                std::string text = textToService(stamp->get_ref<const std::string &>());
+                if (!text.empty()) return single("timestampValue", std::move(text));
+                if (readTimestamp(value)) throw invalid(QStringLiteral("An unreadable time stamp"));
+            }
         }
         if (isTransform(value)) throw invalid(QStringLiteral("A field transform inside a list or value"));
-        return Json{{"mapValue", encodeFields(value)}};
+        return single("mapValue", encodeFields(value));
     }
     default:
         throw invalid(QStringLiteral("A value the service cannot hold"));
@@ -170,14 +295,22 @@ Json decodeFields(const Json &fields, const QString &where) {
 Json decodeValue(const Json &value, const QString &where) {
     if (!value.is_object()) throw unreadable(where, QStringLiteral("a value that is not an object"));
     const char *kind = nullptr;
-    for (const char *k : kinds) {
-        if (value.contains(k)) {
-            if (kind) throw unreadable(where, QStringLiteral("a value of two kinds"));
-            kind = k;
+    if (value.size() == 1) {
+        // The one key is the kind.
+        const std::string_view only = value.begin().key();
+        for (const char *k : kinds) {
+            if (only == k) {
+                kind = k;
+                break;
+            }
         }
+    } else {
+        int known = 0;
+        for (const char *k : kinds) known += value.contains(k) ? 1 : 0;
+        if (known > 1) throw unreadable(where, QStringLiteral("a value of two kinds"));
     }
-    if (!kind || value.size() != 1) throw unreadable(where, QStringLiteral("a value of no known kind"));
-    const Json &v = value.at(kind);
+    if (!kind) throw unreadable(where, QStringLiteral("a value of no known kind"));
+    const Json &v = value.begin().value();
     const std::string_view k(kind);
     if (k == "nullValue") return nullptr;
     if (k == "booleanValue") {
@@ -204,9 +337,9 @@ Json decodeValue(const Json &value, const QString &where) {
         throw unreadable(where, QStringLiteral("a real that is not a number"));
     }
     if (k == "timestampValue") {
-        const QString text = v.is_string() ? timestampTextFromService(QString::fromStdString(v.get<std::string>())) : QString();
-        if (text.isEmpty()) throw unreadable(where, QStringLiteral("a time stamp that does not parse"));
-        return Json{{"__timestamp__", text.toStdString()}};
+        std::string text = v.is_string() ? textFromService(v.get_ref<const std::string &>()) : std::string();
+        if (text.empty()) throw unreadable(where, QStringLiteral("a time stamp that does not parse"));
+        return single("__timestamp__", std::move(text));
     }
     if (k == "stringValue" || k == "bytesValue" || k == "referenceValue") {
         if (!v.is_string()) throw unreadable(where, QStringLiteral("a text that is not one"));
@@ -231,6 +364,35 @@ Json decodeValue(const Json &value, const QString &where) {
         return list;
     }
     return decodeFields(v, where);  // mapValue
+}
+
+std::vector<Json> decodeTransformResults(const Json &commitBody, const Json &answer) {
+    std::vector<Json> results;
+    const auto list = [](const Json &object, const char *key) -> const Json * {
+        if (!object.is_object()) return nullptr;
+        const auto it = object.find(key);
+        return it != object.end() && it->is_array() ? &*it : nullptr;
+    };
+    const Json *writes = list(commitBody, "writes");
+    const Json *written = list(answer, "writeResults");
+    if (!writes) return results;
+    for (std::size_t i = 0; i < writes->size(); ++i) {
+        Json byPath = Json::object();
+        const Json *transforms = list((*writes)[i], "updateTransforms");
+        const Json *values = written && i < written->size() ? list((*written)[i], "transformResults") : nullptr;
+        for (std::size_t j = 0; transforms && values && j < transforms->size() && j < values->size(); ++j) {
+            const Json &transform = (*transforms)[j];
+            const auto path = transform.is_object() ? transform.find("fieldPath") : transform.end();
+            if (!transform.is_object() || path == transform.end() || !path->is_string()) continue;
+            try {
+                byPath[path->get<std::string>()] = decodeValue((*values)[j]);
+            } catch (const CloudError &) {
+                // An unreadable result: the local value stands in for it.
+            }
+        }
+        results.push_back(std::move(byPath));
+    }
+    return results;
 }
 
 ServiceDocument decodeDocument(const Json &document, const QString &where) {

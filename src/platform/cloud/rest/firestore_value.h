@@ -46,6 +46,12 @@ std::vector<ServiceDocument> decodeQueryAnswer(const Json &answer, const QString
 
 // RFC 3339 (0 to 9 fraction digits, "Z" or an offset) to the interface's
 // time stamp text in UTC, kept to microseconds; empty when it does not parse.
+// The transform results of each write of a commit (`commitBody` as sent,
+// `answer` as the service gave it): for each write, a map of field path
+// (the service's form) to the decoded value. A result that cannot be read,
+// or an answer without them, gives none for it.
+std::vector<Json> decodeTransformResults(const Json &commitBody, const Json &answer);
+
 QString timestampTextFromService(const QString &rfc3339);
 // The interface's time stamp text to RFC 3339 in UTC with the fraction it
 // carries; empty when it does not parse.

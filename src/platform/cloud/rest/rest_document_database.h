@@ -4,6 +4,14 @@
 // interface: reads, equality queries and atomic commits, each request with
 // the signed-in account's ID token (the project's security rules decide on
 // it). The service has no listen method over REST, so listeners poll.
+//
+// With a cache file, every write is first queued on disk for the signed-in
+// account, in the same transaction as its effect on what that account reads;
+// its task completes when the service acknowledges it and fails when the
+// service refuses it (the effect is undone then). One sender commits the
+// account's queue in order; while the service is out of reach it tries
+// again after a back-off, and at once on retryPendingWrites() or a return to
+// the foreground.
 
 #include "core/clock.h"
 #include "platform/cloud/cloud_identity.h"
@@ -20,9 +28,16 @@ struct RestDocumentDatabaseOptions {
     Scheduler *scheduler = nullptr;  // appScheduler() when null: polls and request time-outs
     std::chrono::milliseconds pollInterval{30000};
     std::chrono::milliseconds requestTimeout{30000};
-    // The offline cache's SQLite file (one per project); empty: no cache,
-    // every read goes to the service.
+    // The offline cache's SQLite file (one per project), which holds the
+    // queue of writes made but not yet acknowledged too; empty: no cache,
+    // every read goes to the service and every write is one awaited commit.
     QString cacheFile;
+    // appClock() when null: the local view's server time stamps.
+    const Clock *clock = nullptr;
+    // A sender that cannot reach the service tries again after the first
+    // delay, doubling up to the last.
+    std::chrono::milliseconds firstRetryDelay{1000};
+    std::chrono::milliseconds lastRetryDelay{60000};
 };
 
 class RestDocumentDatabase : public DocumentDatabase {
@@ -45,10 +60,16 @@ public:
                                                  std::function<void(const QuerySnapshot &)> onSnapshot,
                                                  std::function<void(const CloudError &)> onError = {}) override;
 
-    // While in the background no listener polls; coming back polls at once.
+    // While in the background no listener polls; coming back polls at once
+    // and sends the queued writes.
     void setForeground(bool foreground);
-    // Drops every cached document (a sign-out or an account deletion).
-    void clearCache();
+    void clearCache() override;
+    int pendingWriteCount(const QString &account) override;
+    QCoro::Task<bool> waitForPendingWrites(std::chrono::milliseconds timeout) override;
+    void discardPendingWrites(const QString &account) override;
+    // Sends the queued writes now instead of after the back-off: the network
+    // came back, or an account signed in.
+    void retryPendingWrites();
 
     // The service's JSON of a commit of `writes` (its "writes" list), as it
     // is sent; invalid-argument for a write the service would refuse.
