@@ -2,6 +2,8 @@
 
 #include "services/nutrition/nutrition_service.h"
 
+#include "core/local_time.h"
+
 #include "domain/nutrition/food.h"
 #include "domain/nutrition/food_log_item.h"
 #include "domain/nutrition/meal_log_item.h"
@@ -40,7 +42,13 @@ void warningLine(const QString &text, const std::optional<QString> &exception = 
     KorvellaLogger::log(lcNutrition(), text, EKorvellaLoggerLevels::warning, exception);
 }
 
-QDate dayOf(const NutritionDayLogItem &log) { return log.dateCreated.dateTime().toLocalTime().date(); }
+// The log's local calendar day, through the cached zone offsets: a day's
+// lookup walks every held log.
+QDate dayOf(const NutritionDayLogItem &log) {
+    const StoredDateTime &created = log.dateCreated;
+    if (!created.holdsFields() && !created.dateTime().isValid()) return {};
+    return LocalZone::localDateTime(created.toMSecsSinceEpoch()).first;
+}
 
 int entryCount(const NutritionDayLogItem &log) {
     std::size_t count = 0;
