@@ -244,6 +244,10 @@ GuardedTask AssistantCubit::completeOnboarding(OnboardingInformationPtr record) 
                                                             record->workoutDuration, record->injuries, std::nullopt);
             co_await std::move(plan);
             if (isClosed()) co_return;
+            // Stored at once, as the guided plan's completion does: nothing
+            // else saves a new plan before the user first changes it, and
+            // the account made a moment ago would come back without one.
+            runDetached(s_.tools.plans->saveCurrentWorkoutPlanToDatabase());
             co_await sleepFor(s_.timings.completionWait, scheduler_);
             if (isClosed()) co_return;
             auto created = writes.createLocalUser(record->firstName);

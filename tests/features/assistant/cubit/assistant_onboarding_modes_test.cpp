@@ -214,6 +214,7 @@ TEST_F(AssistantOnboardingModesTest, AFullServiceOnboardingBuildsThePlanWithTheI
     runGuarded(coach.get(), QStringLiteral("test"), &AssistantCubit::completeOnboarding, record);
     ASSERT_TRUE(until([&] { return generating.generated == 1; }));
     EXPECT_EQ(generating.lastInjuries, std::vector<SplitCategory>{SplitCategory::lower_back});
+    EXPECT_TRUE(until([&] { return generating.saved == 1; })) << "the new plan is stored at once";
     EXPECT_FALSE(writes.calls.contains(QStringLiteral("createLocalUser"))) << "the account waits five seconds";
     pass(5000);
     ASSERT_TRUE(until([&] { return calculating.calls == 1; }));

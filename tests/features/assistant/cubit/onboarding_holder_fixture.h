@@ -143,7 +143,12 @@ public:
         if (makePlan) makePlan();
         co_return;
     }
+    QCoro::Task<void> saveCurrentWorkoutPlanToDatabase() override {
+        ++saved;
+        co_return;
+    }
     int generated = 0;
+    int saved = 0;
     bool fail = false;
     std::function<void()> makePlan;
     ProfilePtr lastProfile;
