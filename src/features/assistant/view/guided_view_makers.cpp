@@ -144,8 +144,6 @@ void registerGuidedInputViews(CoachViewRegistry &registry, GuidedViewServices se
                           CoachViewEntry{widgetFile("WorkoutReminderSelector"), [shared](const CoachViewContext &c) {
                                              return guided_views::makeReminderSelector(c, *shared);
                                          }});
-    // The workout length is chosen as the onboarding's duration step chooses
-    // it: the same minutes, answered as a whole number.
     registry.registerView(QStringLiteral("WeightRuler"),
                           CoachViewEntry{widgetFile("WeightRuler"), [shared](const CoachViewContext &c) {
                                              return guided_views::makeWeightRuler(c, *shared);
@@ -154,6 +152,8 @@ void registerGuidedInputViews(CoachViewRegistry &registry, GuidedViewServices se
                           CoachViewEntry{widgetFile("ProjectedProgressView"), [shared](const CoachViewContext &c) {
                                              return guided_views::makeProjectedProgress(c, *shared);
                                          }});
+    // The workout length is chosen as the onboarding's duration step chooses
+    // it: the same minutes, answered as a whole number.
     registry.registerView(QStringLiteral("WorkoutLengthView"),
                           CoachViewEntry{widgetFile("WorkoutLengthView"), [h = &haptics](const CoachViewContext &c) {
                                              return onboarding_views::makeDurationPicker(c, *h);

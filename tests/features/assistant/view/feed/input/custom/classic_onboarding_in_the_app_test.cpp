@@ -11,10 +11,6 @@
 #include "services/workout_plan/workout_plan_service.h"
 #include "shell/router/router_hosts.h"
 
-#include <QElapsedTimer>
-
-#include <map>
-
 // The classic onboarding walked whole in the running app, as a person walks
 // it: on an empty folder, the coach opened in its onboarding mode as the
 // developer's --coach-mode does, every question answered by a tap, a typed
@@ -313,7 +309,11 @@ TEST_F(ClassicOnboardingInTheApp, EveryStepAnsweredByHandThenAnAccountCompletesI
         return ids;
     };
     QStringList stored;
-    ASSERT_TRUE(waitFor([&] { return (stored = storedPlanIds()).contains(*planId); }, 20000))
+    ASSERT_TRUE(waitFor([&] {
+        if ((stored = storedPlanIds()).contains(*planId)) return true;
+        spin(250);
+        return false;
+    }, 20000))
         << "the plan in the account's documents: " << stored.join(u',').toStdString();
 
     // Stored: a restart on the folder reads the same plan and the user's name.
@@ -324,7 +324,8 @@ TEST_F(ClassicOnboardingInTheApp, EveryStepAnsweredByHandThenAnAccountCompletesI
     ASSERT_TRUE(waitFor([&] { return plans->workoutPlan() != nullptr; }, 20000)) << "the stored plan";
     EXPECT_EQ(plans->workoutPlan()->planId, planId);
     users = di::ServiceLocator::instance().get<UserService>();
-    ASSERT_TRUE(users->currentUser());
+    EXPECT_TRUE(users->isUserLoggedIn());
+    EXPECT_EQ(users->currentUserFirstName(), QStringLiteral("Ada"));
 }
 
 }  // namespace classic_onboarding_in_the_app_test
