@@ -202,6 +202,8 @@ protected:
             return tapNext();
         case I::postOnboardingReviewRequest:
             ASSERT_TRUE(waitFor([&] { return coach().state().showNextButton; }, 20000)) << where();
+            spin(1200);  // the portraits have come in
+            ASSERT_NO_FATAL_FAILURE(expectTheRatingAndPortraitsDrawn());
             shot(QStringLiteral("journey_36_review"));
             return tapNext();
         case I::postOnboardingLiftersPact: return signThePact();
@@ -210,6 +212,42 @@ protected:
             // their own timers.
             return tapNext();
         }
+    }
+    // The shimmering "4.7" and the round portraits are drawn in the feed:
+    // bright pixels where the rating stands on its dark card, and a portrait
+    // (not the gold ring's fill) in the middle of each picture.
+    void expectTheRatingAndPortraitsDrawn() {
+        const QImage frame = startup->window()->grabWindow();
+        const double ratio = frame.width() / double(startup->window()->width());
+        const auto rectOf = [&](QQuickItem *it) {
+            const QRectF r = it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
+            return QRect((r.topLeft() * ratio).toPoint(), (r.bottomRight() * ratio).toPoint()) & frame.rect();
+        };
+        QQuickItem *rating = input("reviewRating");
+        ASSERT_TRUE(rating);
+        const QRect area = rectOf(rating);
+        ASSERT_FALSE(area.isEmpty());
+        int bright = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (QColor(frame.pixel(x, y)).value() > 200) ++bright;
+        EXPECT_GT(bright, area.width() * area.height() / 20) << "the rating is drawn";
+        QQuickItem *view = input("postOnboardingReviewRequestView");
+        ASSERT_TRUE(view);
+        const QColor gold = view->property("model").value<QObject *>()->property("gold").value<QColor>();
+        int portraits = 0;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            if (at->objectName() == QLatin1String("reviewAvatarPicture")) {
+                ++portraits;
+                const QColor middle(frame.pixel(rectOf(at).center()));
+                const int off = std::abs(middle.red() - gold.red()) + std::abs(middle.green() - gold.green()) +
+                                std::abs(middle.blue() - gold.blue());
+                EXPECT_GT(off, 60) << "portrait " << portraits << " shows its picture, not the ring's gold";
+            }
+            for (QQuickItem *child : at->childItems()) walk(child);
+        };
+        walk(view);
+        EXPECT_EQ(portraits, 4);
     }
     void signThePact() {
         QPointF at;
