@@ -376,7 +376,10 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .hideNextButton = [coach = QPointer<AssistantCubit>(&coach)] { if (coach) coach->hideNextButton(); },
          .clock = &appClock(),
          .frames = &c->frames,
-         .haptics = &c->haptics});
+         .haptics = &c->haptics,
+         .health = c->healthKit.get(),
+         .progress = progress,
+         .rightToLeft = [app = QPointer<AppCubit>(c->app)] { return app && app->rightToLeft(); }});
     d->confetti = std::make_unique<ItemConfettiLauncher>(context.engine, []() -> QQuickItem * {
         for (QWindow *w : QGuiApplication::topLevelWindows())
             if (auto *host = w->findChild<QQuickItem *>(QStringLiteral("confettiHost"))) return host;

@@ -325,7 +325,10 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
     registerWorkoutPages(pages, features);
     registerHomePages(pages, features);
     registerAccountPages(pages, features);
-    registerSetupPages(pages, features, setupShellHooks(context.app, &features.healthKit));
+    registerSetupPages(pages, features,
+                       setupShellHooks(context.app, {.health = &features.healthKit,
+                                                     .users = &features.users,
+                                                     .equipmentProfiles = features.equipmentProfiles}));
     registerSettingsPages(pages, features);
     registerBodyPages(pages, features);
     registerNutritionPages(pages, features);

@@ -4,6 +4,9 @@
 #include "core/clock.h"
 #include "features/assistant/view/feed/input/custom/health_permission_request_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_review_request_model.h"
+#include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
+#include "features/setup/domain/setup_models.h"
+#include "domain/user/user_service_protocol.h"
 #include "features/setup/cubit/setup_navigation_protocol.h"
 #include "navigation/route_args.h"
 #include "navigation/route_args_account.h"
@@ -45,7 +48,26 @@ QUrl coachScreen(const char *name) {
 
 }  // namespace
 
-SetupPageHooks setupShellHooks(AppCubit &app, HealthKitServiceProtocol *health) {
+OnboardingInformationPtr setupWelcomeRecord(const KorvellaUser *user, const SetupAnswers &answers,
+                                            const UserEquipmentProfileServiceProtocol *profiles) {
+    OnboardingInformationPtr record =
+        user ? OnboardingInformation::fromUser(*user, profiles) : std::make_shared<OnboardingInformation>(profiles);
+    if (!record->bodyMetrics) record->bodyMetrics = std::make_shared<UserBodyMetrics>();
+    UserBodyMetrics &body = *record->bodyMetrics;
+    const auto measured = [](const TrackedValuePtr &value) { return value && value->measurement.has_value(); };
+    if (measured(answers.height)) body.height = answers.height->copyObject();
+    if (measured(answers.weight)) body.weight = answers.weight->copyObject();
+    if (measured(answers.targetWeight)) body.targetWeight = answers.targetWeight->copyObject();
+    if (answers.birthDate) body.birthDate = *answers.birthDate;
+    if (answers.gender) body.gender = *answers.gender;
+    if (answers.activityLevel) record->activityLevel = *answers.activityLevel;
+    if (answers.unitSystem) record->unitSystem = *answers.unitSystem;
+    record->nutritionGoal = answers.nutritionGoal;
+    return record;
+}
+
+SetupPageHooks setupShellHooks(AppCubit &app, SetupShellServices services) {
+    HealthKitServiceProtocol *health = services.health;
     SetupPageHooks hooks;
     hooks.navigation = [](const router::RouteData &data) -> std::shared_ptr<SetupNavigationProtocol> {
         auto *stack = dynamic_cast<router::StackRouter *>(data.router);
@@ -65,6 +87,13 @@ SetupPageHooks setupShellHooks(AppCubit &app, HealthKitServiceProtocol *health) 
         auto *model = new PostOnboardingReviewRequestModel(
             {.clock = &appClock(), .scheduler = &appScheduler(), .frames = frames.get()});
         return SetupDisplayContent{coachScreen("PostOnboardingReviewRequestView"), model};
+    };
+    // The welcome reads the user afresh each time the step is built.
+    hooks.foreign.welcome = [users = services.users, profiles = services.equipmentProfiles](const SetupAnswers &answers) {
+        const std::shared_ptr<KorvellaUser> user = users ? users->currentUser() : nullptr;
+        auto *model = new PostOnboardingWelcomeModel({.record = setupWelcomeRecord(user.get(), answers, profiles)},
+                                                     appScheduler());
+        return SetupDisplayContent{coachScreen("PostOnboardingWelcomeView"), model};
     };
     return hooks;
 }

@@ -8,12 +8,14 @@
 #include "core/async.h"
 #include "domain/user/korvella_user.h"
 #include "domain/user/user_body_metrics.h"
+#include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
 #include "features/setup/cubit/setup_cubit.h"
 #include "features/setup/view/setup_page_model.h"
 #include "navigation/route.h"
 #include "services/user/user_service.h"
 #include "services/workout_plan/workout_plan_service.h"
 #include "shell/root/app_root.h"
+#include "shell/root/setup_shell_hooks.h"
 #include "shell/router/router_hosts.h"
 #include "shell/router/stack_router.h"
 #include "shell/startup/startup_fixture.h"
@@ -40,6 +42,7 @@ protected:
         for (int i = 0; i < rootRouter()->depth(); ++i) names << rootRouter()->at(i)->name();
         return names;
     }
+    std::shared_ptr<UserService> users() const { return di::ServiceLocator::instance().get<UserService>(); }
     QQuickItem *item(const QString &name) const { return ViewHarness::findIn(startup->window()->contentItem(), name); }
     SetupPageModel *pageModel() const {
         QQuickItem *page = item(QStringLiteral("setupPage"));
@@ -81,6 +84,7 @@ TEST_F(SetupInTheApp, AnsweredToTheEndItReachesHomeWithThePlansAndARestartPasses
     EXPECT_EQ(pageModel()->cubit()->state().currentStepId, QStringLiteral("firstName"));
 
     QStringList seen;
+    bool welcomeSeen = false;
     // The home page alone on the stack; the coach then puts the sign-up for
     // the new local user in its place.
     auto homeAlone = [&] { return stackNames() == QStringList{QStringLiteral("HomeRoute")}; };
@@ -121,11 +125,29 @@ TEST_F(SetupInTheApp, AnsweredToTheEndItReachesHomeWithThePlansAndARestartPasses
         } else if (model && model->inherits("korvella::SetupProjectedProgressModel")) {
             tapIn(step, "nextButton");
         } else if (qobject_cast<SetupAnalysisCompleteModel *>(model)) {
+            // The welcome over the new profile, its entrance played out.
+            QQuickItem *welcome = ViewHarness::findIn(step, QStringLiteral("postOnboardingWelcomeView"));
+            ASSERT_NE(welcome, nullptr) << "the analysis-complete step shows the welcome";
+            QQuickItem *content = ViewHarness::findIn(welcome, QStringLiteral("welcomeContent"));
+            ASSERT_NE(content, nullptr);
+            if (!welcomeSeen) {
+                ASSERT_TRUE(waitFor([&] { return content->opacity() > 0.99; }, 5000)) << "the welcome fades in";
+                spin(400);
+                const OnboardingInformationPtr record =
+                    setupWelcomeRecord(users()->currentUser().get(), *page->cubit()->state().answers, nullptr);
+                QQuickItem *score = ViewHarness::findIn(welcome, QStringLiteral("welcomeScore"));
+                ASSERT_NE(score, nullptr);
+                EXPECT_EQ(score->property("text").toString(), welcome_score::scoreText(welcome_score::scoreOf(record.get())));
+                EXPECT_GT(welcome->height(), 0);
+                picture(QStringLiteral("setup_analysis_complete_welcome.png"));
+                welcomeSeen = true;
+            }
             tapIn(step, "getMyPlanButton");
         }
         spin(150);  // the answer lands before the next look
     }
     QObject::disconnect(watch);
+    EXPECT_TRUE(welcomeSeen);
     ASSERT_TRUE(reachedHome) << seen.join(QLatin1Char(' ')).toStdString() << " / "
                              << stackNames().join(QLatin1Char(' ')).toStdString();
     for (const char *id : {"firstName", "goal", "healthPermissions", "heightInput", "weightInput", "calculating",

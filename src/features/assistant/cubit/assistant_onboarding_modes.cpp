@@ -112,10 +112,16 @@ void AssistantCubit::logOnboardingStep(int index) {
 GuardedTask AssistantCubit::finishOnboardingFlow(AssistantMode mode, OnboardingInformationPtr record) {
     bool hasAccount = s_.tools.users->isUserLoggedIn();
     if (!hasAccount) {
+        // The sheet is a page of the app's router, under the coach's layer:
+        // the coach closes while it is shown, and the flow comes back on its
+        // last input when no account was made.
+        const AssistantState flow = state();
+        safeEmit(AssistantState::inactiveState());
         auto sheet = s_.navigation->presentSignUpSheet(std::nullopt, false);
         const std::optional<bool> result = co_await std::move(sheet);
         if (isClosed()) co_return;
         hasAccount = (result && *result) || s_.tools.users->isUserLoggedIn();
+        if (!hasAccount) safeEmit(flow);
     }
     if (!hasAccount) {
         revertToLastStepAndStopTransition();
@@ -238,6 +244,10 @@ GuardedTask AssistantCubit::completeOnboarding(OnboardingInformationPtr record) 
                                                             record->workoutDuration, record->injuries, std::nullopt);
             co_await std::move(plan);
             if (isClosed()) co_return;
+            // Stored at once, as the guided plan's completion does: nothing
+            // else saves a new plan before the user first changes it, and
+            // the account made a moment ago would come back without one.
+            runDetached(s_.tools.plans->saveCurrentWorkoutPlanToDatabase());
             co_await sleepFor(s_.timings.completionWait, scheduler_);
             if (isClosed()) co_return;
             auto created = writes.createLocalUser(record->firstName);

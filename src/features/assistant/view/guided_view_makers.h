@@ -23,6 +23,8 @@ namespace korvella {
 class Clock;
 class FrameScheduler;
 class Haptics;
+class HealthKitServiceProtocol;
+class ProgressOverlayProtocol;
 
 struct GuidedViewServices {
     // Opens the muscle selector on a selection; the saved list, or none.
@@ -35,17 +37,30 @@ struct GuidedViewServices {
     const Clock *clock = nullptr;
     FrameScheduler *frames = nullptr;
     Haptics *haptics = nullptr;  // required
+    // The weight ruler's health sync and its loading overlay; none: no sync,
+    // no overlay.
+    HealthKitServiceProtocol *health = nullptr;
+    ProgressOverlayProtocol *progress = nullptr;
+    // The app's reading direction, which the progress chart follows.
+    std::function<bool()> rightToLeft;
 };
 
 namespace guided_views {
 
 QObject *makeMuscleSelection(const CoachViewContext &context, const GuidedViewServices &services);
 QObject *makeReminderSelector(const CoachViewContext &context, const GuidedViewServices &services);
+// The current- and target-weight ruler: its start, bounds and units from the
+// item's parameters (numbers in the item's unit system); each move answers
+// {"weight"}, each unit choice {"unitSystem"}.
+QObject *makeWeightRuler(const CoachViewContext &context, const GuidedViewServices &services);
+// The pace of the weight goal: each reported deficit is the answer.
+QObject *makeProjectedProgress(const CoachViewContext &context, const GuidedViewServices &services);
 
 }  // namespace guided_views
 
-// Registers "MuscleSelectionView", "WorkoutReminderSelector" and
-// "WorkoutLengthView" over `services`; the root calls it once it can open
+// Registers "MuscleSelectionView", "WorkoutReminderSelector",
+// "WorkoutLengthView", "WeightRuler" and "ProjectedProgressView" over
+// `services`; the root calls it once it can open
 // sheets above the coach.
 void registerGuidedInputViews(CoachViewRegistry &registry, GuidedViewServices services);
 

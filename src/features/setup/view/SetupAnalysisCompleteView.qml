@@ -2,8 +2,8 @@ import QtQuick
 import Korvella
 
 // The analysis-complete step: the welcome view over the new profile in a
-// scrolling area (its title alone while the app offers no welcome view),
-// and "Get my plan".
+// scrolling area, 24 below the top (the step has no header above it), or
+// its title alone where the app offers no welcome view; and "Get my plan".
 Item {
     id: root
     objectName: "setupAnalysisCompleteView"
@@ -17,10 +17,11 @@ Item {
         anchors.bottom: button.top
         anchors.bottomMargin: 12
         contentWidth: width
-        contentHeight: root.model.showsWelcome ? welcome.height : fallback.y + fallback.implicitHeight
+        contentHeight: root.model.showsWelcome ? welcome.y + welcome.height : fallback.y + fallback.implicitHeight
         clip: true
         Loader {
             id: welcome
+            y: 24 * ScreenScale.heightFactor
             width: parent.width
             active: root.model.showsWelcome
             Component.onCompleted: {

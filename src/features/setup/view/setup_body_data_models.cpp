@@ -406,18 +406,29 @@ void SetupWeightModel::pick(double value) {
 }
 
 void SetupWeightModel::healthSync() {
-    if (mode_ != Mode::current) return;
     QPointer<SetupWeightModel> self(this);
     runHealthSync([](HealthKitServiceProtocol &h) { return h.getRecentWeight(); },
                   [self](const TrackedValuePtr &value) {
-                      if (!self) return;
-                      self->weight_ = value;
-                      if (SetupAnswersPtr a = self->answers()) {
-                          a->weight = value;
-                          self->commit();
-                      }
-                      Q_EMIT self->unitSystemChanged();  // the picker opens on the new weight
+                      if (self) self->adoptCurrentWeight(value);
                   });
+}
+
+void SetupWeightModel::adoptCurrentWeight(const TrackedValuePtr &value) {
+    weight_ = value;
+    SetupAnswersPtr a = answers();
+    if (a) a->weight = value;
+    if (mode_ == Mode::target) {
+        // The range follows the new weight; a target beyond it moves to its end.
+        const std::optional<double> shown = target_ ? target_->returnValue(unit_) : std::nullopt;
+        const double target = shown && std::isfinite(*shown) ? *shown : inUnit(kDefaultKg);
+        const double held = std::clamp(target, minValue(), maxValue());
+        if (held != target || !target_) {
+            target_ = TrackedValue::fromValueAndUnit(held, massUnit(unit_));
+            if (a) a->targetWeight = target_;
+        }
+    }
+    if (a) commit();
+    Q_EMIT unitSystemChanged();  // the picker opens on the new values
 }
 
 }  // namespace korvella

@@ -246,7 +246,7 @@ public:
     bool showDifference() const { return mode_ == Mode::target; }
     QString unitLabel() const;
     QString pickerKey() const override;
-    bool healthSyncEnabled() const override { return mode_ == Mode::current && in_.healthKit && !syncing_; }
+    bool healthSyncEnabled() const override { return in_.healthKit && !syncing_; }
     QColor valueColor() const;
     QColor labelColor() const;
 
@@ -254,10 +254,15 @@ public:
     double currentKg() const;
 
     Q_INVOKABLE void pick(double value);
+    // The most recent weight from Apple Health: on the current-weight step
+    // it is the pick; on the target step it becomes the current weight the
+    // target is measured against, and a target outside the new range is
+    // moved to its nearest end.
     void healthSync() override;
 
 private:
     double inUnit(double kg) const;
+    void adoptCurrentWeight(const TrackedValuePtr &value);
     double kgOf(const TrackedValuePtr &value, double fallback) const;
 
     Mode mode_;

@@ -103,6 +103,35 @@ TEST_F(AssistantOnboardingModesTest, TheTourIsSeenAtItsLastInputAndADismissedShe
     EXPECT_EQ(navigation.homePages, std::vector<int>{1}) << "a calorie-only user lands on the nutrition card";
 }
 
+// The sign-up sheet is a page under the coach: the coach's page steps aside
+// while it is up, and a sheet closed without an account brings the flow back
+// on its last input, even after the landing page under the sheet has put
+// its own character back.
+TEST_F(AssistantOnboardingModesTest, TheCoachStepsAsideForTheSignUpSheetAndComesBackWithoutAnAccount) {
+    users.loggedIn = false;
+    navigation.place = {QStringLiteral("LandingRoute"), QStringLiteral("/")};
+    make();
+    openCalorieOnlyTour();
+    next();
+    ASSERT_EQ(shownInput(), I::postOnboardingCaloriesAI);
+    ASSERT_EQ(st().status, AssistantStatus::active);
+    navigation.holdSheet = true;
+    next();
+    ASSERT_EQ(navigation.sheets.size(), 1u);
+    EXPECT_FALSE(st().isActive()) << "the coach's page does not cover the sheet";
+    EXPECT_NE(st().status, AssistantStatus::active);
+    navigation.go(QStringLiteral("AuthenticationRoute"));
+    navigation.go(QStringLiteral("LandingRoute"), QStringLiteral("/"));
+    navigation.closeSheet(false);
+    pass(100);
+    frames.drawFrame();
+    EXPECT_TRUE(st().isActive());
+    EXPECT_EQ(st().status, AssistantStatus::active);
+    EXPECT_EQ(st().mode, AssistantMode::postOnboarding);
+    EXPECT_EQ(shownInput(), I::postOnboardingCaloriesAI);
+    EXPECT_TRUE(st().showNextButton);
+}
+
 TEST_F(AssistantOnboardingModesTest, ClosingTheTourOnTheLandingPageLeavesTheInactiveState) {
     navigation.place = {QStringLiteral("LandingRoute"), QStringLiteral("/")};
     make();
@@ -185,6 +214,7 @@ TEST_F(AssistantOnboardingModesTest, AFullServiceOnboardingBuildsThePlanWithTheI
     runGuarded(coach.get(), QStringLiteral("test"), &AssistantCubit::completeOnboarding, record);
     ASSERT_TRUE(until([&] { return generating.generated == 1; }));
     EXPECT_EQ(generating.lastInjuries, std::vector<SplitCategory>{SplitCategory::lower_back});
+    EXPECT_TRUE(until([&] { return generating.saved == 1; })) << "the new plan is stored at once";
     EXPECT_FALSE(writes.calls.contains(QStringLiteral("createLocalUser"))) << "the account waits five seconds";
     pass(5000);
     ASSERT_TRUE(until([&] { return calculating.calls == 1; }));

@@ -145,8 +145,13 @@ public:
         ++finished;
         co_return;
     }
+    QCoro::Task<void> saveCurrentWorkoutPlanToDatabase() override {
+        ++saved;
+        co_return;
+    }
     int generated = 0;
     int finished = 0;
+    int saved = 0;
     bool fail = false;
     // How long a generation runs, on `scheduler`.
     std::chrono::milliseconds takes{0};

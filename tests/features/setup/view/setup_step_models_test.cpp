@@ -478,6 +478,45 @@ TEST_F(SetupBodySteps, AStalledHealthWeightGivesUpAfter10Seconds) {
     EXPECT_DOUBLE_EQ(kg(answers->weight), 70);  // nothing changed
 }
 
+TEST_F(SetupBodySteps, TheTargetStepsHealthSyncMovesTheCurrentWeightAndHoldsTheTargetInTheNewRange) {
+    struct Case {
+        GoalType goal;
+        double current, target;
+        bool granted;
+        double healthKg;
+        double weightAfter, targetAfter, minAfter, maxAfter;
+    };
+    for (const Case &c : {
+             // Losing from 80 towards 75; Health says 72: the target can be 72 at most.
+             Case{GoalType::weight_loss, 80, 75, true, 72, 72, 72, 30, 72},
+             // Still below the new weight: the target stays.
+             Case{GoalType::weight_loss, 80, 60, true, 72, 72, 60, 30, 72},
+             // Gaining from 70 towards 90; Health says 85: the range starts there.
+             Case{GoalType::bodybuilding, 70, 90, true, 85, 85, 90, 85, 200},
+             Case{GoalType::bodybuilding, 70, 80, true, 85, 85, 85, 85, 200},
+             // Refused: nothing changes.
+             Case{GoalType::weight_loss, 80, 75, false, 72, 80, 75, 30, 80},
+         }) {
+        answers->goal = c.goal;
+        answers->weight = TrackedValue::fromValueAndUnit(c.current, UnitKilograms::instance());
+        answers->targetWeight = TrackedValue::fromValueAndUnit(c.target, UnitKilograms::instance());
+        health.granted = c.granted;
+        health.recentWeight = TrackedValue::fromValueAndUnit(c.healthKg, UnitKilograms::instance());
+        SetupWeightModel model(SetupWeightModel::Mode::target, inputs());
+        ASSERT_TRUE(model.healthSyncEnabled());
+        model.healthSync();
+        settle();
+        const std::string what = std::string(toString(c.goal)) + " " + std::to_string(c.target);
+        EXPECT_TRUE(model.healthSyncEnabled()) << what;
+        EXPECT_DOUBLE_EQ(kg(answers->weight), c.weightAfter) << what;
+        EXPECT_DOUBLE_EQ(kg(answers->targetWeight), c.targetAfter) << what;
+        EXPECT_DOUBLE_EQ(model.referenceValue(), c.weightAfter) << what;
+        EXPECT_DOUBLE_EQ(model.minValue(), c.minAfter) << what;
+        EXPECT_DOUBLE_EQ(model.maxValue(), c.maxAfter) << what;
+        EXPECT_DOUBLE_EQ(model.initialValue(), c.targetAfter) << what;
+    }
+}
+
 TEST_F(SetupBodySteps, TheBirthDateWheelsKeepTheYearBoundsAndTheAgeIsInWholeYears) {
     SetupBirthDateModel model(inputs());
     EXPECT_EQ(model.date(), QDate(2000, 1, 1));

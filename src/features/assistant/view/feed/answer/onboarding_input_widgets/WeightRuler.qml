@@ -21,8 +21,10 @@ Item {
         id: column
         width: root.width
 
+        // Inset as the question bubble above it is.
         UnitSelector {
-            width: parent.width
+            x: 20 * ScreenScale.widthFactor
+            width: parent.width - 2 * x
             unitSystem: root.model.unitSystem
             showHealthSync: root.model.showHealthSync
             healthSyncEnabled: root.model.healthSyncAvailable && !root.model.syncing

@@ -13,6 +13,7 @@ Item {
 
     required property PostOnboardingReviewRequestModel model
     readonly property real sidePadding: 20 * ScreenScale.widthFactor
+    readonly property bool shaders: GraphicsInfo.api !== GraphicsInfo.Software
 
     implicitHeight: column.height
     opacity: root.model.fade
@@ -65,28 +66,31 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: rating.implicitWidth
                     height: rating.implicitHeight
+                    // The shimmer's clock: its sweep, moving across every period.
+                    ShimmerSweep {
+                        id: ratingShimmer
+                        visible: false
+                        repeating: true
+                        period: root.model.shimmerPeriodMs
+                    }
+                    // Drawn in the sweep's gradient, gold to white and back, in
+                    // one pass over its own layer.
                     Text {
                         id: rating
-                        visible: false
                         textFormat: Text.PlainText
                         text: root.model.ratingText
                         color: root.model.gold
                         font.pixelSize: 56 * ScreenScale.fontFactor
                         font.weight: Font.Black
-                    }
-                    ShimmerSweep {
-                        id: ratingShimmer
-                        anchors.fill: rating
-                        visible: false
-                        repeating: true
-                        baseColor: root.model.gold
-                        highlightColor: root.model.highlight
-                        period: root.model.shimmerPeriodMs
-                    }
-                    OpacityMask {
-                        anchors.fill: rating
-                        source: ratingShimmer
-                        maskSource: rating
+                        layer.enabled: root.shaders
+                        layer.effect: ThreeStopSweep {
+                            firstColor: root.model.gold
+                            middleColor: root.model.highlight
+                            lastColor: root.model.gold
+                            firstStop: ratingShimmer.sweep - 0.3
+                            middleStop: ratingShimmer.sweep
+                            lastStop: ratingShimmer.sweep + 0.3
+                        }
                     }
                 }
                 Row {
@@ -144,26 +148,17 @@ Item {
                             radius: width / 2
                             color: root.model.gold
                             scale: root.model.avatarScales[avatar.index]
+                            // The portrait cut round in one pass over its own layer.
                             Image {
-                                id: picture
+                                objectName: "reviewAvatarPicture"
                                 anchors.fill: parent
                                 anchors.margins: 3 * ScreenScale.widthFactor
                                 source: avatar.modelData
                                 sourceSize.width: width * 2
                                 sourceSize.height: height * 2
                                 fillMode: Image.PreserveAspectCrop
-                                visible: false
-                            }
-                            Rectangle {
-                                id: pictureMask
-                                anchors.fill: picture
-                                radius: width / 2
-                                visible: false
-                            }
-                            OpacityMask {
-                                anchors.fill: picture
-                                source: picture
-                                maskSource: pictureMask
+                                layer.enabled: root.shaders
+                                layer.effect: CircleMask {}
                             }
                         }
                     }

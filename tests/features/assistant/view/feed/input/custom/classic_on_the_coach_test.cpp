@@ -2,6 +2,9 @@
 
 #include "classic_fakes.h"
 #include "features/assistant/view/coach_view_registry.h"
+#include "features/assistant/view/feed/answer/onboarding_input_widgets/projected_progress_model.h"
+#include "features/assistant/view/feed/answer/onboarding_input_widgets/weight_ruler_model.h"
+#include "features/assistant/view/guided_view_makers.h"
 #include "features/assistant/view/feed/input/custom/health_permission_request_model.h"
 #include "features/assistant/view/feed/input/custom/tour_views.h"
 
@@ -99,6 +102,88 @@ TEST_F(ClassicOnTheCoach, SkipPressedTwiceAdvancesOnce) {
     EXPECT_EQ(st().currentInputIndex, index + 1);
     EXPECT_EQ(shownInput(), I::externalWorkouts);
     EXPECT_TRUE(health.calls.isEmpty());
+}
+
+// The weight steps' screens come from the registry by the names their items
+// carry, start from the items' parameters, and answer the coach's record.
+TEST_F(ClassicOnTheCoach, TheWeightStepsShowTheirRulersAndTheirMovesAreTheAnswers) {
+    make();
+    coach->toggle(AssistantMode::onboarding);
+    pass(400);
+    editRecord().firstName = QStringLiteral("Ada");
+    editRecord().setNutritionGoal(NutritionGoalType::lose_weight);
+    CoachViewRegistry registry;
+    int nexts = 0;
+    GuidedViewServices services;
+    services.showNextButton = [&nexts] { ++nexts; };
+    services.hideNextButton = [] {};
+    services.clock = &time;
+    services.frames = &frames;
+    services.haptics = &haptics;
+    services.health = &health;
+    registerGuidedInputViews(registry, std::move(services));
+    // The screen of the input on screen, made as its host makes it.
+    const auto screen = [&]() -> std::unique_ptr<QObject> {
+        const auto *item = dynamic_cast<const AssistantStreamCustomInput *>(st().inputStream.back().get());
+        if (!item) return nullptr;
+        const CoachViewEntry *entry = registry.entry(item->viewName());
+        if (!entry || !entry->makeModel) return nullptr;
+        const QString key = item->key;
+        return std::unique_ptr<QObject>(entry->makeModel(
+            {.itemKey = key,
+             .parameters = item->viewParameters,
+             .answer = [c = coach.get(), key](const AnswerValue &v) { return c->answer(key, v); },
+             .parent = nullptr}));
+    };
+    const auto kg = [](const TrackedValuePtr &v) { return v ? v->returnValue(UnitSystem::metric).value_or(-1) : -1; };
+    for (int steps = 0; steps < 60 && shownInput() != I::currentWeight; ++steps) {
+        coach->goToNextInput();
+        pass(750);
+    }
+    ASSERT_EQ(shownInput(), I::currentWeight);
+
+    std::unique_ptr<QObject> current = screen();
+    auto *ruler = qobject_cast<WeightRulerModel *>(current.get());
+    ASSERT_TRUE(ruler) << "the current weight's ruler";
+    EXPECT_FALSE(ruler->targetMode());
+    ruler->shown();
+    frames.drawFrame();
+    EXPECT_EQ(nexts, 1) << "Next after the first frame";
+    ruler->wheelChanged(ruler->wheelKey(), ruler->wheelGeneration(), 82.5);
+    ASSERT_TRUE(editRecord().bodyMetrics && editRecord().bodyMetrics->weight);
+    EXPECT_DOUBLE_EQ(kg(editRecord().bodyMetrics->weight), 82.5);
+    ruler->chooseUnit(int(UnitSystem::imperial));
+    EXPECT_EQ(editRecord().unitSystem, UnitSystem::imperial);
+    ruler->chooseUnit(int(UnitSystem::metric));
+    current.reset();
+
+    coach->goToNextInput();
+    pass(750);
+    ASSERT_EQ(shownInput(), I::targetWeight);
+    std::unique_ptr<QObject> target = screen();
+    ruler = qobject_cast<WeightRulerModel *>(target.get());
+    ASSERT_TRUE(ruler) << "the target's ruler";
+    EXPECT_TRUE(ruler->targetMode());
+    EXPECT_DOUBLE_EQ(kg(ruler->upperBound()), 82.5) << "a loss goes no higher than the current weight";
+    EXPECT_DOUBLE_EQ(ruler->maxDisplay(), 82.5);
+    ruler->wheelChanged(ruler->wheelKey(), ruler->wheelGeneration(), 75);
+    ASSERT_TRUE(editRecord().bodyMetrics->targetWeight);
+    EXPECT_DOUBLE_EQ(kg(editRecord().bodyMetrics->targetWeight), 75);
+    EXPECT_DOUBLE_EQ(kg(editRecord().bodyMetrics->weight), 82.5);
+    target.reset();
+
+    coach->goToNextInput();
+    pass(750);
+    ASSERT_EQ(shownInput(), I::projectedProgress);
+    std::unique_ptr<QObject> pace = screen();
+    auto *progress = qobject_cast<ProjectedProgressModel *>(pace.get());
+    ASSERT_TRUE(progress) << "the pace";
+    EXPECT_DOUBLE_EQ(progress->current(), 82.5);
+    EXPECT_DOUBLE_EQ(progress->target(), 75);
+    progress->shown();
+    progress->setLevel(0.75);
+    EXPECT_DOUBLE_EQ(editRecord().calorieDeficit, progress->calorieDeficit());
+    EXPECT_NE(editRecord().calorieDeficit, 500) << "the faster pace";
 }
 
 struct ReviewCase {
