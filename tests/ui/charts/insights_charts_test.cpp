@@ -38,7 +38,7 @@ TEST(BarChartBackgrounds, EachBarStandsInItsBackgroundBarUpToTheLimit) {
     }
     EXPECT_EQ(g.bars[0].rect, QRectF(50, 50, 20, 50));
     EXPECT_TRUE(g.bars[2].path.isEmpty()) << "a zero bar draws nothing over its background";
-    EXPECT_EQ(g.bars[3].rect, g.bars[1].rect) << "above the limit: held to it";
+    EXPECT_EQ(g.bars[3].rect, QRectF(200, 0, 20, 100)) << "above the limit: held to it";
     EXPECT_EQ(g.axisPath, QStringLiteral("M 35.00 0.00 L 35.00 100.00 L 235.00 100.00"));
     EXPECT_EQ(g.grid.size(), 6u);
     // Without a background limit, no background bars.

@@ -16,6 +16,21 @@ Item {
 
     required property DemoInsightsModel model
     readonly property bool rtl: root.LayoutMirroring.enabled
+    // What the cards blur: the coach page's blur source, on the nearest
+    // ancestor that has one.
+    property Item backdrop: null
+
+    function lookUpBackdrop() {
+        for (let p = root.parent; p !== null; p = p.parent) {
+            if (p.blurSource !== undefined) {
+                root.backdrop = p.blurSource
+                return
+            }
+        }
+        root.backdrop = null
+    }
+    Component.onCompleted: root.lookUpBackdrop()
+    onParentChanged: root.lookUpBackdrop()
     readonly property int pages: root.model.pageCount
 
     implicitHeight: (root.model.topGap + root.model.designHeight) * ScreenScale.heightFactor
@@ -41,7 +56,8 @@ Item {
             // the pages in the other order (index i holds page 10 − i).
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: false
-            readonly property real pageWidth: carousel.width * root.model.pageFraction
+            // Whole pixels: the list places its items on whole pixels.
+            readonly property real pageWidth: Math.round(carousel.width * root.model.pageFraction)
             leftMargin: (carousel.width - carousel.pageWidth) / 2
             rightMargin: (carousel.width - carousel.pageWidth) / 2
             boundsBehavior: Flickable.StopAtBounds
@@ -53,22 +69,20 @@ Item {
                 ? (carousel.contentX - carousel.originX + carousel.leftMargin) / carousel.pageWidth : 0
             readonly property real pagePosition: root.rtl ? root.pages - 1 - carousel.indexPosition : carousel.indexPosition
             property real dragStart: 0
-            onPagePositionChanged: root.model.reportPosition(carousel.pagePosition)
+            // Laid out with every page: before that, positions say nothing.
+            readonly property bool ready: carousel.width > 0 && carousel.count === root.pages
+            onReadyChanged: {
+                root.model.setSized(carousel.ready)
+                if (carousel.ready) carousel.contentX = carousel.xOfPage(root.model.currentPage)
+            }
+            onPagePositionChanged: if (carousel.ready) root.model.reportPosition(carousel.pagePosition)
             function xOfPage(page) {
                 const index = root.rtl ? root.pages - 1 - page : page
                 return carousel.originX + index * carousel.pageWidth - carousel.leftMargin
             }
-            function syncSized() {
-                root.model.setSized(carousel.width > 0 && carousel.count === root.pages)
-            }
             onWidthChanged: {
-                carousel.syncSized()
-                if (!turn.running && !settle.running) carousel.contentX = carousel.xOfPage(root.model.currentPage)
-            }
-            onCountChanged: carousel.syncSized()
-            Component.onCompleted: {
-                carousel.contentX = carousel.xOfPage(0)
-                carousel.syncSized()
+                if (carousel.ready && !turn.running && !settle.running)
+                    carousel.contentX = carousel.xOfPage(root.model.currentPage)
             }
             onDraggingChanged: {
                 if (carousel.dragging) {
@@ -133,12 +147,14 @@ Item {
                     anchors.rightMargin: 8 * ScreenScale.widthFactor
                     model: root.model
                     page: root.model.pages[slot.page]
-                    Loader {
+                    backdrop: root.backdrop
+                    InsightsPageContent {
                         objectName: "insightsContent" + slot.page
                         anchors.fill: parent
                         anchors.margins: 12 * ScreenScale.widthFactor
-                        sourceComponent: [streak, strength, macros, zones, calories, duration, balance, recovery,
-                                          volume, exercises, records][slot.page]
+                        model: root.model
+                        page: slot.page
+                        rtl: root.rtl
                     }
                 }
             }
@@ -183,432 +199,6 @@ Item {
                             GradientStop { position: 0; color: root.model.cyan }
                             GradientStop { position: 1; color: root.model.cyanLight }
                         }
-                    }
-                }
-            }
-        }
-    }
-
-    // ---- the pages' contents ----
-
-    Component {
-        id: streak
-        Item {
-            Column {
-                anchors.centerIn: parent
-                width: parent.width
-                spacing: 8 * ScreenScale.heightFactor
-                Item {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: number.implicitWidth
-                    height: number.implicitHeight
-                    scale: root.model.pulse
-                    Text {
-                        id: number
-                        objectName: "insightsStreakNumber"
-                        visible: GraphicsInfo.api === GraphicsInfo.Software
-                        textFormat: Text.PlainText
-                        text: root.model.streakNumber
-                        color: root.model.red
-                        font.pixelSize: 64 * ScreenScale.fontFactor
-                        font.weight: Font.Black
-                    }
-                    Glow {
-                        anchors.fill: fill
-                        visible: GraphicsInfo.api !== GraphicsInfo.Software
-                        source: fill
-                        radius: 12
-                        samples: 25
-                        color: root.model.redGlow
-                    }
-                    LinearGradient {
-                        id: fill
-                        anchors.fill: number
-                        visible: GraphicsInfo.api !== GraphicsInfo.Software
-                        source: number
-                        start: Qt.point(0, 0)
-                        end: Qt.point(width, height)
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: root.model.red }
-                            GradientStop { position: 0.5; color: root.model.orange }
-                            GradientStop { position: 1; color: root.model.red }
-                        }
-                    }
-                }
-                Text {
-                    objectName: "insightsStreakUnit"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    textFormat: Text.PlainText
-                    text: root.model.streakUnit
-                    color: root.model.mutedColor
-                    font.pixelSize: 14 * ScreenScale.fontFactor
-                    font.weight: Font.Bold
-                    font.letterSpacing: 2
-                }
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: parent.width * 0.8
-                    height: 8
-                    radius: 4
-                    color: root.model.trackColor
-                    Rectangle {
-                        objectName: "insightsStreakBar"
-                        // The bar fills from the start of the line, on the right in a right-to-left language.
-                        x: root.rtl ? parent.width - width : 0
-                        width: parent.width * root.model.streakProgress
-                        height: parent.height
-                        radius: 4
-                        color: root.model.red
-                    }
-                }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 6 * ScreenScale.widthFactor
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.model.flagIcon.glyph
-                        font.family: root.model.flagIcon.family
-                        font.pixelSize: 16 * ScreenScale.fontFactor
-                        color: root.model.mutedColor
-                    }
-                    Text {
-                        objectName: "insightsMilestone"
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: root.model.milestoneText
-                        color: root.model.mutedColor
-                        font.pixelSize: 12 * ScreenScale.fontFactor
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: strength
-        BarChart {
-            objectName: "insightsStrengthChart"
-            model: root.model.strengthChart
-            LayoutMirroring.enabled: false
-            interactive: false
-            gridColor: root.model.gridColor
-            zeroLineColor: root.model.gridColor
-            gridDash: root.model.gridDash
-            axisColor: root.model.axisColor
-            labelColor: root.model.mutedColor
-            labelSize: 10
-            leftLabelRoom: root.model.leftLabelRoom
-            bottomLabelRoom: root.model.barLabelRoom
-        }
-    }
-
-    Component {
-        id: macros
-        PieChart {
-            objectName: "insightsMacroChart"
-            LayoutMirroring.enabled: false
-            sections: root.model.macroSections
-            centerRadius: root.model.pieCenterRadius
-            sectionsSpace: root.model.pieGap
-            borderWidth: 0
-            badge: Component {
-                Text {
-                    textFormat: Text.PlainText
-                    color: root.model.textColor
-                    font.pixelSize: 10 * ScreenScale.fontFactor
-                    font.weight: Font.Bold
-                }
-            }
-        }
-    }
-
-    Component {
-        id: zones
-        Column {
-            spacing: 10 * ScreenScale.heightFactor
-            topPadding: 6 * ScreenScale.heightFactor
-            Repeater {
-                model: root.model.zones
-                delegate: Row {
-                    id: zone
-                    required property int index
-                    required property var modelData
-                    width: parent.width
-                    spacing: 8 * ScreenScale.widthFactor
-                    Text {
-                        objectName: "insightsZoneLabel" + zone.index
-                        width: 56 * ScreenScale.widthFactor
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: zone.modelData.label
-                        color: root.model.textColor
-                        font.pixelSize: 12 * ScreenScale.fontFactor
-                        elide: Text.ElideRight
-                    }
-                    Rectangle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: zone.width - 56 * ScreenScale.widthFactor - 40 * ScreenScale.widthFactor - 2 * zone.spacing
-                        height: 8
-                        radius: 4
-                        color: root.model.trackColor
-                        Rectangle {
-                            x: root.rtl ? parent.width - width : 0
-                            width: parent.width * zone.modelData.fraction
-                            height: parent.height
-                            radius: 4
-                            color: zone.modelData.color
-                        }
-                    }
-                    Text {
-                        objectName: "insightsZonePercent" + zone.index
-                        width: 40 * ScreenScale.widthFactor
-                        anchors.verticalCenter: parent.verticalCenter
-                        horizontalAlignment: Text.AlignRight
-                        textFormat: Text.PlainText
-                        text: zone.modelData.percent
-                        color: root.model.mutedColor
-                        font.pixelSize: 12 * ScreenScale.fontFactor
-                        font.weight: Font.Bold
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: calories
-        Item {
-            Column {
-                anchors.centerIn: parent
-                spacing: 6 * ScreenScale.heightFactor
-                Text {
-                    objectName: "insightsCaloriesNumber"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    textFormat: Text.PlainText
-                    text: root.model.caloriesNumber
-                    color: root.model.orange
-                    font.pixelSize: 56 * ScreenScale.fontFactor
-                    font.weight: Font.Black
-                }
-                Text {
-                    objectName: "insightsCaloriesUnit"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    textFormat: Text.PlainText
-                    text: root.model.caloriesUnit
-                    color: root.model.mutedColor
-                    font.pixelSize: 14 * ScreenScale.fontFactor
-                    font.weight: Font.Bold
-                    font.letterSpacing: 2
-                }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 6 * ScreenScale.widthFactor
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.model.risingIcon.glyph
-                        font.family: root.model.risingIcon.family
-                        font.pixelSize: 18 * ScreenScale.fontFactor
-                        color: root.model.cyan
-                    }
-                    Text {
-                        objectName: "insightsCaloriesIncrease"
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: root.model.caloriesIncrease
-                        color: root.model.cyan
-                        font.pixelSize: 13 * ScreenScale.fontFactor
-                        font.weight: Font.DemiBold
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: duration
-        SeriesLineChart {
-            objectName: "insightsDurationChart"
-            model: root.model.durationChart
-            LayoutMirroring.enabled: false
-            interactive: false
-            gridColor: root.model.gridColor
-            gridDash: root.model.gridDash
-            axisColor: root.model.axisColor
-            axisLabelColor: root.model.mutedColor
-        }
-    }
-
-    Component {
-        id: balance
-        RadarChart {
-            objectName: "insightsBalanceChart"
-            LayoutMirroring.enabled: false
-            entries: root.model.radarEntries
-            titles: root.model.radarTitles
-            tickCount: 1
-            fillColor: root.model.cyanFill
-            outlineColor: root.model.cyan
-            gridColor: root.model.textColor
-            tickLabelColor: "transparent"
-            titleColor: root.model.mutedColor
-            titleSize: 10 * ScreenScale.fontFactor
-        }
-    }
-
-    Component {
-        id: recovery
-        Item {
-            ProgressRing {
-                objectName: "insightsRecoveryRing"
-                anchors.centerIn: parent
-                value: root.model.recoveryValue
-                radius: 54
-                lineWidth: 12
-                progressColor: root.model.cyan
-                trackColor: root.model.trackColor
-                samples: 4
-                Column {
-                    anchors.centerIn: parent
-                    Text {
-                        objectName: "insightsRecoveryNumber"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        textFormat: Text.PlainText
-                        text: root.model.recoveryNumber
-                        color: root.model.textColor
-                        font.pixelSize: 32 * ScreenScale.fontFactor
-                        font.weight: Font.Bold
-                    }
-                    Text {
-                        objectName: "insightsRecoveryLabel"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        textFormat: Text.PlainText
-                        text: root.model.recoveryLabel
-                        color: root.model.cyan
-                        font.pixelSize: 12 * ScreenScale.fontFactor
-                        font.weight: Font.Bold
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: volume
-        SeriesLineChart {
-            objectName: "insightsVolumeChart"
-            model: root.model.volumeChart
-            LayoutMirroring.enabled: false
-            interactive: false
-            gridColor: root.model.gridColor
-            gridDash: root.model.gridDash
-            axisColor: root.model.axisColor
-            axisLabelColor: root.model.mutedColor
-        }
-    }
-
-    Component {
-        id: exercises
-        Column {
-            spacing: 9 * ScreenScale.heightFactor
-            topPadding: 4 * ScreenScale.heightFactor
-            Repeater {
-                model: root.model.topExercises
-                delegate: Row {
-                    id: exercise
-                    required property int index
-                    required property var modelData
-                    width: parent.width
-                    spacing: 8 * ScreenScale.widthFactor
-                    Text {
-                        objectName: "insightsExerciseName" + exercise.index
-                        width: 84 * ScreenScale.widthFactor
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: exercise.modelData.name
-                        color: root.model.textColor
-                        font.pixelSize: 12 * ScreenScale.fontFactor
-                        elide: Text.ElideRight
-                    }
-                    Rectangle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: exercise.width - 84 * ScreenScale.widthFactor - 40 * ScreenScale.widthFactor - 2 * exercise.spacing
-                        height: 8
-                        radius: 4
-                        color: root.model.trackColor
-                        Rectangle {
-                            x: root.rtl ? parent.width - width : 0
-                            width: parent.width * exercise.modelData.fraction
-                            height: parent.height
-                            radius: 4
-                            color: root.model.cyan
-                        }
-                    }
-                    Text {
-                        objectName: "insightsExerciseCount" + exercise.index
-                        width: 40 * ScreenScale.widthFactor
-                        anchors.verticalCenter: parent.verticalCenter
-                        horizontalAlignment: Text.AlignRight
-                        textFormat: Text.PlainText
-                        text: exercise.modelData.count
-                        color: root.model.mutedColor
-                        font.pixelSize: 12 * ScreenScale.fontFactor
-                        font.weight: Font.Bold
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: records
-        Column {
-            spacing: 8 * ScreenScale.heightFactor
-            topPadding: 4 * ScreenScale.heightFactor
-            Repeater {
-                model: root.model.records
-                delegate: Rectangle {
-                    id: record
-                    required property int index
-                    required property var modelData
-                    width: parent.width
-                    height: 32 * ScreenScale.heightFactor
-                    radius: 10 * ScreenScale.radiusFactor
-                    color: root.model.boxColor
-                    Text {
-                        objectName: "insightsRecordName" + record.index
-                        anchors.left: parent.left
-                        anchors.leftMargin: 12 * ScreenScale.widthFactor
-                        anchors.right: weight.left
-                        anchors.rightMargin: 8 * ScreenScale.widthFactor
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: record.modelData.name
-                        color: root.model.textColor
-                        font.pixelSize: 13 * ScreenScale.fontFactor
-                        elide: Text.ElideRight
-                    }
-                    Text {
-                        id: weight
-                        objectName: "insightsRecordWeight" + record.index
-                        anchors.right: trend.left
-                        anchors.rightMargin: 8 * ScreenScale.widthFactor
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: record.modelData.weight
-                        color: root.model.cyan
-                        font.pixelSize: 13 * ScreenScale.fontFactor
-                        font.weight: Font.Bold
-                    }
-                    Text {
-                        id: trend
-                        objectName: "insightsRecordTrend" + record.index
-                        anchors.right: parent.right
-                        anchors.rightMargin: 12 * ScreenScale.widthFactor
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: record.modelData.icon
-                        font.family: record.modelData.iconFamily
-                        font.pixelSize: 18 * ScreenScale.fontFactor
-                        color: record.modelData.iconColor
                     }
                 }
             }

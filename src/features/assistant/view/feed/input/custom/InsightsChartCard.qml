@@ -8,9 +8,8 @@ import Korvella
 // gradient in the page's tint, a thin white border and a soft shadow. A
 // header row (the icon on a small cyan tile, when the page has one, then the
 // title over the subtitle), and 24 below it a faint rounded box that the
-// page's content fills. The backdrop is the coach page's blur source, looked
-// up on the nearest ancestor that has one; without it the card keeps its
-// tint alone. Nothing on it takes a tap.
+// page's content fills. Without a backdrop the card keeps its tint alone.
+// Nothing on it takes a tap.
 Item {
     id: root
     objectName: "insightsChartCard"
@@ -18,22 +17,11 @@ Item {
     required property DemoInsightsModel model
     required property var page
     default property alias content: box.data
+    // What lies behind the card, blurred; none: the tint alone.
     property Item backdrop: null
 
     readonly property real radius: root.model.cardRadius * ScreenScale.radiusFactor
     readonly property real padding: 20 * ScreenScale.widthFactor
-
-    function lookUpBackdrop() {
-        for (let p = root.parent; p !== null; p = p.parent) {
-            if (p.blurSource !== undefined) {
-                root.backdrop = p.blurSource
-                return
-            }
-        }
-        root.backdrop = null
-    }
-    Component.onCompleted: root.lookUpBackdrop()
-    onParentChanged: root.lookUpBackdrop()
 
     RectangularGlow {
         objectName: "insightsCardShadow"

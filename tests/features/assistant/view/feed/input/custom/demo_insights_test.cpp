@@ -33,7 +33,9 @@ protected:
         EXPECT_NE(entry, nullptr);
         if (!entry) return nullptr;
         EXPECT_EQ(entry->source.fileName(), QStringLiteral("DemoInsights.qml"));
-        QObject *made = entry->makeModel(CoachViewContext{.itemKey = QStringLiteral("insights")});
+        CoachViewContext context;
+        context.itemKey = QStringLiteral("insights");
+        QObject *made = entry->makeModel(context);
         auto *model = qobject_cast<DemoInsightsModel *>(made);
         EXPECT_NE(model, nullptr);
         return std::unique_ptr<DemoInsightsModel>(model);
@@ -167,8 +169,12 @@ TEST(InsightsPageLook, FadesAndShrinksWithTheDistanceFromThePosition) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " at " << c.position);
         const auto look = insights_demo::lookAt(c.page, c.position, c.sized);
         EXPECT_NEAR(look.opacity, c.opacity, 1e-9);
-        if (c.opacity == 1) EXPECT_DOUBLE_EQ(look.scale, 1);
-        if (c.opacity == 0) EXPECT_DOUBLE_EQ(look.scale, 0);
+        if (c.opacity == 1) {
+            EXPECT_DOUBLE_EQ(look.scale, 1);
+        }
+        if (c.opacity == 0) {
+            EXPECT_DOUBLE_EQ(look.scale, 0);
+        }
     }
     // d = 1: the scale is 0.7 through the standard ease-out, above 0.7.
     const auto one = insights_demo::lookAt(0, 1, true);
@@ -209,7 +215,9 @@ TEST_F(Insights, EveryTextAndNumberOfTheElevenPages) {
         const QColor start = p[QStringLiteral("tintStart")].value<QColor>();
         EXPECT_NEAR(start.alphaF(), icons[i] ? 0.2 : 0.15, 0.005);
         EXPECT_NEAR(p[QStringLiteral("tintEnd")].value<QColor>().alphaF(), 0.05, 0.005);
-        if (!icons[i]) EXPECT_EQ(start.rgb(), QColor(Qt::white).rgb());
+        if (!icons[i]) {
+            EXPECT_EQ(start.rgb(), QColor(Qt::white).rgb());
+        }
     }
     EXPECT_EQ(pages[9].toMap()[QStringLiteral("subtitle")].toString(), QStringLiteral("Most performed exercises"));
 
@@ -224,7 +232,8 @@ TEST_F(Insights, EveryTextAndNumberOfTheElevenPages) {
 
     QStringList pie;
     for (const QVariant &s : model->macroSections()) pie << s.toMap()[QStringLiteral("badge")].toString();
-    EXPECT_EQ(pie, (QStringList{"Protein 40%", "Carbs 35%", "Fat 25%"}));
+    // (The app's English is the United States catalogue, whose `carbs` is "Carbohydrates".)
+    EXPECT_EQ(pie, (QStringList{"Protein 40%", Translations().carbs() + QStringLiteral(" 35%"), "Fat 25%"}));
 
     QStringList zones, zoneLabels;
     for (const QVariant &z : model->zones()) {
@@ -295,8 +304,8 @@ TEST_F(Insights, TheStrengthBarsStandOnZeroToAHundredUnderTheirBackgroundBars) {
 
 class InsightsInGerman : public Insights {
 protected:
-    void SetUp() override { setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("de")))); }
-    void TearDown() override { setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en")))); }
+    void SetUp() override { setAppLocale(AppLocale::fromName(QStringLiteral("de"))); }
+    void TearDown() override { setAppLocale(AppLocale::fromName(QStringLiteral("en_US"))); }
 };
 
 TEST_F(Insights, TheLineChartsLabelsInEnglish) {

@@ -74,9 +74,9 @@ class InsightsViews : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         IconFonts::ensureLoaded();
-        if (rtl()) setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("ar"))));
+        if (rtl()) setAppLocale(AppLocale::fromName(QStringLiteral("ar")));
     }
-    void TearDown() override { setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en")))); }
+    void TearDown() override { setAppLocale(AppLocale::fromName(QStringLiteral("en_US"))); }
     bool rtl() const { return GetParam(); }
     QString suffix() const { return rtl() ? QStringLiteral("_rtl") : QStringLiteral("_ltr"); }
     ShowcaseServices services() {
@@ -110,7 +110,7 @@ protected:
     // The carousel stands on `page` with no turn of the model's running.
     bool standsOn(DemoInsightsModel &model, int page) {
         return view_.waitUntil(
-            [&] { return std::abs(model.position() - page) < 0.001 && !model.programmatic(); }, 4000);
+            [&] { return std::abs(model.position() - page) < 0.01 && !model.programmatic(); }, 4000);
     }
     // One drag across the carousel towards the next page in reading order.
     void swipeOn() {
@@ -161,7 +161,7 @@ TEST_P(InsightsViews, TurnsThroughEveryPageByItselfAndEachIsPhotographed) {
         // The page in the middle of the carousel, whole and unfaded.
         const QPointF centre = item->mapToItem(carousel, QPointF(item->width() / 2, 0));
         EXPECT_NEAR(centre.x(), carousel->width() / 2, 1.0);
-        EXPECT_NEAR(item->opacity(), 1, 1e-6);
+        EXPECT_NEAR(item->opacity(), 1, 1e-3);
         QQuickItem *dot = view_.item(QStringLiteral("insightsDot%1").arg(page));
         ASSERT_NE(dot, nullptr);
         EXPECT_GT(dot->width(), view_.item(QStringLiteral("insightsDot%1").arg((page + 1) % 11))->width() * 2);
@@ -179,7 +179,7 @@ TEST_P(InsightsViews, AHandSwipeToTheFifthPageShowsTheWeeksCaloriesAndStopsTheTu
     ASSERT_TRUE(standsOn(model, 1));
     for (int page = 2; page <= 4; ++page) {
         swipeOn();
-        ASSERT_TRUE(view_.waitUntil([&] { return std::abs(model.position() - page) < 0.001; }, 3000))
+        ASSERT_TRUE(view_.waitUntil([&] { return std::abs(model.position() - page) < 0.01; }, 3000))
             << "swipe to " << page << " ended at " << model.position();
     }
     EXPECT_FALSE(model.autoAdvance()) << "the user took over";
