@@ -117,7 +117,7 @@ Item {
                 barModel.touch(width * 0.5)
             }
         }
-        Caption { x: 20; text: "Gradient bars over their background bars, axis lines, dashed grid, left labels" }
+        Caption { x: 20; text: "Gradient bars, background bars, axes, dashed grid" }
         BarChart {
             objectName: "galleryGradientBars"
             x: 20

@@ -39,6 +39,9 @@ Item {
         sourceComponent: root.contentOf(root.page)
     }
 
+    // The contents are made by the loader above, outside a bound context
+    // (the kit's pie makes its titles in its own), which qmllint cannot follow.
+    // qmllint disable unqualified
     Component {
         id: streak
         Item {
@@ -449,4 +452,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }
