@@ -175,17 +175,15 @@ Item {
                     PathSvg { path: series.modelData.hasShadow ? series.modelData.linePath : "" }
                 }
             }
-            Loader {
+            Effects.FastBlur {
                 objectName: "seriesChartShadow"
-                active: series.modelData.hasShadow && GraphicsInfo.api !== GraphicsInfo.Software
+                visible: series.modelData.hasShadow && GraphicsInfo.api !== GraphicsInfo.Software
                 width: parent.width
                 height: parent.height
                 y: root.shadowOffsetY
-                sourceComponent: Effects.FastBlur {
-                    source: shadowLine
-                    radius: root.shadowBlur
-                    transparentBorder: true
-                }
+                source: shadowLine
+                radius: root.shadowBlur
+                transparentBorder: true
             }
             Shape {
                 anchors.fill: parent

@@ -62,7 +62,7 @@ Item {
             rightMargin: (carousel.width - carousel.pageWidth) / 2
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.HorizontalFlick
-            cacheBuffer: Math.max(0, carousel.width * 3)
+            cacheBuffer: Math.max(0, carousel.width)
             model: root.pages
             // The index under the middle of the view, continuous.
             readonly property real indexPosition: carousel.pageWidth > 0
@@ -147,7 +147,8 @@ Item {
                     anchors.rightMargin: 8 * ScreenScale.widthFactor
                     model: root.model
                     page: root.model.pages[slot.page]
-                    backdrop: root.backdrop
+                    // Only the cards in view and their neighbours blur what lies behind them.
+                    backdrop: Math.abs(root.model.position - slot.page) < 1.5 ? root.backdrop : null
                     InsightsPageContent {
                         objectName: "insightsContent" + slot.page
                         anchors.fill: parent
