@@ -15,7 +15,7 @@ Item {
     objectName: "demoInsights"
 
     required property DemoInsightsModel model
-    readonly property bool rtl: root.LayoutMirroring.enabled
+    readonly property bool rtl: root.model.rightToLeft
     // What the cards blur: the coach page's blur source, on the nearest
     // ancestor that has one.
     property Item backdrop: null

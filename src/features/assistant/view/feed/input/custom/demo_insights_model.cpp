@@ -6,6 +6,7 @@
 #include "l10n/translations.h"
 #include "ui/overlays/animation_track.h"
 
+#include <QLocale>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -130,6 +131,7 @@ DemoInsightsModel::DemoInsightsModel(ShowcaseServices services, QObject *parent)
       }) {
     const AppLocalizations &t = Translations();
     const QString language = returnCurrentBaseLocale();
+    rightToLeft_ = QLocale(language).textDirection() == Qt::RightToLeft;
 
     BarChartContent bars;
     const QStringList movements{t.push(), t.pull(), t.legs(), t.core(), t.cardio()};

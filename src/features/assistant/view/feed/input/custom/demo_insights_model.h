@@ -90,6 +90,8 @@ class DemoInsightsModel : public QObject {
     Q_PROPERTY(int pageCount READ pageCount CONSTANT)
     Q_PROPERTY(double pageFraction READ pageFraction CONSTANT)
     Q_PROPERTY(int dotMs READ dotMs CONSTANT)
+    // The app's language reads right to left: the first card is on the right.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
 
     // Page 0: the streak.
     Q_PROPERTY(QString streakNumber READ streakNumber CONSTANT)
@@ -174,6 +176,7 @@ public:
     static int pageCount() { return insights_demo::kPages; }
     static double pageFraction() { return 0.85; }
     static int dotMs() { return 300; }
+    bool rightToLeft() const { return rightToLeft_; }
     // Milliseconds since the start, at the last frame.
     qint64 elapsedMs() const { return ticker_.elapsedMs(); }
 
@@ -266,6 +269,7 @@ private:
     bool programmatic_ = false;
     double position_ = 0;
     bool sized_ = false;
+    bool rightToLeft_ = false;
 };
 
 }  // namespace korvella

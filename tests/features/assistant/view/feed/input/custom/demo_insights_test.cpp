@@ -343,6 +343,7 @@ TEST_F(InsightsInGerman, TheLineChartsLabelsAndTheTextsInGerman) {
     volume->setHeight(200);
     EXPECT_EQ(labelTexts(volume->bottomLabels()), (QStringList{"S", "M", "D", "M", "D", "F", "S"}));
     EXPECT_EQ(model->caloriesNumber(), QStringLiteral("2,847")) << "fixed in every language";
+    EXPECT_FALSE(model->rightToLeft());
     EXPECT_EQ(model->pages()[0].toMap()[QStringLiteral("title")].toString(), Translations().currentStreak());
     EXPECT_NE(Translations().currentStreak(), QStringLiteral("Current Streak"));
 }

@@ -139,6 +139,7 @@ TEST_P(InsightsViews, TurnsThroughEveryPageByItselfAndEachIsPhotographed) {
     const auto closeFirst = qScopeGuard([this] { close(); });
     ASSERT_TRUE(show(&model));
     EXPECT_EQ(nextShown, 1);
+    EXPECT_EQ(model.rightToLeft(), rtl()) << "from the app's language";
     QQuickItem *screen = view_.item(QStringLiteral("demoInsights"));
     ASSERT_NE(screen, nullptr);
     // Half the screen's height and the gap above it, in design units.
