@@ -73,16 +73,26 @@ Item {
             readonly property bool ready: carousel.width > 0 && carousel.count === root.pages
             onReadyChanged: {
                 root.model.setSized(carousel.ready)
-                if (carousel.ready) carousel.contentX = carousel.xOfPage(root.model.currentPage)
+                if (!carousel.ready) return
+                carousel.placedWidth = carousel.width
+                carousel.contentX = carousel.xOfPage(root.model.currentPage)
             }
-            onPagePositionChanged: if (carousel.ready) root.model.reportPosition(carousel.pagePosition)
+            // The width the pages were last put in place for: while the list's
+            // size changes, positions say nothing (the change puts the
+            // current page back in the middle).
+            property real placedWidth: -1
+            onPagePositionChanged: {
+                if (carousel.ready && carousel.width === carousel.placedWidth)
+                    root.model.reportPosition(carousel.pagePosition)
+            }
             function xOfPage(page) {
                 const index = root.rtl ? root.pages - 1 - page : page
                 return carousel.originX + index * carousel.pageWidth - carousel.leftMargin
             }
             onWidthChanged: {
-                if (carousel.ready && !turn.running && !settle.running)
-                    carousel.contentX = carousel.xOfPage(root.model.currentPage)
+                if (!carousel.ready) return
+                carousel.placedWidth = carousel.width
+                if (!turn.running && !settle.running) carousel.contentX = carousel.xOfPage(root.model.currentPage)
             }
             onDraggingChanged: {
                 if (carousel.dragging) {
