@@ -28,7 +28,7 @@ const QColor kBlue(0x21, 0x96, 0xF3);
 const QColor kGreen(0x4C, 0xAF, 0x50);
 const QColor kYellow(0xFF, 0xEB, 0x3B);
 
-struct PageSpec {
+struct PageEntry {
     QString (AppLocalizations::*title)() const;
     QString (AppLocalizations::*subtitle)() const;
     char32_t icon;  // 0: none
@@ -36,8 +36,8 @@ struct PageSpec {
     const char *kind;
 };
 
-const std::array<PageSpec, insights_demo::kPages> &pageSpecs() {
-    static const std::array<PageSpec, insights_demo::kPages> all{{
+const std::array<PageEntry, insights_demo::kPages> &pageEntries() {
+    static const std::array<PageEntry, insights_demo::kPages> all{{
         {&AppLocalizations::currentStreak, &AppLocalizations::currentStreakDescription, kFire, DemoInsightsModel::red(),
          "streak"},
         {&AppLocalizations::strengthGains, &AppLocalizations::strengthGainsDescription, kFitness,
@@ -250,7 +250,7 @@ QVariantList DemoInsightsModel::dots() const {
 QVariantList DemoInsightsModel::pages() const {
     const AppLocalizations &t = Translations();
     QVariantList out;
-    for (const PageSpec &p : pageSpecs()) {
+    for (const PageEntry &p : pageEntries()) {
         const IconGlyph icon = IconFonts::icon(IconStyle::material, p.icon ? p.icon : kFire, 20);
         const QColor colour = p.colour.isValid() ? p.colour : QColor(Qt::white);
         const bool own = p.colour.isValid();
