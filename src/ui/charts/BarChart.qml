@@ -4,9 +4,11 @@ import QtQuick.Shapes
 import Korvella
 
 // A bar chart drawn from a BarChartModel that its owner holds: the grid
-// lines with the zero line in its own style, each bar with its outer corners
-// rounded, the labels under the bars, and the touched bar's tooltip. Value
-// changes move linearly over 150 ms.
+// lines (solid or dashed) with the zero line in its own style, the left and
+// bottom axis lines and the left labels when the model has them, each bar
+// with its outer corners rounded over its background bar, in its colour or a
+// gradient from the zero line to its end, the labels under the bars, and the
+// touched bar's tooltip. Value changes move linearly over 150 ms.
 Item {
     id: root
     objectName: "barChart"
@@ -15,6 +17,16 @@ Item {
     property color gridColor: Qt.rgba(1, 1, 1, 0.03)
     property color zeroLineColor: Qt.rgba(1, 1, 1, 0.15)
     property real gridWidth: 1
+    // Dash pattern of the grid lines, in stroke widths; empty: solid.
+    property var gridDash: []
+    property color axisColor: Qt.rgba(1, 1, 1, 0.2)
+    property real axisWidth: 1
+    // Room kept left of the plot for the left labels and under it for the
+    // labels under the bars.
+    property real leftLabelRoom: 0
+    property real bottomLabelRoom: root.labelGap + root.labelSize * ScreenScale.fontFactor + 2
+    // False: touching the chart marks nothing.
+    property bool interactive: true
     property color labelColor: Qt.rgba(1, 1, 1, 0.3)
     property real labelSize: 8
     property real labelGap: 4
@@ -23,11 +35,13 @@ Item {
     property real tooltipFontSize: 11
     property real tooltipPadding: 8
     // What a bar item reads while the list it stands for is being replaced.
-    readonly property var noBar: ({ path: "", color: "transparent", x: 0, width: 0, top: 0, bottom: 0, label: "" })
+    readonly property var noBar: ({ path: "", color: "transparent", endColor: "transparent", gradient: false, rising: true, x: 0, width: 0,
+                                    top: 0, bottom: 0, label: "", backgroundPath: "", backgroundColor: "transparent" })
 
     Binding { target: root.model; property: "width"; value: root.width }
     Binding { target: root.model; property: "height"; value: root.height }
-    Binding { target: root.model; property: "marginBottom"; value: root.labelGap + root.labelSize * ScreenScale.fontFactor + 2 }
+    Binding { target: root.model; property: "marginBottom"; value: root.bottomLabelRoom }
+    Binding { target: root.model; property: "marginLeft"; value: root.leftLabelRoom }
     Binding {
         target: root.model
         property: "tooltipContentSize"
@@ -55,14 +69,41 @@ Item {
         ShapePath {
             strokeColor: root.gridColor
             strokeWidth: root.gridWidth
+            strokeStyle: root.gridDash.length > 0 ? ShapePath.DashLine : ShapePath.SolidLine
+            dashPattern: root.gridDash
             fillColor: "transparent"
             PathSvg { path: root.model.gridPath }
         }
         ShapePath {
             strokeColor: root.zeroLineColor
             strokeWidth: root.gridWidth
+            strokeStyle: root.gridDash.length > 0 ? ShapePath.DashLine : ShapePath.SolidLine
+            dashPattern: root.gridDash
             fillColor: "transparent"
             PathSvg { path: root.model.zeroLinePath }
+        }
+        ShapePath {
+            objectName: "barChartAxes"
+            strokeColor: root.axisColor
+            strokeWidth: root.axisWidth
+            fillColor: "transparent"
+            PathSvg { path: root.model.axisPath }
+        }
+    }
+
+    Repeater {
+        model: root.model.axisLabels
+        delegate: Text {
+            required property var modelData
+            objectName: "barChartAxisLabel"
+            // On the left of the plot in either direction: an axis, not text flow.
+            LayoutMirroring.enabled: false
+            x: root.model.plot.x - width - root.labelGap
+            y: modelData.y - height / 2
+            text: modelData.text
+            textFormat: Text.PlainText
+            color: root.labelColor
+            font.pixelSize: root.labelSize * ScreenScale.fontFactor
         }
     }
 
@@ -78,8 +119,25 @@ Item {
                 anchors.fill: parent
                 ShapePath {
                     strokeColor: "transparent"
+                    fillColor: bar.modelData.backgroundColor
+                    PathSvg { path: bar.modelData.backgroundPath }
+                }
+                ShapePath {
+                    strokeColor: "transparent"
                     fillColor: bar.modelData.color
-                    PathSvg { path: bar.modelData.path }
+                    PathSvg { path: bar.modelData.gradient ? "" : bar.modelData.path }
+                }
+                // From the zero line (the bar's bottom when it rises) to its end.
+                ShapePath {
+                    objectName: "barChartGradientBar"
+                    strokeColor: "transparent"
+                    fillGradient: LinearGradient {
+                        x1: 0; y1: bar.modelData.rising ? bar.modelData.bottom : bar.modelData.top
+                        x2: 0; y2: bar.modelData.rising ? bar.modelData.top : bar.modelData.bottom
+                        GradientStop { position: 0; color: bar.modelData.color }
+                        GradientStop { position: 1; color: bar.modelData.endColor }
+                    }
+                    PathSvg { path: bar.modelData.gradient ? bar.modelData.path : "" }
                 }
             }
             Text {
@@ -123,7 +181,7 @@ Item {
     MouseArea {
         objectName: "barChartTouchArea"
         anchors.fill: parent
-        enabled: root.model.drawable
+        enabled: root.interactive && root.model.drawable
         onPressed: mouse => root.model.touch(mouse.x)
         onPositionChanged: mouse => root.model.touch(mouse.x)
         onReleased: root.model.release()

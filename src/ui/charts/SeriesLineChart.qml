@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
+import Qt5Compat.GraphicalEffects as Effects
 import Korvella
 
 // A line chart of several series drawn from a SeriesChartModel that its
@@ -15,6 +16,12 @@ Item {
     required property SeriesChartModel model
     property color gridColor: Qt.rgba(1, 1, 1, 0.05)
     property real gridWidth: 1
+    // Dash pattern of the grid lines, in stroke widths; empty: solid.
+    property var gridDash: []
+    property color axisColor: Qt.rgba(1, 1, 1, 0.2)
+    property real axisWidth: 1
+    property real shadowBlur: 8
+    property real shadowOffsetY: 4
     property color axisLabelColor: Qt.rgba(1, 1, 1, 0.3)
     property real axisLabelSize: 10
     property real axisLabelGap: 4
@@ -34,7 +41,7 @@ Item {
     readonly property var noSeries: ({
         linePath: "", areaPath: "", color: "transparent", width: 0, dash: [], dashed: false, roundCaps: true,
         hasArea: false, areaTopColor: "transparent", areaBottomColor: "transparent", dots: [], dotRadius: 0,
-        dotColor: "transparent", dotRimColor: "transparent", dotRimWidth: 0,
+        dotColor: "transparent", dotRimColor: "transparent", dotRimWidth: 0, hasShadow: false, shadowColor: "transparent",
         strokeGradient: false, strokeEndColor: "transparent", strokeOutline: ""
     })
 
@@ -67,8 +74,17 @@ Item {
         ShapePath {
             strokeColor: root.gridColor
             strokeWidth: root.gridWidth
+            strokeStyle: root.gridDash.length > 0 ? ShapePath.DashLine : ShapePath.SolidLine
+            dashPattern: root.gridDash
             fillColor: "transparent"
             PathSvg { path: root.model.gridPath }
+        }
+        ShapePath {
+            objectName: "seriesChartAxes"
+            strokeColor: root.axisColor
+            strokeWidth: root.axisWidth
+            fillColor: "transparent"
+            PathSvg { path: root.model.axisPath }
         }
     }
 
@@ -144,6 +160,31 @@ Item {
             readonly property var modelData: root.model.series[series.index] ?? root.noSeries
             objectName: "seriesChartSeries" + series.index
             anchors.fill: parent
+            // The line's soft shadow: the line in the shadow's colour, moved
+            // down and blurred (drawn only where shaders run).
+            Shape {
+                id: shadowLine
+                anchors.fill: parent
+                visible: false
+                ShapePath {
+                    strokeColor: series.modelData.shadowColor
+                    strokeWidth: series.modelData.width
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    joinStyle: ShapePath.RoundJoin
+                    PathSvg { path: series.modelData.hasShadow ? series.modelData.linePath : "" }
+                }
+            }
+            Effects.FastBlur {
+                objectName: "seriesChartShadow"
+                visible: series.modelData.hasShadow && GraphicsInfo.api !== GraphicsInfo.Software
+                width: parent.width
+                height: parent.height
+                y: root.shadowOffsetY
+                source: shadowLine
+                radius: root.shadowBlur
+                transparentBorder: true
+            }
             Shape {
                 anchors.fill: parent
                 ShapePath {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace korvella {
 
@@ -145,6 +147,7 @@ SeriesChartGeometry layoutSeriesChart(const SeriesChartInput &in) {
     }
     g.grid = gridLinesOf(in.minY, in.maxY, in.gridStepY, g.yScale);
     g.gridPath = horizontalLines(g.grid, g.plot);
+    g.axisPath = chartAxisPath(g.plot);
     for (double v : in.referenceValues)
         if (std::isfinite(v)) g.referenceYs.push_back(g.yScale.map(v));
     g.drawable = true;
@@ -183,35 +186,55 @@ QRectF placeTooltip(QPointF anchor, QSizeF content, const QRectF &bounds, double
     return {x, y, w, h};
 }
 
+QString chartAxisPath(const QRectF &plot) {
+    if (!(plot.width() > 0) || !(plot.height() > 0)) return {};
+    return QStringLiteral("M %1 %2 L %1 %3 L %4 %3")
+        .arg(chartNum(plot.left()), chartNum(plot.top()), chartNum(plot.bottom()), chartNum(plot.right()));
+}
+
+namespace {
+
+// A bar from the zero line `zero` to `end`, `w` wide around `centerX`, its
+// two corners away from the zero line rounded by up to `radius`.
+std::pair<QRectF, QString> barShape(double centerX, double zero, double end, double w, double radius) {
+    const QRectF rect(centerX - w / 2, std::min(zero, end), w, std::abs(end - zero));
+    if (!(rect.height() > 0)) return {rect, QString()};
+    const bool rising = end <= zero;
+    const double r = std::max(0.0, std::min({radius, w / 2, rect.height()}));
+    const double l = rect.left(), rt = rect.right();
+    const double outer = rising ? rect.top() : rect.bottom();
+    const double inner = rising ? rect.bottom() : rect.top();
+    const double toward = rising ? r : -r;
+    return {rect, QStringLiteral("M %1 %2 L %1 %3 Q %1 %4 %5 %4 L %6 %4 Q %7 %4 %7 %3 L %7 %2 Z")
+                      .arg(chartNum(l), chartNum(inner), chartNum(outer + toward), chartNum(outer), chartNum(l + r),
+                           chartNum(rt - r), chartNum(rt))};
+}
+
+}  // namespace
+
 BarChartGeometry layoutBarChart(const BarChartInput &in) {
     BarChartGeometry g;
-    if (in.values.empty() || !(in.size.width() > 0) || !(in.size.height() > 0)) return g;
+    if (!(in.size.width() > 0) || !(in.size.height() > 0)) return g;
     if (!std::isfinite(in.minY) || !std::isfinite(in.maxY) || !(in.maxY > in.minY)) return g;
     const auto &m = in.margins;
     g.plot = QRectF(m.left, m.top, in.size.width() - m.left - m.right, in.size.height() - m.top - m.bottom);
     if (!(g.plot.width() > 0) || !(g.plot.height() > 0)) return g;
     g.yScale = {in.minY, in.maxY, g.plot.bottom(), g.plot.top()};
-    g.slotWidth = g.plot.width() / double(in.values.size());
+    g.slotWidth = in.values.empty() ? 0 : g.plot.width() / double(in.values.size());
     const double zero = g.yScale.map(std::clamp(0.0, in.minY, in.maxY));
     const double w = std::max(0.0, in.barWidth);
+    const bool background = std::isfinite(in.backgroundTo);
+    const double backgroundEnd = background ? g.yScale.map(std::clamp(in.backgroundTo, in.minY, in.maxY)) : zero;
     g.bars.reserve(in.values.size());
     for (size_t i = 0; i < in.values.size(); ++i) {
         BarGeometry bar;
         const double value = std::isfinite(in.values[i]) ? std::clamp(in.values[i], in.minY, in.maxY) : 0.0;
         bar.rising = value >= 0;
         bar.centerX = g.plot.left() + (double(i) + 0.5) * g.slotWidth;
-        const double end = g.yScale.map(value);
-        bar.rect = QRectF(bar.centerX - w / 2, std::min(zero, end), w, std::abs(end - zero));
-        const double r = std::max(0.0, std::min({in.cornerRadius, w / 2, bar.rect.height()}));
-        const double l = bar.rect.left(), rt = bar.rect.right();
-        if (bar.rect.height() > 0) {
-            // Round the two corners at the far end from the zero line.
-            const double outer = bar.rising ? bar.rect.top() : bar.rect.bottom();
-            const double inner = bar.rising ? bar.rect.bottom() : bar.rect.top();
-            const double toward = bar.rising ? r : -r;
-            bar.path = QStringLiteral("M %1 %2 L %1 %3 Q %1 %4 %5 %4 L %6 %4 Q %7 %4 %7 %3 L %7 %2 Z")
-                           .arg(chartNum(l), chartNum(inner), chartNum(outer + toward), chartNum(outer), chartNum(l + r), chartNum(rt - r), chartNum(rt));
-        }
+        std::tie(bar.rect, bar.path) = barShape(bar.centerX, zero, g.yScale.map(value), w, in.cornerRadius);
+        if (background)
+            std::tie(bar.backgroundRect, bar.backgroundPath) =
+                barShape(bar.centerX, zero, backgroundEnd, w, in.cornerRadius);
         g.bars.push_back(std::move(bar));
     }
     std::vector<ChartGridLine> others;
@@ -223,6 +246,7 @@ BarChartGeometry layoutBarChart(const BarChartInput &in) {
             others.push_back(line);
     }
     g.gridPath = horizontalLines(others, g.plot);
+    g.axisPath = chartAxisPath(g.plot);
     g.drawable = true;
     return g;
 }

@@ -14,6 +14,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <limits>
 #include <vector>
 
 namespace korvella {
@@ -63,7 +64,11 @@ struct SeriesChartGeometry {
     std::vector<ChartGridLine> grid{};
     QString gridPath{};
     std::vector<double> referenceYs{};  // pixel y of each reference line
+    QString axisPath{};                 // the plot's left and bottom edges
 };
+
+// The left and bottom edges of a plot as one path (the axis lines).
+QString chartAxisPath(const QRectF &plot);
 
 // A series with fewer than two points, or one with a non-finite value, is
 // laid out without a path (its finite points still placed).
@@ -101,6 +106,9 @@ struct BarChartInput {
     double barWidth = 8;
     double cornerRadius = 0;  // the two corners away from the zero line
     double gridStep = 0;      // 0: no grid lines
+    // A background bar behind each bar, from the zero line to this value
+    // (with the same corners); not finite: none.
+    double backgroundTo = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct BarGeometry {
@@ -108,6 +116,8 @@ struct BarGeometry {
     double centerX = 0;
     bool rising = true; // value >= 0 (non-finite values count as 0)
     QString path{};       // the bar with its rounded outer corners
+    QRectF backgroundRect{};
+    QString backgroundPath{};  // empty without a background bar
 };
 
 struct BarChartGeometry {
@@ -119,8 +129,10 @@ struct BarChartGeometry {
     std::vector<ChartGridLine> grid{};
     QString gridPath{};      // every grid line but the zero line
     QString zeroLinePath{};  // the grid line within 0.001 of 0, when there is one
+    QString axisPath{};      // the plot's left and bottom edges
 };
 
+// No values lay out the plot, its grid and axes without bars.
 BarChartGeometry layoutBarChart(const BarChartInput &input);
 // The bar whose slot holds `x`; -1 outside every slot.
 int hitTestBars(const BarChartGeometry &geometry, double x);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace korvella {
 
@@ -89,6 +90,8 @@ void SeriesChartModel::setData(const QVariantList &series, const QVariantMap &ax
             s.areaTopColor = m.value(QStringLiteral("areaTopColor")).value<QColor>();
         if (m.contains(QStringLiteral("strokeEndColor")))
             s.strokeEndColor = m.value(QStringLiteral("strokeEndColor")).value<QColor>();
+        if (m.contains(QStringLiteral("shadowColor")))
+            s.shadowColor = m.value(QStringLiteral("shadowColor")).value<QColor>();
         c.series.push_back(std::move(s));
     }
     for (const QVariant &v : axes.value(QStringLiteral("references")).toList()) {
@@ -107,7 +110,10 @@ void SeriesChartModel::setData(const QVariantList &series, const QVariantMap &ax
     c.maxY = axes.value(QStringLiteral("maxY"), 1).toDouble();
     c.gridStepY = axes.value(QStringLiteral("gridStepY"), 0).toDouble();
     c.leftLabels = axes.value(QStringLiteral("leftLabels"), false).toBool();
+    c.leftLabelPrefix = axes.value(QStringLiteral("leftLabelPrefix")).toString();
+    c.axisLines = axes.value(QStringLiteral("axisLines"), false).toBool();
     c.margins.left = axes.value(QStringLiteral("marginLeft"), 0).toDouble();
+    c.margins.bottom = axes.value(QStringLiteral("marginBottom"), 0).toDouble();
     setContent(std::move(c));
 }
 
@@ -218,6 +224,8 @@ QVariantList SeriesChartModel::seriesVariant() const {
             {QStringLiteral("dotColor"), c.dotColor},
             {QStringLiteral("dotRimColor"), c.dotRimColor},
             {QStringLiteral("dotRimWidth"), c.dotRimWidth},
+            {QStringLiteral("hasShadow"), c.shadowColor.has_value() && !linePaths_[s].isEmpty()},
+            {QStringLiteral("shadowColor"), c.shadowColor.value_or(Qt::transparent)},
             {QStringLiteral("strokeGradient"), c.strokeEndColor.has_value()},
             {QStringLiteral("strokeEndColor"), c.strokeEndColor.value_or(c.color)},
             {QStringLiteral("strokeOutline"),
@@ -237,7 +245,7 @@ QVariantList SeriesChartModel::axisLabels() const {
         const int decimals = std::max(0, content_.leftLabelDecimals);
         // A value that rounds to zero is written without a sign.
         const double value = std::abs(line.value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : line.value;
-        QString text = QString::number(value, 'f', decimals);
+        QString text = content_.leftLabelPrefix + QString::number(value, 'f', decimals);
         out.push_back(QVariantMap{{QStringLiteral("y"), line.y}, {QStringLiteral("text"), text}});
     }
     return out;
@@ -329,6 +337,7 @@ void BarChartModel::setContent(BarChartContent content) {
     input_.barWidth = content_.barWidth;
     input_.cornerRadius = content_.cornerRadius;
     input_.gridStep = content_.gridStep;
+    input_.backgroundTo = content_.backgroundTo.value_or(std::numeric_limits<double>::quiet_NaN());
     const bool moving = wasDrawn && before.size() == content_.values.size() && !before.empty();
     from_ = moving ? before : std::vector<double>{};
     progress_ = moving ? 0 : 1;
@@ -345,12 +354,22 @@ void BarChartModel::setData(const QVariantList &bars, const QVariantMap &options
         c.colors.push_back(m.value(QStringLiteral("color"), QColor(Qt::white)).value<QColor>());
         c.labels.push_back(m.value(QStringLiteral("label")).toString());
         c.tooltips.push_back(m.value(QStringLiteral("tooltip")).toString());
+        if (m.contains(QStringLiteral("endColor"))) {
+            c.endColors.resize(c.values.size(), c.colors.back());
+            c.endColors.back() = m.value(QStringLiteral("endColor")).value<QColor>();
+        }
     }
     c.minY = options.value(QStringLiteral("minY"), -1).toDouble();
     c.maxY = options.value(QStringLiteral("maxY"), 1).toDouble();
     c.barWidth = options.value(QStringLiteral("barWidth"), 8).toDouble();
     c.cornerRadius = options.value(QStringLiteral("cornerRadius"), 0).toDouble();
     c.gridStep = options.value(QStringLiteral("gridStep"), 0).toDouble();
+    if (options.contains(QStringLiteral("backgroundTo")))
+        c.backgroundTo = options.value(QStringLiteral("backgroundTo")).toDouble();
+    c.backgroundColor = options.value(QStringLiteral("backgroundColor"), QColor(Qt::transparent)).value<QColor>();
+    c.leftLabels = options.value(QStringLiteral("leftLabels"), false).toBool();
+    c.leftLabelPrefix = options.value(QStringLiteral("leftLabelPrefix")).toString();
+    c.axisLines = options.value(QStringLiteral("axisLines"), false).toBool();
     setContent(std::move(c));
 }
 
@@ -371,6 +390,13 @@ void BarChartModel::setHeight(qreal h) {
 void BarChartModel::setMarginBottom(qreal m) {
     if (input_.margins.bottom == m) return;
     input_.margins.bottom = m;
+    Q_EMIT layoutChanged();
+    refreshShown();
+}
+
+void BarChartModel::setMarginLeft(qreal m) {
+    if (input_.margins.left == m) return;
+    input_.margins.left = m;
     Q_EMIT layoutChanged();
     refreshShown();
 }
@@ -410,13 +436,31 @@ QVariantList BarChartModel::barsVariant() const {
     if (!shown_.drawable) return out;
     for (size_t i = 0; i < shown_.bars.size(); ++i) {
         const BarGeometry &b = shown_.bars[i];
+        const QColor color = i < content_.colors.size() ? content_.colors[i] : QColor(Qt::white);
+        const bool gradient = i < content_.endColors.size();
         out.push_back(QVariantMap{{QStringLiteral("path"), b.path},
-                                  {QStringLiteral("color"), i < content_.colors.size() ? content_.colors[i] : QColor(Qt::white)},
+                                  {QStringLiteral("color"), color},
+                                  {QStringLiteral("endColor"), gradient ? content_.endColors[i] : color},
+                                  {QStringLiteral("gradient"), gradient},
+                                  {QStringLiteral("rising"), b.rising},
+                                  {QStringLiteral("backgroundPath"), b.backgroundPath},
+                                  {QStringLiteral("backgroundColor"), content_.backgroundColor},
                                   {QStringLiteral("x"), b.centerX},
                                   {QStringLiteral("width"), b.rect.width()},
                                   {QStringLiteral("top"), b.rect.top()},
                                   {QStringLiteral("bottom"), b.rect.bottom()},
                                   {QStringLiteral("label"), i < content_.labels.size() ? content_.labels[i] : QString()}});
+    }
+    return out;
+}
+
+QVariantList BarChartModel::axisLabels() const {
+    QVariantList out;
+    if (!shown_.drawable || !content_.leftLabels) return out;
+    for (const auto &line : shown_.grid) {
+        const double value = std::abs(line.value) < 0.5 ? 0.0 : line.value;
+        out.push_back(QVariantMap{{QStringLiteral("y"), line.y},
+                                  {QStringLiteral("text"), content_.leftLabelPrefix + QString::number(value, 'f', 0)}});
     }
     return out;
 }

@@ -43,6 +43,8 @@ struct ChartSeries {
     // A gradient along the line, from `color` at the plot's left to this at
     // its right; none: the line in `color`.
     std::optional<QColor> strokeEndColor{};
+    // A soft shadow of the line in this colour, below it; none: no shadow.
+    std::optional<QColor> shadowColor{};
 };
 
 struct ChartReferenceLine {
@@ -66,6 +68,8 @@ struct SeriesChartContent {
     ChartMargins margins{};
     bool leftLabels = false;  // a label at every grid line
     int leftLabelDecimals = 0;
+    QString leftLabelPrefix{};  // written before each left label's number
+    bool axisLines = false;     // the plot's left and bottom edges drawn
     // Labels under the plot at these x values (data units); the room for
     // them is the bottom margin.
     std::vector<std::pair<double, QString>> bottomLabels{};
@@ -90,6 +94,8 @@ class SeriesChartModel : public QObject {
     // changes `series` every frame) keeps its items.
     Q_PROPERTY(int seriesCount READ seriesCount NOTIFY geometryChanged)
     Q_PROPERTY(QString gridPath READ gridPath NOTIFY geometryChanged)
+    // The left and bottom axis lines; empty unless asked for.
+    Q_PROPERTY(QString axisPath READ axisPath NOTIFY geometryChanged)
     // {"y", "text"} per grid line.
     Q_PROPERTY(QVariantList axisLabels READ axisLabels NOTIFY geometryChanged)
     // {"x", "y", "text"} per bottom label: centred on x, its top at y.
@@ -140,6 +146,7 @@ public:
     QVariantList seriesVariant() const;
     int seriesCount() const { return target_.drawable ? int(content_.series.size()) : 0; }
     QString gridPath() const { return target_.gridPath; }
+    QString axisPath() const { return content_.axisLines ? target_.axisPath : QString(); }
     QVariantList axisLabels() const;
     QVariantList bottomLabels() const;
     QVariantList referenceLines() const;
@@ -198,11 +205,20 @@ struct BarChartContent {
     std::vector<QColor> colors{};       // per bar
     std::vector<QString> labels{};      // per position; empty: no label
     std::vector<QString> tooltips{};    // per bar
+    // Per bar: a gradient from its colour at the zero line to this at its
+    // end; none (or a shorter list): the bar in its colour.
+    std::vector<QColor> endColors{};
     double minY = -1;
     double maxY = 1;
     double barWidth = 8;
     double cornerRadius = 0;
     double gridStep = 0;
+    // A background bar behind every bar up to this value, in this colour.
+    std::optional<double> backgroundTo{};
+    QColor backgroundColor = Qt::transparent;
+    bool leftLabels = false;  // a whole-number label at every grid line
+    QString leftLabelPrefix{};
+    bool axisLines = false;
 };
 
 class BarChartModel : public QObject {
@@ -212,15 +228,22 @@ class BarChartModel : public QObject {
     Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY layoutChanged)
     // Room kept under the plot for the labels.
     Q_PROPERTY(qreal marginBottom READ marginBottom WRITE setMarginBottom NOTIFY layoutChanged)
+    // Room kept left of the plot for the left labels.
+    Q_PROPERTY(qreal marginLeft READ marginLeft WRITE setMarginLeft NOTIFY layoutChanged)
     Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY geometryChanged)
     Q_PROPERTY(QSizeF tooltipContentSize READ tooltipContentSize WRITE setTooltipContentSize NOTIFY tooltipRectChanged)
     Q_PROPERTY(bool drawable READ drawable NOTIFY geometryChanged)
     Q_PROPERTY(QRectF plot READ plot NOTIFY geometryChanged)
-    // Per bar: "path", "color", "x", "width", "top", "bottom", "label" (empty: none).
+    // Per bar: "path", "color", "endColor", "gradient", "x", "width", "top",
+    // "bottom", "label" (empty: none), "backgroundPath", "backgroundColor".
     Q_PROPERTY(QVariantList bars READ barsVariant NOTIFY geometryChanged)
     Q_PROPERTY(int barCount READ barCount NOTIFY geometryChanged)
     Q_PROPERTY(QString gridPath READ gridPath NOTIFY geometryChanged)
     Q_PROPERTY(QString zeroLinePath READ zeroLinePath NOTIFY geometryChanged)
+    // The left and bottom axis lines; empty unless asked for.
+    Q_PROPERTY(QString axisPath READ axisPath NOTIFY geometryChanged)
+    // {"y", "text"} per grid line when left labels are asked for.
+    Q_PROPERTY(QVariantList axisLabels READ axisLabels NOTIFY geometryChanged)
     Q_PROPERTY(int touchedIndex READ touchedIndex NOTIFY touchedChanged)
     Q_PROPERTY(QString tooltipText READ tooltipText NOTIFY touchedChanged)
     Q_PROPERTY(QRectF tooltipRect READ tooltipRect NOTIFY tooltipRectChanged)
@@ -231,7 +254,8 @@ public:
     const BarChartContent &content() const { return content_; }
     // The content from QML: per bar a map with "value", "color", "label" and
     // "tooltip"; `options` with "minY", "maxY", "barWidth", "cornerRadius",
-    // "gridStep".
+    // "gridStep", "backgroundTo", "backgroundColor", "leftLabels",
+    // "leftLabelPrefix", "axisLines"; a bar's "endColor" makes it a gradient.
     Q_INVOKABLE void setData(const QVariantList &bars, const QVariantMap &options);
 
     qreal width() const { return input_.size.width(); }
@@ -240,6 +264,8 @@ public:
     void setHeight(qreal h);
     qreal marginBottom() const { return input_.margins.bottom; }
     void setMarginBottom(qreal m);
+    qreal marginLeft() const { return input_.margins.left; }
+    void setMarginLeft(qreal m);
     qreal progress() const { return progress_; }
     void setProgress(qreal p);
     QSizeF tooltipContentSize() const { return tooltipContent_; }
@@ -251,6 +277,8 @@ public:
     int barCount() const { return shown_.drawable ? int(shown_.bars.size()) : 0; }
     QString gridPath() const { return shown_.gridPath; }
     QString zeroLinePath() const { return shown_.zeroLinePath; }
+    QString axisPath() const { return content_.axisLines ? shown_.axisPath : QString(); }
+    QVariantList axisLabels() const;
     const BarChartGeometry &geometry() const { return shown_; }
     int touchedIndex() const { return touched_; }
     QString tooltipText() const;

@@ -117,5 +117,28 @@ Item {
                 barModel.touch(width * 0.5)
             }
         }
+        Caption { x: 20; text: "Gradient bars, background bars, axes, dashed grid" }
+        BarChart {
+            objectName: "galleryGradientBars"
+            x: 20
+            width: parent.width - 40
+            height: 160
+            model: BarChartModel { id: gradientBars }
+            interactive: false
+            gridColor: Qt.rgba(1, 1, 1, 0.1)
+            zeroLineColor: Qt.rgba(1, 1, 1, 0.1)
+            gridDash: [3, 3]
+            labelColor: Qt.rgba(1, 1, 1, 0.7)
+            labelSize: 10
+            leftLabelRoom: 35
+            bottomLabelRoom: 35
+            Component.onCompleted: {
+                const values = [45, 67, 89, 72, 95]
+                const names = ["Push", "Pull", "Legs", "Core", "Cardio"]
+                gradientBars.setData(values.map((v, i) => ({ value: v, label: names[i], color: "#00BCD4", endColor: "#FF9800" })),
+                                     { minY: 0, maxY: 100, barWidth: 24, cornerRadius: 8, gridStep: 20, backgroundTo: 100,
+                                       backgroundColor: Qt.rgba(1, 1, 1, 0.08), leftLabels: true, axisLines: true })
+            }
+        }
     }
 }

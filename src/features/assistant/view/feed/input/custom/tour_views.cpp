@@ -5,6 +5,7 @@
 #include "domain/helperfunctions.h"
 #include "features/assistant/view/feed/input/custom/age_picker_view_model.h"
 #include "features/assistant/view/feed/input/custom/body_metrics_view_model.h"
+#include "features/assistant/view/feed/input/custom/demo_insights_model.h"
 #include "features/assistant/view/feed/input/custom/demo_nutrition_camera_model.h"
 #include "features/assistant/view/feed/input/custom/demo_watch_sync_model.h"
 #include "features/assistant/view/feed/input/custom/ecg_heartbeat.h"
@@ -207,6 +208,11 @@ QObject *makeDemoNutritionCamera(const CoachViewContext &c, const TourViewServic
         {.scheduler = s.scheduler, .haptics = s.haptics, .showNextButton = s.showNextButton}, c.parent);
 }
 
+QObject *makeDemoInsights(const CoachViewContext &c, const TourViewServices &s) {
+    return new DemoInsightsModel(
+        {.clock = s.clock, .scheduler = s.scheduler, .frames = s.frames, .showNextButton = s.showNextButton}, c.parent);
+}
+
 }  // namespace tour_views
 
 void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
@@ -240,6 +246,7 @@ void registerTourViews(CoachViewRegistry &registry, TourViewServices services) {
         {"DemoWatchSync", &tour_views::makeWatchSync},
         {"ECGHeartbeatBackground", &tour_views::makeHeartbeatBackground},
         {"DemoNutritionCamera", &tour_views::makeDemoNutritionCamera},
+        {"DemoInsights", &tour_views::makeDemoInsights},
     };
     for (const auto &[name, make] : classic) {
         registry.registerView(QString::fromLatin1(name),

@@ -73,6 +73,7 @@ QObject *makeBadges(const CoachViewContext &context, const TourViewServices &ser
 QObject *makeWatchSync(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeHeartbeatBackground(const CoachViewContext &context, const TourViewServices &services);
 QObject *makeDemoNutritionCamera(const CoachViewContext &context, const TourViewServices &services);
+QObject *makeDemoInsights(const CoachViewContext &context, const TourViewServices &services);
 
 }  // namespace tour_views
 
@@ -81,7 +82,7 @@ QObject *makeDemoNutritionCamera(const CoachViewContext &context, const TourView
 // "HealthPermissionRequest", "HeightPickerView", "AgePickerView",
 // "BodyMetricsView" and "PostOnboardingReviewRequestView", the demos'
 // "DemoWatchSync" with its background "ECGHeartbeatBackground" and
-// "DemoNutritionCamera", the showcases "PostOnboardingGymRankView",
+// "DemoNutritionCamera", the insights demo "DemoInsights", the showcases "PostOnboardingGymRankView",
 // "PostOnboardingEarnXpView" and "PostOnboardingBadgesView", the lifter's pact
 // ("LiftersPactView", its background "GoldenShimmerBackground") and the
 // display inputs' screens (display/display_views.h), over `services`; the
