@@ -6,6 +6,8 @@
 #include "features/assistant/view/feed/input/custom/post_onboarding_review_request_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
 #include "features/setup/domain/setup_models.h"
+#include "domain/user/korvella_user.h"
+#include "domain/user/user_body_metrics.h"
 #include "domain/user/user_service_protocol.h"
 #include "features/setup/cubit/setup_navigation_protocol.h"
 #include "navigation/route_args.h"
