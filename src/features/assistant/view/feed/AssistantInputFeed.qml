@@ -22,6 +22,8 @@ Item {
     enabled: root.presenter.touchesEnabled
     readonly property var standardCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
     readonly property real heightFactor: ScreenScale.heightFactor
+    // The gap kept between the inputs' last drawn row and the Next button.
+    readonly property real nextClearance: 12 * ScreenScale.heightFactor
 
     // A loader places the feed in its mirrored parent before it hands the
     // presenter over: the inputs go to it once it is there.
@@ -130,7 +132,13 @@ Item {
                     }
                 }
                 // qmllint enable unqualified
-                Item { width: 1; height: root.presenter.bottomSpace }
+                // Room to lift the inputs above Next while it shows.
+                Item {
+                    width: 1
+                    height: root.presenter.nextShown
+                            ? Math.max(root.presenter.bottomSpace, root.height - nextArea.y + root.nextClearance)
+                            : root.presenter.bottomSpace
+                }
             }
             NumberAnimation {
                 id: scroll
@@ -148,6 +156,21 @@ Item {
         Connections {
             target: root.presenter as QtObject
             function onScrollRequested(offset, durationMs) { column.scrollTo(offset, durationMs) }
+            function onNextShownChanged() { if (root.presenter.nextShown) keepClear.restart() }
+        }
+        // When Next comes, what the inputs draw is lifted above it: the
+        // column scrolls by as much as its last drawn row lies below the
+        // button's top (less a small gap), and no further.
+        DrawnExtent { id: drawn }
+        Timer {
+            id: keepClear
+            interval: 50
+            onTriggered: {
+                if (!root.presenter.nextShown) return
+                const bottom = drawn.lowestDrawn(entries, root)
+                const limit = nextArea.y - root.nextClearance
+                if (bottom > limit) column.scrollTo(column.contentY + bottom - limit, 400)
+            }
         }
     }
     AnimatedGenieDistortion {
