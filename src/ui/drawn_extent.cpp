@@ -1,6 +1,7 @@
 #include "ui/drawn_extent.h"
 
 #include <QColor>
+#include <QJSValue>
 #include <QQmlProperty>
 #include <QQuickItem>
 
@@ -14,13 +15,34 @@ namespace {
 // Below this opacity an item counts as not shown.
 constexpr double kShownOpacity = 0.02;
 
+// A rectangle's gradient is a script value (a Gradient object or a preset's
+// name); undefined or null when it has none.
+bool hasGradient(const QQuickItem &rectangle) {
+    const QVariant gradient = rectangle.property("gradient");
+    if (gradient.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue value = gradient.value<QJSValue>();
+        return !value.isUndefined() && !value.isNull();
+    }
+    return gradient.value<QObject *>() != nullptr;
+}
+
+// A rectangle's border as it draws. An untouched border reads 1 wide and
+// opaque black, though it is not drawn: that pair counts as no border (a
+// border set to exactly that is the one missed).
+bool hasBorder(const QQuickItem &rectangle) {
+    const double width = QQmlProperty::read(&rectangle, QStringLiteral("border.width")).toDouble();
+    const QColor color = QQmlProperty::read(&rectangle, QStringLiteral("border.color")).value<QColor>();
+    if (width <= 0 || color.alpha() == 0) return false;
+    return !(width == 1 && color == QColor(Qt::black));
+}
+
 bool drawsItself(const QQuickItem &item) {
     const char *type = item.metaObject()->className();
     if (qstrcmp(type, "QQuickText") == 0) return !item.property("text").toString().trimmed().isEmpty();
     if (qstrcmp(type, "QQuickRectangle") == 0) {
         if (item.property("color").value<QColor>().alpha() > 5) return true;
-        if (item.property("gradient").value<QObject *>()) return true;
-        return QQmlProperty::read(&item, QStringLiteral("border.width")).toDouble() > 0;
+        if (hasGradient(item)) return true;
+        return hasBorder(item);
     }
     // A plain item only lays out; any other kind of leaf draws (an image, a
     // shape, a painted item).

@@ -44,7 +44,7 @@ Item {
         y: 500
         width: 100; height: 50
         clip: true
-        Rectangle { width: 100; height: 200; color: "transparent"; border.width: 1 }
+        Rectangle { width: 100; height: 200; color: "transparent"; border.width: 1; border.color: "white" }
     }
     Item {
         objectName: "empty"

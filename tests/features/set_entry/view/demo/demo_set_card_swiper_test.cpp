@@ -115,6 +115,19 @@ TEST(DemoHolder, AnswersNoCurrentSetAndTheCardsStillWork) {
     EXPECT_TRUE(std::none_of(options.begin(), options.end(), [](const auto &o) { return o.key == QLatin1String("add_drop_set"); }));
 }
 
+// Without a swiper on screen the first hint has nothing to move: it is
+// skipped, and no later one is scheduled.
+TEST(DemoHints, AreSkippedWhileNoSwiperIsAttached) {
+    VirtualTime time;
+    DemoSetCardSwiperModel model({.scheduler = &time});
+    time.advance(std::chrono::milliseconds(399));
+    EXPECT_EQ(time.pendingCount(), 1) << "the first hint, 400 ms in";
+    time.advance(std::chrono::milliseconds(10000));
+    EXPECT_EQ(time.pendingCount(), 0);
+    EXPECT_FALSE(model.swiping());
+    EXPECT_FALSE(model.hintPending());
+}
+
 TEST(DemoBurst, HasThePartsValues) {
     const ConfettiOptions o = set_card_demo::completionBurst();
     EXPECT_EQ(o.particleCount, 180);
@@ -308,6 +321,22 @@ TEST_F(SetCardDemo, ADragDuringTheRestStartsNoHintAndTheNextComesTwoSecondsAfter
     const qint64 released = elapsed();
     ASSERT_TRUE(settle([&] { return swiper()->offsetX() > 1; }, 300));
     EXPECT_NEAR(double(elapsed() - released), 2000, 50);
+}
+
+TEST_F(SetCardDemo, AFingerDuringAHintTakesTheCardWhereItStands) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(settle([&] { return swiper()->offsetX() > 15; })) << "the first hint under way";
+    drag(5, /*release=*/false);
+    const double heldAt = swiper()->offsetX();
+    EXPECT_GT(heldAt, 15);
+    pass(1500);
+    EXPECT_DOUBLE_EQ(swiper()->offsetX(), heldAt) << "the hint neither goes on nor brings the card back";
+    letGo();
+    ASSERT_TRUE(settle([&] { return !model->swiping() && std::abs(swiper()->offsetX()) < 0.01; }));
+    EXPECT_EQ(model->topIndex(), 0);
+    const qint64 released = elapsed();
+    ASSERT_TRUE(settle([&] { return swiper()->offsetX() > 1; }, 300));
+    EXPECT_NEAR(double(elapsed() - released), 2000, 50) << "the hints go on 2 s after the release";
 }
 
 TEST_F(SetCardDemo, BothCardsGoneBurstOnceAndNextComesOnce400msLater) {

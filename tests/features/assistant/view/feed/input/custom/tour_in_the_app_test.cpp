@@ -10,6 +10,8 @@
 #include "platform/device/shared_prefs.h"
 #include "services/user/user_service.h"
 
+#include <QJSValue>
+
 // The post-onboarding tour in the running app on a seeded local user with a
 // first name and no account: the start-up check opens it, the welcome shows
 // the user's score and then Continue, and Continue leads to the comparison
@@ -60,8 +62,12 @@ protected:
             draws = !from->property("text").toString().trimmed().isEmpty();
         } else if (qstrcmp(type, "QQuickRectangle") == 0) {
             const QColor fill = from->property("color").value<QColor>();
-            draws = fill.alpha() > 5 || from->property("gradient").isValid() ||
-                    QQmlProperty::read(from, QStringLiteral("border.width")).toDouble() > 0;
+            const QJSValue gradient = from->property("gradient").value<QJSValue>();
+            // An untouched border reads 1 wide and black, and draws nothing.
+            const double border = QQmlProperty::read(from, QStringLiteral("border.width")).toDouble();
+            const QColor edge = QQmlProperty::read(from, QStringLiteral("border.color")).value<QColor>();
+            draws = fill.alpha() > 5 || !(gradient.isUndefined() || gradient.isNull()) ||
+                    (border > 0 && edge.alpha() > 0 && !(border == 1 && edge == QColor(Qt::black)));
         } else {
             draws = qstrcmp(type, "QQuickItem") != 0 && from->childItems().isEmpty();
         }
