@@ -20,6 +20,17 @@ Item {
     property real topInset: 0
 
     enabled: root.presenter.touchesEnabled
+    // A finger (or the mouse button) down anywhere on the feed, watched
+    // without taking it from the inputs: the watcher lies above them, and a
+    // point handler's passive grab leaves the press to the items below.
+    Item {
+        anchors.fill: parent
+        z: 100
+        PointHandler {
+            id: touch
+            acceptedButtons: Qt.AllButtons
+        }
+    }
     readonly property var standardCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
     readonly property real heightFactor: ScreenScale.heightFactor
     // The gap kept between the inputs' last drawn row and the Next button.
@@ -160,17 +171,26 @@ Item {
         }
         // When Next comes, what the inputs draw is lifted above it: the
         // column scrolls by as much as its last drawn row lies below the
-        // button's top (less a small gap), and no further.
+        // button's top (less a small gap), and no further. Not under a
+        // finger: a screen the user is drawing on or dragging stays put
+        // until the finger lifts.
         DrawnExtent { id: drawn }
         Timer {
             id: keepClear
             interval: 50
+            property bool waiting: false
             onTriggered: {
                 if (!root.presenter.nextShown) return
+                keepClear.waiting = touch.active
+                if (keepClear.waiting) return
                 const bottom = drawn.lowestDrawn(entries, root)
                 const limit = nextArea.y - root.nextClearance
                 if (bottom > limit) column.scrollTo(column.contentY + bottom - limit, 400)
             }
+        }
+        Connections {
+            target: touch
+            function onActiveChanged() { if (!touch.active && keepClear.waiting) keepClear.restart() }
         }
     }
     AnimatedGenieDistortion {
