@@ -8,7 +8,9 @@
 
 namespace korvella {
 
-InputFeedPresenter::InputFeedPresenter(QObject *parent) : Cubit<InputFeedViewState>(InputFeedViewState{}, parent) {}
+InputFeedPresenter::InputFeedPresenter(QObject *parent) : Cubit<InputFeedViewState>(InputFeedViewState{}, parent) {
+    followLanguage(&InputFeedPresenter::nextText, &InputFeedPresenter::nextTextChanged);
+}
 
 void InputFeedPresenter::follow(AssistantCubit &coach) {
     coach_ = &coach;

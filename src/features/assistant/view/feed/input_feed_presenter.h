@@ -68,7 +68,8 @@ class InputFeedPresenter : public Cubit<InputFeedViewState> {
                             IconFonts::icon(IconStyle::solid, s.rightToLeft ? icons::chevronRight : icons::chevronLeft, 18))
     KORVELLA_STATE_PROPERTY(bool, ringShown, s.ringAllowed)
     KORVELLA_STATE_PROPERTY(double, ringProgress, s.loadingProgress)
-    Q_PROPERTY(QString nextText READ nextText CONSTANT)
+    // In the language in force: it follows a change of language.
+    Q_PROPERTY(QString nextText READ nextText NOTIFY nextTextChanged)
 
 public:
     static constexpr int kFadeMs = 600;
@@ -100,6 +101,7 @@ public:
 Q_SIGNALS:
     // The coach asks the column to scroll to `offset` from its top.
     void scrollRequested(double offset, int durationMs);
+    void nextTextChanged();
 
 private:
     QPointer<AssistantCubit> coach_;
