@@ -146,7 +146,7 @@ Item {
                 // Room to lift the inputs above Next while it shows.
                 Item {
                     width: 1
-                    height: root.presenter.nextShown
+                    height: root.presenter.nextShown && root.presenter.liftsAboveNext
                             ? Math.max(root.presenter.bottomSpace, root.height - nextArea.y + root.nextClearance)
                             : root.presenter.bottomSpace
                 }
@@ -169,7 +169,7 @@ Item {
             function onScrollRequested(offset, durationMs) { column.scrollTo(offset, durationMs) }
             function onNextShownChanged() { if (root.presenter.nextShown) keepClear.restart() }
         }
-        // When Next comes, what the inputs draw is lifted above it: the
+        // When Next comes on the tour, what its screen draws is lifted above it: the
         // column scrolls by as much as its last drawn row lies below the
         // button's top (less a small gap), and no further. Not under a
         // finger: a screen the user is drawing on or dragging stays put
@@ -180,7 +180,7 @@ Item {
             interval: 50
             property bool waiting: false
             onTriggered: {
-                if (!root.presenter.nextShown) return
+                if (!root.presenter.nextShown || !root.presenter.liftsAboveNext) return
                 keepClear.waiting = touch.active
                 if (keepClear.waiting) return
                 const bottom = drawn.lowestDrawn(entries, root)
