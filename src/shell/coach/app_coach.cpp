@@ -6,6 +6,7 @@
 #include "shell/navigator_keys.h"
 #include "shell/coach/coach_adapters.h"
 #include "shell/coach/coach_guided_sheets.h"
+#include "shell/coach/coach_set_card_demo.h"
 #include "shell/coach/coach_workout_card.h"
 #include "navigation/route.h"
 #include "core/async.h"
@@ -409,6 +410,20 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .confetti = d->confetti.get(),
          .haptics = &c->haptics,
          .exercises = c->exerciseCatalogue.get()});
+    // The tour's set-card step, on the set entry feature's own cards.
+    registerDemoSetCardSwiperView(
+        *c->views,
+        {.scheduler = &appScheduler(),
+         .frames = &c->frames,
+         .haptics = &c->haptics,
+         .exercises = c->exerciseCatalogue.get(),
+         .confetti = d->confetti.get(),
+         .sheets = overlaySheets,
+         .app = c->app,
+         .unitSystem = [users = c->users] { return unitSystemOf(*users); },
+         .showNextButton = [coach = QPointer<AssistantCubit>(&coach)] {
+             if (coach) coach->showNextButtonForShownScreen();
+         }});
     // After a finished workout: its statistics, cards and the XP the
     // gamification service awarded, then the rank-up and badge celebrations.
     ChartCardSource::Services charts;

@@ -125,6 +125,9 @@ void CardSwiperStack::setScreenSize(double width, double height) {
 }
 
 void CardSwiperStack::dragStart(double x, double y) {
+    // A finger takes the card out of a driven movement (the owner nudging
+    // it), where it stands: the movement ends cancelled.
+    if (running_ && running_->activity.kind == SwiperActivity::Kind::DrivenActivity) finishRunning(true);
     position().setGrabPoint(QPointF(x, y));
 }
 

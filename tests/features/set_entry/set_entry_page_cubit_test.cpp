@@ -441,7 +441,9 @@ TEST_F(SetEntryPage, TheFixedHolderDoesNothing) {
     demo.logSetAction(e->workingSets()[0], true);
     EXPECT_FALSE(awaitTask(demo.deleteSet(e->workingSets()[0])));
     EXPECT_EQ(demo.state(), fixed);
-    EXPECT_EQ(demo.currentSet(), e->workingSets()[0]);
+    // It names no current set and no next exercise, though its state holds sets.
+    EXPECT_EQ(demo.currentSet(), nullptr);
+    EXPECT_TRUE(demo.getNextExerciseName().isEmpty());
     EXPECT_EQ(e->workingSets().size(), 2u);
     EXPECT_FALSE(alert.active());
 }

@@ -92,6 +92,10 @@ void SetCardCubit::openOptions() {
         });
 }
 
+void SetCardCubit::setRowTapAction(SetRowCubit::TapAction action) {
+    if (row_) row_->setTapAction(std::move(action));
+}
+
 void SetCardCubit::logTapped() {
     if (isClosed() || !row_) return;
     row_->logTapped();

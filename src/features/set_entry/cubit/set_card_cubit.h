@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE void openOptions();
     // The row's log button: logs the set through the page, then restyles.
     Q_INVOKABLE void logTapped();
+    // What the row's log button does instead of logging through the page.
+    void setRowTapAction(SetRowCubit::TapAction action);
 
     static QString titleOf(const ExerciseStandardSet &set);
 

@@ -258,6 +258,7 @@ SetCardCubit *SetCardStackCubit::cardAt(int index) {
     if (it == cards_.end()) {
         auto *card = new SetCardCubit(services_.fields, page_, set, services_.cardNavigator);
         QJSEngine::setObjectOwnership(card, QJSEngine::CppOwnership);
+        if (services_.rowTapAction) card->setRowTapAction(services_.rowTapAction);
         ++cardsMade_;
         it = cards_.emplace(set.get(), std::unique_ptr<SetCardCubit, CardDeleter>(card)).first;
     }

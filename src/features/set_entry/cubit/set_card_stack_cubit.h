@@ -148,6 +148,8 @@ public:
         std::function<QString(const QStringList &)> formatSteps;
         // What the exercise videos are played with; empty: every stage fails.
         ExerciseVideoPlayerCubit::Services video;
+        // What a tap of a card's log button does; empty: the page logs the set.
+        std::function<void(const ExerciseStandardSetPtr &)> rowTapAction;
     };
 
     SetCardStackCubit(Services services, SetEntryPageCubit &page, QObject *parent = nullptr);

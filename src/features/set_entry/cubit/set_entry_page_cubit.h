@@ -173,7 +173,8 @@ private:
 };
 
 // The set-card demonstration's holder: a fixed state, every operation does
-// nothing.
+// nothing. It names no current set and no next exercise: whoever asks for
+// either checks for none.
 class FixedSetEntryPageCubit : public SetEntryPageCubit {
     Q_OBJECT
     QML_ELEMENT
@@ -182,6 +183,14 @@ class FixedSetEntryPageCubit : public SetEntryPageCubit {
 public:
     explicit FixedSetEntryPageCubit(SetEntryPageState fixed, QObject *parent = nullptr)
         : SetEntryPageCubit(std::move(fixed), parent) {}
+
+    ExerciseStandardSetPtr currentSet() const override { return nullptr; }
+    QString getNextExerciseName() const override { return {}; }
+
+    // The demonstration changed one of the state's sets in place (a card's
+    // logged mark): the listeners read the sets again, as after every
+    // in-place edit of the sets.
+    void setsChangedInPlace() { emit(state().copyWith({.forceLoadCount = state().forceLoadCount + 1})); }
 
     void setCurrentSetIndex(int) override {}
     void nextSet() override {}

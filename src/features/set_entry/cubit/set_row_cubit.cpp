@@ -73,8 +73,12 @@ void SetRowCubit::follow() {
 
 void SetRowCubit::logTapped() {
     KorvellaLogger::log(lcSetRow(), QStringLiteral("logSetAction"));
-    if (isClosed() || !page_ || !set_) return;
-    page_->logSetAction(set_);
+    if (isClosed() || !set_) return;
+    if (tapAction_) {
+        tapAction_(set_);
+    } else if (page_) {
+        page_->logSetAction(set_);
+    }
     follow();
 }
 

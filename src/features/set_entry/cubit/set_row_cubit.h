@@ -13,6 +13,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -61,8 +63,11 @@ public:
     // The disc inside the log button: on the top card it grows with twice
     // the swipe progress, limited to 0 ... 1; elsewhere it is not drawn.
     Q_INVOKABLE static double discScale(double swipeProgress, bool isTopCard);
-    // The log button: logs the set, or un-logs a logged one.
+    // The log button: logs the set, or un-logs a logged one; with a tap
+    // action, calls that in place of the page.
     Q_INVOKABLE void logTapped();
+    using TapAction = std::function<void(const ExerciseStandardSetPtr &)>;
+    void setTapAction(TapAction action) { tapAction_ = std::move(action); }
     // The set's fields, first to last (the rest time not among them).
     static std::vector<SetFieldType> fieldTypesOf(const ExerciseStandardSet &set);
 
@@ -77,6 +82,7 @@ private:
     ExerciseStandardSetPtr set_;
     std::vector<std::unique_ptr<SetFieldCubit>> fields_;
     std::unique_ptr<SetFieldCubit> rest_;
+    TapAction tapAction_;
     QMetaObject::Connection pageSubscription_;
 };
 

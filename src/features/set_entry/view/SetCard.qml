@@ -34,7 +34,11 @@ Item {
         height: Math.min(parent.height, column.implicitHeight + 24 * ScreenScale.heightFactor)
         anchors.verticalCenter: parent.verticalCenter
         radius: 20 * ScreenScale.radiusFactor
-        color: root.card ? root.card.cardColor(root.swipeProgress, root.isTopCard) : "transparent"
+        color: {
+            if (!root.card) return "transparent"
+            void root.card.setLogged  // the base colour follows the set's mark
+            return root.card.cardColor(root.swipeProgress, root.isTopCard)
+        }
         clip: true
 
         ColumnLayout {

@@ -20,8 +20,21 @@ Item {
     property real topInset: 0
 
     enabled: root.presenter.touchesEnabled
+    // A finger (or the mouse button) down anywhere on the feed, watched
+    // without taking it from the inputs: the watcher lies above them, and a
+    // point handler's passive grab leaves the press to the items below.
+    Item {
+        anchors.fill: parent
+        z: 100
+        PointHandler {
+            id: touch
+            acceptedButtons: Qt.AllButtons
+        }
+    }
     readonly property var standardCurve: [0.4, 0.0, 0.2, 1.0, 1.0, 1.0]
     readonly property real heightFactor: ScreenScale.heightFactor
+    // The gap kept between the inputs' last drawn row and the Next button.
+    readonly property real nextClearance: 12 * ScreenScale.heightFactor
 
     // A loader places the feed in its mirrored parent before it hands the
     // presenter over: the inputs go to it once it is there.
@@ -130,7 +143,13 @@ Item {
                     }
                 }
                 // qmllint enable unqualified
-                Item { width: 1; height: root.presenter.bottomSpace }
+                // Room to lift the inputs above Next while it shows.
+                Item {
+                    width: 1
+                    height: root.presenter.nextShown && root.presenter.liftsAboveNext
+                            ? Math.max(root.presenter.bottomSpace, root.height - nextArea.y + root.nextClearance)
+                            : root.presenter.bottomSpace
+                }
             }
             NumberAnimation {
                 id: scroll
@@ -148,6 +167,30 @@ Item {
         Connections {
             target: root.presenter as QtObject
             function onScrollRequested(offset, durationMs) { column.scrollTo(offset, durationMs) }
+            function onNextShownChanged() { if (root.presenter.nextShown) keepClear.restart() }
+        }
+        // When Next comes on the tour, what its screen draws is lifted above it: the
+        // column scrolls by as much as its last drawn row lies below the
+        // button's top (less a small gap), and no further. Not under a
+        // finger: a screen the user is drawing on or dragging stays put
+        // until the finger lifts.
+        DrawnExtent { id: drawn }
+        Timer {
+            id: keepClear
+            interval: 50
+            property bool waiting: false
+            onTriggered: {
+                if (!root.presenter.nextShown || !root.presenter.liftsAboveNext) return
+                keepClear.waiting = touch.active
+                if (keepClear.waiting) return
+                const bottom = drawn.lowestDrawn(entries, root)
+                const limit = nextArea.y - root.nextClearance
+                if (bottom > limit) column.scrollTo(column.contentY + bottom - limit, 400)
+            }
+        }
+        Connections {
+            target: touch
+            function onActiveChanged() { if (!touch.active && keepClear.waiting) keepClear.restart() }
         }
     }
     AnimatedGenieDistortion {

@@ -8,7 +8,9 @@
 
 namespace korvella {
 
-InputFeedPresenter::InputFeedPresenter(QObject *parent) : Cubit<InputFeedViewState>(InputFeedViewState{}, parent) {}
+InputFeedPresenter::InputFeedPresenter(QObject *parent) : Cubit<InputFeedViewState>(InputFeedViewState{}, parent) {
+    followLanguage(&InputFeedPresenter::nextText, &InputFeedPresenter::nextTextChanged);
+}
 
 void InputFeedPresenter::follow(AssistantCubit &coach) {
     coach_ = &coach;
@@ -24,6 +26,7 @@ void InputFeedPresenter::onCoachState(const AssistantState &coach) {
     next.hasInputs = !coach.inputStream.empty();
     next.transitioning = coach.inputTransitioning;
     next.showNext = coach.showNextButton;
+    next.tour = coach.mode == AssistantMode::postOnboarding;
     next.backAllowed = coach.currentInputIndex > 0 && !coach.inputOrder.empty();
     next.ringAllowed = coach.status == AssistantStatus::loading && coach.loadingProgress > 0 &&
                        !(coach.mode == AssistantMode::onboarding && coach.onboardingInformation);

@@ -34,6 +34,8 @@ struct InputFeedViewState {
     bool rightToLeft = false;
     // The chat without a model: the top bar's notice says so under the bar.
     bool notConfiguredChat = false;
+    // The post-onboarding tour: its screens are lifted above Next.
+    bool tour = false;
 
     bool operator==(const InputFeedViewState &) const = default;
 
@@ -62,13 +64,17 @@ class InputFeedPresenter : public Cubit<InputFeedViewState> {
     // 0: undistorted; 1: folded away (a transition, or nothing to show).
     KORVELLA_STATE_PROPERTY(double, genieAmount, s.showing() && !s.transitioning ? 0.0 : 1.0)
     KORVELLA_STATE_PROPERTY(bool, nextShown, s.showing() && s.showNext)
+    // When Next comes, what the tour's screen draws scrolls up clear of it;
+    // other inputs (a finished workout's long view, read from its top) stay.
+    KORVELLA_STATE_PROPERTY(bool, liftsAboveNext, s.tour)
     KORVELLA_STATE_PROPERTY(bool, backShown, s.active && s.backAllowed)
     // The back arrow points to the leading side.
     KORVELLA_STATE_PROPERTY(korvella::IconGlyph, backIcon,
                             IconFonts::icon(IconStyle::solid, s.rightToLeft ? icons::chevronRight : icons::chevronLeft, 18))
     KORVELLA_STATE_PROPERTY(bool, ringShown, s.ringAllowed)
     KORVELLA_STATE_PROPERTY(double, ringProgress, s.loadingProgress)
-    Q_PROPERTY(QString nextText READ nextText CONSTANT)
+    // In the language in force: it follows a change of language.
+    Q_PROPERTY(QString nextText READ nextText NOTIFY nextTextChanged)
 
 public:
     static constexpr int kFadeMs = 600;
@@ -100,6 +106,7 @@ public:
 Q_SIGNALS:
     // The coach asks the column to scroll to `offset` from its top.
     void scrollRequested(double offset, int durationMs);
+    void nextTextChanged();
 
 private:
     QPointer<AssistantCubit> coach_;

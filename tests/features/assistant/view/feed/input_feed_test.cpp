@@ -12,7 +12,11 @@
 #include "features/assistant/view/coach_view_registry.h"
 #include "support/view_harness.h"
 
+#include "l10n/app_locale.h"
+#include "l10n/translations.h"
+
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -141,6 +145,18 @@ TEST(InputFeedRules, TheBackArrowPointsToTheLeadingSide) {
     presenter.setRightToLeft(true);
     EXPECT_NE(presenter.backIcon(), leftToRight);
     EXPECT_EQ(presenter.backIcon(), IconFonts::icon(IconStyle::solid, icons::chevronRight, 18));
+}
+
+TEST(InputFeedRules, NextReadsTheLanguageInForce) {
+    InputFeedPresenter presenter;
+    QSignalSpy changed(&presenter, &InputFeedPresenter::nextTextChanged);
+    setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("ar"))));
+    EXPECT_EQ(presenter.nextText(), Translations().continue_text());
+    EXPECT_EQ(presenter.nextText(), QStringLiteral("متابعة"));
+    EXPECT_EQ(changed.count(), 1);
+    setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en"))));
+    EXPECT_EQ(presenter.nextText(), QStringLiteral("Continue"));
+    EXPECT_EQ(changed.count(), 2);
 }
 
 class InputFeedOnTheCoach : public korvella::test::CoachHolderTest {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Korvella
 
 // The tour's food-photo demo: the sample photo under the scanning drawing,
@@ -47,13 +46,23 @@ Item {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 12 * ScreenScale.widthFactor
-            BusyIndicator {
+            // A turning cyan arc, 20 across with a stroke of 2.
+            ProgressRing {
+                id: spinner
                 objectName: "demoAnalyzingSpinner"
                 anchors.verticalCenter: parent.verticalCenter
-                running: root.model.scanning
-                width: 20 * ScreenScale.widthFactor
-                height: width
-                palette.dark: root.model.accent
+                value: 0.75
+                lineWidth: 2 * ScreenScale.widthFactor
+                radius: 10 * ScreenScale.widthFactor - spinner.lineWidth / 2
+                progressColor: root.model.accent
+                trackColor: "transparent"
+                RotationAnimation on rotation {
+                    running: root.model.scanning
+                    loops: Animation.Infinite
+                    from: 0
+                    to: 360
+                    duration: 1000
+                }
             }
             Text {
                 objectName: "demoAnalyzingText"

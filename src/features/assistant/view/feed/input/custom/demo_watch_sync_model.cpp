@@ -89,7 +89,8 @@ QString headerCount(int index, int total) {
 }
 
 QString syncCount(int logged, int total) {
-    return QString::number(logged) + QLatin1Char('/') + QString::number(total) + QStringLiteral(" sets");
+    // The count of sets as the catalogue words it, over "logged/total".
+    return Translations().setCount(total, QString::number(logged) + QLatin1Char('/') + QString::number(total));
 }
 
 }  // namespace watch_demo

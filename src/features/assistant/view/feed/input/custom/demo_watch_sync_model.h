@@ -55,7 +55,7 @@ FieldButton fieldButton(SetFieldType type, const ExerciseStandardSet &set, UnitS
 std::vector<FieldButton> fieldButtons(const WorkoutExercise &exercise, int index, UnitSystem system);
 // The watch header's count, "2 / 3", in the locale's integer format.
 QString headerCount(int index, int total);
-// The sync panel's count, "2/3 sets".
+// The sync panel's count as the catalogue words it: "2/3 sets".
 QString syncCount(int logged, int total);
 
 }  // namespace watch_demo

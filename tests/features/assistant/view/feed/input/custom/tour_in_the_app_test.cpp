@@ -4,16 +4,22 @@
 #include "features/assistant/model/onboarding_information.h"
 #include "features/assistant/view/feed/input/custom/korvella_vs_trainer_comparison_model.h"
 #include "features/assistant/view/feed/input/custom/post_onboarding_welcome_model.h"
+#include "features/set_entry/view/demo/demo_set_card_swiper_model.h"
+#include "ui/swiper/card_swiper_controller.h"
+#include "l10n/translations.h"
 #include "platform/device/shared_prefs.h"
 #include "services/user/user_service.h"
+
+#include <QJSValue>
 
 // The post-onboarding tour in the running app on a seeded local user with a
 // first name and no account: the start-up check opens it, the welcome shows
 // the user's score and then Continue, and Continue leads to the comparison
-// chart, which shows Continue again at its end; then the set-card step, the
-// food-photo demo (scanning, then its result) and the watch over its
-// heartbeat background, each with its Continue. Left to right, then right to
-// left in Arabic, with screenshots of the screens.
+// chart, which shows Continue again at its end; then the set-card demo, whose
+// two cards are swiped away by simulated drags, the food-photo demo
+// (scanning, then its result) and the watch over its heartbeat background,
+// each with its Continue, which covers nothing the screen shows. Left to
+// right, then right to left in Arabic, with screenshots of the screens.
 namespace tour_in_the_app_test {
 
 using namespace korvella;
@@ -42,6 +48,80 @@ protected:
         QTest::mouseClick(startup->window(), Qt::LeftButton, {}, last.toPoint());
         QCoreApplication::processEvents();
     }
+    // The lowest drawn point of what `screen` shows: every item that draws
+    // (a text with text, a filled or bordered rectangle, an image or a
+    // shape) at an effective opacity above 2 %.
+    static double lowestDrawn(QQuickItem *from, double opacity = 1) {
+        double lowest = -1;
+        if (!from || !from->isVisible()) return lowest;
+        opacity *= from->opacity();
+        if (opacity <= 0.02 || from->width() <= 0 || from->height() <= 0) return lowest;
+        const char *type = from->metaObject()->className();
+        bool draws = false;
+        if (qstrcmp(type, "QQuickText") == 0) {
+            draws = !from->property("text").toString().trimmed().isEmpty();
+        } else if (qstrcmp(type, "QQuickRectangle") == 0) {
+            const QColor fill = from->property("color").value<QColor>();
+            const QJSValue gradient = from->property("gradient").value<QJSValue>();
+            // An untouched border reads 1 wide and black, and draws nothing.
+            const double border = QQmlProperty::read(from, QStringLiteral("border.width")).toDouble();
+            const QColor edge = QQmlProperty::read(from, QStringLiteral("border.color")).value<QColor>();
+            draws = fill.alpha() > 5 || !(gradient.isUndefined() || gradient.isNull()) ||
+                    (border > 0 && edge.alpha() > 0 && !(border == 1 && edge == QColor(Qt::black)));
+        } else {
+            draws = qstrcmp(type, "QQuickItem") != 0 && from->childItems().isEmpty();
+        }
+        if (draws) lowest = from->mapToScene(QPointF(0, from->height())).y();
+        // A clipping item cuts what lies below it.
+        const double cut = from->clip() ? from->mapToScene(QPointF(0, from->height())).y() : 1e9;
+        for (QQuickItem *child : from->childItems()) lowest = std::max(lowest, std::min(cut, lowestDrawn(child, opacity)));
+        return lowest;
+    }
+    // Continue is up, at rest, and nothing of the screen lies under it.
+    void clearOfContinue(const char *screen) {
+        ASSERT_NO_FATAL_FAILURE(tapStillCheck("inputNextButton"));
+        QQuickItem *next = item("inputNextButton");
+        QQuickItem *view = input(screen);
+        ASSERT_TRUE(next && view) << screen;
+        const double top = next->mapToScene(QPointF(0, 0)).y();
+        EXPECT_LT(lowestDrawn(view), top) << screen << ": its content runs under Continue";
+    }
+    // Waits until `name` stands still and fully shown.
+    void tapStillCheck(const char *name) {
+        QPointF last(-1, -1);
+        int stillFor = 0;
+        ASSERT_TRUE(waitFor([&] {
+            QQuickItem *it = item(name);
+            if (!it || !it->isVisible() || it->opacity() < 0.99) return false;
+            const QPointF at = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
+            stillFor = at == last ? stillFor + 1 : 0;
+            last = at;
+            if (stillFor < 10) spin(10);
+            return stillFor >= 10;
+        }, 30000)) << name << " at rest";
+    }
+    // Drags the top demo card sideways by `dx` and lets go; with a picture
+    // name, takes it while the card is held.
+    void swipeCard(DemoSetCardSwiperModel &demo, int dx, const QString &picture = {}) {
+        ASSERT_TRUE(waitFor([&] { return !demo.swiping() && demo.controller()->isAttached(); }, 10000))
+            << "no movement under way";
+        QQuickItem *area = item("demoCardSwiper");
+        ASSERT_TRUE(area);
+        const QPoint from = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+        QPoint at = from;
+        QTest::mousePress(startup->window(), Qt::LeftButton, {}, at);
+        for (int i = 1; i <= 20; ++i) {
+            at.setX(from.x() + dx * i / 20);
+            QTest::mouseMove(startup->window(), at);
+            if (i == 10 && !picture.isEmpty()) shotNow(picture);
+        }
+        QTest::mouseRelease(startup->window(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+    void shotNow(const QString &name) {
+        const QString file = QDir(test::screenshotDir(QStringLiteral("tour"))).filePath(name + QStringLiteral(".png"));
+        EXPECT_TRUE(startup->window()->grabWindow().save(file)) << file.toStdString();
+    }
     void forgetTheTour() {
         di::ServiceLocator::instance().get<SharedPrefs>()->remove(QStringLiteral("post_onboarding_completed"));
     }
@@ -66,6 +146,7 @@ protected:
             << "the user's own score";
         EXPECT_FALSE(score->property("text").toString().isEmpty());
         ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 10000)) << "Continue after 2 s";
+        ASSERT_NO_FATAL_FAILURE(clearOfContinue("postOnboardingWelcomeView"));
         shot(QStringLiteral("welcome_") + direction);
 
         ASSERT_NO_FATAL_FAILURE(tapStill("inputNextButton"));
@@ -81,12 +162,28 @@ protected:
         QQuickItem *chart = input("comparisonChart");
         ASSERT_TRUE(chart);
         EXPECT_TRUE(chart->isVisible());
+        ASSERT_NO_FATAL_FAILURE(clearOfContinue("korvellaVsTrainerComparisonView"));
         shot(QStringLiteral("comparison_") + direction);
 
-        // The set-card step: its Continue.
+        // The set-card demo: the first card swiped right, the second left;
+        // then the confetti, the benefits and Continue.
         ASSERT_NO_FATAL_FAILURE(tapStill("inputNextButton"));
         ASSERT_TRUE(waitFor([&] { return coach().state().currentInputIndex == 2; }, 20000)) << "the set-card step";
-        ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 20000));
+        ASSERT_TRUE(waitFor([&] { return input("demoSetCardSwiper") != nullptr; }, 20000)) << "the set-card demo";
+        auto *demo = input("demoSetCardSwiper")->property("model").value<DemoSetCardSwiperModel *>();
+        ASSERT_TRUE(demo);
+        EXPECT_FALSE(coach().state().showNextButton);
+        ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, 150, QStringLiteral("set_card_mid_drag_") + direction));
+        ASSERT_TRUE(waitFor([&] { return demo->topIndex() == 1; }, 5000)) << "the right swipe takes the first card";
+        EXPECT_FALSE(demo->sets()[0]->setLogged) << "the demo logs nothing";
+        EXPECT_FALSE(coach().state().showNextButton);
+        shot(QStringLiteral("set_card_second_") + direction);
+        ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, -150));
+        ASSERT_TRUE(waitFor([&] { return demo->completed(); }, 5000)) << "the left swipe takes the second card";
+        shotNow(QStringLiteral("set_card_confetti_") + direction);
+        ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 5000)) << "Continue 400 ms after the end";
+        ASSERT_NO_FATAL_FAILURE(clearOfContinue("demoSetCardSwiper"));
+        shot(QStringLiteral("set_card_done_") + direction);
 
         // The food photo: the demo camera takes the sample by itself, then
         // the demo scans it and shows the canned result, then Continue.
@@ -98,6 +195,7 @@ protected:
         shot(QStringLiteral("food_scanning_") + direction);
         ASSERT_TRUE(waitFor([&] { return input("resultsView") != nullptr; }, 10000)) << "the result at 2.5 s";
         ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 10000)) << "Continue at 3.5 s";
+        ASSERT_NO_FATAL_FAILURE(clearOfContinue("demoNutritionCamera"));
         shot(QStringLiteral("food_result_") + direction);
 
         // The watch over the heartbeat: three sets log themselves, then Continue.
@@ -107,7 +205,8 @@ protected:
         ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 20000)) << "Continue at 2.7 s";
         QQuickItem *count = input("watchSyncCount");
         ASSERT_TRUE(count);
-        EXPECT_EQ(count->property("text").toString(), QStringLiteral("3/3 sets"));
+        EXPECT_EQ(count->property("text").toString(), Translations().setCount(3, QStringLiteral("3/3")));
+        ASSERT_NO_FATAL_FAILURE(clearOfContinue("demoWatchSync"));
         shot(QStringLiteral("watch_") + direction);
     }
 };
