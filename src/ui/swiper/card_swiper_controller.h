@@ -30,7 +30,7 @@ public:
     explicit CardSwiperController(QObject *parent = nullptr);
     ~CardSwiperController() override;
 
-    bool isAttached() const { return stack_ != nullptr; }
+    bool isAttached() const { return !stack_.isNull(); }
     std::optional<QPointF> swipeProgress() const;
     QPointF swipeProgressOrZero() const { return swipeProgress().value_or(QPointF()); }
     // None while not attached.
