@@ -254,7 +254,7 @@ TEST(EarnXp, TitlesFollowTheLanguageWhileTheAmountsStay) {
     const QStringList german = model.titles();
     const QStringList germanAmounts = model.amounts();
     setTranslations(lookupAppLocalizations(AppLocale::fromName(QStringLiteral("en"))));
-    EXPECT_EQ(german.first(), QStringLiteral("Ein Training abschließen"));
+    EXPECT_EQ(german.first(), QStringLiteral("Training abschließen"));
     EXPECT_NE(german[3], QStringLiteral("Longer Workouts"));
     EXPECT_EQ(germanAmounts, amounts);
     EXPECT_EQ(xp_sources::textOf(QStringLiteral("mystery")), QStringLiteral("mystery"));
