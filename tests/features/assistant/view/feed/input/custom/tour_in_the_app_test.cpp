@@ -9,6 +9,9 @@
 #include "l10n/translations.h"
 #include "platform/device/shared_prefs.h"
 #include "services/user/user_service.h"
+#include "shell/router/stack_router.h"
+#include "shell/router/router_hosts.h"
+#include "shell/root/app_root.h"
 
 #include <QJSValue>
 
@@ -19,7 +22,9 @@
 // two cards are swiped away by simulated drags, the food-photo demo
 // (scanning, then its result) and the watch over its heartbeat background,
 // each with its Continue, which covers nothing the screen shows. Left to
-// right, then right to left in Arabic, with screenshots of the screens.
+// right, then right to left in Arabic, with screenshots of the screens; at
+// the end of the second tour the sign-up sheet, and the account made there
+// lands on home.
 namespace tour_in_the_app_test {
 
 using namespace korvella;
@@ -178,8 +183,13 @@ protected:
         EXPECT_FALSE(demo->sets()[0]->setLogged) << "the demo logs nothing";
         EXPECT_FALSE(coach().state().showNextButton);
         shot(QStringLiteral("set_card_second_") + direction);
-        ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, -150));
-        ASSERT_TRUE(waitFor([&] { return demo->completed(); }, 5000)) << "the left swipe takes the second card";
+        // A drag that lands while the first card's exit still settles can be
+        // taken as a tap: the person swipes again (at most three times).
+        for (int attempt = 0; attempt < 3 && !demo->completed(); ++attempt) {
+            ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, -150));
+            waitFor([&] { return demo->completed(); }, 3000);
+        }
+        ASSERT_TRUE(demo->completed()) << "the left swipe takes the second card";
         shotNow(QStringLiteral("set_card_confetti_") + direction);
         ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 5000)) << "Continue 400 ms after the end";
         ASSERT_NO_FATAL_FAILURE(clearOfContinue("demoSetCardSwiper"));
@@ -233,6 +243,34 @@ TEST_F(TourInTheApp, OpensOnItsWelcomeAndContinueLeadsToTheComparison) {
     waitForPostFrame();
     ASSERT_TRUE(waitFor([&] { return startup->root()->appCubit()->rightToLeft(); })) << "Arabic after the restart";
     ASSERT_NO_FATAL_FAILURE(road(QStringLiteral("rtl")));
+
+    // The watch's Continue ends the tour: a user without an account is asked
+    // for one, and the account made there lands on home's first page.
+    ASSERT_NO_FATAL_FAILURE(tapStill("inputNextButton"));
+    // The sheet of a user without an account slides in after its delay.
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem *page = item("authenticationPage");
+        return page && page->isVisible() && page->property("slide").toDouble() == 0.0;
+    }, 20000)) << "the sign-up sheet in place";
+    ASSERT_NO_FATAL_FAILURE(tapStillCheck("authentication_screen_email_field"));
+    shot(QStringLiteral("tour_sign_up_rtl"));
+    const auto typeInto = [&](const char *field, const char *text) {
+        ASSERT_NO_FATAL_FAILURE(tapStill(field));
+        for (const char *c = text; *c; ++c) QTest::keyClick(startup->window(), *c);
+    };
+    ASSERT_NO_FATAL_FAILURE(typeInto("authentication_screen_email_field", "ada@example.com"));
+    ASSERT_NO_FATAL_FAILURE(typeInto("authentication_screen_password_field", "correct-horse-7"));
+    ASSERT_NO_FATAL_FAILURE(tapStill("authentication_screen_login_button"));
+    auto signedUp = di::ServiceLocator::instance().get<UserService>();   // this start's service
+    ASSERT_TRUE(waitFor([&] { return signedUp->isUserLoggedIn(); }, 30000)) << "the account is made";
+    auto *router = startup->root()->rootHost()->router();
+    ASSERT_TRUE(waitFor([&] { return router->top() && router->top()->name() == QLatin1String("HomeRoute") &&
+                                     !item("authentication_screen_email_field"); },
+                        30000))
+        << "home after the account";
+    EXPECT_EQ(di::ServiceLocator::instance().get<SharedPrefs>()->getBool(QStringLiteral("post_onboarding_completed")), true);
+    ASSERT_TRUE(waitFor([&] { return !coach().state().isActive(); }, 10000)) << "the tour closed";
+    shot(QStringLiteral("tour_home_after_sign_up_rtl"));
 }
 
 }  // namespace tour_in_the_app_test
