@@ -18,7 +18,7 @@ Item {
         anchors.bottomMargin: 6 * ScreenScale.heightFactor
         text: header.section
         textFormat: Text.PlainText
-        color: Qt.rgba(1, 1, 1, 0.6)
+        color: AppTheme.textOnDarkMuted
         font.pixelSize: 13 * ScreenScale.fontFactor
         font.capitalization: Font.AllUppercase
         horizontalAlignment: Text.AlignLeft

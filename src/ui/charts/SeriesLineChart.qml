@@ -18,7 +18,7 @@ Item {
     property real gridWidth: 1
     // Dash pattern of the grid lines, in stroke widths; empty: solid.
     property var gridDash: []
-    property color axisColor: Qt.rgba(1, 1, 1, 0.2)
+    property color axisColor: AppTheme.chartAxis
     property real axisWidth: 1
     property real shadowBlur: 8
     property real shadowOffsetY: 4

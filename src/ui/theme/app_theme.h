@@ -94,6 +94,12 @@ class AppTheme : public QObject {
     Q_PROPERTY(int titleSmallSize READ titleSmallSize CONSTANT)
     Q_PROPERTY(int bodyMediumSize READ bodyMediumSize CONSTANT)
     Q_PROPERTY(int labelLargeSize READ labelLargeSize CONSTANT)
+    // Text and lines over the app's dark grounds: full white, the white of
+    // second lines (70 %), of small titles (60 %) and of chart axes (20 %).
+    Q_PROPERTY(QColor textOnDark READ textOnDark CONSTANT)
+    Q_PROPERTY(QColor textOnDarkSecondary READ textOnDarkSecondary CONSTANT)
+    Q_PROPERTY(QColor textOnDarkMuted READ textOnDarkMuted CONSTANT)
+    Q_PROPERTY(QColor chartAxis READ chartAxis CONSTANT)
     Q_PROPERTY(QColor carbsColor READ carbsColor CONSTANT)
     Q_PROPERTY(QColor proteinColor READ proteinColor CONSTANT)
     Q_PROPERTY(QColor fatColor READ fatColor CONSTANT)
@@ -129,6 +135,10 @@ public:
     int titleSmallSize() const { return typeScale().titleSmall; }
     int bodyMediumSize() const { return typeScale().bodyMedium; }
     int labelLargeSize() const { return typeScale().labelLarge; }
+    static QColor textOnDark() { return QColor(255, 255, 255); }
+    static QColor textOnDarkSecondary() { return QColor::fromRgbF(1, 1, 1, 0.7f); }
+    static QColor textOnDarkMuted() { return QColor::fromRgbF(1, 1, 1, 0.6f); }
+    static QColor chartAxis() { return QColor::fromRgbF(1, 1, 1, 0.2f); }
     // The macronutrients' colours (bars, donut sections, ratio charts).
     static QColor carbs() { return seed(); }
     static QColor protein() { return QColor(0x9C, 0x27, 0xB0); }

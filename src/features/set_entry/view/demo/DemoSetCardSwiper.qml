@@ -145,7 +145,7 @@ Item {
                     horizontalAlignment: Text.AlignLeft  // mirrored with the layout
                     text: root.model.benefitsTitle
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: AppTheme.textOnDark
                     font.pixelSize: 17 * ScreenScale.fontFactor
                     font.bold: true
                     wrapMode: Text.WordWrap
@@ -181,7 +181,7 @@ Item {
                                 horizontalAlignment: Text.AlignLeft  // mirrored with the layout
                                 text: benefit.modelData.title
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: AppTheme.textOnDark
                                 font.pixelSize: 14 * ScreenScale.fontFactor
                                 font.bold: true
                                 wrapMode: Text.WordWrap
@@ -191,7 +191,7 @@ Item {
                                 horizontalAlignment: Text.AlignLeft  // mirrored with the layout
                                 text: benefit.modelData.description
                                 textFormat: Text.PlainText
-                                color: Qt.rgba(1, 1, 1, 0.7)
+                                color: AppTheme.textOnDarkSecondary
                                 font.pixelSize: 12 * ScreenScale.fontFactor
                                 wrapMode: Text.WordWrap
                             }
