@@ -10,9 +10,11 @@ if(NOT TARGET korvella_journey_driver)
     target_include_directories(korvella_journey_driver PUBLIC ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(korvella_journey_driver PUBLIC korvella Qt6::Quick Qt6::Test)
     # Pictures go where the tests' pictures go (support/screenshot_dir.h);
-    # seed() runs the seed program.
+    # seed() runs the seed program; the app is given its version as
+    # korvella-desktop gives it.
     target_compile_definitions(korvella_journey_driver PRIVATE
         KORVELLA_SCREENSHOT_ROOT="${CMAKE_BINARY_DIR}/screenshots"
+        KORVELLA_VERSION="${PROJECT_VERSION}"
         KORVELLA_SEED_PROGRAM="$<TARGET_FILE:korvella-seed>")
     add_dependencies(korvella_journey_driver korvella-seed)
 endif()

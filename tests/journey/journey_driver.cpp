@@ -90,6 +90,7 @@ bool JourneyDriver::seed(const QStringList &arguments, QString *error) const {
 bool JourneyDriver::start() {
     stop();
     app_ = std::make_unique<Running>(dataDir_);
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVELLA_VERSION));
     StartupOptions options;
     options.dataDir = dataDir_;
     options.channels = &app_->channels;

@@ -878,13 +878,18 @@ void leaveToHome(JourneyDriver &driver) {
 void tapSettingsRow(JourneyDriver &driver, const QString &rowId) {
     const QString area = QStringLiteral("settingsRowArea_") + rowId;
     const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.6);
-    int strokes = 0;
+    // Down the list to its end, then back up to its top, and so on.
+    double stroke = -200;
     JOURNEY_STEP(driver, driver.waitUntil([&] {
         if (QQuickItem *item = driver.visibleItem(area)) {
             const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             if (at.top() > 100 && at.bottom() < driver.window()->height() - 100) return true;
         }
-        driver.drag(middle, middle + QPointF(0, (strokes++ % 10) < 5 ? -200 : 200));
+        if (QQuickItem *list = driver.visibleItem(QStringLiteral("settingsList"))) {
+            if (stroke < 0 && list->property("atYEnd").toBool()) stroke = 200;
+            else if (stroke > 0 && list->property("atYBeginning").toBool()) stroke = -200;
+        }
+        driver.drag(middle, middle + QPointF(0, stroke));
         driver.waitStill(QStringLiteral("settingsList"), nullptr, 2000);
         return false;
     }, 30000),

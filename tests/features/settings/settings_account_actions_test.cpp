@@ -12,6 +12,7 @@
 #include "features/settings/cubit/settings_account_actions.h"
 #include "features/settings/cubit/settings_account_dialogs.h"
 #include "features/settings/cubit/settings_sheets.h"
+#include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "platform/cloud/file_storage.h"
 #include "platform/cloud/sqlite_connection.h"
@@ -207,17 +208,26 @@ TEST_F(SettingsAccountActionsTest, ReauthenticationByPassword) {
     EXPECT_FALSE(reauthenticate());
     EXPECT_TRUE(overlay.shown.isEmpty());
 
-    // The dialog shows the password field; a wrong password closes it with
-    // false and nothing is shown but the loading.
+    // The dialog shows the password field; a wrong password is refused with
+    // its message and the dialog stays open; the right one then answers true.
+    bool result = false, done = false;
     dialogs.steps.push_back([](QObject *m) {
         EXPECT_TRUE(reauth(m)->showsPassword());
         reauth(m)->submit(QStringLiteral("wrong"));
     });
-    EXPECT_FALSE(reauthenticate());
-    EXPECT_EQ(overlay.shown, (QStringList{QStringLiteral("loading: Loading"), QStringLiteral("dismiss")}));
-
-    dialogs.steps.push_back([this](QObject *m) { reauth(m)->submit(password); });
-    EXPECT_TRUE(reauthenticate());
+    runDetached([&]() -> QCoro::Task<void> {
+        result = co_await showReauthenticationDialog(tools());
+        done = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return overlay.shown.size() >= 3; }));
+    EXPECT_EQ(overlay.shown, (QStringList{QStringLiteral("loading: Loading"), QStringLiteral("dismiss"),
+                                          QStringLiteral("failure: ") + Translations().wrong_password()}));
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(dialogs.current);
+    EXPECT_FALSE(reauth(dialogs.current)->busy());
+    reauth(dialogs.current)->submit(password);
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_TRUE(result);
     EXPECT_EQ(dialogs.titles.last(), QStringLiteral("Reauthenticate"));
 }
 

@@ -13,6 +13,7 @@
 #include "services/auth/sign_out_service.h"
 #include "services/authentication/authentication_service_protocol.h"
 #include "services/authentication/korvella_auth_exception.h"
+#include "services/body/body_tracking_service_protocol.h"
 #include "services/database/data_service_protocol.h"
 #include "services/feedback/feedback_service_protocol.h"
 #include "services/notifications/notification_service_protocol.h"
@@ -57,6 +58,9 @@ QCoro::Task<bool> confirm(AdaptiveDialogPresenterProtocol *dialogs, QString titl
 
 // Continue in the re-authentication dialog: the overlay, then the provider's
 // sign-in. An answer closes the dialog; none keeps it open (the error shown).
+// A refused password is no answer: the person is told and may type it again
+// (closing the dialog without a word would leave them guessing why the
+// deletion or the change did not go on).
 QCoro::Task<std::optional<bool>> reauthenticate(SettingsAccountTools tools, QString provider, QString password) {
     ProgressOverlayProtocol &progress = *tools.progress;
     progress.show(ProgressOverlayStyle::loading, Translations().loading());
@@ -64,8 +68,10 @@ QCoro::Task<std::optional<bool>> reauthenticate(SettingsAccountTools tools, QStr
     bool result = false;
     try {
         AuthenticationServiceProtocol &auth = *tools.authentication;
-        if (provider == QLatin1String("email")) result = co_await auth.reauthenticateWithEmailAndPassword(password);
-        else if (provider == QLatin1String("apple")) result = co_await auth.reauthenticateWithApple();
+        if (provider == QLatin1String("email")) {
+            result = co_await auth.reauthenticateWithEmailAndPassword(password);
+            if (!result) failure = Translations().wrong_password();
+        } else if (provider == QLatin1String("apple")) result = co_await auth.reauthenticateWithApple();
         else if (provider == QLatin1String("google")) result = co_await auth.reauthenticateWithGoogle();
     } catch (const KorvellaAuthException &e) {
         failure = e.message();
@@ -128,6 +134,18 @@ void navigateToStart(const SettingsAccountTools &tools) {
 }
 
 // The resets after a deletion, started in order without waiting.
+// The account's progress photo files (the cloud never held the pictures);
+// a file that cannot be deleted is logged and the deletion goes on.
+QCoro::Task<void> deletePhotoFiles(SettingsAccountTools tools) {
+    if (!tools.bodyTracking) co_return;
+    try {
+        co_await tools.bodyTracking->deleteAllPhotos();
+    } catch (...) {
+        logAction(QStringLiteral("deleteAccount"), QStringLiteral("photos: ") + describeCurrentException(),
+                  EKorvellaLoggerLevels::warning);
+    }
+}
+
 void resetServices(const SettingsAccountTools &tools) {
     const auto guarded = [](const QString &name, const std::function<void()> &reset) {
         try {
@@ -145,6 +163,9 @@ void resetServices(const SettingsAccountTools &tools) {
     guarded(QStringLiteral("feedback"), [&] { tools.feedback->logOut(); });
     guarded(QStringLiteral("exercise log"), [&] {
         if (tools.logs) tools.logs->reset();
+    });
+    guarded(QStringLiteral("body tracking"), [&] {
+        if (tools.bodyTracking) tools.bodyTracking->reset();
     });
     NotificationServiceProtocol *notifications = tools.notifications;
     runDetached([notifications]() -> QCoro::Task<void> { co_await notifications->reset(); },
@@ -253,6 +274,7 @@ QCoro::Task<void> deleteAccount(SettingsAccountTools tools) {
     bool accountDeleted = true;
     try {
         if (!uid) {
+            co_await deletePhotoFiles(tools);
             co_await data.deleteAllLocalData();
             co_await sleepFor(tools.deletionPause, scheduler);
         } else {
@@ -262,6 +284,7 @@ QCoro::Task<void> deleteAccount(SettingsAccountTools tools) {
                 progress.show(ProgressOverlayStyle::failure, Translations().error());
                 co_return;
             }
+            co_await deletePhotoFiles(tools);
             co_await users.deleteAllUserData();
             co_await tools.analytics->deleteAllUserData();
             co_await sleepFor(tools.deletionPause, scheduler);

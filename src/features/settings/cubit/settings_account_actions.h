@@ -19,6 +19,7 @@ namespace korvella {
 class AdaptiveDialogPresenterProtocol;
 class AnalyticsServiceProtocol;
 class AuthenticationServiceProtocol;
+class BodyTrackingServiceProtocol;
 class CoachPresenceProtocol;
 class DataServiceProtocol;
 class ExerciseLogServiceProtocol;
@@ -46,6 +47,9 @@ struct SettingsAccountTools {
     NutritionServiceProtocol *nutrition = nullptr;
     ExerciseLogServiceProtocol *logs = nullptr;  // may be null
     NotificationServiceProtocol *notifications = nullptr;
+    // The progress photos live only on this device (the cloud holds their
+    // records): deleting the account deletes their files. May be null.
+    BodyTrackingServiceProtocol *bodyTracking = nullptr;
     ProgressOverlayProtocol *progress = nullptr;
     Haptics *haptics = nullptr;
     AdaptiveDialogPresenterProtocol *dialogs = nullptr;

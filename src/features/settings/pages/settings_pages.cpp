@@ -133,6 +133,7 @@ std::function<SettingsAccountTools()> accountTools(SettingsCubit &cubit, const S
             .nutrition = &s.nutrition,
             .logs = s.logs,
             .notifications = &s.notifications,
+            .bodyTracking = c.bodyTracking,
             .progress = &c.progress,
             .haptics = &c.haptics,
             .dialogs = c.dialogs ? c.dialogs() : nullptr,

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Korvella
@@ -6,6 +5,8 @@ import Korvella
 // The settings page: no title bar, one scrolling grouped list. Above the
 // sections the create-account card while signed out; below them the
 // footer. Every text, value and visibility comes from the page model.
+// No `pragma ComponentBehavior: Bound` here: Qt 6.4 then makes none of the
+// list's section headers ("QQmlComponent: Component is not ready").
 Rectangle {
     id: root
     objectName: "settingsPage"
