@@ -9,13 +9,19 @@
 
 #include "journey/journey_steps.h"
 
+#include "domain/nutrition/food.h"
 #include "l10n/translations.h"
+#include "platform/device/device_locale_info.h"
+#include "services/nutrition/nutrition_service_protocol.h"
+#include "shell/registry/service_locator.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace korvella::test::journey_food_test {
 namespace {
@@ -86,6 +92,34 @@ bool findJournalRow(JourneyDriver &driver, const QString &title) {
         driver.drag(middle, middle + QPointF(0, (strokes++ % 8) < 4 ? -220 : 220));
         return driver.waitUntil([&] { return journalRowShows(driver, title); }, 600);
     }, 30000);
+}
+
+// The journal row ("foodRow_<id>") that shows `title`; empty when none is
+// in view.
+QString journalRowOf(JourneyDriver &driver, const QString &title) {
+    QString row;
+    const std::function<bool(QQuickItem *, const QString &)> walk = [&](QQuickItem *item, const QString &inRow) {
+        if (!item->isVisible()) return false;
+        const QString here = item->objectName().startsWith(QStringLiteral("foodRow_")) ? item->objectName() : inRow;
+        if (!here.isEmpty() && item->property("text").toString() == title) {
+            row = here;
+            return true;
+        }
+        for (QQuickItem *child : item->childItems())
+            if (walk(child, here)) return true;
+        return false;
+    };
+    if (driver.window()) walk(driver.window()->contentItem(), QString());
+    return row;
+}
+
+// The custom food of the user named `name`, as the nutrition service holds it.
+std::shared_ptr<Food> customFoodNamed(const QString &name) {
+    auto nutrition = di::ServiceLocator::instance().get<NutritionServiceProtocol>();
+    if (!nutrition) return nullptr;
+    for (const auto &food : nutrition->customFoods())
+        if (food && food->name == name) return food;
+    return nullptr;
 }
 
 // The food search of the sheet that is open: `query` typed and sent.
@@ -277,6 +311,99 @@ TEST(Journeys, GTheFoodJournal) {
         JOURNEY_STEP(driver, findJournalRow(driver, food), food + QStringLiteral(" after the restart"));
     }
     driver.shot(QStringLiteral("journal-after-restart"));
+}
+
+// Journey G in German, on a German device: the settings' language turned to
+// German; on the day journal a custom food whose calories are typed with a
+// decimal comma ("245,5") is saved with them and logged to lunch; its row's
+// options mark it a favourite, and the food search lists it among the
+// favourites.
+TEST(Journeys, GInGermanADecimalCommaAndAFavourite) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A German device: its numbers are written with a decimal comma.
+    DeviceLocaleInfo::setLocaleName(QStringLiteral("de_DE"));
+    const std::shared_ptr<void> englishAgain(nullptr, [](void *) { DeviceLocaleInfo::setLocaleName(std::nullopt); });
+    JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("GB"));
+    QString error;
+    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--nutrition-days"),
+                             QStringLiteral("1"), QStringLiteral("--random-seed"), QStringLiteral("1")},
+                            &error))
+        << error.toStdString();
+    ASSERT_TRUE(driver.start()) << "the app did not start";
+    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
+    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+
+    // Home's gear, the language row, German.
+    ASSERT_TRUE(driver.click(QStringLiteral("settingsButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("settingsList"), 30000), "the settings page");
+    ASSERT_NO_FATAL_FAILURE(chooseLanguage(driver, QStringLiteral("de")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        const QString title = driver.textOf(QStringLiteral("settingsRowTitle_language"));
+        return !title.isEmpty() && title != QStringLiteral("Language");
+    }),
+                 "the settings in German");
+    driver.shot(QStringLiteral("settings-german"));
+    ASSERT_NO_FATAL_FAILURE(leaveToHome(driver));
+
+    // A custom food with "245,5" kcal, logged to lunch.
+    ASSERT_NO_FATAL_FAILURE(openJournalFromHome(driver));
+    const QString lunch = Translations().lunch();
+    ASSERT_NE(lunch, QStringLiteral("Lunch")) << "the journal is not in German";
+    ASSERT_NO_FATAL_FAILURE(openAddFood(driver, lunch));
+    ASSERT_TRUE(driver.click(QStringLiteral("actionSheetOptionArea_2")));
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodsButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("customFoodsPage")), "custom foods");
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodsAdd")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("addCustomFoodPage")), "the custom food form");
+    const QString name = QStringLiteral("Haferriegel");
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodName")));
+    driver.typeText(name);
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodWeight")));
+    clearFocusedField(driver);
+    driver.typeText(QStringLiteral("60"));
+    ASSERT_TRUE(driver.click(QStringLiteral("customNutrient_0/nutrientBox")));
+    clearFocusedField(driver);
+    driver.typeText(QStringLiteral("245,5"));
+    driver.shot(QStringLiteral("custom-food-decimal-comma"));
+    ASSERT_TRUE(driver.click(QStringLiteral("addCustomFoodSave")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("addCustomFoodPage")); }),
+                 "the custom food saved");
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return customFoodNamed(name) != nullptr; }), "the custom food stored");
+    EXPECT_NEAR(customFoodNamed(name)->caloriesPerGram * 60, 245.5, 0.01) << "the decimal comma was not read";
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.textOf(QStringLiteral("customFood_0/searchResultName")) == name;
+    }),
+                 "the custom food listed");
+    ASSERT_TRUE(driver.click(QStringLiteral("customFood_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("nutritionDetailPage")), "the custom food's detail");
+    ASSERT_TRUE(driver.click(QStringLiteral("nutritionDetailSave")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return !driver.isShown(QStringLiteral("nutritionDetailPage")) && !driver.isShown(QStringLiteral("customFoodsPage")) &&
+               !driver.isShown(QStringLiteral("searchFoodsPage"));
+    }),
+                 "back on the journal");
+    JOURNEY_STEP(driver, findJournalRow(driver, name), "the custom food in the journal");
+    driver.shot(QStringLiteral("custom-food-logged"));
+
+    // Its row's options: added to the favourites; the search lists it there.
+    const QString row = journalRowOf(driver, name);
+    ASSERT_FALSE(row.isEmpty());
+    ASSERT_TRUE(driver.click(row + QStringLiteral("/foodRowOptions")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("foodLogOptionsPage")), "the row's options");
+    driver.shot(QStringLiteral("food-options"));
+    ASSERT_TRUE(driver.click(QStringLiteral("actionSheetOptionArea_0")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("foodLogOptionsPage")); }),
+                 "the options closed");
+    ASSERT_NO_FATAL_FAILURE(openAddFood(driver, lunch));
+    ASSERT_TRUE(driver.click(QStringLiteral("actionSheetOptionArea_2")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("favoritesHeader")), "the favourites in the search");
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.textOf(QStringLiteral("favoriteResult_0/searchResultName")) == name;
+    }),
+                 "the custom food among the favourites");
+    driver.shot(QStringLiteral("favourites"));
 }
 
 }  // namespace korvella::test::journey_food_test

@@ -1,6 +1,7 @@
 #include "journey/journey_steps.h"
 #include "core/blocking_wait.h"
 #include "shell/registry/service_locator.h"
+#include "l10n/supported_locales.h"
 #include "l10n/translations.h"
 #include "domain/workout_plan/exercise_log_service_protocol.h"
 #include "domain/workout_plan/exercise_service_protocol.h"
@@ -895,6 +896,73 @@ void tapSettingsRow(JourneyDriver &driver, const QString &rowId) {
     }, 30000),
                  QStringLiteral("the settings row ") + rowId);
     ASSERT_TRUE(driver.click(area));
+}
+
+// The language sheet from its row, the language of `code` scrolled to and
+// tapped; the sheet closes.
+void chooseLanguage(JourneyDriver &driver, const QString &code) {
+    ASSERT_NO_FATAL_FAILURE(tapSettingsRow(driver, QStringLiteral("language")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("languageList")), "the language sheet");
+    int index = -1;
+    for (int i = 0; i < int(supportedLanguages().size()); ++i)
+        if (supportedLanguages()[std::size_t(i)].code == code) index = i;
+    ASSERT_GE(index, 0) << code.toStdString();
+    const QString row = QStringLiteral("languageRow_%1").arg(index);
+    QQuickItem *list = driver.visibleItem(QStringLiteral("languageList"));
+    ASSERT_NE(list, nullptr);
+    // The sheet slides up and then scrolls to the current language: the
+    // list's place and scroll are read once both stand still.
+    QRectF area;
+    const auto settle = [&] {
+        double y = -1, top = -1;
+        return driver.waitUntil([&] {
+            const double nowY = list->property("contentY").toDouble();
+            const double nowTop = list->mapToScene(QPointF(0, 0)).y();
+            const bool same = nowY == y && nowTop == top && !list->property("moving").toBool();
+            y = nowY;
+            top = nowTop;
+            if (!same) QTest::qWait(100);
+            return same;
+        }, 5000);
+    };
+    // The lowest and highest row shown tell which way the row lies.
+    const auto shownRows = [&](int *low, int *high) {
+        *low = 1 << 20;
+        *high = -1;
+        for (int i = 0; i < int(supportedLanguages().size()); ++i) {
+            if (!driver.isShown(QStringLiteral("languageRow_%1").arg(i))) continue;
+            *low = std::min(*low, i);
+            *high = std::max(*high, i);
+        }
+    };
+    QPointF centre;
+    const auto resting = [&] {
+        return driver.waitUntil([&] { return !list->property("moving").toBool() && !list->property("flicking").toBool(); }, 5000);
+    };
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        resting();
+        settle();
+        area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        if (QQuickItem *item = driver.visibleItem(row)) {
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (at.top() >= area.top() - 1 && at.bottom() <= area.bottom() + 1) {
+                centre = at.center();
+                return true;
+            }
+        }
+        int low = 0, high = 0;
+        shownRows(&low, &high);
+        const double stroke = area.height() * 0.3;
+        // An earlier row: the finger goes down; a later one, up.
+        const double by = index <= low + 1 ? stroke : -stroke;
+        driver.dragAndHold(area.center() - QPointF(0, by / 2), area.center() + QPointF(0, by / 2));
+        return false;
+    }, 60000),
+                 QStringLiteral("the language %1 in the sheet").arg(code));
+    driver.shot(QStringLiteral("language-") + code);
+    driver.clickAt(centre);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("languageList")); }),
+                 "the language sheet closed");
 }
 
 }  // namespace korvella::test::journey

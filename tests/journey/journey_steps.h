@@ -144,4 +144,8 @@ void leaveToHome(JourneyDriver &driver);
 // The settings row `rowId` dragged into view and tapped.
 void tapSettingsRow(JourneyDriver &driver, const QString &rowId);
 
+// On the settings page: the language sheet from its row, the language of
+// `code` scrolled to and tapped; the sheet closes.
+void chooseLanguage(JourneyDriver &driver, const QString &code);
+
 }  // namespace korvella::test::journey
