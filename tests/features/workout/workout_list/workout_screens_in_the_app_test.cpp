@@ -418,6 +418,21 @@ TEST_F(WorkoutScreensInTheApp, TheRoadOfOneWorkoutFromStartToTheHistory) {
     EXPECT_NEAR(double(shared.width()) / shared.height(), frame->width() / frame->height(), 0.02);
     EXPECT_GE(shared.height(), frame->height() - 1);
     EXPECT_GT(qAlpha(shared.pixel(shared.width() / 2, shared.height() / 2)), 0);
+    // Scrolled to its end, the view's last texts lie above Continue, none
+    // under it.
+    {
+        QQuickItem *column = find(QStringLiteral("inputColumn"));
+        QQuickItem *next = find(QStringLiteral("inputNextButton"));
+        ASSERT_TRUE(column && next);
+        ASSERT_TRUE(waitFor([&] { return next->isEnabled() && next->opacity() == 1.0; }));
+        column->setProperty("contentY", column->property("contentHeight").toDouble() - column->height());
+        spin(300);
+        const QQuickItem *last = find(QStringLiteral("shareAllDescription"));
+        ASSERT_TRUE(last && last->isVisible());
+        const double lastBottom = last->mapToScene(QPointF(0, last->height())).y();
+        EXPECT_LE(lastBottom, next->mapToScene(QPointF(0, 0)).y()) << "the view's end lies under Continue";
+        shoot("road_workout_completed_end.png");
+    }
     tap([&] { return find(QStringLiteral("inputNextButton")); }, __LINE__);
     ASSERT_TRUE(waitFor([&] { return !shown("workoutCompletedView"); }));
     // Next leads to the achievements page (the journeys leave it by the
