@@ -11,8 +11,11 @@ Item {
     id: root
     objectName: "bodyPhotosPage"
     required property PhotosTabModel model
-    // The one view state: the timeline shown instead of the grid.
+    // The one view state: the timeline shown instead of the grid. It starts
+    // with the grid again whenever the empty state replaces the collection.
     property bool timelineShown: false
+    readonly property bool emptyShown: root.model.showEmptyState
+    onEmptyShownChanged: if (root.emptyShown) root.timelineShown = false
 
     readonly property var colors: root.model.colors
     readonly property var icons: root.model.icons
@@ -204,7 +207,7 @@ Item {
                                     Image {
                                         anchors.fill: parent
                                         visible: slot.modelData.hasFile
-                                        source: slot.modelData.hasFile ? slot.modelData.imageSource : ""
+                                        source: slot.modelData.hasFile ? slot.modelData.imageSource + "/cover" : ""
                                         sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
                                         sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
                                         fillMode: Image.PreserveAspectCrop
@@ -363,6 +366,9 @@ Item {
                                 spacing: 8 * ScreenScale.heightFactor
                                 bottomPadding: 12 * ScreenScale.heightFactor
                                 Row {
+                                    objectName: "photosDayHeader"
+                                    // At the start edge, also right to left.
+                                    anchors.left: parent.left
                                     spacing: 6 * ScreenScale.widthFactor
                                     Text {
                                         text: row.title
@@ -490,6 +496,7 @@ Item {
                         width: howCard.width - howCard.leftPadding - howCard.rightPadding
                         spacing: 10 * ScreenScale.heightFactor
                         Text {
+                            width: parent.width
                             text: Translations.current.text("howItWorks")
                             color: root.colors.white
                             font.pixelSize: 16 * ScreenScale.fontFactor

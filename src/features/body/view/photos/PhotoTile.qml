@@ -28,7 +28,8 @@ Item {
             objectName: "photoTileImage"
             anchors.fill: parent
             visible: root.hasFile && status !== Image.Error
-            source: root.hasFile ? root.imageSource : ""
+            // Decoded to cover the tile (the provider's "cover" form), then cropped.
+            source: root.hasFile ? root.imageSource + "/cover" : ""
             sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
             sourceSize.height: Math.ceil(root.height * Screen.devicePixelRatio)
             fillMode: Image.PreserveAspectCrop
