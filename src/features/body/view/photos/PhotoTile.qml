@@ -84,7 +84,9 @@ Item {
         Rectangle {
             objectName: "photoTileVeil"
             anchors.fill: parent
-            visible: root.selected && root.tab.compareActive
+            opacity: root.selected && root.tab.compareActive ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 200 } }
             color: root.colors.accentVeil
             Text {
                 anchors.centerIn: parent

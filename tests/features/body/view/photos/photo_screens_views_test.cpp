@@ -239,9 +239,9 @@ TEST_F(TimelapseViews, AChangeOfPhotoCrossFadesToIt) {
     time.advance(1000ms);
     ASSERT_NE(c.photoId(), firstId);
     EXPECT_TRUE(a->property("source").toUrl().toString().contains(c.photoId()));
-    QTest::qWait(100);  // halfway through the fade both show
-    EXPECT_GT(a->opacity(), 0.0);
+    // The new photo fades in over the old one rather than replacing it at once.
     EXPECT_LT(a->opacity(), 1.0);
+    EXPECT_GT(b->opacity(), 0.0);
     ASSERT_TRUE(waitFor([&] { return a->opacity() == 1.0 && b->opacity() == 0.0; }));
     EXPECT_EQ(item(QStringLiteral("timelapsePosition"))->property("text").toString(), QStringLiteral("2/2"));
     EXPECT_EQ(item(QStringLiteral("timelapseDate"))->property("text").toString(), QStringLiteral("May 9, 2024"));
