@@ -42,8 +42,11 @@ Item {
             opacity: 0
             y: slide.from * ScreenScale.heightFactor
         }
+        // Each time the empty state comes up it slides in from the start.
         SequentialAnimation {
             running: root.model.showEmptyState
+            PropertyAction { target: holder; property: "opacity"; value: 0 }
+            PropertyAction { target: holder; property: "y"; value: slide.from * ScreenScale.heightFactor }
             PauseAnimation { duration: slide.delay }
             ParallelAnimation {
                 NumberAnimation { target: holder; property: "opacity"; to: 1; duration: 500; easing.type: Easing.OutCubic }

@@ -197,8 +197,10 @@ Rectangle {
             }
             Rectangle { x: sliderView.splitX - 1; width: 2; height: sliderView.height; color: root.colors.white }
             Rectangle {
-                x: sliderView.splitX - 18; y: sliderView.height / 2 - 18
-                width: 36; height: 36; radius: 18
+                objectName: "comparisonSliderHandle"
+                readonly property real side: 36 * ScreenScale.widthFactor
+                x: sliderView.splitX - side / 2; y: sliderView.height / 2 - side / 2
+                width: side; height: side; radius: side / 2
                 color: root.colors.white
                 border.color: root.colors.handleShadow
                 Text {
