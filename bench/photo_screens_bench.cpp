@@ -180,8 +180,15 @@ void BM_TimelapseFrames(benchmark::State &state) {
         total += ms;
         worst = std::max(worst, ms);
         ++frames;
-        for (int i = 0; i < 5; ++i) frame(window);  // the decode lands
-        mostHeld = std::max(mostHeld, decoded(root.get()).first);
+        // The new photo's decode lands (on a worker; bounded for a photo that never decodes).
+        QDeadlineTimer landed(2000);
+        do {
+            frame(window);
+        } while (decoded(root.get()).first == 0 && !landed.hasExpired());
+        for (int i = 0; i < 3; ++i) frame(window);
+        const int held = decoded(root.get()).first;
+        if (held == 0) state.SkipWithError("the shown photo did not decode");
+        mostHeld = std::max(mostHeld, held);
     }
     state.counters["change_frame_ms_mean"] = frames ? total / frames : 0;
     state.counters["change_frame_ms_worst"] = worst;

@@ -11,8 +11,11 @@ Item {
     id: root
     objectName: "bodyPhotosPage"
     required property PhotosTabModel model
-    // The one view state: the timeline shown instead of the grid.
+    // The one view state: the timeline shown instead of the grid. It starts
+    // with the grid again whenever the empty state replaces the collection.
     property bool timelineShown: false
+    readonly property bool emptyShown: root.model.showEmptyState
+    onEmptyShownChanged: if (root.emptyShown) root.timelineShown = false
 
     readonly property var colors: root.model.colors
     readonly property var icons: root.model.icons
@@ -39,8 +42,11 @@ Item {
             opacity: 0
             y: slide.from * ScreenScale.heightFactor
         }
+        // Each time the empty state comes up it slides in from the start.
         SequentialAnimation {
             running: root.model.showEmptyState
+            PropertyAction { target: holder; property: "opacity"; value: 0 }
+            PropertyAction { target: holder; property: "y"; value: slide.from * ScreenScale.heightFactor }
             PauseAnimation { duration: slide.delay }
             ParallelAnimation {
                 NumberAnimation { target: holder; property: "opacity"; to: 1; duration: 500; easing.type: Easing.OutCubic }
@@ -204,7 +210,7 @@ Item {
                                     Image {
                                         anchors.fill: parent
                                         visible: slot.modelData.hasFile
-                                        source: slot.modelData.hasFile ? slot.modelData.imageSource : ""
+                                        source: slot.modelData.hasFile ? slot.modelData.imageSource + "/cover" : ""
                                         sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
                                         sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
                                         fillMode: Image.PreserveAspectCrop
@@ -363,6 +369,9 @@ Item {
                                 spacing: 8 * ScreenScale.heightFactor
                                 bottomPadding: 12 * ScreenScale.heightFactor
                                 Row {
+                                    objectName: "photosDayHeader"
+                                    // At the start edge, also right to left.
+                                    anchors.left: parent.left
                                     spacing: 6 * ScreenScale.widthFactor
                                     Text {
                                         text: row.title
@@ -490,6 +499,7 @@ Item {
                         width: howCard.width - howCard.leftPadding - howCard.rightPadding
                         spacing: 10 * ScreenScale.heightFactor
                         Text {
+                            width: parent.width
                             text: Translations.current.text("howItWorks")
                             color: root.colors.white
                             font.pixelSize: 16 * ScreenScale.fontFactor

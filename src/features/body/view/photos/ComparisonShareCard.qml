@@ -67,8 +67,10 @@ Item {
                         Image {
                             anchors.fill: parent
                             visible: column.modelData.hasFile
-                            source: column.modelData.hasFile ? column.modelData.imageSource : ""
+                            // Decoded to cover the box at the card's pixel ratio 3.
+                            source: column.modelData.hasFile ? column.modelData.imageSource + "/cover" : ""
                             sourceSize.width: 3 * width
+                            sourceSize.height: 3 * height
                             fillMode: Image.PreserveAspectCrop
                         }
                     }

@@ -25,8 +25,10 @@ Rectangle {
         Image {
             anchors.fill: parent
             visible: full.photo.hasFile
-            source: full.photo.hasFile ? full.photo.imageSource : ""
+            // Decoded to cover the area at twice its size, for the zoom.
+            source: full.photo.hasFile ? full.photo.imageSource + "/cover" : ""
             sourceSize.width: Math.ceil(2 * full.width * Screen.devicePixelRatio)
+            sourceSize.height: Math.ceil(2 * full.height * Screen.devicePixelRatio)
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
         }
@@ -179,8 +181,12 @@ Rectangle {
             objectName: "comparisonSlider"
             anchors.fill: parent
             visible: root.model.mode === 1
+            // The wipe runs in screen space (before on the left, after on the
+            // right), so its labels stay beside their photos right to left too.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             readonly property real splitX: root.model.sliderPosition * width
-            FullPhoto { anchors.fill: parent; photo: root.model.before }
+            FullPhoto { objectName: "comparisonSliderBefore"; anchors.fill: parent; photo: root.model.before }
             Item {
                 objectName: "comparisonSliderClip"
                 x: sliderView.splitX
@@ -191,8 +197,10 @@ Rectangle {
             }
             Rectangle { x: sliderView.splitX - 1; width: 2; height: sliderView.height; color: root.colors.white }
             Rectangle {
-                x: sliderView.splitX - 18; y: sliderView.height / 2 - 18
-                width: 36; height: 36; radius: 18
+                objectName: "comparisonSliderHandle"
+                readonly property real side: 36 * ScreenScale.widthFactor
+                x: sliderView.splitX - side / 2; y: sliderView.height / 2 - side / 2
+                width: side; height: side; radius: side / 2
                 color: root.colors.white
                 border.color: root.colors.handleShadow
                 Text {
@@ -221,8 +229,11 @@ Rectangle {
             objectName: "comparisonOverlay"
             anchors.fill: parent
             visible: root.model.mode === 2
+            // Its labels sit as the slider's do.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             FullPhoto { anchors.fill: parent; photo: root.model.before }
-            FullPhoto { anchors.fill: parent; photo: root.model.after; opacity: root.model.overlayOpacity }
+            FullPhoto { objectName: "comparisonOverlayAfter"; anchors.fill: parent; photo: root.model.after; opacity: root.model.overlayOpacity }
             DateLabel { x: 12 * ScreenScale.widthFactor; y: 12 * ScreenScale.heightFactor; photo: root.model.before }
             DateLabel { anchors.right: parent.right; anchors.rightMargin: 12 * ScreenScale.widthFactor; y: 12 * ScreenScale.heightFactor; photo: root.model.after }
         }

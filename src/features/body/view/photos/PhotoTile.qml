@@ -28,7 +28,8 @@ Item {
             objectName: "photoTileImage"
             anchors.fill: parent
             visible: root.hasFile && status !== Image.Error
-            source: root.hasFile ? root.imageSource : ""
+            // Decoded to cover the tile (the provider's "cover" form), then cropped.
+            source: root.hasFile ? root.imageSource + "/cover" : ""
             sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
             sourceSize.height: Math.ceil(root.height * Screen.devicePixelRatio)
             fillMode: Image.PreserveAspectCrop
@@ -83,7 +84,9 @@ Item {
         Rectangle {
             objectName: "photoTileVeil"
             anchors.fill: parent
-            visible: root.selected && root.tab.compareActive
+            opacity: root.selected && root.tab.compareActive ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 200 } }
             color: root.colors.accentVeil
             Text {
                 anchors.centerIn: parent

@@ -93,7 +93,7 @@ ProgressPhotoImageProvider::ProgressPhotoImageProvider(std::shared_ptr<BodyTrack
 
 ProgressPhotoImageProvider::~ProgressPhotoImageProvider() { pool_.waitForDone(); }
 
-QImage ProgressPhotoImageProvider::decode(const QString &path, const QSize &requestedSize) {
+QImage ProgressPhotoImageProvider::decode(const QString &path, const QSize &requestedSize, bool cover) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
@@ -103,7 +103,7 @@ QImage ProgressPhotoImageProvider::decode(const QString &path, const QSize &requ
         const QSize upright = turned ? stored.transposed() : stored;
         QSize target = upright;
         if (requestedSize.width() > 0 && requestedSize.height() > 0) {
-            target = upright.scaled(requestedSize, Qt::KeepAspectRatio);
+            target = upright.scaled(requestedSize, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
         } else if (requestedSize.width() > 0) {
             target = QSize(requestedSize.width(),
                            std::max(1, int(std::lround(double(upright.height()) * requestedSize.width() / upright.width()))));
@@ -122,10 +122,11 @@ QImage ProgressPhotoImageProvider::decode(const QString &path, const QSize &requ
 QQuickImageResponse *ProgressPhotoImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize) {
     auto *response = new PhotoImageResponse;
     const QString photoId = id.section(QLatin1Char('/'), 0, 0);
+    const bool cover = id.section(QLatin1Char('/'), 2, 2) == QLatin1String("cover");
     ProgressPhotoDirectory *directory = directory_.get();
-    pool_.start([response, photoId, requestedSize, directory] {
+    pool_.start([response, photoId, requestedSize, cover, directory] {
         const std::optional<QString> file = directory->fileFor(photoId);
-        response->finish(file ? decode(*file, requestedSize) : QImage());
+        response->finish(file ? decode(*file, requestedSize, cover) : QImage());
     });
     return response;
 }

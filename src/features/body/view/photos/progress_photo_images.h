@@ -68,13 +68,15 @@ public:
                                std::shared_ptr<DocumentsFolder> folder);
     ~ProgressPhotoImageProvider() override;
 
-    // `id` is "<photo id>/<revision>".
+    // `id` is "<photo id>/<revision>", or "<photo id>/<revision>/cover" for
+    // a view that crops the picture to fill its box (decoded to cover it).
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 
     // Decodes the file at `path` by content, upright, fitted into
-    // `requestedSize` (a side of 0 or less follows the other); a null image
+    // `requestedSize` (a side of 0 or less follows the other), or with
+    // `cover` just large enough to cover it; never enlarged; a null image
     // when nothing decodes.
-    static QImage decode(const QString &path, const QSize &requestedSize);
+    static QImage decode(const QString &path, const QSize &requestedSize, bool cover = false);
 
     // The checked file of the photo `id` (see ProgressPhotoDirectory::fileFor).
     std::optional<QString> fileFor(const QString &id) const { return directory_->fileFor(id); }

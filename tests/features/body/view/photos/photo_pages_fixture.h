@@ -72,12 +72,13 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // The page at `qml` (under features/body/view/photos/) over `model`, shown.
-    QQuickItem *show(const char *qml, QObject *model, QSizeF size = QSizeF(390, 844)) {
+    // The page at `qml` (under features/body/view/photos/) over `model`
+    // (given as its property `property`), shown.
+    QQuickItem *show(const char *qml, QObject *model, QSizeF size = QSizeF(390, 844), const char *property = "model") {
         QQmlComponent c(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/body/view/photos/") +
                                       QLatin1String(qml)));
         page.reset(qobject_cast<QQuickItem *>(
-            c.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}})));
+            c.createWithInitialProperties({{QLatin1String(property), QVariant::fromValue(model)}})));
         EXPECT_TRUE(page) << c.errorString().toStdString();
         if (!page) return nullptr;
         window.resize(size.toSize());

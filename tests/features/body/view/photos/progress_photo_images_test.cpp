@@ -1,6 +1,6 @@
 // The progress photos' image provider: only files that pass the photo check
-// are decoded (by content, upright, at the asked size), and a file rewritten
-// in place is served under its new address.
+// are decoded (by content, upright, fitted into or covering the asked size),
+// and a file rewritten in place is served under its new address.
 
 #include "features/body/view/photos/progress_photo_images.h"
 
@@ -64,6 +64,13 @@ TEST_F(ProgressPhotoImagesTest, OnlyAFileInsideThePhotoFolderIsDecodedAtTheAsked
     EXPECT_TRUE(imageOf(provider.requestImageResponse(kOther + QStringLiteral("/1-2"), QSize(100, 100))).isNull());
     EXPECT_TRUE(imageOf(provider.requestImageResponse(QStringLiteral("unknown/1"), QSize())).isNull());
     ASSERT_TRUE(QFile::exists(outside));
+    // A cropping view's form covers the asked box (a landscape photo in a
+    // portrait tile), and never beyond the file's own size.
+    EXPECT_EQ(imageOf(provider.requestImageResponse(kId + QStringLiteral("/1-2/cover"), QSize(90, 120))).size(),
+              QSize(240, 120));
+    EXPECT_EQ(imageOf(provider.requestImageResponse(kId + QStringLiteral("/1-2/cover"), QSize(300, 400))).size(),
+              QSize(400, 200));
+    EXPECT_TRUE(imageOf(provider.requestImageResponse(kOther + QStringLiteral("/1-2/cover"), QSize(90, 120))).isNull());
 }
 
 TEST_F(ProgressPhotoImagesTest, ARewrittenFileIsServedUnderItsNewRevision) {
