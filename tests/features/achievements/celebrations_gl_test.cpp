@@ -7,6 +7,7 @@
 #include "features/achievements/widgets/gamification_welcome_celebration_model.h"
 #include "features/achievements/widgets/rank_up_celebration_model.h"
 #include "l10n/translations.h"
+#include "core/random_source.h"
 #include "support/view_harness.h"
 
 #include <QCoreApplication>
@@ -52,10 +53,18 @@ Rectangle {
         t.start();
         while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    // The pictures' particles come from a seeded generator: scattered as a
+    // person sees them, and the same in every run.
+    CelebrationServices seeded() {
+        CelebrationServices s = services();
+        s.random = &scattered;
+        return s;
+    }
     QString shotName(const char *name) const {
         return QString::fromLatin1(name) + (rtl ? QStringLiteral("_rtl") : QString());
     }
     bool rtl = false;
+    SeededRandom scattered{20240115};
 };
 
 NewlyUnlockedBadge badge(const char *file, const QString &name, const QString &description, std::uint32_t colour,
@@ -70,7 +79,6 @@ NewlyUnlockedBadge badge(const char *file, const QString &name, const QString &d
 
 TEST_P(CelebrationsGl, TheBadgeOverlayWithOneAndThreeBadges) {
     for (int count : {1, 3}) {
-        scriptReals(BadgeUnlockOverlayModel::kParticleCount * 5);
         std::vector<NewlyUnlockedBadge> badges{
             badge("first_step", QStringLiteral("First Step"), QStringLiteral("Completed your first workout"), 0xFF4CAF50,
                   50),
@@ -79,7 +87,7 @@ TEST_P(CelebrationsGl, TheBadgeOverlayWithOneAndThreeBadges) {
             badge("missing_picture", QStringLiteral("Mystery"), QStringLiteral("A badge whose picture is missing"),
                   0xFF9C27B0, 250)};
         badges.resize(std::size_t(count));
-        BadgeUnlockOverlayModel model(services(), badges, [] {});
+        BadgeUnlockOverlayModel model(seeded(), badges, [] {});
         model.start();
         ViewHarness h;
         ASSERT_TRUE(host(h, "BadgeUnlockOverlay", &model));
@@ -103,12 +111,7 @@ TEST_P(CelebrationsGl, TheBadgeOverlayWithOneAndThreeBadges) {
 }
 
 TEST_P(CelebrationsGl, TheRankUp) {
-    for (int i = 0; i < RankUpCelebrationModel::kParticleCount; ++i) {
-        for (int k = 0; k < 4; ++k) random.pushReal(double((i * 53 + k * 29 + 7) % 100) / 100.0);
-        random.pushIndex(std::size_t(i % 2));
-        random.pushReal(double(i % 5) / 5);
-    }
-    RankUpCelebrationModel model(services(), UserRank::grinder, UserRank::elite, [] {});
+    RankUpCelebrationModel model(seeded(), UserRank::grinder, UserRank::elite, [] {});
     model.start();
     ViewHarness h;
     ASSERT_TRUE(host(h, "RankUpCelebration", &model));
@@ -120,7 +123,6 @@ TEST_P(CelebrationsGl, TheRankUp) {
 }
 
 TEST_P(CelebrationsGl, TheWelcomeWithSevenBadges) {
-    scriptReals(GamificationWelcomeCelebrationModel::kParticleCount * 5);
     MigrationResult result{.xpAwarded = 2150,
                            .workoutsRecognized = 31,
                            .newRank = UserRank::veteran,
@@ -129,7 +131,7 @@ TEST_P(CelebrationsGl, TheWelcomeWithSevenBadges) {
                                                 QStringLiteral("night_owl"), QStringLiteral("xp_1000"),
                                                 QStringLiteral("streak_10")},
                            .longestStreak = 6};
-    GamificationWelcomeCelebrationModel model(services(), result, [] {});
+    GamificationWelcomeCelebrationModel model(seeded(), result, [] {});
     model.start();
     ViewHarness h;
     ASSERT_TRUE(host(h, "GamificationWelcomeCelebration", &model));
