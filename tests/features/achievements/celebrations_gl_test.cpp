@@ -12,8 +12,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace korvella::test::celebrations_gl_test {
 
@@ -138,6 +141,42 @@ TEST_P(CelebrationsGl, TheWelcomeWithSevenBadges) {
     advance(2400);
     run(400);
     EXPECT_EQ(h.text(QStringLiteral("welcomeXp")), QStringLiteral("2150"));
+    // The three statistics share the box equally, each centred in its column.
+    QQuickItem *box = h.item(QStringLiteral("welcomeStatistics"));
+    ASSERT_NE(box, nullptr);
+    std::vector<QRectF> columns;
+    for (const char *name : {"welcomeXp", "welcomeWorkouts", "welcomeStreak"}) {
+        QQuickItem *value = h.item(QString::fromLatin1(name));
+        ASSERT_NE(value, nullptr) << name;
+        EXPECT_EQ(value->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter)) << name;
+        columns.push_back(value->mapRectToItem(box, QRectF(0, 0, value->width(), value->height())));
+    }
+    EXPECT_NEAR(columns[0].width(), columns[1].width(), 1);
+    EXPECT_NEAR(columns[1].width(), columns[2].width(), 1);
+    EXPECT_GT(columns[0].width(), box->width() / 4) << "a column as wide as its share, not its text";
+    EXPECT_NEAR(columns[1].center().x(), box->width() / 2, 1);
+    // The six badges stand in rows centred under the line, the last row too.
+    QQuickItem *rows = h.item(QStringLiteral("welcomeBadges"));
+    ASSERT_NE(rows, nullptr);
+    int tiles = 0;
+    for (QQuickItem *row : rows->childItems()) {
+        const auto inRow = row->childItems();
+        int shown = 0;
+        QRectF span;
+        for (QQuickItem *tile : inRow) {
+            if (!tile->property("modelData").isValid()) continue;  // the row's repeater
+            ++shown;
+            span |= tile->mapRectToItem(rows, QRectF(0, 0, tile->width(), tile->height()));
+        }
+        if (shown == 0) continue;
+        tiles += shown;
+        EXPECT_NEAR(span.center().x(), rows->width() / 2, 1) << "a row of " << shown;
+    }
+    EXPECT_EQ(tiles, 6);
+    // Seven badges still leave the continue button on the phone's screen.
+    QQuickItem *button = h.item(QStringLiteral("welcomeContinue"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_LE(button->mapToScene(QPointF(0, button->height())).y(), 844);
     h.screenshot(shotName("welcome_seven_badges"));
 }
 
