@@ -7,12 +7,16 @@
 #include "features/achievements/widgets/gamification_welcome_celebration_model.h"
 #include "features/achievements/widgets/rank_up_celebration_model.h"
 #include "l10n/translations.h"
+#include "core/random_source.h"
 #include "support/view_harness.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace korvella::test::celebrations_gl_test {
 
@@ -52,10 +56,18 @@ Rectangle {
         t.start();
         while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+    // The pictures' particles come from a seeded generator: scattered as a
+    // person sees them, and the same in every run.
+    CelebrationServices seeded() {
+        CelebrationServices s = services();
+        s.random = &scattered;
+        return s;
+    }
     QString shotName(const char *name) const {
         return QString::fromLatin1(name) + (rtl ? QStringLiteral("_rtl") : QString());
     }
     bool rtl = false;
+    SeededRandom scattered{20240115};
 };
 
 NewlyUnlockedBadge badge(const char *file, const QString &name, const QString &description, std::uint32_t colour,
@@ -70,7 +82,6 @@ NewlyUnlockedBadge badge(const char *file, const QString &name, const QString &d
 
 TEST_P(CelebrationsGl, TheBadgeOverlayWithOneAndThreeBadges) {
     for (int count : {1, 3}) {
-        scriptReals(BadgeUnlockOverlayModel::kParticleCount * 5);
         std::vector<NewlyUnlockedBadge> badges{
             badge("first_step", QStringLiteral("First Step"), QStringLiteral("Completed your first workout"), 0xFF4CAF50,
                   50),
@@ -79,7 +90,7 @@ TEST_P(CelebrationsGl, TheBadgeOverlayWithOneAndThreeBadges) {
             badge("missing_picture", QStringLiteral("Mystery"), QStringLiteral("A badge whose picture is missing"),
                   0xFF9C27B0, 250)};
         badges.resize(std::size_t(count));
-        BadgeUnlockOverlayModel model(services(), badges, [] {});
+        BadgeUnlockOverlayModel model(seeded(), badges, [] {});
         model.start();
         ViewHarness h;
         ASSERT_TRUE(host(h, "BadgeUnlockOverlay", &model));
@@ -103,12 +114,7 @@ TEST_P(CelebrationsGl, TheBadgeOverlayWithOneAndThreeBadges) {
 }
 
 TEST_P(CelebrationsGl, TheRankUp) {
-    for (int i = 0; i < RankUpCelebrationModel::kParticleCount; ++i) {
-        for (int k = 0; k < 4; ++k) random.pushReal(double((i * 53 + k * 29 + 7) % 100) / 100.0);
-        random.pushIndex(std::size_t(i % 2));
-        random.pushReal(double(i % 5) / 5);
-    }
-    RankUpCelebrationModel model(services(), UserRank::grinder, UserRank::elite, [] {});
+    RankUpCelebrationModel model(seeded(), UserRank::grinder, UserRank::elite, [] {});
     model.start();
     ViewHarness h;
     ASSERT_TRUE(host(h, "RankUpCelebration", &model));
@@ -120,7 +126,6 @@ TEST_P(CelebrationsGl, TheRankUp) {
 }
 
 TEST_P(CelebrationsGl, TheWelcomeWithSevenBadges) {
-    scriptReals(GamificationWelcomeCelebrationModel::kParticleCount * 5);
     MigrationResult result{.xpAwarded = 2150,
                            .workoutsRecognized = 31,
                            .newRank = UserRank::veteran,
@@ -129,13 +134,49 @@ TEST_P(CelebrationsGl, TheWelcomeWithSevenBadges) {
                                                 QStringLiteral("night_owl"), QStringLiteral("xp_1000"),
                                                 QStringLiteral("streak_10")},
                            .longestStreak = 6};
-    GamificationWelcomeCelebrationModel model(services(), result, [] {});
+    GamificationWelcomeCelebrationModel model(seeded(), result, [] {});
     model.start();
     ViewHarness h;
     ASSERT_TRUE(host(h, "GamificationWelcomeCelebration", &model));
     advance(2400);
     run(400);
     EXPECT_EQ(h.text(QStringLiteral("welcomeXp")), QStringLiteral("2150"));
+    // The three statistics share the box equally, each centred in its column.
+    QQuickItem *box = h.item(QStringLiteral("welcomeStatistics"));
+    ASSERT_NE(box, nullptr);
+    std::vector<QRectF> columns;
+    for (const char *name : {"welcomeXp", "welcomeWorkouts", "welcomeStreak"}) {
+        QQuickItem *value = h.item(QString::fromLatin1(name));
+        ASSERT_NE(value, nullptr) << name;
+        EXPECT_EQ(value->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter)) << name;
+        columns.push_back(value->mapRectToItem(box, QRectF(0, 0, value->width(), value->height())));
+    }
+    EXPECT_NEAR(columns[0].width(), columns[1].width(), 1);
+    EXPECT_NEAR(columns[1].width(), columns[2].width(), 1);
+    EXPECT_GT(columns[0].width(), box->width() / 4) << "a column as wide as its share, not its text";
+    EXPECT_NEAR(columns[1].center().x(), box->width() / 2, 1);
+    // The six badges stand in rows centred under the line, the last row too.
+    QQuickItem *rows = h.item(QStringLiteral("welcomeBadges"));
+    ASSERT_NE(rows, nullptr);
+    int tiles = 0;
+    for (QQuickItem *row : rows->childItems()) {
+        const auto inRow = row->childItems();
+        int shown = 0;
+        QRectF span;
+        for (QQuickItem *tile : inRow) {
+            if (!tile->property("modelData").isValid()) continue;  // the row's repeater
+            ++shown;
+            span |= tile->mapRectToItem(rows, QRectF(0, 0, tile->width(), tile->height()));
+        }
+        if (shown == 0) continue;
+        tiles += shown;
+        EXPECT_NEAR(span.center().x(), rows->width() / 2, 1) << "a row of " << shown;
+    }
+    EXPECT_EQ(tiles, 6);
+    // Seven badges still leave the continue button on the phone's screen.
+    QQuickItem *button = h.item(QStringLiteral("welcomeContinue"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_LE(button->mapToScene(QPointF(0, button->height())).y(), 844);
     h.screenshot(shotName("welcome_seven_badges"));
 }
 

@@ -32,9 +32,9 @@ Item {
             id: column
             objectName: "welcomeContent"
             x: 24 * ScreenScale.widthFactor
-            y: Math.max(32 * ScreenScale.heightFactor, (scroller.height - implicitHeight) / 2)
+            y: Math.max(24 * ScreenScale.heightFactor, (scroller.height - implicitHeight) / 2)
             width: scroller.width - 48 * ScreenScale.widthFactor
-            spacing: 14 * ScreenScale.heightFactor
+            spacing: 10 * ScreenScale.heightFactor
             opacity: root.model.contentOpacity
             transform: Translate { y: root.model.contentShift }
 
@@ -64,7 +64,7 @@ Item {
                 id: emblem
                 objectName: "welcomeEmblem"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 8 * ScreenScale.heightFactor
+                Layout.topMargin: 4 * ScreenScale.heightFactor
                 implicitWidth: 160 * ScreenScale.widthFactor
                 implicitHeight: implicitWidth
                 transform: Translate { y: root.model.emblemOffset }
@@ -174,11 +174,13 @@ Item {
                     required property string value
                     required property string label
                     required property string name
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    width: (stats.width - 2) / 3
                     spacing: 4 * ScreenScale.heightFactor
+                    // Each line fills its column and centres itself, so that the
+                    // three columns share the box's width equally.
                     Text {
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
                         text: stat.glyph
                         font.family: "Material Icons"
                         font.pixelSize: 24 * ScreenScale.fontFactor
@@ -187,7 +189,9 @@ Item {
                     }
                     Text {
                         objectName: stat.name
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
                         text: stat.value
                         textFormat: Text.PlainText
                         color: CelebrationColours.white
@@ -195,23 +199,26 @@ Item {
                         font.pixelSize: 22 * ScreenScale.fontFactor
                     }
                     Text {
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
                         text: stat.label
                         textFormat: Text.PlainText
                         color: CelebrationColours.white60
                         font.pixelSize: 12 * ScreenScale.fontFactor
                     }
                 }
-                RowLayout {
+                // Three equal columns between two thin dividers.
+                Row {
                     id: stats
                     anchors.centerIn: parent
                     width: parent.width - 16 * ScreenScale.widthFactor
                     spacing: 0
                     // Material "bolt", "fitness_center", "local_fire_department".
-                    Stat { glyph: "\uea0b"; tint: CelebrationColours.gold; value: root.model.xpText; label: root.model.xpLabel; name: "welcomeXp" }
-                    Rectangle { Layout.preferredWidth: 1; Layout.fillHeight: true; color: CelebrationColours.white10 }
+                    Stat { id: xpStat; glyph: "\uea0b"; tint: CelebrationColours.gold; value: root.model.xpText; label: root.model.xpLabel; name: "welcomeXp" }
+                    Rectangle { width: 1; height: xpStat.implicitHeight; color: CelebrationColours.white10 }
                     Stat { glyph: "\ueb43"; tint: CelebrationColours.green; value: root.model.workoutsText; label: root.model.workoutsLabel; name: "welcomeWorkouts" }
-                    Rectangle { Layout.preferredWidth: 1; Layout.fillHeight: true; color: CelebrationColours.white10 }
+                    Rectangle { width: 1; height: xpStat.implicitHeight; color: CelebrationColours.white10 }
                     Stat { glyph: "\uef55"; tint: CelebrationColours.flame; value: root.model.streakText; label: root.model.streakLabel; name: "welcomeStreak" }
                 }
             }
@@ -228,49 +235,65 @@ Item {
                 font.weight: Font.DemiBold
                 font.pixelSize: 14 * ScreenScale.fontFactor
             }
-            Flow {
-                id: badgeRow
+            // The badges in centred rows of as many tiles as the width takes.
+            Column {
+                id: badgeRows
                 objectName: "welcomeBadges"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: Math.min(column.width, 6 * (60 * ScreenScale.widthFactor + spacing))
+                readonly property real tileSize: 60 * ScreenScale.widthFactor
+                readonly property int perRow: Math.max(1, Math.floor((column.width + badgeRows.spacing)
+                                                                     / (badgeRows.tileSize + badgeRows.spacing)))
+                readonly property var tiles: root.model.badgeTiles
+                Layout.fillWidth: true
                 visible: root.model.showsBadges
                 spacing: 8 * ScreenScale.widthFactor
                 Repeater {
-                    model: root.model.badgeTiles
-                    delegate: Rectangle {
-                        id: tile
-                        required property var modelData
+                    model: Math.ceil(badgeRows.tiles.length / badgeRows.perRow)
+                    delegate: Row {
+                        id: badgeRow
                         required property int index
-                        width: 60 * ScreenScale.widthFactor
-                        height: width
-                        radius: width / 2
-                        color: CelebrationColours.white10
-                        border.width: 1
-                        border.color: CelebrationColours.white20
-                        Image {
-                            id: badgePicture
-                            objectName: "welcomeBadgePicture"
-                            anchors.fill: parent
-                            anchors.margins: 6 * ScreenScale.widthFactor
-                            visible: !tile.modelData.showsTrophy
-                            source: tile.modelData.picture
-                            fillMode: Image.PreserveAspectFit
-                            sourceSize.width: 160
-                            sourceSize.height: 160
-                            onStatusChanged: {
-                                if (badgePicture.status === Image.Ready) root.model.badgePictureLoaded(tile.index, true)
-                                else if (badgePicture.status === Image.Error) root.model.badgePictureLoaded(tile.index, false)
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: badgeRows.spacing
+                        Repeater {
+                            model: badgeRows.tiles.slice(badgeRow.index * badgeRows.perRow,
+                                                         (badgeRow.index + 1) * badgeRows.perRow)
+                            delegate: Rectangle {
+                                id: tile
+                                required property var modelData
+                                required property int index
+                                readonly property int badgeIndex: badgeRow.index * badgeRows.perRow + tile.index
+                                width: badgeRows.tileSize
+                                height: width
+                                radius: width / 2
+                                color: CelebrationColours.white10
+                                border.width: 1
+                                border.color: CelebrationColours.white20
+                                Image {
+                                    id: badgePicture
+                                    objectName: "welcomeBadgePicture"
+                                    anchors.fill: parent
+                                    anchors.margins: 6 * ScreenScale.widthFactor
+                                    visible: !tile.modelData.showsTrophy
+                                    source: tile.modelData.picture
+                                    fillMode: Image.PreserveAspectFit
+                                    sourceSize.width: 160
+                                    sourceSize.height: 160
+                                    onStatusChanged: {
+                                        if (badgePicture.status === Image.Ready) root.model.badgePictureLoaded(tile.badgeIndex, true)
+                                        else if (badgePicture.status === Image.Error) root.model.badgePictureLoaded(tile.badgeIndex, false)
+                                    }
+                                }
+                                Text {
+                                    objectName: "welcomeBadgeTrophy"
+                                    anchors.centerIn: parent
+                                    visible: tile.modelData.showsTrophy
+                                    // Material "emoji_events".
+                                    text: "\uea23"
+                                    font.family: "Material Icons"
+                                    font.pixelSize: 28 * ScreenScale.fontFactor
+                                    color: CelebrationColours.amber
+                                    textFormat: Text.PlainText
+                                }
                             }
-                        }
-                        Text {
-                            anchors.centerIn: parent
-                            visible: tile.modelData.showsTrophy
-                            // Material "emoji_events".
-                            text: "\uea23"
-                            font.family: "Material Icons"
-                            font.pixelSize: 28 * ScreenScale.fontFactor
-                            color: CelebrationColours.amber
-                            textFormat: Text.PlainText
                         }
                     }
                 }
