@@ -16,6 +16,7 @@
 #include "ui/overlay_sheet_host.h"
 #include "ui/swiper/card_swiper_controller.h"
 #include "ui/swiper/card_swiper_stack.h"
+#include "support/locale_scopes.h"
 #include "support/view_harness.h"
 #include "support/virtual_time.h"
 
@@ -179,13 +180,13 @@ protected:
         setRecordTexts(nullptr);
     }
 
-    void open(bool rtl = false) {
+    void open(bool rtl = false, UnitSystem units = UnitSystem::imperial) {
         model = std::make_unique<DemoSetCardSwiperModel>(DemoSetCardSwiperServices{
             .scheduler = &time,
             .haptics = &haptics,
             .confetti = &confetti,
             .cardNavigator = sheets ? std::make_shared<DemoSetCardSheets>(sheets.get()) : nullptr,
-            .unitSystem = UnitSystem::imperial,
+            .unitSystem = units,
             .showNextButton = [this] { nextAt.push_back(elapsed()); }});
         view = std::make_unique<ViewHarness>();
         ASSERT_TRUE(view->loadSource(kView, {{QStringLiteral("model"), QVariant::fromValue(model.get())},
@@ -437,6 +438,45 @@ TEST_F(SetCardDemo, RightToLeft) {
     ASSERT_TRUE(settle([&] { return model->topIndex() == 1 && !model->swiping(); }))
         << "the swipe to log goes right in every language";
     view->screenshot(QStringLiteral("set_card_demo_second_card_rtl"));
+}
+
+// In Arabic the card's texts are right to left too: the title starts at the
+// right with its more icon at the far left, the weight's unit sits beside its
+// number, never over it, and the rest time's value keeps to the left end.
+TEST_F(SetCardDemo, InArabicTheCardReadsFromTheRight) {
+    AppLocaleScope arabic(QStringLiteral("ar"));
+    ASSERT_NO_FATAL_FAILURE(open(/*rtl=*/true, UnitSystem::metric));
+    ASSERT_NO_FATAL_FAILURE(pastFirstHint());
+    drag(90);
+    ASSERT_TRUE(settle([&] { return model->topIndex() == 1 && !model->swiping(); }));
+    pass(300);
+    QQuickItem *top = view->item(QStringLiteral("topCard"));
+    ASSERT_TRUE(top);
+    const auto find = [&](QQuickItem *in, const char *name) { return ViewHarness::findIn(in, QString::fromLatin1(name)); };
+    const auto left = [](QQuickItem *it) { return it->mapToScene(QPointF(0, 0)).x(); };
+    const auto right = [](QQuickItem *it) { return it->mapToScene(QPointF(it->width(), 0)).x(); };
+    QQuickItem *body = find(top, "setCardBody");
+    QQuickItem *title = find(top, "setCardTitle");
+    QQuickItem *more = find(top, "setCardMore");
+    ASSERT_TRUE(body && title && more);
+    EXPECT_LT(left(more) - left(body), 0.15 * body->width()) << "the more icon at the far left";
+    EXPECT_GT(right(title) - left(more), 0.6 * body->width()) << "the title fills the row";
+    EXPECT_EQ(title->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+    QQuickItem *unit = find(top, "setFieldUnit");
+    ASSERT_TRUE(unit && unit->isVisible());
+    QQuickItem *box = unit->parentItem();
+    QQuickItem *value = find(box, "setFieldValue");
+    ASSERT_TRUE(value);
+    EXPECT_LE(right(unit), left(value)) << "the unit beside its number, not over it";
+    QQuickItem *restRow = find(top, "setFieldRestRow");
+    ASSERT_TRUE(restRow);
+    QQuickItem *restLabel = find(restRow, "setFieldRestLabel");
+    QQuickItem *restValue = find(restRow, "setFieldValue");
+    ASSERT_TRUE(restLabel && restValue);
+    EXPECT_LE(right(restValue), left(restLabel)) << "the value box before the label";
+    EXPECT_EQ(restValue->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignLeft))
+        << "the rest time at the left end";
+    view->screenshot(QStringLiteral("set_card_demo_second_card_ar"));
 }
 
 }  // namespace demo_set_card_swiper_test

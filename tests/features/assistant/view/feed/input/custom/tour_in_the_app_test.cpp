@@ -152,6 +152,18 @@ protected:
         EXPECT_FALSE(score->property("text").toString().isEmpty());
         ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 10000)) << "Continue after 2 s";
         ASSERT_NO_FATAL_FAILURE(clearOfContinue("postOnboardingWelcomeView"));
+        // The score, its header and the plan's header start at the reading side.
+        QQuickItem *scoreCard = input("welcomeScoreCard");
+        ASSERT_TRUE(scoreCard);
+        const bool rtl = direction == QLatin1String("rtl");
+        for (const char *name : {"welcomeScore", "welcomeScoreLabel", "welcomePlanReady"}) {
+            QQuickItem *it = input(name);
+            ASSERT_TRUE(it) << name;
+            const double gap = rtl ? scoreCard->mapToScene(QPointF(scoreCard->width(), 0)).x() -
+                                         it->mapToScene(QPointF(it->width(), 0)).x()
+                                   : it->mapToScene(QPointF(0, 0)).x() - scoreCard->mapToScene(QPointF(0, 0)).x();
+            EXPECT_LT(gap, 0.25 * scoreCard->width()) << name << " at the reading side";
+        }
         shot(QStringLiteral("welcome_") + direction);
 
         ASSERT_NO_FATAL_FAILURE(tapStill("inputNextButton"));
@@ -183,6 +195,17 @@ protected:
         EXPECT_FALSE(demo->sets()[0]->setLogged) << "the demo logs nothing";
         EXPECT_FALSE(coach().state().showNextButton);
         shot(QStringLiteral("set_card_second_") + direction);
+        {
+            // The second card's title starts at the reading side, its more icon at the other end.
+            QQuickItem *top = item("topCard");
+            ASSERT_TRUE(top);
+            QQuickItem *body = ViewHarness::findIn(top, QStringLiteral("setCardBody"));
+            QQuickItem *more = ViewHarness::findIn(top, QStringLiteral("setCardMore"));
+            ASSERT_TRUE(body && more);
+            const double moreAt = (more->mapToItem(body, QPointF(more->width() / 2, 0)).x()) / body->width();
+            if (direction == QLatin1String("rtl")) EXPECT_LT(moreAt, 0.15) << "the more icon at the far left";
+            else EXPECT_GT(moreAt, 0.85) << "the more icon at the far right";
+        }
         // A drag that lands while the first card's exit still settles can be
         // taken as a tap: the person swipes again (at most three times).
         for (int attempt = 0; attempt < 3 && !demo->completed(); ++attempt) {
@@ -213,6 +236,11 @@ protected:
         ASSERT_TRUE(waitFor([&] { return input("demoWatchSync") != nullptr; }, 20000)) << "the watch step";
         EXPECT_TRUE(waitFor([&] { return item("ecgHeartbeatBackground") != nullptr; }, 5000)) << "its background";
         ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 20000)) << "Continue at 2.7 s";
+        QQuickItem *exercise = input("watchExerciseName");
+        ASSERT_TRUE(exercise);
+        EXPECT_EQ(exercise->property("effectiveHorizontalAlignment").toInt(),
+                  int(direction == QLatin1String("rtl") ? Qt::AlignRight : Qt::AlignLeft))
+            << "the exercise's name at the reading side, whatever its script";
         QQuickItem *count = input("watchSyncCount");
         ASSERT_TRUE(count);
         EXPECT_EQ(count->property("text").toString(), Translations().setCount(3, QStringLiteral("3/3")));
