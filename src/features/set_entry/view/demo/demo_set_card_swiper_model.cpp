@@ -145,6 +145,7 @@ DemoSetCardSwiperModel::DemoSetCardSwiperModel(DemoSetCardSwiperServices service
     firstHint_ = services_.scheduler->schedule(kFirstHint, [self = QPointer<DemoSetCardSwiperModel>(this)] {
         if (!self) return;
         self->firstHint_.reset();
+        if (self->swiping_ || self->dragging_ || self->completed_) return;
         runGuarded(self.data(), QStringLiteral("DemoSetCardSwiper.hint"), &DemoSetCardSwiperModel::animateCardHint);
     });
 }
@@ -236,7 +237,12 @@ void DemoSetCardSwiperModel::scheduleHint() {
     });
 }
 
-void DemoSetCardSwiperModel::cancelHint() { hintTimer_.reset(); }
+// The first hint too: a swipe made before it would otherwise be cut short
+// by it mid-exit, leaving the next card out of place and nudged the old way.
+void DemoSetCardSwiperModel::cancelHint() {
+    hintTimer_.reset();
+    firstHint_.reset();
+}
 
 GuardedTask DemoSetCardSwiperModel::animateCardHint() {
     CardSwiperController *controller = this->controller();

@@ -340,6 +340,22 @@ TEST_F(SetCardDemo, AFingerDuringAHintTakesTheCardWhereItStands) {
     EXPECT_NEAR(double(elapsed() - released), 2000, 50) << "the hints go on 2 s after the release";
 }
 
+// A swipe made before the first hint is due (400 ms in) takes its place: the
+// first card's exit runs to its end, the second card comes to rest in the
+// middle, and a swipe of the usual length takes it at once.
+TEST_F(SetCardDemo, ASwipeBeforeTheFirstHintIsNotCutShortByIt) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(settle([&] { return elapsed() >= 250; }));
+    ASSERT_LT(elapsed(), 300);
+    drag(90);   // its exit runs across the 400 ms mark
+    ASSERT_TRUE(settle([&] { return model->topIndex() == 1 && !model->swiping(); }));
+    pass(200);
+    EXPECT_DOUBLE_EQ(swiper()->offsetX(), 0) << "the second card at rest, not moved by a hint";
+    EXPECT_EQ(haptics.count(HapticImpact::Medium), 1);
+    drag(-90);
+    ASSERT_TRUE(settle([&] { return model->completed(); }, 60)) << "one swipe takes the second card";
+}
+
 TEST_F(SetCardDemo, BothCardsGoneBurstOnceAndNextComesOnce400msLater) {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_NO_FATAL_FAILURE(pastFirstHint());

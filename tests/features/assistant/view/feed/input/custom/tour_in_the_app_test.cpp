@@ -206,13 +206,8 @@ protected:
             if (direction == QLatin1String("rtl")) EXPECT_LT(moreAt, 0.15) << "the more icon at the far left";
             else EXPECT_GT(moreAt, 0.85) << "the more icon at the far right";
         }
-        // A drag that lands while the first card's exit still settles can be
-        // taken as a tap: the person swipes again (at most three times).
-        for (int attempt = 0; attempt < 3 && !demo->completed(); ++attempt) {
-            ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, -150));
-            waitFor([&] { return demo->completed(); }, 3000);
-        }
-        ASSERT_TRUE(demo->completed()) << "the left swipe takes the second card";
+        ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, -150));
+        ASSERT_TRUE(waitFor([&] { return demo->completed(); }, 3000)) << "one left swipe takes the second card";
         shotNow(QStringLiteral("set_card_confetti_") + direction);
         ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 5000)) << "Continue 400 ms after the end";
         ASSERT_NO_FATAL_FAILURE(clearOfContinue("demoSetCardSwiper"));
