@@ -8,6 +8,7 @@
 #include "features/set_entry/cubit/set_card_stack_cubit.h"
 #include "features/set_entry/cubit/set_entry_page_cubit.h"
 #include "features/set_entry/cubit/set_options_sheet.h"
+#include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "domain/record_texts.h"
@@ -166,6 +167,18 @@ Item {
 }
 )";
 
+// Every item under `from` named `name`.
+std::vector<QQuickItem *> allNamed(QQuickItem *from, const QString &name) {
+    std::vector<QQuickItem *> found;
+    if (!from) return found;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name) found.push_back(child);
+        const auto below = allNamed(child, name);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
 class SetCardDemo : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -187,7 +200,8 @@ protected:
             .confetti = &confetti,
             .cardNavigator = sheets ? std::make_shared<DemoSetCardSheets>(sheets.get()) : nullptr,
             .unitSystem = units,
-            .showNextButton = [this] { nextAt.push_back(elapsed()); }});
+            .showNextButton = [this] { nextAt.push_back(elapsed()); },
+            .keyboard = keyboard.get()});
         view = std::make_unique<ViewHarness>();
         ASSERT_TRUE(view->loadSource(kView, {{QStringLiteral("model"), QVariant::fromValue(model.get())},
                                              {QStringLiteral("rtl"), rtl}}));
@@ -249,6 +263,7 @@ protected:
     RecordingHaptics haptics;
     RecordingConfetti confetti;
     std::unique_ptr<OverlaySheetHost> sheets;
+    std::unique_ptr<WorkoutKeyboardCubit> keyboard;
     std::vector<qint64> nextAt;
     std::unique_ptr<DemoSetCardSwiperModel> model;
     std::unique_ptr<ViewHarness> view;
@@ -354,6 +369,52 @@ TEST_F(SetCardDemo, ASwipeBeforeTheFirstHintIsNotCutShortByIt) {
     EXPECT_EQ(haptics.count(HapticImpact::Medium), 1);
     drag(-90);
     ASSERT_TRUE(settle([&] { return model->completed(); }, 60)) << "one swipe takes the second card";
+}
+
+// A tap on a card's field opens the app's workout keyboard on that field: what
+// is typed changes the demo's set, no hint moves the card meanwhile, and the
+// keyboard closes with the card that leaves and with the screen.
+TEST_F(SetCardDemo, ATapOnAFieldOpensTheKeyboardUntilItsCardOrTheScreenGoes) {
+    WorkoutKeyboardCubit::Services k;
+    k.unitSystem = [] { return UnitSystem::imperial; };
+    k.haptics = &haptics;
+    keyboard = std::make_unique<WorkoutKeyboardCubit>(std::move(k));
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(pastFirstHint());
+    const auto tapField = [&](int index) {
+        QQuickItem *top = view->item(QStringLiteral("topCard"));
+        ASSERT_TRUE(top);
+        std::vector<QQuickItem *> values;
+        for (QQuickItem *it : allNamed(top, QStringLiteral("setFieldValue")))
+            if (it->isVisible()) values.push_back(it);
+        ASSERT_GT(int(values.size()), index);
+        QQuickItem *field = values[index];
+        const QPoint at = field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint();
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
+        step();
+    };
+    ASSERT_NO_FATAL_FAILURE(tapField(0));
+    ASSERT_TRUE(keyboard->state().isOpen) << "the tap opens the keyboard";
+    EXPECT_EQ(keyboard->state().currentSet, model->sets()[0]);
+    QQuickItem *weight = nullptr;
+    for (QQuickItem *it : allNamed(view->item(QStringLiteral("topCard")), QStringLiteral("setFieldValue")))
+        if (it->property("text").toString() == QStringLiteral("110")) weight = it;
+    ASSERT_TRUE(weight) << "the first set's 110 lb";
+    keyboard->keyPressed(KeyboardKey::seven);
+    step();
+    EXPECT_NE(weight->property("text").toString(), QStringLiteral("110")) << "typing edits the demo's set";
+    const auto [low, high] = offsetRange(4000);
+    EXPECT_DOUBLE_EQ(low, 0);
+    EXPECT_DOUBLE_EQ(high, 0) << "no hint moves a card being typed into";
+    drag(90);
+    ASSERT_TRUE(settle([&] { return model->topIndex() == 1 && !model->swiping(); }));
+    EXPECT_FALSE(keyboard->state().isOpen) << "the keyboard leaves with its card";
+    ASSERT_NO_FATAL_FAILURE(tapField(0));
+    ASSERT_TRUE(keyboard->state().isOpen);
+    EXPECT_EQ(keyboard->state().currentSet, model->sets()[1]);
+    view.reset();
+    model.reset();
+    EXPECT_FALSE(keyboard->state().isOpen) << "the screen's end closes it";
 }
 
 TEST_F(SetCardDemo, BothCardsGoneBurstOnceAndNextComesOnce400msLater) {

@@ -190,7 +190,28 @@ protected:
         auto *demo = input("demoSetCardSwiper")->property("model").value<DemoSetCardSwiperModel *>();
         ASSERT_TRUE(demo);
         EXPECT_FALSE(coach().state().showNextButton);
-        ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, 150, QStringLiteral("set_card_mid_drag_") + direction));
+        // A tap on the first card's weight brings the app's workout keyboard up
+        // over the tour; the card's swipe takes it down again.
+        {
+            ASSERT_TRUE(waitFor([&] { return !demo->swiping() && demo->controller()->isAttached(); }, 10000));
+            QQuickItem *top = item("topCard");
+            QQuickItem *weight = top ? ViewHarness::findIn(top, QStringLiteral("setFieldValue")) : nullptr;
+            ASSERT_TRUE(weight);
+            const QPoint at = weight->mapToScene(QPointF(weight->width() / 2, weight->height() / 2)).toPoint();
+            QTest::mouseClick(startup->window(), Qt::LeftButton, {}, at);
+            const double windowHeight = startup->window()->height();
+            const auto keyboardTop = [&] {
+                QQuickItem *block = item("keyboardBlock");
+                return block ? block->mapToScene(QPointF(0, 0)).y() : windowHeight;
+            };
+            ASSERT_TRUE(waitFor([&] { return keyboardTop() < windowHeight * 0.8; }, 5000)) << "the keyboard comes up";
+            ASSERT_NO_FATAL_FAILURE(tapStillCheck("keyboardBlock"));
+            EXPECT_GT(keyboardTop(), item("demoCardSwiper")->mapToScene(QPointF(0, item("demoCardSwiper")->height())).y() - 80)
+                << "the card stays in sight above it";
+            shot(QStringLiteral("set_card_keyboard_") + direction);
+            ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, 150, QStringLiteral("set_card_mid_drag_") + direction));
+            ASSERT_TRUE(waitFor([&] { return keyboardTop() >= windowHeight - 1; }, 5000)) << "the keyboard goes with its card";
+        }
         ASSERT_TRUE(waitFor([&] { return demo->topIndex() == 1; }, 5000)) << "the right swipe takes the first card";
         EXPECT_FALSE(demo->sets()[0]->setLogged) << "the demo logs nothing";
         EXPECT_FALSE(coach().state().showNextButton);
