@@ -423,7 +423,8 @@ AppCoachPage::AppCoachPage(AppCoach &owner, const AppCoachPageContext &context)
          .unitSystem = [users = c->users] { return unitSystemOf(*users); },
          .showNextButton = [coach = QPointer<AssistantCubit>(&coach)] {
              if (coach) coach->showNextButtonForShownScreen();
-         }});
+         },
+         .keyboard = context.workoutKeyboard});
     // After a finished workout: its statistics, cards and the XP the
     // gamification service awarded, then the rank-up and badge celebrations.
     ChartCardSource::Services charts;

@@ -30,6 +30,7 @@ class Haptics;
 class NavigationCubit;
 class OverlaySheetHost;
 class WorkoutCelebrationsProtocol;
+class WorkoutKeyboardCubit;
 class WorkoutSessionCubit;
 
 namespace di {
@@ -91,6 +92,9 @@ struct AppCoachPageContext {
     QQmlEngine &engine;  // its progress overlay
     // The overlay's sheets, which the coach's sheets open on, above the coach.
     OverlaySheetHost &overlaySheets;
+    // The app's workout keyboard, for the tour's set cards; none: their
+    // fields open nothing.
+    WorkoutKeyboardCubit *workoutKeyboard = nullptr;
 };
 
 class AppCoachPage {

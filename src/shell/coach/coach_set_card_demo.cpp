@@ -31,6 +31,7 @@ void registerDemoSetCardSwiperView(CoachViewRegistry &registry, CoachSetCardDemo
                            demo.unitSystem = s.unitSystem ? s.unitSystem() : UnitSystem::metric;
                            demo.restSeconds = ok && rest >= 0 ? rest : 90;
                            demo.showNextButton = s.showNextButton;
+                           demo.keyboard = s.keyboard;
                            return new DemoSetCardSwiperModel(std::move(demo), c.parent);
                        }});
 }

@@ -18,6 +18,7 @@ class FrameScheduler;
 class Haptics;
 class OverlaySheetHost;
 class Scheduler;
+class WorkoutKeyboardCubit;
 
 struct CoachSetCardDemoServices {
     Scheduler *scheduler = nullptr;  // required
@@ -31,6 +32,8 @@ struct CoachSetCardDemoServices {
     // The user's unit system when the screen is made; none: metric.
     std::function<UnitSystem()> unitSystem{};
     std::function<void()> showNextButton{};
+    // The app's workout keyboard, which a tap on a card's field opens.
+    WorkoutKeyboardCubit *keyboard = nullptr;
 };
 
 void registerDemoSetCardSwiperView(CoachViewRegistry &registry, CoachSetCardDemoServices services);

@@ -304,7 +304,9 @@ AppRoot::AppRoot(di::ServiceLocator &locator, QQmlEngine &engine, AppRootEnviron
         {{QStringLiteral("celebration"), QVariant::fromValue(d->celebration.get())}});
     // The coach page, once the overlay's sheets and the frame exist.
     d->coachPage = std::make_unique<AppCoachPage>(
-        *d->coach, AppCoachPageContext{.engine = engine, .overlaySheets = *d->overlaySheets});
+        *d->coach, AppCoachPageContext{.engine = engine,
+                                       .overlaySheets = *d->overlaySheets,
+                                       .workoutKeyboard = d->workoutKeyboardCubit.get()});
     const CoachViewRegistration coachView = d->coachPage->viewRegistration();
     d->frame->registerCoachView(coachView.view, coachView.properties);
 }

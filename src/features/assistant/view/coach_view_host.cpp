@@ -207,6 +207,12 @@ void CoachViewHost::rebuild() {
         if (object->metaObject()->indexOfProperty(it.key().toUtf8().constData()) >= 0) given.insert(it.key(), it.value());
     }
     component.setInitialProperties(object, given);
+    // Placed in the host before it completes, as createObject(parent) does:
+    // what the view makes while completing (a Loader's item, a layout)
+    // starts with the feed's mirroring, and is not laid out first unmirrored
+    // (a layout of Qt 6.4 keeps that first arrangement when the mirroring
+    // changes afterwards).
+    if (auto *early = qobject_cast<QQuickItem *>(object)) early->setParentItem(this);
     component.completeCreate();
     auto *item = qobject_cast<QQuickItem *>(object);
     if (component.isError() || !item) {

@@ -34,7 +34,9 @@ Item {
             id: valueField
             objectName: "setFieldValue"
             anchors.verticalCenter: parent.verticalCenter
-            x: 6 * ScreenScale.widthFactor
+            // Anchored, not placed: mirrored, the field stays clear of the unit.
+            anchors.left: parent.left
+            anchors.leftMargin: 6 * ScreenScale.widthFactor
             width: parent.width - 12 * ScreenScale.widthFactor - (unitLabel.visible ? unitLabel.width + 4 * ScreenScale.widthFactor : 0)
             controller: root.field.textController
             focusState: root.field.focus

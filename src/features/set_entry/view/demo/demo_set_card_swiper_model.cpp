@@ -8,6 +8,7 @@
 #include "domain/workout_plan/workout_exercise.h"
 #include "features/set_entry/cubit/set_card_stack_cubit.h"
 #include "features/set_entry/cubit/set_entry_page_cubit.h"
+#include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "ui/confetti/confetti_launcher.h"
@@ -17,6 +18,7 @@
 #include <QJSEngine>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace korvella {
@@ -116,7 +118,7 @@ ConfettiOptions completionBurst() {
 }  // namespace set_card_demo
 
 DemoSetCardSwiperModel::DemoSetCardSwiperModel(DemoSetCardSwiperServices services, QObject *parent)
-    : QObject(parent), services_(std::move(services)) {
+    : QObject(parent), services_(std::move(services)), keyboard_(services_.keyboard) {
     if (!services_.scheduler) throw std::invalid_argument("the set-card demo needs a scheduler");
     exercise_ = set_card_demo::createDemoExercise(services_.exercises);
     sets_ = set_card_demo::createDemoSets(exercise_, services_.unitSystem, services_.restSeconds);
@@ -135,6 +137,7 @@ DemoSetCardSwiperModel::DemoSetCardSwiperModel(DemoSetCardSwiperServices service
     stack.fields.app = services_.app;
     stack.fields.unitSystem = services_.unitSystem;
     stack.fields.frames = services_.frames;
+    stack.fields.keyboard = services_.keyboard;
     stack.cardNavigator = services_.cardNavigator.get();
     stack.rowTapAction = [self = QPointer<DemoSetCardSwiperModel>(this)](const ExerciseStandardSetPtr &set) {
         if (self) self->flipLogged(set);
@@ -145,11 +148,17 @@ DemoSetCardSwiperModel::DemoSetCardSwiperModel(DemoSetCardSwiperServices service
     firstHint_ = services_.scheduler->schedule(kFirstHint, [self = QPointer<DemoSetCardSwiperModel>(this)] {
         if (!self) return;
         self->firstHint_.reset();
+        if (self->swiping_ || self->dragging_ || self->completed_) return;
+        if (self->keyboardOnDemo()) {
+            self->scheduleHint();  // not under the user's typing: later
+            return;
+        }
         runGuarded(self.data(), QStringLiteral("DemoSetCardSwiper.hint"), &DemoSetCardSwiperModel::animateCardHint);
     });
 }
 
 DemoSetCardSwiperModel::~DemoSetCardSwiperModel() {
+    closeKeyboardOnDemo();
     cancelHint();
     firstHint_.reset();
     nextButton_.reset();
@@ -209,6 +218,11 @@ void DemoSetCardSwiperModel::swipeEnded(int /*previousIndex*/, int targetIndex, 
     // movement a release started ends the drag.
     if (kind != QLatin1String("driven")) dragging_ = false;
     if (moved) Q_EMIT changed();
+    // The keyboard goes with the card it edits.
+    if (moved && keyboardOnDemo()) {
+        const auto at = std::find(sets_.begin(), sets_.end(), keyboard_->state().currentSet);
+        if (at - sets_.begin() < topIndex_) closeKeyboardOnDemo();
+    }
     if (!completed_) scheduleHint();
 }
 
@@ -216,6 +230,7 @@ void DemoSetCardSwiperModel::stackEnded() {
     if (completed_) return;
     completed_ = true;
     cancelHint();
+    closeKeyboardOnDemo();
     if (services_.confetti) services_.confetti->launch(set_card_demo::completionBurst());
     if (services_.haptics) services_.haptics->mediumImpact();
     Q_EMIT changed();
@@ -232,11 +247,29 @@ void DemoSetCardSwiperModel::scheduleHint() {
         if (!self) return;
         self->hintTimer_.reset();
         if (self->swiping_ || self->dragging_ || self->completed_) return;
+        if (self->keyboardOnDemo()) {
+            self->scheduleHint();  // not under the user's typing: later
+            return;
+        }
         runGuarded(self.data(), QStringLiteral("DemoSetCardSwiper.hint"), &DemoSetCardSwiperModel::animateCardHint);
     });
 }
 
-void DemoSetCardSwiperModel::cancelHint() { hintTimer_.reset(); }
+bool DemoSetCardSwiperModel::keyboardOnDemo() const {
+    if (!keyboard_ || !keyboard_->state().isOpen) return false;
+    return std::find(sets_.begin(), sets_.end(), keyboard_->state().currentSet) != sets_.end();
+}
+
+void DemoSetCardSwiperModel::closeKeyboardOnDemo() {
+    if (keyboardOnDemo()) keyboard_->closeKeyboard();
+}
+
+// The first hint too: a swipe made before it would otherwise be cut short
+// by it mid-exit, leaving the next card out of place and nudged the old way.
+void DemoSetCardSwiperModel::cancelHint() {
+    hintTimer_.reset();
+    firstHint_.reset();
+}
 
 GuardedTask DemoSetCardSwiperModel::animateCardHint() {
     CardSwiperController *controller = this->controller();

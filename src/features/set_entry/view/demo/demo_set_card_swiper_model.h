@@ -7,7 +7,9 @@
 // 200 ms still, back over 400 ms, then 2 s of rest). Once both cards are
 // gone: the confetti burst, a medium haptic, the benefits, and the host's
 // Next button 400 ms later. A tap of a card's log button flips that set's
-// logged mark and nothing else.
+// logged mark and nothing else. A tap on a field opens the app's workout
+// keyboard on it; no hint moves the cards while it is open there, and it
+// closes when its card leaves, the demo ends or the screen goes.
 
 #include "domain/domain_enums.h"
 #include "domain/workout_plan/exercise_set/exercise_standard_set.h"
@@ -40,6 +42,7 @@ class Scheduler;
 class SetCardStackCubit;
 class SetCardStackNavigatorProtocol;
 class WorkoutExercise;
+class WorkoutKeyboardCubit;
 
 namespace set_card_demo {
 
@@ -70,6 +73,10 @@ struct DemoSetCardSwiperServices {
     // The template set's rest time.
     int restSeconds = 90;
     std::function<void()> showNextButton{};
+    // The app's workout keyboard: a tap on a card's field opens it on that
+    // field, and what is typed there changes only the demo's sets; none: a
+    // tap opens nothing.
+    WorkoutKeyboardCubit *keyboard = nullptr;
 };
 
 class DemoSetCardSwiperModel : public QObject {
@@ -153,6 +160,9 @@ private:
     void cancelHint();
     GuardedTask animateCardHint();
     void flipLogged(const ExerciseStandardSetPtr &set);
+    // The keyboard is open on one of the demo's sets.
+    bool keyboardOnDemo() const;
+    void closeKeyboardOnDemo();
 
     DemoSetCardSwiperServices services_;
     std::shared_ptr<WorkoutExercise> exercise_;
@@ -171,6 +181,8 @@ private:
     std::unique_ptr<ScheduledTask> hintTimer_;
     std::unique_ptr<ScheduledTask> firstHint_;
     std::unique_ptr<ScheduledTask> nextButton_;
+    // The app's keyboard, which may go before this screen at the app's end.
+    QPointer<WorkoutKeyboardCubit> keyboard_;
 };
 
 }  // namespace korvella

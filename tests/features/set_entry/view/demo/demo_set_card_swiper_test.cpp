@@ -8,6 +8,7 @@
 #include "features/set_entry/cubit/set_card_stack_cubit.h"
 #include "features/set_entry/cubit/set_entry_page_cubit.h"
 #include "features/set_entry/cubit/set_options_sheet.h"
+#include "features/set_entry/cubit/workout_keyboard_cubit.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
 #include "domain/record_texts.h"
@@ -16,6 +17,7 @@
 #include "ui/overlay_sheet_host.h"
 #include "ui/swiper/card_swiper_controller.h"
 #include "ui/swiper/card_swiper_stack.h"
+#include "support/locale_scopes.h"
 #include "support/view_harness.h"
 #include "support/virtual_time.h"
 
@@ -165,6 +167,18 @@ Item {
 }
 )";
 
+// Every item under `from` named `name`.
+std::vector<QQuickItem *> allNamed(QQuickItem *from, const QString &name) {
+    std::vector<QQuickItem *> found;
+    if (!from) return found;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name) found.push_back(child);
+        const auto below = allNamed(child, name);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
 class SetCardDemo : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -179,14 +193,15 @@ protected:
         setRecordTexts(nullptr);
     }
 
-    void open(bool rtl = false) {
+    void open(bool rtl = false, UnitSystem units = UnitSystem::imperial) {
         model = std::make_unique<DemoSetCardSwiperModel>(DemoSetCardSwiperServices{
             .scheduler = &time,
             .haptics = &haptics,
             .confetti = &confetti,
             .cardNavigator = sheets ? std::make_shared<DemoSetCardSheets>(sheets.get()) : nullptr,
-            .unitSystem = UnitSystem::imperial,
-            .showNextButton = [this] { nextAt.push_back(elapsed()); }});
+            .unitSystem = units,
+            .showNextButton = [this] { nextAt.push_back(elapsed()); },
+            .keyboard = keyboard.get()});
         view = std::make_unique<ViewHarness>();
         ASSERT_TRUE(view->loadSource(kView, {{QStringLiteral("model"), QVariant::fromValue(model.get())},
                                              {QStringLiteral("rtl"), rtl}}));
@@ -248,6 +263,7 @@ protected:
     RecordingHaptics haptics;
     RecordingConfetti confetti;
     std::unique_ptr<OverlaySheetHost> sheets;
+    std::unique_ptr<WorkoutKeyboardCubit> keyboard;
     std::vector<qint64> nextAt;
     std::unique_ptr<DemoSetCardSwiperModel> model;
     std::unique_ptr<ViewHarness> view;
@@ -337,6 +353,68 @@ TEST_F(SetCardDemo, AFingerDuringAHintTakesTheCardWhereItStands) {
     const qint64 released = elapsed();
     ASSERT_TRUE(settle([&] { return swiper()->offsetX() > 1; }, 300));
     EXPECT_NEAR(double(elapsed() - released), 2000, 50) << "the hints go on 2 s after the release";
+}
+
+// A swipe made before the first hint is due (400 ms in) takes its place: the
+// first card's exit runs to its end, the second card comes to rest in the
+// middle, and a swipe of the usual length takes it at once.
+TEST_F(SetCardDemo, ASwipeBeforeTheFirstHintIsNotCutShortByIt) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(settle([&] { return elapsed() >= 250; }));
+    ASSERT_LT(elapsed(), 300);
+    drag(90);   // its exit runs across the 400 ms mark
+    ASSERT_TRUE(settle([&] { return model->topIndex() == 1 && !model->swiping(); }));
+    pass(200);
+    EXPECT_DOUBLE_EQ(swiper()->offsetX(), 0) << "the second card at rest, not moved by a hint";
+    EXPECT_EQ(haptics.count(HapticImpact::Medium), 1);
+    drag(-90);
+    ASSERT_TRUE(settle([&] { return model->completed(); }, 60)) << "one swipe takes the second card";
+}
+
+// A tap on a card's field opens the app's workout keyboard on that field: what
+// is typed changes the demo's set, no hint moves the card meanwhile, and the
+// keyboard closes with the card that leaves and with the screen.
+TEST_F(SetCardDemo, ATapOnAFieldOpensTheKeyboardUntilItsCardOrTheScreenGoes) {
+    WorkoutKeyboardCubit::Services k;
+    k.unitSystem = [] { return UnitSystem::imperial; };
+    k.haptics = &haptics;
+    keyboard = std::make_unique<WorkoutKeyboardCubit>(std::move(k));
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(pastFirstHint());
+    const auto tapField = [&](int index) {
+        QQuickItem *top = view->item(QStringLiteral("topCard"));
+        ASSERT_TRUE(top);
+        std::vector<QQuickItem *> values;
+        for (QQuickItem *it : allNamed(top, QStringLiteral("setFieldValue")))
+            if (it->isVisible()) values.push_back(it);
+        ASSERT_GT(int(values.size()), index);
+        QQuickItem *field = values[index];
+        const QPoint at = field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint();
+        QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
+        step();
+    };
+    ASSERT_NO_FATAL_FAILURE(tapField(0));
+    ASSERT_TRUE(keyboard->state().isOpen) << "the tap opens the keyboard";
+    EXPECT_EQ(keyboard->state().currentSet, model->sets()[0]);
+    QQuickItem *weight = nullptr;
+    for (QQuickItem *it : allNamed(view->item(QStringLiteral("topCard")), QStringLiteral("setFieldValue")))
+        if (it->property("text").toString() == QStringLiteral("110")) weight = it;
+    ASSERT_TRUE(weight) << "the first set's 110 lb";
+    keyboard->keyPressed(KeyboardKey::seven);
+    step();
+    EXPECT_NE(weight->property("text").toString(), QStringLiteral("110")) << "typing edits the demo's set";
+    const auto [low, high] = offsetRange(4000);
+    EXPECT_DOUBLE_EQ(low, 0);
+    EXPECT_DOUBLE_EQ(high, 0) << "no hint moves a card being typed into";
+    drag(90);
+    ASSERT_TRUE(settle([&] { return model->topIndex() == 1 && !model->swiping(); }));
+    EXPECT_FALSE(keyboard->state().isOpen) << "the keyboard leaves with its card";
+    ASSERT_NO_FATAL_FAILURE(tapField(0));
+    ASSERT_TRUE(keyboard->state().isOpen);
+    EXPECT_EQ(keyboard->state().currentSet, model->sets()[1]);
+    view.reset();
+    model.reset();
+    EXPECT_FALSE(keyboard->state().isOpen) << "the screen's end closes it";
 }
 
 TEST_F(SetCardDemo, BothCardsGoneBurstOnceAndNextComesOnce400msLater) {
@@ -437,6 +515,45 @@ TEST_F(SetCardDemo, RightToLeft) {
     ASSERT_TRUE(settle([&] { return model->topIndex() == 1 && !model->swiping(); }))
         << "the swipe to log goes right in every language";
     view->screenshot(QStringLiteral("set_card_demo_second_card_rtl"));
+}
+
+// In Arabic the card's texts are right to left too: the title starts at the
+// right with its more icon at the far left, the weight's unit sits beside its
+// number, never over it, and the rest time's value keeps to the left end.
+TEST_F(SetCardDemo, InArabicTheCardReadsFromTheRight) {
+    AppLocaleScope arabic(QStringLiteral("ar"));
+    ASSERT_NO_FATAL_FAILURE(open(/*rtl=*/true, UnitSystem::metric));
+    ASSERT_NO_FATAL_FAILURE(pastFirstHint());
+    drag(90);
+    ASSERT_TRUE(settle([&] { return model->topIndex() == 1 && !model->swiping(); }));
+    pass(300);
+    QQuickItem *top = view->item(QStringLiteral("topCard"));
+    ASSERT_TRUE(top);
+    const auto find = [&](QQuickItem *in, const char *name) { return ViewHarness::findIn(in, QString::fromLatin1(name)); };
+    const auto left = [](QQuickItem *it) { return it->mapToScene(QPointF(0, 0)).x(); };
+    const auto right = [](QQuickItem *it) { return it->mapToScene(QPointF(it->width(), 0)).x(); };
+    QQuickItem *body = find(top, "setCardBody");
+    QQuickItem *title = find(top, "setCardTitle");
+    QQuickItem *more = find(top, "setCardMore");
+    ASSERT_TRUE(body && title && more);
+    EXPECT_LT(left(more) - left(body), 0.15 * body->width()) << "the more icon at the far left";
+    EXPECT_GT(right(title) - left(more), 0.6 * body->width()) << "the title fills the row";
+    EXPECT_EQ(title->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+    QQuickItem *unit = find(top, "setFieldUnit");
+    ASSERT_TRUE(unit && unit->isVisible());
+    QQuickItem *box = unit->parentItem();
+    QQuickItem *value = find(box, "setFieldValue");
+    ASSERT_TRUE(value);
+    EXPECT_LE(right(unit), left(value)) << "the unit beside its number, not over it";
+    QQuickItem *restRow = find(top, "setFieldRestRow");
+    ASSERT_TRUE(restRow);
+    QQuickItem *restLabel = find(restRow, "setFieldRestLabel");
+    QQuickItem *restValue = find(restRow, "setFieldValue");
+    ASSERT_TRUE(restLabel && restValue);
+    EXPECT_LE(right(restValue), left(restLabel)) << "the value box before the label";
+    EXPECT_EQ(restValue->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignLeft))
+        << "the rest time at the left end";
+    view->screenshot(QStringLiteral("set_card_demo_second_card_ar"));
 }
 
 }  // namespace demo_set_card_swiper_test

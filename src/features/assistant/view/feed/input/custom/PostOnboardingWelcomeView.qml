@@ -54,6 +54,8 @@ Item {
                 width: parent.width - 40 * ScreenScale.widthFactor
                 spacing: 12 * ScreenScale.heightFactor
                 Row {
+                    objectName: "welcomeScoreHeader"
+                    width: parent.width  // a mirrored row starts at the reading side
                     spacing: 12 * ScreenScale.widthFactor
                     Rectangle {
                         width: 40 * ScreenScale.widthFactor
@@ -80,6 +82,8 @@ Item {
                     }
                 }
                 Row {
+                    objectName: "welcomeScoreRow"
+                    width: parent.width
                     spacing: 14 * ScreenScale.widthFactor
                     Text {
                         objectName: "welcomeScore"
@@ -129,6 +133,8 @@ Item {
                 width: parent.width - 40 * ScreenScale.widthFactor
                 spacing: 16 * ScreenScale.heightFactor
                 Row {
+                    objectName: "welcomePlanHeader"
+                    width: parent.width
                     spacing: 12 * ScreenScale.widthFactor
                     Rectangle {
                         width: 40 * ScreenScale.widthFactor

@@ -57,7 +57,9 @@ Item {
         }
 
         Text {
+            objectName: "watchExerciseName"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft  // mirrored with the layout, whatever the name's script
             text: root.model.exerciseName
             textFormat: Text.PlainText
             color: root.model.textColor

@@ -152,6 +152,18 @@ protected:
         EXPECT_FALSE(score->property("text").toString().isEmpty());
         ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 10000)) << "Continue after 2 s";
         ASSERT_NO_FATAL_FAILURE(clearOfContinue("postOnboardingWelcomeView"));
+        // The score, its header and the plan's header start at the reading side.
+        QQuickItem *scoreCard = input("welcomeScoreCard");
+        ASSERT_TRUE(scoreCard);
+        const bool rtl = direction == QLatin1String("rtl");
+        for (const char *name : {"welcomeScore", "welcomeScoreLabel", "welcomePlanReady"}) {
+            QQuickItem *it = input(name);
+            ASSERT_TRUE(it) << name;
+            const double gap = rtl ? scoreCard->mapToScene(QPointF(scoreCard->width(), 0)).x() -
+                                         it->mapToScene(QPointF(it->width(), 0)).x()
+                                   : it->mapToScene(QPointF(0, 0)).x() - scoreCard->mapToScene(QPointF(0, 0)).x();
+            EXPECT_LT(gap, 0.25 * scoreCard->width()) << name << " at the reading side";
+        }
         shot(QStringLiteral("welcome_") + direction);
 
         ASSERT_NO_FATAL_FAILURE(tapStill("inputNextButton"));
@@ -178,18 +190,45 @@ protected:
         auto *demo = input("demoSetCardSwiper")->property("model").value<DemoSetCardSwiperModel *>();
         ASSERT_TRUE(demo);
         EXPECT_FALSE(coach().state().showNextButton);
-        ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, 150, QStringLiteral("set_card_mid_drag_") + direction));
+        // A tap on the first card's weight brings the app's workout keyboard up
+        // over the tour; the card's swipe takes it down again.
+        {
+            ASSERT_TRUE(waitFor([&] { return !demo->swiping() && demo->controller()->isAttached(); }, 10000));
+            QQuickItem *top = item("topCard");
+            QQuickItem *weight = top ? ViewHarness::findIn(top, QStringLiteral("setFieldValue")) : nullptr;
+            ASSERT_TRUE(weight);
+            const QPoint at = weight->mapToScene(QPointF(weight->width() / 2, weight->height() / 2)).toPoint();
+            QTest::mouseClick(startup->window(), Qt::LeftButton, {}, at);
+            const double windowHeight = startup->window()->height();
+            const auto keyboardTop = [&] {
+                QQuickItem *block = item("keyboardBlock");
+                return block ? block->mapToScene(QPointF(0, 0)).y() : windowHeight;
+            };
+            ASSERT_TRUE(waitFor([&] { return keyboardTop() < windowHeight * 0.8; }, 5000)) << "the keyboard comes up";
+            ASSERT_NO_FATAL_FAILURE(tapStillCheck("keyboardBlock"));
+            EXPECT_GT(keyboardTop(), item("demoCardSwiper")->mapToScene(QPointF(0, item("demoCardSwiper")->height())).y() - 80)
+                << "the card stays in sight above it";
+            shot(QStringLiteral("set_card_keyboard_") + direction);
+            ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, 150, QStringLiteral("set_card_mid_drag_") + direction));
+            ASSERT_TRUE(waitFor([&] { return keyboardTop() >= windowHeight - 1; }, 5000)) << "the keyboard goes with its card";
+        }
         ASSERT_TRUE(waitFor([&] { return demo->topIndex() == 1; }, 5000)) << "the right swipe takes the first card";
         EXPECT_FALSE(demo->sets()[0]->setLogged) << "the demo logs nothing";
         EXPECT_FALSE(coach().state().showNextButton);
         shot(QStringLiteral("set_card_second_") + direction);
-        // A drag that lands while the first card's exit still settles can be
-        // taken as a tap: the person swipes again (at most three times).
-        for (int attempt = 0; attempt < 3 && !demo->completed(); ++attempt) {
-            ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, -150));
-            waitFor([&] { return demo->completed(); }, 3000);
+        {
+            // The second card's title starts at the reading side, its more icon at the other end.
+            QQuickItem *top = item("topCard");
+            ASSERT_TRUE(top);
+            QQuickItem *body = ViewHarness::findIn(top, QStringLiteral("setCardBody"));
+            QQuickItem *more = ViewHarness::findIn(top, QStringLiteral("setCardMore"));
+            ASSERT_TRUE(body && more);
+            const double moreAt = (more->mapToItem(body, QPointF(more->width() / 2, 0)).x()) / body->width();
+            if (direction == QLatin1String("rtl")) EXPECT_LT(moreAt, 0.15) << "the more icon at the far left";
+            else EXPECT_GT(moreAt, 0.85) << "the more icon at the far right";
         }
-        ASSERT_TRUE(demo->completed()) << "the left swipe takes the second card";
+        ASSERT_NO_FATAL_FAILURE(swipeCard(*demo, -150));
+        ASSERT_TRUE(waitFor([&] { return demo->completed(); }, 3000)) << "one left swipe takes the second card";
         shotNow(QStringLiteral("set_card_confetti_") + direction);
         ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 5000)) << "Continue 400 ms after the end";
         ASSERT_NO_FATAL_FAILURE(clearOfContinue("demoSetCardSwiper"));
@@ -213,6 +252,11 @@ protected:
         ASSERT_TRUE(waitFor([&] { return input("demoWatchSync") != nullptr; }, 20000)) << "the watch step";
         EXPECT_TRUE(waitFor([&] { return item("ecgHeartbeatBackground") != nullptr; }, 5000)) << "its background";
         ASSERT_TRUE(waitFor([&] { return shown("inputNextButton"); }, 20000)) << "Continue at 2.7 s";
+        QQuickItem *exercise = input("watchExerciseName");
+        ASSERT_TRUE(exercise);
+        EXPECT_EQ(exercise->property("effectiveHorizontalAlignment").toInt(),
+                  int(direction == QLatin1String("rtl") ? Qt::AlignRight : Qt::AlignLeft))
+            << "the exercise's name at the reading side, whatever its script";
         QQuickItem *count = input("watchSyncCount");
         ASSERT_TRUE(count);
         EXPECT_EQ(count->property("text").toString(), Translations().setCount(3, QStringLiteral("3/3")));
