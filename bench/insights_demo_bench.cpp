@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -68,6 +69,7 @@ void BM_InsightsCarouselTurnFrames(benchmark::State &state) {
     prepareEngine(engine);
     QQuickWindow window;
     window.resize(390, 844);
+    window.setColor(QColor(0x12, 0x13, 0x2A));
     window.show();
     QtFrameScheduler frames;
     DemoInsightsModel model({.clock = &appClock(), .scheduler = &appScheduler(), .frames = &frames});
