@@ -91,16 +91,20 @@ ColumnLayout {
     }
     Item { Layout.preferredHeight: 5 * ScreenScale.heightFactor }
     Rectangle {
+        id: gradientBar
         objectName: "heatMapGradientBar"
         Layout.fillWidth: true
         Layout.leftMargin: 20 * ScreenScale.widthFactor
         Layout.rightMargin: 20 * ScreenScale.widthFactor
         Layout.preferredHeight: 10 * ScreenScale.heightFactor
         radius: 10
+        // From the least worked end to the most worked one: in a right to
+        // left language the legend runs from the right, and so does the bar.
+        readonly property bool mirrored: root.LayoutMirroring.enabled
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: root.model.gradientStart }
-            GradientStop { position: 1; color: root.model.highlightColor }
+            GradientStop { position: gradientBar.mirrored ? 1 : 0; color: root.model.gradientStart }
+            GradientStop { position: gradientBar.mirrored ? 0 : 1; color: root.model.highlightColor }
         }
     }
     Item { Layout.preferredHeight: 10 * ScreenScale.heightFactor }
