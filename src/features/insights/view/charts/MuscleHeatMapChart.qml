@@ -38,32 +38,37 @@ ColumnLayout {
     }
 
     // qmllint enable unqualified
-    RowLayout {
+    // The two figures side by side in the middle of the free height, each
+    // as wide as it may be (sized here, not by a layout: a layout gave the
+    // figures of a card made before its list knew its width a sliver each).
+    Item {
+        id: figures
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.alignment: Qt.AlignHCenter
-        spacing: 0
-        Item { Layout.fillWidth: true }
-        // Each figure is made anew for a new key (new values).
-        Loader {
-            id: front
-            objectName: "heatMapFront"
-            readonly property string key: root.model.frontKey
-            Layout.fillHeight: true
-            Layout.preferredWidth: Math.min(root.model.figureMaxWidth * ScreenScale.widthFactor, root.width / 2)
-            onKeyChanged: { front.active = false; front.active = true }
-            sourceComponent: frontFigure
+        readonly property real figureWidth: Math.min(root.model.figureMaxWidth * ScreenScale.widthFactor, figures.width / 2)
+        Row {
+            anchors.centerIn: parent
+            height: figures.height
+            // Each figure is made anew for a new key (new values).
+            Loader {
+                id: front
+                objectName: "heatMapFront"
+                readonly property string key: root.model.frontKey
+                width: figures.figureWidth
+                height: figures.height
+                onKeyChanged: { front.active = false; front.active = true }
+                sourceComponent: frontFigure
+            }
+            Loader {
+                id: back
+                objectName: "heatMapBack"
+                readonly property string key: root.model.backKey
+                width: figures.figureWidth
+                height: figures.height
+                onKeyChanged: { back.active = false; back.active = true }
+                sourceComponent: backFigure
+            }
         }
-        Loader {
-            id: back
-            objectName: "heatMapBack"
-            readonly property string key: root.model.backKey
-            Layout.fillHeight: true
-            Layout.preferredWidth: Math.min(root.model.figureMaxWidth * ScreenScale.widthFactor, root.width / 2)
-            onKeyChanged: { back.active = false; back.active = true }
-            sourceComponent: backFigure
-        }
-        Item { Layout.fillWidth: true }
     }
     RowLayout {
         Layout.fillWidth: true
