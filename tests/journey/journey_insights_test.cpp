@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -57,17 +58,29 @@ void showStatistics(JourneyDriver &driver) {
     }, 30000);
 }
 
-// The statistics' sessions tile, once it shows a number other than `not`.
-QString sessionsShown(JourneyDriver &driver, const QString &not_) {
+// The statistics' sessions tile, once it shows `expected`; what it shows
+// last otherwise. The tile reads 0 while a new range's figures are worked
+// out (and while the sessions are still read from the store), so only the
+// awaited figure ends the wait.
+QString sessionsShown(JourneyDriver &driver, const QString &expected) {
     QString shown;
     driver.waitUntil([&] {
         showStatistics(driver);
         shown = driver.textOf(kSessions);
-        bool number = false;
-        shown.toInt(&number);
-        return number && shown != not_;
-    }, 20000);
+        return shown == expected;
+    }, 30000);
     return shown;
+}
+
+// The seed puts session i at its own "now" minus i days minus an hour, so
+// the sessions' days count back from the day an hour before the seed runs.
+// Started in the last minutes before that day turns (1:00 local), the seed
+// could take either day: the test waits until the hour has turned.
+QDate seededSessionsDay() {
+    const auto dayOf = [](const QDateTime &t) { return t.addSecs(-3600).date(); };
+    while (dayOf(QDateTime::currentDateTime()) != dayOf(QDateTime::currentDateTime().addSecs(5 * 60)))
+        QThread::sleep(5);
+    return dayOf(QDateTime::currentDateTime());
 }
 
 }  // namespace
@@ -77,6 +90,8 @@ TEST(Journeys, KInsights) {
     ASSERT_TRUE(dir.isValid());
     JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("K"));
     QString error;
+    // Session i is on sessionsDay minus i days.
+    const QDate sessionsDay = seededSessionsDay();
     ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--sessions"),
                              QString::number(kSeededDays), QStringLiteral("--nutrition-days"),
                              QString::number(kSeededDays), QStringLiteral("--random-seed"), QStringLiteral("1")},
@@ -94,26 +109,26 @@ TEST(Journeys, KInsights) {
     ASSERT_TRUE(driver.click(QStringLiteral("insightsCardSeeMore")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("chartsPage"), 30000), "the insights page");
     EXPECT_EQ(driver.textOf(QStringLiteral("chartsRangeTitle")), QStringLiteral("Last 7 days"));
-    // A week of the daily sessions.
-    const QString week = sessionsShown(driver, QString());
-    JOURNEY_STEP(driver, !week.isEmpty() && week.toInt() >= 6 && week.toInt() <= 7,
-                 QStringLiteral("a week's sessions (%1)").arg(week));
+    // The last 7 x 24 hours: sessions 1 to 6 (the seventh began an hour
+    // before them).
+    const QString week = sessionsShown(driver, QStringLiteral("6"));
+    JOURNEY_STEP(driver, week == QStringLiteral("6"), QStringLiteral("a week's sessions (%1)").arg(week));
     driver.shot(QStringLiteral("insights-week"));
 
     // The month: every seeded session is in it.
     ASSERT_NO_FATAL_FAILURE(chooseRange(driver, 1));
     JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("chartsRangeTitle")) == QStringLiteral("Last 30 days"); }),
                  "the month's title");
-    const QString month = sessionsShown(driver, week);
+    const QString month = sessionsShown(driver, QString::number(kSeededDays));
     JOURNEY_STEP(driver, month == QString::number(kSeededDays), QStringLiteral("the month's sessions (%1)").arg(month));
     driver.shot(QStringLiteral("insights-month"));
 
-    // A custom range: from four days ago to two days ago, three sessions.
+    // A custom range over the days of sessions 4 to 2, whole days: three
+    // sessions, whatever the time of day.
     ASSERT_NO_FATAL_FAILURE(chooseRange(driver, 4));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("dateRangePickerSheet")), "the date range picker");
-    const QDate today = QDate::currentDate();
-    const QDate from = today.addDays(-4);
-    const QDate to = today.addDays(-2);
+    const QDate from = sessionsDay.addDays(-4);
+    const QDate to = sessionsDay.addDays(-2);
     const auto day = [](const QDate &d) {
         return QStringLiteral("dateRangeDay_%1_%2_%3").arg(d.year()).arg(d.month()).arg(d.day());
     };
@@ -136,7 +151,7 @@ TEST(Journeys, KInsights) {
     const QString title = QLocale(QLocale::English).toString(from, QStringLiteral("MMM d"));
     JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("chartsRangeTitle")).contains(title); }),
                  QStringLiteral("the custom range's title from %1").arg(title));
-    const QString custom = sessionsShown(driver, month);
+    const QString custom = sessionsShown(driver, QStringLiteral("3"));
     JOURNEY_STEP(driver, custom == QStringLiteral("3"), QStringLiteral("the custom range's sessions (%1)").arg(custom));
     driver.shot(QStringLiteral("insights-custom"));
 

@@ -7,8 +7,8 @@ import Korvella
 // axes, the tick circles and the outer circle in light grey, the tick labels
 // (drawn in `tickLabelColor`, transparent unless asked), one data set filled
 // and outlined with a dot on each entry, and the axis titles upright just
-// outside the circle. New entries move linearly over 150 ms. It takes no
-// touches.
+// outside the circle, each leaning away from it. New entries move linearly
+// over 150 ms. It takes no touches.
 Item {
     id: root
     objectName: "radarChart"
@@ -103,8 +103,8 @@ Item {
             required property var modelData
             required property int index
             objectName: "radarTitle" + index
-            x: modelData.x - width / 2
-            y: modelData.y - height / 2
+            x: modelData.x - width * modelData.anchorX
+            y: modelData.y - height * modelData.anchorY
             text: modelData.text
             textFormat: Text.PlainText
             color: root.titleColor

@@ -85,13 +85,22 @@ PieChartGeometry layoutPieChart(const PieChartInput &input) {
     g.center = QPointF(input.size.width() / 2, input.size.height() / 2);
     double total = 0;
     for (const auto &s : input.sections) total += pieSanitized(s.value);
+    const auto ring = [](const PieSectionInput &in) { return std::max(0.0, std::isfinite(in.radius) ? in.radius : 0.0); };
+    // A pie wider than its item is drawn smaller as a whole (the centre and
+    // every ring by the same factor), so that no section runs over what lies
+    // around the chart.
+    double widest = 0;
+    for (const auto &s : input.sections) widest = std::max(widest, ring(s));
+    const double inner = std::max(0.0, input.centerRadius);
+    const double room = std::min(input.size.width(), input.size.height()) / 2;
+    const double fit = room > 0 && inner + widest > room ? room / (inner + widest) : 1.0;
     double angle = input.startAngle;
     for (const auto &in : input.sections) {
         PieSectionGeometry s;
         s.startAngle = angle;
         s.sweepAngle = total > 0 ? pieSanitized(in.value) / total * kFullCircle : 0.0;
-        s.innerRadius = std::max(0.0, input.centerRadius);
-        s.outerRadius = s.innerRadius + std::max(0.0, std::isfinite(in.radius) ? in.radius : 0.0);
+        s.innerRadius = inner * fit;
+        s.outerRadius = s.innerRadius + ring(in) * fit;
         angle += s.sweepAngle;
         pieFinish(s, g.center, input);
         g.sections.push_back(std::move(s));

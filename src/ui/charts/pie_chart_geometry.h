@@ -4,7 +4,8 @@
 // their values, clockwise from a start angle (degrees, 0 at three o'clock),
 // each an annular sector from the empty centre out to the centre radius plus
 // the section's own radius, with an optional gap between sections and the
-// border drawn inside the section. A badge point sits at each section's
+// border drawn inside the section; a pie larger than its item is scaled down
+// as a whole to fit it. A badge point sits at each section's
 // middle. Pure functions: PieChartModel hands the results to the view.
 
 #include <QPointF>

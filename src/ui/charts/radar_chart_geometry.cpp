@@ -56,6 +56,8 @@ RadarChartGeometry layoutRadarChart(const RadarChartInput &input) {
         g.axisEnds.push_back(radarOnCircle(g.center, g.radius, angle));
         g.vertices.push_back(radarOnCircle(g.center, scaled(input.entries[i]), angle));
         g.titlePositions.push_back(radarOnCircle(g.center, g.radius * (1 + input.titleOffset), angle));
+        const double r = angle * std::numbers::pi / 180.0;
+        g.titleAnchors.push_back({0.5 - 0.5 * std::cos(r), 0.5 - 0.5 * std::sin(r)});
         g.gridPath += QStringLiteral("M %1 L %2 ").arg(radarPoint(g.center), radarPoint(g.axisEnds.back()));
     }
     const int ticks = std::max(1, input.tickCount);

@@ -4,7 +4,11 @@
 // first pointing up and the others clockwise; a number of tick circles; one
 // data set whose value on each axis is placed linearly between the smallest
 // value (the centre) and the largest (the outer circle); and the axis titles
-// just outside the circle at a title offset (a share of the radius), upright.
+// just outside the circle at a title offset (a share of the radius), upright,
+// each leaning away from the circle (a title on the right starts at its
+// point, one on the left ends there, the top one sits above it), so that the
+// titles of neighbouring axes near the top or the bottom do not run into
+// each other.
 // Pure functions: RadarChartModel hands the results to the view.
 
 #include <QPointF>
@@ -34,7 +38,11 @@ struct RadarChartGeometry {
     std::vector<double> tickRadii;        // one per tick, the last the outer circle
     std::vector<double> tickValues;       // the scale's value at each tick
     std::vector<QPointF> vertices;        // the data set, one per axis
-    std::vector<QPointF> titlePositions;  // each title's centre
+    std::vector<QPointF> titlePositions;  // each title's point, 10 % (the offset) beyond the circle
+    // Which point of each title's box lies on its point, as shares of the
+    // box's width and height: (0, 0.5) its left edge's middle for the axis
+    // pointing right, (0.5, 1) its bottom edge's middle for the one pointing up.
+    std::vector<QPointF> titleAnchors;
     QString gridPath;                     // the axes as one SVG path
     QString ticksPath;                    // the tick circles as one SVG path
     QString dataPath;                     // the data set's closed outline

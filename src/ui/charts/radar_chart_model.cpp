@@ -89,8 +89,11 @@ QVariantList RadarChartModel::titleItems() const {
     QVariantList out;
     for (std::size_t i = 0; i < geometry_.titlePositions.size(); ++i) {
         const QPointF p = geometry_.titlePositions[i];
+        const QPointF anchor = i < geometry_.titleAnchors.size() ? geometry_.titleAnchors[i] : QPointF(0.5, 0.5);
         out.push_back(QVariantMap{{QStringLiteral("x"), p.x()},
                                   {QStringLiteral("y"), p.y()},
+                                  {QStringLiteral("anchorX"), anchor.x()},
+                                  {QStringLiteral("anchorY"), anchor.y()},
                                   {QStringLiteral("text"), qsizetype(i) < titles_.size() ? titles_[qsizetype(i)] : QString()}});
     }
     return out;

@@ -8,8 +8,13 @@ import Korvella
 // With a `downsample` above 1 the picture is taken that many times smaller,
 // blurred by sigma / downsample and drawn scaled back up: the same look for
 // a large sigma at a fraction of the cost. The blur is worked out again only
-// when the picture changes. Without a source, at a sigma of 0
-// or without a size it draws nothing. It never takes a touch.
+// when the picture changes. A source with transparent parts (a page drawn
+// straight on the window) blurs to a partly transparent picture, through
+// which whatever lies under this item shows sharp: `baseColor` (what shows
+// through those parts, the window's colour) is laid under the blurred
+// picture, the same as blurring the source over that colour, and makes it
+// opaque. Without a source, at a sigma of 0 or without a size it draws
+// nothing. It never takes a touch.
 Item {
     id: root
     objectName: "backdropBlur"
@@ -18,6 +23,7 @@ Item {
     property real sigma: 0
     property bool behind: false
     property int downsample: 1
+    property color baseColor: "transparent"
 
     readonly property bool active: root.sourceItem !== null && root.sigma > 0 && root.width > 0 && root.height > 0
     readonly property int factor: Math.max(1, root.downsample)
@@ -59,6 +65,12 @@ Item {
         visible: root.active
         layer.enabled: root.active
         layer.smooth: true
+        Rectangle {
+            objectName: "backdropBase"
+            anchors.fill: parent
+            visible: root.baseColor.a > 0
+            color: root.baseColor
+        }
         GaussianBlur {
             objectName: "backdropGaussian"
             anchors.fill: parent

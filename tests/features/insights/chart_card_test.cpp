@@ -22,6 +22,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace korvella::test::chart_card_test {
 
 namespace {
@@ -223,6 +225,9 @@ class ChartCardColumn : public ChartCards, public ::testing::WithParamInterface<
 TEST_P(ChartCardColumn, FiveCardsOfOneRange) {
     const auto [withData, locale] = GetParam();
     AppLocaleScope scope(QString::fromLatin1(locale));
+    // Placeholders drawn from varied numbers, as a person sees them.
+    CyclingRandom varied;
+    randomSource = &varied;
     Sessions sessions = list({});
     if (withData) {
         sessions = list({sessionWith(QStringLiteral("a"), {equipment(QStringLiteral("barbell")), equipment(QStringLiteral("dumbbell")),
@@ -259,6 +264,20 @@ TEST_P(ChartCardColumn, FiveCardsOfOneRange) {
     }
     time.advance(500ms);
     drainEventLoop();
+    // The English badges fit their boxes whole (none reaches the cap).
+    if (QString::fromLatin1(locale) == QStringLiteral("en_US")) {
+        int badges = 0;
+        const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            if (item->objectName() == QStringLiteral("pieBadgeText") && item->isVisible() &&
+                !item->property("text").toString().isEmpty()) {
+                ++badges;
+                EXPECT_FALSE(item->property("truncated").toBool()) << item->property("text").toString().toStdString();
+            }
+            for (QQuickItem *child : item->childItems()) visit(child);
+        };
+        visit(root);
+        EXPECT_GE(badges, 2);
+    }
     view->screenshot(QStringLiteral("five_cards_%1_%2").arg(withData ? QStringLiteral("data") : QStringLiteral("placeholders"),
                                                                         QString::fromLatin1(locale)));
     view.reset();

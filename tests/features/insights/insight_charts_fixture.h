@@ -12,7 +12,9 @@
 #include "support/fake_record_texts.h"
 #include "support/virtual_time.h"
 
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 
 namespace korvella::test {
 
@@ -26,6 +28,24 @@ public:
     bool coin() override { return false; }
     double nextDouble() override { return 0; }
     int picks = 0;
+};
+
+// Goes round a fixed list of draws: placeholders with slices of their own
+// sizes, for pictures.
+class CyclingRandom : public RandomSource {
+public:
+    std::size_t uniformIndex(std::size_t n) override {
+        if (n == 0) throw std::invalid_argument("nothing to pick from");
+        return next_++ % n;
+    }
+    bool coin() override { return next_++ % 2 == 0; }
+    double nextDouble() override {
+        static constexpr double kDraws[] = {0.62, 0.18, 0.41, 0.85, 0.3, 0.71, 0.05, 0.5};
+        return kDraws[next_++ % std::size(kDraws)];
+    }
+
+private:
+    std::size_t next_ = 0;
 };
 
 class InsightChartsTest : public AnalysisTest {
@@ -61,7 +81,7 @@ protected:
         s.dataAnalysis = service.get();
         s.generator = &generator;
         s.frames = &frames;
-        s.random = &draws;
+        s.random = randomSource;
         s.currentUser = [this] { return user.user; };
         s.unitSystem = [this] { return units; };
         return s;
@@ -80,6 +100,7 @@ protected:
     FakeRecordTexts texts;
     ManualFrames frames;
     ZeroRandom draws;
+    RandomSource *randomSource = &draws;
     UnitSystem units = UnitSystem::metric;
     int made = 0;
 };

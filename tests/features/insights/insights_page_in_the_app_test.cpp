@@ -12,6 +12,8 @@
 #include "support/seed_local_user.h"
 #include "ui/date_range_picker_model.h"
 
+#include <algorithm>
+
 namespace korvella::test::insights_page_in_the_app_test {
 namespace {
 
@@ -105,6 +107,19 @@ TEST_F(InsightsPageInTheApp, TheCardOpensTheChartsAndTheirRanges) {
     ASSERT_TRUE(onTop("InsightsRoute"));
     ASSERT_TRUE(waitFor([&] { return chartRows() == 5; }));
     EXPECT_EQ(text(QStringLiteral("chartsRangeTitle")), QStringLiteral("Last 7 days"));
+    // The heat map's two figures take their width in the card made before
+    // the list had its own (they were slivers, 22 and 0 wide).
+    ASSERT_TRUE(waitFor([&] { return findWithin(QStringLiteral("chartsRow_2"), QStringLiteral("heatMapBack")) != nullptr; }));
+    {
+        QQuickItem *heatMap = findWithin(QStringLiteral("chartsRow_2"), QStringLiteral("muscleHeatMapChart"));
+        ASSERT_NE(heatMap, nullptr);
+        for (const char *figure : {"heatMapFront", "heatMapBack"}) {
+            QQuickItem *it = findWithin(QStringLiteral("chartsRow_2"), QString::fromLatin1(figure));
+            ASSERT_NE(it, nullptr) << figure;
+            EXPECT_TRUE(waitFor([&] { return it->width() >= std::min(145 * startup->window()->width() / 360.0, heatMap->width() / 2) - 1; }, 3000))
+                << figure << " " << it->width() << " of " << heatMap->width();
+        }
+    }
     shootBoth([&] { return find(QStringLiteral("insightsPage")); }, find(QStringLiteral("insightsPage")),
               QStringLiteral("insights"), QStringLiteral("insights_page"));
 

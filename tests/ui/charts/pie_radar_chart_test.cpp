@@ -38,11 +38,11 @@ void expectNear(QPointF a, QPointF b) {
 
 TEST(PieGeometry, SectionsInProportionFromZeroClockwiseWithTheirOwnRadii) {
     PieChartInput in;
-    in.size = QSizeF(300, 200);
+    in.size = QSizeF(300, 240);
     in.centerRadius = 50;
     in.sections = {{2, 40}, {1, 60}, {1, 45}};
     const PieChartGeometry g = layoutPieChart(in);
-    expectNear(g.center, QPointF(150, 100));
+    expectNear(g.center, QPointF(150, 120));
     ASSERT_EQ(g.sections.size(), 3u);
     EXPECT_DOUBLE_EQ(g.sections[0].startAngle, 0);
     EXPECT_DOUBLE_EQ(g.sections[0].sweepAngle, 180);
@@ -58,6 +58,24 @@ TEST(PieGeometry, SectionsInProportionFromZeroClockwiseWithTheirOwnRadii) {
     expectNear(g.sections[1].badge, polar(g.center, 80, 225));
     expectNear(g.sections[2].badge, polar(g.center, 72.5, 315));
     for (const auto &s : g.sections) EXPECT_FALSE(s.path.isEmpty());
+}
+
+TEST(PieGeometry, APieLargerThanItsItemIsScaledDownAsAWhole) {
+    PieChartInput in;
+    in.size = QSizeF(300, 200);  // room for an outer radius of 100
+    in.centerRadius = 50;
+    in.sections = {{1, 40}, {1, 75}};
+    const PieChartGeometry g = layoutPieChart(in);
+    ASSERT_EQ(g.sections.size(), 2u);
+    const double k = 100.0 / 125.0;
+    EXPECT_DOUBLE_EQ(g.sections[0].innerRadius, 50 * k);
+    EXPECT_DOUBLE_EQ(g.sections[0].outerRadius, 90 * k);
+    EXPECT_DOUBLE_EQ(g.sections[1].outerRadius, 100);  // the widest just fits
+    EXPECT_DOUBLE_EQ(g.sections[1].sweepAngle, 180);   // the shares stay
+    // One that fits keeps its sizes.
+    in.sections = {{1, 40}, {1, 50}};
+    EXPECT_DOUBLE_EQ(layoutPieChart(in).sections[1].outerRadius, 100);
+    EXPECT_DOUBLE_EQ(layoutPieChart(in).sections[0].innerRadius, 50);
 }
 
 TEST(PieGeometry, BadValuesCountAsZeroAndNothingToShareDrawsNothing) {
@@ -126,6 +144,16 @@ TEST(RadarGeometry, NineAxesFromTheTopClockwiseScaledFromSmallestToLargest) {
     expectNear(g.vertices[1], polar(g.center, 100, -50));    // the largest: the outer circle
     expectNear(g.vertices[2], polar(g.center, 50, -10));     // halfway
     expectNear(g.titlePositions[0], QPointF(110, 110 - 110));  // 10 % beyond the circle, straight up
+    // Each title leans away from the circle: the top one above its point,
+    // those on the right from it, those on the left up to it, the two
+    // nearest the bottom (160 and 200 degrees round) to either side.
+    ASSERT_EQ(g.titleAnchors.size(), 9u);
+    expectNear(g.titleAnchors[0], QPointF(0.5, 1));
+    EXPECT_LT(g.titleAnchors[2].x(), 0.1);                  // -10 degrees: on the right
+    EXPECT_LT(g.titleAnchors[4].x(), 0.5);                  // 70 degrees: below, a little right
+    EXPECT_GT(g.titleAnchors[5].x(), 0.5);                  // 110 degrees: below, a little left
+    EXPECT_LT(g.titleAnchors[4].y(), 0.1);                  // hanging under its point
+    EXPECT_GT(g.titleAnchors[7].x(), 0.9);                  // 190 degrees: on the left
     ASSERT_EQ(g.tickRadii.size(), 4u);
     EXPECT_DOUBLE_EQ(g.tickRadii[0], 25);
     EXPECT_DOUBLE_EQ(g.tickRadii[3], 100);

@@ -38,32 +38,37 @@ ColumnLayout {
     }
 
     // qmllint enable unqualified
-    RowLayout {
+    // The two figures side by side in the middle of the free height, each
+    // as wide as it may be (sized here, not by a layout: a layout gave the
+    // figures of a card made before its list knew its width a sliver each).
+    Item {
+        id: figures
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.alignment: Qt.AlignHCenter
-        spacing: 0
-        Item { Layout.fillWidth: true }
-        // Each figure is made anew for a new key (new values).
-        Loader {
-            id: front
-            objectName: "heatMapFront"
-            readonly property string key: root.model.frontKey
-            Layout.fillHeight: true
-            Layout.preferredWidth: Math.min(root.model.figureMaxWidth * ScreenScale.widthFactor, root.width / 2)
-            onKeyChanged: { front.active = false; front.active = true }
-            sourceComponent: frontFigure
+        readonly property real figureWidth: Math.min(root.model.figureMaxWidth * ScreenScale.widthFactor, figures.width / 2)
+        Row {
+            anchors.centerIn: parent
+            height: figures.height
+            // Each figure is made anew for a new key (new values).
+            Loader {
+                id: front
+                objectName: "heatMapFront"
+                readonly property string key: root.model.frontKey
+                width: figures.figureWidth
+                height: figures.height
+                onKeyChanged: { front.active = false; front.active = true }
+                sourceComponent: frontFigure
+            }
+            Loader {
+                id: back
+                objectName: "heatMapBack"
+                readonly property string key: root.model.backKey
+                width: figures.figureWidth
+                height: figures.height
+                onKeyChanged: { back.active = false; back.active = true }
+                sourceComponent: backFigure
+            }
         }
-        Loader {
-            id: back
-            objectName: "heatMapBack"
-            readonly property string key: root.model.backKey
-            Layout.fillHeight: true
-            Layout.preferredWidth: Math.min(root.model.figureMaxWidth * ScreenScale.widthFactor, root.width / 2)
-            onKeyChanged: { back.active = false; back.active = true }
-            sourceComponent: backFigure
-        }
-        Item { Layout.fillWidth: true }
     }
     RowLayout {
         Layout.fillWidth: true
@@ -91,16 +96,20 @@ ColumnLayout {
     }
     Item { Layout.preferredHeight: 5 * ScreenScale.heightFactor }
     Rectangle {
+        id: gradientBar
         objectName: "heatMapGradientBar"
         Layout.fillWidth: true
         Layout.leftMargin: 20 * ScreenScale.widthFactor
         Layout.rightMargin: 20 * ScreenScale.widthFactor
         Layout.preferredHeight: 10 * ScreenScale.heightFactor
         radius: 10
+        // From the least worked end to the most worked one: in a right to
+        // left language the legend runs from the right, and so does the bar.
+        readonly property bool mirrored: root.LayoutMirroring.enabled
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: root.model.gradientStart }
-            GradientStop { position: 1; color: root.model.highlightColor }
+            GradientStop { position: gradientBar.mirrored ? 1 : 0; color: root.model.gradientStart }
+            GradientStop { position: gradientBar.mirrored ? 0 : 1; color: root.model.highlightColor }
         }
     }
     Item { Layout.preferredHeight: 10 * ScreenScale.heightFactor }

@@ -9,7 +9,11 @@ Rectangle {
     property string text: ""
     property color boxColor: "transparent"
     property color textColor: "transparent"
-    width: Math.min(100 * ScreenScale.widthFactor, label.implicitWidth + 20 * ScreenScale.widthFactor)
+    readonly property real padding: 10 * ScreenScale.widthFactor
+    // The box follows its label, not the other way round: a label as wide
+    // as the box less its padding, worked out back from the box, can come
+    // out a hair narrower than the text and cut its last letters off.
+    width: label.width + 2 * root.padding
     height: label.implicitHeight + 10 * ScreenScale.heightFactor
     radius: 20 * ScreenScale.radiusFactor
     color: root.boxColor
@@ -17,7 +21,7 @@ Rectangle {
         id: label
         objectName: "pieBadgeText"
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 20 * ScreenScale.widthFactor)
+        width: Math.min(Math.ceil(implicitWidth), 100 * ScreenScale.widthFactor - 2 * root.padding)
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: root.text

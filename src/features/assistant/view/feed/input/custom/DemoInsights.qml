@@ -70,7 +70,11 @@ Item {
             readonly property real pagePosition: root.rtl ? root.pages - 1 - carousel.indexPosition : carousel.indexPosition
             property real dragStart: 0
             // Laid out with every page: before that, positions say nothing.
-            readonly property bool ready: carousel.width > 0 && carousel.count === root.pages
+            // Until the list has laid its pages out (no content width yet)
+            // it holds its content at the start whatever it is told: the
+            // first page of a right-to-left carousel, the last one on the
+            // left, is put in the middle only once they are laid out.
+            readonly property bool ready: carousel.width > 0 && carousel.count === root.pages && carousel.contentWidth > 0
             onReadyChanged: {
                 root.model.setSized(carousel.ready)
                 if (!carousel.ready) return
@@ -148,6 +152,10 @@ Item {
                 height: carousel.height
                 opacity: slot.look.opacity
                 scale: slot.look.scale
+                // A page beside the middle one shrinks towards the middle, so
+                // its inner edge stays where it peeks in.
+                transformOrigin: slot.index < carousel.indexPosition ? Item.Right
+                    : slot.index > carousel.indexPosition ? Item.Left : Item.Center
                 LayoutMirroring.enabled: root.rtl
                 LayoutMirroring.childrenInherit: true
 

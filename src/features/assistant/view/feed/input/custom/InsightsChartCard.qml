@@ -52,6 +52,8 @@ Item {
             sigma: root.model.blurSigma
             downsample: 4
             behind: true
+            // The app's pages leave parts of the window unpainted.
+            baseColor: root.Window.window ? root.Window.window.color : "transparent"
         }
         LinearGradient {
             objectName: "insightsCardTint"

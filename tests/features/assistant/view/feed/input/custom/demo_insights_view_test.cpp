@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QElapsedTimer>
+#include <QQuickWindow>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QTest>
@@ -89,6 +91,9 @@ protected:
                                       {QStringLiteral("source"), source},
                                       {QStringLiteral("rtl"), rtl()}}))
             return false;
+        // The app's window colour shows where its pages leave it unpainted
+        // (here between the stand-in's tiles): the host's own colour.
+        view_.window()->setColor(QColor(0x12, 0x13, 0x2A));
         view_.resize(390, 844);
         return view_.waitUntil([&] {
             QQuickItem *s = view_.item(QStringLiteral("screen"));
