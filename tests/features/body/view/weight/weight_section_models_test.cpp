@@ -376,6 +376,13 @@ TEST_F(WeightSections, WeeklyChangesByCalendarWeek) {
     ASSERT_EQ(fourteen.size(), 12u);
     EXPECT_EQ(fourteen.front().label, QStringLiteral("Mar 17"));  // the first change (Mar 10) is cut
 
+    // The week of a point is that of its local calendar day, whatever zone
+    // it is given in: Monday 00:30 in Berlin is Sunday 23:30 UTC.
+    const auto midnight = computeWeeklyChanges({{QDateTime(QDate(2025, 3, 9), QTime(23, 30)).toUTC(), 0, 80.0},
+                                                {QDateTime(QDate(2025, 3, 10), QTime(0, 30)).toUTC(), 0, 79.0}});
+    ASSERT_EQ(midnight.size(), 1u);
+    EXPECT_DOUBLE_EQ(midnight[0].change, -1);
+
     // Monday 30 December to Sunday 5 January: two groups.
     const auto turn = computeWeeklyChanges(points(QDate(2024, 12, 30), 7, [](int i) { return i < 2 ? 80.0 : 79.0; }));
     ASSERT_EQ(turn.size(), 1u);
