@@ -308,10 +308,11 @@ Item {
         anchors.fill: parent
         enabled: root.interactive && root.model.drawable
         pressAndHoldInterval: 500
-        onPressed: mouse => root.model.touch(mouse.x, mouse.y)
+        Component.onCompleted: root.model.setTapSlop(Qt.styleHints.startDragDistance)
+        onPressed: mouse => root.model.press(mouse.x, mouse.y)
         onPositionChanged: mouse => root.model.touch(mouse.x, mouse.y)
         onPressAndHold: root.model.longPressStarted()
-        onReleased: root.model.release(true)
-        onCanceled: root.model.release(false)
+        onReleased: root.model.release(false)
+        onCanceled: root.model.release(true)
     }
 }

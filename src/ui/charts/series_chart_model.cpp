@@ -162,8 +162,12 @@ void SeriesChartModel::relayout(bool animate) {
     refreshShown();
     if (moving) Q_EMIT moveStarted();
     if (touched_.hit() && (touched_.series >= int(shown_.size()) ||
-                           touched_.index >= int(shown_[size_t(touched_.series)].size())))
-        release();
+                           touched_.index >= int(shown_[size_t(touched_.series)].size()))) {
+        // The marked point is gone; the touch itself goes on.
+        touched_ = {};
+        Q_EMIT touchedChanged();
+        Q_EMIT tooltipRectChanged();
+    }
 }
 
 void SeriesChartModel::refreshShown() {
@@ -302,7 +306,15 @@ QRectF SeriesChartModel::tooltipRect() const {
                         tooltipMaxWidth_);
 }
 
+bool SeriesChartModel::press(qreal x, qreal y) {
+    pressedAt_ = QPointF(x, y);
+    tapping_ = true;
+    return touch(x, y);
+}
+
 bool SeriesChartModel::touch(qreal x, qreal y) {
+    if (tapping_ && (std::abs(x - pressedAt_.x()) > tapSlop_ || std::abs(y - pressedAt_.y()) > tapSlop_))
+        tapping_ = false;
     const ChartHit next = target_.drawable ? hitTestSeries(shown_, QPointF(x, y), threshold_) : ChartHit{};
     if (!(next == touched_)) {
         touched_ = next;
@@ -312,7 +324,9 @@ bool SeriesChartModel::touch(qreal x, qreal y) {
     return touched_.hit();
 }
 
-void SeriesChartModel::release(bool tapUp) {
+void SeriesChartModel::release(bool cancelled) {
+    const bool tapUp = tapping_ && !cancelled;
+    tapping_ = false;
     if (tapUp && haptics_) haptics_->selectionClick();
     if (!touched_.hit()) return;
     touched_ = {};
@@ -321,6 +335,7 @@ void SeriesChartModel::release(bool tapUp) {
 }
 
 void SeriesChartModel::longPressStarted() {
+    tapping_ = false;  // its end is no tap-up
     if (haptics_) haptics_->selectionClick();
 }
 

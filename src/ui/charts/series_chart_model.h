@@ -6,8 +6,9 @@
 // reference lines with a label at their top right, the touched point with
 // its marker and a tooltip laid out here, and the linear move of every
 // series from its old to its new place when the data change (the view runs
-// `progress` from 0 to 1 over 150 ms). A tap-up and a long-press start give
-// a selection click when haptics are set.
+// `progress` from 0 to 1 over 150 ms). A tap-up (a press let go where it
+// began, before a long press) and a long-press start give a selection click
+// when haptics are set; a drag that ends gives none.
 
 #include "ui/charts/series_chart_geometry.h"
 
@@ -161,12 +162,19 @@ public:
     QString tooltipText() const;
     QRectF tooltipRect() const;
 
+    // A finger down: marks the point under it and starts a touch that is a
+    // tap until it moves more than the tap slop or is held into a long press.
+    Q_INVOKABLE bool press(qreal x, qreal y);
     // Marks the point under the touch (within the threshold in x); returns
     // whether one is marked.
     Q_INVOKABLE bool touch(qreal x, qreal y);
-    // The touch ended: a tap-up gives the selection click.
-    Q_INVOKABLE void release(bool tapUp = false);
+    // The touch ended: a tap-up gives the selection click, a drag, a long
+    // press or a cancelled touch none.
+    Q_INVOKABLE void release(bool cancelled = false);
     Q_INVOKABLE void longPressStarted();
+    // How far a press may move and still be a tap (the platform's drag
+    // distance, set by the view).
+    Q_INVOKABLE void setTapSlop(qreal slop) { tapSlop_ = slop; }
 
 Q_SIGNALS:
     void layoutChanged();
@@ -192,6 +200,9 @@ private:
     QSizeF tooltipContent_{};
     Haptics *haptics_ = nullptr;
     double threshold_ = 10;
+    double tapSlop_ = 10;
+    QPointF pressedAt_{};
+    bool tapping_ = false;  // a press that is still a tap
     double tooltipGap_ = 16;
     double tooltipMaxWidth_ = 120;
 };

@@ -104,12 +104,30 @@ TEST(SeriesChartModel, TouchMarksATooltipAndTapsAndLongPressesClick) {
     EXPECT_EQ(model.tooltipText(), QStringLiteral("0:1"));
     model.setTooltipContentSize({60, 30});
     EXPECT_EQ(model.tooltipRect(), QRectF(80, 0, 60, 30));  // pushed down inside the chart
-    model.longPressStarted();
-    model.release(true);
+    model.release();
     EXPECT_FALSE(model.touched());
-    EXPECT_EQ(haptics.selectionClicks(), 2);
-    model.release(false);
-    EXPECT_EQ(haptics.selectionClicks(), 2);
+    EXPECT_EQ(haptics.selectionClicks(), 0);  // no press began it: no tap
+
+    // A tap-up clicks; a long press clicks as it starts and not as it ends;
+    // a drag past the slop, or a cancelled touch, never.
+    struct Gesture {
+        const char *name;
+        std::vector<QPointF> moves;
+        bool longPress;
+        bool cancelled;
+        int clicks;
+    };
+    for (const Gesture &g : {Gesture{"tap", {}, false, false, 1}, Gesture{"tap with a jitter", {{114, 7}}, false, false, 1},
+                             Gesture{"long press", {}, true, false, 1}, Gesture{"drag", {{140, 5}, {112, 5}}, false, false, 0},
+                             Gesture{"cancelled", {}, false, true, 0}}) {
+        const int before = haptics.selectionClicks();
+        EXPECT_TRUE(model.press(112, 5)) << g.name;
+        for (const QPointF &p : g.moves) model.touch(p.x(), p.y());
+        if (g.longPress) model.longPressStarted();
+        model.release(g.cancelled);
+        EXPECT_FALSE(model.touched()) << g.name;
+        EXPECT_EQ(haptics.selectionClicks() - before, g.clicks) << g.name;
+    }
 }
 
 TEST(SeriesChartModel, LeftLabelsWithDecimalsAndBottomLabelsByX) {

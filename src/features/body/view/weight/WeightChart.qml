@@ -39,20 +39,27 @@ Item {
         }
     }
 
-    BodyGlassCard {
+    Item {
         objectName: "weightChartCard"
         visible: !root.model.placeholder
         anchors.fill: parent
-        borderRadius: 20
-        leftPadding: 8 * ScreenScale.widthFactor
-        bottomPadding: 8 * ScreenScale.heightFactor
-        topPadding: 16 * ScreenScale.heightFactor
-        rightPadding: 16 * ScreenScale.widthFactor
+        // What runs past the plot (the projection towards a goal outside the
+        // range, a dot on the edge) shows in the card's padding and ends at
+        // the card's edge.
+        clip: true
+        BodyGlassCard { anchors.fill: parent; borderRadius: 20 }
+        // Over the card rather than in it: the card clips its content at its
+        // padding, and the dots and the touch marker on the plot's edges
+        // reach into that padding.
         SeriesLineChart {
             // A chart's x runs left to right in either direction.
             LayoutMirroring.enabled: false
             LayoutMirroring.childrenInherit: true
             anchors.fill: parent
+            anchors.leftMargin: 8 * ScreenScale.widthFactor
+            anchors.bottomMargin: 8 * ScreenScale.heightFactor
+            anchors.topMargin: 16 * ScreenScale.heightFactor
+            anchors.rightMargin: 16 * ScreenScale.widthFactor
             model: root.model.chart
             tooltipFontSize: root.model.tooltipFontSize
         }

@@ -1,6 +1,7 @@
 #include "features/body/view/weight/rate_of_change_model.h"
 
 #include "core/date_pattern_formatter.h"
+#include "core/local_time.h"
 #include "l10n/app_localizations.h"
 
 #include <algorithm>
@@ -27,7 +28,10 @@ std::vector<WeeklyWeightChange> computeWeeklyChanges(const std::vector<TrendPoin
     std::map<std::pair<int, int>, WeekGroup> groups;  // ordered by year, then week
     for (const TrendPoint &p : points) {
         if (!std::isfinite(p.trend) || !p.date.isValid()) continue;
-        const QDate date = p.date.toLocalTime().date();
+        // The local calendar day from the cached offsets: a conversion to
+        // local time per point re-reads the system zone, and years of daily
+        // points add up.
+        const QDate date = LocalZone::localDateTime(p.date.toMSecsSinceEpoch()).first;
         const int d = int(QDate(date.year(), 1, 1).daysTo(date));
         const int w = date.dayOfWeek();
         const int week = int(std::floor(double(d - w + 10) / 7.0));

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the weight page's section models share: the colours that carry a
-// meaning on the page, the unit label and the one-decimal number.
+// meaning on the page, the unit label and the one-decimal numbers.
 
 #include "domain/domain_enums.h"
 
@@ -31,6 +31,17 @@ inline QString oneDecimal(double value) {
     QString text = QString::number(value, 'f', 1);
     if (text == QStringLiteral("-0.0")) text = QStringLiteral("0.0");
     return text;
+}
+
+// A change with one decimal and its sign: "+" before a positive one (and
+// before an exact zero when `plusAtZero`), a negative one keeps its minus
+// even where it rounds to 0.0, so a small fall never reads as no change or
+// as a rise.
+inline QString signedOneDecimal(double value, bool plusAtZero = false) {
+    if (value == 0) return plusAtZero ? QStringLiteral("+0.0") : QStringLiteral("0.0");
+    const QString text = QString::number(value, 'f', 1);
+    if (value > 0) return QLatin1Char('+') + text;
+    return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char('-') + text;
 }
 
 }  // namespace korvella::weight_style

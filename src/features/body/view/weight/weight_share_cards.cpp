@@ -84,7 +84,7 @@ JourneyCard computeJourneyCard(const BodyWeightState &state, UnitSystem unitSyst
     const qint64 ms = history.front()->dateAdded.dateTime().msecsTo(history.back()->dateAdded.dateTime());
     c.days = int(ms / 86'400'000);
     c.title = texts.yourJourney();
-    c.detail = (c.change >= 0 ? QStringLiteral("+") : QString()) + oneDecimal(c.change) + QLatin1Char(' ') +
+    c.detail = signedOneDecimal(c.change, true) + QLatin1Char(' ') +
                unitLabel(unitSystem) + QStringLiteral(" in ") + QString::number(c.days) + QStringLiteral(" days \u00B7 ") +
                QString::number(history.size()) + QStringLiteral(" entries");
     return c;

@@ -64,7 +64,7 @@ WeightStats WeightStatsModel::compute(const BodyWeightState &state, UnitSystem u
     if (first && latest) {
         const double diff = *latest - *first;
         if (diff != 0 && std::isfinite(diff)) {
-            s.change.value = (diff > 0 ? QStringLiteral("+") : QString()) + oneDecimal(diff) + QLatin1Char(' ') + unit;
+            s.change.value = signedOneDecimal(diff) + QLatin1Char(' ') + unit;
             s.change.color = diff < 0 ? kFall : kRise;
         }
     }
@@ -73,7 +73,7 @@ WeightStats WeightStatsModel::compute(const BodyWeightState &state, UnitSystem u
     const std::optional<double> rate = finite(state.trendWeeklyRate) ? finite(state.trendWeeklyRate) : finite(state.weeklyRate);
     s.rate.value = QStringLiteral("--");
     if (rate) {
-        s.rate.value = (*rate > 0 ? QStringLiteral("+") : QString()) + oneDecimal(*rate) + QStringLiteral("/wk");
+        s.rate.value = signedOneDecimal(*rate) + QStringLiteral("/wk");
         s.rate.color = *rate < 0 ? kFall : *rate > 0 ? kRise : QColor(Qt::white);
     }
 

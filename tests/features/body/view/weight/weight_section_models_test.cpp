@@ -307,6 +307,12 @@ TEST_F(WeightSections, TheStatCardsSignsDashesAndColours) {
     EXPECT_EQ(s.change.color, kRed);
     EXPECT_EQ(s.rate.value, QStringLiteral("0.0/wk"));
     EXPECT_EQ(s.rate.color, QColor(Qt::white));
+    // A fall too small to show a tenth keeps its minus and its colour.
+    s = stateWith(80.0, 79.96, -0.04, std::nullopt);
+    EXPECT_EQ(s.change.value, QStringLiteral("-0.0 kg"));
+    EXPECT_EQ(s.change.color, kGreen);
+    EXPECT_EQ(s.rate.value, QStringLiteral("-0.0/wk"));
+    EXPECT_EQ(s.rate.color, kGreen);
     s = WeightStatsModel::compute(BodyWeightState{}, UnitSystem::metric, texts);
     EXPECT_EQ(s.starting.value, QStringLiteral("--"));
     EXPECT_EQ(s.rate.value, QStringLiteral("--"));
@@ -369,6 +375,13 @@ TEST_F(WeightSections, WeeklyChangesByCalendarWeek) {
     const auto fourteen = computeWeeklyChanges(points(monday, 14 * 7, [](int i) { return 90.0 - i / 7; }));
     ASSERT_EQ(fourteen.size(), 12u);
     EXPECT_EQ(fourteen.front().label, QStringLiteral("Mar 17"));  // the first change (Mar 10) is cut
+
+    // The week of a point is that of its local calendar day, whatever zone
+    // it is given in: Monday 00:30 in Berlin is Sunday 23:30 UTC.
+    const auto midnight = computeWeeklyChanges({{QDateTime(QDate(2025, 3, 9), QTime(23, 30)).toUTC(), 0, 80.0},
+                                                {QDateTime(QDate(2025, 3, 10), QTime(0, 30)).toUTC(), 0, 79.0}});
+    ASSERT_EQ(midnight.size(), 1u);
+    EXPECT_DOUBLE_EQ(midnight[0].change, -1);
 
     // Monday 30 December to Sunday 5 January: two groups.
     const auto turn = computeWeeklyChanges(points(QDate(2024, 12, 30), 7, [](int i) { return i < 2 ? 80.0 : 79.0; }));
@@ -487,6 +500,9 @@ TEST_F(WeightSections, TheJourneyCard) {
     c = computeJourneyCard(journey({kg(80, now.addSecs(-7200)), kg(80, now.addSecs(-3600)), kg(80, now)}, 80.0),
                            UnitSystem::metric, texts);
     EXPECT_EQ(c.detail, QStringLiteral("+0.0 kg in 0 days \u00B7 3 entries"));
+    c = computeJourneyCard(journey({kg(80, start), kg(80, now.addDays(-10)), kg(80, now)}, 79.96), UnitSystem::metric,
+                           texts);
+    EXPECT_EQ(c.detail, QStringLiteral("-0.0 kg in 30 days \u00B7 3 entries"));  // a fall, however small
     c = computeJourneyCard(journey({lb(180, start.addSecs(3600)), lb(178, now.addDays(-3)), lb(176, now)}, 176.5),
                            UnitSystem::imperial, texts);
     EXPECT_EQ(c.detail, QStringLiteral("-3.5 lb in 29 days \u00B7 3 entries"));  // 29 days and 23 hours

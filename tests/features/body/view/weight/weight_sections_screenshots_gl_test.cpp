@@ -1,7 +1,9 @@
 // The trend chart (with its projection and goal line), the rate-of-change
 // chart, the milestone card and the prediction card on glass cards over a
 // body-page background, under the OpenGL scene graph, left to right and
-// right to left, for a person to look at.
+// right to left, for a person to look at; then the stats row with its
+// streak banner, the insight tiles and the journey card, and the first-entry
+// prompts.
 
 #include "features/body/cubit/weight/body_weight_refresh.h"
 #include "features/body/cubit/weight/weight_page_fixture.h"
@@ -9,6 +11,7 @@
 #include "features/body/view/weight/weight_chart_model.h"
 #include "features/body/view/weight/weight_prediction_model.h"
 #include "features/body/view/weight/weight_share_cards.h"
+#include "features/body/view/weight/weight_stats_model.h"
 #include "l10n/translations.h"
 #include "navigation/route.h"
 #include "navigation/route_actions.h"
@@ -112,6 +115,103 @@ TEST(WeightSectionScreenshots, ChartsMilestoneAndPredictionOnGlassCards) {
         view.screenshot(rtl ? QStringLiteral("weight_sections_rtl") : QStringLiteral("weight_sections"));
         chart.chart()->release();
     }
+}
+
+const QByteArray kTiles = R"(
+import QtQuick
+import Korvella
+Item {
+    id: page
+    width: 390; height: 844
+    required property weightStats stats
+    required property weightInsightTile plateau
+    required property weightInsightTile weekday
+    required property weightInsightTile tip
+    required property weightInsightTile projection
+    required property JourneyCardModel journey
+    property bool prompts: false
+    property bool rtl: false
+    LayoutMirroring.enabled: rtl
+    LayoutMirroring.childrenInherit: true
+    BodyBackdrop.blurred: blurred
+
+    BodyBackdropBlur { id: blurred; anchors.fill: parent; source: background }
+    Item {
+        id: background
+        anchors.fill: parent
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#1A1A3E" }
+                GradientStop { position: 1; color: "#0D0D24" }
+            }
+        }
+        Rectangle { x: 200; y: 90; width: 170; height: 170; radius: 85; color: "#5E5CE6" }
+        Rectangle { x: 20; y: 470; width: 130; height: 130; radius: 65; color: "#FF375F" }
+    }
+    Column {
+        visible: !page.prompts
+        x: 16; y: 40
+        width: parent.width - 32
+        spacing: 14
+        StatsGrid { width: parent.width; stats: page.stats }
+        PlateauAlert { width: parent.width; tile: page.plateau }
+        DayOfWeekInsight { width: parent.width; tile: page.weekday }
+        FluctuationTip { width: parent.width; tile: page.tip }
+        GoalProjectionBanner { width: parent.width; tile: page.projection }
+        JourneySummaryCard { width: parent.width; model: page.journey }
+    }
+    Column {
+        visible: page.prompts
+        x: 16; y: 40
+        width: parent.width - 32
+        spacing: 14
+        DayOneCelebration { width: parent.width }
+        UnlockPreviews { width: parent.width }
+        SetGoalCTA { width: parent.width }
+    }
+}
+)";
+
+TEST(WeightSectionScreenshots, StatsTilesJourneyAndFirstEntryPrompts) {
+    LocalZone zone{"Europe/Berlin"};
+    VirtualTime time(local(2025, 3, 20, 10));
+    time.install();
+    auto metrics = UserBodyMetrics::create();
+    for (int i = 0; i < 40; ++i)
+        metrics->weightHistory.push_back(kg(84 - 0.08 * i + 0.4 * std::sin(i * 1.3), time.now().addDays(i - 39)));
+    metrics->targetWeight = kg(78, time.now());
+    BodyWeightState state = computeBodyWeightState({.metrics = metrics, .now = time.now()}).state;
+    state.weighInStreak = std::max(state.weighInStreak, 2);
+    ASSERT_TRUE(state.projectedGoalDateText);
+    const AppLocalizations &texts = Translations();
+    router::PageRegistry pages;
+    JourneyCardModel journey(texts, router::noRouteActions(), pages);
+    journey.setInput(state, UnitSystem::metric);
+    ASSERT_TRUE(journey.visible());
+    const QVariantMap properties{
+        {QStringLiteral("stats"), QVariant::fromValue(WeightStatsModel::compute(state, UnitSystem::metric, texts))},
+        {QStringLiteral("plateau"), QVariant::fromValue(WeightStatsModel::plateau(13, texts))},
+        {QStringLiteral("weekday"), QVariant::fromValue(WeightStatsModel::dayOfWeek(1, 5, texts))},
+        {QStringLiteral("tip"), QVariant::fromValue(WeightStatsModel::fluctuation(0.46, WeightTrendDirection::towardGoal,
+                                                                                  UnitSystem::metric, texts))},
+        {QStringLiteral("projection"),
+         QVariant::fromValue(WeightStatsModel::goalProjection(*state.projectedGoalDateText, texts))},
+        {QStringLiteral("journey"), QVariant::fromValue(&journey)}};
+
+    for (const bool prompts : {false, true})
+        for (const bool rtl : {false, true}) {
+            ViewHarness view;
+            QVariantMap p = properties;
+            p.insert(QStringLiteral("prompts"), prompts);
+            p.insert(QStringLiteral("rtl"), rtl);
+            ASSERT_TRUE(view.loadSource(kTiles, p));
+            view.resize(390, 844);
+            ASSERT_TRUE(view.waitUntil([&] { return view.window()->isExposed(); }));
+            QTest::qWait(200);
+            view.screenshot(QStringLiteral("weight_%1%2").arg(prompts ? QStringLiteral("prompts") : QStringLiteral("tiles"),
+                                                               rtl ? QStringLiteral("_rtl") : QString()));
+        }
 }
 
 }  // namespace

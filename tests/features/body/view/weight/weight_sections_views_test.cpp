@@ -119,6 +119,19 @@ TEST_F(WeightSectionsView, TheChartDrawsItsSeriesAndATouchShowsTheTooltip) {
     EXPECT_TRUE(view.item(QStringLiteral("seriesChartSeries2")));  // readings, trend, projection
     EXPECT_TRUE(view.isVisible(QStringLiteral("seriesChartReferenceLabel")));
     EXPECT_EQ(view.text(QStringLiteral("seriesChartReferenceLabel")), QStringLiteral("Goal"));
+    // The projection's goal dot sits on the plot's right edge: whole, inside
+    // the card, with nothing between them cutting it at the card's padding.
+    QQuickItem *card = view.item(QStringLiteral("weightChartCard"));
+    QQuickItem *projection = view.item(QStringLiteral("seriesChartSeries2"));
+    ASSERT_TRUE(card && projection);
+    QQuickItem *goalDot = nullptr;
+    for (QQuickItem *child : projection->childItems())
+        if (child->objectName() == QStringLiteral("seriesChartDot")) goalDot = child;
+    ASSERT_TRUE(goalDot);
+    const QRectF dot = goalDot->mapRectToItem(card, QRectF(0, 0, goalDot->width(), goalDot->height()));
+    EXPECT_LE(dot.right(), card->width());
+    for (QQuickItem *up = goalDot->parentItem(); up && up != card; up = up->parentItem())
+        EXPECT_FALSE(up->clip()) << up->objectName().toStdString();
 
     // Touch the last reading, where the chart draws it.
     SeriesChartModel *chart = model.chart();
@@ -137,6 +150,14 @@ TEST_F(WeightSectionsView, TheChartDrawsItsSeriesAndATouchShowsTheTooltip) {
     EXPECT_LE(tip->x() + tip->width(), chart->width() + 0.01);
     QTest::mouseRelease(view.window(), Qt::LeftButton, {}, at.toPoint());
     EXPECT_FALSE(chart->touched());
+    EXPECT_EQ(haptics.selectionClicks(), 1);
+    // A drag along the line marks the points it passes and ends without a click.
+    const QPointF from = area->mapToScene(chart->shownPoints()[0].front());
+    QTest::mousePress(view.window(), Qt::LeftButton, {}, from.toPoint());
+    QTest::mouseMove(view.window(), (from + QPointF(60, 0)).toPoint());
+    EXPECT_TRUE(chart->touched());
+    EXPECT_GT(chart->touchedIndex(), 0);
+    QTest::mouseRelease(view.window(), Qt::LeftButton, {}, (from + QPointF(60, 0)).toPoint());
     EXPECT_EQ(haptics.selectionClicks(), 1);
 
     // New data of the same size move the lines; the series' items stay.
