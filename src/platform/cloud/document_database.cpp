@@ -9,6 +9,14 @@
 
 namespace korvella {
 
+QCoro::Task<void> DocumentDatabase::commitLocally(WriteBatch batch) { co_await commit(std::move(batch)); }
+
+QCoro::Task<void> DocumentDatabase::setLocally(QString path, Json data, bool merge) {
+    WriteBatch batch;
+    batch.set(std::move(path), std::move(data), merge);
+    co_await commitLocally(std::move(batch));
+}
+
 QCoro::Task<bool> DocumentDatabase::waitForPendingWrites(std::chrono::milliseconds timeout) {
     (void)timeout;
     co_return true;
