@@ -158,7 +158,7 @@ TEST_F(RestDocumentDataServiceTest, AwaitedDocumentSavesCompleteOnTheQueuedWrite
     // A key this version of the app no longer writes, stored elsewhere.
     emulator.seedRaw(project.projectId, userPath, Json{{"legacy_key", {{"stringValue", "kept"}}}});
     relay->setRefusing(true);
-    const auto user = KorvellaUser::create(Json{{"first_name", "Ada"}}, uid, std::nullopt, &prefs);
+    const auto user = KorvellaUser::create(Json{{"active_workout_plan_id", "plan-1"}}, uid, std::nullopt, &prefs);
     // Bounded in real time and never moving the virtual clock: no retry or
     // time-out of the queue's own lets these end.
     EXPECT_TRUE(awaitTask(dataService->saveUserInDatabase(user), 5000));
@@ -167,7 +167,7 @@ TEST_F(RestDocumentDataServiceTest, AwaitedDocumentSavesCompleteOnTheQueuedWrite
     EXPECT_TRUE(awaitTask(dataService->pendingUploads()).empty()) << "queued, so not owed as well";
     const DocumentSnapshot mine = awaitTask(documents->get(userPath, ReadSource::cache));
     EXPECT_TRUE(mine.exists && mine.hasPendingWrites);
-    EXPECT_EQ(mine.data.value("first_name", Json()), "Ada");
+    EXPECT_EQ(mine.data.value("active_workout_plan_id", Json()), "plan-1");
     EXPECT_EQ(relay->count("POST", ":commit"), 0);
 
     // The service answers again: the queue sends both, the merge keeps the
@@ -179,7 +179,7 @@ TEST_F(RestDocumentDataServiceTest, AwaitedDocumentSavesCompleteOnTheQueuedWrite
     ASSERT_TRUE(raw.is_object());
     const Json fields = raw.value("fields", Json::object());
     EXPECT_EQ(fields.value("legacy_key", Json()), Json({{"stringValue", "kept"}}));
-    EXPECT_EQ(fields.value("first_name", Json()), Json({{"stringValue", "Ada"}}));
+    EXPECT_EQ(fields.value("active_workout_plan_id", Json()), Json({{"stringValue", "plan-1"}}));
     EXPECT_TRUE(fields.value("last_activity_date", Json::object()).contains("timestampValue"));
 }
 
@@ -239,7 +239,7 @@ TEST_F(RestDocumentDataServiceTest, ASignOutWithEverythingSentLeavesNoCachedDocu
 
 TEST_F(RestDocumentDataServiceTest, AnAccountDeletionDropsTheWritesTheAccountStillHadQueued) {
     relay->setRefusing(true);
-    const auto user = KorvellaUser::create(Json{{"first_name", "Ada"}}, uid, std::nullopt, &prefs);
+    const auto user = KorvellaUser::create(Json{{"active_workout_plan_id", "plan-1"}}, uid, std::nullopt, &prefs);
     EXPECT_TRUE(awaitTask(dataService->saveUserInDatabase(user), 5000));
     ASSERT_EQ(documents->pendingWriteCount(uid), 1);
     // They would write back what the deletion removed.
