@@ -111,7 +111,9 @@ QCoro::Task<QString> addDocument(DocumentDatabase &database, const QString &coll
                                  RandomSource &random) {
     cloudpath::collectionSegments(collectionPath);
     const QString path = collectionPath + QLatin1Char('/') + automaticDocumentId(random);
-    QCoro::Task<void> write = database.set(path, std::move(data));
+    // The id is made here, so the new document's path is known once this
+    // device holds it: offline the write waits in the queue.
+    QCoro::Task<void> write = database.setLocally(path, std::move(data));
     return pathOnceWritten(std::move(write), path);
 }
 

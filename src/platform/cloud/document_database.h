@@ -186,8 +186,8 @@ Json serverTimestamp();
 
 // A new automatic document id: 20 letters and digits.
 QString automaticDocumentId(RandomSource &random);
-// Sets `data` under a new automatic id in `collectionPath`; the new
-// document's path. Throws invalid-argument for a path that names no collection.
+// Sets `data` under a new automatic id in `collectionPath` (setLocally); the
+// new document's path. Throws invalid-argument for a non-collection path.
 QCoro::Task<QString> addDocument(DocumentDatabase &database, const QString &collectionPath, Json data,
                                  RandomSource &random);
 

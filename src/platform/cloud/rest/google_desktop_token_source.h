@@ -49,6 +49,8 @@ public:
     ~GoogleDesktopTokenSource() override;
 
     QCoro::Task<std::optional<ProviderToken>> token(AuthProvider provider, QStringList scopes) override;
+    // Google only: Apple has no desktop flow.
+    bool offers(AuthProvider provider) const override { return provider == AuthProvider::google; }
 
     // The PKCE challenge of `verifier`: base64url of its SHA-256, unpadded.
     static QString codeChallenge(const QString &verifier);

@@ -199,6 +199,9 @@ TEST_F(GoogleDesktopTokenSourceTest, WithoutAClientIdAndForAppleTheSignInIsNotAl
     EXPECT_EQ(codeOf([&]() -> QCoro::Task<void> { co_await b->signInWithProvider(AuthProvider::apple, {}); }),
               QStringLiteral("operation-not-allowed"));
     EXPECT_TRUE(opened.empty());
+    // So the sheet shows the Apple button disabled, and Google's enabled.
+    EXPECT_FALSE(b->offersProviderSignIn(AuthProvider::apple));
+    EXPECT_TRUE(b->offersProviderSignIn(AuthProvider::google));
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const QString &l) { return l.contains(QStringLiteral("[GoogleDesktopTokenSource]")); }),
               2);

@@ -9,6 +9,7 @@
 #include "accounts/sign_out_fakes.h"
 
 #include "core/korvella_logger.h"
+#include "core/random_source.h"
 #include "domain/user/korvella_user.h"
 #include "platform/cloud/rest/rest_auth_backend.h"
 #include "platform/cloud/rest/rest_document_database.h"
@@ -163,7 +164,13 @@ TEST_F(RestDocumentDataServiceTest, AwaitedDocumentSavesCompleteOnTheQueuedWrite
     // time-out of the queue's own lets these end.
     EXPECT_TRUE(awaitTask(dataService->saveUserInDatabase(user), 5000));
     awaitTask(dataService->deleteFavoriteFoodFromDatabase(QStringLiteral("signature-1"), uid), 5000);
-    EXPECT_EQ(documents->pendingWriteCount(uid), 2);
+    // A new document's id is made here: its path is known offline too.
+    SeededRandom random(7);
+    const QString added = awaitTask(addDocument(*documents, userPath + QStringLiteral("/conversations"),
+                                                Json{{"title", "Hi"}}, random),
+                                    5000);
+    EXPECT_TRUE(awaitTask(documents->get(added, ReadSource::cache)).hasPendingWrites);
+    EXPECT_EQ(documents->pendingWriteCount(uid), 3);
     EXPECT_TRUE(awaitTask(dataService->pendingUploads()).empty()) << "queued, so not owed as well";
     const DocumentSnapshot mine = awaitTask(documents->get(userPath, ReadSource::cache));
     EXPECT_TRUE(mine.exists && mine.hasPendingWrites);
