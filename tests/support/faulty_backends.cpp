@@ -51,7 +51,7 @@ QCoro::Task<void> FaultyDocumentDatabase::remove(QString path) {
     co_await backend_.remove(std::move(path));
 }
 
-QCoro::Task<void> FaultyDocumentDatabase::commit(WriteBatch batch) {
+QCoro::Task<void> FaultyDocumentDatabase::admitBatch(const WriteBatch &batch) {
     for (const auto &w : batch.writes()) {
         StoreOperation op{writeKind(w.kind), w.path};
         co_await faults_.admit(op);
@@ -60,7 +60,16 @@ QCoro::Task<void> FaultyDocumentDatabase::commit(WriteBatch batch) {
         StoreOperation op{QStringLiteral("commit"), QString()};
         co_await faults_.admit(op);
     }
+}
+
+QCoro::Task<void> FaultyDocumentDatabase::commit(WriteBatch batch) {
+    co_await admitBatch(batch);
     co_await backend_.commit(std::move(batch));
+}
+
+QCoro::Task<void> FaultyDocumentDatabase::commitLocally(WriteBatch batch) {
+    co_await admitBatch(batch);
+    co_await backend_.commitLocally(std::move(batch));
 }
 
 std::unique_ptr<ListenerRegistration> FaultyDocumentDatabase::listen(

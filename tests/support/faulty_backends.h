@@ -30,6 +30,14 @@ public:
     QCoro::Task<void> update(QString path, Json fields) override;
     QCoro::Task<void> remove(QString path) override;
     QCoro::Task<void> commit(WriteBatch batch) override;
+    QCoro::Task<void> commitLocally(WriteBatch batch) override;
+    // The queue's bookkeeping goes to the backend as it is.
+    int pendingWriteCount(const QString &account) override { return backend_.pendingWriteCount(account); }
+    QCoro::Task<bool> waitForPendingWrites(std::chrono::milliseconds timeout) override {
+        return backend_.waitForPendingWrites(timeout);
+    }
+    void discardPendingWrites(const QString &account) override { backend_.discardPendingWrites(account); }
+    void clearCache() override { backend_.clearCache(); }
     std::unique_ptr<ListenerRegistration> listen(QString path,
                                                  std::function<void(const DocumentSnapshot &)> onSnapshot,
                                                  std::function<void(const CloudError &)> onError = {}) override;
@@ -38,6 +46,8 @@ public:
                                                  std::function<void(const CloudError &)> onError = {}) override;
 
 private:
+    QCoro::Task<void> admitBatch(const WriteBatch &batch);
+
     DocumentDatabase &backend_;
     FaultInjector faults_;
 };

@@ -113,6 +113,12 @@ public:
     virtual QCoro::Task<void> applyActionCode(QString code) = 0;
     virtual QCoro::Task<void> confirmPasswordReset(QString code, QString newPassword) = 0;
 
+    // Whether sign-in with `provider` exists here (its button is offered).
+    virtual bool offersProviderSignIn(AuthProvider provider) const {
+        (void)provider;
+        return true;
+    }
+
     // The language of the messages the backend sends.
     virtual void setLanguageCode(QString code) = 0;
     virtual QString languageCode() const = 0;

@@ -9,6 +9,14 @@
 
 namespace korvella {
 
+QCoro::Task<void> DocumentDatabase::commitLocally(WriteBatch batch) { co_await commit(std::move(batch)); }
+
+QCoro::Task<void> DocumentDatabase::setLocally(QString path, Json data, bool merge) {
+    WriteBatch batch;
+    batch.set(std::move(path), std::move(data), merge);
+    co_await commitLocally(std::move(batch));
+}
+
 QCoro::Task<bool> DocumentDatabase::waitForPendingWrites(std::chrono::milliseconds timeout) {
     (void)timeout;
     co_return true;
@@ -103,7 +111,9 @@ QCoro::Task<QString> addDocument(DocumentDatabase &database, const QString &coll
                                  RandomSource &random) {
     cloudpath::collectionSegments(collectionPath);
     const QString path = collectionPath + QLatin1Char('/') + automaticDocumentId(random);
-    QCoro::Task<void> write = database.set(path, std::move(data));
+    // The id is made here, so the new document's path is known once this
+    // device holds it: offline the write waits in the queue.
+    QCoro::Task<void> write = database.setLocally(path, std::move(data));
     return pathOnceWritten(std::move(write), path);
 }
 

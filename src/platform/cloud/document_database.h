@@ -131,6 +131,16 @@ public:
     // Deletes the document (its sub-collections stay); a missing one is fine.
     virtual QCoro::Task<void> remove(QString path) = 0;
     virtual QCoro::Task<void> commit(WriteBatch batch) = 0;
+    // Commits `batch` as commit() does, but completes once its writes are
+    // part of what this device reads: on a backend that writes in place when
+    // they are written, on one that queues writes once they are queued on
+    // disk, the service's acknowledgement then left to the queue (a later
+    // refusal is logged and undone in what this device reads). What would be
+    // refused before queueing (a bad path or document, nobody signed in)
+    // fails it at once. For callers that must not wait for the network.
+    virtual QCoro::Task<void> commitLocally(WriteBatch batch);
+    // The same for one set.
+    QCoro::Task<void> setLocally(QString path, Json data, bool merge = false);
 
     // Calls `onSnapshot` now and after every change of the document or query
     // result; `onError` when a read fails.
@@ -176,8 +186,8 @@ Json serverTimestamp();
 
 // A new automatic document id: 20 letters and digits.
 QString automaticDocumentId(RandomSource &random);
-// Sets `data` under a new automatic id in `collectionPath`; the new
-// document's path. Throws invalid-argument for a path that names no collection.
+// Sets `data` under a new automatic id in `collectionPath` (setLocally); the
+// new document's path. Throws invalid-argument for a non-collection path.
 QCoro::Task<QString> addDocument(DocumentDatabase &database, const QString &collectionPath, Json data,
                                  RandomSource &random);
 

@@ -29,6 +29,12 @@ public:
     // AuthError ("operation-not-allowed") when the provider is not available
     // here.
     virtual QCoro::Task<std::optional<ProviderToken>> token(AuthProvider provider, QStringList scopes) = 0;
+    // Whether `provider` has a sign-in here at all (a button for it is
+    // offered); token() still decides each time.
+    virtual bool offers(AuthProvider provider) const {
+        (void)provider;
+        return true;
+    }
 };
 
 }  // namespace korvella

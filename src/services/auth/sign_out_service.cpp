@@ -17,6 +17,7 @@
 #include "services/workout_plan/workout_plan_service_protocol.h"
 
 #include <functional>
+#include <optional>
 
 namespace korvella {
 
@@ -50,18 +51,31 @@ void startStep(const char *name, const std::function<void()> &step) {
 // owner's next sign-in, so neither they nor the favourites they carry count.
 constexpr LocalWipe signOutWipe = LocalWipe::keepQueuedFavoriteWrites;
 
-// How many records would exist nowhere once the local store is wiped.
+// Sends what the cloud is still owed: the owed uploads again, then the
+// document writes queued for the account, each as far as it gets.
+QCoro::Task<int> sendOwed(DataService *dataService, std::chrono::milliseconds limit) {
+    const int stillOwed = co_await dataService->retryPendingUploads();
+    co_await dataService->waitForDocumentWrites(limit);
+    co_return stillOwed;
+}
+
+// How many records would exist nowhere once the local store is wiped: the
+// owed uploads the wipe loses and the account's document writes still
+// unsent. A record counts once: a document write, once queued, is no longer
+// owed.
 QCoro::Task<int> recordsAtRisk(DataService &dataService, bool signedIn, std::chrono::milliseconds retryLimit,
                                Scheduler &scheduler) {
     if (!signedIn) co_return co_await dataService.localRecordCount(signOutWipe);
+    std::optional<int> stillOwed;
     try {
-        const int stillOwed = co_await withTimeout(dataService.retryPendingUploads(), retryLimit, scheduler);
-        if (stillOwed == 0) co_return 0;
+        stillOwed = co_await withTimeout(sendOwed(&dataService, retryLimit), retryLimit, scheduler);
     } catch (const TimeoutError &) {
         KorvellaLogger::log(QStringLiteral("[performSignOutAndReset] the owed uploads did not finish in time"),
                             EKorvellaLoggerLevels::warning);
     }
-    co_return co_await dataService.owedUploadsLostBy(signOutWipe);
+    const int unsent = dataService.unsentDocumentWrites();
+    const int owedLost = stillOwed == 0 ? 0 : co_await dataService.owedUploadsLostBy(signOutWipe);
+    co_return owedLost + unsent;
 }
 
 }  // namespace
@@ -91,6 +105,15 @@ QCoro::Task<void> performSignOutAndReset(SignOutServices services, DataService &
     // The wipe before the sign-out: a failed wipe leaves the account signed
     // in with its data, never another account's app over it.
     if (!co_await dataService.deleteAllLocalData(signOutWipe)) throw LocalDataDeletionFailed();
+    // Nothing unsent is left but what the person agreed to lose.
+    if (options.discardLocalOnly) {
+        const int discarded = dataService.discardUnsentDocumentWrites();
+        if (discarded > 0) {
+            KorvellaLogger::log(QStringLiteral("[performSignOutAndReset] discarded %1 unsent document write(s), as agreed")
+                                    .arg(discarded),
+                                EKorvellaLoggerLevels::warning);
+        }
+    }
     co_await services.userService.signOutUser();
 
     startStep("feedback logOut", [&] { services.feedbackService.logOut(); });

@@ -68,7 +68,8 @@ struct SignOutOptions {
 
 // Sign-out stopped before anything was signed out or deleted, because the
 // local store holds records that exist nowhere else: records whose cloud copy
-// was never written, or (nobody signed in) the local user's whole data.
+// was never written (owed uploads, and document writes still queued for the
+// service), or (nobody signed in) the local user's whole data.
 class SignOutWouldLoseData : public std::runtime_error {
 public:
     SignOutWouldLoseData(int records, bool signedIn);
@@ -104,12 +105,14 @@ public:
 
 // The app-wide sign-out. A workout in progress stops it with
 // SignOutWouldEndWorkout unless `discardUnfinishedWorkout`. Then the uploads
-// still owed to the cloud are retried (at most `retryLimit` in all); when
-// records would still be lost it throws SignOutWouldLoseData, unless
-// `discardLocalOnly`. Then, in order: the workout in progress is ended and
-// its snapshot writer waited for; the local collections are deleted (a
-// failure stops here with LocalDataDeletionFailed, the account still signed
-// in and its data whole); the user service signs out (a failure of the
+// still owed to the cloud are retried and the account's queued document
+// writes waited for (at most `retryLimit` in all); when records would still
+// be lost (owed uploads and unsent writes) it throws SignOutWouldLoseData,
+// unless `discardLocalOnly`. Then, in order: the workout in progress is ended
+// and its snapshot writer waited for; the local collections and the document
+// cache are deleted (a failure stops here with LocalDataDeletionFailed, the
+// account still signed in and its data whole); with `discardLocalOnly` the
+// unsent document writes are dropped; the user service signs out (a failure of the
 // account's sign-out is passed on, the account still signed in, its local
 // data gone and safe in the cloud); and the feedback, workout plan,
 // equipment profile, exercise catalogue (its custom exercises), nutrition,

@@ -40,6 +40,7 @@ public:
     QCoro::Task<bool> reauthenticateWithApple() override;
     QCoro::Task<bool> reauthenticateWithEmailAndPassword(QString password) override;
     void setLanguage(QString languageCode) override;
+    bool offersProviderSignIn(AuthProvider provider) const override { return backend_.offersProviderSignIn(provider); }
 
     // Leading and trailing blanks removed, then lower case.
     static QString normalisedResetAddress(const QString &email);

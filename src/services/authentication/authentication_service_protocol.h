@@ -57,6 +57,12 @@ public:
     // password; never an exception for a backend error.
     virtual QCoro::Task<bool> reauthenticateWithEmailAndPassword(QString password) = 0;
     virtual void setLanguage(QString languageCode) = 0;
+    // Whether sign-in with `provider` exists here; its button is shown
+    // disabled when not.
+    virtual bool offersProviderSignIn(AuthProvider provider) const {
+        (void)provider;
+        return true;
+    }
 };
 
 }  // namespace korvella

@@ -170,6 +170,16 @@ QCoro::Task<bool> DataService::deleteAllLocalData(LocalWipe wipe) {
     if (wiped) {
         prefs_.remove(QStringLiteral("UnauthenticatedUserId"));
         pendingKeys_.reset();  // the owed-upload list went with the rest
+        // The document database's cached copies go too (its queued writes
+        // are the sign-out's to keep or discard).
+        try {
+            fireStoreDB_.clearCache();
+        } catch (...) {
+            KorvellaLogger::log(lcStorage(),
+                                QStringLiteral("[DataService.deleteAllLocalData] the document cache was not cleared: ") +
+                                    describeCurrentException(),
+                                EKorvellaLoggerLevels::warning);
+        }
     }
     co_return wiped;
 }
@@ -216,6 +226,23 @@ QCoro::Task<bool> DataService::deleteAllEmbeddedUserData(QString uid) {
 }
 
 QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
+    const bool deleted = co_await deleteUserDataOnServer(uid);
+    // Writes the account still had queued would bring back what was deleted.
+    if (deleted) {
+        const int unsent = fireStoreDB_.pendingWriteCount(uid);
+        if (unsent > 0) {
+            fireStoreDB_.discardPendingWrites(uid);
+            KorvellaLogger::log(lcStorage(),
+                                QStringLiteral("[DataService.deleteAllUserDataFromServer] dropped %1 unsent document "
+                                               "write(s) of the deleted account")
+                                    .arg(unsent),
+                                EKorvellaLoggerLevels::info);
+        }
+    }
+    co_return deleted;
+}
+
+QCoro::Task<bool> DataService::deleteUserDataOnServer(QString uid) {
     const QString base = options_.baseApiUrl ? options_.baseApiUrl() : QString();
     if (base.isEmpty()) co_return co_await deleteAllEmbeddedUserData(uid);
     QPointer<QNetworkReply> reply;

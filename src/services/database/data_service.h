@@ -207,6 +207,15 @@ public:
     // signed-in user's favourites whose queued write the wipe keeps.
     QCoro::Task<int> owedUploadsLostBy(LocalWipe wipe);
 
+    // --- Document writes made but not yet acknowledged by the service ---
+    // How many the signed-in account has queued (none on a backend that
+    // writes in place).
+    int unsentDocumentWrites() const;
+    // Whether they were all sent within `timeout`; they stay queued if not.
+    QCoro::Task<bool> waitForDocumentWrites(std::chrono::milliseconds timeout);
+    // Drops them, and their effect on what the account reads; how many.
+    int discardUnsentDocumentWrites();
+
     // The per-owner local collections of favourites and their intents.
     static QString favoriteFoodsLocalKey(const QString &ownerKey);
     static QString favoriteFoodSyncIntentsLocalKey(const QString &ownerKey);
@@ -216,6 +225,9 @@ public:
 private:
     Clock &clock() const;
     Scheduler &scheduler() const;
+    // The server deletion, by the app's backend or (without a base URL)
+    // in the embedded cloud stores.
+    QCoro::Task<bool> deleteUserDataOnServer(QString uid);
     // The server deletion without a base URL: the embedded cloud stores'.
     QCoro::Task<bool> deleteAllEmbeddedUserData(QString uid);
     // Sets the owner and the update time (now, local) before a cloud write.
@@ -227,7 +239,8 @@ private:
                                                 std::vector<std::shared_ptr<WorkoutSessionItem>> sessions);
     // Writes record `id` of `family` to the cloud for `uid` (cloudWriteOf),
     // listed as owed from before the write starts until a write of it
-    // succeeds; passes the write's failure on.
+    // succeeds (a document write: once the document database holds it,
+    // queued for the service); passes the write's failure on.
     QCoro::Task<void> writeOwed(QString family, QString id, QString uid, Json map);
     // The cloud write of record `id` of `family` from its local map, for
     // `uid`: the one form of both its save and a retry. Gives the backend's

@@ -133,7 +133,7 @@ QCoro::Task<void> DataService::deleteFavoriteFoodFromDatabase(QString signature,
     }
     const QString canonical = collection + QLatin1Char('/') + favoriteFoodDocumentIdForSignature(signature);
     if (!deleted.contains(canonical)) batch.remove(canonical);
-    co_await fireStoreDB_.commit(std::move(batch));
+    co_await fireStoreDB_.commitLocally(std::move(batch));
 }
 
 QCoro::Task<std::vector<FavoriteFoodSnapshot>> DataService::loadFavoriteFoodsFromDatabase(QString uid) {

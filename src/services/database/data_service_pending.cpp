@@ -153,20 +153,22 @@ QCoro::Task<void> DataService::cloudWriteOf(const QString &family, const QString
     if (family == userDocumentsFamily) {
         if (id != uid) throw CloudError(CloudErrorCode::permissionDenied, QStringLiteral("another user's document"));
         map["last_activity_date"] = timestampValue(clock().now());
-        return fireStoreDB_.set(recordPath(userDocumentsFamily, id), std::move(map), true);
+        return fireStoreDB_.setLocally(recordPath(userDocumentsFamily, id), std::move(map), true);
     }
     if (family == favoriteFoodsFamily) {
-        return fireStoreDB_.set(dataservice::settingsCollection(uid) + QLatin1Char('/') +
-                                    dataservice::favoriteFoodDocumentId(requireRecordKey(id)),
-                                std::move(map));
+        return fireStoreDB_.setLocally(dataservice::settingsCollection(uid) + QLatin1Char('/') +
+                                           dataservice::favoriteFoodDocumentId(requireRecordKey(id)),
+                                       std::move(map));
     }
     map["user_id"] = uid.toStdString();
     if (family == customFoodsNode || family == customExercisesNode) {
         WriteBatch batch;
         batch.set(recordPath(dataservice::userCollection(uid, family), id), std::move(map));
-        return fireStoreDB_.commit(std::move(batch));
+        return fireStoreDB_.commitLocally(std::move(batch));
     }
-    if (family == equipmentProfilesNode) return fireStoreDB_.set(recordPath(equipmentProfilesNode, id), std::move(map));
+    if (family == equipmentProfilesNode) {
+        return fireStoreDB_.setLocally(recordPath(equipmentProfilesNode, id), std::move(map));
+    }
     if (realtimeFamilies.contains(family)) {
         map["last_date_updated"] = record::dateValue(clock().now());
         return realTimeDB_.set(recordPath(family, id), std::move(map));
@@ -211,6 +213,24 @@ QCoro::Task<int> DataService::localRecordCount(LocalWipe wipe) {
         if (documents.is_object()) count += int(documents.size());
     }
     co_return count;
+}
+
+int DataService::unsentDocumentWrites() const {
+    // The queue is the account's whether or not its token is still valid.
+    const std::optional<QString> uid = identity_.currentUserId();
+    return uid ? fireStoreDB_.pendingWriteCount(*uid) : 0;
+}
+
+QCoro::Task<bool> DataService::waitForDocumentWrites(std::chrono::milliseconds timeout) {
+    co_return co_await fireStoreDB_.waitForPendingWrites(timeout);
+}
+
+int DataService::discardUnsentDocumentWrites() {
+    const std::optional<QString> uid = identity_.currentUserId();
+    if (!uid) return 0;
+    const int unsent = fireStoreDB_.pendingWriteCount(*uid);
+    if (unsent > 0) fireStoreDB_.discardPendingWrites(*uid);
+    return unsent;
 }
 
 }  // namespace korvella

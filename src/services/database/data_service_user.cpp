@@ -45,7 +45,9 @@ QCoro::Task<bool> DataService::saveUserInDatabase(std::shared_ptr<KorvellaUser> 
     // A merge: keys this version of the app no longer writes keep their values.
     std::exception_ptr failure;
     try {
-        co_await fireStoreDB_.set(userDocumentPath(uid), std::move(map), true);
+        // Done once this device reads it: offline the write waits in the
+        // database's queue and is sent when the service answers again.
+        co_await fireStoreDB_.setLocally(userDocumentPath(uid), std::move(map), true);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -33,6 +33,7 @@
 #include "platform/cloud/json_lines_recorder.h"
 #include "platform/cloud/local_analytics_sinks.h"
 #include "platform/cloud/push_messaging.h"
+#include "platform/cloud/rest/google_desktop_token_source.h"
 #include "platform/cloud/rest/rest_auth_backend.h"
 #include "platform/cloud/rest/rest_document_database.h"
 #include "platform/cloud/rest/rest_file_storage.h"
@@ -435,8 +436,23 @@ void configureDependencies(ServiceLocator &locator, const DependencyContext &con
     if (cloudProject) {
         KorvellaLogger::log(QStringLiteral("Cloud: the project \"%1\" serves this start").arg(cloudProject->projectId),
                             EKorvellaLoggerLevels::info);
-        locator.registerLazySingleton<AuthBackend>([keep, constructed, dir = context.dataDir, project = *cloudProject] {
-            auto backend = keep(std::make_unique<RestAuthBackend>(project, dir));
+        locator.registerLazySingleton<AuthBackend>([&locator, keep, constructed, dir = context.dataDir,
+                                                    project = *cloudProject] {
+            // Google's desktop sign-in opens the consent page in the system
+            // browser through the app's URL launcher, looked up when asked.
+            GoogleDesktopTokenSourceOptions google;
+            google.clientId = project.googleOAuthClientId;
+            google.clientSecret = project.googleOAuthClientSecret;
+            google.authorizeUrl = QUrl(project.endpoint(QStringLiteral("oauth_authorize")));
+            google.tokenUrl = QUrl(project.endpoint(QStringLiteral("oauth_token")));
+            google.openBrowser = [&locator](QUrl url) {
+                return locator.get<UrlLauncherProtocol>()->launchUrl(std::move(url));
+            };
+            auto tokens = keep(std::make_unique<GoogleDesktopTokenSource>(std::move(google)));
+            constructed("GoogleDesktopTokenSource");
+            RestAuthBackendOptions options;
+            options.tokens = tokens.get();
+            auto backend = keep(std::make_unique<RestAuthBackend>(project, dir, options));
             constructed("RestAuthBackend");
             return std::shared_ptr<AuthBackend>(backend, backend.get());
         });

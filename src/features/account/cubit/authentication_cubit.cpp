@@ -183,7 +183,13 @@ void AuthenticationCubit::onSubmit() {
     }
 }
 
+bool AuthenticationCubit::offersAppleSignIn() const {
+    return services_.users.authenticationService().offersProviderSignIn(AuthProvider::apple);
+}
+
 void AuthenticationCubit::onSignInWithAppleRequested() {
+    // Its button is disabled then; a tap that still arrives does nothing.
+    if (!offersAppleSignIn()) return;
     runGuarded(this, QStringLiteral("AuthenticationCubit.onSignInWithAppleRequested"),
                &AuthenticationCubit::providerSignIn, Provider::apple);
 }

@@ -84,6 +84,9 @@ public:
     ~AuthenticationCubit() override;
 
     CoachPresenceProtocol *coach() const { return services_.coach.get(); }
+    // Whether Apple sign-in exists here (none on the desktop against a
+    // cloud project).
+    bool offersAppleSignIn() const;
 
     Q_INVOKABLE void onEmailChanged(const QString &text);
     Q_INVOKABLE void onPasswordChanged(const QString &text);

@@ -192,6 +192,7 @@ Item {
                         // qmllint disable unqualified
                         leading: Component { BrandMark { objectName: "authenticationAppleMark"; mark: root.controller.appleMark } }
                         // qmllint enable unqualified
+                        disabled: !root.controller.appleButtonEnabled
                         onClicked: root.cubit.onSignInWithAppleRequested()
                     }
 

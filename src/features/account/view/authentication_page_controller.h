@@ -89,6 +89,9 @@ class AuthenticationPageController : public QObject {
     Q_PROPERTY(korvella::IconGlyph googleMark READ googleMark CONSTANT)
     // False once the holder is closed (the Google button).
     Q_PROPERTY(bool providerButtonsEnabled READ providerButtonsEnabled NOTIFY providerButtonsEnabledChanged)
+    // The same for the Apple button, which is also off where Apple sign-in
+    // does not exist.
+    Q_PROPERTY(bool appleButtonEnabled READ appleButtonEnabled NOTIFY providerButtonsEnabledChanged)
 public:
     static constexpr int kEntranceDelayMs = 1000;
     static constexpr int kEntranceDurationMs = 1500;
@@ -128,6 +131,7 @@ public:
     bool showsDeleteButton() const { return layout_.showsDeleteButton; }
     double characterRoom() const { return kCharacterRoom; }
     bool providerButtonsEnabled() const { return cubit_ && !cubit_->isClosed(); }
+    bool appleButtonEnabled() const { return providerButtonsEnabled() && cubit_->offersAppleSignIn(); }
 
     // The sheet was dragged to its minimum size: pops it when the rules allow.
     Q_INVOKABLE void pop();

@@ -484,6 +484,10 @@ QCoro::Task<AuthCredential> RestAuthBackend::signInWithEmailAndPassword(QString 
     co_return credential;
 }
 
+bool RestAuthBackend::offersProviderSignIn(AuthProvider provider) const {
+    return options_.tokens && options_.tokens->offers(provider);
+}
+
 QCoro::Task<RestAuthBackend::SignIn> RestAuthBackend::providerSignIn(AuthProvider provider, QStringList scopes) {
     if (!options_.tokens) {
         KorvellaLogger::log(kLog + QStringLiteral("no token source for %1 sign-in here").arg(providerId(provider)),

@@ -77,6 +77,8 @@ public:
     QCoro::Task<void> applyActionCode(QString code) override;
     QCoro::Task<void> confirmPasswordReset(QString code, QString newPassword) override;
 
+    // Where the token source has a sign-in for the provider.
+    bool offersProviderSignIn(AuthProvider provider) const override;
     void setLanguageCode(QString code) override;
     QString languageCode() const override;
 

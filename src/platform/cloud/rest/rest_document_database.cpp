@@ -825,7 +825,7 @@ void RestDocumentDatabase::Core::scheduleRetry() {
     });
 }
 
-QCoro::Task<void> RestDocumentDatabase::send(std::vector<DocumentWrite> writes) {
+QCoro::Task<void> RestDocumentDatabase::send(std::vector<DocumentWrite> writes, bool untilQueued) {
     // Checked (and refused) before anything is queued or sent.
     Json body = commitBody(writes);
     std::shared_ptr<Core> core = core_;
@@ -845,13 +845,18 @@ QCoro::Task<void> RestDocumentDatabase::send(std::vector<DocumentWrite> writes) 
     // both or neither.
     const qint64 sequence = core->cache->enqueue(*account, writes, core->clock.now());
     Completer<std::optional<CloudError>> done;
-    core->waiters.emplace(sequence, done);
+    // A caller that waits only for the queue hears nothing more: a refusal
+    // is logged by the sender and undone in the local view.
+    if (!untilQueued) core->waiters.emplace(sequence, done);
     core->localWrite(writes);
     core->kick();
     core.reset();
+    if (untilQueued) co_return;
     const std::optional<CloudError> failure = co_await done.future();
     if (failure) throw *failure;
 }
+
+QCoro::Task<void> RestDocumentDatabase::commitLocally(WriteBatch batch) { return send(batch.takeWrites(), true); }
 
 QCoro::Task<void> RestDocumentDatabase::set(QString path, Json data, bool merge) {
     std::vector<DocumentWrite> writes{{DocumentWrite::Kind::set, std::move(path), std::move(data), merge}};

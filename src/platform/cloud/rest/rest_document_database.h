@@ -53,6 +53,9 @@ public:
     QCoro::Task<void> update(QString path, Json fields) override;
     QCoro::Task<void> remove(QString path) override;
     QCoro::Task<void> commit(WriteBatch batch) override;
+    // Done once the writes are queued (without a cache file: once the
+    // service acknowledged them, as commit).
+    QCoro::Task<void> commitLocally(WriteBatch batch) override;
     std::unique_ptr<ListenerRegistration> listen(QString path,
                                                  std::function<void(const DocumentSnapshot &)> onSnapshot,
                                                  std::function<void(const CloudError &)> onError = {}) override;
@@ -85,7 +88,7 @@ public:
 
 private:
     class Registration;
-    QCoro::Task<void> send(std::vector<DocumentWrite> writes);
+    QCoro::Task<void> send(std::vector<DocumentWrite> writes, bool untilQueued = false);
     std::unique_ptr<ListenerRegistration> addTarget(std::shared_ptr<Target> target);
 
     std::shared_ptr<Core> core_;

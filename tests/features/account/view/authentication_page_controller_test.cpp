@@ -253,12 +253,33 @@ TEST_F(AuthenticationPageControllerTest, AClosedSheetReleasesItsHolderAndDisable
     auto &c = make(EAuthenticationView::login);
     QPointer<AuthenticationCubit> cubit = c.cubit();
     EXPECT_TRUE(c.providerButtonsEnabled());
+    EXPECT_TRUE(c.appleButtonEnabled()) << "the embedded backend asks in its own dialog";
     cubit->close();
     EXPECT_FALSE(c.providerButtonsEnabled());
+    EXPECT_FALSE(c.appleButtonEnabled());
     c.sheetClosed();
     controller = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(cubit);
+}
+
+// An authentication without Apple sign-in, as against a cloud project on
+// the desktop.
+class WithoutApple : public AuthenticationService {
+public:
+    using AuthenticationService::AuthenticationService;
+    bool offersProviderSignIn(AuthProvider provider) const override { return provider != AuthProvider::apple; }
+};
+
+TEST_F(AuthenticationPageControllerTest, WhereAppleSignInDoesNotExistItsButtonIsDisabledAndATapDoesNothing) {
+    makeUserService(std::make_shared<WithoutApple>(prefs, *backend));
+    auto &c = make(EAuthenticationView::login);
+    EXPECT_TRUE(c.providerButtonsEnabled());
+    EXPECT_FALSE(c.appleButtonEnabled());
+    c.cubit()->onSignInWithAppleRequested();
+    turnEventLoop();
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_TRUE(overlay.calls.isEmpty());
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ QCoro::Task<Json> MoodCheckInTool::execute(Json arguments, DocumentDatabase &fir
         }
         memory["mood_entries"] = std::move(entries);
         memory["last_updated"] = FieldValue::serverTimestamp();
-        co_await firestore.set(UserMemoryTool::documentPath(userId), std::move(memory));
+        // Saved once this device holds it: offline the write waits in the queue.
+        co_await firestore.setLocally(UserMemoryTool::documentPath(userId), std::move(memory));
 
         Json result = toolSuccess();
         result["entry"] = std::move(entry);

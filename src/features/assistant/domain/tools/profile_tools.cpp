@@ -495,7 +495,8 @@ QCoro::Task<Json> ManageInjuryTool::execute(Json arguments, DocumentDatabase &fi
         Json write = Json::object();
         write["injuries"] = records;
         write["last_updated"] = FieldValue::serverTimestamp();
-        co_await firestore.set(UserMemoryTool::documentPath(userId), std::move(write), true);
+        // Saved once this device holds it: offline the write waits in the queue.
+        co_await firestore.setLocally(UserMemoryTool::documentPath(userId), std::move(write), true);
 
         Json result = toolSuccess();
         result["action"] = utf8(args.action);

@@ -42,7 +42,8 @@ QCoro::Task<Json> SaveTrainerNotesTool::execute(Json arguments, DocumentDatabase
         Json document = Json::object();
         document["notes"] = text.toStdString();
         document["updatedAt"] = FieldValue::serverTimestamp();
-        co_await firestore.set(path, std::move(document));
+        // Saved once this device holds it: offline the write waits in the queue.
+        co_await firestore.setLocally(path, std::move(document));
         Json result = toolSuccess();
         result["message"] = "Trainer notes saved. I will remember this across sessions.";
         co_return result;

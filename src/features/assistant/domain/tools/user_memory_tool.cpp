@@ -157,7 +157,8 @@ QCoro::Task<Json> UserMemoryTool::execute(Json arguments, DocumentDatabase &fire
             memory[section] = std::move(entries);
         }
         memory["last_updated"] = FieldValue::serverTimestamp();
-        co_await firestore.set(documentPath(userId), std::move(memory));
+        // Saved once this device holds it: offline the write waits in the queue.
+        co_await firestore.setLocally(documentPath(userId), std::move(memory));
 
         Json result = toolSuccess();
         result["message"] = (QStringLiteral("Memory updated (") + args.section + QStringLiteral(").")).toStdString();

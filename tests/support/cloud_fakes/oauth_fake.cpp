@@ -1,0 +1,70 @@
+#include "support/cloud_fakes/oauth_fake.h"
+
+#include "core/json_write.h"
+#include "support/cloud_fakes/fake_requests.h"
+
+#include <QCryptographicHash>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+
+namespace korvella::test {
+
+namespace {
+using Status = QHttpServerResponder::StatusCode;
+
+QByteArray oauthError(const char *error) { return QByteArray::fromStdString(jsonText(Json{{"error", error}})); }
+
+QString challengeOf(const QString &verifier) {
+    return QString::fromLatin1(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)
+                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+}  // namespace
+
+OAuthFake::OAuthFake() : LoopbackFake("oauth") {}
+
+OAuthFake::~OAuthFake() = default;
+
+QString OAuthFake::grant(const QString &challenge, const QString &redirectUri, const Json &claims) {
+    const QString code = QStringLiteral("4/granted-%1").arg(next_++);
+    codes_[code] = {challenge, redirectUri, claims};
+    return code;
+}
+
+void OAuthFake::serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+    const QString path = request.url().path(QUrl::FullyDecoded);
+    const auto reply = [&responder](int status, const QByteArray &bytes) {
+        responder.write(bytes, {{"Content-Type", "application/json"}}, Status(status));
+    };
+    if (answeredByScript(methodName(request.method()), path, responder)) return;
+    if (methodName(request.method()) != "POST" || !path.endsWith(QLatin1String("/token"))) {
+        return reply(404, oauthError("not_found"));
+    }
+    const QUrlQuery form(QString::fromUtf8(request.body()));
+    QUrlQuery recorded = form;
+    for (const char *secret : {"code", "code_verifier", "client_secret"}) {
+        if (recorded.hasQueryItem(QLatin1String(secret))) {
+            recorded.removeQueryItem(QLatin1String(secret));
+            recorded.addQueryItem(QLatin1String(secret), QStringLiteral("<present>"));
+        }
+    }
+    exchanges_.push_back(recorded);
+    if (form.queryItemValue(QStringLiteral("grant_type")) != QLatin1String("authorization_code") ||
+        form.queryItemValue(QStringLiteral("client_id")).isEmpty()) {
+        return reply(400, oauthError("invalid_request"));
+    }
+    const auto it = codes_.find(form.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded));
+    if (it == codes_.end()) return reply(400, oauthError("invalid_grant"));
+    const Granted granted = it->second;
+    codes_.erase(it);  // a code is good once
+    if (form.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded) != granted.redirectUri ||
+        challengeOf(form.queryItemValue(QStringLiteral("code_verifier"), QUrl::FullyDecoded)) != granted.challenge) {
+        return reply(400, oauthError("invalid_grant"));
+    }
+    reply(200, QByteArray::fromStdString(jsonText(Json{{"access_token", "ya29.fake"},
+                                                       {"expires_in", 3599},
+                                                       {"token_type", "Bearer"},
+                                                       {"scope", "openid email profile"},
+                                                       {"id_token", jsonText(granted.claims)}})));
+}
+
+}  // namespace korvella::test
