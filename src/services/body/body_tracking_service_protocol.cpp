@@ -5,13 +5,16 @@
 namespace korvella {
 
 std::vector<MeasurementEntry> BodyTrackingServiceProtocol::entriesForType(BodyMeasurementType type) const {
-    std::vector<MeasurementEntry> out;
+    // Each date is turned into its instant once (a local time costs a zone
+    // lookup), then the entries are sorted by it.
+    std::vector<std::pair<qint64, const MeasurementEntry *>> keyed;
     for (const MeasurementEntry &entry : measurements()) {
-        if (entry.type == type) out.push_back(entry);
+        if (entry.type == type) keyed.emplace_back(entry.dateAdded.toMSecsSinceEpoch(), &entry);
     }
-    std::stable_sort(out.begin(), out.end(), [](const MeasurementEntry &a, const MeasurementEntry &b) {
-        return a.dateAdded.toMSecsSinceEpoch() > b.dateAdded.toMSecsSinceEpoch();
-    });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<MeasurementEntry> out;
+    out.reserve(keyed.size());
+    for (const auto &[instant, entry] : keyed) out.push_back(*entry);
     return out;
 }
 

@@ -6,7 +6,15 @@
 #include "services/body/body_tracking_test_support.h"
 
 #include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "accounts/sign_out_fakes.h"
+#include "features/account/auth_fakes.h"
+#include "features/account/cubit/authentication_cubit.h"
+#include "features/assistant/cubit/no_coach.h"
+#include "platform/apple/haptics.h"
+#include "support/null_analytics.h"
+#include "support/null_workout_plan_service.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 namespace korvella::test::body_tracking_service_test {
@@ -41,6 +49,39 @@ protected:
         });
     }
     int reads = 0;
+
+    // Takes the sign-in sheet's road (`view`) as a person does, with the
+    // body tracking service among its services; gives how it ended.
+    SubmissionStatus runSignInSheet(EAuthenticationView view, const QString &email) {
+        NullAnalytics analytics;
+        NullWorkoutPlanService plans;
+        SilentNutrition nutrition;
+        RecordingSheetOverlay overlay;
+        RecordingHaptics haptics;
+        AuthenticationCubit::Services services{
+            .users = *userService,
+            .analytics = analytics,
+            .workoutPlans = plans,
+            .nutrition = nutrition,
+            .saveAllExerciseLogs = [] {},
+            .calculateKorvellaCount = [](QDateTime) -> QCoro::Task<void> { co_return; },
+            .overlay = overlay,
+            .prefs = prefs,
+            .coach = std::make_shared<NoCoach>(),
+            .haptics = &haptics,
+            .clock = &time,
+            .scheduler = &time,
+            .bodyTracking = body.get(),
+        };
+        QPointer<AuthenticationCubit> sheet = new AuthenticationCubit(view, std::move(services));
+        sheet->onEmailChanged(email);
+        sheet->onPasswordChanged(QStringLiteral("secret-1"));
+        sheet->onSubmit();
+        const bool ended = waitUntil([&] { return sheet->state().status != SubmissionStatus::inProgress; });
+        const SubmissionStatus status = sheet->state().status;
+        delete sheet;
+        return ended ? status : SubmissionStatus::inProgress;
+    }
 };
 
 TEST_F(BodyTrackingServiceTest, ConcurrentLoadsShareOneSetOfQueriesAndNotifyOnce) {
@@ -266,6 +307,40 @@ TEST_F(BodyTrackingServiceTest, AfterSignOutNoneOfTheAccountsDataIsHeldAlsoWithT
     EXPECT_EQ(awaitTask(dataService->loadBodyMeasurementsLocally()).size(), 1u);
 }
 
+TEST_F(BodyTrackingServiceTest, TheAppsSignOutLeavesTheNextAccountNoneOfThePreviousOnesData) {
+    UserService &users = startWithAccount(QStringLiteral("ann@example.com"));
+    const QString ann = accountId;
+    setCloud(userPath("body_measurements/m1"), entry("m1", Type::waist, 80, kDay).dictionaryObject());
+    setCloud(userPath("settings/body_tracking_preferences"), BodyTrackingPreferences({Type::waist}).dictionaryObject());
+    BodyTrackingService &service = makeBody();
+    awaitTask(service.loadData());
+    ASSERT_EQ(service.measurements().size(), 1u);
+
+    SignOutFakes fakes;
+    FakeNutrition nutrition{fakes.calls};
+    SignOutServices services = fakes.services(users, nutrition);
+    services.bodyTrackingService = &service;
+    SignOutOptions options;
+    options.scheduler = &time;
+    awaitTask(performSignOutAndReset(services, *dataService, prefs, options));
+    EXPECT_TRUE(service.measurements().empty());
+    EXPECT_FALSE(service.hasSetupMeasurements());
+    EXPECT_FALSE(service.isDataLoaded());
+
+    // Bob signs up on the device: his load and his writes are his own.
+    const auto bob = awaitTask(users.createUser(QStringLiteral("bob@example.com"), QStringLiteral("Bob"),
+                                                QStringLiteral("secret-2")));
+    ASSERT_TRUE(bob && bob->userId);
+    accountId = *bob->userId;
+    ASSERT_NE(accountId, ann);
+    awaitTask(service.loadData());
+    EXPECT_TRUE(service.isDataLoaded());
+    EXPECT_TRUE(service.measurements().empty());
+    EXPECT_FALSE(service.hasSetupMeasurements());
+    awaitTask(service.addMeasurement(entry("b1", Type::chest, 100, kDay)));
+    EXPECT_EQ(cloudDoc(userPath("body_measurements/b1")).value("value", 0.0), 100.0);
+}
+
 TEST_F(BodyTrackingServiceTest, AGuestsRecordsSurviveARestart) {
     startWithGuest();
     {
@@ -290,7 +365,7 @@ TEST_F(BodyTrackingServiceTest, AGuestsRecordsSurviveARestart) {
     EXPECT_EQ(awaitTask(dataService->localRecordCount()) >= 3, true);
 }
 
-TEST_F(BodyTrackingServiceTest, SigningUpMovesTheGuestsRecordsAndKeepsTheAccountsPreferences) {
+TEST_F(BodyTrackingServiceTest, SigningUpMovesTheGuestsRecordsIntoTheAccountAndAFailedUploadIsTriedAgain) {
     UserService &users = startWithGuest();
     BodyTrackingService &service = makeBody();
     awaitTask(service.loadData());
@@ -307,16 +382,20 @@ TEST_F(BodyTrackingServiceTest, SigningUpMovesTheGuestsRecordsAndKeepsTheAccount
         }
         return std::nullopt;
     });
-    const auto user = awaitTask(users.createUser(QStringLiteral("gus@example.com"), QStringLiteral("Gus"),
-                                                 QStringLiteral("secret-1")));
-    ASSERT_TRUE(user && user->userId);
-    accountId = *user->userId;
-    setCloud(userPath("settings/body_tracking_preferences"), BodyTrackingPreferences({Type::neck}).dictionaryObject());
-    awaitTask(service.moveGuestData());
+    EXPECT_EQ(runSignInSheet(EAuthenticationView::signup, QStringLiteral("gus@example.com")), SubmissionStatus::success);
+    accountId = users.currentUserId().value_or(QString());
+    ASSERT_FALSE(accountId.isEmpty());
     EXPECT_TRUE(service.isDataLoaded());
     EXPECT_TRUE(service.measurements().empty());  // still on the device only
     EXPECT_EQ(photoIds(service.photos()), QStringList{kPhotoA});
-    EXPECT_EQ(service.preferences().trackedMeasurements, std::vector<Type>{Type::neck});  // the account's stay
+    EXPECT_EQ(service.preferences().trackedMeasurements, std::vector<Type>{Type::waist});
+    // In the account's layout: the photo record by id with its relative path,
+    // the preferences in the settings document.
+    EXPECT_EQ(cloudDoc(userPath("progress_photos/") + kPhotoA).value("local_path", std::string()),
+              "progress_photos/" + kPhotoA.toStdString() + ".jpg");
+    EXPECT_EQ(BodyTrackingPreferences::fromDictionary(cloudDoc(userPath("settings/body_tracking_preferences")))
+                  .trackedMeasurements,
+              std::vector<Type>{Type::waist});
     EXPECT_EQ(awaitTask(dataService->loadProgressPhotosLocally()).size(), 0u);
     EXPECT_FALSE(awaitTask(dataService->loadBodyTrackingPreferencesLocally()));
     ASSERT_EQ(awaitTask(dataService->loadBodyMeasurementsLocally()).size(), 1u);
@@ -326,6 +405,32 @@ TEST_F(BodyTrackingServiceTest, SigningUpMovesTheGuestsRecordsAndKeepsTheAccount
     service.reset();
     awaitTask(service.loadData());
     EXPECT_EQ(values(service.measurements()), std::vector<double>{81});
+    EXPECT_TRUE(awaitTask(dataService->loadBodyMeasurementsLocally()).empty());
+    EXPECT_EQ(cloudDoc(userPath("body_measurements/g1")).value("value", 0.0), 81.0);
+}
+
+TEST_F(BodyTrackingServiceTest, AGuestSigningInKeepsTheAccountsOwnPreferences) {
+    // An account made on another device, with preferences of its own.
+    accountId = signUp(QStringLiteral("gus@example.com"));
+    setCloud(userPath("settings/body_tracking_preferences"), BodyTrackingPreferences({Type::neck}).dictionaryObject());
+    awaitTask(backend->signOut());
+
+    // A guest made on this device, as the onboarding makes one.
+    UserService &users = startWithGuest();
+    awaitTask(users.createLocalUser(QStringLiteral("Gus")));
+    BodyTrackingService &service = makeBody();
+    awaitTask(service.loadData());
+    awaitTask(service.addMeasurement(entry("g1", Type::waist, 81, kDay)));
+    awaitTask(service.savePreferences(BodyTrackingPreferences({Type::waist})));
+
+    EXPECT_EQ(runSignInSheet(EAuthenticationView::login, QStringLiteral("gus@example.com")), SubmissionStatus::success);
+    EXPECT_TRUE(service.isDataLoaded());
+    EXPECT_EQ(values(service.measurements()), std::vector<double>{81});
+    EXPECT_EQ(service.preferences().trackedMeasurements, std::vector<Type>{Type::neck});
+    EXPECT_EQ(BodyTrackingPreferences::fromDictionary(cloudDoc(userPath("settings/body_tracking_preferences")))
+                  .trackedMeasurements,
+              std::vector<Type>{Type::neck});
+    EXPECT_FALSE(awaitTask(dataService->loadBodyTrackingPreferencesLocally()));
     EXPECT_TRUE(awaitTask(dataService->loadBodyMeasurementsLocally()).empty());
 }
 

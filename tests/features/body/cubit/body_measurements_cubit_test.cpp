@@ -109,6 +109,15 @@ TEST_F(BodyMeasurementsCubitTest, AWeekIsACalendarWeekAcrossTheAutumnClockChange
     thisWeek.dateAdded = QDateTime(QDate(2024, 10, 28), QTime(0, 10));
     EXPECT_EQ(BodyMeasurementsCubit::streakWeeks({thisWeek, lastHour}, now), 2);
     EXPECT_EQ(BodyMeasurementsCubit::streakWeeks({lastHour}, now), 0);
+    // A date held in UTC counts in the week of its local date: Sunday 23:30
+    // UTC is Monday 00:30 in Berlin.
+    MeasurementEntry utc;
+    utc.dateAdded = QDateTime(QDate(2024, 10, 27), QTime(23, 30), Qt::UTC);
+    EXPECT_EQ(BodyMeasurementsCubit::streakWeeks({utc}, now), 1);
+    // Nothing after this week counts.
+    MeasurementEntry nextWeek;
+    nextWeek.dateAdded = QDateTime(QDate(2024, 11, 4), QTime(0, 0));
+    EXPECT_EQ(BodyMeasurementsCubit::streakWeeks({nextWeek}, now), 0);
 }
 
 TEST_F(BodyMeasurementsCubitTest, TwelveEntriesGiveTheNewestTenAndImperialChangesInInches) {

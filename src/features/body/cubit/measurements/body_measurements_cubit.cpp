@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <array>
 
 namespace korvella {
 
@@ -42,17 +43,24 @@ void BodyMeasurementsCubit::onClose() { disconnect(subscription_); }
 
 int BodyMeasurementsCubit::streakWeeks(const std::vector<MeasurementEntry> &entries, const QDateTime &now) {
     if (entries.empty()) return 0;
+    constexpr qint64 kMostWeeks = 52;
+    // A calendar week runs from Monday 00:00 to the next Monday 00:00 local
+    // time, so an entry's week follows from its local date alone: whole
+    // weeks between its week's Monday and this week's. (A local date-time
+    // gives its date without a zone lookup, which runs at every refresh.)
     const QDate monday = MeasurementInsightsEngine::weekStart(now).date();
-    int weeks = 0;
-    for (int n = 0; n < 52; ++n) {
-        const QDateTime start(monday.addDays(-7 * n), QTime(0, 0));
-        const QDateTime end(monday.addDays(-7 * n + 7), QTime(0, 0));
-        const bool logged = std::any_of(entries.begin(), entries.end(), [&](const MeasurementEntry &e) {
-            return e.dateAdded >= start && e.dateAdded < end;
-        });
-        if (!logged) break;
-        ++weeks;
+    std::array<bool, kMostWeeks> logged{};
+    for (const MeasurementEntry &entry : entries) {
+        if (!entry.dateAdded.isValid()) continue;
+        const QDate day = entry.dateAdded.timeSpec() == Qt::LocalTime ? entry.dateAdded.date()
+                                                                      : entry.dateAdded.toLocalTime().date();
+        const QDate entryMonday = day.addDays(-(day.dayOfWeek() - 1));
+        const qint64 weeksBack = entryMonday.daysTo(monday) / 7;
+        if (weeksBack < 0 || weeksBack >= kMostWeeks) continue;
+        logged[std::size_t(weeksBack)] = true;
     }
+    int weeks = 0;
+    while (weeks < kMostWeeks && logged[std::size_t(weeks)]) ++weeks;
     return weeks;
 }
 

@@ -5,6 +5,7 @@
 #include "features/body/cubit/weight/weight_hero_model.h"
 #include "features/body/cubit/weight/weight_page_fixture.h"
 #include "features/body/cubit/weight/weight_time_range_pills.h"
+#include "l10n/app_locale.h"
 #include "l10n/translations.h"
 #include "support/fake_record_texts.h"
 #include "support/view_harness.h"
@@ -157,6 +158,40 @@ TEST(TimeRangePillsView, TheSelectedPillIsBlueAndATapReachesTheHolder) {
     view.click(QStringLiteral("timeRangePill5"));
     EXPECT_EQ(haptics.selectionClicks(), 2);
     EXPECT_EQ(calls, (std::vector<WeightTimeRange>{WeightTimeRange::oneMonth, WeightTimeRange::all}));
+}
+
+// Arabic's range labels are longer than the row: the pills narrow to fit
+// the card's width instead of running off both edges. English keeps the
+// full padding.
+TEST(TimeRangePillsView, EveryPillStaysInsideTheRowAlsoWithLongLabels) {
+    RecordingHaptics haptics;
+    WeightTimeRangePills pills(haptics, [](WeightTimeRange) {});
+    for (const char *language : {"en_US", "ar"}) {
+        SCOPED_TRACE(language);
+        setAppLocale(AppLocale::fromName(QString::fromLatin1(language)));
+        ViewHarness view;
+        ASSERT_TRUE(view.load(QStringLiteral("features/body/view/weight/TimeRangePills.qml"),
+                              {{QStringLiteral("pills"), QVariant::fromValue(&pills)},
+                               {QStringLiteral("selectedRange"), 0}}));
+        const double width = 358 * view.scale().width;
+        view.resize(static_cast<int>(width), 60);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 6; ++i) {
+            QQuickItem *pill = view.item(QStringLiteral("timeRangePill") + QString::number(i));
+            ASSERT_TRUE(pill);
+            const QRectF box = pill->mapRectToItem(qobject_cast<QQuickItem *>(view.root()), QRectF(0, 0, pill->width(), pill->height()));
+            EXPECT_GE(box.left(), 0) << i;
+            EXPECT_LE(box.right(), width) << i;
+        }
+        const double padding = view.root()->property("padding").toDouble();
+        if (QLatin1String(language) == QLatin1String("en_US")) {
+            EXPECT_DOUBLE_EQ(padding, 24 * view.scale().width);
+            EXPECT_DOUBLE_EQ(view.root()->property("fontScale").toDouble(), 1.0);
+        } else {
+            EXPECT_LT(padding, 24 * view.scale().width);  // it had to narrow
+        }
+    }
+    setAppLocale(AppLocale::fromName(QStringLiteral("en_US")));
 }
 
 }  // namespace
