@@ -4,7 +4,8 @@
 // without a configured model gets its bubble, the not-configured reply and the
 // edit sheet on a long press; a Markdown answer renders safely, with chips
 // after it; and the chat bar greets by name, sends an example from the
-// supported-actions sheet and attaches a picture from a file.
+// supported-actions sheet and attaches a picture from a file; a described
+// meal the model logs shows its logged answer and stays in today's day log.
 
 #include "features/assistant/view/coach_in_the_app.h"
 
@@ -19,6 +20,8 @@
 #include "features/workout/cubit/workout_list_cubit.h"
 #include "l10n/translations.h"
 #include "platform/device/desktop_photo_picker.h"
+#include "domain/nutrition/meal_log_item.h"
+#include "services/nutrition/nutrition_service_protocol.h"
 #include "services/workout_plan/exercise_service.h"
 #include "services/workout_plan/workout_plan_service.h"
 
@@ -217,6 +220,63 @@ TEST_F(WorkoutAnswerRoad, RightToLeftTheAnswerAndItsSheetMirror) {
     QQuickItem *title = item("actionSheetOptionTitle_0");
     EXPECT_GT(title->mapToScene(QPointF(title->width(), 0)).x(), middle) << "the row's title starts on the right";
     shoot(QStringLiteral("coach_workout_answer_sheet_rtl"));
+}
+
+// ---- the nutrition answer ----------------------------------------------------------
+
+// The model logs a described breakfast through log_food, then says one line:
+// the sample script the desktop app can be run against.
+class NutritionAnswerRoad : public ChatRoad<CoachPageChatInTheApp> {
+protected:
+    QString scriptFile() const override { return QStringLiteral(KORVELLA_MODEL_SCRIPTS "/log_food.json"); }
+    NutritionServiceProtocol &nutrition() const {
+        return *di::ServiceLocator::instance().get<NutritionServiceProtocol>();
+    }
+    QStringList todaysBreakfast() const {
+        QStringList titles;
+        const auto today = nutrition().returnTodaysNutritionDayLog();
+        if (today && today->breakfast)
+            for (const auto &entry : today->breakfast->foodLogs) titles << entry->getTitle();
+        return titles;
+    }
+    void describeBreakfast() {
+        ASSERT_NO_FATAL_FAILURE(openChat());
+        ASSERT_NO_FATAL_FAILURE(sendThroughTheChatBar("Two eggs and toast for breakfast"));
+        ASSERT_TRUE(waitFor([&] { return shown("nutritionAnswerView") && shown("mealLoggedConfirmation"); }, 20000))
+            << "server: " << server->problems().join(u'|').toStdString();
+        EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
+        EXPECT_EQ(item("nutritionAnswerText")->property("text").toString(),
+                  QStringLiteral("Logged your breakfast: a good start to the day."));
+    }
+};
+
+TEST_F(NutritionAnswerRoad, ADescribedMealIsLoggedShownAndKeptAfterARestart) {
+    startSeeded();
+    EXPECT_TRUE(coach().suggestedChips().contains(Translations().snap_meal_chip()));
+    ASSERT_NO_FATAL_FAILURE(describeBreakfast());
+    EXPECT_EQ(todaysBreakfast(), (QStringList{QStringLiteral("Two eggs"), QStringLiteral("Toast")}));
+    QQuickItem *card = item("nutritionAnswerCard");
+    ASSERT_TRUE(card);
+    spin(900);
+    EXPECT_TRUE(acrossTheWindow(card));
+    shoot(QStringLiteral("coach_nutrition_answer_ltr"));
+
+    shutDown();
+    start();
+    waitForPostFrame();
+    ASSERT_TRUE(waitFor([&] { return todaysBreakfast().size() == 2; })) << "the day log after a restart";
+    EXPECT_EQ(todaysBreakfast(), (QStringList{QStringLiteral("Two eggs"), QStringLiteral("Toast")}));
+}
+
+TEST_F(NutritionAnswerRoad, RightToLeftTheAnswerMirrors) {
+    startSeeded();
+    ASSERT_NO_FATAL_FAILURE(mirror({"assistantPage", "overlaySheetLayer"}));
+    ASSERT_NO_FATAL_FAILURE(describeBreakfast());
+    QQuickItem *card = item("nutritionAnswerCard");
+    ASSERT_TRUE(card);
+    spin(900);
+    EXPECT_TRUE(acrossTheWindow(card));
+    shoot(QStringLiteral("coach_nutrition_answer_rtl"));
 }
 
 // Without a plan there is nowhere to keep a one-off workout: the row says so,
