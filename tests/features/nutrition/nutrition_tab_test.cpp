@@ -7,6 +7,7 @@
 
 #include "ui/ai_text_box/ai_text_box_cubit.h"
 
+#include <QColor>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -81,6 +82,10 @@ TEST_F(NutritionHistory, StreakAndHeatMapFromTheStore) {
     const QVariantMap map = cubit.heatMapValues();
     EXPECT_EQ(map.keys(), (QStringList{QStringLiteral("2024-03-01"), QStringLiteral("2024-03-05"), QStringLiteral("2024-03-06")}));
     EXPECT_EQ(map.value(QStringLiteral("2024-03-05")).toInt(), 1);
+    const QVariantList palette = cubit.heatMapPalette();
+    ASSERT_EQ(palette.size(), 2);
+    EXPECT_GT(palette[1].value<QColor>().alphaF(), 0.99) << "a logged day shows on the card";
+    EXPECT_NE(palette[1].value<QColor>().rgb(), palette[0].value<QColor>().rgb());
     EXPECT_EQ(cubit.suggestions().size(), 11);
     EXPECT_FALSE(cubit.canAsk());
     EXPECT_EQ(cubit.textBox(), nullptr);

@@ -245,7 +245,9 @@ protected:
         ASSERT_TRUE(waitFor([&] { return shown("nutritionAnswerView") && shown("mealLoggedConfirmation"); }, 20000))
             << "server: " << server->problems().join(u'|').toStdString();
         EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
-        EXPECT_EQ(item("nutritionAnswerText")->property("text").toString(),
+        QQuickItem *bubble = item("nutritionAnswerText");
+        ASSERT_TRUE(bubble && !bubble->childItems().isEmpty());
+        EXPECT_EQ(bubble->childItems().front()->property("text").toString(),
                   QStringLiteral("Logged your breakfast: a good start to the day."));
     }
 };

@@ -9,6 +9,7 @@
 
 #include "ui/ai_text_box/ai_text_box_cubit.h"
 
+#include <QColor>
 #include <QFile>
 
 #include <set>
@@ -38,6 +39,10 @@ NutritionHistoryCubit::NutritionHistoryCubit(NutritionServiceProtocol &nutrition
 }
 
 bool NutritionHistoryCubit::canAsk() const { return coach_ && coach_->canOpen(AssistantMode::chat); }
+
+QVariantList NutritionHistoryCubit::heatMapPalette() {
+    return {QColor::fromRgbF(0, 0, 0, 0.26f), QColor(QStringLiteral("#039BE5"))};
+}
 
 QString NutritionHistoryCubit::placeholder() { return Translations().ai_prompt_personal_best(); }
 

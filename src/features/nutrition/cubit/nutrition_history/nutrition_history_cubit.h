@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -43,6 +44,9 @@ class NutritionHistoryCubit : public Cubit<NutritionHistoryState> {
     KORVELLA_STATE_TEXT_PROPERTY(QString, streakText, streakTextOf(s.streak))
     KORVELLA_STATE_PROPERTY(QVariantMap, heatMapValues, heatMapOf(s))
     Q_PROPERTY(QStringList suggestions READ suggestions CONSTANT)
+    // The heat map's colours by level: an empty day in black at 26 %
+    // opacity, a logged day in light blue (it must show on the cyan card).
+    Q_PROPERTY(QVariantList heatMapPalette READ heatMapPalette CONSTANT)
     Q_PROPERTY(bool canAsk READ canAsk NOTIFY canAskChanged)
     Q_PROPERTY(korvella::AiTextBoxCubit *textBox READ textBox CONSTANT)
 
@@ -58,6 +62,7 @@ public:
                           QObject *parent = nullptr);
 
     static QStringList suggestions();
+    static QVariantList heatMapPalette();
     // The text box's placeholder.
     static QString placeholder();
     bool canAsk() const;

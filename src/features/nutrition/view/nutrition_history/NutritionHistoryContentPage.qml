@@ -73,7 +73,7 @@ Flickable {
                     // The seven rows and, below them, the month labels.
                     height: width / 3 + 40 * ScreenScale.heightFactor
                     dayValues: root.cubit.heatMapValues
-                    palette: [Qt.rgba(0, 0, 0, 0.26), AppTheme.highlightColor]
+                    palette: root.cubit.heatMapPalette
                     labelColor: Qt.rgba(0, 0, 0, 0.38)
                 }
             }
