@@ -169,6 +169,8 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
     tabRouter->setProperty("activeIndex", 0);
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("streakCard")) != nullptr; }));
     picture(QStringLiteral("nutrition_history.png"));
+    QQuickItem *box = visibleItem(QStringLiteral("historyTextBox"));
+    EXPECT_NE(box, nullptr) << "the coach's text box on the history";
     // A suggested question opens the coach's chat with it as the first turn.
     AssistantCubit &coach = *startup->root()->assistantCubit();
     const QString asked = Translations().ai_prompt_calorie_intake_week();
@@ -184,6 +186,8 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
     ASSERT_TRUE(waitFor([&] { return !coach.state().isActive(); }));
     tabRouter->setProperty("activeIndex", 2);
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("createMealButton")) != nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("historyTextBox")) == nullptr; }))
+        << "the history's text box stops while another tab shows";
     picture(QStringLiteral("nutrition_meals.png"));
 
     // The deleted row stays gone after a restart.

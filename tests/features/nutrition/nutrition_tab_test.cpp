@@ -135,4 +135,14 @@ TEST_F(NutritionHistory, QuestionsGoToTheCoachsChatWhileItCanOpen) {
     EXPECT_FALSE(QFile::exists(recording));
 }
 
+// The text box is on screen only on the history's own paths.
+TEST(NutritionHistoryPath, OnlyTheHistorysPathsShowIt) {
+    EXPECT_TRUE(NutritionHistoryCubit::pathShowsHistory(QStringLiteral("/nutrition-route/nutrition-history-route")));
+    EXPECT_TRUE(NutritionHistoryCubit::pathShowsHistory(
+        QStringLiteral("/nutrition-route/nutrition-history-route/nutrition-history-content-route")));
+    EXPECT_FALSE(NutritionHistoryCubit::pathShowsHistory(QStringLiteral("/nutrition-route/day-journal-route")));
+    EXPECT_FALSE(NutritionHistoryCubit::pathShowsHistory(QStringLiteral("/nutrition-route/nutrition-history-routeX")));
+    EXPECT_FALSE(NutritionHistoryCubit::pathShowsHistory(QString()));
+}
+
 }  // namespace nutrition_tab_test

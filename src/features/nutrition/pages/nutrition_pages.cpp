@@ -248,6 +248,10 @@ PageContent historyContentPage(const NutritionPageServices &s) {
     auto *cubit = new NutritionHistoryCubit(s.nutrition, s.coach, makeTextBox, s.clock, objects);
     if (s.coachBusy)
         QObject::connect(s.coachBusy, &CoachBusyProtocol::coachStateChanged, cubit, &NutritionHistoryCubit::refreshCoach);
+    cubit->setOnScreen(NutritionHistoryCubit::pathShowsHistory(s.navigation.current().currentPath));
+    s.navigation.listen(cubit, [cubit](const AppNavigationReport &report) {
+        cubit->setOnScreen(NutritionHistoryCubit::pathShowsHistory(report.currentPath));
+    });
     PageContent page = pageOf("nutrition_history/NutritionHistoryContentPage.qml", objects);
     page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(cubit));
     return page;

@@ -5,7 +5,9 @@
 // edit sheet on a long press; a Markdown answer renders safely, with chips
 // after it; and the chat bar greets by name, sends an example from the
 // supported-actions sheet and attaches a picture from a file; a described
-// meal the model logs shows its logged answer and stays in today's day log.
+// meal the model logs shows its logged answer and stays in today's day log;
+// "Snap a meal" opens the food camera, and a picked photo's scanned food is
+// stored by the answer's Log action.
 
 #include "features/assistant/view/coach_in_the_app.h"
 
@@ -20,12 +22,15 @@
 #include "features/workout/cubit/workout_list_cubit.h"
 #include "l10n/translations.h"
 #include "platform/device/desktop_photo_picker.h"
+#include "platform/device/scripted_camera.h"
+#include "platform/device/scripted_photo_picker.h"
 #include "domain/nutrition/meal_log_item.h"
 #include "services/nutrition/nutrition_service_protocol.h"
 #include "services/workout_plan/exercise_service.h"
 #include "services/workout_plan/workout_plan_service.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -279,6 +284,86 @@ TEST_F(NutritionAnswerRoad, RightToLeftTheAnswerMirrors) {
     spin(900);
     EXPECT_TRUE(acrossTheWindow(card));
     shoot(QStringLiteral("coach_nutrition_answer_rtl"));
+}
+
+// "Snap a meal" among the chat's chips opens the food camera; without a
+// camera (the scripted provider lists none) it shows its unavailable panel, whose gallery
+// button picks a photo (the scripted picker). The model scans it with
+// scan_food, and the answer's Log action stores the food.
+class SnapAMealRoad : public ChatRoad<CoachPageChatInTheApp> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(files.isValid());
+        QImage photo(640, 480, QImage::Format_RGB32);
+        photo.fill(QColor(0xC8, 0x96, 0x5A));
+        ASSERT_TRUE(photo.save(files.filePath(QStringLiteral("toast.jpg")), "JPEG", 90));
+        picker->answerWithImage(files.filePath(QStringLiteral("toast.jpg")));
+        CoachPageChatInTheApp::SetUp();
+        options.overrides = [this](di::ServiceLocator &l) {
+            l.registerOverride<CameraProvider>(camera);  // lists no camera
+            l.registerOverride<PhotoPicker>(picker);
+        };
+    }
+    const char *scriptText() const override {
+        return R"([{
+            "match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"},
+            "reply": {"events": [{"json": {"candidates": [{"content": {"role": "model", "parts": [
+                {"functionCall": {"name": "scan_food", "id": "s1", "args": {"food_items": [
+                    {"name": "Toast", "quantity_string": "2 slices", "calories": 160, "protein": 6, "carbs": 28, "fats": 2}]}}}]},
+                "finishReason": "STOP"}]}}], "end": "close"}
+        }, {
+            "match": {"method": "POST", "path": ":generateContent"},
+            "expect": {"functionResponses": [{"name": "scan_food", "id": "s1"}]},
+            "reply": {"status": 200, "body": {"candidates": [{"content": {"role": "model", "parts": [
+                {"text": "Two slices of toast."}]}, "finishReason": "STOP"}]}}
+        }])";
+    }
+    QQuickItem *chipNamed(const QString &text) const {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            if (!found && at->objectName() == QLatin1String("suggestionChip") && at->isVisible() &&
+                at->property("chipText").toString() == text)
+                found = at;
+            for (QQuickItem *child : at->childItems()) walk(child);
+        };
+        walk(startup->window()->contentItem());
+        return found;
+    }
+    int loggedToasts() const {
+        const auto today = di::ServiceLocator::instance().get<NutritionServiceProtocol>()->returnTodaysNutritionDayLog();
+        int count = 0;
+        if (today)
+            for (const auto &meal : today->eatingMeals())
+                for (const auto &entry : meal->foodLogs) count += entry->getTitle() == QStringLiteral("Toast");
+        return count;
+    }
+    QTemporaryDir files;
+    std::shared_ptr<ScriptedCameraProvider> camera = std::make_shared<ScriptedCameraProvider>();
+    std::shared_ptr<ScriptedPhotoPicker> picker = std::make_shared<ScriptedPhotoPicker>();
+};
+
+TEST_F(SnapAMealRoad, TheChipOpensTheCameraAndAPickedPhotoIsScannedAndLogged) {
+    startSeeded();
+    ASSERT_NO_FATAL_FAILURE(openChat());
+    QQuickItem *chip = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (chip = chipNamed(Translations().snap_meal_chip())) != nullptr; }))
+        << "\"Snap a meal\" among the chips";
+    spin(600);
+    ASSERT_TRUE(inWindow(chip));
+    pressItem(chip);
+    ASSERT_TRUE(waitFor([&] { return shown("nutritionCamera"); })) << "the food camera";
+    ASSERT_TRUE(waitFor([&] { return shown("cameraUnavailablePanel"); })) << "no camera here: the unavailable panel";
+    spin(400);
+    press("chooseFromGalleryButton");
+    ASSERT_TRUE(waitFor([&] { return shown("nutritionAnswerView") && shown("logToMealButton"); }, 20000))
+        << "server: " << server->problems().join(u'|').toStdString();
+    EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
+    EXPECT_EQ(loggedToasts(), 0) << "a scanned meal is stored only by its Log action";
+    spin(600);
+    press("logToMealButton");
+    ASSERT_TRUE(waitFor([&] { return shown("mealLoggedConfirmation"); }));
+    EXPECT_TRUE(waitFor([&] { return loggedToasts() == 1; }));
+    shoot(QStringLiteral("coach_nutrition_photo_logged"));
 }
 
 // Without a plan there is nowhere to keep a one-off workout: the row says so,

@@ -40,6 +40,17 @@ NutritionHistoryCubit::NutritionHistoryCubit(NutritionServiceProtocol &nutrition
 
 bool NutritionHistoryCubit::canAsk() const { return coach_ && coach_->canOpen(AssistantMode::chat); }
 
+void NutritionHistoryCubit::setOnScreen(bool value) {
+    if (onScreen_ == value) return;
+    onScreen_ = value;
+    Q_EMIT onScreenChanged();
+}
+
+bool NutritionHistoryCubit::pathShowsHistory(const QString &path) {
+    static const QString history = QStringLiteral("/nutrition-route/nutrition-history-route");
+    return path == history || path.startsWith(history + QLatin1Char('/'));
+}
+
 QVariantList NutritionHistoryCubit::heatMapPalette() {
     return {QColor::fromRgbF(0, 0, 0, 0.26f), QColor(QStringLiteral("#039BE5"))};
 }

@@ -49,6 +49,9 @@ class NutritionHistoryCubit : public Cubit<NutritionHistoryState> {
     Q_PROPERTY(QVariantList heatMapPalette READ heatMapPalette CONSTANT)
     Q_PROPERTY(bool canAsk READ canAsk NOTIFY canAskChanged)
     Q_PROPERTY(korvella::AiTextBoxCubit *textBox READ textBox CONSTANT)
+    // Whether the history is the tab on screen: the text box's glowing ring
+    // turns (and draws a frame each time) only then.
+    Q_PROPERTY(bool onScreen READ onScreen NOTIFY onScreenChanged)
 
 public:
     // Makes the page's text box with what it sends on (typed text, a
@@ -75,9 +78,14 @@ public:
     void askRecordedQuestion(const QString &path);
     // The coach's state may have changed (whether it can open the chat).
     void refreshCoach() { Q_EMIT canAskChanged(); }
+    bool onScreen() const { return onScreen_; }
+    void setOnScreen(bool value);
+    // Whether the navigation path `path` shows the history tab.
+    static bool pathShowsHistory(const QString &path);
 
 Q_SIGNALS:
     void canAskChanged();
+    void onScreenChanged();
 
 private:
     static QString streakTextOf(int streak);
@@ -87,6 +95,7 @@ private:
     NutritionCoachProtocol *coach_;
     const Clock *clock_;
     AiTextBoxCubit *textBox_ = nullptr;
+    bool onScreen_ = true;
 };
 
 }  // namespace korvella

@@ -83,7 +83,8 @@ Flickable {
             id: textBoxLoader
             objectName: "historyTextBox"
             width: parent.width
-            visible: root.cubit.textBox !== null
+            // Hidden while another tab is on screen: its ring stops turning.
+            visible: root.cubit.textBox !== null && root.cubit.onScreen
             enabled: root.cubit.canAsk
             opacity: enabled ? 1 : 0.45
             Component.onCompleted: {
