@@ -318,11 +318,12 @@ protected:
                 {"text": "Two slices of toast."}]}, "finishReason": "STOP"}]}}
         }])";
     }
+    // The chip with `text` that lies on screen.
     QQuickItem *chipNamed(const QString &text) const {
         QQuickItem *found = nullptr;
         std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
             if (!found && at->objectName() == QLatin1String("suggestionChip") && at->isVisible() &&
-                at->property("chipText").toString() == text)
+                at->property("chipText").toString() == text && inWindow(at))
                 found = at;
             for (QQuickItem *child : at->childItems()) walk(child);
         };
@@ -333,8 +334,9 @@ protected:
         const auto today = di::ServiceLocator::instance().get<NutritionServiceProtocol>()->returnTodaysNutritionDayLog();
         int count = 0;
         if (today)
-            for (const auto &meal : today->eatingMeals())
-                for (const auto &entry : meal->foodLogs) count += entry->getTitle() == QStringLiteral("Toast");
+            for (const auto &meal : {today->breakfast, today->lunch, today->dinner, today->snacks})
+                if (meal)
+                    for (const auto &entry : meal->foodLogs) count += entry->getTitle() == QStringLiteral("Toast");
         return count;
     }
     QTemporaryDir files;
