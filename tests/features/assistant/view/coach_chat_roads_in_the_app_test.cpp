@@ -361,7 +361,32 @@ TEST_F(SnapAMealRoad, TheChipOpensTheCameraAndAPickedPhotoIsScannedAndLogged) {
         << "server: " << server->problems().join(u'|').toStdString();
     EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
     EXPECT_EQ(loggedToasts(), 0) << "a scanned meal is stored only by its Log action";
-    spin(600);
+    // The feed settles at the answer's top (the photo); as a person does, the
+    // feed is dragged up until the Log action lies above the chips and the
+    // text bar, and still.
+    const auto clear = [&] {
+        QQuickItem *button = item("logToMealButton");
+        if (!button || !inWindow(button)) return false;
+        const QRectF r = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        return r.bottom() < startup->window()->height() - 200;
+    };
+    for (int drag = 0; drag < 6 && !clear(); ++drag) {
+        const QPoint from(startup->window()->width() / 2, startup->window()->height() / 2);
+        QTest::mousePress(startup->window(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i) QTest::mouseMove(startup->window(), from - QPoint(0, i * 20), 16);
+        QTest::mouseRelease(startup->window(), Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 200), 16);
+        spin(900);
+    }
+    QPointF last(-1, -1);
+    ASSERT_TRUE(waitFor([&] {
+        if (!clear()) return false;
+        const QPointF now = item("logToMealButton")->mapToScene(QPointF());
+        const bool still = now == last;
+        last = now;
+        if (!still) spin(150);
+        return still;
+    })) << "the Log action on screen";
+    shoot(QStringLiteral("coach_nutrition_photo_answer"));
     press("logToMealButton");
     ASSERT_TRUE(waitFor([&] { return shown("mealLoggedConfirmation"); }));
     EXPECT_TRUE(waitFor([&] { return loggedToasts() == 1; }));
