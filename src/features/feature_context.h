@@ -49,6 +49,7 @@ class GamificationServiceProtocol;
 class Haptics;
 class HealthKitServiceProtocol;
 class NotificationService;
+class NutritionCoachProtocol;
 class NutritionServiceProtocol;
 class PersonalRecordCelebrationProtocol;
 class ProgressOverlayProtocol;
@@ -128,6 +129,9 @@ struct FeatureContext {
     // The coach as workout editing, the AI text box and the account pages
     // reach it.
     WorkoutEditCoachProtocol *coach = nullptr;
+    // The coach as the nutrition screens reach it (null: their coach
+    // controls are shown disabled).
+    NutritionCoachProtocol *nutritionCoach = nullptr;
     CoachBusyProtocol *coachBusy = nullptr;
     std::shared_ptr<CoachPresenceProtocol> coachPresence = nullptr;
     PersonalRecordCelebrationProtocol *celebration = nullptr;

@@ -300,6 +300,7 @@ AppPages::AppPages(router::PageRegistry &pages, const AppPageContext &context)
         .restTimer = d->restTimer,
         .keyboard = context.keyboard,
         .coach = &context.coach,
+        .nutritionCoach = &context.coach,
         .coachBusy = &context.coach.busy(),
         .coachPresence = context.coachPresence,
         .celebration = context.celebration,

@@ -11,7 +11,7 @@
 #include "features/nutrition/cubit/fasting/fasting_timer_cubit.h"
 #include "features/nutrition/cubit/food_options/add_food_options_cubit.h"
 #include "features/nutrition/cubit/food_options/food_log_options_cubit.h"
-#include "features/nutrition/cubit/food_options/nutrition_coach_protocol.h"
+#include "recording_nutrition_coach.h"
 #include "features/nutrition/cubit/nutrition_detail/nutrition_detail_cubit.h"
 #include "features/nutrition/cubit/quick_add/quick_add_cubit.h"
 #include "features/nutrition/cubit/search_foods_page/search_foods_page_presenter.h"
@@ -68,23 +68,7 @@ public:
     QStringList asked;
 };
 
-struct RecordingCoach : NutritionCoachProtocol {
-    bool canOpenNutritionCamera() const override { return cameraOpens; }
-    void openNutritionCamera(MealLogItemPtr meal, NutritionDayLogItemPtr dayLog) override {
-        calls << QStringLiteral("camera");
-        lastMeal = meal;
-        lastDay = dayLog;
-    }
-    void describeFood(QString description, bool isAudio, MealLogItemPtr meal, NutritionDayLogItemPtr dayLog) override {
-        calls << (isAudio ? QStringLiteral("audio:") : QStringLiteral("text:")) + description;
-        lastMeal = meal;
-        lastDay = dayLog;
-    }
-    bool cameraOpens = true;
-    QStringList calls;
-    MealLogItemPtr lastMeal;
-    NutritionDayLogItemPtr lastDay;
-};
+using RecordingCoach = RecordingNutritionCoach;
 
 struct RecordingAnalytics : NullAnalytics {
     void logCustomEventWithParameters(KVAnalyticsEvent event, Json &parameters, const std::optional<QString> &) override {
@@ -523,11 +507,11 @@ TEST_F(FoodLoggingTest, AddFoodSheetSendsTextAndRecordingAndWaitsForItsPages) {
     EXPECT_EQ(sheetClosed, 1);
     sheet.search();
     EXPECT_EQ(sheetClosed, 2) << "leaving the search without a food still closes the sheet";
-    coach.cameraOpens = false;
+    coach.closedModes.insert(AssistantMode::nutritionCamera);
     EXPECT_FALSE(sheet.canTakePhoto());
     sheet.takePhoto();
     EXPECT_EQ(coach.calls.size(), 2);
-    coach.cameraOpens = true;
+    coach.closedModes.clear();
     sheet.takePhoto();
     EXPECT_EQ(coach.calls.last(), QStringLiteral("camera"));
 }

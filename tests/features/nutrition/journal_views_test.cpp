@@ -200,4 +200,25 @@ TEST_F(JournalCalendar, TitleFollowsTheLanguage) {
     EXPECT_EQ(cubit.week()->title(), QStringLiteral("March 2024"));
 }
 
+// In Arabic the month is Arabic and the year is written in the device's
+// digits, as the day numbers below it are.
+TEST_F(JournalCalendar, TitleDigitsFollowTheDevice) {
+    DayJournalCubit &cubit = makeJournal();
+    AppLocaleScope arabic(QStringLiteral("ar"));
+    {
+        DeviceLocaleScope device(QStringLiteral("en_US"));
+        cubit.week()->update(cubit.state(), QDate(2024, 3, 7), WeekDay::monday);
+        EXPECT_TRUE(cubit.week()->title().contains(QStringLiteral("2024"))) << cubit.week()->title().toStdString();
+        EXPECT_TRUE(cubit.week()->title().contains(QStringLiteral("\u0645\u0627\u0631\u0633")))  // March
+            << cubit.week()->title().toStdString();
+        EXPECT_EQ(cubit.week()->days()[0].numberText, QStringLiteral("4"));
+    }
+    {
+        DeviceLocaleScope device(QStringLiteral("ar_EG"));
+        cubit.week()->update(cubit.state(), QDate(2024, 3, 7), WeekDay::monday);
+        EXPECT_TRUE(cubit.week()->title().contains(QStringLiteral("\u0662\u0660\u0662\u0664")))
+            << cubit.week()->title().toStdString();
+    }
+}
+
 }  // namespace journal_views_test

@@ -120,6 +120,34 @@ TEST_F(MealSectionTest, RowsByEntryKind) {
     EXPECT_EQ(reset.count(), 0);
 }
 
+// Another day's entries take the places of the shown ones: the places both
+// days have change in place, and only the rest come or go.
+TEST_F(MealSectionTest, AnotherDayTakesTheRowsPlaces) {
+    logDay(berlinClock(2024, 3, 6, 9), {100, 120, 140}, QStringLiteral("y"));
+    auto section = makeSection();
+    QAbstractItemModelTester tester(section->rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(section->rows()->rowCount(), 2);
+    const QStringList todays = rowIds(*section);
+    QSignalSpy inserted(section->rows(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(section->rows(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(section->rows(), &QAbstractItemModel::dataChanged);
+
+    journal->onDaySelected(berlinClock(2024, 3, 6, 0));
+    ASSERT_EQ(section->rows()->rowCount(), 3);
+    EXPECT_TRUE(rowIds(*section)[0].startsWith(QLatin1Char('y'))) << rowIds(*section).join(u',').toStdString();
+    EXPECT_DOUBLE_EQ(section->rows()->rows()[2].calories, 140);
+    EXPECT_EQ(changed.count(), 2);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 2);
+    EXPECT_EQ(inserted[0][2].toInt(), 2);
+    EXPECT_EQ(removed.count(), 0);
+
+    journal->onDaySelected(berlinClock(2024, 3, 7, 0));
+    EXPECT_EQ(rowIds(*section), todays);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(inserted.count(), 1);
+}
+
 TEST_F(MealSectionTest, CancelledDeleteKeepsTheEntryAndTheRow) {
     auto section = makeSection();
     QSignalSpy settled(section.get(), &MealInputSection::deleteSettled);

@@ -3,13 +3,16 @@
 // entry does) on the day journal with
 // today's totals, swipes a row away and confirms (still gone after a
 // restart), taps a day, moves the week, and reaches history and meals
-// through the tab router; a user without a plan sees the invitation.
+// through the tab router (a suggested question on the history opens the
+// coach's chat with it); a user without a plan sees the invitation.
 // Pictures of the journal, history and meals go to the screenshots folder.
 
 #include "core/async.h"
+#include "features/assistant/cubit/assistant_cubit.h"
 #include "features/nutrition/cubit/day_journal/day_journal_cubit.h"
 #include "features/nutrition/cubit/day_journal/week_calendar_model.h"
 #include "features/nutrition/cubit/nutrition/nutrition_cubit.h"
+#include "l10n/translations.h"
 #include "navigation/route.h"
 #include "services/user/user_service.h"
 #include "shell/state/app_cubit.h"
@@ -166,8 +169,25 @@ TEST_F(NutritionInTheApp, JournalWithSeededDaysHistoryAndMeals) {
     tabRouter->setProperty("activeIndex", 0);
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("streakCard")) != nullptr; }));
     picture(QStringLiteral("nutrition_history.png"));
+    QQuickItem *box = visibleItem(QStringLiteral("historyTextBox"));
+    EXPECT_NE(box, nullptr) << "the coach's text box on the history";
+    // A suggested question opens the coach's chat with it as the first turn.
+    AssistantCubit &coach = *startup->root()->assistantCubit();
+    const QString asked = Translations().ai_prompt_calorie_intake_week();
+    ASSERT_NE(visibleItem(QStringLiteral("coachSuggestion0")), nullptr);
+    EXPECT_TRUE(visibleItem(QStringLiteral("coachSuggestion0"))->isEnabled());
+    tapItem(visibleItem(QStringLiteral("coachSuggestion0")));
+    ASSERT_TRUE(waitFor([&] {
+        const AssistantState &s = coach.state();
+        return s.isActive() && s.mode == AssistantMode::chat && !s.answerStream.empty() &&
+               s.answerStream.front()->question == std::optional<QString>(asked);
+    })) << "the question in the coach's chat";
+    coach.deactivate();
+    ASSERT_TRUE(waitFor([&] { return !coach.state().isActive(); }));
     tabRouter->setProperty("activeIndex", 2);
     ASSERT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("createMealButton")) != nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return visibleItem(QStringLiteral("historyTextBox")) == nullptr; }))
+        << "the history's text box stops while another tab shows";
     picture(QStringLiteral("nutrition_meals.png"));
 
     // The deleted row stays gone after a restart.

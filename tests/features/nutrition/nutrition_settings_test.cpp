@@ -4,6 +4,7 @@
 // URL launcher.
 
 #include "journal_fixture.h"
+#include "recording_nutrition_coach.h"
 
 #include "core/date_pattern_formatter.h"
 #include "core/number_formatters.h"
@@ -27,12 +28,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct RecordingCoach : NutritionCoach {
-    bool canOpenGuidedNutritionPlan() const override { return available; }
-    void openGuidedNutritionPlan() override { ++opened; }
-    bool available = true;
-    int opened = 0;
-};
+using RecordingCoach = RecordingNutritionCoach;
 
 struct RecordingLauncher : UrlLauncherProtocol {
     bool canLaunchUrl(const QUrl &) override { return true; }
@@ -343,12 +339,12 @@ TEST_F(NutritionSettingsTest, WithoutAPlanOnlyRegenerateShowsAndTheSettersChange
     EXPECT_EQ(metrics().targetWeight, nullptr);
     EXPECT_EQ(haptics.impacts().size(), 0);
     s->regenerateTapped();
-    EXPECT_EQ(coach.opened, 1);
-    coach.available = false;
+    EXPECT_EQ(coach.opened(), 1);
+    coach.closedModes.insert(AssistantMode::guidedNutritionPlan);
     auto later = settings();
     EXPECT_FALSE(later->canRegenerate());
     later->regenerateTapped();
-    EXPECT_EQ(coach.opened, 1);
+    EXPECT_EQ(coach.opened(), 1);
 }
 
 TEST_F(NutritionSettingsTest, TheSourceLinkOpensTheArticleAndTheRowsOpenTheirPages) {

@@ -137,6 +137,13 @@ QByteArray AssistantCubit::readRecording(const QString &path) const {
     return bytes;
 }
 
+void AssistantCubit::dropRecording(const QString &path) const {
+    const QString dir = s_.recordingsDir.isEmpty() ? QString() : QDir(s_.recordingsDir).canonicalPath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (dir.isEmpty() || file.isEmpty() || !file.startsWith(dir + QLatin1Char('/'))) return;
+    QFile::remove(file);
+}
+
 GuardedTask AssistantCubit::chatTurn(bool isAudio, QString text) {
     mealLoggedFromChat_ = false;
     const QString requestId = ids_.newId();

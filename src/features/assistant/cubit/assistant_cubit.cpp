@@ -337,6 +337,34 @@ void AssistantCubit::toggleFoodLogging(AssistantMode mode, QString description, 
     toggle(mode, map);
 }
 
+void AssistantCubit::openGuidedNutritionPlan() { toggle(AssistantMode::guidedNutritionPlan); }
+
+void AssistantCubit::askInChat(QString question, bool isAudio) {
+    if (question.trimmed().isEmpty()) return;
+    if (isClosed() || !canOpen(AssistantMode::chat)) {
+        logNotAvailable(AssistantMode::chat, "a question asked from another page");
+        if (isAudio) dropRecording(question);
+        return;
+    }
+    if (state().isActive() && state().mode == AssistantMode::chat) {
+        processChatAction(isAudio, question);
+        return;
+    }
+    auto map = std::make_shared<SupplementaryData>();
+    (*map)[QStringLiteral("chat_question")] = std::move(question);
+    (*map)[QStringLiteral("chat_question_is_audio")] = isAudio;
+    toggle(AssistantMode::chat, map);
+}
+
+void AssistantCubit::openNutritionCamera(std::shared_ptr<MealLogItem> meal, std::shared_ptr<NutritionDayLogItem> dayLog) {
+    toggleFoodLogging(AssistantMode::nutritionCamera, QString(), false, std::move(meal), std::move(dayLog));
+}
+
+void AssistantCubit::describeFood(QString description, bool isAudio, std::shared_ptr<MealLogItem> meal,
+                                  std::shared_ptr<NutritionDayLogItem> dayLog) {
+    toggleFoodLogging(AssistantMode::foodDescription, std::move(description), isAudio, std::move(meal), std::move(dayLog));
+}
+
 void AssistantCubit::openGuidedWorkout(WeekDay day) {
     auto map = std::make_shared<SupplementaryData>();
     (*map)[QStringLiteral("targetWorkoutDay")] = day;
@@ -399,6 +427,15 @@ GuardedTask AssistantCubit::toggleTask(AssistantMode mode, SupplementaryDataPtr 
         co_await sleepFor(s_.timings.openWait, scheduler_);
         if (isClosed()) co_return;
         settleOpening(open, std::move(feed));
+        // A question asked from another page is the chat's first turn.
+        if (const QString *question = supplementaryValue<QString>(dataOrEmpty, QStringLiteral("chat_question"))) {
+            const bool *isAudio = supplementaryValue<bool>(dataOrEmpty, QStringLiteral("chat_question_is_audio"));
+            if (state().isActive() && state().mode == AssistantMode::chat) {
+                processChatAction(isAudio && *isAudio, *question);
+            } else if (isAudio && *isAudio) {
+                dropRecording(*question);  // the chat closed meanwhile: nobody takes the recording
+            }
+        }
         break;
     }
     case AssistantMode::workoutCompleted: {

@@ -18,6 +18,7 @@
 #include "features/assistant/cubit/coach_timings.h"
 #include "features/assistant/cubit/coach_user_writes_protocol.h"
 #include "features/assistant/cubit/daily_briefing_coach_protocol.h"
+#include "features/assistant/cubit/nutrition_coach_protocol.h"
 #include "features/assistant/cubit/workout_completed_coach_protocol.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
 #include "features/assistant/domain/gemini/gemini_failure_classification.h"
@@ -97,7 +98,8 @@ private:
 class AssistantCubit : public Cubit<AssistantState>,
                        public DailyBriefingCoachProtocol,
                        public WorkoutCompletedCoachProtocol,
-                       public WorkoutEditCoachProtocol {
+                       public WorkoutEditCoachProtocol,
+                       public NutritionCoachProtocol {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("created once by the app root")
@@ -321,6 +323,17 @@ public:
     void toggleFoodLogging(AssistantMode mode, QString description, bool isAudio, std::shared_ptr<MealLogItem> meal,
                            std::shared_ptr<NutritionDayLogItem> dayLog) override;
     void openGuidedWorkout(WeekDay day) override;
+
+    // ---- the nutrition screens' interface ----
+    void openGuidedNutritionPlan() override;
+    // In the open chat the question is the next turn; otherwise the chat
+    // opens first and sends it once it has settled. An empty text changes
+    // nothing; a question the coach cannot take is logged and dropped (a
+    // recording's file deleted).
+    void askInChat(QString question, bool isAudio) override;
+    void openNutritionCamera(std::shared_ptr<MealLogItem> meal, std::shared_ptr<NutritionDayLogItem> dayLog) override;
+    void describeFood(QString description, bool isAudio, std::shared_ptr<MealLogItem> meal,
+                      std::shared_ptr<NutritionDayLogItem> dayLog) override;
     // From QML: the opening data as a map of texts and flags.
     Q_INVOKABLE void toggleMode(const QString &mode, const QVariantMap &data = {});
 
@@ -516,6 +529,9 @@ private:
                            const QString &surface);
     void replaceLoadingBubbleWithAiError(const AssistantStreamAnswerPtr &bubble, const QString &message);
     QByteArray readRecording(const QString &path) const;
+    // Deletes a recording nobody takes, when it is one of ours (in the
+    // app-private temporary folder); any other path is left alone.
+    void dropRecording(const QString &path) const;
     AssistantStreamAnswerPtr answerFromResponse(const GeminiResponse &response,
                                                 const AssistantStreamAnswerPtr &bubble);
     QStringList dietChips() const;

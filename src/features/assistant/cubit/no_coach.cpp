@@ -30,4 +30,16 @@ QCoro::Task<void> NoCoach::adjustTargetMusclesInWorkout(std::vector<SplitCategor
 
 void NoCoach::toggle(AssistantMode, WorkoutModificationRequest) { notBuilt("toggle"); }
 
+void NoCoach::openGuidedNutritionPlan() { notBuilt("openGuidedNutritionPlan"); }
+
+void NoCoach::askInChat(QString, bool) { notBuilt("askInChat"); }
+
+void NoCoach::openNutritionCamera(std::shared_ptr<MealLogItem>, std::shared_ptr<NutritionDayLogItem>) {
+    notBuilt("openNutritionCamera");
+}
+
+void NoCoach::describeFood(QString, bool, std::shared_ptr<MealLogItem>, std::shared_ptr<NutritionDayLogItem>) {
+    notBuilt("describeFood");
+}
+
 }  // namespace korvella

@@ -6,11 +6,12 @@
 // request that reaches it anyway is logged and changes nothing.
 
 #include "features/assistant/cubit/coach_presence_protocol.h"
+#include "features/assistant/cubit/nutrition_coach_protocol.h"
 #include "features/assistant/cubit/workout_edit_coach_protocol.h"
 
 namespace korvella {
 
-class NoCoach : public CoachPresenceProtocol, public WorkoutEditCoachProtocol {
+class NoCoach : public CoachPresenceProtocol, public WorkoutEditCoachProtocol, public NutritionCoachProtocol {
     Q_OBJECT
 public:
     using CoachPresenceProtocol::CoachPresenceProtocol;
@@ -28,6 +29,12 @@ public:
     QCoro::Task<void> adjustTargetMusclesInWorkout(std::vector<SplitCategory> muscles,
                                                    std::shared_ptr<Workout> workout) override;
     void toggle(AssistantMode mode, WorkoutModificationRequest request) override;
+
+    void openGuidedNutritionPlan() override;
+    void askInChat(QString question, bool isAudio) override;
+    void openNutritionCamera(std::shared_ptr<MealLogItem> meal, std::shared_ptr<NutritionDayLogItem> dayLog) override;
+    void describeFood(QString description, bool isAudio, std::shared_ptr<MealLogItem> meal,
+                      std::shared_ptr<NutritionDayLogItem> dayLog) override;
 };
 
 }  // namespace korvella

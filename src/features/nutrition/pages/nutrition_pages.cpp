@@ -1,7 +1,7 @@
 #include "features/nutrition/pages/nutrition_pages.h"
 
 #include "features/alert/cubit/alert_protocol.h"
-#include "features/assistant/cubit/workout_edit_coach_protocol.h"
+#include "features/assistant/cubit/nutrition_coach_protocol.h"
 #include "features/feature_context.h"
 #include "core/clock.h"
 #include "core/id_generator.h"
@@ -18,7 +18,6 @@
 #include "features/nutrition/cubit/fasting/fasting_timer_cubit.h"
 #include "features/nutrition/cubit/food_options/add_food_options_cubit.h"
 #include "features/nutrition/cubit/food_options/food_log_options_cubit.h"
-#include "features/nutrition/cubit/food_options/nutrition_coach_protocol.h"
 #include "features/nutrition/cubit/nutrition_detail/nutrition_detail_cubit.h"
 #include "features/nutrition/cubit/quick_add/quick_add_cubit.h"
 #include "features/nutrition/cubit/search_foods/search_foods_cubit.h"
@@ -57,37 +56,40 @@ constexpr const char *kViewFolder = "qrc:/qt/qml/Korvella/features/nutrition/vie
 
 QUrl viewUrl(const char *file) { return QUrl(QLatin1String(kViewFolder) + QLatin1String(file)); }
 
-// The coach as the invitation's button reaches it.
-class CoachForNutrition : public NutritionCoach {
-public:
-    explicit CoachForNutrition(WorkoutEditCoachProtocol *coach) : coach_(coach) {}
-    bool canOpenGuidedNutritionPlan() const override {
-        return coach_ && coach_->canOpen(AssistantMode::guidedNutritionPlan);
-    }
-    void openGuidedNutritionPlan() override {
-        if (coach_) coach_->toggle(AssistantMode::guidedNutritionPlan, {});
-    }
-private:
-    WorkoutEditCoachProtocol *coach_;
-};
+// The coach's text box of a nutrition page (the add-food sheet, the
+// history): typed text or a recording goes to the page's holder; its busy
+// mark follows the coach's. None without the coach, its busy state, a
+// recorder or haptics.
+using TextBoxMaker = std::function<AiTextBoxCubit *(std::function<void(QString)> onText,
+                                                    std::function<void(QString)> onAudio, QObject *owner)>;
 
-// The coach as the food logging screens reach it.
-class CoachForFoodLogging : public NutritionCoachProtocol {
-public:
-    explicit CoachForFoodLogging(WorkoutEditCoachProtocol *coach) : coach_(coach) {}
-    bool canOpenNutritionCamera() const override { return coach_ && coach_->canOpen(AssistantMode::nutritionCamera); }
-    void openNutritionCamera(MealLogItemPtr meal, NutritionDayLogItemPtr dayLog) override {
-        if (coach_) coach_->toggleFoodLogging(AssistantMode::nutritionCamera, {}, false, std::move(meal), std::move(dayLog));
-    }
-    void describeFood(QString description, bool isAudio, MealLogItemPtr meal, NutritionDayLogItemPtr dayLog) override {
-        if (coach_)
-            coach_->toggleFoodLogging(AssistantMode::foodDescription, std::move(description), isAudio, std::move(meal),
-                                      std::move(dayLog));
-    }
-
-private:
-    WorkoutEditCoachProtocol *coach_;
-};
+TextBoxMaker coachTextBoxMaker(const NutritionPageServices &s, FrameScheduler &frames, AiTextBoxInputs inputs) {
+    if (!s.coach || !s.coachBusy || !s.recorder || !s.haptics) return nullptr;
+    return [s, frames = &frames, inputs = std::move(inputs)](std::function<void(QString)> onText,
+                                                             std::function<void(QString)> onAudio, QObject *owner) {
+        AiTextBoxServices services{
+            .showAlert = [alert = &s.alert](const QString &title, const std::optional<QString> &message) {
+                alert->showAlert(title, message);
+            },
+            .coach = *s.coachBusy,
+            .recorder = *s.recorder,
+            .showLoading = [progress = s.progress](const QString &text) {
+                if (progress) progress->show(ProgressOverlayStyle::loading, text);
+            },
+            .dismissLoading = [progress = s.progress] {
+                if (progress) progress->dismiss();
+            },
+            .haptics = *s.haptics,
+            .scheduler = appScheduler(),
+            .frames = *frames,
+            .ids = appIdGenerator(),
+            .recordingFolder = {},
+        };
+        auto *box = new AiTextBoxCubit(std::move(services), inputs, std::move(onText), std::move(onAudio));
+        box->setParent(owner);
+        return box;
+    };
+}
 
 // The routes a meal section opens, pushed on the journal's nested router.
 class RouterMealInputNavigator : public MealInputNavigator {
@@ -138,8 +140,6 @@ public:
         const QObjectList owned = children();
         for (QObject *child : owned) delete child;
     }
-    std::unique_ptr<CoachForNutrition> coach;
-    std::unique_ptr<CoachForFoodLogging> foodCoach;
     std::unique_ptr<QtFrameScheduler> frames;
     std::unique_ptr<RouterMealInputNavigator> navigator;
     std::vector<MealInputSection *> sections;
@@ -154,8 +154,7 @@ PageContent pageOf(const char *file, PageObjects *objects) {
 
 PageContent nutritionPage(const NutritionPageServices &s) {
     auto *objects = new PageObjects;
-    objects->coach = std::make_unique<CoachForNutrition>(s.coach);
-    auto *cubit = new NutritionCubit(s.users, *objects->coach, objects);
+    auto *cubit = new NutritionCubit(s.users, s.coach, objects);
     s.navigation.listen(objects, [cubit](const AppNavigationReport &) { cubit->recompute(); });
     PageContent page = pageOf("nutrition/NutritionPage.qml", objects);
     page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(cubit));
@@ -240,9 +239,19 @@ PageContent dayJournalContentPage(const RouteData &data, const NutritionPageServ
 
 PageContent historyContentPage(const NutritionPageServices &s) {
     auto *objects = new PageObjects;
-    // The coach's chat takes no question from this page yet: the text box
-    // and its suggestions are shown disabled.
-    auto *cubit = new NutritionHistoryCubit(s.nutrition, [] { return false; }, nullptr, s.clock, objects);
+    objects->frames = std::make_unique<QtFrameScheduler>();
+    const TextBoxMaker makeTextBox =
+        coachTextBoxMaker(s, *objects->frames,
+                          AiTextBoxInputs{.hintText = NutritionHistoryCubit::placeholder(),
+                                          .showHints = true,
+                                          .exampleHints = NutritionHistoryCubit::suggestions()});
+    auto *cubit = new NutritionHistoryCubit(s.nutrition, s.coach, makeTextBox, s.clock, objects);
+    if (s.coachBusy)
+        QObject::connect(s.coachBusy, &CoachBusyProtocol::coachStateChanged, cubit, &NutritionHistoryCubit::refreshCoach);
+    cubit->setOnScreen(NutritionHistoryCubit::pathShowsHistory(s.navigation.current().currentPath));
+    s.navigation.listen(cubit, [cubit](const AppNavigationReport &report) {
+        cubit->setOnScreen(NutritionHistoryCubit::pathShowsHistory(report.currentPath));
+    });
     PageContent page = pageOf("nutrition_history/NutritionHistoryContentPage.qml", objects);
     page.properties.insert(QStringLiteral("cubit"), QVariant::fromValue(cubit));
     return page;
@@ -283,7 +292,6 @@ PageContent quickAddPage(const RouteData &data, const NutritionPageServices &s) 
 PageContent addFoodOptionsPage(const RouteData &data, const NutritionPageServices &s) {
     const auto &record = recordOf<router::AddFoodOptionsRouteArgs>(data);
     auto *objects = new PageObjects;
-    objects->foodCoach = std::make_unique<CoachForFoodLogging>(s.coach);
     auto router = router::routeActions(data);
     const MealLogItemPtr meal = record.targetMeal.get();
     const NutritionDayLogItemPtr dayLog = record.nutritionDayLogItem.get();
@@ -301,36 +309,11 @@ PageContent addFoodOptionsPage(const RouteData &data, const NutritionPageService
         },
         .close = [close] { close(QVariant()); },
     };
-    AddFoodOptionsCubit::MakeTextBox makeTextBox;
-    if (s.coach && s.coachBusy && s.recorder && s.haptics) {
-        objects->frames = std::make_unique<QtFrameScheduler>();
-        makeTextBox = [s, frames = objects->frames.get()](std::function<void(QString)> onText,
-                                                          std::function<void(QString)> onAudio, QObject *owner) {
-            AiTextBoxServices services{
-                .showAlert = [alert = &s.alert](const QString &title, const std::optional<QString> &message) {
-                    alert->showAlert(title, message);
-                },
-                .coach = *s.coachBusy,
-                .recorder = *s.recorder,
-                .showLoading = [progress = s.progress](const QString &text) {
-                    if (progress) progress->show(ProgressOverlayStyle::loading, text);
-                },
-                .dismissLoading = [progress = s.progress] {
-                    if (progress) progress->dismiss();
-                },
-                .haptics = *s.haptics,
-                .scheduler = appScheduler(),
-                .frames = *frames,
-                .ids = appIdGenerator(),
-                .recordingFolder = {},
-            };
-            AiTextBoxInputs inputs{.hintText = QString(), .showHints = true, .exampleHints = AddFoodOptionsCubit::previewTexts()};
-            auto *box = new AiTextBoxCubit(std::move(services), std::move(inputs), std::move(onText), std::move(onAudio));
-            box->setParent(owner);
-            return box;
-        };
-    }
-    auto *cubit = new AddFoodOptionsCubit(meal, dayLog, s.coach ? objects->foodCoach.get() : nullptr, std::move(navigator),
+    objects->frames = std::make_unique<QtFrameScheduler>();
+    AddFoodOptionsCubit::MakeTextBox makeTextBox = coachTextBoxMaker(
+        s, *objects->frames,
+        AiTextBoxInputs{.hintText = QString(), .showHints = true, .exampleHints = AddFoodOptionsCubit::previewTexts()});
+    auto *cubit = new AddFoodOptionsCubit(meal, dayLog, s.coach, std::move(navigator),
                                           makeTextBox, objects);
     if (s.coachBusy) QObject::connect(s.coachBusy, &CoachBusyProtocol::coachStateChanged, cubit, &AddFoodOptionsCubit::refreshCoach);
     return withProperty(pageOf("food_options/AddFoodOptionsPage.qml", objects), "cubit", cubit);
@@ -475,7 +458,6 @@ PageContent addCustomFoodPage(const RouteData &data, const NutritionPageServices
 
 PageContent nutritionSettingsPage(const RouteData &data, const NutritionPageServices &s) {
     auto *objects = new PageObjects;
-    objects->coach = std::make_unique<CoachForNutrition>(s.coach);
     auto router = router::routeActions(data);
     NutritionSettingsCubit::Navigator navigator{.openEatingStyle = nullptr, .openMacroRatio = nullptr, .showSheet = sheetShower(router)};
     if (s.hasPage && s.hasPage(QStringLiteral("EatingStyleSelectionRoute")))
@@ -494,7 +476,7 @@ PageContent nutritionSettingsPage(const RouteData &data, const NutritionPageServ
     auto *cubit = new NutritionSettingsCubit({.users = s.users,
                                               .nutrition = s.nutrition,
                                               .haptics = need(s.haptics, "NutritionSettingsRoute"),
-                                              .coach = objects->coach.get(),
+                                              .coach = s.coach,
                                               .urlLauncher = s.urlLauncher,
                                               .navigator = std::move(navigator)},
                                              objects);
@@ -583,7 +565,7 @@ void registerNutritionPages(router::PageRegistry &pages, const FeatureContext &c
                                       .alert = c.alert,
                                       .navigation = c.navigation,
                                       .dataAnalysis = c.dataAnalysis,
-                                      .coach = c.coach,
+                                      .coach = c.nutritionCoach,
                                       .navigationHolder = c.navigationHolder,
                                       .hasPage = [registry = &pages](const QString &route) { return registry->has(route); },
                                       .haptics = &c.haptics,

@@ -27,10 +27,10 @@ class AppNavigationProtocol;
 class Clock;
 class DataAnalysisServiceProtocol;
 class ExerciseLogServiceProtocol;
+class NutritionCoachProtocol;
 class NutritionServiceProtocol;
 class UrlLauncherProtocol;
 class UserService;
-class WorkoutEditCoachProtocol;
 struct FeatureContext;
 
 namespace router {
@@ -52,7 +52,7 @@ struct NutritionPageServices {
     // Null: burned calories count 0 and show as a dash.
     const DataAnalysisServiceProtocol *dataAnalysis = nullptr;
     // Null: the coach's controls are shown disabled.
-    WorkoutEditCoachProtocol *coach = nullptr;
+    NutritionCoachProtocol *coach = nullptr;
     QObject *navigationHolder = nullptr;
     // Whether a route has a page (the controls of routes without one are
     // shown disabled).
@@ -63,7 +63,8 @@ struct NutritionPageServices {
     ProgressOverlayProtocol *progress = nullptr;
     AnalyticsServiceProtocol *analytics = nullptr;
     std::function<AdaptiveDialogPresenterProtocol *()> dialogs = nullptr;
-    // The add-food sheet's text box (null: no text box).
+    // The coach's text boxes of the add-food sheet and the history (null:
+    // no text box).
     AudioRecorder *recorder = nullptr;
     CoachBusyProtocol *coachBusy = nullptr;
     // The fasting card's ticks (null: the app's timers).

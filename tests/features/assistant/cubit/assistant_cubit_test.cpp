@@ -235,6 +235,31 @@ TEST_F(AssistantCubitTest, FoodDescriptionWithoutAMapSendsTheEmptyText) {
     EXPECT_EQ(lastText()->question, QString());
 }
 
+// A question from another page opens the chat and is its first turn; in the
+// open chat it is the next turn, after what the chat already shows.
+TEST_F(AssistantCubitTest, AQuestionAskedFromAnotherPageIsTheChatsNextTurn) {
+    script(j("[" + streamReply({"About 120 g a day"}) + "," + streamReply({"Mostly oats"}) + "]"));
+    make();
+    coach->askInChat(QStringLiteral("   "), false);
+    pass(600);
+    EXPECT_FALSE(st().isActive()) << "a blank question opens nothing";
+
+    coach->askInChat(QStringLiteral("Am I eating enough protein?"), false);
+    pass(400);
+    ASSERT_TRUE(until([&] { return !st().isWorking && lastText() && !lastText()->answer.isEmpty(); }));
+    EXPECT_EQ(st().mode, AssistantMode::chat);
+    ASSERT_EQ(bodies().size(), 1u);
+    EXPECT_EQ(lastUserText(bodies()[0]), QStringLiteral("Am I eating enough protein?"));
+    ASSERT_NE(lastText(), nullptr);
+    EXPECT_EQ(lastText()->question, QStringLiteral("Am I eating enough protein?"));
+    EXPECT_EQ(lastText()->answer, QStringLiteral("About 120 g a day"));
+
+    coach->askInChat(QStringLiteral("What is my most consumed food item?"), false);
+    ASSERT_TRUE(until([&] { return bodies().size() == 2u && turnDone(); }));
+    EXPECT_EQ(st().answerStream.size(), 2u) << "the open chat keeps its answers";
+    EXPECT_EQ(lastText()->answer, QStringLiteral("Mostly oats"));
+}
+
 TEST_F(AssistantCubitTest, ALocalUserWithoutAnAccountIsSentToSignUp) {
     users.loggedIn = false;
     prefs.setString(QStringLiteral("UnauthenticatedUserId"), QStringLiteral("local-1"));

@@ -4,7 +4,10 @@
 // without a configured model gets its bubble, the not-configured reply and the
 // edit sheet on a long press; a Markdown answer renders safely, with chips
 // after it; and the chat bar greets by name, sends an example from the
-// supported-actions sheet and attaches a picture from a file.
+// supported-actions sheet and attaches a picture from a file; a described
+// meal the model logs shows its logged answer and stays in today's day log;
+// "Snap a meal" opens the food camera, and a picked photo's scanned food is
+// stored by the answer's Log action.
 
 #include "features/assistant/view/coach_in_the_app.h"
 
@@ -19,10 +22,15 @@
 #include "features/workout/cubit/workout_list_cubit.h"
 #include "l10n/translations.h"
 #include "platform/device/desktop_photo_picker.h"
+#include "platform/device/scripted_camera.h"
+#include "platform/device/scripted_photo_picker.h"
+#include "domain/nutrition/meal_log_item.h"
+#include "services/nutrition/nutrition_service_protocol.h"
 #include "services/workout_plan/exercise_service.h"
 #include "services/workout_plan/workout_plan_service.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -217,6 +225,172 @@ TEST_F(WorkoutAnswerRoad, RightToLeftTheAnswerAndItsSheetMirror) {
     QQuickItem *title = item("actionSheetOptionTitle_0");
     EXPECT_GT(title->mapToScene(QPointF(title->width(), 0)).x(), middle) << "the row's title starts on the right";
     shoot(QStringLiteral("coach_workout_answer_sheet_rtl"));
+}
+
+// ---- the nutrition answer ----------------------------------------------------------
+
+// The model logs a described breakfast through log_food, then says one line:
+// the sample script the desktop app can be run against.
+class NutritionAnswerRoad : public ChatRoad<CoachPageChatInTheApp> {
+protected:
+    QString scriptFile() const override { return QStringLiteral(KORVELLA_MODEL_SCRIPTS "/log_food.json"); }
+    NutritionServiceProtocol &nutrition() const {
+        return *di::ServiceLocator::instance().get<NutritionServiceProtocol>();
+    }
+    QStringList todaysBreakfast() const {
+        QStringList titles;
+        const auto today = nutrition().returnTodaysNutritionDayLog();
+        if (today && today->breakfast)
+            for (const auto &entry : today->breakfast->foodLogs) titles << entry->getTitle();
+        return titles;
+    }
+    void describeBreakfast() {
+        ASSERT_NO_FATAL_FAILURE(openChat());
+        ASSERT_NO_FATAL_FAILURE(sendThroughTheChatBar("Two eggs and toast for breakfast"));
+        ASSERT_TRUE(waitFor([&] { return shown("nutritionAnswerView") && shown("mealLoggedConfirmation"); }, 20000))
+            << "server: " << server->problems().join(u'|').toStdString();
+        EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
+        QQuickItem *bubble = item("nutritionAnswerText");
+        ASSERT_TRUE(bubble && !bubble->childItems().isEmpty());
+        EXPECT_EQ(bubble->childItems().front()->property("text").toString(),
+                  QStringLiteral("Logged your breakfast: a good start to the day."));
+    }
+};
+
+TEST_F(NutritionAnswerRoad, ADescribedMealIsLoggedShownAndKeptAfterARestart) {
+    startSeeded();
+    EXPECT_TRUE(coach().suggestedChips().contains(Translations().snap_meal_chip()));
+    ASSERT_NO_FATAL_FAILURE(describeBreakfast());
+    EXPECT_EQ(todaysBreakfast(), (QStringList{QStringLiteral("Two eggs"), QStringLiteral("Toast")}));
+    QQuickItem *card = item("nutritionAnswerCard");
+    ASSERT_TRUE(card);
+    spin(900);
+    EXPECT_TRUE(acrossTheWindow(card));
+    shoot(QStringLiteral("coach_nutrition_answer_ltr"));
+
+    shutDown();
+    start();
+    waitForPostFrame();
+    ASSERT_TRUE(waitFor([&] { return todaysBreakfast().size() == 2; })) << "the day log after a restart";
+    EXPECT_EQ(todaysBreakfast(), (QStringList{QStringLiteral("Two eggs"), QStringLiteral("Toast")}));
+}
+
+TEST_F(NutritionAnswerRoad, RightToLeftTheAnswerMirrors) {
+    startSeeded();
+    ASSERT_NO_FATAL_FAILURE(mirror({"assistantPage", "overlaySheetLayer"}));
+    ASSERT_NO_FATAL_FAILURE(describeBreakfast());
+    QQuickItem *card = item("nutritionAnswerCard");
+    ASSERT_TRUE(card);
+    spin(900);
+    EXPECT_TRUE(acrossTheWindow(card));
+    shoot(QStringLiteral("coach_nutrition_answer_rtl"));
+}
+
+// "Snap a meal" among the chat's chips opens the food camera; without a
+// camera (the scripted provider lists none) it shows its unavailable panel, whose gallery
+// button picks a photo (the scripted picker). The model scans it with
+// scan_food, and the answer's Log action stores the food.
+class SnapAMealRoad : public ChatRoad<CoachPageChatInTheApp> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(files.isValid());
+        QImage photo(640, 480, QImage::Format_RGB32);
+        photo.fill(QColor(0xC8, 0x96, 0x5A));
+        ASSERT_TRUE(photo.save(files.filePath(QStringLiteral("toast.jpg")), "JPEG", 90));
+        picker->answerWithImage(files.filePath(QStringLiteral("toast.jpg")));
+        CoachPageChatInTheApp::SetUp();
+        options.overrides = [this](di::ServiceLocator &l) {
+            l.registerOverride<CameraProvider>(camera);  // lists no camera
+            l.registerOverride<PhotoPicker>(picker);
+        };
+    }
+    const char *scriptText() const override {
+        return R"([{
+            "match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"},
+            "reply": {"events": [{"json": {"candidates": [{"content": {"role": "model", "parts": [
+                {"functionCall": {"name": "scan_food", "id": "s1", "args": {"food_items": [
+                    {"name": "Toast", "quantity_string": "2 slices", "calories": 160, "protein": 6, "carbs": 28, "fats": 2}]}}}]},
+                "finishReason": "STOP"}]}}], "end": "close"}
+        }, {
+            "match": {"method": "POST", "path": ":generateContent"},
+            "expect": {"functionResponses": [{"name": "scan_food", "id": "s1"}]},
+            "reply": {"status": 200, "body": {"candidates": [{"content": {"role": "model", "parts": [
+                {"text": "Two slices of toast."}]}, "finishReason": "STOP"}]}}
+        }])";
+    }
+    // The chip with `text` that lies on screen.
+    QQuickItem *chipNamed(const QString &text) const {
+        QQuickItem *found = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            if (!found && at->objectName() == QLatin1String("suggestionChip") && at->isVisible() &&
+                at->property("chipText").toString() == text && inWindow(at))
+                found = at;
+            for (QQuickItem *child : at->childItems()) walk(child);
+        };
+        walk(startup->window()->contentItem());
+        return found;
+    }
+    int loggedToasts() const {
+        const auto today = di::ServiceLocator::instance().get<NutritionServiceProtocol>()->returnTodaysNutritionDayLog();
+        int count = 0;
+        if (today)
+            for (const auto &meal : {today->breakfast, today->lunch, today->dinner, today->snacks})
+                if (meal)
+                    for (const auto &entry : meal->foodLogs) count += entry->getTitle() == QStringLiteral("Toast");
+        return count;
+    }
+    QTemporaryDir files;
+    std::shared_ptr<ScriptedCameraProvider> camera = std::make_shared<ScriptedCameraProvider>();
+    std::shared_ptr<ScriptedPhotoPicker> picker = std::make_shared<ScriptedPhotoPicker>();
+};
+
+TEST_F(SnapAMealRoad, TheChipOpensTheCameraAndAPickedPhotoIsScannedAndLogged) {
+    startSeeded();
+    ASSERT_NO_FATAL_FAILURE(openChat());
+    QQuickItem *chip = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (chip = chipNamed(Translations().snap_meal_chip())) != nullptr; }))
+        << "\"Snap a meal\" among the chips";
+    spin(600);
+    ASSERT_TRUE(inWindow(chip));
+    pressItem(chip);
+    ASSERT_TRUE(waitFor([&] { return shown("nutritionCamera"); })) << "the food camera";
+    ASSERT_TRUE(waitFor([&] { return shown("cameraUnavailablePanel"); })) << "no camera here: the unavailable panel";
+    spin(400);
+    press("chooseFromGalleryButton");
+    ASSERT_TRUE(waitFor([&] { return shown("nutritionAnswerView") && shown("logToMealButton"); }, 20000))
+        << "server: " << server->problems().join(u'|').toStdString();
+    EXPECT_TRUE(server->failures().isEmpty()) << server->failures().join(u'|').toStdString();
+    EXPECT_EQ(loggedToasts(), 0) << "a scanned meal is stored only by its Log action";
+    // The feed settles at the answer's top (the photo); as a person does, the
+    // feed is dragged up until the Log action lies above the chips and the
+    // text bar, and still.
+    const auto clear = [&] {
+        QQuickItem *button = item("logToMealButton");
+        if (!button || !inWindow(button)) return false;
+        const QRectF r = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        return r.bottom() < startup->window()->height() - 200;
+    };
+    for (int drag = 0; drag < 6 && !clear(); ++drag) {
+        const QPoint from(startup->window()->width() / 2, startup->window()->height() / 2);
+        QTest::mousePress(startup->window(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i) QTest::mouseMove(startup->window(), from - QPoint(0, i * 20), 16);
+        QTest::mouseRelease(startup->window(), Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 200), 16);
+        spin(900);
+    }
+    QPointF last(-1, -1);
+    ASSERT_TRUE(waitFor([&] {
+        if (!clear()) return false;
+        const QPointF now = item("logToMealButton")->mapToScene(QPointF());
+        const bool still = now == last;
+        last = now;
+        if (!still) spin(150);
+        return still;
+    })) << "the Log action on screen";
+    shoot(QStringLiteral("coach_nutrition_photo_answer"));
+    press("logToMealButton");
+    ASSERT_TRUE(waitFor([&] { return shown("mealLoggedConfirmation"); }));
+    EXPECT_TRUE(waitFor([&] { return loggedToasts() == 1; }));
+    shoot(QStringLiteral("coach_nutrition_photo_logged"));
 }
 
 // Without a plan there is nowhere to keep a one-off workout: the row says so,

@@ -1,14 +1,43 @@
 #include "features/nutrition/cubit/day_journal/week_calendar_model.h"
 
 #include "core/date_pattern_formatter.h"
+#include "core/locale_helpers.h"
 #include "core/number_formatters.h"
 #include "domain/enums.h"
 
 #include <QTime>
 
+#include <unicode/locid.h>
+#include <unicode/numsys.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace korvella {
+
+namespace {
+
+// The app locale with the digits the numbers are written in (those of the
+// device locale, as the day numbers below the title): "ar@numbers=latn" for
+// Arabic texts on a device that writes Latin digits.
+QString titleLocale() {
+    // The device locale's digits, looked up again only when it changes.
+    thread_local QString device;
+    thread_local QString digitsKeyword;
+    const QString system = returnSystemLocale();
+    if (system != device || device.isEmpty()) {
+        device = system;
+        digitsKeyword.clear();
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::NumberingSystem> digits(
+            icu::NumberingSystem::createInstance(icu::Locale(system.toLatin1().constData()), status));
+        if (U_SUCCESS(status) && digits && !digits->isAlgorithmic())
+            digitsKeyword = QStringLiteral("@numbers=") + QLatin1String(digits->getName());
+    }
+    return returnCurrentLocale() + digitsKeyword;
+}
+
+}  // namespace
 
 double budgetRingProgress(double eaten, double burned, double goal) {
     const double net = eaten - burned;
@@ -83,7 +112,7 @@ void WeekCalendarModel::update(const DayJournalState &state, const QDate &today,
     const bool rangeBefore = canGoBack(), forwardBefore = canGoForward();
     focused_ = focus;
     if (rangeBefore != canGoBack() || forwardBefore != canGoForward()) Q_EMIT rangeChanged();
-    const QString title = formatDateWithSkeleton(QDateTime(focus, QTime(12, 0)), QStringLiteral("yMMMM"));
+    const QString title = formatDateWithSkeleton(QDateTime(focus, QTime(12, 0)), QStringLiteral("yMMMM"), titleLocale());
     if (title != title_) {
         title_ = title;
         Q_EMIT titleChanged();

@@ -1,6 +1,6 @@
 #include "features/nutrition/cubit/food_options/add_food_options_cubit.h"
 
-#include "features/nutrition/cubit/food_options/nutrition_coach_protocol.h"
+#include "features/assistant/cubit/nutrition_coach_protocol.h"
 #include "l10n/translations.h"
 #include "ui/ai_text_box/ai_text_box_cubit.h"
 
@@ -25,7 +25,7 @@ QStringList AddFoodOptionsCubit::previewTexts() {
             t.add_food_preview_text_4(), t.add_food_preview_text_5(), t.add_food_preview_text_6()};
 }
 
-bool AddFoodOptionsCubit::canTakePhoto() const { return coach_ && coach_->canOpenNutritionCamera(); }
+bool AddFoodOptionsCubit::canTakePhoto() const { return coach_ && coach_->canOpen(AssistantMode::nutritionCamera); }
 
 void AddFoodOptionsCubit::describe(const QString &description, bool isAudio) {
     if (!coach_ || isClosed()) return;

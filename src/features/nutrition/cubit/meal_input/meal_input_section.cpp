@@ -120,6 +120,24 @@ void LoggedFoodRowModel::setRows(std::vector<LoggedFoodRow> next) {
     }
 }
 
+void LoggedFoodRowModel::replaceRows(std::vector<LoggedFoodRow> next) {
+    const int common = int(std::min(rows_.size(), next.size()));
+    for (int i = 0; i < common; ++i) {
+        if (rows_[std::size_t(i)] == next[std::size_t(i)]) continue;
+        rows_[std::size_t(i)] = next[std::size_t(i)];
+        Q_EMIT dataChanged(index(i), index(i));
+    }
+    if (int(rows_.size()) > common) {
+        beginRemoveRows({}, common, int(rows_.size()) - 1);
+        rows_.erase(rows_.begin() + common, rows_.end());
+        endRemoveRows();
+    } else if (int(next.size()) > common) {
+        beginInsertRows({}, common, int(next.size()) - 1);
+        rows_.insert(rows_.end(), next.begin() + common, next.end());
+        endInsertRows();
+    }
+}
+
 // --- MealInputSection ---
 
 MealInputSection::MealInputSection(MealType mealType, Services services, QObject *parent)
@@ -184,7 +202,15 @@ void MealInputSection::rebuild() {
             next.push_back(std::move(row));
         }
     }
-    rows_.setRows(std::move(next));
+    // Another day: its entries take the places of the last day's.
+    const NutritionDayLogItem *log = dayLog().get();
+    const bool anotherDay = log != shownLog_;
+    shownLog_ = log;
+    if (anotherDay) {
+        rows_.replaceRows(std::move(next));
+    } else {
+        rows_.setRows(std::move(next));
+    }
 }
 
 void MealInputSection::deleteRequested(const QString &identifier) {

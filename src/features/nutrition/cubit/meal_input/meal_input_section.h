@@ -84,6 +84,11 @@ public:
     // Makes the rows `next`: rows of the same identifier stay and change in
     // place; others are removed and inserted.
     void setRows(std::vector<LoggedFoodRow> next);
+    // Makes the rows `next` place by place, for another day's entries (no
+    // identifier is shared): each place keeps its row and changes its
+    // values, and only the rows past the shorter list are inserted or
+    // removed, so a view keeps its delegates.
+    void replaceRows(std::vector<LoggedFoodRow> next);
     const std::vector<LoggedFoodRow> &rows() const { return rows_; }
     int indexOf(const QString &identifier) const;
 
@@ -161,6 +166,8 @@ private:
     MealType mealType_;
     Services services_;
     LoggedFoodRowModel rows_;
+    // The day log the rows were last made from (compared by identity only).
+    const NutritionDayLogItem *shownLog_ = nullptr;
     QSet<QString> highlighted_;
     bool shown_ = true;
     std::unique_ptr<ScheduledTask> clearTimer_;

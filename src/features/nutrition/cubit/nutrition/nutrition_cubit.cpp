@@ -3,10 +3,11 @@
 #include "domain/user/korvella_user.h"
 #include "domain/user/user_body_metrics.h"
 #include "domain/user/user_service_protocol.h"
+#include "features/assistant/cubit/nutrition_coach_protocol.h"
 
 namespace korvella {
 
-NutritionCubit::NutritionCubit(UserServiceProtocol &users, NutritionCoach &coach, QObject *parent)
+NutritionCubit::NutritionCubit(UserServiceProtocol &users, NutritionCoachProtocol *coach, QObject *parent)
     : Cubit(NutritionState{}, parent), users_(users), coach_(coach) {
     recompute();
     connect(&users_, &UserServiceProtocol::changed, this, [this] { recompute(); });
@@ -25,13 +26,13 @@ void NutritionCubit::recompute() {
     const bool hasPlan = user && user->bodyMetrics && user->bodyMetrics->nutritionPlan;
     NutritionState next = state();
     next.showsInvitation = !hasPlan;
-    next.canGetStarted = coach_.canOpenGuidedNutritionPlan();
+    next.canGetStarted = coach_ && coach_->canOpen(AssistantMode::guidedNutritionPlan);
     emit(next);
 }
 
 void NutritionCubit::getStarted() {
-    if (isClosed() || !coach_.canOpenGuidedNutritionPlan()) return;
-    coach_.openGuidedNutritionPlan();
+    if (isClosed() || !coach_ || !coach_->canOpen(AssistantMode::guidedNutritionPlan)) return;
+    coach_->openGuidedNutritionPlan();
 }
 
 }  // namespace korvella

@@ -14,6 +14,7 @@
 
 namespace korvella {
 
+class NutritionCoachProtocol;
 class UserServiceProtocol;
 class CurrentUserSource;
 
@@ -22,14 +23,6 @@ struct NutritionState {
     bool showsInvitation = false;
     bool canGetStarted = false;
     bool operator==(const NutritionState &) const = default;
-};
-
-// What the invitation's button hands to the coach.
-class NutritionCoach {
-public:
-    virtual ~NutritionCoach() = default;
-    virtual bool canOpenGuidedNutritionPlan() const = 0;
-    virtual void openGuidedNutritionPlan() = 0;
 };
 
 class NutritionCubit : public Cubit<NutritionState> {
@@ -41,7 +34,9 @@ class NutritionCubit : public Cubit<NutritionState> {
     KORVELLA_STATE_PROPERTY(bool, canGetStarted, s.canGetStarted)
 
 public:
-    NutritionCubit(UserServiceProtocol &users, NutritionCoach &coach, QObject *parent = nullptr);
+    // The invitation's button opens the coach's guided nutrition plan (none:
+    // the button is shown disabled).
+    NutritionCubit(UserServiceProtocol &users, NutritionCoachProtocol *coach, QObject *parent = nullptr);
 
     // The page view's position, reported while it moves.
     Q_INVOKABLE void pagePositionChanged(double position);
@@ -51,7 +46,7 @@ public:
 
 private:
     UserServiceProtocol &users_;
-    NutritionCoach &coach_;
+    NutritionCoachProtocol *coach_;
 };
 
 }  // namespace korvella

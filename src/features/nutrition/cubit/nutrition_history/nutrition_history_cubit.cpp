@@ -3,8 +3,14 @@
 #include "core/clock.h"
 #include "core/number_formatters.h"
 #include "domain/nutrition/meal_log_item.h"
+#include "features/assistant/cubit/nutrition_coach_protocol.h"
 #include "l10n/translations.h"
 #include "services/nutrition/nutrition_service_protocol.h"
+
+#include "ui/ai_text_box/ai_text_box_cubit.h"
+
+#include <QColor>
+#include <QFile>
 
 #include <set>
 
@@ -21,17 +27,35 @@ int eatingStreak(const std::vector<QDate> &loggedDays, const QDate &today) {
     return streak;
 }
 
-NutritionHistoryCubit::NutritionHistoryCubit(NutritionServiceProtocol &nutrition, std::function<bool()> canAsk,
-                                             std::function<void(const QString &)> ask, const Clock *clock,
-                                             QObject *parent)
-    : Cubit(NutritionHistoryState{}, parent),
-      nutrition_(nutrition),
-      canAsk_(std::move(canAsk)),
-      ask_(std::move(ask)),
-      clock_(clock) {
+NutritionHistoryCubit::NutritionHistoryCubit(NutritionServiceProtocol &nutrition, NutritionCoachProtocol *coach,
+                                             const MakeTextBox &makeTextBox, const Clock *clock, QObject *parent)
+    : Cubit(NutritionHistoryState{}, parent), nutrition_(nutrition), coach_(coach), clock_(clock) {
+    if (coach_ && makeTextBox) {
+        textBox_ = makeTextBox([this](const QString &text) { askQuestion(text); },
+                               [this](const QString &path) { askRecordedQuestion(path); }, this);
+    }
     reload();
     connect(&nutrition_, &NutritionServiceProtocol::changed, this, [this] { reload(); });
 }
+
+bool NutritionHistoryCubit::canAsk() const { return coach_ && coach_->canOpen(AssistantMode::chat); }
+
+void NutritionHistoryCubit::setOnScreen(bool value) {
+    if (onScreen_ == value) return;
+    onScreen_ = value;
+    Q_EMIT onScreenChanged();
+}
+
+bool NutritionHistoryCubit::pathShowsHistory(const QString &path) {
+    static const QString history = QStringLiteral("/nutrition-route/nutrition-history-route");
+    return path == history || path.startsWith(history + QLatin1Char('/'));
+}
+
+QVariantList NutritionHistoryCubit::heatMapPalette() {
+    return {QColor::fromRgbF(0, 0, 0, 0.26f), QColor(QStringLiteral("#039BE5"))};
+}
+
+QString NutritionHistoryCubit::placeholder() { return Translations().ai_prompt_personal_best(); }
 
 void NutritionHistoryCubit::reload() {
     if (isClosed()) return;
@@ -47,7 +71,6 @@ void NutritionHistoryCubit::reload() {
     texts.sort();
     const QDate today = (clock_ ? clock_->now() : appClock().now()).date();
     emit(NutritionHistoryState{.streak = eatingStreak(days, today), .loggedDays = texts});
-    Q_EMIT canAskChanged();
 }
 
 QString NutritionHistoryCubit::streakTextOf(int streak) {
@@ -60,7 +83,7 @@ QVariantMap NutritionHistoryCubit::heatMapOf(const NutritionHistoryState &s) {
     return map;
 }
 
-QStringList NutritionHistoryCubit::suggestions() const {
+QStringList NutritionHistoryCubit::suggestions() {
     const AppLocalizations &t = Translations();
     return {t.ai_prompt_calorie_intake_week(), t.ai_prompt_enough_protein(),   t.ai_prompt_avg_calories(),
             t.ai_prompt_calories_yesterday(),  t.ai_prompt_avg_fat(),          t.ai_prompt_meals_per_day(),
@@ -69,8 +92,16 @@ QStringList NutritionHistoryCubit::suggestions() const {
 }
 
 void NutritionHistoryCubit::askQuestion(const QString &question) {
-    if (!canAsk() || question.trimmed().isEmpty() || !ask_) return;
-    ask_(question);
+    if (isClosed() || !canAsk() || question.trimmed().isEmpty()) return;
+    coach_->askInChat(question, false);
+}
+
+void NutritionHistoryCubit::askRecordedQuestion(const QString &path) {
+    if (!isClosed() && canAsk()) {
+        coach_->askInChat(path, true);
+        return;
+    }
+    QFile::remove(path);  // nobody takes the recording
 }
 
 }  // namespace korvella

@@ -6,6 +6,7 @@
 #include "domain/user/korvella_user.h"
 #include "domain/user/user_body_metrics.h"
 #include "domain/workout_plan/exercise_set/measurement_unit.h"
+#include "features/assistant/cubit/nutrition_coach_protocol.h"
 #include "features/nutrition/cubit/nutrition/nutrition_cubit.h"
 #include "l10n/translations.h"
 #include "platform/apple/haptics.h"
@@ -105,7 +106,7 @@ QVariantMap NutritionSettingsCubit::computeShown() const {
     const NutritionPlanPtr &plan = s.currentUserNutritionPlan;
     QVariantMap m;
     m.insert(QStringLiteral("hasPlan"), bool(plan));
-    m.insert(QStringLiteral("canRegenerate"), services_.coach && services_.coach->canOpenGuidedNutritionPlan());
+    m.insert(QStringLiteral("canRegenerate"), services_.coach && services_.coach->canOpen(AssistantMode::guidedNutritionPlan));
     m.insert(QStringLiteral("includeWorkoutCalories"), s.includeWorkoutCalories);
     if (!plan) return m;
     const auto user = services_.users.currentUser();
@@ -251,7 +252,7 @@ GuardedTask NutritionSettingsCubit::openMacroRatio() {
 }
 
 void NutritionSettingsCubit::regenerateTapped() {
-    if (services_.coach && services_.coach->canOpenGuidedNutritionPlan()) services_.coach->openGuidedNutritionPlan();
+    if (services_.coach && services_.coach->canOpen(AssistantMode::guidedNutritionPlan)) services_.coach->openGuidedNutritionPlan();
 }
 
 GuardedTask NutritionSettingsCubit::showSheet(QUrl source, QObject *model) {

@@ -28,7 +28,7 @@
 namespace korvella {
 
 class Haptics;
-class NutritionCoach;
+class NutritionCoachProtocol;
 class NutritionServiceProtocol;
 class UrlLauncherProtocol;
 class UserService;
@@ -98,7 +98,7 @@ public:
         UserService &users;
         NutritionServiceProtocol &nutrition;
         Haptics &haptics;
-        NutritionCoach *coach = nullptr;
+        NutritionCoachProtocol *coach = nullptr;
         UrlLauncherProtocol *urlLauncher = nullptr;
         Navigator navigator = {};
     };

@@ -135,6 +135,12 @@ Column {
                 onFinished: if (rowItem.highlighted) shimmer.start()
             }
             onHighlightedChanged: if (rowItem.highlighted) shimmer.start()
+            // Another day's entry in this place: it starts unswiped.
+            onIdentifierChanged: {
+                slide.enabled = false
+                row.x = 10 * ScreenScale.widthFactor
+                slide.enabled = true
+            }
             Component.onCompleted: if (rowItem.highlighted) shimmer.start()
             Connections {
                 target: root.section

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Korvella
 
 // The nutrition history: the eating-streak card with its heat map, the
-// coach's questions, and the past food logs' button.
+// coach's text box and suggested questions, and the past food logs' button.
 Flickable {
     id: root
     objectName: "nutritionHistoryContentPage"
@@ -73,12 +73,26 @@ Flickable {
                     // The seven rows and, below them, the month labels.
                     height: width / 3 + 40 * ScreenScale.heightFactor
                     dayValues: root.cubit.heatMapValues
-                    palette: [Qt.rgba(0, 0, 0, 0.26), AppTheme.highlightColor]
+                    palette: root.cubit.heatMapPalette
                     labelColor: Qt.rgba(0, 0, 0, 0.38)
                 }
             }
         }
         SectionHeader { text: Translations.current.text("insights_with_ai") }
+        Loader {
+            id: textBoxLoader
+            objectName: "historyTextBox"
+            width: parent.width
+            // Hidden while another tab is on screen: its ring stops turning.
+            visible: root.cubit.textBox !== null && root.cubit.onScreen
+            enabled: root.cubit.canAsk
+            opacity: enabled ? 1 : 0.45
+            Component.onCompleted: {
+                if (root.cubit.textBox !== null)
+                    textBoxLoader.setSource("qrc:/qt/qml/Korvella/ui/ai_text_box/AITextBox.qml",
+                                            {"holder": root.cubit.textBox})
+            }
+        }
         Flow {
             objectName: "coachSuggestions"
             width: parent.width
@@ -88,6 +102,8 @@ Flickable {
                 delegate: Rectangle {
                     id: suggestion
                     required property string modelData
+                    required property int index
+                    objectName: "coachSuggestion" + index
                     enabled: root.cubit.canAsk
                     opacity: enabled ? 1 : 0.45
                     width: Math.min(chip.implicitWidth + 24, column.width)
