@@ -130,6 +130,52 @@ void search(JourneyDriver &driver, const QString &query) {
     driver.pressKey(Qt::Key_Return);
 }
 
+// From the journal: `meal`'s Add Food, the food search, its custom foods and
+// the new food's form.
+void openCustomFoodForm(JourneyDriver &driver, const QString &meal) {
+    ASSERT_NO_FATAL_FAILURE(openAddFood(driver, meal));
+    ASSERT_TRUE(driver.click(QStringLiteral("actionSheetOptionArea_2")));
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodsButton")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("customFoodsPage")), "custom foods");
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodsAdd")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("addCustomFoodPage")), "the custom food form");
+}
+
+// The form's name, serving weight and calories typed as given.
+void fillCustomFood(JourneyDriver &driver, const QString &name, const QString &grams, const QString &calories) {
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodName")));
+    driver.typeText(name);
+    ASSERT_TRUE(driver.click(QStringLiteral("customFoodWeight")));
+    clearFocusedField(driver);
+    driver.typeText(grams);
+    ASSERT_TRUE(driver.click(QStringLiteral("customNutrient_0/nutrientBox")));
+    clearFocusedField(driver);
+    driver.typeText(calories);
+}
+
+// The form saved: the food first among the custom foods, its detail's Save
+// logs it, and the journal shows its row.
+void saveCustomFoodAndLog(JourneyDriver &driver, const QString &name) {
+    ASSERT_TRUE(driver.click(QStringLiteral("addCustomFoodSave")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("addCustomFoodPage")); }),
+                 "the custom food saved");
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.textOf(QStringLiteral("customFood_0/searchResultName")) == name;
+    }),
+                 "the custom food listed");
+    driver.shot(QStringLiteral("custom-foods"));
+    ASSERT_TRUE(driver.click(QStringLiteral("customFood_0")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("nutritionDetailPage")), "the custom food's detail");
+    ASSERT_TRUE(driver.click(QStringLiteral("nutritionDetailSave")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return !driver.isShown(QStringLiteral("nutritionDetailPage")) && !driver.isShown(QStringLiteral("customFoodsPage")) &&
+               !driver.isShown(QStringLiteral("searchFoodsPage"));
+    }),
+                 "back on the journal after the custom food");
+    JOURNEY_STEP(driver, findJournalRow(driver, name), "the custom food in the journal");
+    driver.shot(QStringLiteral("custom-food-logged"));
+}
+
 // The first search result named `name`, tapped: the food's detail.
 void openResult(JourneyDriver &driver, const QString &name) {
     JOURNEY_STEP(driver, driver.waitUntil([&] {
@@ -248,44 +294,15 @@ TEST(Journeys, GTheFoodJournal) {
 
     // A custom food from the search's custom foods: an empty name is refused
     // on the field; named and weighed, it is saved and logged to lunch.
-    ASSERT_NO_FATAL_FAILURE(openAddFood(driver, QStringLiteral("Lunch")));
-    ASSERT_TRUE(driver.click(QStringLiteral("actionSheetOptionArea_2")));
-    ASSERT_TRUE(driver.click(QStringLiteral("customFoodsButton")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("customFoodsPage")), "custom foods");
-    ASSERT_TRUE(driver.click(QStringLiteral("customFoodsAdd")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("addCustomFoodPage")), "the custom food form");
+    ASSERT_NO_FATAL_FAILURE(openCustomFoodForm(driver, QStringLiteral("Lunch")));
     ASSERT_TRUE(driver.click(QStringLiteral("addCustomFoodSave")));
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.textOf(QStringLiteral("customFoodNameError")).isEmpty(); }),
                  "an empty name refused");
     EXPECT_EQ(driver.textOf(QStringLiteral("customFoodNameError")), Translations().please_enter_a_value());
     driver.shot(QStringLiteral("custom-food-name-refused"));
-    ASSERT_TRUE(driver.click(QStringLiteral("customFoodName")));
-    driver.typeText(QStringLiteral("Oat bar"));
-    ASSERT_TRUE(driver.click(QStringLiteral("customFoodWeight")));
-    clearFocusedField(driver);
-    driver.typeText(QStringLiteral("60"));
-    ASSERT_TRUE(driver.click(QStringLiteral("customNutrient_0/nutrientBox")));
-    clearFocusedField(driver);
-    driver.typeText(QStringLiteral("245.5"));
+    ASSERT_NO_FATAL_FAILURE(fillCustomFood(driver, QStringLiteral("Oat bar"), QStringLiteral("60"), QStringLiteral("245.5")));
     driver.shot(QStringLiteral("custom-food-filled"));
-    ASSERT_TRUE(driver.click(QStringLiteral("addCustomFoodSave")));
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("addCustomFoodPage")); }),
-                 "the custom food saved");
-    JOURNEY_STEP(driver, driver.waitUntil([&] {
-        return driver.textOf(QStringLiteral("customFood_0/searchResultName")) == QStringLiteral("Oat bar");
-    }),
-                 "the custom food listed");
-    driver.shot(QStringLiteral("custom-foods"));
-    ASSERT_TRUE(driver.click(QStringLiteral("customFood_0")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("nutritionDetailPage")), "the custom food's detail");
-    ASSERT_TRUE(driver.click(QStringLiteral("nutritionDetailSave")));
-    JOURNEY_STEP(driver, driver.waitUntil([&] {
-        return !driver.isShown(QStringLiteral("nutritionDetailPage")) && !driver.isShown(QStringLiteral("customFoodsPage")) &&
-               !driver.isShown(QStringLiteral("searchFoodsPage"));
-    }),
-                 "back on the journal after the custom food");
-    JOURNEY_STEP(driver, findJournalRow(driver, QStringLiteral("Oat bar")), "the custom food in the journal");
-    driver.shot(QStringLiteral("custom-food-logged"));
+    ASSERT_NO_FATAL_FAILURE(saveCustomFoodAndLog(driver, QStringLiteral("Oat bar")));
 
     // Home's nutrition card now counts what was eaten.
     ASSERT_NO_FATAL_FAILURE(leaveToHome(driver));
@@ -351,41 +368,13 @@ TEST(Journeys, GInGermanADecimalCommaAndAFavourite) {
     ASSERT_NO_FATAL_FAILURE(openJournalFromHome(driver));
     const QString lunch = Translations().lunch();
     ASSERT_NE(lunch, QStringLiteral("Lunch")) << "the journal is not in German";
-    ASSERT_NO_FATAL_FAILURE(openAddFood(driver, lunch));
-    ASSERT_TRUE(driver.click(QStringLiteral("actionSheetOptionArea_2")));
-    ASSERT_TRUE(driver.click(QStringLiteral("customFoodsButton")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("customFoodsPage")), "custom foods");
-    ASSERT_TRUE(driver.click(QStringLiteral("customFoodsAdd")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("addCustomFoodPage")), "the custom food form");
+    ASSERT_NO_FATAL_FAILURE(openCustomFoodForm(driver, lunch));
     const QString name = QStringLiteral("Haferriegel");
-    ASSERT_TRUE(driver.click(QStringLiteral("customFoodName")));
-    driver.typeText(name);
-    ASSERT_TRUE(driver.click(QStringLiteral("customFoodWeight")));
-    clearFocusedField(driver);
-    driver.typeText(QStringLiteral("60"));
-    ASSERT_TRUE(driver.click(QStringLiteral("customNutrient_0/nutrientBox")));
-    clearFocusedField(driver);
-    driver.typeText(QStringLiteral("245,5"));
+    ASSERT_NO_FATAL_FAILURE(fillCustomFood(driver, name, QStringLiteral("60"), QStringLiteral("245,5")));
     driver.shot(QStringLiteral("custom-food-decimal-comma"));
-    ASSERT_TRUE(driver.click(QStringLiteral("addCustomFoodSave")));
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("addCustomFoodPage")); }),
-                 "the custom food saved");
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return customFoodNamed(name) != nullptr; }), "the custom food stored");
+    ASSERT_NO_FATAL_FAILURE(saveCustomFoodAndLog(driver, name));
+    ASSERT_NE(customFoodNamed(name), nullptr);
     EXPECT_NEAR(customFoodNamed(name)->caloriesPerGram * 60, 245.5, 0.01) << "the decimal comma was not read";
-    JOURNEY_STEP(driver, driver.waitUntil([&] {
-        return driver.textOf(QStringLiteral("customFood_0/searchResultName")) == name;
-    }),
-                 "the custom food listed");
-    ASSERT_TRUE(driver.click(QStringLiteral("customFood_0")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("nutritionDetailPage")), "the custom food's detail");
-    ASSERT_TRUE(driver.click(QStringLiteral("nutritionDetailSave")));
-    JOURNEY_STEP(driver, driver.waitUntil([&] {
-        return !driver.isShown(QStringLiteral("nutritionDetailPage")) && !driver.isShown(QStringLiteral("customFoodsPage")) &&
-               !driver.isShown(QStringLiteral("searchFoodsPage"));
-    }),
-                 "back on the journal");
-    JOURNEY_STEP(driver, findJournalRow(driver, name), "the custom food in the journal");
-    driver.shot(QStringLiteral("custom-food-logged"));
 
     // Its row's options: added to the favourites; the search lists it there.
     const QString row = journalRowOf(driver, name);
