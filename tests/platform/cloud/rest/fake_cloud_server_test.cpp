@@ -19,9 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <memory>
-#include <sys/types.h>
 
 namespace fake_cloud_server_test {
 
@@ -63,7 +61,14 @@ bool listens(quint16 port) {
     return socket.waitForConnected(1000);
 }
 
-bool processAlive(qint64 pid) { return ::kill(pid_t(pid), 0) == 0 && QFile::exists(QStringLiteral("/proc/%1").arg(pid)); }
+// Whether `pid` runs (a zombie left to its reaper counts as ended).
+bool processAlive(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray fields = stat.readAll();
+    const qsizetype end = fields.lastIndexOf(") ");
+    return end >= 0 && fields.mid(end + 2, 1) != "Z";
+}
 
 TEST(FakeCloudServerProcess, PrintsItsUrlServesEveryFakeOnThatPortAndEndsOnSigterm) {
     QProcess process;
@@ -194,9 +199,7 @@ TEST(FakeCloudServerProcess, EmulatorsScriptStartsItWithTheEmulatorsAndStopLeave
     // The recorded database address answers a query.
     QNetworkAccessManager network;
     const Answer answer = send(network, "GET",
-                               realtimeUrl(QString::fromStdString(block.at("database_url").get<std::string>())
-                                               .chopped(int(sizeof("/realtime") - 1)),
-                                           QStringLiteral("workout_sessions"),
+                               realtimeUrl(fakes, QStringLiteral("workout_sessions"),
                                            {{QStringLiteral("orderBy"), QStringLiteral("\"user_id\"")},
                                             {QStringLiteral("equalTo"), QStringLiteral("\"carol\"")}},
                                            "carol"));
