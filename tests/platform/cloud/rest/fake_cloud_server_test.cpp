@@ -4,6 +4,7 @@
 // tools/cloud/emulators.py starting and stopping it beside the emulators.
 
 #include "core/json_parse.h"
+#include "shell/app_config.h"
 #include "support/event_loop.h"
 #include "support/qt_printers.h"
 
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace fake_cloud_server_test {
@@ -175,16 +177,18 @@ TEST(FakeCloudServerProcess, EmulatorsScriptStartsItWithTheEmulatorsAndStopLeave
     const bool recorded = recordFile.open(QIODevice::ReadOnly);
     const std::optional<Json> record = recorded ? parseJson(recordFile.readAll().toStdString()) : std::nullopt;
     recordFile.close();
-    // Stop whatever started before any check can return early.
+    // Whatever started is stopped however the checks below end.
+    int stopped = -1;
+    QByteArray stopOutput;
+    bool stoppedOnce = false;
     const auto stopAll = [&] {
-        QByteArray stopped;
-        const int status = runEmulators({QStringLiteral("stop"), QStringLiteral("--state"), state.path()}, &stopped);
-        return std::pair{status, stopped};
+        if (stoppedOnce) return;
+        stoppedOnce = true;
+        stopped = runEmulators({QStringLiteral("stop"), QStringLiteral("--state"), state.path()}, &stopOutput);
     };
-    if (started != 0 || !record || !record->is_object()) {
-        stopAll();
-        FAIL() << "emulators.py start ended " << started << ":\n" << output.toStdString();
-    }
+    const std::unique_ptr<void, std::function<void(void *)>> stopGuard(&stoppedOnce, [&](void *) { stopAll(); });
+    ASSERT_EQ(started, 0) << output.toStdString();
+    ASSERT_TRUE(record && record->is_object()) << output.toStdString();
 
     // The fakes' URL is recorded, and the project block points at it.
     const QString fakes = QString::fromStdString(record->value("fakes_url", std::string()));
@@ -193,8 +197,21 @@ TEST(FakeCloudServerProcess, EmulatorsScriptStartsItWithTheEmulatorsAndStopLeave
     if (configFile.open(QIODevice::ReadOnly)) config = parseJson(configFile.readAll().toStdString());
     EXPECT_TRUE(fakes.startsWith(QStringLiteral("http://127.0.0.1:"))) << fakes.toStdString();
     ASSERT_TRUE(config && config->is_object());
-    const Json block = config->at("cloud_projects").at("development");
-    EXPECT_EQ(block.at("database_url").get<std::string>(), fakes.toStdString() + "/realtime");
+    // The app takes the block as written: complete in every environment,
+    // with the fakes' addresses.
+    try {
+        const AppSettings settings = AppSettings::fromFile(configFile.fileName());
+        for (const char *environment : {"development", "staging", "production"}) {
+            const auto it = settings.cloudProjects.find(QLatin1String(environment));
+            ASSERT_NE(it, settings.cloudProjects.end()) << environment;
+            EXPECT_TRUE(it->second.problem(QLatin1String(environment)).isEmpty())
+                << it->second.problem(QLatin1String(environment)).toStdString();
+            EXPECT_EQ(it->second.options.databaseUrl, fakes + QStringLiteral("/realtime"));
+            EXPECT_EQ(it->second.options.endpoint(QStringLiteral("storage")), fakes + QStringLiteral("/storage"));
+        }
+    } catch (const ConfigError &e) {
+        ADD_FAILURE() << e.what();
+    }
 
     // The recorded database address answers a query.
     QNetworkAccessManager network;
@@ -214,7 +231,7 @@ TEST(FakeCloudServerProcess, EmulatorsScriptStartsItWithTheEmulatorsAndStopLeave
     }
     EXPECT_EQ(processes.size(), 3U);  // the authentication emulator, the document database emulator, the fakes
 
-    const auto [stopped, stopOutput] = stopAll();
+    stopAll();
     EXPECT_EQ(stopped, 0) << stopOutput.toStdString();
     for (const auto &[pid, ports] : processes) {
         EXPECT_TRUE(settleEventLoop([pid = pid] { return !processAlive(pid); }, 5000)) << "process " << pid << " lives";
