@@ -57,6 +57,14 @@ QUrl realtimeUrl(const QString &base, const QString &path, QList<std::pair<QStri
     return url;
 }
 
+// The client's query of the sessions by "user_id" equal to `owner`, sent as `uid`.
+QUrl userIdQuery(const QString &base, const char *owner, const char *uid) {
+    return realtimeUrl(base, QStringLiteral("workout_sessions"),
+                       {{QStringLiteral("orderBy"), QStringLiteral("\"user_id\"")},
+                        {QStringLiteral("equalTo"), QStringLiteral("\"%1\"").arg(QLatin1String(owner))}},
+                       uid);
+}
+
 bool listens(quint16 port) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
@@ -93,20 +101,12 @@ TEST(FakeCloudServerProcess, PrintsItsUrlServesEveryFakeOnThatPortAndEndsOnSigte
                                 QByteArray("{\"user_id\":\"") + owner + "\",\"duration\":60.0}");
         ASSERT_EQ(put.status, 204) << key << put.body.toStdString();
     }
-    const Answer query = send(network, "GET",
-                              realtimeUrl(base, QStringLiteral("workout_sessions"),
-                                          {{QStringLiteral("orderBy"), QStringLiteral("\"user_id\"")},
-                                           {QStringLiteral("equalTo"), QStringLiteral("\"alice\"")}},
-                                          "alice"));
+    const Answer query = send(network, "GET", userIdQuery(base, "alice", "alice"));
     ASSERT_EQ(query.status, 200) << query.body.toStdString();
     EXPECT_EQ(parseJson(query.body.toStdString()),
               parseJson(R"({"s1": {"user_id": "alice", "duration": 60}, "s3": {"user_id": "alice", "duration": 60}})"));
     // The fake's rules hold: another account's query is refused.
-    const Answer others = send(network, "GET",
-                               realtimeUrl(base, QStringLiteral("workout_sessions"),
-                                           {{QStringLiteral("orderBy"), QStringLiteral("\"user_id\"")},
-                                            {QStringLiteral("equalTo"), QStringLiteral("\"bob\"")}},
-                                           "alice"));
+    const Answer others = send(network, "GET", userIdQuery(base, "bob", "alice"));
     EXPECT_EQ(others.status, 401);
     EXPECT_EQ(parseJson(others.body.toStdString()), parseJson(R"({"error": "Permission denied"})"));
 
@@ -215,11 +215,7 @@ TEST(FakeCloudServerProcess, EmulatorsScriptStartsItWithTheEmulatorsAndStopLeave
 
     // The recorded database address answers a query.
     QNetworkAccessManager network;
-    const Answer answer = send(network, "GET",
-                               realtimeUrl(fakes, QStringLiteral("workout_sessions"),
-                                           {{QStringLiteral("orderBy"), QStringLiteral("\"user_id\"")},
-                                            {QStringLiteral("equalTo"), QStringLiteral("\"carol\"")}},
-                                           "carol"));
+    const Answer answer = send(network, "GET", userIdQuery(fakes, "carol", "carol"));
     EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
     EXPECT_EQ(parseJson(answer.body.toStdString()), parseJson("{}"));
 
