@@ -7,7 +7,8 @@
 
 namespace korvella::test {
 
-LoopbackFake::LoopbackFake(const char *name) {
+LoopbackFake::LoopbackFake(const char *name, Listening listening) {
+    if (listening == Listening::Mounted) return;
     server_.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         serve(request, std::move(responder));
     });
@@ -17,7 +18,19 @@ LoopbackFake::LoopbackFake(const char *name) {
 
 LoopbackFake::~LoopbackFake() = default;
 
-QString LoopbackFake::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+QString LoopbackFake::url() const { return port_ ? QStringLiteral("http://127.0.0.1:%1").arg(port_) : QString(); }
+
+void LoopbackFake::serveUnder(const QString &prefix, const QHttpServerRequest &request,
+                              QHttpServerResponder &&responder) {
+    prefix_ = prefix;
+    serve(request, std::move(responder));
+    prefix_.clear();
+}
+
+QString LoopbackFake::pathOf(const QHttpServerRequest &request) const {
+    const QString path = request.url().path(QUrl::FullyDecoded);
+    return path.startsWith(prefix_) ? path.mid(prefix_.size()) : path;
+}
 
 void LoopbackFake::script(QByteArray method, QString pathSuffix, int status, QByteArray body) {
     scripted_.push_back({std::move(method), std::move(pathSuffix), status, std::move(body)});

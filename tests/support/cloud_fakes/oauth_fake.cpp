@@ -20,7 +20,7 @@ QString challengeOf(const QString &verifier) {
 }
 }  // namespace
 
-OAuthFake::OAuthFake() : LoopbackFake("oauth") {}
+OAuthFake::OAuthFake(Listening listening) : LoopbackFake("oauth", listening) {}
 
 OAuthFake::~OAuthFake() = default;
 
@@ -31,7 +31,7 @@ QString OAuthFake::grant(const QString &challenge, const QString &redirectUri, c
 }
 
 void OAuthFake::serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-    const QString path = request.url().path(QUrl::FullyDecoded);
+    const QString path = pathOf(request);
     const auto reply = [&responder](int status, const QByteArray &bytes) {
         responder.write(bytes, {{"Content-Type", "application/json"}}, Status(status));
     };

@@ -19,8 +19,8 @@ namespace korvella::test {
 
 class OAuthFake : public LoopbackFake {
 public:
-    // Listens on 127.0.0.1 on a free port; throws when it cannot.
-    OAuthFake();
+    // Listens on 127.0.0.1 on a free port (unless mounted); throws when it cannot.
+    explicit OAuthFake(Listening listening = Listening::OwnPort);
     ~OAuthFake() override;
 
     // The token endpoint's address.

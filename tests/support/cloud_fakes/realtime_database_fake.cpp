@@ -73,13 +73,13 @@ std::optional<std::string> ownerOf(const Json *record) {
 
 }  // namespace
 
-RealtimeDatabaseFake::RealtimeDatabaseFake() : LoopbackFake("realtime database") {}
+RealtimeDatabaseFake::RealtimeDatabaseFake(Listening listening) : LoopbackFake("realtime database", listening) {}
 
 RealtimeDatabaseFake::~RealtimeDatabaseFake() = default;
 
 void RealtimeDatabaseFake::serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
     const QByteArray method = methodName(request.method());
-    QString path = request.url().path(QUrl::FullyDecoded);
+    QString path = pathOf(request);
     if (!path.endsWith(QLatin1String(".json"))) {
         responder.write(QByteArrayLiteral("{\"error\": \"404 Not Found\"}"), "application/json", Status::NotFound);
         return;

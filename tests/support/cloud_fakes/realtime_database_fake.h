@@ -26,8 +26,8 @@ namespace korvella::test {
 
 class RealtimeDatabaseFake : public LoopbackFake {
 public:
-    // Listens on 127.0.0.1 on a free port; throws when it cannot.
-    RealtimeDatabaseFake();
+    // Listens on 127.0.0.1 on a free port (unless mounted); throws when it cannot.
+    explicit RealtimeDatabaseFake(Listening listening = Listening::OwnPort);
     ~RealtimeDatabaseFake() override;
 
     struct Request {

@@ -18,7 +18,7 @@ QByteArray errorBody(int code, const char *message, const char *status) {
 }
 }  // namespace
 
-RemoteConfigFake::RemoteConfigFake() : LoopbackFake("remote config") {}
+RemoteConfigFake::RemoteConfigFake(Listening listening) : LoopbackFake("remote config", listening) {}
 
 RemoteConfigFake::~RemoteConfigFake() = default;
 
@@ -28,7 +28,7 @@ void RemoteConfigFake::publish(std::optional<Json> entries) {
 }
 
 void RemoteConfigFake::serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-    const QString path = request.url().path(QUrl::FullyDecoded);
+    const QString path = pathOf(request);
     Request recorded{methodName(request.method()), path, {}, parseJson(request.body().toStdString()).value_or(Json())};
     QByteArray authorization, apiKey, ifNoneMatch;
     for (const auto &[name, value] : request.headers()) {

@@ -18,8 +18,8 @@ namespace korvella::test {
 
 class RemoteConfigFake : public LoopbackFake {
 public:
-    // Listens on 127.0.0.1 on a free port; throws when it cannot.
-    RemoteConfigFake();
+    // Listens on 127.0.0.1 on a free port (unless mounted); throws when it cannot.
+    explicit RemoteConfigFake(Listening listening = Listening::OwnPort);
     ~RemoteConfigFake() override;
 
     // The published template: name -> text; none: "NO_TEMPLATE".

@@ -47,13 +47,13 @@ QByteArray errorBody(int code, const char *message) {
 
 }  // namespace
 
-StorageFake::StorageFake() : LoopbackFake("storage") {}
+StorageFake::StorageFake(Listening listening) : LoopbackFake("storage", listening) {}
 
 StorageFake::~StorageFake() = default;
 
 void StorageFake::serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
     const QByteArray method = methodName(request.method());
-    const QString path = request.url().path(QUrl::FullyDecoded);
+    const QString path = pathOf(request);
     const QUrlQuery query(request.url());
     Request recorded{method, path, {}, {}, {}};
     QUrlQuery shown(request.url());

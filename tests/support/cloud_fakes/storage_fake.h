@@ -22,8 +22,8 @@ namespace korvella::test {
 
 class StorageFake : public LoopbackFake {
 public:
-    // Listens on 127.0.0.1 on a free port; throws when it cannot.
-    StorageFake();
+    // Listens on 127.0.0.1 on a free port (unless mounted); throws when it cannot.
+    explicit StorageFake(Listening listening = Listening::OwnPort);
     ~StorageFake() override;
 
     struct Object {
