@@ -68,32 +68,6 @@ void openAddFood(JourneyDriver &driver, const QString &title) {
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("addFoodOptionsPage")), "the add-food sheet");
 }
 
-// Whether a row of the journal shows `title`: a logged food's row
-// ("foodRow_<id>") with a text that reads it.
-bool journalRowShows(JourneyDriver &driver, const QString &title) {
-    const std::function<bool(QQuickItem *, bool)> walk = [&](QQuickItem *item, bool inRow) {
-        if (!item->isVisible()) return false;
-        inRow = inRow || item->objectName().startsWith(QStringLiteral("foodRow_"));
-        if (inRow && item->property("text").toString() == title) return true;
-        for (QQuickItem *child : item->childItems())
-            if (walk(child, inRow)) return true;
-        return false;
-    };
-    return driver.window() && walk(driver.window()->contentItem(), false);
-}
-
-// Scrolls the journal up and down until a row shows `title`.
-bool findJournalRow(JourneyDriver &driver, const QString &title) {
-    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.6);
-    int strokes = 0;
-    return driver.waitUntil([&] {
-        if (journalRowShows(driver, title)) return true;
-        // Down the journal first, then back up.
-        driver.drag(middle, middle + QPointF(0, (strokes++ % 8) < 4 ? -220 : 220));
-        return driver.waitUntil([&] { return journalRowShows(driver, title); }, 600);
-    }, 30000);
-}
-
 // The journal row ("foodRow_<id>") that shows `title`; empty when none is
 // in view.
 QString journalRowOf(JourneyDriver &driver, const QString &title) {
@@ -111,6 +85,21 @@ QString journalRowOf(JourneyDriver &driver, const QString &title) {
     };
     if (driver.window()) walk(driver.window()->contentItem(), QString());
     return row;
+}
+
+// Whether a row of the journal shows `title`.
+bool journalRowShows(JourneyDriver &driver, const QString &title) { return !journalRowOf(driver, title).isEmpty(); }
+
+// Scrolls the journal up and down until a row shows `title`.
+bool findJournalRow(JourneyDriver &driver, const QString &title) {
+    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.6);
+    int strokes = 0;
+    return driver.waitUntil([&] {
+        if (journalRowShows(driver, title)) return true;
+        // Down the journal first, then back up.
+        driver.drag(middle, middle + QPointF(0, (strokes++ % 8) < 4 ? -220 : 220));
+        return driver.waitUntil([&] { return journalRowShows(driver, title); }, 600);
+    }, 30000);
 }
 
 // The custom food of the user named `name`, as the nutrition service holds it.

@@ -133,7 +133,6 @@ void navigateToStart(const SettingsAccountTools &tools) {
     tools.haptics->mediumImpact();
 }
 
-// The resets after a deletion, started in order without waiting.
 // The account's progress photo files (the cloud never held the pictures);
 // a file that cannot be deleted is logged and the deletion goes on.
 QCoro::Task<void> deletePhotoFiles(SettingsAccountTools tools) {
@@ -146,6 +145,7 @@ QCoro::Task<void> deletePhotoFiles(SettingsAccountTools tools) {
     }
 }
 
+// The resets after a deletion, started in order without waiting.
 void resetServices(const SettingsAccountTools &tools) {
     const auto guarded = [](const QString &name, const std::function<void()> &reset) {
         try {
