@@ -414,8 +414,9 @@ TEST_F(VideoCachingProxyTest, AbsoluteEntriesOnTheVideoHostAreRewrittenToTheProx
 TEST_F(VideoCachingProxyTest, ClearingEmptiesTheStoreAndTheSizeIsMeasured) {
     auto proxy = makeProxy();
     EXPECT_EQ(proxy->cacheSize(), 0);
-    get(proxy->localUrl(host.url(seg0)));
-    get(proxy->localUrl(host.url(seg1)));
+    // The proxy answers before its copy is on disk: wait for both copies.
+    getStored(*proxy, host.url(seg0));
+    getStored(*proxy, host.url(seg1));
     qint64 onDisk = 0;
     for (const QString &name : storedFiles())
         onDisk += QFileInfo(dir.filePath(QStringLiteral("video_cache/") + name)).size();
