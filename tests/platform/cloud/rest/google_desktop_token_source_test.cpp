@@ -221,4 +221,40 @@ TEST_F(GoogleDesktopTokenSourceTest, AnExchangeTheTokenEndpointRefusesIsAnInvali
     for (const QString &line : log) EXPECT_FALSE(line.contains(QStringLiteral("never-granted"))) << line.toStdString();
 }
 
+// The fake's consent page stands in for Google's in a running app: it grants
+// for the account named and redirects back with the code and the state,
+// and it sends nobody to an address off this machine.
+TEST_F(GoogleDesktopTokenSourceTest, TheConsentStandInRedirectsBackWithACodeThatSignsIn) {
+    const QString email = freshEmail("consent");
+    std::vector<int> statuses;
+    browser = [&](QUrl consent) -> QCoro::Task<void> {
+        QUrlQuery query(consent);
+        query.addQueryItem(QStringLiteral("login_hint"), email);
+        consent.setQuery(query);
+        RestHttp http;
+        RestRequest request;
+        request.url = consent;
+        const RestAnswer page = co_await http.send(std::move(request));
+        statuses.push_back(page.status);
+        const int answered = co_await browse(QUrl(QString::fromUtf8(page.header("Location"))));
+        statuses.push_back(answered);
+    };
+    GoogleDesktopTokenSourceOptions o = options();
+    o.authorizeUrl = QUrl(oauth.authorizeUrl());
+    GoogleDesktopTokenSource source(o);
+    auto backend = backendWith(source);
+    const std::optional<AuthCredential> signedIn =
+        awaitTask(backend->signInWithProvider(AuthProvider::google, {}), 20000);
+    ASSERT_TRUE(signedIn);
+    EXPECT_EQ(signedIn->account.email.value_or(QString()), email);
+    EXPECT_EQ(statuses, (std::vector<int>{302, 200}));
+
+    QUrl elsewhere(oauth.authorizeUrl());
+    QUrlQuery query(opened.front());
+    query.removeAllQueryItems(QStringLiteral("redirect_uri"));
+    query.addQueryItem(QStringLiteral("redirect_uri"), QStringLiteral("https://elsewhere.example.test/back"));
+    elsewhere.setQuery(query);
+    EXPECT_EQ(awaitTask(browse(elsewhere), 20000), 400);
+}
+
 }  // namespace korvella::test::google_desktop_token_source_test
