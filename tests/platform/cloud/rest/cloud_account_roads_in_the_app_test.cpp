@@ -298,25 +298,35 @@ TEST_F(CloudAccountRoadsInTheApp, AGuestsDayLogReachesTheCloudOnSignUpAndComesBa
         auto &locator = di::ServiceLocator::instance();
         ASSERT_TRUE(seedLocalUserWithGeneratedPlan(locator, SeedAccount::none));
         seedNutritionDays(locator, 0, true);
-        ASSERT_EQ(locator.get<NutritionServiceProtocol>()->returnTodaysNutritionDayLog()->allLoggedFoods().size(), 3u);
     }
     EXPECT_TRUE(fake.realtimeDatabase.tree.value("nutrition_day_logs", Json::object()).empty())
         << "a guest's day log went to the cloud";
     shutDown();
     start();
-    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("HomeRoute"); }, 60000)) << topName().toStdString();
     EXPECT_FALSE(users()->isUserLoggedIn());
+    auto nutrition = di::ServiceLocator::instance().get<NutritionServiceProtocol>();
+    // The entries of today's day log, in every meal.
+    const auto todaysFoods = [&] {
+        const auto log = nutrition->returnTodaysNutritionDayLog();
+        std::size_t n = 0;
+        for (const auto &meal : {log->breakfast, log->lunch, log->dinner, log->snacks})
+            if (meal) n += meal->foodLogs.size();
+        return n;
+    };
+    ASSERT_TRUE(waitFor([&] { return todaysFoods() == 3; })) << "the guest's day log, stored on the device";
 
-    ASSERT_NO_FATAL_FAILURE(openSettings());
-    ASSERT_NO_FATAL_FAILURE(tap(QStringLiteral("settingsCreateAccountButton")));
+    // A guest is offered the sign-up over home.
+    ASSERT_TRUE(waitFor([&] { return topName() == QLatin1String("AuthenticationRoute"); }, 60000)) << topName().toStdString();
     const QString submit = QStringLiteral("authentication_screen_login_button");
     ASSERT_TRUE(waitFor([&] { return visibleItem(submit) != nullptr; })) << "the sign-up sheet";
     ASSERT_NO_FATAL_FAILURE(typeInto(QStringLiteral("authentication_screen_email_field"), email));
     ASSERT_NO_FATAL_FAILURE(typeInto(QStringLiteral("authentication_screen_password_field"), kPassword));
     picture("cloud_guest_sign_up_sheet.png");
     ASSERT_NO_FATAL_FAILURE(tap(submit, 0.12));
-    ASSERT_TRUE(waitFor([&] { return users()->isUserLoggedIn() && !visibleItem(submit); }, 60000))
-        << "the sign-up did not end signed in, on top: " << topName().toStdString();
+    ASSERT_TRUE(waitFor([&] { return users()->isUserLoggedIn(); }, 60000)) << "the sign-up did not end signed in";
+    const bool closed = waitFor([&] { return !visibleItem(submit); }, 30000);
+    picture("cloud_guest_after_sign_up.png");
+    ASSERT_TRUE(closed) << "the sign-up sheet stayed, on top: " << topName().toStdString();
     const QString uid = signedInUid();
     ASSERT_FALSE(uid.isEmpty());
 
@@ -339,12 +349,11 @@ TEST_F(CloudAccountRoadsInTheApp, AGuestsDayLogReachesTheCloudOnSignUpAndComesBa
         ASSERT_NO_FATAL_FAILURE(logOut());
     }
     EXPECT_FALSE(users()->isUserLoggedIn());
-    auto nutrition = di::ServiceLocator::instance().get<NutritionServiceProtocol>();
-    EXPECT_TRUE(nutrition->returnTodaysNutritionDayLog()->allLoggedFoods().empty()) << "the sign-out kept the entries";
+    EXPECT_EQ(todaysFoods(), 0u) << "the sign-out kept the entries";
 
     ASSERT_NO_FATAL_FAILURE(signInThroughTheSheet(email, false, nullptr));
     EXPECT_EQ(signedInUid().toStdString(), uid.toStdString());
-    ASSERT_TRUE(waitFor([&] { return nutrition->returnTodaysNutritionDayLog()->allLoggedFoods().size() == 3; }, 30000))
+    ASSERT_TRUE(waitFor([&] { return todaysFoods() == 3; }, 30000))
         << "the day log did not come back with the sign-in";
 }
 
