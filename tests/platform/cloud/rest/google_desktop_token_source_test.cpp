@@ -2,6 +2,7 @@
 // PKCE): the test is the browser, the OAuth fake the token endpoint, and the
 // identity token it gives signs in on the real authentication emulator.
 
+#include "core/completer.h"
 #include "core/json_write.h"
 #include "core/korvella_logger.h"
 #include "platform/cloud/rest/google_desktop_token_source.h"
@@ -12,6 +13,9 @@
 #include "support/event_loop.h"
 #include "support/virtual_time.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -30,6 +34,22 @@ QCoro::Task<int> browse(QUrl url) {
     request.url = std::move(url);
     const RestAnswer answer = co_await http.send(std::move(request));
     co_return answer.status;
+}
+
+// Where a page that answers with a redirect sends the browser; empty for
+// any other answer.
+QCoro::Task<QUrl> redirectOf(QUrl url) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *reply = network.get(request);
+    Completer<bool> done;
+    QObject::connect(reply, &QNetworkReply::finished, [done]() mutable { done.complete(true); });
+    co_await done.future();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QUrl location = reply->header(QNetworkRequest::LocationHeader).toUrl();
+    reply->deleteLater();
+    co_return status == 302 ? location : QUrl();
 }
 
 QString codeOf(const std::function<QCoro::Task<void>()> &work) {
@@ -227,16 +247,14 @@ TEST_F(GoogleDesktopTokenSourceTest, AnExchangeTheTokenEndpointRefusesIsAnInvali
 TEST_F(GoogleDesktopTokenSourceTest, TheConsentStandInRedirectsBackWithACodeThatSignsIn) {
     const QString email = freshEmail("consent");
     std::vector<int> statuses;
+    QUrl redirectedTo;
     browser = [&](QUrl consent) -> QCoro::Task<void> {
         QUrlQuery query(consent);
         query.addQueryItem(QStringLiteral("login_hint"), email);
         consent.setQuery(query);
-        RestHttp http;
-        RestRequest request;
-        request.url = consent;
-        const RestAnswer page = co_await http.send(std::move(request));
-        statuses.push_back(page.status);
-        const int answered = co_await browse(QUrl(QString::fromUtf8(page.header("Location"))));
+        const QUrl back = co_await redirectOf(consent);
+        redirectedTo = back;
+        const int answered = co_await browse(back);
         statuses.push_back(answered);
     };
     GoogleDesktopTokenSourceOptions o = options();
@@ -247,7 +265,10 @@ TEST_F(GoogleDesktopTokenSourceTest, TheConsentStandInRedirectsBackWithACodeThat
         awaitTask(backend->signInWithProvider(AuthProvider::google, {}), 20000);
     ASSERT_TRUE(signedIn);
     EXPECT_EQ(signedIn->account.email.value_or(QString()), email);
-    EXPECT_EQ(statuses, (std::vector<int>{302, 200}));
+    EXPECT_EQ(statuses, (std::vector<int>{200}));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(redirectedTo.toString(QUrl::RemoveQuery), param(opened.front(), "redirect_uri"));
+    EXPECT_EQ(param(redirectedTo, "state"), param(opened.front(), "state"));
 
     QUrl elsewhere(oauth.authorizeUrl());
     QUrlQuery query(opened.front());
