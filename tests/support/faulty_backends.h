@@ -37,6 +37,8 @@ public:
         return backend_.waitForPendingWrites(timeout);
     }
     void discardPendingWrites(const QString &account) override { backend_.discardPendingWrites(account); }
+    QCoro::Task<void> holdPendingWrites(const QString &account) override { return backend_.holdPendingWrites(account); }
+    void releasePendingWrites(const QString &account) override { backend_.releasePendingWrites(account); }
     void clearCache() override { backend_.clearCache(); }
     std::unique_ptr<ListenerRegistration> listen(QString path,
                                                  std::function<void(const DocumentSnapshot &)> onSnapshot,

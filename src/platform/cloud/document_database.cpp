@@ -22,6 +22,11 @@ QCoro::Task<bool> DocumentDatabase::waitForPendingWrites(std::chrono::millisecon
     co_return true;
 }
 
+QCoro::Task<void> DocumentDatabase::holdPendingWrites(const QString &account) {
+    (void)account;
+    co_return;
+}
+
 
 namespace {
 const char *const timestampKey = "__timestamp__";

@@ -162,6 +162,13 @@ public:
     virtual QCoro::Task<bool> waitForPendingWrites(std::chrono::milliseconds timeout);
     // Drops the unsent writes of `account` and their effect on what it reads.
     virtual void discardPendingWrites(const QString &account) { (void)account; }
+    // Keeps the writes of `account` from being sent (they stay queued) and
+    // completes once none of them is on its way to the service: a write
+    // already sent cannot be called back, so a caller after which nothing
+    // of the account may land (an account deletion) holds the queue first.
+    // Every hold is ended by releasePendingWrites().
+    virtual QCoro::Task<void> holdPendingWrites(const QString &account);
+    virtual void releasePendingWrites(const QString &account) { (void)account; }
     // Drops every cached document (a sign-out or an account deletion).
     virtual void clearCache() {}
 };

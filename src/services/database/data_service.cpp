@@ -226,8 +226,16 @@ QCoro::Task<bool> DataService::deleteAllEmbeddedUserData(QString uid) {
 }
 
 QCoro::Task<bool> DataService::deleteAllUserDataFromServer(QString uid) {
+    // Writes the account still had queued would bring back what was deleted:
+    // none is sent from here on, and one already on its way lands before the
+    // deletion, which then removes it too.
+    co_await fireStoreDB_.holdPendingWrites(uid);
+    struct Release {
+        DocumentDatabase &documents;
+        QString uid;
+        ~Release() { documents.releasePendingWrites(uid); }
+    } release{fireStoreDB_, uid};
     const bool deleted = co_await deleteUserDataOnServer(uid);
-    // Writes the account still had queued would bring back what was deleted.
     if (deleted) {
         const int unsent = fireStoreDB_.pendingWriteCount(uid);
         if (unsent > 0) {

@@ -30,12 +30,43 @@ QString OAuthFake::grant(const QString &challenge, const QString &redirectUri, c
     return code;
 }
 
+void OAuthFake::consent(const QHttpServerRequest &request, QHttpServerResponder &responder) {
+    const QUrlQuery query(request.url());
+    const auto value = [&](const char *name) { return query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded); };
+    QUrl back(value("redirect_uri"));
+    const QString host = back.host();
+    const bool loopback = back.scheme() == QLatin1String("http") &&
+                          (host == QLatin1String("127.0.0.1") || host == QLatin1String("::1") ||
+                           host == QLatin1String("localhost"));
+    if (value("response_type") != QLatin1String("code") || value("client_id").isEmpty() ||
+        value("code_challenge").isEmpty() || value("code_challenge_method") != QLatin1String("S256") || !loopback) {
+        responder.write(oauthError("invalid_request"), {{"Content-Type", "application/json"}}, Status::BadRequest);
+        return;
+    }
+    const QString email = value("login_hint").isEmpty() ? QStringLiteral("consent@fake.invalid") : value("login_hint");
+    const Json claims{{"sub", ("consent-" + email).toStdString()},
+                      {"email", email.toStdString()},
+                      {"email_verified", true},
+                      {"name", "Consent Stand-in"}};
+    const QString code = grant(value("code_challenge"), value("redirect_uri"), claims);
+    QUrlQuery answer(back);
+    answer.addQueryItem(QStringLiteral("code"), QString::fromLatin1(QUrl::toPercentEncoding(code)));
+    if (query.hasQueryItem(QStringLiteral("state"))) {
+        answer.addQueryItem(QStringLiteral("state"), QString::fromLatin1(QUrl::toPercentEncoding(value("state"))));
+    }
+    back.setQuery(answer);
+    responder.write(QByteArray(), {{"Location", back.toString(QUrl::FullyEncoded).toUtf8()}}, Status::Found);
+}
+
 void OAuthFake::serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
     const QString path = pathOf(request);
     const auto reply = [&responder](int status, const QByteArray &bytes) {
         responder.write(bytes, {{"Content-Type", "application/json"}}, Status(status));
     };
     if (answeredByScript(methodName(request.method()), path, responder)) return;
+    if (methodName(request.method()) == "GET" && path.endsWith(QLatin1String("/authorize"))) {
+        return consent(request, responder);
+    }
     if (methodName(request.method()) != "POST" || !path.endsWith(QLatin1String("/token"))) {
         return reply(404, oauthError("not_found"));
     }

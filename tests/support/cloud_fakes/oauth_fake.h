@@ -5,6 +5,11 @@
 // is exchanged once, only with the redirect address it was granted for and
 // the PKCE verifier of the challenge it was granted with, for an identity
 // token the authentication emulator takes (a JSON object of claims).
+//
+// GET .../authorize stands in for the consent page: it grants at once, for
+// the account `login_hint` names (else "consent@fake.invalid"), and
+// redirects to the request's loopback redirect address with the code and
+// the state. It redirects nowhere else.
 
 #include "core/json.h"
 #include "support/cloud_fakes/loopback_fake.h"
@@ -23,8 +28,9 @@ public:
     explicit OAuthFake(Listening listening = Listening::OwnPort);
     ~OAuthFake() override;
 
-    // The token endpoint's address.
+    // The token endpoint's address, and the consent page's.
     QString tokenUrl() const { return url() + QStringLiteral("/token"); }
+    QString authorizeUrl() const { return url() + QStringLiteral("/authorize"); }
 
     // A code for the consent page's `challenge` and `redirectUri`, whose
     // exchange answers `claims` as the identity token.
@@ -36,6 +42,7 @@ public:
 
 private:
     void serve(const QHttpServerRequest &request, QHttpServerResponder &&responder) override;
+    void consent(const QHttpServerRequest &request, QHttpServerResponder &responder);
 
     struct Granted {
         QString challenge;

@@ -112,6 +112,9 @@ router::PageContent buildAuthenticationPage(const router::RouteData &data, const
     const std::shared_ptr<router::RouteActions> root = router::routeActions(data)->root();
     AuthenticationPageActions actions;
     actions.popSheet = popOwnRouteAction(data);
+    actions.sheetStillOnTop = [own = router::routeActions(data), name = data.declaration.name()] {
+        return own->available() && own->topRoute() == name;
+    };
     actions.pushForgotPassword = [root](QString address) {
         onRoot(root, [address](router::RouteActions &r) {
             return r.push(router::makeRoute(router::ForgotPasswordRouteArgs{.emailAddress = address}));

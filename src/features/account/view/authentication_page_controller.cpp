@@ -29,7 +29,10 @@ QCoro::Task<void> finishSuccess(AuthenticationPageActions actions, bool login) {
         }
     }
     if (actions.popSheet) actions.popSheet(QVariant(true));
-    if (login && actions.replaceRootWithHome) actions.replaceRootWithHome();
+    // A sheet that could not pop stands in place of a page: home comes
+    // instead of leaving the signed-in user on it.
+    const bool stayed = actions.sheetStillOnTop && actions.sheetStillOnTop();
+    if ((login || stayed) && actions.replaceRootWithHome) actions.replaceRootWithHome();
 }
 
 // The delete-data road: the dialog, then the holder's deletion; when it

@@ -32,6 +32,10 @@ class ProgressOverlayProtocol;
 struct AuthenticationPageActions {
     // Pops the sheet's own route with the value (invalid: no result).
     std::function<void(QVariant)> popSheet = nullptr;
+    // Whether the sheet's own route is still the top one: after a pop, it
+    // is when the sheet took the place of the page under it (the guest's
+    // sign-up over everything) and has nothing to go back to.
+    std::function<bool()> sheetStillOnTop = nullptr;
     // Opens the password-reset sheet with the address.
     std::function<void(QString)> pushForgotPassword = nullptr;
     // Replaces the root router's current route with the home page (first

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace korvella {
 
@@ -112,6 +114,12 @@ struct RestDocumentDatabase::Core : std::enable_shared_from_this<RestDocumentDat
     };
     std::vector<Watch> watches;
     bool draining = false;
+    // Accounts whose writes are held back (by how many holders), the account
+    // whose write is on its way to the service now, and the holders waiting
+    // for that send to end.
+    std::map<QString, int> held;
+    std::optional<QString> sending;
+    std::vector<Completer<bool>> sendEnded;
     std::chrono::milliseconds backoff{0};
     std::unique_ptr<ScheduledTask> retryTimer;
 
@@ -130,6 +138,7 @@ struct RestDocumentDatabase::Core : std::enable_shared_from_this<RestDocumentDat
                                             QStringLiteral("The document client closed before the write was sent")));
         }
         for (Watch &w : watches) w.done.completeLater(false);
+        for (Completer<bool> &e : sendEnded) e.completeLater(false);
     }
     void finish(qint64 sequence, std::optional<CloudError> failure) {
         const auto it = waiters.find(sequence);
@@ -501,6 +510,24 @@ void RestDocumentDatabase::discardPendingWrites(const QString &account) {
     core_->settleWatches();
 }
 
+QCoro::Task<void> RestDocumentDatabase::holdPendingWrites(const QString &account) {
+    std::shared_ptr<Core> core = core_;
+    ++core->held[account];
+    if (core->sending != account) co_return;
+    Completer<bool> ended;
+    core->sendEnded.push_back(ended);
+    core.reset();
+    co_await ended.future();
+}
+
+void RestDocumentDatabase::releasePendingWrites(const QString &account) {
+    const auto it = core_->held.find(account);
+    if (it == core_->held.end()) return;
+    if (--it->second > 0) return;
+    core_->held.erase(it);
+    core_->kick();
+}
+
 QCoro::Task<bool> RestDocumentDatabase::waitForPendingWrites(std::chrono::milliseconds timeout) {
     std::shared_ptr<Core> core = core_;
     const std::optional<QString> account = core->cacheAccount();
@@ -615,6 +642,10 @@ bool alreadyApplied(const DocumentCache::Queued &entry, const Json &current) {
 // gives versions read from the service instead.
 void acknowledge(RestDocumentDatabase::Core &core, const QString &account, const DocumentCache::Queued &entry,
                  const std::vector<Json> &results, const Json &served) {
+    // Discarded while it was on its way (a sign-out that dropped it): the
+    // local view left it then and no row of the account comes back now.
+    const std::vector<qint64> queued = core.cache->queuedSequences(account);
+    if (std::find(queued.begin(), queued.end(), entry.sequence) == queued.end()) return;
     core.cache->transaction([&] {
         std::map<QString, DocumentCache::Entry> versions;
         for (std::size_t i = 0; i < entry.writes.size(); ++i) {
@@ -791,7 +822,11 @@ QCoro::Task<void> drain(std::weak_ptr<RestDocumentDatabase::Core> weak) {
             core->finish(sequence, CloudError(CloudErrorCode::internal, QStringLiteral("A queued write could not be read")));
         }
         if (!entry) break;
+        if (core->held.contains(*account)) break;  // released, it is sent
+        core->sending = *account;
         const Sent sent = co_await sendEntry(core, *account, std::move(*entry));
+        core->sending.reset();
+        for (Completer<bool> &e : std::exchange(core->sendEnded, {})) e.complete(true);
         if (sent == Sent::later) {
             later = true;
             break;

@@ -70,6 +70,8 @@ public:
     int pendingWriteCount(const QString &account) override;
     QCoro::Task<bool> waitForPendingWrites(std::chrono::milliseconds timeout) override;
     void discardPendingWrites(const QString &account) override;
+    QCoro::Task<void> holdPendingWrites(const QString &account) override;
+    void releasePendingWrites(const QString &account) override;
     // Sends the queued writes now instead of after the back-off: the network
     // came back, or an account signed in.
     void retryPendingWrites();

@@ -146,6 +146,7 @@ protected:
         actions.popSheet = [this](QVariant v) {
             events << (v.isValid() ? QStringLiteral("pop:") + v.toString() : QStringLiteral("pop"));
         };
+        actions.sheetStillOnTop = [this] { return sheetInPlaceOfAPage; };
         actions.pushForgotPassword = [this](QString a) { events << QStringLiteral("forgot:") + a; };
         actions.replaceRootWithHome = [this] { events << QStringLiteral("home"); };
         actions.replaceRootWithLanding = [this] { events << QStringLiteral("landing"); };
@@ -181,6 +182,7 @@ protected:
     std::shared_ptr<RecordingCoach> coach = std::make_shared<RecordingCoach>();
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
     QStringList events;
+    bool sheetInPlaceOfAPage = false;  // its pop leaves it on top
     QPointer<AuthenticationPageController> controller;
 };
 
@@ -195,6 +197,15 @@ TEST_F(AuthenticationPageControllerTest, ASignupSuccessPopsWithoutReplacingTheRo
     succeed(EAuthenticationView::signup);
     EXPECT_EQ(events, (QStringList{QStringLiteral("health"), QStringLiteral("health answered"),
                                    QStringLiteral("pop:true")}));
+}
+
+// The guest's sign-up that replaced the page under it cannot pop: home
+// comes in its place instead of leaving the new account on the sheet.
+TEST_F(AuthenticationPageControllerTest, ASignupSheetInPlaceOfAPageOpensHomeOnSuccess) {
+    sheetInPlaceOfAPage = true;
+    succeed(EAuthenticationView::signup);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("health"), QStringLiteral("health answered"),
+                                   QStringLiteral("pop:true"), QStringLiteral("home")}));
 }
 
 TEST_F(AuthenticationPageControllerTest, EveryFailedAttemptShowsItsToastEvenWhenTheMessageRepeats) {

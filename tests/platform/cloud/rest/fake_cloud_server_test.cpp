@@ -123,6 +123,7 @@ TEST(FakeCloudServerProcess, PrintsItsUrlServesEveryFakeOnThatPortAndEndsOnSigte
         {"POST", "/installations/v1/projects/demo-korvella/installations", 403, "missing a valid API key"},
         {"POST", "/remote-config/v1/projects/demo-korvella/namespaces/firebase:fetch", 403, "missing a valid API key"},
         {"POST", "/oauth/token", 400, "invalid_request"},
+        {"GET", "/oauth/authorize?redirect_uri=http%3A%2F%2F127.0.0.1%3A9%2F", 400, "invalid_request"},
         {"GET", "/realtimeX/workout_sessions.json", 404, "no fake serves this path"},
         {"GET", "/", 404, "no fake serves this path"},
     };

@@ -2,6 +2,7 @@
 // PKCE): the test is the browser, the OAuth fake the token endpoint, and the
 // identity token it gives signs in on the real authentication emulator.
 
+#include "core/completer.h"
 #include "core/json_write.h"
 #include "core/korvella_logger.h"
 #include "platform/cloud/rest/google_desktop_token_source.h"
@@ -12,6 +13,9 @@
 #include "support/event_loop.h"
 #include "support/virtual_time.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -30,6 +34,22 @@ QCoro::Task<int> browse(QUrl url) {
     request.url = std::move(url);
     const RestAnswer answer = co_await http.send(std::move(request));
     co_return answer.status;
+}
+
+// Where a page that answers with a redirect sends the browser; empty for
+// any other answer.
+QCoro::Task<QUrl> redirectOf(QUrl url) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *reply = network.get(request);
+    Completer<bool> done;
+    QObject::connect(reply, &QNetworkReply::finished, [done]() mutable { done.complete(true); });
+    co_await done.future();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QUrl location = reply->header(QNetworkRequest::LocationHeader).toUrl();
+    reply->deleteLater();
+    co_return status == 302 ? location : QUrl();
 }
 
 QString codeOf(const std::function<QCoro::Task<void>()> &work) {
@@ -219,6 +239,43 @@ TEST_F(GoogleDesktopTokenSourceTest, AnExchangeTheTokenEndpointRefusesIsAnInvali
               QStringLiteral("invalid-credential"));
     EXPECT_FALSE(backend->currentAccount());
     for (const QString &line : log) EXPECT_FALSE(line.contains(QStringLiteral("never-granted"))) << line.toStdString();
+}
+
+// The fake's consent page stands in for Google's in a running app: it grants
+// for the account named and redirects back with the code and the state,
+// and it sends nobody to an address off this machine.
+TEST_F(GoogleDesktopTokenSourceTest, TheConsentStandInRedirectsBackWithACodeThatSignsIn) {
+    const QString email = freshEmail("consent");
+    std::vector<int> statuses;
+    QUrl redirectedTo;
+    browser = [&](QUrl consent) -> QCoro::Task<void> {
+        QUrlQuery query(consent);
+        query.addQueryItem(QStringLiteral("login_hint"), email);
+        consent.setQuery(query);
+        const QUrl back = co_await redirectOf(consent);
+        redirectedTo = back;
+        const int answered = co_await browse(back);
+        statuses.push_back(answered);
+    };
+    GoogleDesktopTokenSourceOptions o = options();
+    o.authorizeUrl = QUrl(oauth.authorizeUrl());
+    GoogleDesktopTokenSource source(o);
+    auto backend = backendWith(source);
+    const std::optional<AuthCredential> signedIn =
+        awaitTask(backend->signInWithProvider(AuthProvider::google, {}), 20000);
+    ASSERT_TRUE(signedIn);
+    EXPECT_EQ(signedIn->account.email.value_or(QString()), email);
+    EXPECT_EQ(statuses, (std::vector<int>{200}));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(redirectedTo.toString(QUrl::RemoveQuery), param(opened.front(), "redirect_uri"));
+    EXPECT_EQ(param(redirectedTo, "state"), param(opened.front(), "state"));
+
+    QUrl elsewhere(oauth.authorizeUrl());
+    QUrlQuery query(opened.front());
+    query.removeAllQueryItems(QStringLiteral("redirect_uri"));
+    query.addQueryItem(QStringLiteral("redirect_uri"), QStringLiteral("https://elsewhere.example.test/back"));
+    elsewhere.setQuery(query);
+    EXPECT_EQ(awaitTask(browse(elsewhere), 20000), 400);
 }
 
 }  // namespace korvella::test::google_desktop_token_source_test

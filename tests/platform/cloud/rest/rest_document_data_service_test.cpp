@@ -32,6 +32,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace korvella::test::rest_document_data_service_test {
@@ -78,8 +81,11 @@ protected:
         DataService::Options options;
         options.clock = &time;
         options.scheduler = &time;
-        // The server deletion of this test: the project holds nothing else.
-        options.embeddedAccountDeletions = {[]() -> QCoro::Task<int> { co_return 0; }};
+        // The server deletion of this test: the project holds nothing else
+        // unless a case deletes its documents.
+        options.embeddedAccountDeletions = {[this]() -> QCoro::Task<int> {
+            co_return serverDeletion ? serverDeletion() : 0;
+        }};
         dataService = std::make_unique<DataService>(*documents, *realtime, *local, *auth, prefs, options);
     }
 
@@ -153,6 +159,7 @@ protected:
     std::unique_ptr<UserService> userService;
     SignOutFakes fakes;
     FakeNutrition nutrition{fakes.calls};
+    std::function<int()> serverDeletion;
 };
 
 TEST_F(RestDocumentDataServiceTest, AwaitedDocumentSavesCompleteOnTheQueuedWriteWhileTheServiceIsOutOfReach) {
@@ -255,6 +262,31 @@ TEST_F(RestDocumentDataServiceTest, AnAccountDeletionDropsTheWritesTheAccountSti
     relay->setRefusing(false);
     documents->retryPendingWrites();
     EXPECT_TRUE(awaitTask(documents->waitForPendingWrites(1s)));
+    EXPECT_TRUE(emulator.rawDocument(project.projectId, userPath).is_null());
+}
+
+// A write already on its way when the account is deleted (it cannot be
+// called back) arrives before the deletion runs, which then removes it too.
+TEST_F(RestDocumentDataServiceTest, AWriteOnItsWayWhenTheAccountIsDeletedArrivesBeforeTheDeletion) {
+    relay->addRule({"POST", ":commit", 0, std::nullopt, false, true});  // held: sent, not arrived
+    const auto user = KorvellaUser::create(Json{{"active_workout_plan_id", "plan-1"}}, uid, std::nullopt, &prefs);
+    EXPECT_TRUE(awaitTask(dataService->saveUserInDatabase(user), 5000));
+    ASSERT_TRUE(settleEventLoop([&] { return relay->heldCount() == 1; }, 20000));
+    bool foundTheWrite = false;
+    serverDeletion = [&] {
+        foundTheWrite = !emulator.rawDocument(project.projectId, userPath).is_null();
+        emulator.firestoreAdmin("DELETE", CloudEmulator::documents(project.projectId) + QLatin1Char('/') + userPath);
+        return 1;
+    };
+    std::optional<bool> deleted;
+    runDetached([&]() -> QCoro::Task<void> { deleted = co_await dataService->deleteAllUserDataFromServer(uid); });
+    settleEventLoop([&] { return deleted.has_value(); }, 300);
+    EXPECT_FALSE(deleted) << "the deletion ran while the write was on its way";
+    relay->passHeld();
+    ASSERT_TRUE(settleEventLoop([&] { return deleted.has_value(); }, 20000));
+    EXPECT_TRUE(*deleted);
+    EXPECT_TRUE(foundTheWrite);
+    EXPECT_EQ(documents->pendingWriteCount(uid), 0);
     EXPECT_TRUE(emulator.rawDocument(project.projectId, userPath).is_null());
 }
 

@@ -254,7 +254,12 @@ TEST_F(RestDocumentQueueTest, DiscardedWritesFailTheirTasksLeaveTheLocalViewAndA
     std::vector<std::shared_ptr<Pending>> writes{started(documents->set(food, Json{{"name", "oats"}})),
                                                  started(documents->update(food, Json{{"kcal", 389}}))};
     EXPECT_TRUE(await(documents->get(food, ReadSource::cache)).hasPendingWrites);
+    // The first write may be on its way already (the relay refuses it once it
+    // takes the connection): held, the queue waits for that attempt to end
+    // and sends nothing more.
+    await(documents->holdPendingWrites(account.uid));
     documents->discardPendingWrites(account.uid);
+    documents->releasePendingWrites(account.uid);
     ASSERT_TRUE(settled(writes));
     for (const auto &w : writes) EXPECT_EQ(w->failure, CloudErrorCode::aborted);
     EXPECT_EQ(documents->pendingWriteCount(account.uid), 0);

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korvella::test {
@@ -38,6 +39,8 @@ public:
         std::optional<std::pair<int, QByteArray>> answer;
         // Or passed on, and the connection reset on its answer's first byte.
         bool resetOnAnswer = false;
+        // Or kept back (sent, not yet arrived) until passHeld().
+        bool hold = false;
     };
 
     ServiceRelay(QString host, quint16 port) : host_(std::move(host)), port_(port) {
@@ -62,6 +65,13 @@ public:
         }
     }
     void addRule(Rule rule) { rules_.push_back(std::move(rule)); }
+    // Passes on the requests held so far.
+    void passHeld() {
+        for (auto &[upstream, bytes] : held_)
+            if (upstream) upstream->write(bytes);
+        held_.clear();
+    }
+    int heldCount() const { return int(held_.size()); }
     const std::vector<Request> &requests() const { return requests_; }
     int count(const QByteArray &method, const QByteArray &pathEnd) const {
         int n = 0;
@@ -155,6 +165,10 @@ private:
                                 QByteArray::number(body.size()) + "\r\n\r\n" + body);
                 return;
             }
+            if (rule.hold) {
+                held_.emplace_back(c.upstream, bytes);
+                return;
+            }
             c.resetOnAnswer = rule.resetOnAnswer;
             break;
         }
@@ -168,6 +182,7 @@ private:
     std::vector<std::shared_ptr<Connection>> connections_;
     std::deque<Rule> rules_;
     std::vector<Request> requests_;
+    std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> held_;
 };
 
 }  // namespace korvella::test
