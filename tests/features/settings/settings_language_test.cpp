@@ -102,6 +102,10 @@ TEST_F(ChosenLanguage, TheSaveWaitsForTheFirstFrameInTheNewLanguage) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(m.awaitingFrame());
     EXPECT_EQ(haptics.count(HapticImpact::Medium), 0) << "saved before the page showed the language";
+    // Two frames presented before the save resumes (they come queued from
+    // the render thread) resume it once.
+    m.frameSynchronised();
+    m.framePresented();
     m.frameSynchronised();
     m.framePresented();
     ASSERT_TRUE(waitUntil([&] { return haptics.count(HapticImpact::Medium) == 1; })) << "never saved";

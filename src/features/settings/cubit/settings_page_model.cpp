@@ -423,7 +423,7 @@ GuardedTask SettingsPageModel::chooseLanguage() {
 void SettingsPageModel::setReportsFrames(bool reports) {
     reportsFrames_ = reports;
     // A view that goes lets a waiting save go on.
-    if (!reports && awaitingFrame_) Q_EMIT frameShown();
+    if (!reports) endFrameWait();
 }
 
 void SettingsPageModel::setAwaitingFrame(bool awaiting) {
@@ -433,23 +433,30 @@ void SettingsPageModel::setAwaitingFrame(bool awaiting) {
     Q_EMIT awaitingFrameChanged();
 }
 
+// Once per wait, however many frames, timeouts or view changes end it: the
+// waiting coroutine is resumed once.
+void SettingsPageModel::endFrameWait() {
+    if (!awaitingFrame_) return;
+    setAwaitingFrame(false);
+    Q_EMIT frameShown();
+}
+
 void SettingsPageModel::frameSynchronised() {
     if (awaitingFrame_) frameSynchronised_ = true;
 }
 
 void SettingsPageModel::framePresented() {
     // A frame synchronised before the wait began shows the former page.
-    if (awaitingFrame_ && frameSynchronised_) Q_EMIT frameShown();
+    if (frameSynchronised_) endFrameWait();
 }
 
 QCoro::Task<void> SettingsPageModel::nextFrame() {
     setAwaitingFrame(true);
     Scheduler &scheduler = services_.scheduler ? *services_.scheduler : appScheduler();
     const auto late = scheduler.schedule(frameWaitLimit, [self = QPointer<SettingsPageModel>(this)] {
-        if (self) Q_EMIT self->frameShown();
+        if (self) self->endFrameWait();
     });
     co_await qCoro(this, &SettingsPageModel::frameShown);
-    setAwaitingFrame(false);
 }
 
 void SettingsPageModel::flip(const QString &rowId, bool value) {

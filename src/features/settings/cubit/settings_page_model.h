@@ -129,6 +129,7 @@ private:
     // The first frame synchronised after the call, once presented.
     QCoro::Task<void> nextFrame();
     void setAwaitingFrame(bool awaiting);
+    void endFrameWait();
     void openLegalPage(const QString &path);
     void firstDayChosen(int weekDay);
 
