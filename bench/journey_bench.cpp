@@ -3,7 +3,7 @@
 // real 390 x 844 window drawn with the OpenGL scene graph, and driven with
 // the mouse through the journeys' driver (tests/journey/journey_driver.h).
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/ci/bench/journey_bench [--repetitions N] [--marks] [--onboarding]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/ci/bench/journey_bench [--repetitions N] [--marks] [--onboarding | --languages]
 //
 // Each step is timed from the input event that makes it happen (the release
 // of the tap: a tap acts on its release) to the swap of the first frame that
@@ -29,7 +29,8 @@
 //    under it), the language sheet, the row of the next language of
 //    en -> de -> ar (right to left) -> zh-Hant (a CJK face), and back to en;
 //    from the tap on that row to the first frame with the settings page's
-//    language row titled in the new language. Goal: 100 ms.
+//    language row titled in the new language, each change on its own line.
+//    Goal: 100 ms.
 //
 //  - answer an onboarding step: a new user on an empty data folder, the
 //    coach's onboarding from the landing page, the name typed, then every
@@ -45,7 +46,8 @@
 //    nutrition plan. Goal: within the plan-building animation's own length.
 //
 // With --onboarding only the new user's onboarding runs (no seeded folder,
-// no workout steps): the quick way to time, or profile, its answers.
+// no workout steps): the quick way to time, or profile, its answers. With
+// --languages only the language changes run, on the seeded folder.
 //
 // The data folder: korvella-seed makes a signed-in user whose plan has today
 // as a training day and two past sessions of it; then, before the app
@@ -99,6 +101,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <chrono>
@@ -297,6 +300,7 @@ bool runUntil(QQuickWindow *window, const std::function<bool()> &done, int ms) {
 // (perf record -k CLOCK_MONOTONIC, then perf report --time FROM,TO).
 bool printMarks = false;
 bool onboardingOnly = false;
+bool languagesOnly = false;
 
 struct Sample {
     double handledMs = 0;     // the release's own handling, until it returned
@@ -558,8 +562,9 @@ void closeWelcomes(JourneyDriver &driver) {
 
 // From home: the settings page, then the languages in turn, `count` rounds
 // of en -> de -> ar -> zh-Hant -> en; each change timed from the tap on the
-// language's row to the first frame with the page's language row in it.
-bool timeLanguages(JourneyDriver &driver, int count, Step &step) {
+// language's row to the first frame with the page's language row in it,
+// into `steps` (en -> de, de -> ar, ar -> zh-Hant).
+bool timeLanguages(JourneyDriver &driver, int count, std::array<Step, 3> &steps) {
     closeWelcomes(driver);
     if (!driver.click(QStringLiteral("settingsButton")) || !driver.waitShown(QStringLiteral("settingsPage"), 30000))
         return fail(driver, "the settings page");
@@ -569,7 +574,8 @@ bool timeLanguages(JourneyDriver &driver, int count, Step &step) {
                                                          {QStringLiteral("zh-Hant"), QStringLiteral("zh_Hant")},
                                                          {QStringLiteral("en-US"), QStringLiteral("en_US")}};
     for (int round = 0; round < count; ++round) {
-        for (const auto &[code, locale] : order) {
+        for (std::size_t at = 0; at < order.size(); ++at) {
+            const auto &[code, locale] = order[at];
             if (!tapSettingsRow(driver, QStringLiteral("language")) ||
                 !driver.waitShown(QStringLiteral("languageList")))
                 return fail(driver, "the language sheet");
@@ -583,7 +589,7 @@ bool timeLanguages(JourneyDriver &driver, int count, Step &step) {
             };
             // The English round trip back is not counted: it only restores.
             Step back{"", 0, {}};
-            Step &counted = code == QLatin1String("en-US") ? back : step;
+            Step &counted = code == QLatin1String("en-US") ? back : steps[at];
             const auto sample = timeTap(driver, centre, shows, {}, counted);
             if (sample) counted.samples.push_back(*sample);
             else ++counted.missed;
@@ -798,9 +804,19 @@ int run(int repetitions) {
         return stopped(driver, "the loaded history");
     const std::size_t stored = history->workoutSessions()->size();
     // The language changes first, from home's gear and back to home.
-    Step language{"change the language", 100.0, {}};
-    const bool languagesTimed = timeLanguages(driver, std::max(1, repetitions / 3), language);
+    std::array<Step, 3> languages{Step{"language en -> de", 100.0, {}}, Step{"language de -> ar", 100.0, {}},
+                                  Step{"language ar -> zh-Hant", 100.0, {}}};
+    const bool languagesTimed = timeLanguages(driver, std::max(1, repetitions / 3), languages);
     if (!languagesTimed) return stopped(driver, "the language changes");
+    if (languagesOnly) {
+        std::printf("\njourney_bench: %zu sessions in the store; load average %s\n", stored, loadLine().c_str());
+        std::printf("from the tap's release to the swap of the first frame showing the result, in ms:\n");
+        std::printf("%-22s %3s %8s %8s %8s %8s %8s\n", "step", "n", "min", "median", "max", "first", "goal");
+        for (const Step &step : languages) printStep(step);
+        driver.stop();
+        std::fflush(stdout);
+        return 0;
+    }
     if (!driver.click(QStringLiteral("homeCard_0")) || !driver.waitShown(QStringLiteral("trainPage")) ||
         !driver.waitShown(QStringLiteral("startWorkoutButton")))
         return stopped(driver, "the train hub");
@@ -829,7 +845,8 @@ int run(int repetitions) {
                 historyTab.renderThread ? "a render thread" : "the UI thread", loadLine().c_str());
     std::printf("from the tap's release to the swap of the first frame showing the result, in ms:\n");
     std::printf("%-22s %3s %8s %8s %8s %8s %8s\n", "step", "n", "min", "median", "max", "first", "goal");
-    for (const Step *step : {&logSet, &workoutPage, &historyTab, &language}) printStep(*step);
+    for (const Step *step : {&logSet, &workoutPage, &historyTab, &languages[0], &languages[1], &languages[2]})
+        printStep(*step);
     driver.stop();
     std::fflush(stdout);
     return runOnboarding() == 0 && complete ? 0 : 1;
@@ -865,8 +882,11 @@ int main(int argc, char **argv) {
             printMarks = true;
         } else if (std::strcmp(argv[i], "--onboarding") == 0) {
             onboardingOnly = true;
+        } else if (std::strcmp(argv[i], "--languages") == 0) {
+            languagesOnly = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--repetitions N] [--marks] [--onboarding]   (under xvfb-run, or on a display)\n",
+            std::fprintf(stderr,
+                         "usage: %s [--repetitions N] [--marks] [--onboarding | --languages]   (under xvfb-run, or on a display)\n",
                          argv[0]);
             return 2;
         }

@@ -1,7 +1,7 @@
 // Journey K, insights: from home's insights card to the insights page over
-// three weeks of seeded sessions and day logs; the chart range changed to
-// the month and to a custom range of a few days, the statistics following
-// each; a chart shared through the desktop's share window, which saves its
+// a seeded year of sessions and day logs (one of each a day); the chart
+// range changed to the month, to the year and to a custom range of a few
+// days, the statistics following each; a chart shared through the desktop's share window, which saves its
 // PNG in the folder typed. Mouse and keyboard only
 // (journey/journey_driver.h); each step leaves a picture in
 // build/ci/screenshots/journey/, in order.
@@ -26,7 +26,7 @@ namespace {
 
 using namespace journey;
 
-constexpr int kSeededDays = 21;
+constexpr int kSeededDays = 365;
 // The statistics card's sessions tile (volume, calories, time, sessions).
 const QString kSessions = QStringLiteral("chartsPage/statBox3/statBoxValue");
 
@@ -83,6 +83,20 @@ QDate seededSessionsDay() {
     return dayOf(QDateTime::currentDateTime());
 }
 
+// The month and the year start at midnight of today's day of the month, one
+// and twelve months back (a day past that month's end runs on into the
+// next); they hold the sessions whose day is that one or later.
+int sessionsSince(int monthsBack, const QDate &sessionsDay) {
+    const QDate today = QDate::currentDate();
+    int year = today.year(), month = today.month() - monthsBack;
+    while (month <= 0) {
+        month += 12;
+        --year;
+    }
+    const QDate first = QDate(year, month, 1).addDays(today.day() - 1);
+    return std::min(kSeededDays, int(first.daysTo(sessionsDay)));
+}
+
 }  // namespace
 
 TEST(Journeys, KInsights) {
@@ -115,13 +129,33 @@ TEST(Journeys, KInsights) {
     JOURNEY_STEP(driver, week == QStringLiteral("6"), QStringLiteral("a week's sessions (%1)").arg(week));
     driver.shot(QStringLiteral("insights-week"));
 
-    // The month: every seeded session is in it.
+    // The month: from midnight of this day last month.
     ASSERT_NO_FATAL_FAILURE(chooseRange(driver, 1));
     JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("chartsRangeTitle")) == QStringLiteral("Last 30 days"); }),
                  "the month's title");
-    const QString month = sessionsShown(driver, QString::number(kSeededDays));
-    JOURNEY_STEP(driver, month == QString::number(kSeededDays), QStringLiteral("the month's sessions (%1)").arg(month));
+    const QString monthSessions = QString::number(sessionsSince(1, sessionsDay));
+    const QString month = sessionsShown(driver, monthSessions);
+    JOURNEY_STEP(driver, month == monthSessions, QStringLiteral("the month's sessions (%1)").arg(month));
     driver.shot(QStringLiteral("insights-month"));
+
+    // The year: from midnight of this day last year, over the seeded year.
+    ASSERT_NO_FATAL_FAILURE(chooseRange(driver, 3));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("chartsRangeTitle")) == QStringLiteral("Last 365 days"); }),
+                 "the year's title");
+    const QString yearSessions = QString::number(sessionsSince(12, sessionsDay));
+    const QString year = sessionsShown(driver, yearSessions);
+    JOURNEY_STEP(driver, year == yearSessions, QStringLiteral("the year's sessions (%1)").arg(year));
+    driver.shot(QStringLiteral("insights-year"));
+    // The list's top again, under the header.
+    driver.waitUntil([&] {
+        QQuickItem *list = driver.visibleItem(QStringLiteral("chartsList"));
+        if (!list || list->property("atYBeginning").toBool()) return true;
+        const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.4);
+        driver.drag(middle, middle + QPointF(0, 300));
+        driver.waitStill(QStringLiteral("chartsList"), nullptr, 2000);
+        return false;
+    }, 30000);
+    driver.shot(QStringLiteral("insights-year-top"));
 
     // A custom range over the days of sessions 4 to 2, whole days: three
     // sessions, whatever the time of day.

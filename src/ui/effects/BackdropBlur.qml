@@ -15,6 +15,12 @@ import Korvella
 // picture, the same as blurring the source over that colour, and makes it
 // opaque. Without a source, at a sigma of 0 or without a size it draws
 // nothing. It never takes a touch.
+//
+// Many cards moving over one still backdrop (a carousel's) share one blur:
+// laid under all of them with `drawn` off, it makes the blurred picture
+// without drawing it, and each card shows its own part of it through a
+// BackdropWindow. The backdrop is then blurred once (and again only when it
+// changes), not once per card and frame.
 Item {
     id: root
     objectName: "backdropBlur"
@@ -24,6 +30,12 @@ Item {
     property bool behind: false
     property int downsample: 1
     property color baseColor: "transparent"
+    // Off: the blurred picture is made for BackdropWindows only.
+    property bool drawn: true
+    // The item that holds the blurred picture, `factor` times smaller than
+    // this item and scaled back up: a texture provider while active, and
+    // always with `drawn` off (a window keeps reading it).
+    readonly property Item blurred: small
 
     readonly property bool active: root.sourceItem !== null && root.sigma > 0 && root.width > 0 && root.height > 0
     readonly property int factor: Math.max(1, root.downsample)
@@ -42,14 +54,15 @@ Item {
         sourceRect: Qt.rect(0, 0, 0, 0)
     }
     // What lies under this item moves with it: its rectangle in the source
-    // is taken each frame.
+    // (scaled with it when an item between the two scales) is taken each
+    // frame.
     FrameAnimation {
         running: root.active && root.behind && root.visible
         onTriggered: {
-            const p = root.mapToItem(root.sourceItem, 0, 0)
+            const p = root.mapToItem(root.sourceItem, 0, 0, root.width, root.height)
             const r = picture.sourceRect
-            if (r.x !== p.x || r.y !== p.y || r.width !== root.width || r.height !== root.height)
-                picture.sourceRect = Qt.rect(p.x, p.y, root.width, root.height)
+            if (r.x !== p.x || r.y !== p.y || r.width !== p.width || r.height !== p.height)
+                picture.sourceRect = Qt.rect(p.x, p.y, p.width, p.height)
         }
     }
     // The blurred picture is kept in a layer of its own: it is blurred again
@@ -62,8 +75,8 @@ Item {
         height: root.height / root.factor
         scale: root.factor
         transformOrigin: Item.TopLeft
-        visible: root.active
-        layer.enabled: root.active
+        visible: root.active && root.drawn
+        layer.enabled: root.active || !root.drawn
         layer.smooth: true
         Rectangle {
             objectName: "backdropBase"

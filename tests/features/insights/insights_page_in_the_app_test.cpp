@@ -123,6 +123,30 @@ TEST_F(InsightsPageInTheApp, TheCardOpensTheChartsAndTheirRanges) {
     shootBoth([&] { return find(QStringLiteral("insightsPage")); }, find(QStringLiteral("insightsPage")),
               QStringLiteral("insights"), QStringLiteral("insights_page"));
 
+    // Scrolled up, the first card passes under the header's band, not
+    // through the header beside the logo.
+    {
+        QQuickItem *list = find(QStringLiteral("chartsList"));
+        QQuickItem *header = find(QStringLiteral("chartsHeader"));
+        ASSERT_TRUE(list && header);
+        const double top = list->property("contentY").toDouble();
+        list->setProperty("contentY", top + 150 * startup->window()->height() / 690.0);
+        spin(300);
+        const QPointF beside = header->mapToScene(QPointF(40 * startup->window()->width() / 360.0, header->height() / 2));
+        bool underACard = false;
+        for (int kind = 0; kind < 5; ++kind) {
+            QQuickItem *card = findWithin(QStringLiteral("chartsRow_%1").arg(kind), QStringLiteral("chartsRowCard"));
+            if (card && card->mapRectToScene(QRectF(0, 0, card->width(), card->height())).contains(beside))
+                underACard = true;
+        }
+        ASSERT_TRUE(underACard) << "a card lies under the header";
+        const QImage shown = startup->window()->grabWindow();
+        EXPECT_EQ(QColor(shown.pixel(beside.toPoint())), QColor(QStringLiteral("#2D2D68")));
+        shown.save(QDir(screenshotDir(QStringLiteral("insights"))).filePath(QStringLiteral("insights_page_scrolled.png")));
+        list->setProperty("contentY", top);
+        spin(300);
+    }
+
     // The calendar, then "Month".
     tap([&] { return find(QStringLiteral("chartsCalendarButton")); }, __LINE__);
     ASSERT_TRUE(onTop("InsightsRangeOptionsRoute"));

@@ -202,6 +202,7 @@ protected:
                                                                 .cacheSize = nullptr,
                                                                 .shownLanguage = [this] { return shownLanguage; },
                                                                 .clock = &time,
+                                                                .scheduler = &time,
                                                             });
         return *model;
     }

@@ -78,6 +78,51 @@ TEST_P(ChosenLanguage, SwitchesTheCatalogueThePageAndTheDirection) {
     EXPECT_EQ(app->state().textDirection == Qt::RightToLeft, rightToLeft);
 }
 
+// With a view that reports its window's frames, the chosen language is on
+// every page at once and the save (its disk syncs) waits for the first frame
+// synchronised after the change, once presented; a window that draws none
+// holds it back for the wait's limit only.
+TEST_F(ChosenLanguage, TheSaveWaitsForTheFirstFrameInTheNewLanguage) {
+    app = std::make_unique<AppCubit>(*users);
+    applyLocale();
+    QObject::connect(app.get(), &CubitBase::stateUpdated, app.get(), [this] { applyLocale(); });
+    SettingsPageModel &m = makeModel();
+    m.setReportsFrames(true);
+    const auto choose = [this](int index) {
+        navigation.sheetsShown->respond = [index](QObject *sheet) {
+            qobject_cast<SettingsChoiceSheetModel *>(sheet)->choose(index);
+        };
+    };
+    choose(6);  // Deutsch
+    m.tap(QStringLiteral("language"));
+    ASSERT_TRUE(waitUntil([&] { return m.awaitingFrame(); }));
+    EXPECT_EQ(Translations().localeName(), QStringLiteral("de"));
+    EXPECT_EQ(row("first_name").sectionTitle, lookupAppLocalizations(localeOfLanguageTag(QStringLiteral("de"))).profile());
+    m.framePresented();  // synchronised before the change: the former page
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m.awaitingFrame());
+    EXPECT_EQ(haptics.count(HapticImpact::Medium), 0) << "saved before the page showed the language";
+    // Two frames presented before the save resumes (they come queued from
+    // the render thread) resume it once.
+    m.frameSynchronised();
+    m.framePresented();
+    m.frameSynchronised();
+    m.framePresented();
+    ASSERT_TRUE(waitUntil([&] { return haptics.count(HapticImpact::Medium) == 1; })) << "never saved";
+    EXPECT_FALSE(m.awaitingFrame());
+
+    // No frame at all: saved once the limit has passed.
+    choose(0);  // العربية
+    m.tap(QStringLiteral("language"));
+    ASSERT_TRUE(waitUntil([&] { return m.awaitingFrame(); }));
+    time.advance(SettingsPageModel::frameWaitLimit - std::chrono::milliseconds(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(haptics.count(HapticImpact::Medium), 1);
+    time.advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(waitUntil([&] { return haptics.count(HapticImpact::Medium) == 2; }));
+    EXPECT_EQ(user()->accountDetails->language, std::optional<QString>(QStringLiteral("ar")));
+}
+
 INSTANTIATE_TEST_SUITE_P(AllTags, ChosenLanguage, ::testing::Range(0, 48), [](const auto &info) {
     return QString(supportedLanguages()[size_t(info.param)].code).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
 });

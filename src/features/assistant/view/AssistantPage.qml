@@ -101,6 +101,7 @@ Item {
         anchors.fill: parent
         source: root.blurSource
         sigma: root.presenter.blurSigma
+        baseColor: root.Window.window ? root.Window.window.color : "transparent"
     }
     // 2. The answer feed's slot.
     Item {

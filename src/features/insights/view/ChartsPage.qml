@@ -4,11 +4,15 @@ import Korvella
 
 // The charts tab: one chart card per chart kind in the holder's order, with
 // room above the first for the header, which floats over the list: the logo
-// with the range's title under it, and the calendar button at the end.
+// with the range's title under it, and the calendar button at the end. The
+// header stands on a band of the page's own colour that fades out below it,
+// so the cards scrolling up pass under it instead of through its texts.
 Item {
     id: root
     objectName: "chartsPage"
     required property InsightsChartsCubit cubit
+    // The insights page's colour, under the header.
+    property color backdropColor: "#2D2D68"
 
     ListView {
         id: list
@@ -51,6 +55,20 @@ Item {
             }
         }
         // qmllint enable unqualified
+    }
+
+    Rectangle {
+        id: headerBackdrop
+        objectName: "chartsHeaderBackdrop"
+        width: parent.width
+        // Solid down to the header's bottom, then a short fade.
+        readonly property real solid: header.y + header.height
+        height: headerBackdrop.solid + 24 * ScreenScale.heightFactor
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.backdropColor }
+            GradientStop { position: headerBackdrop.solid / headerBackdrop.height; color: root.backdropColor }
+            GradientStop { position: 1; color: Qt.rgba(root.backdropColor.r, root.backdropColor.g, root.backdropColor.b, 0) }
+        }
     }
 
     Item {

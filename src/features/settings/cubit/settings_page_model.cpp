@@ -26,6 +26,7 @@
 #include "services/user/user_service.h"
 #include "ui/value_pickers.h"
 
+#include <qcoro/qcorosignal.h>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -407,6 +408,9 @@ GuardedTask SettingsPageModel::chooseLanguage() {
     const QString code = table[size_t(*chosen)].code;
     try {
         users.setLangauge(code);
+        // Every open page follows at once; the save (a disk sync that can
+        // take longer than a frame) waits until the change is on the screen.
+        if (reportsFrames_) co_await nextFrame();
         co_await users.saveUserInDatabaseAsync();
         services_.haptics.mediumImpact();
     } catch (...) {
@@ -414,6 +418,45 @@ GuardedTask SettingsPageModel::chooseLanguage() {
                                 QStringLiteral(" failed: ") + describeCurrentException(),
                             EKorvellaLoggerLevels::error);
     }
+}
+
+void SettingsPageModel::setReportsFrames(bool reports) {
+    reportsFrames_ = reports;
+    // A view that goes lets a waiting save go on.
+    if (!reports) endFrameWait();
+}
+
+void SettingsPageModel::setAwaitingFrame(bool awaiting) {
+    if (awaitingFrame_ == awaiting) return;
+    awaitingFrame_ = awaiting;
+    frameSynchronised_ = false;
+    Q_EMIT awaitingFrameChanged();
+}
+
+// Once per wait, however many frames, timeouts or view changes end it: the
+// waiting coroutine is resumed once.
+void SettingsPageModel::endFrameWait() {
+    if (!awaitingFrame_) return;
+    setAwaitingFrame(false);
+    Q_EMIT frameShown();
+}
+
+void SettingsPageModel::frameSynchronised() {
+    if (awaitingFrame_) frameSynchronised_ = true;
+}
+
+void SettingsPageModel::framePresented() {
+    // A frame synchronised before the wait began shows the former page.
+    if (frameSynchronised_) endFrameWait();
+}
+
+QCoro::Task<void> SettingsPageModel::nextFrame() {
+    setAwaitingFrame(true);
+    Scheduler &scheduler = services_.scheduler ? *services_.scheduler : appScheduler();
+    const auto late = scheduler.schedule(frameWaitLimit, [self = QPointer<SettingsPageModel>(this)] {
+        if (self) self->endFrameWait();
+    });
+    co_await qCoro(this, &SettingsPageModel::frameShown);
 }
 
 void SettingsPageModel::flip(const QString &rowId, bool value) {

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@ namespace korvella {
 
 class AlertProtocol;
 class Clock;
+class Scheduler;
 class Haptics;
 class SettingsCubit;
 struct SettingsState;
@@ -42,6 +44,7 @@ class SettingsPageModel : public QObject {
     Q_PROPERTY(QString createAccountButton READ createAccountButton NOTIFY pageChanged)
     Q_PROPERTY(QString footerTitle READ footerTitle NOTIFY pageChanged)
     Q_PROPERTY(QString footerVersion READ footerVersion NOTIFY pageChanged)
+    Q_PROPERTY(bool awaitingFrame READ awaitingFrame NOTIFY awaitingFrameChanged)
 public:
     struct Services {
         SharedPrefs &prefs;
@@ -54,6 +57,7 @@ public:
         // The locale the app shows, for a user without a stored language.
         std::function<QString()> shownLanguage = nullptr;
         Clock *clock = nullptr;  // appClock() when null
+        Scheduler *scheduler = nullptr;  // appScheduler() when null
         // What the account actions run with, made at each tap; none: the
         // e-mail, log-out and delete rows are disabled.
         std::function<SettingsAccountTools()> accountTools = nullptr;
@@ -88,8 +92,22 @@ public:
     // language change does it too).
     Q_INVOKABLE void rebuild();
 
+    // A chosen language is shown before it is saved: the save's disk writes
+    // wait for the first frame drawn in it. A view that reports its
+    // window's frames says so; without one the save follows at once.
+    Q_INVOKABLE void setReportsFrames(bool reports);
+    bool awaitingFrame() const { return awaitingFrame_; }
+    // The window synchronised a frame, then presented it: reported by the
+    // view while `awaitingFrame` holds.
+    Q_INVOKABLE void frameSynchronised();
+    Q_INVOKABLE void framePresented();
+    // The longest wait for that frame, for a window that draws none.
+    static constexpr std::chrono::milliseconds frameWaitLimit{500};
+
 Q_SIGNALS:
     void pageChanged();
+    void awaitingFrameChanged();
+    void frameShown();
 
 private:
     struct SwitchState {
@@ -108,6 +126,10 @@ private:
     GuardedTask chooseLanguage();
     GuardedTask chooseFirstDayOfWeek();
     GuardedTask runSwitch(QString rowId, bool value);
+    // The first frame synchronised after the call, once presented.
+    QCoro::Task<void> nextFrame();
+    void setAwaitingFrame(bool awaiting);
+    void endFrameWait();
     void openLegalPage(const QString &path);
     void firstDayChosen(int weekDay);
 
@@ -117,6 +139,9 @@ private:
     Services services_;
     SettingsRowsModel rows_;
     std::map<QString, SwitchState> switches_;
+    bool reportsFrames_ = false;
+    bool awaitingFrame_ = false;
+    bool frameSynchronised_ = false;
     QMetaObject::Connection stateConnection_;
 };
 

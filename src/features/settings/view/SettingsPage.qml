@@ -16,7 +16,18 @@ Rectangle {
     color: "#1E213E"
 
     // The video cache's size is asked again each time the page shows.
-    Component.onCompleted: root.model.rebuild()
+    Component.onCompleted: {
+        root.model.rebuild()
+        root.model.setReportsFrames(true)
+    }
+    Component.onDestruction: root.model.setReportsFrames(false)
+    // A chosen language is saved once the window has drawn it.
+    Connections {
+        target: root.Window.window
+        enabled: root.model.awaitingFrame
+        function onAfterSynchronizing() { root.model.frameSynchronised() }
+        function onFrameSwapped() { root.model.framePresented() }
+    }
 
     ListView {
         id: list

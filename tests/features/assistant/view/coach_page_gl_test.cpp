@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QQuickWindow>
+
 namespace coach_page_gl_test {
 
 using namespace korvella;
@@ -94,7 +97,11 @@ TEST_F(CoachPageGlTest, TheLoadingBlurAndTheCharactersLooks) {
     show(AssistantState::loadingState(), "coach_loading_blurred", 3000);
     QQuickItem *blur = harness->item(QStringLiteral("blurEffect"));
     ASSERT_TRUE(blur);
-    EXPECT_TRUE(blur->property("item").value<QQuickItem *>()) << "the blur is drawn while loading";
+    auto *drawn = blur->property("item").value<QQuickItem *>();
+    ASSERT_TRUE(drawn) << "the blur is drawn while loading";
+    // Laid over the window's colour, so no unpainted part of the page lets
+    // the sharp page show through.
+    EXPECT_EQ(drawn->property("baseColor").value<QColor>(), harness->window()->color());
     EXPECT_EQ(page->blurSigma(), 10);
     show(AssistantState::inactiveState(), "coach_closed_unblurred", 800);
     EXPECT_FALSE(blur->property("item").value<QQuickItem *>()) << "and gone after";

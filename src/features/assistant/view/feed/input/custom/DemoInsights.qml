@@ -9,7 +9,9 @@ import Korvella
 // time and stops for good once the user drags it; each page's opacity and
 // scale follow the position the view reports on every scroll. In a right to
 // left language the first card is on the right and the cards come in from
-// the left. The whole demo fades and grows in once.
+// the left. The whole demo fades and grows in once. What lies behind the
+// carousel is blurred once for all the cards (and again only when it
+// changes): each card shows its own window of that one picture.
 Item {
     id: root
     objectName: "demoInsights"
@@ -43,6 +45,23 @@ Item {
         height: root.model.designHeight * ScreenScale.heightFactor
         opacity: root.model.fade
         scale: root.model.growth
+
+        // The one blur behind every card, not drawn itself.
+        BackdropBlur {
+            id: sharedBlur
+            objectName: "insightsSharedBlur"
+            x: carousel.x
+            y: carousel.y
+            width: carousel.width
+            height: carousel.height
+            sourceItem: root.backdrop
+            sigma: root.model.blurSigma
+            downsample: 4
+            behind: true
+            drawn: false
+            // The app's pages leave parts of the window unpainted.
+            baseColor: root.Window.window ? root.Window.window.color : "transparent"
+        }
 
         ListView {
             id: carousel
@@ -165,8 +184,8 @@ Item {
                     anchors.rightMargin: 8 * ScreenScale.widthFactor
                     model: root.model
                     page: root.model.pages[slot.page]
-                    // Only the cards in view and their neighbours blur what lies behind them.
-                    backdrop: Math.abs(root.model.position - slot.page) < 1.5 ? root.backdrop : null
+                    // Only the cards in view and their neighbours show the blur.
+                    blur: Math.abs(root.model.position - slot.page) < 1.5 ? sharedBlur : null
                     InsightsPageContent {
                         objectName: "insightsContent" + slot.page
                         anchors.fill: parent

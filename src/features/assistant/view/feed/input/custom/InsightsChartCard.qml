@@ -3,8 +3,8 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Korvella
 
-// One card of the insights demo: rounded (radius 28), frosted (what lies
-// behind it blurred at sigma 20 through the kit's backdrop blur), a diagonal
+// One card of the insights demo: rounded (radius 28), frosted (its window
+// into the demo's one backdrop blur, at sigma 20, shared by all cards), a diagonal
 // gradient in the page's tint, a thin white border and a soft shadow. A
 // header row (the icon on a small cyan tile, when the page has one, then the
 // title over the subtitle), and 24 below it a faint rounded box that the
@@ -17,8 +17,9 @@ Item {
     required property DemoInsightsModel model
     required property var page
     default property alias content: box.data
-    // What lies behind the card, blurred; none: the tint alone.
-    property Item backdrop: null
+    // The blur of what lies behind the cards, shared by them; none: the
+    // tint alone.
+    property BackdropBlur blur: null
 
     readonly property real radius: root.model.cardRadius * ScreenScale.radiusFactor
     readonly property real padding: 20 * ScreenScale.widthFactor
@@ -45,15 +46,10 @@ Item {
                 color: root.model.textColor
             }
         }
-        BackdropBlur {
+        BackdropWindow {
             objectName: "insightsCardBlur"
             anchors.fill: parent
-            sourceItem: root.backdrop
-            sigma: root.model.blurSigma
-            downsample: 4
-            behind: true
-            // The app's pages leave parts of the window unpainted.
-            baseColor: root.Window.window ? root.Window.window.color : "transparent"
+            blur: root.blur
         }
         LinearGradient {
             objectName: "insightsCardTint"
