@@ -11,14 +11,22 @@
 //
 // Each repetition shows home's nutrition card, taps it, and times from the
 // tap's release (a tap acts on its release) to the swap of the first frame
-// whose items hold the day journal with its meal sections; then it goes back
-// home. Goal: 100 ms. Printed: min, median and max over the repetitions, and
-// the first (the tab's page built for the first time in the process); and
-// the median time until the items held the journal, before the drawing of
-// that frame.
+// that shows the day journal with its meal sections as the journeys' driver
+// sees an item (visible, in the window, at 1 % opacity or more); then it goes
+// back home. Goal: 100 ms. Printed: min, median and max over the
+// repetitions, and the first (the tab's page built for the first time in the
+// process); the median time until the items held the journal, before the
+// drawing of that frame; and where the time goes: home's section delay
+// before the route is pushed (HomeCubit::kSectionDelay), then, from the push,
+// the first frame that holds the journal (the section's fade and the page
+// view's own fade-in start it at opacity 0) and the first a person sees.
 
 #include "journey/journey_driver.h"
 #include "journey/journey_steps.h"
+
+#include "features/home/cubit/home_cubit.h"
+#include "shell/root/app_root.h"
+#include "shell/router/router_hosts.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +49,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace korvella::test;
@@ -108,6 +118,28 @@ private:
     SteadyClock::time_point seenAt_;
 };
 
+// Whether an item named `name` is in the window's scene and visible, at
+// whatever opacity.
+bool held(QQuickWindow *window, const QString &name) {
+    const std::function<bool(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible()) return false;
+        if (item->objectName() == name && item->width() > 0 && item->height() > 0 &&
+            item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                .intersects(QRectF(0, 0, window->width(), window->height())))
+            return true;
+        for (QQuickItem *child : item->childItems())
+            if (walk(child)) return true;
+        return false;
+    };
+    return walk(window->contentItem());
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Runs the event loop as the app's own loop runs it until `done` holds or
 // `ms` pass.
 bool runUntil(QQuickWindow *window, const std::function<bool()> &done, int ms) {
@@ -146,7 +178,7 @@ int run(int repetitions, int days) {
     }
     answerTrackingQuestion(driver);
     if (!failed()) dismissWelcomeIfShown(driver);
-    std::vector<double> samples, seen;
+    std::vector<double> samples, seen, delays, pushToHeld, pushToSeen;
     for (int i = 0; i < repetitions && !failed(); ++i) {
         showHomeCard(driver, 1);
         if (failed()) break;
@@ -156,16 +188,33 @@ int run(int repetitions, int days) {
         FirstFrameWatch watch(driver.window(), [&] {
             return driver.isShown(QStringLiteral("dayJournalContentPage")) && driver.isShown(QStringLiteral("mealInputSection"));
         });
+        QQuickWindow *window = driver.window();
+        FirstFrameWatch holds(window, [&] {
+            return held(window, QStringLiteral("dayJournalContentPage")) && held(window, QStringLiteral("mealInputSection"));
+        });
+        std::optional<SteadyClock::time_point> pushed;
+        const QMetaObject::Connection push = QObject::connect(
+            driver.appRoot()->rootHost(), &QAbstractItemModel::rowsAboutToBeInserted, window,
+            [&] {
+                if (!pushed) pushed = SteadyClock::now();
+            },
+            Qt::DirectConnection);
         driver.pressAt(centre);
         watch.arm();
+        holds.arm();
         const auto released = SteadyClock::now();
         driver.releaseAt(centre);
-        if (!runUntil(driver.window(), [&] { return watch.swapped(); }, 10000)) {
+        const bool shown = runUntil(driver.window(), [&] { return watch.swapped() && holds.swapped(); }, 10000);
+        QObject::disconnect(push);
+        if (!shown || !pushed) {
             std::fprintf(stderr, "nutrition_tab_bench: the journal did not show\n");
             break;
         }
         samples.push_back(msSince(released, watch.swappedAt()));
         seen.push_back(msSince(released, watch.seenAt()));
+        delays.push_back(msSince(released, *pushed));
+        pushToHeld.push_back(msSince(*pushed, holds.swappedAt()));
+        pushToSeen.push_back(msSince(*pushed, watch.swappedAt()));
         if (i == 0) driver.shot(QStringLiteral("journal"));
         leaveToHome(driver);
     }
@@ -176,8 +225,12 @@ int run(int repetitions, int days) {
     std::printf("nutrition tab from home, %d days logged, %zu repetitions\n", days, samples.size());
     std::printf("  to its first frame: min %.1f ms, median %.1f ms, max %.1f ms, first %.1f ms (goal 100 ms)\n",
                 sorted.front(), sorted[sorted.size() / 2], sorted.back(), samples.front());
-    std::sort(seen.begin(), seen.end());
-    std::printf("  of which until the items held it (before that frame's drawing): median %.1f ms\n", seen[seen.size() / 2]);
+    std::printf("  of which until the items held it (before that frame's drawing): median %.1f ms\n", median(seen));
+    std::printf("  home's section delay, from the release to the push: median %.1f ms (set to %lld ms)\n", median(delays),
+                static_cast<long long>(korvella::HomeCubit::kSectionDelay.count()));
+    std::printf("  from the push: to the first frame holding the journal (faded out) median %.1f ms, "
+                "to the first a person sees median %.1f ms\n",
+                median(pushToHeld), median(pushToSeen));
     return 0;
 }
 

@@ -3,18 +3,24 @@
 // serving size; a search that finds nothing; 300 kcal quick-added to the
 // snacks (after an empty quick add is refused); a custom food (after an
 // empty name is refused) logged; a food marked favourite and found among the
-// favourites; home's card with the day's totals; and after a restart
-// everything still there. Mouse and keyboard only (journey/journey_driver.h);
+// favourites; the 16:8 eating style and its fasting card; home's card with
+// the day's totals; and after a restart everything still there; and the
+// coach, with a scripted model, logging two eggs that the journal shows. Mouse and keyboard only (journey/journey_driver.h);
 // each step leaves a picture in build/ci/screenshots/journey/, in order.
 
 #include "journey/journey_steps.h"
 
+#include "core/date_pattern_formatter.h"
+#include "core/json_parse.h"
 #include "domain/nutrition/food.h"
 #include "l10n/translations.h"
 #include "platform/device/device_locale_info.h"
 #include "services/nutrition/nutrition_service_protocol.h"
 #include "shell/registry/service_locator.h"
+#include "support/scripted_model_server.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -175,6 +181,69 @@ void openResult(JourneyDriver &driver, const QString &name) {
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("nutritionDetailPage")), name + QStringLiteral("'s detail"));
 }
 
+// The journal's fasting card, with today's eating window of 16:8.
+void expectFastingCard(JourneyDriver &driver) {
+    const QString window = formatDateWithSkeleton(QDateTime(QDate::currentDate(), QTime(12, 0)), QStringLiteral("jm")) +
+                           QStringLiteral(" \u2013 ") +
+                           formatDateWithSkeleton(QDateTime(QDate::currentDate(), QTime(20, 0)), QStringLiteral("jm"));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("fastingTimerCard")), "the fasting card");
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.textOf(QStringLiteral("fastingSecondLine")).contains(window) &&
+               driver.isShown(QStringLiteral("fastingCountdown"));
+    }),
+                 QStringLiteral("the eating window ") + window);
+}
+
+// Back from a page over the journal: the chrome's back button where it shows
+// one, else the back drag from the start edge.
+void backToJournal(JourneyDriver &driver, const QString &page) {
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        if (!driver.isShown(page)) return true;
+        if (driver.isShown(QStringLiteral("defaultLeftButton"))) {
+            driver.click(QStringLiteral("defaultLeftButton"), 2000);
+        } else {
+            const double y = driver.window()->height() / 2.0;
+            driver.drag(QPointF(4, y), QPointF(304, y));
+        }
+        return driver.waitUntil([&] { return !driver.isShown(page); }, 2500);
+    }, 20000),
+                 QStringLiteral("back on the journal from ") + page);
+}
+
+// The journal scrolled back to its top, where the summary card is.
+void journalToTop(JourneyDriver &driver) {
+    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.5);
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        QQuickItem *scroll = driver.visibleItem(QStringLiteral("dayJournalScroll"));
+        if (!scroll) return false;
+        if (scroll->property("atYBeginning").toBool()) return true;
+        driver.drag(middle, middle + QPointF(0, 300));
+        driver.waitUntil([&] { return !scroll->property("moving").toBool(); }, 3000);
+        return false;
+    }, 20000),
+                 "the journal's top");
+    JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("settingsIconArea")), "the summary card in place");
+}
+
+// From the journal's settings, the 16:8 eating style saved: the journal
+// shows the fasting card with the eating window from 12:00 to 20:00.
+void chooseTimeRestrictedEating(JourneyDriver &driver) {
+    ASSERT_NO_FATAL_FAILURE(journalToTop(driver));
+    ASSERT_TRUE(driver.click(QStringLiteral("settingsIconArea")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("nutritionSettingsPage")), "the nutrition settings");
+    ASSERT_TRUE(driver.click(QStringLiteral("eatingStyleRow")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("eatingStyleSelectionPage")), "the eating styles");
+    ASSERT_TRUE(driver.click(QStringLiteral("eatingStyleTile_1")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("eatingWindowSection")), "16:8's eating window");
+    driver.shot(QStringLiteral("eating-style-16-8"));
+    ASSERT_TRUE(driver.click(QStringLiteral("eatingStyleSave")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("eatingStyleSelectionPage")); }),
+                 "the eating style saved");
+    ASSERT_NO_FATAL_FAILURE(backToJournal(driver, QStringLiteral("nutritionSettingsPage")));
+    ASSERT_NO_FATAL_FAILURE(expectFastingCard(driver));
+    driver.shot(QStringLiteral("fasting-card"));
+}
+
 // From home: the nutrition card brought to the middle by its tab and tapped.
 void openJournalFromHome(JourneyDriver &driver) {
     ASSERT_NO_FATAL_FAILURE(openHomeCard(driver, 1));
@@ -293,6 +362,9 @@ TEST(Journeys, GTheFoodJournal) {
     driver.shot(QStringLiteral("custom-food-filled"));
     ASSERT_NO_FATAL_FAILURE(saveCustomFoodAndLog(driver, QStringLiteral("Oat bar")));
 
+    // A time-restricted eating style: the fasting card above the day.
+    ASSERT_NO_FATAL_FAILURE(chooseTimeRestrictedEating(driver));
+
     // Home's nutrition card now counts what was eaten.
     ASSERT_NO_FATAL_FAILURE(leaveToHome(driver));
     ASSERT_NO_FATAL_FAILURE(showHomeCard(driver, 1));
@@ -313,6 +385,7 @@ TEST(Journeys, GTheFoodJournal) {
     JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("nutritionRemaining")) == leftAfter; }),
                  "the nutrition card as before the restart");
     ASSERT_NO_FATAL_FAILURE(openJournalFromHome(driver));
+    ASSERT_NO_FATAL_FAILURE(expectFastingCard(driver));
     for (const QString &food : {QStringLiteral("Banana"), QStringLiteral("Trail mix"), QStringLiteral("Oat bar")}) {
         JOURNEY_STEP(driver, findJournalRow(driver, food), food + QStringLiteral(" after the restart"));
     }
@@ -358,6 +431,16 @@ TEST(Journeys, GInGermanADecimalCommaAndAFavourite) {
     const QString lunch = Translations().lunch();
     ASSERT_NE(lunch, QStringLiteral("Lunch")) << "the journal is not in German";
     ASSERT_NO_FATAL_FAILURE(openCustomFoodForm(driver, lunch));
+    // The form's long German title stays clear of its buttons.
+    const auto sceneRect = [&](const QString &item) {
+        QQuickItem *at = driver.visibleItem(item);
+        return at ? at->mapRectToScene(QRectF(0, 0, at->width(), at->height())) : QRectF();
+    };
+    JOURNEY_STEP(driver, driver.waitStill(QStringLiteral("addCustomFoodTitle")), "the form's title in place");
+    const QRectF title = sceneRect(QStringLiteral("addCustomFoodTitle"));
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_FALSE(title.intersects(sceneRect(QStringLiteral("addCustomFoodSave")))) << "the title runs under Save";
+    EXPECT_FALSE(title.intersects(sceneRect(QStringLiteral("addCustomFoodClose")))) << "the title runs under the close icon";
     const QString name = QStringLiteral("Haferriegel");
     ASSERT_NO_FATAL_FAILURE(fillCustomFood(driver, name, QStringLiteral("60"), QStringLiteral("245,5")));
     driver.shot(QStringLiteral("custom-food-decimal-comma"));
@@ -381,7 +464,83 @@ TEST(Journeys, GInGermanADecimalCommaAndAFavourite) {
         return driver.textOf(QStringLiteral("favoriteResult_0/searchResultName")) == name;
     }),
                  "the custom food among the favourites");
+    // One 60 g default serving, in the food's unit.
+    EXPECT_EQ(driver.textOf(QStringLiteral("favoriteResult_0/searchResultSubtitle")),
+              QStringLiteral("246 %1, 60 g").arg(Translations().caloriesSymbol()));
     driver.shot(QStringLiteral("favourites"));
+}
+
+// Journey G with the coach: the model (a scripted server on loopback, the
+// app configured for it as a person's environment would) answers "I had two
+// eggs" with log_food; the coach's answer says the meal was logged, and the
+// day journal shows the eggs after a restart.
+TEST(Journeys, GTheCoachLogsTwoEggs) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto script = parseJson(R"([{
+        "match": {"method": "POST", "path": ":streamGenerateContent?alt=sse"},
+        "expect": {"lastContent": {"role": "user", "parts": ["text"]}},
+        "reply": {"events": [{"json": {"candidates": [{"content": {"role": "model", "parts": [
+            {"functionCall": {"name": "log_food", "id": "eggs", "args": {"meal_type": "breakfast", "food_items": [
+                {"name": "Boiled eggs", "quantity_string": "2 large", "calories": 156, "protein": 13, "carbs": 1, "fats": 11}]}}}]},
+            "finishReason": "STOP"}]}}], "end": "close"}
+    }, {
+        "match": {"method": "POST", "path": ":generateContent"},
+        "expect": {"functionResponses": [{"name": "log_food", "id": "eggs"}]},
+        "reply": {"status": 200, "body": {"candidates": [{"content": {"role": "model", "parts": [
+            {"text": "Two eggs logged for breakfast."}]}, "finishReason": "STOP"}]}}
+    }])");
+    ASSERT_TRUE(script);
+    ScriptedModelServer server(*script);
+    ASSERT_TRUE(server.listen());
+    const std::pair<const char *, QByteArray> settings[] = {{"KORVELLA_AI_ENDPOINT", server.url().toString().toUtf8()},
+                                                            {"KORVELLA_AI_API_KEY", "journey-key"},
+                                                            {"KORVELLA_AI_MODEL", "scripted"}};
+    for (const auto &[name, value] : settings) qputenv(name, value);
+    const std::shared_ptr<void> unset(nullptr, [&](void *) {
+        for (const auto &[name, value] : settings) qunsetenv(name);
+    });
+
+    JourneyDriver driver(dir.filePath(QStringLiteral("data")), QStringLiteral("GC"));
+    QString error;
+    ASSERT_TRUE(driver.seed({QStringLiteral("--weekdays"), QStringLiteral("today"), QStringLiteral("--nutrition-days"),
+                             QStringLiteral("1"), QStringLiteral("--random-seed"), QStringLiteral("1")},
+                            &error))
+        << error.toStdString();
+    ASSERT_TRUE(driver.start()) << "the app did not start";
+    ASSERT_NO_FATAL_FAILURE(answerTrackingQuestion(driver));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home");
+    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+
+    // The character opens the chat; the meal is told in a sentence.
+    ASSERT_TRUE(driver.click(QStringLiteral("assistantCharacterCanvas")));
+    const QString field = QStringLiteral("chatInputView/aiTextBoxField");
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("closeButton")) && driver.waitShown(field), "the chat opened");
+    ASSERT_TRUE(driver.click(field));
+    driver.typeText(QStringLiteral("I had two eggs"));
+    driver.shot(QStringLiteral("coach-two-eggs-typed"));
+    driver.pressKey(Qt::Key_Return);
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        return driver.isShown(QStringLiteral("nutritionAnswerView")) && driver.isShown(QStringLiteral("mealLoggedConfirmation"));
+    }, 30000),
+                 "the coach logged the meal");
+    EXPECT_TRUE(server.failures().isEmpty()) << server.failures().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(server.stepsLeft(), 0) << server.problems().join(QLatin1Char('|')).toStdString();
+    driver.shot(QStringLiteral("coach-meal-logged"));
+
+    ASSERT_TRUE(driver.click(QStringLiteral("closeButton")));
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("closeButton")); }), "the coach closed");
+    driver.shot(QStringLiteral("coach-closed"));
+
+    // Closed and opened again, the journal from home's card: the eggs at
+    // breakfast, with the day's eaten calories.
+    driver.stop();
+    ASSERT_TRUE(driver.start()) << "the app did not start again";
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("homePage"), 30000), "home after the restart");
+    ASSERT_NO_FATAL_FAILURE(dismissWelcomeIfShown(driver));
+    ASSERT_NO_FATAL_FAILURE(openJournalFromHome(driver));
+    JOURNEY_STEP(driver, findJournalRow(driver, QStringLiteral("Boiled eggs")), "the eggs in the journal");
+    driver.shot(QStringLiteral("journal-with-eggs"));
 }
 
 }  // namespace korvella::test::journey_food_test

@@ -152,12 +152,58 @@ TEST_F(CustomFoodsTest, ANewFoodStoresItsAmountsPerUnitOfTheDefaultServing) {
         EXPECT_EQ(store->customFoods().front()->lastDateUpdated.dateTime(), time.now());
         EXPECT_EQ(haptics.count(HapticImpact::Medium), 1);
     }
+}
+
+// A number field whose text the device's notation cannot read says so and
+// nothing is stored; the decimal comma is read where it is the separator.
+TEST_F(CustomFoodsTest, ANumberTheDeviceCannotReadIsRefusedUnderItsField) {
+    struct Case {
+        const char *locale;
+        const char *calories;
+        const char *servingWeight;
+        const char *caloriesMessage;
+        const char *servingMessage;
+        double storedCalories;  // per gram, when saved
+    };
+    const Case cases[] = {
+        {"en_US", "245,5", "30", "Invalid number", "", 0},
+        {"en_US", "lots", "30", "Invalid number", "", 0},
+        {"en_US", "245.5", "30,5", "", "Invalid number", 0},
+        {"en_US", "245.5", "30", "", "", 2.455},
+        {"de_DE", "245,5", "30,5", "", "", 2.455},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.calories + " " + c.servingWeight);
+        DeviceLocaleScope device{QString::fromUtf8(c.locale)};
+        store->reset();
+        auto f = form();
+        f->nameEdited(QStringLiteral("Oat bar"));
+        typeInto(f->nutrientRow(Nutrient::energy), QString::fromUtf8(c.calories));
+        f->addServing();
+        const int rowId = f->servingRows()->data(f->servingRows()->index(0), ServingRowsModel::RowIdRole).toInt();
+        f->servingWeightEdited(rowId, QString::fromUtf8(c.servingWeight));
+        const bool valid = QByteArray(c.caloriesMessage).isEmpty() && QByteArray(c.servingMessage).isEmpty();
+        EXPECT_EQ(f->submitForm(), valid);
+        EXPECT_EQ(f->nutrientRow(Nutrient::energy)->error(), QString::fromUtf8(c.caloriesMessage));
+        EXPECT_EQ(f->nutrientRow(Nutrient::protein)->error(), QString()) << "an empty field is 0, not an error";
+        EXPECT_EQ(f->servingRows()->data(f->servingRows()->index(0), ServingRowsModel::WeightErrorRole).toString(),
+                  QString::fromUtf8(c.servingMessage));
+        ASSERT_EQ(store->customFoods().size(), valid ? 1u : 0u);
+        if (valid) {
+            EXPECT_NEAR(store->customFoods().front()->caloriesPerGram, c.storedCalories, 1e-9);
+        }
+    }
+    // Corrected, the message goes at the next Save.
     store->reset();
     auto f = form();
-    f->nameEdited(QStringLiteral("Bad"));
-    typeInto(f->nutrientRow(Nutrient::energy), QStringLiteral("lots"));
-    ASSERT_TRUE(f->submitForm());
-    EXPECT_DOUBLE_EQ(store->customFoods().front()->caloriesPerGram, 0) << "a text that does not parse stores 0";
+    f->nameEdited(QStringLiteral("Oat bar"));
+    QSignalSpy errorChanged(f->nutrientRow(Nutrient::energy), &NutrientInputRowModel::errorChanged);
+    typeInto(f->nutrientRow(Nutrient::energy), QStringLiteral("245,5"));
+    EXPECT_FALSE(f->submitForm());
+    typeInto(f->nutrientRow(Nutrient::energy), QStringLiteral("245"));
+    EXPECT_TRUE(f->submitForm());
+    EXPECT_EQ(f->nutrientRow(Nutrient::energy)->error(), QString());
+    EXPECT_EQ(errorChanged.count(), 2);
 }
 
 TEST_F(CustomFoodsTest, EditingShowsTheFoodsValuesAndClearedCaloriesStoreZeroInBothPlaces) {
@@ -197,11 +243,15 @@ TEST_F(CustomFoodsTest, ServingsAreAddedRemovedAndStoredInFormOrder) {
     const int second = f->servingRows()->data(f->servingRows()->index(1), ServingRowsModel::RowIdRole).toInt();
     const int third = f->servingRows()->data(f->servingRows()->index(2), ServingRowsModel::RowIdRole).toInt();
     f->servingLabelEdited(second, QStringLiteral("bowl"));
-    f->servingWeightEdited(second, QStringLiteral("x"));  // keeps the old weight (0)
+    f->servingWeightEdited(second, QStringLiteral("x"));
     f->removeServing(third);
     f->servingWeightEdited(
         f->servingRows()->data(f->servingRows()->index(0), ServingRowsModel::RowIdRole).toInt(), QStringLiteral("35"));
     EXPECT_EQ(haptics.count(HapticImpact::Medium), 3);
+    EXPECT_FALSE(f->submitForm()) << "a weight that is no number";
+    EXPECT_EQ(f->servingRows()->data(f->servingRows()->index(1), ServingRowsModel::WeightErrorRole).toString(),
+              QStringLiteral("Invalid number"));
+    f->servingWeightEdited(second, QStringLiteral("0"));
     ASSERT_TRUE(f->submitForm());
     const FoodPtr saved = stored(QStringLiteral("shake"));
     EXPECT_EQ(saved->servings, (std::vector<Serving>{{QStringLiteral("scoop"), 35}, {QStringLiteral("bowl"), 0}}));

@@ -4,6 +4,7 @@
 
 #include "features/nutrition/journal_fixture.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace day_journal_cubit_test {
@@ -213,6 +214,33 @@ TEST_F(JournalCubit, RefreshAndClose) {
     sessions.notify();
     store->saveNutritionDayLog(store->nutritionDayLogForDate(time.now()));
     EXPECT_EQ(cubit.state(), before);
+}
+
+// A food logged into the shown day edits its log in place: the eaten figures
+// still follow, each signalled once.
+TEST_F(JournalCubit, AFoodAddedToTheShownLogUpdatesTheEatenFigures) {
+    logDay(time.now(), {400});
+    DayJournalCubit &cubit = makeJournal();
+    EXPECT_EQ(cubit.eatenText(), QStringLiteral("400"));
+    const QString carbsBefore = cubit.carbsText();
+    const double carbsProgressBefore = cubit.carbsProgress();
+    QSignalSpy eaten(&cubit, &DayJournalCubit::eatenTextChanged);
+    QSignalSpy carbs(&cubit, &DayJournalCubit::carbsTextChanged);
+    QSignalSpy carbsProgress(&cubit, &DayJournalCubit::carbsProgressChanged);
+    const NutritionDayLogItemPtr log = cubit.state().nutritionDayLogItem;
+    ASSERT_TRUE(log && log->breakfast);
+    log->breakfast->foodLogs.push_back(entry(QStringLiteral("banana"), 250, 10, 20, 5));
+    ASSERT_TRUE(store->saveNutritionDayLog(log));
+    EXPECT_EQ(cubit.state().nutritionDayLogItem, log) << "the same log, edited";
+    EXPECT_EQ(cubit.eatenText(), QStringLiteral("650"));
+    EXPECT_NE(cubit.carbsText(), carbsBefore);
+    EXPECT_GT(cubit.carbsProgress(), carbsProgressBefore);
+    EXPECT_EQ(eaten.count(), 1);
+    EXPECT_EQ(carbs.count(), 1);
+    EXPECT_EQ(carbsProgress.count(), 1);
+    // Nothing new eaten: nothing signalled.
+    cubit.refreshFoodLogs();
+    EXPECT_EQ(eaten.count(), 1);
 }
 
 // The state's copy keeps what it is not given, the optional texts included.

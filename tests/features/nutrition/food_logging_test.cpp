@@ -375,6 +375,21 @@ TEST_F(FoodLoggingTest, SearchRowSubtitles) {
     ASSERT_TRUE(favorite);
     EXPECT_EQ(favorite->row.subtitle, QStringLiteral("250 kcal, 2 1 cup"));
     EXPECT_NE(favorite->opens->identifier, past->identifier);
+    // A custom food's favourite states the amount in the food's unit, as its
+    // detail does: with the default serving, or another of its servings.
+    FoodPtr shake = customFood();
+    const struct {
+        Serving serving;
+        double quantity;
+        const char *subtitle;
+    } customCases[] = {{Serving{QStringLiteral("g"), 100}, 1, "120 kcal, 100 g"},
+                       {Serving{QStringLiteral("g"), 60}, 2, "144 kcal, 120 g"},
+                       {Serving{QStringLiteral("scoop"), 30}, 1, "36 kcal, 30 g"}};
+    for (const auto &c : customCases) {
+        const auto row = favoriteResultRow(FavoriteFoodSnapshot::fromFoodLog(*logged(shake, c.serving, c.quantity)));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->row.subtitle, QString::fromUtf8(c.subtitle));
+    }
 }
 
 TEST_F(FoodLoggingTest, SearchPageBodiesButtonsAndSubmitOrder) {

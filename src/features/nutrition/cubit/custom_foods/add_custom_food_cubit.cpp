@@ -73,6 +73,12 @@ QString NutrientInputRowModel::unit() const {
 
 QString NutrientInputRowModel::hint() const { return formattedInt(0); }
 
+void NutrientInputRowModel::setError(const QString &error) {
+    if (error == error_) return;
+    error_ = error;
+    Q_EMIT errorChanged();
+}
+
 QString NutrientInputRowModel::initialText(const Nutrients &perUnit, Nutrient nutrient, double weight) {
     const double value = perUnit.getNutrientValue(nutrient);
     if (value == 0 || !std::isfinite(value)) return {};
@@ -253,11 +259,25 @@ bool AddCustomFoodCubit::validate() {
         if (!parsed) weightError = t.invalid_number();
         else if (!(value > 0)) weightError = t.please_enter_value_greater_than_zero();
     }
+    // A number field with a text that is no number in the device's notation
+    // ("245,5" where the decimal separator is ".") says so: stored as 0 or
+    // left at its last value, the food would be saved with made-up amounts.
+    const auto numberError = [&t](const QString &text) {
+        return !text.isEmpty() && !formNumber(text) ? t.invalid_number() : QString();
+    };
+    bool nutrientsValid = true;
+    for (QObject *o : nutrientRows_) {
+        auto *row = static_cast<NutrientInputRowModel *>(o);
+        const QString error = numberError(row->controller()->text());
+        row->setError(error);
+        nutrientsValid = nutrientsValid && error.isEmpty();
+    }
     std::vector<QString> servingErrors;
     bool servingsValid = true;
     for (const auto &row : servingRows_.rows()) {
-        servingErrors.push_back(row.weightText.isEmpty() ? t.please_enter_a_value() : QString());
-        servingsValid = servingsValid && !row.weightText.isEmpty();
+        const QString error = row.weightText.isEmpty() ? t.please_enter_a_value() : numberError(row.weightText);
+        servingErrors.push_back(error);
+        servingsValid = servingsValid && error.isEmpty();
     }
     servingRows_.setErrors(servingErrors);
     if (nameError != nameError_) {
@@ -268,17 +288,15 @@ bool AddCustomFoodCubit::validate() {
         weightError_ = weightError;
         Q_EMIT weightErrorChanged();
     }
-    return nameError.isEmpty() && weightError.isEmpty() && servingsValid;
+    return nameError.isEmpty() && weightError.isEmpty() && nutrientsValid && servingsValid;
 }
 
 void AddCustomFoodCubit::saveNutrient(NutrientInputRowModel &row) {
     const double w = state().defaultServing.weight;
     const QString text = row.controller()->text();
     double perUnit = 0;
-    if (!text.isEmpty()) {
-        const double number = formNumber(text).value_or(0);
-        perUnit = number / w;
-    }
+    // Validation has refused a text that is no number.
+    if (const std::optional<double> number = text.isEmpty() ? std::nullopt : formNumber(text)) perUnit = *number / w;
     Nutrients next = state().nutrientsPerGram;
     switch (row.nutrient()) {
     case Nutrient::energy:

@@ -61,6 +61,8 @@ class NutrientInputRowModel : public QObject {
     Q_PROPERTY(QString unit READ unit CONSTANT)
     Q_PROPERTY(QString hint READ hint CONSTANT)
     Q_PROPERTY(korvella::TextFieldController *controller READ controller CONSTANT)
+    // The message under the field after a Save that found its text no number.
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 public:
     NutrientInputRowModel(Nutrient nutrient, const QString &text, QObject *parent = nullptr);
     Nutrient nutrient() const { return nutrient_; }
@@ -69,12 +71,18 @@ public:
     QString hint() const;
     TextFieldController *controller() { return &controller_; }
     Q_INVOKABLE void textEdited(const QString &text) { controller_.setText(text); }
+    QString error() const { return error_; }
+    void setError(const QString &error);
     // The field's first text: the per-unit value times the weight, empty for 0.
     static QString initialText(const Nutrients &perUnit, Nutrient nutrient, double weight);
+
+Q_SIGNALS:
+    void errorChanged();
 
 private:
     Nutrient nutrient_;
     TextFieldController controller_;
+    QString error_;
 };
 
 // The further servings as the form shows them: the typed texts of each row

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <exception>
 
+#include <utility>
+
 namespace korvella {
 
 namespace {
@@ -52,9 +54,13 @@ DayJournalCubit::DayJournalCubit(Services services, QObject *parent)
       services_(services),
       week_(new WeekCalendarModel(this)) {
     burnedKnown_ = services_.dataAnalysis != nullptr;
+    shownEaten_ = summary();
     week_->update(state(), now().date(), services_.users.firstDayOfWeek());
     // The calendar's title and day numbers are written in the app's language.
-    onLanguageChange([this] { week_->update(state(), now().date(), services_.users.firstDayOfWeek()); });
+    onLanguageChange([this] {
+        week_->update(state(), now().date(), services_.users.firstDayOfWeek());
+        notifyEatenFigures();
+    });
     onPageChange(now());
     onDaySelected(state().currentSelectedDay);
     listeners_.push_back(connect(&services_.users, &UserServiceProtocol::changed, this, [this] { loadData(); }));
@@ -258,6 +264,19 @@ bool DayJournalCubit::hasEatingStyle(const DayJournalState &s) {
 
 void DayJournalCubit::stateChanged(const DayJournalState &, const DayJournalState &after) {
     week_->update(after, now().date(), services_.users.firstDayOfWeek());
+    notifyEatenFigures();
+}
+
+void DayJournalCubit::notifyEatenFigures() {
+    const DayJournalSummary shown = summary();
+    const DayJournalSummary before = std::exchange(shownEaten_, shown);
+    notifyIf(before.eatenText, shown.eatenText, &DayJournalCubit::eatenTextChanged);
+    notifyIf(before.carbs.amountText, shown.carbs.amountText, &DayJournalCubit::carbsTextChanged);
+    notifyIf(before.protein.amountText, shown.protein.amountText, &DayJournalCubit::proteinTextChanged);
+    notifyIf(before.fat.amountText, shown.fat.amountText, &DayJournalCubit::fatTextChanged);
+    notifyIf(before.carbs.progress, shown.carbs.progress, &DayJournalCubit::carbsProgressChanged);
+    notifyIf(before.protein.progress, shown.protein.progress, &DayJournalCubit::proteinProgressChanged);
+    notifyIf(before.fat.progress, shown.fat.progress, &DayJournalCubit::fatProgressChanged);
 }
 
 }  // namespace korvella

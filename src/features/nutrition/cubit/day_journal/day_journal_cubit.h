@@ -35,6 +35,17 @@ class DayJournalCubit : public Cubit<DayJournalState> {
     Q_PROPERTY(QColor panelColor READ panelColor CONSTANT)
     Q_PROPERTY(QColor sectionColor READ sectionColor CONSTANT)
 
+    // What the day has eaten reads the day log, which the nutrition service
+    // edits in place: the state before a change already holds the edited log,
+    // so these notify when they differ from what they last showed.
+    Q_PROPERTY(QString eatenText READ eatenText NOTIFY eatenTextChanged)
+    Q_PROPERTY(QString carbsText READ carbsText NOTIFY carbsTextChanged)
+    Q_PROPERTY(QString proteinText READ proteinText NOTIFY proteinTextChanged)
+    Q_PROPERTY(QString fatText READ fatText NOTIFY fatTextChanged)
+    Q_PROPERTY(double carbsProgress READ carbsProgress NOTIFY carbsProgressChanged)
+    Q_PROPERTY(double proteinProgress READ proteinProgress NOTIFY proteinProgressChanged)
+    Q_PROPERTY(double fatProgress READ fatProgress NOTIFY fatProgressChanged)
+
 public:
     struct Services {
         // Null: burned calories are not known (counted 0, shown as a dash).
@@ -57,6 +68,25 @@ public:
     DayJournalSummary summary() const { return summaryIn(state()); }
     bool burnedCaloriesKnown() const { return burnedKnown_; }
 
+    QString eatenText() const { return summary().eatenText; }
+    QString carbsText() const { return summary().carbs.amountText; }
+    QString proteinText() const { return summary().protein.amountText; }
+    QString fatText() const { return summary().fat.amountText; }
+    double carbsProgress() const { return summary().carbs.progress; }
+    double proteinProgress() const { return summary().protein.progress; }
+    double fatProgress() const { return summary().fat.progress; }
+
+Q_SIGNALS:
+    void eatenTextChanged();
+    void carbsTextChanged();
+    void proteinTextChanged();
+    void fatTextChanged();
+    void carbsProgressChanged();
+    void proteinProgressChanged();
+    void fatProgressChanged();
+
+public:
+
     Q_INVOKABLE void loadData();
     void onPageChange(const QDateTime &day);
     void onDaySelected(const QDateTime &day);
@@ -73,7 +103,6 @@ public:
 
     KORVELLA_STATE_TEXT_PROPERTY(QString, title, summaryIn(s).title)
     KORVELLA_STATE_TEXT_PROPERTY(QString, targetText, summaryIn(s).targetText)
-    KORVELLA_STATE_TEXT_PROPERTY(QString, eatenText, summaryIn(s).eatenText)
     KORVELLA_STATE_TEXT_PROPERTY(QString, workoutText, summaryIn(s).workoutText)
     KORVELLA_STATE_TEXT_PROPERTY(QString, remainingText, summaryIn(s).remainingText)
     KORVELLA_STATE_PROPERTY(bool, showsWorkout, s.includeWorkoutCalories)
@@ -81,12 +110,6 @@ public:
     KORVELLA_STATE_PROPERTY(bool, showsDayType, summaryIn(s).showsDayType)
     KORVELLA_STATE_PROPERTY(QString, dayTypeText, summaryIn(s).dayTypeText)
     KORVELLA_STATE_PROPERTY(bool, isFastingDay, s.isFastingDay)
-    KORVELLA_STATE_TEXT_PROPERTY(QString, carbsText, summaryIn(s).carbs.amountText)
-    KORVELLA_STATE_TEXT_PROPERTY(QString, proteinText, summaryIn(s).protein.amountText)
-    KORVELLA_STATE_TEXT_PROPERTY(QString, fatText, summaryIn(s).fat.amountText)
-    KORVELLA_STATE_PROPERTY(double, carbsProgress, summaryIn(s).carbs.progress)
-    KORVELLA_STATE_PROPERTY(double, proteinProgress, summaryIn(s).protein.progress)
-    KORVELLA_STATE_PROPERTY(double, fatProgress, summaryIn(s).fat.progress)
     KORVELLA_STATE_PROPERTY(bool, takingHeaderScreenshot, s.takingHeaderScreenshot)
     KORVELLA_STATE_PROPERTY(double, cardHeight, s.takingHeaderScreenshot ? 250.0 : 220.0)
     KORVELLA_STATE_PROPERTY(int, refreshToken, s.refreshToken)
@@ -100,6 +123,8 @@ protected:
 
 private:
     DayJournalSummary summaryIn(const DayJournalState &s) const;
+    // Signals each eaten figure that differs from the one last shown.
+    void notifyEatenFigures();
     static bool hasEatingStyle(const DayJournalState &s);
     QDateTime now() const;
     double burnedFor(const DayJournalState::SessionList &sessions);
@@ -109,6 +134,7 @@ private:
     bool burnedKnown_ = true;
     bool loggedBurnedUnknown_ = false;
     std::vector<QMetaObject::Connection> listeners_;
+    DayJournalSummary shownEaten_;
 };
 
 }  // namespace korvella

@@ -77,9 +77,18 @@ std::optional<FavoriteResultRow> favoriteResultRow(const FavoriteFoodSnapshot &f
     if (auto logged = std::dynamic_pointer_cast<LoggedFood>(stored)) {
         result.row.name = logged->food ? logged->food->name : QString();
         const Serving serving = logged->trackedServing.value_or(Serving{});
-        calories = (logged->food ? logged->food->caloriesPerGram : 0) * serving.weight * logged->quantity.value_or(1);
-        servingText = (logged->quantity ? decimalNumberFormatter().format(*logged->quantity) : QStringLiteral("1")) +
-                      QLatin1Char(' ') + serving.label;
+        const double quantity = logged->quantity.value_or(1);
+        calories = (logged->food ? logged->food->caloriesPerGram : 0) * serving.weight * quantity;
+        if (logged->food && logged->food->isCustomFood) {
+            // A custom food is measured in its default serving's unit ("g",
+            // "ml"): the amount eaten in that unit, as the food's detail
+            // writes it ("60 g"), where "1 g" would misstate it.
+            const QString unit = logged->food->customDefaultServing ? logged->food->customDefaultServing->label : serving.label;
+            servingText = whole(serving.weight * quantity) + QLatin1Char(' ') + unit;
+        } else {
+            servingText = (logged->quantity ? decimalNumberFormatter().format(*logged->quantity) : QStringLiteral("1")) +
+                          QLatin1Char(' ') + serving.label;
+        }
     } else {
         result.row.name = stored->getTitle();
         servingText = opens->trackedServing ? opens->trackedServing->label : QString();

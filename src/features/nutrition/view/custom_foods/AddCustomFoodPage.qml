@@ -19,6 +19,7 @@ Rectangle {
         width: parent.width
         height: 50 * ScreenScale.heightFactor
         ToolButton {
+            id: closeButton
             objectName: "addCustomFoodClose"
             anchors.left: parent.left
             anchors.leftMargin: 8 * ScreenScale.widthFactor
@@ -32,16 +33,19 @@ Rectangle {
             }
             onClicked: root.cubit.close()
         }
-        Text {
+        // Centred, and clear of the buttons on both sides: a long title
+        // (a long language's) is cut short before it reaches Save.
+        BarTitle {
             objectName: "addCustomFoodTitle"
-            anchors.centerIn: parent
+            anchors.verticalCenter: parent.verticalCenter
+            sideRoom: Math.max(closeButton.width, saveButton.width) + 16 * ScreenScale.widthFactor
             text: root.cubit.title
-            textFormat: Text.PlainText
             color: AppTheme.onSurface
             font.bold: true
             font.pixelSize: 18 * ScreenScale.fontFactor
         }
         ToolButton {
+            id: saveButton
             objectName: "addCustomFoodSave"
             anchors.right: parent.right
             anchors.rightMargin: 8 * ScreenScale.widthFactor
