@@ -14,6 +14,8 @@
 #include "platform/device/photo_picker.h"
 
 #include <QColor>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QUrl>
 
 namespace korvella {
@@ -190,7 +192,16 @@ GuardedTask PhotoBatchImportModel::saveTask() {
     const std::map<int, QDateTime> dates = state().matchedDates;
     int stored = 0;
     bool failed = false;
+    QString refusal;  // the alert's message when a file is no picture
     for (int i = 0; i < files.size(); ++i) {
+        if (QFileInfo(files[i]).isReadable() && !isPicture(files[i])) {
+            // The extractor would hand the file on as it is: it is refused here.
+            KorvellaLogger::log(QStringLiteral("Photo import: photo %1 of %2 is not a picture").arg(i + 1).arg(files.size()),
+                                EKorvellaLoggerLevels::info);
+            refusal = notAPictureText(QFileInfo(files[i]).fileName());
+            failed = true;
+            break;
+        }
         try {
             const ProcessedPhoto processed = co_await extractor_.processPhoto(files[i]);
             const auto matched = dates.find(i);
@@ -232,7 +243,10 @@ GuardedTask PhotoBatchImportModel::saveTask() {
             s.isSaving = false;
             s.savedCount = 0;
         });
-        if (s_.alert) s_.alert->showAlert(Translations().error());
+        if (s_.alert) {
+            if (refusal.isEmpty()) s_.alert->showAlert(Translations().error());
+            else s_.alert->showAlert(Translations().error(), refusal);
+        }
         co_return;
     }
     s_.haptics->heavyImpact();
@@ -240,6 +254,16 @@ GuardedTask PhotoBatchImportModel::saveTask() {
 }
 
 // ---- What the view shows ----
+
+bool PhotoBatchImportModel::isPicture(const QString &path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
+}
+
+QString PhotoBatchImportModel::notAPictureText(const QString &fileName) {
+    return QStringLiteral("\u201C%1\u201D is not a picture, so it was not imported.").arg(fileName);
+}
 
 QString PhotoBatchImportModel::titleOf(int count) {
     return QString::number(count) + (count == 1 ? QStringLiteral(" photo") : QStringLiteral(" photos")) +

@@ -12,7 +12,7 @@
 //
 // A photo that fails stops the import there: those stored before it stay
 // stored and leave the grid, the rest stay with their poses and dates, and
-// the app-wide alert says so. An import that runs when the page closes runs
+// the app-wide alert says so (naming a file that is no picture). An import that runs when the page closes runs
 // to its end (the model is kept until then) and closes nothing.
 
 #include "core/async.h"
@@ -111,6 +111,12 @@ public:
     PhotoPose poseAt(int index) const;
 
     static QString titleOf(int count);
+    // The alert's message for a picked file that is no picture (fixed
+    // English, as the page's other texts).
+    static QString notAPictureText(const QString &fileName);
+    // Whether an image codec reads the file's format from its content (its
+    // header only: a damaged picture still counts).
+    static bool isPicture(const QString &path);
 
 protected:
     void stateChanged(const PhotoBatchImportState &before, const PhotoBatchImportState &after) override;

@@ -1,8 +1,8 @@
 // The batch import's model over the photos state holder and the fake body
 // tracking service, with the scripted picker and library and fake haptics
 // and alert: the titles and the button, the poses, cancels, library dates
-// per pick, the EXIF date over a same-size library date, a failing photo,
-// and an import that outlives its page.
+// per pick, the EXIF date over a same-size library date, a failing photo, a
+// file that is no picture, and an import that outlives its page.
 
 #include "features/body/cubit/photos/body_photos_cubit.h"
 #include "features/body/cubit/photos/photo_import_model.h"
@@ -237,6 +237,24 @@ TEST(PhotoBatchImport, TheSecondOfThreeFailingStopsThereAndKeepsTheRest) {
     ASSERT_TRUE(settleEventLoop([&] { return c.closes == 1; }, 20000));
     EXPECT_EQ(c.body.photoList.size(), 3u);
     EXPECT_EQ(c.body.photoList.front().dateTaken, libraryDate);
+}
+
+// A picked file that is no picture (text named .jpg) is refused by name and
+// never stored; the pictures before it are, the rest wait in the grid.
+TEST(PhotoBatchImport, AFileThatIsNoPictureIsRefusedByNameAndNotStored) {
+    Import c;
+    const QString notes = writeFile(c.dir.filePath(QStringLiteral("notes.jpg")), "these are not pixels");
+    c.picker.answerWithOriginals({c.file("a.jpg"), notes, c.file("c.jpg")});
+    PhotoBatchImportModel &m = c.open();
+    ASSERT_TRUE(c.picked(3));
+    m.saveAll();
+    ASSERT_TRUE(settleEventLoop([&] { return !c.alert.titles.isEmpty(); }, 20000));
+    EXPECT_EQ(c.alert.titles, QStringList{Translations().error()});
+    EXPECT_EQ(c.alert.messages, QStringList{QStringLiteral("\u201Cnotes.jpg\u201D is not a picture, so it was not imported.")});
+    EXPECT_EQ(c.body.stores, 1) << "only the picture before it is stored";
+    EXPECT_EQ(m.title(), QStringLiteral("2 photos selected"));
+    EXPECT_EQ(c.closes, 0);
+    EXPECT_FALSE(m.isSaving());
 }
 
 TEST(PhotoBatchImport, AnImportWhosePageClosesRunsToItsEndAndClosesNothing) {
