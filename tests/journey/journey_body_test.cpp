@@ -2,10 +2,10 @@
 // twenty seeded weigh-ins; a weight logged, a back-dated one inserted at
 // its date, one edited (after a weight of 0 is refused), one deleted; the
 // progress photos: two pictures imported from a folder through the desktop's
-// photo window (dated by their EXIF dates), compared side by side, played as
-// a timelapse, and a text file named .jpg refused with a message; home's
-// body card with the latest weight; and after a restart everything as it
-// was, the deleted entry still gone, the two photos there. Mouse and
+// photo window (dated by their EXIF dates), two compared side by side, all
+// played as a timelapse, and a text file named .jpg refused with a message;
+// home's body card with the latest weight; and after a restart everything as
+// it was, the deleted entry still gone, the three photos there. Mouse and
 // keyboard only (journey/journey_driver.h); each step leaves a picture in
 // build/ci/screenshots/journey/, in order.
 
@@ -141,8 +141,22 @@ void pickFromPhotoWindow(JourneyDriver &driver, const QString &folder, const QSt
     }
     driver.shot(QStringLiteral("photo-window"));
     ASSERT_TRUE(driver.click(QStringLiteral("photoFileOpen")));
+    // The import asks once for the photo library, to date pictures without
+    // EXIF dates by it: not allowed, so that only the pictures' own dates count.
+    const QString deny = QStringLiteral("denyPhotoLibraryButton");
+    JOURNEY_STEP(driver, driver.waitUntil([&] {
+        QQuickWindow *other = driver.otherWindow();
+        if (!other) return true;
+        driver.useWindow(other);
+        if (driver.isShown(deny)) {
+            driver.shot(QStringLiteral("photo-library-question"));
+            driver.click(deny, 2000);
+        }
+        driver.useWindow(nullptr);
+        return false;
+    }),
+                 "the photo window closed");
     driver.useWindow(nullptr);
-    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.otherWindow() == nullptr; }), "the photo window closed");
 }
 
 // Leaves a page pushed over the body section by the chrome's back button.
@@ -291,42 +305,47 @@ TEST(Journeys, HTheBody) {
     const QDateTime deletedAt = deleted->dateAdded.dateTime();
     driver.shot(QStringLiteral("entry-deleted"));
 
-    // Progress photos from a folder: two pictures dated by their EXIF
-    // dates, fifty days apart, imported through the desktop's photo window.
+    // Progress photos from a folder: three pictures dated by their EXIF
+    // dates (the first and the last fifty days apart; the timelapse wants
+    // three), imported through the desktop's photo window.
     const QString folder = dir.filePath(QStringLiteral("pictures"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QDateTime firstTaken(QDate::currentDate().addDays(-60), QTime(8, 15));
+    const QDateTime middleTaken(QDate::currentDate().addDays(-35), QTime(8, 15));
     const QDateTime secondTaken(QDate::currentDate().addDays(-10), QTime(8, 15));
     ASSERT_NO_FATAL_FAILURE(writePicture(folder, QStringLiteral("front-a.jpg"), firstTaken, 90));
-    ASSERT_NO_FATAL_FAILURE(writePicture(folder, QStringLiteral("front-b.jpg"), secondTaken, 150));
+    ASSERT_NO_FATAL_FAILURE(writePicture(folder, QStringLiteral("front-b.jpg"), middleTaken, 120));
+    ASSERT_NO_FATAL_FAILURE(writePicture(folder, QStringLiteral("front-c.jpg"), secondTaken, 150));
     ASSERT_FALSE(
         photos::writeFile(QDir(folder).filePath(QStringLiteral("notes.jpg")), "a shopping list, not pixels").isEmpty());
     ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_2")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("bodyPhotosPage")) && driver.waitShown(QStringLiteral("photosEmptyState")),
                  "the photos tab, empty");
     driver.shot(QStringLiteral("photos-empty"));
-    ASSERT_NO_FATAL_FAILURE(pickFromPhotoWindow(driver, folder, {QStringLiteral("front-a.jpg"), QStringLiteral("front-b.jpg")}));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("photoBatchImportPage")) && driver.waitShown(QStringLiteral("importTile_1")),
-                 "the import page with both pictures");
-    EXPECT_EQ(driver.textOf(QStringLiteral("importTitle")), QStringLiteral("2 photos selected"));
-    driver.shot(QStringLiteral("import-two"));
+    ASSERT_NO_FATAL_FAILURE(pickFromPhotoWindow(
+        driver, folder, {QStringLiteral("front-a.jpg"), QStringLiteral("front-b.jpg"), QStringLiteral("front-c.jpg")}));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("photoBatchImportPage")) && driver.waitShown(QStringLiteral("importTile_2")),
+                 "the import page with the three pictures");
+    EXPECT_EQ(driver.textOf(QStringLiteral("importTitle")), QStringLiteral("3 photos selected"));
+    driver.shot(QStringLiteral("import-three"));
     ASSERT_TRUE(driver.click(QStringLiteral("importButton")));
     JOURNEY_STEP(driver, driver.waitUntil([&] {
-        return storedPhotos().size() == 2 && !driver.isShown(QStringLiteral("photoBatchImportPage"));
+        return storedPhotos().size() == 3 && !driver.isShown(QStringLiteral("photoBatchImportPage"));
     }, 30000),
-                 "the two photos imported");
+                 "the three photos imported");
     {
         const auto imported = storedPhotos();
         EXPECT_EQ(imported[0].dateTaken, firstTaken) << "dated by its EXIF date";
-        EXPECT_EQ(imported[1].dateTaken, secondTaken) << "dated by its EXIF date";
+        EXPECT_EQ(imported[1].dateTaken, middleTaken) << "dated by its EXIF date";
+        EXPECT_EQ(imported[2].dateTaken, secondTaken) << "dated by its EXIF date";
     }
-    const QString firstId = storedPhotos()[0].id, secondId = storedPhotos()[1].id;
+    const QString firstId = storedPhotos()[0].id, secondId = storedPhotos()[2].id;
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("photoTile_") + firstId) &&
                              driver.waitShown(QStringLiteral("photoTile_") + secondId),
-                 "both photos in the grid");
+                 "the photos in the grid");
     driver.shot(QStringLiteral("photos-imported"));
 
-    // The two side by side: compare mode, both tiles, the comparison.
+    // The first and the last side by side: compare mode, their tiles, the comparison.
     ASSERT_TRUE(driver.click(QStringLiteral("photosCompareButton")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("photosCompareHeader")), "compare mode");
     ASSERT_TRUE(driver.click(QStringLiteral("photoTile_") + firstId));
@@ -353,26 +372,25 @@ TEST(Journeys, HTheBody) {
     auto *timelapse =
         driver.visibleItem(QStringLiteral("photoTimelapsePage"))->property("controller").value<TimelapseController *>();
     ASSERT_NE(timelapse, nullptr);
-    EXPECT_EQ(timelapse->photoCount(), 2);
+    EXPECT_EQ(timelapse->photoCount(), 3);
     JOURNEY_STEP(driver, driver.waitUntil([&] { return timelapse->isPlaying() && timelapse->currentIndex() >= 1; }),
-                 "the timelapse playing on to the second photo");
+                 "the timelapse playing on from the first photo");
     driver.shot(QStringLiteral("timelapse"));
     ASSERT_NO_FATAL_FAILURE(leavePage(driver, QStringLiteral("photoTimelapsePage")));
 
     // A text file named .jpg: refused with a message naming it, nothing stored.
     ASSERT_NO_FATAL_FAILURE(pickFromPhotoWindow(driver, folder, {QStringLiteral("notes.jpg")}));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("photoBatchImportPage")) && driver.waitShown(QStringLiteral("importTile_0")),
-                 "the import page with the text file");
-    ASSERT_TRUE(driver.click(QStringLiteral("importButton")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("alertCard")), "the refusal's alert");
-    EXPECT_EQ(driver.textOf(QStringLiteral("alertMessage")), PhotoBatchImportModel::notAPictureText(QStringLiteral("notes.jpg")));
-    EXPECT_EQ(storedPhotos().size(), 2u) << "the text file was stored as a photo";
+    EXPECT_EQ(driver.textOf(QStringLiteral("alertMessage")),
+              PhotoBatchImportModel::notAPictureText({QStringLiteral("notes.jpg")}));
+    EXPECT_EQ(storedPhotos().size(), 3u) << "the text file was stored as a photo";
     driver.shot(QStringLiteral("not-a-picture"));
     ASSERT_TRUE(driver.click(QStringLiteral("alertCloseButton")));
     JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("alertCard")); }), "the alert closed");
-    ASSERT_NO_FATAL_FAILURE(leavePage(driver, QStringLiteral("photoBatchImportPage")));
-    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("photoTile_") + secondId), "the photos tab again");
-    EXPECT_EQ(storedPhotos().size(), 2u);
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return !driver.isShown(QStringLiteral("photoBatchImportPage")); }) &&
+                             driver.waitShown(QStringLiteral("photoTile_") + secondId),
+                 "the photos tab again");
+    EXPECT_EQ(storedPhotos().size(), 3u);
 
     // Home's body card: the latest weight, the one logged first.
     ASSERT_NO_FATAL_FAILURE(leaveToHome(driver));
@@ -400,8 +418,8 @@ TEST(Journeys, HTheBody) {
     ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_2")));
     JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("photoTile_") + firstId) &&
                              driver.waitShown(QStringLiteral("photoTile_") + secondId),
-                 "the two photos after the restart");
-    EXPECT_EQ(storedPhotos().size(), 2u);
+                 "the photos after the restart");
+    EXPECT_EQ(storedPhotos().size(), 3u);
     driver.shot(QStringLiteral("photos-after-restart"));
 }
 

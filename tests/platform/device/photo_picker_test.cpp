@@ -17,6 +17,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QJSValue>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtEndian>
@@ -203,26 +206,46 @@ TEST(PhotoPicker, ThePhotoWindowListsAFoldersPicturesAndAnswersTheTickedOnes) {
     EXPECT_EQ(empty.note(), QStringLiteral("No pictures in this folder"));
 }
 
-// The window itself, as a person answers it: its list's rows, Open and Cancel.
+// The visible item named `name` under `from`.
+QQuickItem *shownItem(QQuickItem *from, const QString &name) {
+    if (!from || !from->isVisible()) return nullptr;
+    if (from->objectName() == name) return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = shownItem(child, name)) return found;
+    return nullptr;
+}
+
+// The window itself, as a person answers it: a tick on the file's row, then
+// Open; or Cancel.
 TEST(PhotoPicker, ThePhotoWindowAnswersItsChoiceOrACancel) {
     QTemporaryDir dir;
     const QString fixture = write(dir, QStringLiteral("meal.jpg"), jpegWithExif({64, 48}));
     for (const bool accept : {true, false}) {
-        QObject *window = nullptr;
-        auto chosen = korvella::choosePhotoFileWithDialog([&window](QObject *shown) { window = shown; });
+        QObject *shown = nullptr;
+        auto chosen = korvella::choosePhotoFileWithDialog([&shown](QObject *window) { shown = window; });
+        auto *window = qobject_cast<QQuickWindow *>(shown);
         ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         const QVariant held = window->property("question");
         auto *question = qobject_cast<korvella::PhotoFileQuestion *>(
             held.canConvert<QObject *>() ? held.value<QObject *>() : held.value<QJSValue>().toQObject());
         ASSERT_NE(question, nullptr);
-        EXPECT_TRUE(window->property("visible").toBool());
-        QMetaObject::invokeMethod(question, "openFolder", Q_ARG(QString, dir.path()));
+        question->openFolder(dir.path());
         EXPECT_EQ(question->entries(), QStringList{QStringLiteral("meal.jpg")});
+        const auto tap = [&](const char *name) {
+            QQuickItem *item = nullptr;
+            ASSERT_TRUE(korvella::test::settleEventLoop([&] {
+                item = shownItem(window->contentItem(), QString::fromLatin1(name));
+                return item && item->isVisible() && item->isEnabled() && item->width() > 0;
+            }, 5000)) << name;
+            QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
         if (accept) {
-            QMetaObject::invokeMethod(question, "toggle", Q_ARG(QString, QStringLiteral("meal.jpg")));
-            QMetaObject::invokeMethod(question, "open");
+            ASSERT_NO_FATAL_FAILURE(tap("photoFile_0"));
+            EXPECT_EQ(question->selected(), QStringList{QStringLiteral("meal.jpg")});
+            ASSERT_NO_FATAL_FAILURE(tap("photoFileOpen"));
         } else {
-            QMetaObject::invokeMethod(question, "cancel");
+            ASSERT_NO_FATAL_FAILURE(tap("photoFileCancel"));
         }
         const auto answer = awaitTask(std::move(chosen));
         EXPECT_EQ(answer.has_value(), accept);

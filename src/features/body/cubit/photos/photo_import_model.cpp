@@ -103,6 +103,14 @@ GuardedTask PhotoBatchImportModel::pickTask() {
         co_return;
     }
     if (isClosed()) co_return;
+    // Files that are no pictures never reach the grid: the alert names them.
+    QStringList refused;
+    for (qsizetype i = files.size() - 1; i >= 0; --i) {
+        if (isPicture(files[i])) continue;
+        refused.prepend(QFileInfo(files[i]).fileName());
+        files.removeAt(i);
+    }
+    if (!refused.isEmpty() && s_.alert) s_.alert->showAlert(Translations().error(), notAPictureText(refused));
     if (files.isEmpty()) {
         update([](PhotoBatchImportState &s) { s.isPicking = false; });
         closePage();
@@ -195,10 +203,11 @@ GuardedTask PhotoBatchImportModel::saveTask() {
     QString refusal;  // the alert's message when a file is no picture
     for (int i = 0; i < files.size(); ++i) {
         if (QFileInfo(files[i]).isReadable() && !isPicture(files[i])) {
-            // The extractor would hand the file on as it is: it is refused here.
+            // Changed since the pick: the extractor would hand the file on
+            // as it is, so it is refused here too.
             KorvellaLogger::log(QStringLiteral("Photo import: photo %1 of %2 is not a picture").arg(i + 1).arg(files.size()),
                                 EKorvellaLoggerLevels::info);
-            refusal = notAPictureText(QFileInfo(files[i]).fileName());
+            refusal = notAPictureText({QFileInfo(files[i]).fileName()});
             failed = true;
             break;
         }
@@ -261,8 +270,12 @@ bool PhotoBatchImportModel::isPicture(const QString &path) {
     return reader.canRead();
 }
 
-QString PhotoBatchImportModel::notAPictureText(const QString &fileName) {
-    return QStringLiteral("\u201C%1\u201D is not a picture, so it was not imported.").arg(fileName);
+QString PhotoBatchImportModel::notAPictureText(const QStringList &fileNames) {
+    QStringList quoted;
+    for (const QString &name : fileNames) quoted << QStringLiteral("\u201C%1\u201D").arg(name);
+    return fileNames.size() == 1 ? quoted.first() + QStringLiteral(" is not a picture, so it was not imported.")
+                                 : quoted.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" are not pictures, so they were not imported.");
 }
 
 QString PhotoBatchImportModel::titleOf(int count) {
