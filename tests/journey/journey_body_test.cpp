@@ -1,7 +1,7 @@
 // Journey H, the body: from home's body card to the weight page over
 // twenty seeded weigh-ins; a weight logged, a back-dated one inserted at
 // its date, one edited (after a weight of 0 is refused), one deleted; the
-// progress photos: two pictures imported from a folder through the desktop's
+// waist's card and its chart; the progress photos: two pictures imported from a folder through the desktop's
 // photo window (dated by their EXIF dates), two compared side by side, all
 // played as a timelapse, and a text file named .jpg refused with a message;
 // home's body card with the latest weight; and after a restart everything as
@@ -27,6 +27,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -157,6 +158,23 @@ void pickFromPhotoWindow(JourneyDriver &driver, const QString &folder, const QSt
     }),
                  "the photo window closed");
     driver.useWindow(nullptr);
+}
+
+// The item `name` of the measurements list dragged into the window, clear
+// of the header and of the bottom bar; false when it does not come.
+bool measurementInView(JourneyDriver &driver, const QString &name) {
+    const QPointF middle(driver.window()->width() / 2.0, driver.window()->height() * 0.5);
+    return driver.waitUntil([&] {
+        if (QQuickItem *item = driver.visibleItem(name)) {
+            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (at.top() > 150 && at.bottom() < driver.window()->height() - 220) return true;
+            driver.drag(middle, middle + QPointF(0, at.center().y() > middle.y() ? -150 : 150));
+        } else {
+            driver.drag(middle, middle - QPointF(0, 200));
+        }
+        driver.waitStill(QStringLiteral("measurementsList"), nullptr, 2000);
+        return false;
+    }, 30000);
 }
 
 // Leaves a page pushed over the body section by the chrome's back button.
@@ -304,6 +322,30 @@ TEST(Journeys, HTheBody) {
     JOURNEY_STEP(driver, driver.waitUntil([&] { return weighIns().size() == count - 1; }), "the entry deleted");
     const QDateTime deletedAt = deleted->dateAdded.dateTime();
     driver.shot(QStringLiteral("entry-deleted"));
+
+    // The waist's card on the measurements tab (four weekly entries seeded),
+    // and its chart, whose latest value is the card's.
+    ASSERT_TRUE(driver.click(QStringLiteral("sectionTab_1")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("bodyMeasurementsPage"), 20000), "the measurements tab");
+    JOURNEY_STEP(driver, measurementInView(driver, QStringLiteral("measurementCard_waist")), "the waist's card");
+    driver.shot(QStringLiteral("measurements"));
+    QString waist;
+    {
+        QQuickItem *card = driver.visibleItem(QStringLiteral("measurementCard_waist"));
+        QObject *data = card ? card->parentItem() : nullptr;
+        while (data && !data->property("card").isValid()) data = data->parent();
+        QVariant held = data ? data->property("card") : QVariant();
+        if (held.metaType() == QMetaType::fromType<QJSValue>()) held = held.value<QJSValue>().toVariant();
+        waist = held.toMap().value(QStringLiteral("latestText")).toString();
+    }
+    JOURNEY_STEP(driver, !waist.isEmpty(), "the waist card's latest value");
+    ASSERT_TRUE(driver.click(QStringLiteral("measurementSparkline_waist")));
+    JOURNEY_STEP(driver, driver.waitShown(QStringLiteral("measurementChartPage")) && driver.waitShown(QStringLiteral("measurementChart")),
+                 "the waist's chart");
+    JOURNEY_STEP(driver, driver.waitUntil([&] { return driver.textOf(QStringLiteral("measurementChartLatest")) == waist; }),
+                 QStringLiteral("the chart's latest waist, %1 (it shows %2)").arg(waist, driver.textOf(QStringLiteral("measurementChartLatest"))));
+    driver.shot(QStringLiteral("waist-chart"));
+    ASSERT_NO_FATAL_FAILURE(leavePage(driver, QStringLiteral("measurementChartPage")));
 
     // Progress photos from a folder: three pictures dated by their EXIF
     // dates (the first and the last fifty days apart; the timelapse wants
