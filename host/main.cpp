@@ -11,6 +11,7 @@
 #include "shell/startup/startup.h"
 #include "core/blocking_wait.h"
 #include "core/korvella_logger.h"
+#include "core/local_time.h"
 #include "core/log_bounds.h"
 #include "core/posted_events_drain.h"
 #include "platform/cloud/push_messaging.h"
@@ -43,6 +44,8 @@ int fail(const QString &message) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    // The zone read once, before any thread starts (local_time.h).
+    korvella::LocalZone::pinSystemZone();
     // The arguments are read before the application exists, so that a bad
     // flag is reported even where no display can be opened.
     QStringList arguments;

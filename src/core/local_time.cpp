@@ -3,6 +3,8 @@
 #include "core/clock.h"
 #include "core/constants.h"
 
+#include <QTimeZone>
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -256,6 +258,15 @@ void StoredDateTime::appendStoredText(std::string &out) const {
 bool operator==(const StoredDateTime &a, const StoredDateTime &b) {
     if (a.fields_ != 0 && a.fields_ == b.fields_) return true;
     return a.dateTime() == b.dateTime();
+}
+
+bool LocalZone::pinSystemZone() {
+    if (qEnvironmentVariableIsSet("TZ")) return false;
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    if (id.isEmpty() || !QTimeZone(id).isValid()) return false;
+    qputenv("TZ", id);
+    tzset();
+    return true;
 }
 
 }  // namespace korvella

@@ -66,6 +66,15 @@ qint64 msecsSinceEpoch(QDate date, QTime time);
 // The same for any date-time: a local one through the cached offsets, others
 // as Qt gives them.
 qint64 msecsSinceEpoch(const QDateTime &dateTime);
+
+// When TZ is unset, sets it to the system zone's id (as QTimeZone reads it
+// from /etc/localtime) and returns true: glibc then reads the zone's file
+// once, where without TZ it stats and re-reads /etc/localtime at every
+// conversion Qt makes (the body pages' refreshes spent most of their time
+// there). A TZ already set, or a system zone without a valid id, is left as
+// it is (false). For the process's start, before any thread runs: a system
+// zone changed afterwards is followed at the next start.
+bool pinSystemZone();
 }  // namespace LocalZone
 
 // A date and time as records hold it. Read from a stored date text

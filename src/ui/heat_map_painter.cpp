@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvella {
@@ -20,6 +21,10 @@ int HeatMapPainter::columnsFor(double width) {
 double HeatMapPainter::gridLeftFor(double width, int columns) {
     if (columns <= 0) return 0;
     return (width - (columns * kPitch - kGap)) / 2.0;
+}
+
+double HeatMapPainter::labelLeft(const MonthLabel &label, double textWidth, double width) {
+    return std::max(0.0, std::min(label.right - textWidth, width - textWidth));
 }
 
 HeatMapPainter::Layout HeatMapPainter::layout(double width, const QDateTime &now, const std::map<QDate, int> &counts,
@@ -132,7 +137,7 @@ void HeatMapCanvas::paint(QPainter *painter) {
     painter->setLayoutDirection(Qt::LeftToRight);
     for (const auto &label : grid.labels) {
         const double w = metrics.horizontalAdvance(label.text);
-        painter->drawText(QPointF(label.right - w, label.top + metrics.ascent()), label.text);
+        painter->drawText(QPointF(HeatMapPainter::labelLeft(label, w, width()), label.top + metrics.ascent()), label.text);
     }
 }
 

@@ -49,6 +49,10 @@ public:
         double top = kLabelTop;
         bool operator==(const MonthLabel &) const = default;
     };
+    // Where a label `textWidth` wide starts: right-aligned to its column,
+    // moved in so that it stays inside a chart `width` wide (the first
+    // column's "Sep" is wider than its cells and the margin left of them).
+    static double labelLeft(const MonthLabel &label, double textWidth, double width);
     struct Layout {
         int columns = 0;
         double gridLeft = 0;

@@ -5,7 +5,11 @@
 #include "core/local_time.h"
 #include "support/virtual_time.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <QDateTime>
 
@@ -214,6 +218,28 @@ TEST(LocalZone, SeesAZoneChangeBetweenTwoConversions) {
     EXPECT_EQ(Constants::formatDatabaseDate(noonUtc), qtLocalText(noonUtc));
     setenv("TZ", "UTC", 1);
     EXPECT_EQ(Constants::formatDatabaseDate(noonUtc), QStringLiteral("2024-07-01 10:00:00 "));
+}
+
+// An unset zone is pinned to the system's id, with the same local times as
+// before over a year; a zone already set is left alone.
+TEST(LocalZone, PinningAnUnsetZoneKeepsTheSystemsLocalTimes) {
+    const ZoneGuard guard("UTC");
+    unsetenv("TZ");
+    tzset();
+    std::vector<int> offsets;
+    const QDateTime start(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int day = 0; day < 366; day += 7) offsets.push_back(start.addDays(day).toLocalTime().offsetFromUtc());
+    const QByteArray system = QTimeZone::systemTimeZoneId();
+    ASSERT_EQ(LocalZone::pinSystemZone(), QTimeZone(system).isValid());
+    if (!QTimeZone(system).isValid()) GTEST_SKIP() << "no system zone id here";
+    EXPECT_EQ(qgetenv("TZ"), system);
+    std::vector<int> pinned;
+    for (int day = 0; day < 366; day += 7) pinned.push_back(start.addDays(day).toLocalTime().offsetFromUtc());
+    EXPECT_EQ(pinned, offsets);
+
+    ZoneGuard::use("Asia/Tokyo");
+    EXPECT_FALSE(LocalZone::pinSystemZone());
+    EXPECT_EQ(qgetenv("TZ"), QByteArray("Asia/Tokyo"));
 }
 
 // Local wall-clock times every 20 minutes across both changes of 2024 (the

@@ -3,10 +3,12 @@
 #include "core/completer.h"
 #include "platform/device/camera.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
@@ -21,12 +23,68 @@ void PhotoFileQuestion::answer(std::optional<QString> path) {
     result.completeLater(std::move(path));
 }
 
-void PhotoFileQuestion::chooseMany(const QList<QUrl> &files) {
-    QStringList paths;
-    for (const QUrl &file : files) {
-        if (file.isLocalFile()) paths.append(file.toLocalFile());
+PhotoFileQuestion::PhotoFileQuestion(bool multiple, const QString &folder, QObject *parent)
+    : QObject(parent), multiple_(multiple) {
+    openFolder(folder);
+}
+
+const QStringList &PhotoFileQuestion::pictureSuffixes() {
+    static const QStringList suffixes{QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
+                                      QStringLiteral("webp"), QStringLiteral("heic"), QStringLiteral("heif"),
+                                      QStringLiteral("bmp"),  QStringLiteral("gif"),  QStringLiteral("tif"),
+                                      QStringLiteral("tiff")};
+    return suffixes;
+}
+
+void PhotoFileQuestion::openFolder(const QString &folder) {
+    const QUrl url(folder);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : folder.trimmed();
+    const QFileInfo info(path);
+    folder_ = path.isEmpty() ? QString() : info.absoluteFilePath();
+    entries_.clear();
+    note_.clear();
+    if (path.isEmpty() || !info.isDir() || !info.isReadable()) {
+        note_ = QStringLiteral("This folder cannot be read");
+    } else {
+        QStringList filters;
+        for (const QString &suffix : pictureSuffixes()) filters << QStringLiteral("*.") + suffix;
+        QDir dir(folder_);
+        dir.setNameFilters(filters);
+        dir.setFilter(QDir::Files | QDir::Readable);
+        dir.setSorting(QDir::Name | QDir::IgnoreCase);
+        entries_ = dir.entryList();
+        if (entries_.isEmpty()) note_ = QStringLiteral("No pictures in this folder");
     }
-    answerMany(std::move(paths));
+    const bool hadSelection = !selected_.isEmpty();
+    selected_.clear();
+    Q_EMIT folderChanged();
+    if (hadSelection) Q_EMIT selectionChanged();
+}
+
+void PhotoFileQuestion::toggle(const QString &name) {
+    if (!entries_.contains(name)) return;
+    if (selected_.contains(name)) {
+        selected_.removeAll(name);
+    } else if (multiple_) {
+        selected_.append(name);
+    } else {
+        selected_ = QStringList{name};
+    }
+    Q_EMIT selectionChanged();
+}
+
+void PhotoFileQuestion::open() {
+    if (selected_.isEmpty()) return;
+    const QDir dir(folder_);
+    QStringList paths;
+    // In the list's order, whatever order they were ticked in.
+    for (const QString &name : entries_)
+        if (selected_.contains(name)) paths.append(dir.filePath(name));
+    if (multiple_) {
+        answerMany(paths);
+    } else {
+        answer(paths.first());
+    }
 }
 
 void PhotoFileQuestion::answerMany(QStringList paths) {
@@ -59,32 +117,50 @@ QCoro::Task<QString> captureStill(CameraProvider &provider) {
     }
 }
 
-}  // namespace
+// Where the next photo window opens: the folder of the last pick, else the
+// user's pictures folder, else the home folder.
+QString &lastPhotoFolder() {
+    static QString folder;
+    return folder;
+}
 
-QCoro::Task<std::optional<QString>> choosePhotoFileWithDialog(std::function<void(QObject *window)> shown) {
-    QQmlEngine engine;
+QString photoWindowFolder() {
+    if (!lastPhotoFolder().isEmpty() && QFileInfo(lastPhotoFolder()).isDir()) return lastPhotoFolder();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+std::unique_ptr<QObject> openPhotoWindow(QQmlEngine &engine, PhotoFileQuestion &question) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    PhotoFileQuestion question;
     QQmlComponent component(&engine, QUrl(QString::fromLatin1(kPhotoLibraryDialogUrl)));
     std::unique_ptr<QObject> window(
         component.createWithInitialProperties({{QStringLiteral("question"), QVariant::fromValue<QObject *>(&question)}}));
     if (!window) throw PhotoPickerError(component.errorString().toStdString());
+    return window;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<QString>> choosePhotoFileWithDialog(std::function<void(QObject *window)> shown) {
+    QQmlEngine engine;
+    PhotoFileQuestion question(false, photoWindowFolder());
+    const std::unique_ptr<QObject> window = openPhotoWindow(engine, question);
     if (shown) shown(window.get());
     const Completer<std::optional<QString>> result = question.result;
-    co_return co_await result.future();
+    std::optional<QString> chosen = co_await result.future();
+    if (chosen) lastPhotoFolder() = question.folder();
+    co_return chosen;
 }
 
 QCoro::Task<QStringList> choosePhotoFilesWithDialog(std::function<void(QObject *window)> shown) {
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    PhotoFileQuestion question;
-    QQmlComponent component(&engine, QUrl(QString::fromLatin1(kPhotoLibraryDialogUrl)));
-    std::unique_ptr<QObject> window(component.createWithInitialProperties(
-        {{QStringLiteral("question"), QVariant::fromValue<QObject *>(&question)}, {QStringLiteral("multiple"), true}}));
-    if (!window) throw PhotoPickerError(component.errorString().toStdString());
+    PhotoFileQuestion question(true, photoWindowFolder());
+    const std::unique_ptr<QObject> window = openPhotoWindow(engine, question);
     if (shown) shown(window.get());
     const Completer<QStringList> results = question.results;
-    co_return co_await results.future();
+    QStringList chosen = co_await results.future();
+    if (!chosen.isEmpty()) lastPhotoFolder() = question.folder();
+    co_return chosen;
 }
 
 DesktopPhotoPicker::DesktopPhotoPicker(CameraProvider *cameras, ChooseFile chooseFile, ChooseFiles chooseFiles)

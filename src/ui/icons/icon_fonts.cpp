@@ -26,6 +26,9 @@ bool IconFonts::ensureLoaded() {
 }
 
 IconGlyph IconFonts::icon(IconStyle style, char32_t codePoint, int size) {
+    // A view whose model is the first to ask for a glyph (a page shown on
+    // its own) draws it from the icon fonts too, not as a missing glyph.
+    ensureLoaded();
     // Regular glyphs the free set lacks are drawn with their solid form.
     static constexpr char32_t regularOnlyInPro[] = {0xF030 /* camera */};
     if (style == IconStyle::regular && std::ranges::find(regularOnlyInPro, codePoint) != std::end(regularOnlyInPro))

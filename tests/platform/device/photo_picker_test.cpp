@@ -11,11 +11,17 @@
 #include "support/event_loop.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QJSValue>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -165,20 +171,81 @@ TEST(PhotoPicker, DesktopPickerReadsTheChosenFileOrTheCamera) {
     EXPECT_EQ(cameras.releases(), 1);
 }
 
-TEST(PhotoPicker, TheFileDialogAnswersItsChoiceOrACancel) {
+// The photo window's list: a folder's pictures by their endings, any case,
+// sorted by name; ticks, the answer in the list's order, and a folder that
+// cannot be read.
+TEST(PhotoPicker, ThePhotoWindowListsAFoldersPicturesAndAnswersTheTickedOnes) {
+    QTemporaryDir dir;
+    const QString b = write(dir, QStringLiteral("b.PNG"), jpegWithExif({8, 8}));
+    const QString a = write(dir, QStringLiteral("a.jpg"), jpegWithExif({8, 8}));
+    write(dir, QStringLiteral("notes.txt"), "plain text");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub.jpg")));
+
+    korvella::PhotoFileQuestion several(true, QUrl::fromLocalFile(dir.path()).toString());
+    EXPECT_EQ(several.folder(), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(several.entries(), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.PNG")}));
+    EXPECT_TRUE(several.note().isEmpty());
+    several.open();  // nothing ticked: no answer yet
+    several.toggle(QStringLiteral("b.PNG"));
+    several.toggle(QStringLiteral("a.jpg"));
+    several.toggle(QStringLiteral("notes.txt"));  // not listed
+    EXPECT_EQ(several.selected().size(), 2);
+    several.open();
+    EXPECT_EQ(awaitTask([&]() -> QCoro::Task<QStringList> { co_return co_await several.results.future(); }),
+              (QStringList{a, b}));
+
+    korvella::PhotoFileQuestion one(false, dir.path());
+    one.toggle(QStringLiteral("a.jpg"));
+    one.toggle(QStringLiteral("b.PNG"));  // one at a time: replaces the tick
+    EXPECT_EQ(one.selected(), QStringList{QStringLiteral("b.PNG")});
+    one.openFolder(dir.filePath(QStringLiteral("missing")));
+    EXPECT_TRUE(one.entries().isEmpty());
+    EXPECT_TRUE(one.selected().isEmpty()) << "another folder clears the ticks";
+    EXPECT_EQ(one.note(), QStringLiteral("This folder cannot be read"));
+    korvella::PhotoFileQuestion empty(false, dir.filePath(QStringLiteral("sub.jpg")));
+    EXPECT_EQ(empty.note(), QStringLiteral("No pictures in this folder"));
+}
+
+// The visible item named `name` under `from`.
+QQuickItem *shownItem(QQuickItem *from, const QString &name) {
+    if (!from || !from->isVisible()) return nullptr;
+    if (from->objectName() == name) return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = shownItem(child, name)) return found;
+    return nullptr;
+}
+
+// The window itself, as a person answers it: a tick on the file's row, then
+// Open; or Cancel.
+TEST(PhotoPicker, ThePhotoWindowAnswersItsChoiceOrACancel) {
     QTemporaryDir dir;
     const QString fixture = write(dir, QStringLiteral("meal.jpg"), jpegWithExif({64, 48}));
     for (const bool accept : {true, false}) {
-        QObject *dialog = nullptr;
-        auto chosen = korvella::choosePhotoFileWithDialog([&dialog](QObject *window) { dialog = window; });
-        // The dialog is open; answer it as the person would.
-        ASSERT_NE(dialog, nullptr);
-        // The dialog's own signals, as its buttons send them.
+        QObject *shown = nullptr;
+        auto chosen = korvella::choosePhotoFileWithDialog([&shown](QObject *window) { shown = window; });
+        auto *window = qobject_cast<QQuickWindow *>(shown);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QVariant held = window->property("question");
+        auto *question = qobject_cast<korvella::PhotoFileQuestion *>(
+            held.canConvert<QObject *>() ? held.value<QObject *>() : held.value<QJSValue>().toQObject());
+        ASSERT_NE(question, nullptr);
+        question->openFolder(dir.path());
+        EXPECT_EQ(question->entries(), QStringList{QStringLiteral("meal.jpg")});
+        const auto tap = [&](const char *name) {
+            QQuickItem *item = nullptr;
+            ASSERT_TRUE(korvella::test::settleEventLoop([&] {
+                item = shownItem(window->contentItem(), QString::fromLatin1(name));
+                return item && item->isVisible() && item->isEnabled() && item->width() > 0;
+            }, 5000)) << name;
+            QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
         if (accept) {
-            ASSERT_TRUE(dialog->setProperty("selectedFile", QUrl::fromLocalFile(fixture)));
-            QMetaObject::invokeMethod(dialog, "accepted");
+            ASSERT_NO_FATAL_FAILURE(tap("photoFile_0"));
+            EXPECT_EQ(question->selected(), QStringList{QStringLiteral("meal.jpg")});
+            ASSERT_NO_FATAL_FAILURE(tap("photoFileOpen"));
         } else {
-            QMetaObject::invokeMethod(dialog, "rejected");
+            ASSERT_NO_FATAL_FAILURE(tap("photoFileCancel"));
         }
         const auto answer = awaitTask(std::move(chosen));
         EXPECT_EQ(answer.has_value(), accept);

@@ -151,6 +151,27 @@ TEST(HeatMapPainter, MonthLabelOverTheColumnOfItsFirstDayWhateverTheWeekday) {
     EXPECT_EQ(jan.labels[0].text, "Jan");
 }
 
+// A label wider than the room left of its column's right edge starts at the
+// chart's left edge; one past the right edge ends at it; others keep to
+// their column.
+TEST(HeatMapPainter, MonthLabelsStayInsideTheChart) {
+    struct Case {
+        double right, textWidth, width, left;
+    } const cases[] = {
+        {17, 25, 300, 0},     // the first column's "Sep", 3 wide of margin
+        {14, 14, 300, 0},     // exactly as wide as the room
+        {150, 25, 300, 125},  // a middle column
+        {310, 25, 300, 275},  // past the right edge
+        {10, 40, 30, 0},      // wider than the chart: from its left edge
+    };
+    for (const Case &c : cases) {
+        HeatMapPainter::MonthLabel label;
+        label.right = c.right;
+        EXPECT_DOUBLE_EQ(HeatMapPainter::labelLeft(label, c.textWidth, c.width), c.left)
+            << c.right << " " << c.textWidth << " " << c.width;
+    }
+}
+
 namespace {
 // The process's local zone set to `zone` for one scope.
 class LocalZoneScope {

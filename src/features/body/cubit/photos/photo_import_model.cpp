@@ -14,6 +14,8 @@
 #include "platform/device/photo_picker.h"
 
 #include <QColor>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QUrl>
 
 namespace korvella {
@@ -101,6 +103,14 @@ GuardedTask PhotoBatchImportModel::pickTask() {
         co_return;
     }
     if (isClosed()) co_return;
+    // Files that are no pictures never reach the grid: the alert names them.
+    QStringList refused;
+    for (qsizetype i = files.size() - 1; i >= 0; --i) {
+        if (isPicture(files[i])) continue;
+        refused.prepend(QFileInfo(files[i]).fileName());
+        files.removeAt(i);
+    }
+    if (!refused.isEmpty() && s_.alert) s_.alert->showAlert(Translations().error(), notAPictureText(refused));
     if (files.isEmpty()) {
         update([](PhotoBatchImportState &s) { s.isPicking = false; });
         closePage();
@@ -190,7 +200,17 @@ GuardedTask PhotoBatchImportModel::saveTask() {
     const std::map<int, QDateTime> dates = state().matchedDates;
     int stored = 0;
     bool failed = false;
+    QString refusal;  // the alert's message when a file is no picture
     for (int i = 0; i < files.size(); ++i) {
+        if (QFileInfo(files[i]).isReadable() && !isPicture(files[i])) {
+            // Changed since the pick: the extractor would hand the file on
+            // as it is, so it is refused here too.
+            KorvellaLogger::log(QStringLiteral("Photo import: photo %1 of %2 is not a picture").arg(i + 1).arg(files.size()),
+                                EKorvellaLoggerLevels::info);
+            refusal = notAPictureText({QFileInfo(files[i]).fileName()});
+            failed = true;
+            break;
+        }
         try {
             const ProcessedPhoto processed = co_await extractor_.processPhoto(files[i]);
             const auto matched = dates.find(i);
@@ -232,7 +252,10 @@ GuardedTask PhotoBatchImportModel::saveTask() {
             s.isSaving = false;
             s.savedCount = 0;
         });
-        if (s_.alert) s_.alert->showAlert(Translations().error());
+        if (s_.alert) {
+            if (refusal.isEmpty()) s_.alert->showAlert(Translations().error());
+            else s_.alert->showAlert(Translations().error(), refusal);
+        }
         co_return;
     }
     s_.haptics->heavyImpact();
@@ -240,6 +263,20 @@ GuardedTask PhotoBatchImportModel::saveTask() {
 }
 
 // ---- What the view shows ----
+
+bool PhotoBatchImportModel::isPicture(const QString &path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
+}
+
+QString PhotoBatchImportModel::notAPictureText(const QStringList &fileNames) {
+    QStringList quoted;
+    for (const QString &name : fileNames) quoted << QStringLiteral("\u201C%1\u201D").arg(name);
+    return fileNames.size() == 1 ? quoted.first() + QStringLiteral(" is not a picture, so it was not imported.")
+                                 : quoted.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" are not pictures, so they were not imported.");
+}
 
 QString PhotoBatchImportModel::titleOf(int count) {
     return QString::number(count) + (count == 1 ? QStringLiteral(" photo") : QStringLiteral(" photos")) +

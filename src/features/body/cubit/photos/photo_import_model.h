@@ -12,7 +12,9 @@
 //
 // A photo that fails stops the import there: those stored before it stay
 // stored and leave the grid, the rest stay with their poses and dates, and
-// the app-wide alert says so. An import that runs when the page closes runs
+// the app-wide alert says so. Picked files that are no pictures (a text
+// file named .jpg) are left out of the grid at the pick, and the alert names
+// them; one that has become no picture by the import stops it too. An import that runs when the page closes runs
 // to its end (the model is kept until then) and closes nothing.
 
 #include "core/async.h"
@@ -111,6 +113,12 @@ public:
     PhotoPose poseAt(int index) const;
 
     static QString titleOf(int count);
+    // The alert's message for picked files that are no pictures, by name
+    // (fixed English, as the page's other texts).
+    static QString notAPictureText(const QStringList &fileNames);
+    // Whether an image codec reads the file's format from its content (its
+    // header only: a damaged picture still counts).
+    static bool isPicture(const QString &path);
 
 protected:
     void stateChanged(const PhotoBatchImportState &before, const PhotoBatchImportState &after) override;

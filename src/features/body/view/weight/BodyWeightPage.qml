@@ -87,6 +87,7 @@ Item {
         Component.onCompleted: if (visible) emptyFade.restart()
         NumberAnimation { id: emptyFade; target: emptyState; property: "opacity"; from: 0; to: 1; duration: 400 }
         Text {
+            objectName: "weightEmptyIcon"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.model.scaleIcon.glyph
             font.family: root.model.scaleIcon.family

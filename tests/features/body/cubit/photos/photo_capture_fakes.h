@@ -11,7 +11,10 @@ namespace korvella::test {
 
 class PhotoPageAlert : public AlertProtocol {
 public:
-    void showAlert(const QString &title, const std::optional<QString> &) override { titles << title; }
+    void showAlert(const QString &title, const std::optional<QString> &message) override {
+        titles << title;
+        messages << message.value_or(QString());
+    }
     QCoro::Task<bool> showAlertWithConfirmation(std::vector<AlertButton>, const QString &, const std::optional<QString> &) override {
         co_return false;
     }
@@ -20,6 +23,7 @@ public:
         co_return std::nullopt;
     }
     QStringList titles;
+    QStringList messages;  // one per title; empty for an alert without one
 };
 
 }  // namespace korvella::test

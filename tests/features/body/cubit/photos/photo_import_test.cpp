@@ -2,7 +2,7 @@
 // tracking service, with the scripted picker and library and fake haptics
 // and alert: the titles and the button, the poses, cancels, library dates
 // per pick, the EXIF date over a same-size library date, a failing photo,
-// and an import that outlives its page.
+// files that are no pictures, and an import that outlives its page.
 
 #include "features/body/cubit/photos/body_photos_cubit.h"
 #include "features/body/cubit/photos/photo_import_model.h"
@@ -237,6 +237,49 @@ TEST(PhotoBatchImport, TheSecondOfThreeFailingStopsThereAndKeepsTheRest) {
     ASSERT_TRUE(settleEventLoop([&] { return c.closes == 1; }, 20000));
     EXPECT_EQ(c.body.photoList.size(), 3u);
     EXPECT_EQ(c.body.photoList.front().dateTaken, libraryDate);
+}
+
+// Picked files that are no pictures (text named .jpg) are left out of the
+// grid at the pick, the alert naming them; the pictures go on. A pick of
+// nothing but such files closes the page.
+TEST(PhotoBatchImport, FilesThatAreNoPicturesAreRefusedByNameAtThePick) {
+    Import c;
+    const QString notes = writeFile(c.dir.filePath(QStringLiteral("notes.jpg")), "these are not pixels");
+    const QString list = writeFile(c.dir.filePath(QStringLiteral("list.png")), "nor these");
+    c.picker.answerWithOriginals({c.file("a.jpg"), notes, c.file("c.jpg"), list});
+    PhotoBatchImportModel &m = c.open();
+    ASSERT_TRUE(c.picked(2));
+    EXPECT_EQ(m.state().pickedFiles, (QStringList{c.dir.filePath("a.jpg"), c.dir.filePath("c.jpg")}));
+    EXPECT_EQ(c.alert.titles, QStringList{Translations().error()});
+    EXPECT_EQ(c.alert.messages,
+              QStringList{QStringLiteral("\u201Cnotes.jpg\u201D, \u201Clist.png\u201D are not pictures, so they were not imported.")});
+    m.saveAll();
+    ASSERT_TRUE(settleEventLoop([&] { return c.closes == 1; }, 20000));
+    EXPECT_EQ(c.body.photoList.size(), 2u);
+
+    Import only;
+    only.picker.answerWithOriginals({writeFile(only.dir.filePath(QStringLiteral("notes.jpg")), "text")});
+    only.open();
+    ASSERT_TRUE(settleEventLoop([&] { return only.closes == 1; }, 20000)) << "nothing left to import";
+    EXPECT_EQ(only.alert.messages,
+              QStringList{QStringLiteral("\u201Cnotes.jpg\u201D is not a picture, so it was not imported.")});
+}
+
+// A picked picture overwritten with text before the import stops it there,
+// named, and is not stored; the one before it is.
+TEST(PhotoBatchImport, APictureThatIsNoLongerOneStopsTheImportByName) {
+    Import c;
+    c.picker.answerWithOriginals({c.file("a.jpg"), c.file("b.jpg"), c.file("c.jpg")});
+    PhotoBatchImportModel &m = c.open();
+    ASSERT_TRUE(c.picked(3));
+    writeFile(c.dir.filePath(QStringLiteral("b.jpg")), "these are not pixels");
+    m.saveAll();
+    ASSERT_TRUE(settleEventLoop([&] { return !c.alert.titles.isEmpty(); }, 20000));
+    EXPECT_EQ(c.alert.messages, QStringList{QStringLiteral("\u201Cb.jpg\u201D is not a picture, so it was not imported.")});
+    EXPECT_EQ(c.body.stores, 1) << "only the picture before it is stored";
+    EXPECT_EQ(m.title(), QStringLiteral("2 photos selected"));
+    EXPECT_EQ(c.closes, 0);
+    EXPECT_FALSE(m.isSaving());
 }
 
 TEST(PhotoBatchImport, AnImportWhosePageClosesRunsToItsEndAndClosesNothing) {

@@ -4,6 +4,7 @@
 // simulated input, and a sheet dragged to its minimum.
 
 #include "features/body/cubit/weight/weight_page_fixture.h"
+#include "features/body/cubit/body_icons.h"
 #include "features/body/view/weight/weight_page_model.h"
 #include "features/body/view/weight/weight_sheet_models.h"
 #include "l10n/translations.h"
@@ -11,7 +12,10 @@
 #include "navigation/route_actions.h"
 #include "features/body/view/weight/weight_recording_route_actions.h"
 #include "support/view_harness.h"
+#include "ui/icons/icon_fonts.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QTest>
 
@@ -83,6 +87,13 @@ TEST_F(WeightPageViews, OnlyTheSpinnerBeforeTheFirstRefreshThenTheEmptyStateWith
     EXPECT_EQ(shown(QStringLiteral("weightHeroSection")), nullptr);
     EXPECT_EQ(view->text(QStringLiteral("weightEmptyTitle")), QStringLiteral("Log Weight"));
     ASSERT_TRUE(view->waitForProperty(QStringLiteral("weightEmptyState"), "opacity", 1.0));
+    // The scale icon is drawn from a font that has it, not as a missing glyph's box.
+    QQuickItem *icon = view->item(QStringLiteral("weightEmptyIcon"));
+    ASSERT_NE(icon, nullptr);
+    const QFont font = icon->property("font").value<QFont>();
+    EXPECT_EQ(QFontInfo(font).family(), IconFonts::fontAwesomeFamily);
+    EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(body_icons::weightScale))
+        << QFontInfo(font).family().toStdString() << " " << QFontInfo(font).styleName().toStdString();
 }
 
 TEST_F(WeightPageViews, ASecondEntryBringsTheFullLayoutAndDeletingItTheFirstEntryOneBack) {
