@@ -60,6 +60,9 @@ struct ListPage {
             return tables.make(std::move(e), std::move(s), mode, owner);
         };
         sources.parts.setTableView = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/set_entry/view/SetSummaryTable.qml"));
+        sources.parts.refreshSetTable = [](QObject *table) {
+            if (auto *model = qobject_cast<SetSummaryTableModel *>(table)) model->rebuild();
+        };
         list = std::make_unique<WorkoutListCubit>(WorkoutViewMode::inactive, plan->dynamicWorkout, plan, nullptr, false,
                                                   sources);
         prepareEngine(engine);
