@@ -362,6 +362,44 @@ struct DirectionCase {
 void PrintTo(const DirectionCase &c, std::ostream *os) { *os << c.name; }
 class ListDirections : public ListRows, public ::testing::WithParamInterface<DirectionCase> {};
 
+// The view tells its holder when a page above disables it: a refresh then
+// waits, and runs when the view is enabled again, the logged set shown.
+TEST_F(ListRows, ADisabledViewHoldsItsRefreshUntilEnabled) {
+    auto w = twoExerciseWorkout();
+    follow(planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{0, {w}}}));
+    makeList(WorkoutViewMode::inactive, w);
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Rectangle {
+    required property WorkoutListCubit cubit
+    property bool covered: false
+    width: 390; height: 844
+    color: "#2D2D68"
+    Item {
+        anchors.fill: parent
+        enabled: !parent.covered
+        WorkoutListView { anchors.fill: parent; cubit: parent.parent.cubit }
+    }
+}
+)", {{"cubit", QVariant::fromValue(list.get())}}));
+    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("exerciseName")) != nullptr; }));
+    view.root()->setProperty("covered", true);
+    const int loads = list->forceLoadCount();
+    for (const auto &set : w->workoutItems()[0]->returnSequentialSets()) set->setLogged = true;
+    list->refresh();
+    EXPECT_TRUE(list->isRefreshWaiting());
+    EXPECT_EQ(list->forceLoadCount(), loads);
+    view.root()->setProperty("covered", false);
+    EXPECT_FALSE(list->isRefreshWaiting());
+    EXPECT_EQ(list->forceLoadCount(), loads + 1);
+    EXPECT_TRUE(view.waitUntil([&] {
+        QQuickItem *name = view.item(QStringLiteral("exerciseName"));
+        return name && name->property("color").value<QColor>() == QColor(0x32, 0xD2, 0xFF);
+    }));
+}
+
 TEST_P(ListDirections, TheWorkoutTabWithASuperSetFollowsTheTextDirection) {
     auto superSet = WorkoutSuperSet::create(&catalogue);
     superSet->workoutItemType = WorkoutItemType::superset;
