@@ -2,10 +2,12 @@
 // workout of 30 exercises with 4 working sets each, every card with its
 // label and set table.
 //
-// - RefreshFrame: WorkoutListCubit::refresh, which re-keys every row (each
-//   shown card is rebuilt), plus the frame that draws it.
+// - RefreshFrame: WorkoutListCubit::refresh with nothing changed (each row
+//   is read again in place; no card is rebuilt), plus the frame that draws it.
 // - ScrollTopToBottom: the list scrolled from its top to its end in steps of
-//   60 px, one rendered frame per step; reports the mean and worst frame.
+//   60 px, one rendered frame per step at 60 Hz (the rest of each slot left
+//   to the event loop, as between a display's frames); reports the mean and
+//   worst frame and the frames over the goal of one frame, 16.7 ms.
 
 #include "log_set_world.h"
 #include "domain/workout_plan/workout_plan.h"
@@ -60,9 +62,15 @@ struct ListPage {
             return tables.make(std::move(e), std::move(s), mode, owner);
         };
         sources.parts.setTableView = QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/set_entry/view/SetSummaryTable.qml"));
+        sources.parts.refreshSetTable = [](QObject *table) {
+            if (auto *model = qobject_cast<SetSummaryTableModel *>(table)) model->rebuild();
+        };
         list = std::make_unique<WorkoutListCubit>(WorkoutViewMode::inactive, plan->dynamicWorkout, plan, nullptr, false,
                                                   sources);
         prepareEngine(engine);
+        // As in the app, whose window hands its engine this controller:
+        // items beyond the view are made between frames.
+        engine.setIncubationController(window.incubationController());
         QQmlComponent component(
             &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvella/features/workout/view/workout_list/WorkoutListView.qml")));
         root.reset(qobject_cast<QQuickItem *>(
@@ -105,7 +113,7 @@ void BM_RefreshFrame(benchmark::State &state) {
 void BM_ScrollTopToBottom(benchmark::State &state) {
     ListPage &page = *thePage;
     double total = 0, worst = 0;
-    int frames = 0;
+    int frames = 0, over = 0;
     for (auto _ : state) {
         state.PauseTiming();
         page.view->setProperty("contentY", page.view->property("originY"));
@@ -121,14 +129,21 @@ void BM_ScrollTopToBottom(benchmark::State &state) {
             page.view->setProperty("contentY", std::min(end, y + 60));
             page.frame();
             const double ms = timer.nsecsElapsed() / 1e6;
+            // The rest of the frame's slot at 60 Hz is idle, as between a
+            // display's frames: the event loop runs (and makes items ahead).
+            state.PauseTiming();
+            while (timer.nsecsElapsed() < 1000000000LL / 60) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            state.ResumeTiming();
             total += ms;
             worst = std::max(worst, ms);
+            if (ms > 1000.0 / 60) ++over;
             ++frames;
         }
     }
     state.counters["frames"] = frames / double(state.iterations());
     state.counters["frame_ms_mean"] = frames ? total / frames : 0;
     state.counters["frame_ms_worst"] = worst;
+    state.counters["frames_over_16.7ms"] = over / double(state.iterations());
 }
 
 }  // namespace

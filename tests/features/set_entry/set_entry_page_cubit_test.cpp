@@ -370,6 +370,30 @@ TEST_F(SetEntryPage, ClosingTheKeyboardSavesTheWorkoutButNotTheSession) {
     EXPECT_EQ(page->forceLoadCount(), 1);
     EXPECT_EQ(listRefreshes, 1);
     EXPECT_EQ(sessionSaves, 0);
+    // The save follows a moment later, once for closings meanwhile.
+    keyboard->openKeyboardWithTextField(&field, e->workingSets()[0], SetFieldType::reps,
+                                        WorkoutKeyboardEntryType::integer);
+    keyboard->closeKeyboard();
+    time.advance(SetEntryPageCubit::kKeyboardSaveDelay - std::chrono::milliseconds(1));
+    drain();
+    EXPECT_TRUE(localCollection(QStringLiteral("advanced_workout_plans")).empty());
+    time.advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(settle([&] { return !localCollection(QStringLiteral("advanced_workout_plans")).empty(); }));
+}
+
+// During a session the page's own close saves nothing: the waiting save does.
+TEST_F(SetEntryPage, ASaveStillWaitingRunsWhenThePageCloses) {
+    auto e = exerciseWith(QStringLiteral("bench"), 2);
+    auto w = workoutWith({e});
+    runSession(w);
+    settleSnapshot();
+    ASSERT_TRUE(localCollection(QStringLiteral("advanced_workout_plans")).empty());
+    openPage(e);
+    TextFieldController field(QStringLiteral("8"));
+    keyboard->openKeyboardWithTextField(&field, e->workingSets()[0], SetFieldType::reps,
+                                        WorkoutKeyboardEntryType::integer);
+    keyboard->closeKeyboard();
+    page->close();
     EXPECT_TRUE(settle([&] { return !localCollection(QStringLiteral("advanced_workout_plans")).empty(); }));
 }
 

@@ -165,11 +165,18 @@ TEST_F(SetSummaryTest, TheUnitSwitchRedrawsEveryRow) {
     auto e = squat();
     SetSummaryTableModel model(e, nullptr, WorkoutViewMode::inactive, UnitSystem::metric, nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
-    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    // Each row's lines change within the row's own lines model.
+    std::vector<std::unique_ptr<QSignalSpy>> changed;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        auto *lines = qobject_cast<SetSummaryLinesModel *>(
+            model.data(model.index(row), SetSummaryTableModel::LinesRole).value<QObject *>());
+        ASSERT_NE(lines, nullptr);
+        changed.push_back(std::make_unique<QSignalSpy>(lines, &QAbstractItemModel::dataChanged));
+    }
     model.setUnitSystem(UnitSystem::metric);
-    EXPECT_EQ(changed.count(), 0);
+    for (const auto &spy : changed) EXPECT_EQ(spy->count(), 0);
     model.setUnitSystem(UnitSystem::imperial);
-    EXPECT_EQ(changed.count(), 1);
+    for (const auto &spy : changed) EXPECT_EQ(spy->count(), 1);
     EXPECT_TRUE(model.rows()[1].lines[0].values[0].text.endsWith(QStringLiteral("lb")))
         << model.rows()[1].lines[0].values[0].text.toStdString();
     EXPECT_EQ(model.rowCount(), 4);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQuickItem>
 
 namespace korvella::test::set_summary_view_test {
@@ -146,6 +147,42 @@ TEST_F(SetSummaryView, HistoryRowsShowNoCheckmarks) {
     }
     EXPECT_EQ(view.property(QStringLiteral("setSummaryRow1"), "color").value<QColor>(), QColor(0x2D, 0x2D, 0x68));
     view.screenshot(QStringLiteral("set_summary_table_history"));
+}
+
+
+// A set logged and a drop set taken away: the table changes in place. The
+// rows' and lines' items stay (the logged line shows its check), the line of
+// the removed drop set goes, and the untouched rows are not signalled.
+TEST_F(SetSummaryView, ARebuildKeepsTheItemsAndSignalsOnlyTheChangedRows) {
+    auto e = exerciseWithRecordAndDropSets();
+    SetSummaryTableModel table(e, nullptr, WorkoutViewMode::active_workout, UnitSystem::metric, nullptr);
+    ViewHarness view;
+    view.resize(360, 420);
+    ASSERT_TRUE(view.loadSource(kScreen, {{QStringLiteral("table"), QVariant::fromValue(&table)}}));
+    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("setSummaryRow3")) != nullptr; }));
+    std::vector<QPointer<QQuickItem>> kept;
+    for (const char *name : {"setSummaryRow0", "setSummaryRow1", "setSummaryRow2", "setSummaryRow3", "setSummaryLine1_0",
+                             "setSummaryLine1_1", "setSummaryLine3_0"})
+        kept.emplace_back(view.item(QString::fromLatin1(name)));
+    ASSERT_NE(view.item(QStringLiteral("setSummaryLine1_2")), nullptr);
+    ASSERT_FALSE(in(view, QStringLiteral("setSummaryLine3_0"), "miniCheckmarkCheck")->isVisible());
+
+    QList<int> signalledRows;
+    QObject::connect(&table, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &to) {
+        for (int row = from.row(); row <= to.row(); ++row) signalledRows << row;
+    });
+    e->workingSets()[2]->setLogged = true;
+    e->workingSets()[0]->dropSets.pop_back();
+    table.rebuild();
+    EXPECT_FALSE(signalledRows.contains(0));
+    EXPECT_FALSE(signalledRows.contains(2));
+
+    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("setSummaryLine1_2")) == nullptr; }));
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_TRUE(kept[i]) << i;
+        EXPECT_EQ(kept[i].data(), view.item(kept[i]->objectName())) << i;
+    }
+    EXPECT_TRUE(in(view, QStringLiteral("setSummaryLine3_0"), "miniCheckmarkCheck")->isVisible());
 }
 
 }  // namespace

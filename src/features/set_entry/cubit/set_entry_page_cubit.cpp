@@ -109,6 +109,7 @@ SetEntryPageCubit::SetEntryPageCubit(SetEntryPageState fixed, QObject *parent)
 
 SetEntryPageCubit::~SetEntryPageCubit() {
     nextSetStep_.reset();
+    pendingSave_.reset();
     disconnect(planListener_);
 }
 
@@ -120,6 +121,12 @@ void SetEntryPageCubit::onClose() {
     disconnect(keyboardSubscription_);
     disconnect(planListener_);
     nextSetStep_.reset();
+    // A save still waiting runs now: nothing typed is lost with the page.
+    if (pendingSave_ && pendingSave_->isActive()) {
+        pendingSave_->cancel();
+        saveWorkout();
+    }
+    pendingSave_.reset();
     const auto &item = state().workoutItem;
     const bool sessionActive = services_.isSessionActive && services_.isSessionActive();
     if (!sessionActive && item && item->workout && !item->workout->isPastWorkout && services_.workoutPlanService) {
@@ -453,10 +460,19 @@ void SetEntryPageCubit::onWorkoutKeyboardChange(bool isOpen) {
     if (isClosed() || isOpen == state().isKeyboardOpen) return;
     emit(state().copyWith({.isKeyboardOpen = isOpen}));
     if (isOpen) return;
-    // Closing the keyboard saves the workout, not the running session.
+    // Closing the keyboard saves the workout, not the running session. Each
+    // logged set closes it: the save follows a moment later, once for a run
+    // of sets, so the tap's frame does not wait for it.
     emit(state().copyWith({.forceLoadCount = state().forceLoadCount + 1}));
     if (services_.refreshWorkoutList) services_.refreshWorkoutList();
-    saveWorkout();
+    saveWorkoutSoon();
+}
+
+void SetEntryPageCubit::saveWorkoutSoon() {
+    if (pendingSave_ && pendingSave_->isActive()) return;
+    pendingSave_ = scheduler().schedule(kKeyboardSaveDelay, [this] {
+        if (!isClosed()) saveWorkout();
+    });
 }
 
 void SetEntryPageCubit::workoutPlanServiceListener() {

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -70,6 +71,8 @@ class SetEntryPageCubit : public Cubit<SetEntryPageState> {
     Q_PROPERTY(QColor buttonColor READ buttonColor CONSTANT)
 
 public:
+    // From the keyboard's closing to the workout's save.
+    static constexpr std::chrono::milliseconds kKeyboardSaveDelay{500};
     // Shared, all outliving the holder; the ones marked so may be empty.
     struct Services {
         AlertProtocol *alert = nullptr;
@@ -154,6 +157,8 @@ private:
     void onWorkoutKeyboardChange(bool isOpen);
     void workoutPlanServiceListener();
     void saveWorkout();
+    // saveWorkout() after kKeyboardSaveDelay, once for the calls meanwhile.
+    void saveWorkoutSoon();
     bool isPastWorkout() const;
     // The item at `order` in the workout of `item`; null when there is none.
     static std::shared_ptr<WorkoutItem> itemAt(int order, const WorkoutItem &item);
@@ -169,6 +174,7 @@ private:
     QMetaObject::Connection planListener_;
     QMetaObject::Connection keyboardSubscription_;
     std::unique_ptr<ScheduledTask> nextSetStep_;
+    std::unique_ptr<ScheduledTask> pendingSave_;
     std::unique_ptr<FrameScheduler> ownFrames_;
 };
 

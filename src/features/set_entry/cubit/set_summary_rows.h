@@ -37,6 +37,7 @@ struct SetSummaryCheckmark {
     int borderWidth = 0;
     bool trophy = false;    // a logged record set
     bool check = false;     // a logged set without a record
+    bool operator==(const SetSummaryCheckmark &) const = default;
 };
 
 struct SetSummaryLine {
@@ -45,12 +46,15 @@ struct SetSummaryLine {
     QColor color;  // the set colour lightened by 0.2
     SetSummaryCheckmark checkmark;
     std::vector<SetSummaryValue> values;
+    // The set by identity, the rest by value.
+    bool operator==(const SetSummaryLine &) const = default;
 };
 
 struct SetSummaryRow {
     std::vector<SetSummaryLine> lines;
     QColor background;
     double verticalPadding = 14;  // in font units
+    bool operator==(const SetSummaryRow &) const = default;
 };
 
 namespace SetSummary {

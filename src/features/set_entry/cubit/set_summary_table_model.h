@@ -1,7 +1,9 @@
 #pragma once
 
 // The rows of one exercise's set summary table (SetSummary::rowsFor) for the
-// table's view, rebuilt when the unit system changes. A tapped check mark
+// table's view, rebuilt when the unit system changes. A rebuild changes the
+// rows in place: only the rows, roles and lines whose values differ are
+// signalled, so the views of the rest stay as they are. A tapped check mark
 // logs its line's set through the Workout tab's holder, during a session only.
 
 #include "features/set_entry/cubit/set_summary_rows.h"
@@ -18,6 +20,31 @@ namespace korvella {
 class SetLoggingProtocol;
 class WorkoutExercise;
 class WorkoutSuperSet;
+
+// The lines of one row (the set's, then its drop sets'), each as a map
+// {name, color, values, checkmarkShown, ...}; kept by its row across rebuilds.
+class SetSummaryLinesModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by a set summary table")
+
+public:
+    enum Role { LineRole = Qt::UserRole + 1 };
+    Q_ENUM(Role)
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Takes `lines`: changed lines are signalled, extra ones removed or added.
+    void setLines(const std::vector<SetSummaryLine> &lines);
+    static QVariantMap lineMap(const SetSummaryLine &line);
+
+private:
+    std::vector<SetSummaryLine> lines_;
+};
 
 class SetSummaryTableModel : public QAbstractListModel {
     Q_OBJECT
@@ -46,7 +73,7 @@ public:
     const std::vector<SetSummaryRow> &rows() const { return rows_; }
 
 private:
-    static QVariantList linesOf(const SetSummaryRow &row);
+    SetSummaryLinesModel *linesModel(int row);
 
     std::shared_ptr<WorkoutExercise> exercise_;
     std::shared_ptr<WorkoutSuperSet> superSet_;
@@ -54,6 +81,8 @@ private:
     UnitSystem unitSystem_;
     SetLoggingProtocol *logger_;
     std::vector<SetSummaryRow> rows_;
+    // One per row, made when its view first asks for it.
+    std::vector<SetSummaryLinesModel *> lines_;
 };
 
 }  // namespace korvella

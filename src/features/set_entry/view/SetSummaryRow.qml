@@ -9,8 +9,8 @@ Rectangle {
     required property int rowIndex
     required property color background
     required property real verticalPadding
-    // The lines' values as the table's rows give them.
-    required property var lines
+    // The row's lines, kept across the table's rebuilds.
+    required property SetSummaryLinesModel lines
 
     color: root.background
     radius: 20 * ScreenScale.radiusFactor
@@ -34,11 +34,9 @@ Rectangle {
             model: root.lines
             delegate: SetSummarySubRow {
                 id: subRow
-                required property var modelData
                 required property int index
                 objectName: "setSummaryLine" + root.rowIndex + "_" + subRow.index
                 width: column.width
-                line: subRow.modelData
                 onCheckmarkTapped: root.table.tapCheckmark(root.rowIndex, subRow.index)
             }
         }

@@ -31,6 +31,7 @@ EditSuperSetExercisesCubit::EditSuperSetExercisesCubit(std::shared_ptr<WorkoutSu
         context.parts = services_.parts;
         return new WorkoutItemRowContent(item, context, owner);
     });
+    items_.setContentRefresher([](QObject *content) { WorkoutItemRowContent::refreshContent(content); });
     sync();
     storeListener_ = connect(&services_.store, &WorkoutPlanServiceProtocol::changed, this, [this] { refresh(); },
                              Qt::DirectConnection);

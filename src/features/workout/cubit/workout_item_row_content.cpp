@@ -7,6 +7,9 @@
 #include "domain/workout_plan/workout_super_set.h"
 #include "features/workout/cubit/workout_list_navigator_protocol.h"
 
+#include <tuple>
+#include <utility>
+
 namespace korvella {
 
 namespace {
@@ -26,36 +29,96 @@ std::shared_ptr<WorkoutExercise> exerciseOf(const std::shared_ptr<WorkoutItem> &
 WorkoutExerciseRowContent::WorkoutExerciseRowContent(std::shared_ptr<WorkoutExercise> exercise,
                                                      std::shared_ptr<WorkoutSuperSet> parent, WorkoutViewMode mode,
                                                      const WorkoutRowParts &parts, QObject *owner)
-    : QObject(owner) {
-    if (!exercise) return;
-    const auto entry = exercise->exerciseItem();
+    : QObject(owner), exercise_(std::move(exercise)), parent_(std::move(parent)), mode_(mode), parts_(parts) {
+    if (!exercise_) return;
+    readLabel();
+    showsDetails_ = detailsShownIn(mode_);
+    if (parts_.notes) notesView_ = parts_.notesView;
+    makeNotes();
+    if (showsDetails_ && parts_.setTable) {
+        setTable_ = parts_.setTable(exercise_, parent_, mode_, this);
+        setTableView_ = parts_.setTableView;
+    }
+}
+
+void WorkoutExerciseRowContent::readLabel() {
+    const auto entry = exercise_->exerciseItem();
     name_ = entry ? entry->name : QString();
-    recommendation_ = entry ? exercise->returnCounterTypeRecommendationLabel().value_or(QString()) : QString();
-    completed_ = exercise->isLoggingCompleted();
-    primary_ = storedNames(exercise->returnSplitCategoriesFromPrimaryMuscles());
-    secondary_ = storedNames(exercise->returnSplitCategoriesFromSecondaryMuscles());
-    showsDetails_ = detailsShownIn(mode);
-    showsNotes_ = notesShownIn(mode, exercise->trackedNotes);
-    if (showsNotes_ && parts.notes) {
-        notes_ = parts.notes(exercise, this);
-        notesView_ = parts.notesView;
+    recommendation_ = entry ? exercise_->returnCounterTypeRecommendationLabel().value_or(QString()) : QString();
+    completed_ = exercise_->isLoggingCompleted();
+    primary_ = storedNames(exercise_->returnSplitCategoriesFromPrimaryMuscles());
+    secondary_ = storedNames(exercise_->returnSplitCategoriesFromSecondaryMuscles());
+    showsNotes_ = notesShownIn(mode_, exercise_->trackedNotes);
+}
+
+void WorkoutExerciseRowContent::makeNotes() {
+    notesText_ = exercise_->trackedNotes;
+    if (notes_) notes_->deleteLater();
+    notes_ = showsNotes_ && parts_.notes ? parts_.notes(exercise_, this) : nullptr;
+}
+
+void WorkoutExerciseRowContent::refresh() {
+    if (!exercise_) return;
+    const auto label = std::make_tuple(name_, recommendation_, completed_, primary_, secondary_, showsNotes_);
+    readLabel();
+    const bool labelChanged =
+        label != std::make_tuple(name_, recommendation_, completed_, primary_, secondary_, showsNotes_);
+    bool partsReplaced = false;
+    if (std::get<5>(label) != showsNotes_ || notesText_ != exercise_->trackedNotes) {
+        makeNotes();
+        partsReplaced = true;
     }
-    if (showsDetails_ && parts.setTable) {
-        setTable_ = parts.setTable(exercise, std::move(parent), mode, this);
-        setTableView_ = parts.setTableView;
+    if (setTable_) {
+        if (parts_.refreshSetTable) {
+            parts_.refreshSetTable(setTable_);
+        } else {
+            setTable_->deleteLater();
+            setTable_ = parts_.setTable(exercise_, parent_, mode_, this);
+            partsReplaced = true;
+        }
     }
+    if (labelChanged) Q_EMIT changed();
+    if (partsReplaced) Q_EMIT partsChanged();
 }
 
 WorkoutItemRowContent::WorkoutItemRowContent(std::shared_ptr<WorkoutItem> item, const Context &context,
                                              QObject *parent)
     : QObject(parent), item_(std::move(item)), superSet_(superSetOf(item_)), context_(context) {
+    if (superSet_) superSetCompleted_ = superSet_->isLoggingCompleted();
+    makeExercises();
+}
+
+void WorkoutItemRowContent::makeExercises() {
+    for (QObject *old : std::as_const(exercises_)) old->deleteLater();
+    exercises_.clear();
+    members_.clear();
     if (superSet_) {
-        superSetCompleted_ = superSet_->isLoggingCompleted();
-        for (const auto &member : superSet_->exercises)
+        members_ = superSet_->exercises;
+        for (const auto &member : members_)
             exercises_ << new WorkoutExerciseRowContent(member, superSet_, context_.mode, context_.parts, this);
     } else if (const auto exercise = exerciseOf(item_)) {
         exercises_ << new WorkoutExerciseRowContent(exercise, nullptr, context_.mode, context_.parts, this);
     }
+}
+
+void WorkoutItemRowContent::refresh() {
+    if (superSet_) {
+        const bool completed = superSet_->isLoggingCompleted();
+        if (members_ != superSet_->exercises) {
+            makeExercises();
+            Q_EMIT exercisesChanged();
+        } else {
+            for (QObject *block : std::as_const(exercises_)) static_cast<WorkoutExerciseRowContent *>(block)->refresh();
+        }
+        if (completed != superSetCompleted_) {
+            superSetCompleted_ = completed;
+            Q_EMIT changed();
+        }
+    } else {
+        for (QObject *block : std::as_const(exercises_)) static_cast<WorkoutExerciseRowContent *>(block)->refresh();
+    }
+    // A mark set since the card was made plays its highlight now.
+    if (highlightAsNew() || highlightAsSwapped()) Q_EMIT highlightChanged();
 }
 
 bool WorkoutItemRowContent::highlightAsNew() const { return item_ && item_->highlightAsNew; }

@@ -3,8 +3,9 @@
 // What one card of a workout list shows, decided from its item and the
 // list's mode: an exercise (its label, notes preview and set table) or a
 // superset (its title and one block per member), the options button, the
-// drag handle and the gap below. A new content is made whenever the row is
-// rebuilt (every refresh, every mode switch), so its values are constant.
+// drag handle and the gap below. A refresh reads the item again in place
+// (the set table changes only where its sets did); a mode switch makes a new
+// content, so the mode's rules are constant.
 
 #include "domain/domain_enums.h"
 #include "features/workout/cubit/workout_list_row_parts.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace korvella {
 
@@ -33,16 +35,16 @@ class WorkoutExerciseRowContent : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by a workout list row")
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QString recommendation READ recommendation CONSTANT)
-    Q_PROPERTY(bool completed READ completed CONSTANT)
-    Q_PROPERTY(QStringList primaryMuscles READ primaryMuscles CONSTANT)
-    Q_PROPERTY(QStringList secondaryMuscles READ secondaryMuscles CONSTANT)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString recommendation READ recommendation NOTIFY changed)
+    Q_PROPERTY(bool completed READ completed NOTIFY changed)
+    Q_PROPERTY(QStringList primaryMuscles READ primaryMuscles NOTIFY changed)
+    Q_PROPERTY(QStringList secondaryMuscles READ secondaryMuscles NOTIFY changed)
     Q_PROPERTY(bool showsDetails READ showsDetails CONSTANT)
-    Q_PROPERTY(bool showsNotes READ showsNotes CONSTANT)
-    Q_PROPERTY(QObject *notes READ notes CONSTANT)
+    Q_PROPERTY(bool showsNotes READ showsNotes NOTIFY changed)
+    Q_PROPERTY(QObject *notes READ notes NOTIFY partsChanged)
     Q_PROPERTY(QUrl notesView READ notesView CONSTANT)
-    Q_PROPERTY(QObject *setTable READ setTable CONSTANT)
+    Q_PROPERTY(QObject *setTable READ setTable NOTIFY partsChanged)
     Q_PROPERTY(QUrl setTableView READ setTableView CONSTANT)
 
 public:
@@ -66,8 +68,26 @@ public:
     QUrl notesView() const { return notesView_; }
     QObject *setTable() const { return setTable_; }
     QUrl setTableView() const { return setTableView_; }
+    const std::shared_ptr<WorkoutExercise> &exercise() const { return exercise_; }
+
+    // Reads the exercise again: the label's values, the notes preview made
+    // anew when its text changed, the set table brought up to date.
+    void refresh();
+
+Q_SIGNALS:
+    void changed();
+    // The notes' or the table's object was replaced.
+    void partsChanged();
 
 private:
+    void readLabel();
+    void makeNotes();
+
+    std::shared_ptr<WorkoutExercise> exercise_;
+    std::shared_ptr<WorkoutSuperSet> parent_;
+    WorkoutViewMode mode_;
+    WorkoutRowParts parts_;
+    QString notesText_;
     QString name_;
     QString recommendation_;
     bool completed_ = false;
@@ -86,8 +106,8 @@ class WorkoutItemRowContent : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by a workout list")
     Q_PROPERTY(bool isSuperSet READ isSuperSet CONSTANT)
-    Q_PROPERTY(bool superSetCompleted READ superSetCompleted CONSTANT)
-    Q_PROPERTY(QVariantList exercises READ exerciseList CONSTANT)
+    Q_PROPERTY(bool superSetCompleted READ superSetCompleted NOTIFY changed)
+    Q_PROPERTY(QVariantList exercises READ exerciseList NOTIFY exercisesChanged)
     Q_PROPERTY(bool showsOptions READ showsOptions CONSTANT)
     Q_PROPERTY(bool showsDragHandle READ showsDragHandle CONSTANT)
     Q_PROPERTY(bool showsBottomGap READ showsBottomGap CONSTANT)
@@ -134,16 +154,28 @@ public:
     Q_INVOKABLE void openOptions();
     // The shimmer has played: both marks go, so a rebuilt card plays nothing.
     Q_INVOKABLE void finishHighlight();
+    // Reads the item again in place: a superset whose members changed gets
+    // new member blocks, every other block is refreshed.
+    void refresh();
+    // refresh() of `content` when it is a row content.
+    static void refreshContent(QObject *content) {
+        if (auto *row = qobject_cast<WorkoutItemRowContent *>(content)) row->refresh();
+    }
 
 Q_SIGNALS:
     void highlightChanged();
+    void changed();
+    void exercisesChanged();
 
 private:
+    void makeExercises();
+
     std::shared_ptr<WorkoutItem> item_;
     std::shared_ptr<WorkoutSuperSet> superSet_;
     Context context_;
     bool superSetCompleted_ = false;
     QList<QObject *> exercises_;
+    std::vector<std::shared_ptr<WorkoutExercise>> members_;   // of a superset, as its blocks show them
 };
 
 }  // namespace korvella

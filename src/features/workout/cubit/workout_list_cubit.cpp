@@ -42,6 +42,7 @@ WorkoutListCubit::WorkoutListCubit(WorkoutViewMode mode, std::shared_ptr<Workout
                               parent),
       sources_(sources) {
     items_.setContentMaker([this](const std::shared_ptr<WorkoutItem> &item, QObject *owner) { return makeRow(item, owner); });
+    items_.setContentRefresher([](QObject *content) { WorkoutItemRowContent::refreshContent(content); });
     items_.sync(itemsOf(state().workout), state().forceLoadCount);
     if (sources_.train) {
         subscriptions_.push_back(sources_.train->listenToTrainPage(this, [this](double page) {
@@ -142,8 +143,21 @@ void WorkoutListCubit::onSessionState() {
     }
 }
 
+void WorkoutListCubit::setCovered(bool covered) {
+    if (covered == covered_) return;
+    covered_ = covered;
+    if (!covered_ && refreshWaiting_) refresh();
+}
+
 void WorkoutListCubit::refresh() {
     if (isClosed()) return;
+    // Nobody sees a covered list: the sets logged on the page above it
+    // change it once, when it shows again.
+    if (covered_) {
+        refreshWaiting_ = true;
+        return;
+    }
+    refreshWaiting_ = false;
     const auto plan = sources_.store.workoutPlan();
     const WorkoutViewMode mode = state().workoutViewMode;
     std::shared_ptr<Workout> workout;

@@ -80,7 +80,13 @@ public:
                      QObject *parent = nullptr);
     ~WorkoutListCubit() override;
 
+    // Reads the workout again. While the list's view is covered, the
+    // refresh waits and runs once the view shows again.
     Q_INVOKABLE void refresh();
+    // The view lies under a page or sheet that takes its taps (true) or
+    // shows again (false, which runs a refresh that waited).
+    Q_INVOKABLE void setCovered(bool covered);
+    bool isRefreshWaiting() const { return refreshWaiting_; }
     // The list view's reorder: `newIndex` counts positions before the dragged
     // item is removed.
     Q_INVOKABLE void reorder(int oldIndex, int newIndex);
@@ -117,6 +123,8 @@ private:
     QMetaObject::Connection storeListener_;
     std::vector<QMetaObject::Connection> subscriptions_;
     std::vector<std::unique_ptr<ScheduledTask>> pendingScrolls_;
+    bool covered_ = false;
+    bool refreshWaiting_ = false;
 };
 
 }  // namespace korvella

@@ -29,12 +29,14 @@ QHash<int, QByteArray> WorkoutListItemsModel::roleNames() const {
 }
 
 void WorkoutListItemsModel::sync(const std::vector<std::shared_ptr<WorkoutItem>> &items, int forceLoadCount) {
+    const bool refreshed = forceLoadCount != loadCount_;
+    loadCount_ = forceLoadCount;
     std::vector<Row> next;
     next.reserve(items.size());
     for (const auto &item : items) {
         if (!item) continue;
-        next.push_back(Row{item->itemID, item->itemID + QLatin1Char('_') + QString::number(forceLoadCount),
-                           item->workoutOrder, item->workoutItemType == WorkoutItemType::superset, item});
+        next.push_back(Row{item->itemID, item->itemID, item->workoutOrder,
+                           item->workoutItemType == WorkoutItemType::superset, item});
     }
     // Rows whose item left go first.
     QSet<QString> kept;
@@ -68,16 +70,22 @@ void WorkoutListItemsModel::sync(const std::vector<std::shared_ptr<WorkoutItem>>
         }
         Row &row = rows_[std::size_t(target)];
         QList<int> roles;
-        if (row.rowKey != wanted.rowKey) roles << RowKeyRole << ContentRole;
+        if (row.rowKey != wanted.rowKey) roles << RowKeyRole;
         if (row.order != wanted.order) roles << OrderRole;
         if (row.isSuperSet != wanted.isSuperSet) roles << IsSuperSetRole;
-        // A rebuilt row gets a new content; an unchanged one keeps its own.
-        QObject *kept = row.content;
-        const bool rebuilt = row.rowKey != wanted.rowKey || row.item != wanted.item;
-        if (rebuilt) dropContent(row);
+        // A row whose item was replaced gets a new content; a kept item's
+        // content is read again in place.
+        QObject *content = row.content;
+        const bool replaced = row.item != wanted.item;
+        if (replaced) {
+            dropContent(row);
+            content = nullptr;
+            roles << ContentRole;
+        } else if (refreshed && content && refresher_) {
+            refresher_(content);
+        }
         row = wanted;
-        row.content = rebuilt ? nullptr : kept;
-        if (rebuilt && !roles.contains(ContentRole)) roles << ContentRole;
+        row.content = content;
         if (!roles.isEmpty()) Q_EMIT dataChanged(index(target), index(target), roles);
     }
     // Inserted, removed and moved rows change which rows follow the page.

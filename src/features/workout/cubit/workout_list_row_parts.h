@@ -25,6 +25,9 @@ struct WorkoutRowParts {
                             QObject *owner)>
         setTable;
     QUrl setTableView;   // takes the table as its property "table"
+    // Brings a table made by `setTable` up to date with its exercise in
+    // place; without it a changed row makes its table anew.
+    std::function<void(QObject *table)> refreshSetTable;
     // The notes preview's content for `exercise`, deleted with `owner`.
     std::function<QObject *(std::shared_ptr<WorkoutExercise>, QObject *owner)> notes;
     QUrl notesView;      // takes the content as its property "content"

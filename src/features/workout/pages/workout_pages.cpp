@@ -235,6 +235,9 @@ WorkoutRowParts rowParts(SetSummaryTables *tables) {
             return guarded ? guarded->make(std::move(exercise), std::move(superSet), mode, owner) : nullptr;
         };
         parts.setTableView = QUrl(QLatin1String(kSetEntryViews) + QLatin1String("SetSummaryTable.qml"));
+        parts.refreshSetTable = [](QObject *table) {
+            if (auto *model = qobject_cast<SetSummaryTableModel *>(table)) model->rebuild();
+        };
     }
     parts.notes = [](std::shared_ptr<WorkoutExercise> exercise, QObject *owner) -> QObject * {
         return new NotesDisplayContent(std::move(exercise), NotesDisplayContent::workoutListOptions(), {}, owner);

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QSignalSpy>
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
@@ -205,6 +208,70 @@ TEST_F(ListRows, ASuperSetRowHasOneBlockPerMemberAndCompletesWithThem) {
     EXPECT_FALSE(row(0)->isSuperSet());
 }
 
+// A refresh reads the rows again in place: a logged set completes its
+// exercise's block and superset without new contents; a replaced item or a
+// changed member list gets new ones. A covered list refreshes once it shows.
+TEST_F(ListRows, ARefreshUpdatesTheRowsInPlaceAndACoveredListWaits) {
+    auto superSet = WorkoutSuperSet::create(&catalogue);
+    superSet->exercises = {exercise(QStringLiteral("curl"), {{12, 10, std::nullopt, false}}),
+                           exercise(QStringLiteral("dip"), {{0, 10, std::nullopt, false}})};
+    superSet->workoutItemType = WorkoutItemType::superset;
+    auto w = workoutOf({exercise(QStringLiteral("bench"), {{50, 8, std::nullopt, false}}), superSet,
+                        exercise(QStringLiteral("squat"), {{80, 5, std::nullopt, false}})});
+    w->workoutId = QStringLiteral("w");
+    follow(planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{0, {w}}}));
+    makeList(WorkoutViewMode::inactive, w);
+    const QPointer<WorkoutItemRowContent> first = row(0), second = row(1), third = row(2);
+    const QPointer<WorkoutExerciseRowContent> bench = exerciseOf(0), curl = exerciseOf(1, 0);
+    ASSERT_TRUE(first && second && third && bench && curl);
+    QSignalSpy benchChanged(bench.data(), &WorkoutExerciseRowContent::changed);
+    QSignalSpy contents(list->items(), &QAbstractItemModel::dataChanged);
+
+    list->setCovered(true);
+    for (const auto &item : w->workoutItems()) {
+        if (item == w->workoutItems()[2]) continue;
+        for (const auto &set : item->returnSequentialSets()) set->setLogged = true;
+    }
+    const int loads = list->forceLoadCount();
+    list->refresh();
+    list->refresh();
+    EXPECT_EQ(list->forceLoadCount(), loads);
+    EXPECT_TRUE(list->isRefreshWaiting());
+    EXPECT_FALSE(exerciseOf(0)->completed());
+
+    list->setCovered(false);
+    EXPECT_EQ(list->forceLoadCount(), loads + 1);
+    EXPECT_FALSE(list->isRefreshWaiting());
+    EXPECT_EQ(row(0), first.data());
+    EXPECT_EQ(row(1), second.data());
+    EXPECT_EQ(exerciseOf(0), bench.data());
+    EXPECT_EQ(exerciseOf(1, 0), curl.data());
+    EXPECT_TRUE(exerciseOf(0)->completed());
+    EXPECT_TRUE(exerciseOf(1, 1)->completed());
+    EXPECT_TRUE(row(1)->superSetCompleted());
+    EXPECT_FALSE(exerciseOf(2)->completed());
+    EXPECT_EQ(benchChanged.count(), 1);
+    for (const auto &call : contents) {
+        EXPECT_FALSE(call[2].value<QList<int>>().contains(WorkoutListItemsModel::ContentRole));
+    }
+
+    // A member added, and the last item replaced by another exercise.
+    QSignalSpy members(second.data(), &WorkoutItemRowContent::exercisesChanged);
+    superSet->exercises.push_back(exercise(QStringLiteral("row"), {{40, 10, std::nullopt, false}}));
+    auto replacement = exercise(QStringLiteral("press"), {{30, 8, std::nullopt, false}});
+    replacement->itemID = w->workoutItems()[2]->itemID;
+    auto items = w->workoutItems();
+    items[2] = replacement;
+    w->setWorkoutItems(items);
+    list->refresh();
+    EXPECT_EQ(members.count(), 1);
+    ASSERT_EQ(row(1)->exercises().size(), 3);
+    EXPECT_EQ(exerciseOf(1, 2)->name(), QStringLiteral("row"));
+    EXPECT_EQ(row(1), second.data());
+    EXPECT_NE(row(2), third.data());
+    EXPECT_EQ(exerciseOf(2)->name(), QStringLiteral("press"));
+}
+
 TEST_F(ListRows, ATapOpensSetEntryWithTheListHolderButNotInASuperSetList) {
     auto w = twoExerciseWorkout();
     follow(planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{1, {w}}}));
@@ -294,6 +361,44 @@ struct DirectionCase {
 };
 void PrintTo(const DirectionCase &c, std::ostream *os) { *os << c.name; }
 class ListDirections : public ListRows, public ::testing::WithParamInterface<DirectionCase> {};
+
+// The view tells its holder when a page above disables it: a refresh then
+// waits, and runs when the view is enabled again, the logged set shown.
+TEST_F(ListRows, ADisabledViewHoldsItsRefreshUntilEnabled) {
+    auto w = twoExerciseWorkout();
+    follow(planOf(QStringLiteral("p1"), QStringLiteral("Plan"), {{0, {w}}}));
+    makeList(WorkoutViewMode::inactive, w);
+    ViewHarness view;
+    ASSERT_TRUE(view.loadSource(R"(
+import QtQuick
+import Korvella
+Rectangle {
+    required property WorkoutListCubit cubit
+    property bool covered: false
+    width: 390; height: 844
+    color: "#2D2D68"
+    Item {
+        anchors.fill: parent
+        enabled: !parent.covered
+        WorkoutListView { anchors.fill: parent; cubit: parent.parent.cubit }
+    }
+}
+)", {{"cubit", QVariant::fromValue(list.get())}}));
+    ASSERT_TRUE(view.waitUntil([&] { return view.item(QStringLiteral("exerciseName")) != nullptr; }));
+    view.root()->setProperty("covered", true);
+    const int loads = list->forceLoadCount();
+    for (const auto &set : w->workoutItems()[0]->returnSequentialSets()) set->setLogged = true;
+    list->refresh();
+    EXPECT_TRUE(list->isRefreshWaiting());
+    EXPECT_EQ(list->forceLoadCount(), loads);
+    view.root()->setProperty("covered", false);
+    EXPECT_FALSE(list->isRefreshWaiting());
+    EXPECT_EQ(list->forceLoadCount(), loads + 1);
+    EXPECT_TRUE(view.waitUntil([&] {
+        QQuickItem *name = view.item(QStringLiteral("exerciseName"));
+        return name && name->property("color").value<QColor>() == QColor(0x32, 0xD2, 0xFF);
+    }));
+}
 
 TEST_P(ListDirections, TheWorkoutTabWithASuperSetFollowsTheTextDirection) {
     auto superSet = WorkoutSuperSet::create(&catalogue);

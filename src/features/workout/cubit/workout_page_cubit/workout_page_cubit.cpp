@@ -190,8 +190,28 @@ void WorkoutPageCubit::finishLogSet(const ExerciseStandardSet &set, const Workou
         session.startRestTimer(set.restTime);
     }
     if (services_.closeKeyboard) services_.closeKeyboard();
-    session.saveAndUpdate();
+    // Only the item that holds the set is written again.
+    if (const WorkoutItem *item = itemHolding(set, superSet)) {
+        session.saveAndUpdate(*item);
+    } else {
+        session.saveAndUpdate();
+    }
     emit(state().copyWith({.forceLoadCount = state().forceLoadCount + 1}));
+}
+
+const WorkoutItem *WorkoutPageCubit::itemHolding(const ExerciseStandardSet &set, const WorkoutSuperSet *superSet) {
+    const WorkoutExercise *exercise = set.workoutExercise;
+    const Workout *workout = exercise ? exercise->workout : nullptr;
+    if (!workout) return nullptr;
+    for (const auto &item : workout->workoutItems()) {
+        if (!item) continue;
+        if (item.get() == exercise || item.get() == superSet) return item.get();
+        if (item->workoutItemType != WorkoutItemType::superset) continue;
+        const auto &members = static_cast<const WorkoutSuperSet &>(*item).exercises;
+        if (std::any_of(members.begin(), members.end(), [&](const auto &m) { return m.get() == exercise; }))
+            return item.get();
+    }
+    return nullptr;
 }
 
 QCoro::Task<bool> WorkoutPageCubit::saveCurrentWorkoutToBank() {

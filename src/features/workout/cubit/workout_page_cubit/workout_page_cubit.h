@@ -37,6 +37,7 @@ class ScheduledTask;
 class Scheduler;
 class Workout;
 class WorkoutExercise;
+class WorkoutItem;
 class WorkoutPlanServiceProtocol;
 class WorkoutSessionCubit;
 class WorkoutSuperSet;
@@ -92,6 +93,9 @@ private:
     // Step after the record check: the rest timer, the keyboard, the save
     // and the new state.
     void finishLogSet(const ExerciseStandardSet &set, const WorkoutSuperSet *superSet);
+    // The item of the set's workout that holds `set` (its exercise, or the
+    // superset it is a member of); null when the set is in none.
+    static const WorkoutItem *itemHolding(const ExerciseStandardSet &set, const WorkoutSuperSet *superSet);
     void celebrate(const std::vector<std::pair<SetFieldType, bool>> &records,
                    const std::shared_ptr<ExerciseStandardSet> &set);
     static QCoro::Task<bool> saveToBank(std::shared_ptr<Workout> workout, AlertProtocol *alert,

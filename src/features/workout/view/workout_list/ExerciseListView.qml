@@ -18,7 +18,10 @@ ListView {
 
     model: root.rows
     boundsBehavior: Flickable.DragOverBounds
-    cacheBuffer: 0
+    // Cards about to scroll in are made ahead, a screen's height beyond each
+    // edge, by the window's incubation between frames: a scroll never waits
+    // for a card to be made.
+    cacheBuffer: Math.max(0, root.height)
     readonly property WorkoutListIcons icons: WorkoutListIcons {}
 
     onContentHeightChanged: root.scroll.setMaxExtent(Math.max(0, root.contentHeight - root.height))

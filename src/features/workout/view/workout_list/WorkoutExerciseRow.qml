@@ -9,7 +9,8 @@ Item {
     objectName: "workoutExerciseRow"
     required property WorkoutExerciseRowContent exercise
 
-    // A rebuilt row brings a new content: its notes and table load anew.
+    // A new content, or a new notes or table object of the same content,
+    // loads them anew; a table refreshed in place keeps its view.
     function load() {
         notesLoader.source = "";
         tableLoader.source = "";
@@ -22,6 +23,10 @@ Item {
     }
     onExerciseChanged: root.load()
     Component.onCompleted: root.load()
+    Connections {
+        target: root.exercise
+        function onPartsChanged() { root.load() }
+    }
 
     implicitHeight: Math.min(column.implicitHeight, 1200 * ScreenScale.heightFactor)
     clip: column.implicitHeight > 1200 * ScreenScale.heightFactor

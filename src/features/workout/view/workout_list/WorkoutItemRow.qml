@@ -153,10 +153,17 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        if (root.row.highlightAsNew || root.row.highlightAsSwapped)
+    // A just-added or just-swapped card plays its highlight once, when it
+    // is made or when its item is marked later.
+    function playHighlight() {
+        if ((root.row.highlightAsNew || root.row.highlightAsSwapped) && !shimmer.running)
             shimmer.start()
-        if (root.row.highlightAsSwapped)
+        if (root.row.highlightAsSwapped && !shake.running)
             shake.start()
+    }
+    Component.onCompleted: root.playHighlight()
+    Connections {
+        target: root.row
+        function onHighlightChanged() { root.playHighlight() }
     }
 }

@@ -14,6 +14,12 @@ Item {
     // summary header); none: only its space.
     property WorkoutListHeaderCubit header: null
 
+    // Under a page or sheet that takes the taps the list is disabled; its
+    // refreshes wait until it shows again.
+    onEnabledChanged: root.cubit.setCovered(!root.enabled)
+    Component.onCompleted: root.cubit.setCovered(!root.enabled)
+    Component.onDestruction: if (root.cubit) root.cubit.setCovered(false)
+
     EmptyWorkoutState {
         anchors.fill: parent
         visible: !root.cubit.hasWorkout

@@ -259,6 +259,37 @@ TEST_F(WorkoutPage, ASuperSetRestsOncePerRoundWithTheLastMembersRest) {
     EXPECT_EQ(restCountdown->totalSeconds(), 95);
 }
 
+// A logged set writes its item's text again: the stored snapshot matches the
+// one made whole, whether the set is a lone exercise's or a superset member's
+// (with or without the superset named, as a set table's check mark may call).
+TEST_F(WorkoutPage, ALoggedSetReachesTheSnapshotThroughTheItemHoldingIt) {
+    struct Case {
+        const char *name;
+        bool inSuperSet;
+        bool superSetNamed;
+    };
+    for (const Case c : {Case{"lone exercise", false, false}, Case{"member, superset named", true, true},
+                         Case{"member, superset not named", true, false}}) {
+        SCOPED_TRACE(c.name);
+        auto lone = exercise(QStringLiteral("bench"), {{50, 8, std::nullopt, false}, {55, 6, std::nullopt, false}});
+        auto member = exercise(QStringLiteral("squat"), {{80, 5, std::nullopt, false}, {85, 5, std::nullopt, false}});
+        auto superSet = WorkoutSuperSet::create(&catalogue);
+        superSet->exercises = {member};
+        auto w = workoutOf({lone, superSet});
+        runSession(w);
+        settleSnapshot();
+        const auto set = (c.inSuperSet ? member : lone)->workingSets()[1];
+        page->logSetAction(set, c.superSetNamed ? superSet : nullptr);
+        drain();
+        ASSERT_TRUE(set->setLogged);
+        settleSnapshot();
+        EXPECT_EQ(snapshot()["current_workout"], cubit->dictionaryObject()["current_workout"]);
+        awaitTask(cubit->finishWorkoutSession(false));
+        settleSnapshot();
+        page.reset();
+    }
+}
+
 TEST_F(WorkoutPage, ASuperSetWhoseLastMemberLacksTheIndexDoesNotRest) {
     auto first = exercise(QStringLiteral("bench"), std::vector<PlannedSet>(3, {50, 8, std::nullopt, false}));
     auto second = exercise(QStringLiteral("row"), std::vector<PlannedSet>(1, {40, 10, std::nullopt, false}));
