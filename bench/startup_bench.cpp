@@ -14,8 +14,13 @@
 //    app as the desktop host's screenshot mode does (offscreen, software
 //    scene graph; the tracking question after the first frame answered "no"
 //    at once) and reports, from the moment the process was launched:
-//      time (the row's figure) and first_frame_ms: the first frame swapped;
-//      history_ms: both local histories (sessions and exercise logs) loaded;
+//      time (the row's figure) and first_frame_ms: the first frame swapped
+//        (goal: under 300 ms at 5,000 sessions, first_frame_goal_ms);
+//      first_frame_cpu_ms: the CPU time the UI thread (the process's first
+//        thread, the dynamic linker's work included) spent until then:
+//        steadier than the wall time on a busy machine;
+//      history_ms: both local histories (sessions and exercise logs) loaded
+//        (goal: under 1 s at 5,000 sessions, history_goal_ms);
 //      peak_rss_MiB: the process's peak resident memory;
 //      idle_rss_MiB: its resident memory once the history is loaded, the
 //        post-frame work done and the app has idled a second.
@@ -59,6 +64,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -82,6 +88,13 @@ double monotonicMs() {
 }
 
 // --- The probe: one start-up, observed from inside the process --------------
+
+// The CPU time of the calling thread so far, in ms.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
 
 // A "VmHWM"/"VmRSS" line of /proc/self/status, in KiB.
 long statusKiB(const char *field) {
@@ -124,6 +137,7 @@ int runProbe(int argc, char **argv, const QString &dataDir, const QString &group
     QGuiApplication::setOrganizationName(QStringLiteral("Korvella"));
 
     std::optional<double> firstFrame, historyLoaded;
+    double firstFrameCpu = -1;
     long idleRssKiB = -1;
     try {
         QDir().mkpath(dataDir);
@@ -149,7 +163,11 @@ int runProbe(int argc, char **argv, const QString &dataDir, const QString &group
         blockingWait(startup->bootstrap());
         QQuickWindow *window = startup->window();
         QObject::connect(
-            window, &QQuickWindow::frameSwapped, window, [&] { firstFrame = monotonicMs(); },
+            window, &QQuickWindow::frameSwapped, window,
+            [&] {
+                firstFrame = monotonicMs();
+                firstFrameCpu = threadCpuMs();
+            },
             Qt::SingleShotConnection);
 
         // Until the first frame, the loaded history and the post-frame work,
@@ -178,8 +196,8 @@ int runProbe(int argc, char **argv, const QString &dataDir, const QString &group
     // The kernel brings its memory counters up to date lazily: the peak is
     // never reported below the idle figure read before it.
     const long peakKiB = std::max(statusKiB("VmHWM"), idleRssKiB);
-    std::printf("first_frame=%.3f history=%.3f peak_kib=%ld idle_kib=%ld\n", firstFrame.value_or(-1),
-                historyLoaded.value_or(-1), peakKiB, idleRssKiB);
+    std::printf("first_frame=%.3f first_frame_cpu=%.3f history=%.3f peak_kib=%ld idle_kib=%ld\n",
+                firstFrame.value_or(-1), firstFrameCpu, historyLoaded.value_or(-1), peakKiB, idleRssKiB);
     std::fflush(stdout);
     return firstFrame && historyLoaded && idleRssKiB > 0 ? 0 : 1;
 }
@@ -298,6 +316,7 @@ void BM_ColdStartEmptyDataDir(benchmark::State &state) {
 
 struct ProbeResult {
     double firstFrameMs;
+    double firstFrameCpuMs;
     double historyMs;
     double peakMiB;
     double idleMiB;
@@ -330,22 +349,22 @@ std::optional<ProbeResult> probeOnce(const QString &seeded, const QString &work,
         *error = QString::fromLocal8Bit(process.readAllStandardError().right(400));
         return std::nullopt;
     }
-    double firstFrame = 0, history = 0;
+    double firstFrame = 0, firstFrameCpu = 0, history = 0;
     long peak = 0, idle = 0;
     const QByteArray line = process.readAllStandardOutput().trimmed().split('\n').constLast();
-    if (std::sscanf(line.constData(), "first_frame=%lf history=%lf peak_kib=%ld idle_kib=%ld", &firstFrame, &history,
-                    &peak, &idle) != 4) {
+    if (std::sscanf(line.constData(), "first_frame=%lf first_frame_cpu=%lf history=%lf peak_kib=%ld idle_kib=%ld",
+                    &firstFrame, &firstFrameCpu, &history, &peak, &idle) != 5) {
         *error = QStringLiteral("unreadable probe line: ") + QString::fromLocal8Bit(line);
         return std::nullopt;
     }
-    return ProbeResult{firstFrame - launched, history - launched, peak / 1024.0, idle / 1024.0};
+    return ProbeResult{firstFrame - launched, firstFrameCpu, history - launched, peak / 1024.0, idle / 1024.0};
 }
 
 void BM_ReturningUser(benchmark::State &state) {
     QTemporaryDir dir;
     const QString seeded = dir.filePath(QStringLiteral("seeded"));
     seed(seeded, int(state.range(0)));
-    ProbeResult sum{0, 0, 0, 0};
+    ProbeResult sum{0, 0, 0, 0, 0};
     for (auto _ : state) {
         QString error;
         const auto r = probeOnce(seeded, dir.filePath(QStringLiteral("run")), &error);
@@ -356,6 +375,7 @@ void BM_ReturningUser(benchmark::State &state) {
         }
         state.SetIterationTime(r->firstFrameMs / 1000);
         sum.firstFrameMs += r->firstFrameMs;
+        sum.firstFrameCpuMs += r->firstFrameCpuMs;
         sum.historyMs += r->historyMs;
         sum.peakMiB += r->peakMiB;
         sum.idleMiB += r->idleMiB;
@@ -363,7 +383,10 @@ void BM_ReturningUser(benchmark::State &state) {
     const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["sessions"] = double(state.range(0));
     state.counters["first_frame_ms"] = sum.firstFrameMs / runs;
+    state.counters["first_frame_goal_ms"] = 300;
+    state.counters["first_frame_cpu_ms"] = sum.firstFrameCpuMs / runs;
     state.counters["history_ms"] = sum.historyMs / runs;
+    state.counters["history_goal_ms"] = 1000;
     state.counters["peak_rss_MiB"] = sum.peakMiB / runs;
     state.counters["idle_rss_MiB"] = sum.idleMiB / runs;
 }

@@ -27,6 +27,12 @@
 // equipment, muscles and instructions every log repeats, the heap one record
 // holds read as a load reads them (named_log_record_bytes) and with texts of
 // its own (named_log_own_texts_bytes).
+//
+// PreferencesAnswer: the preferences store as an onboarding answer uses it,
+// in a store holding 40 other values: the draft (about 4 KB of text) and a
+// flag written, then one turn of the event loop, as after a tap. Time and CPU
+// are the UI thread's per answer (goal: well inside a 16.7 ms frame); the
+// file's writes, off that thread, are not in the figure.
 
 #include "domain/workout_plan/logs/advanced_exercise_log_item.h"
 #include "support/allocation_count.h"
@@ -493,6 +499,29 @@ void BM_GatewayVersusBareSqlite(benchmark::State &state) {
     state.counters["log_object_bytes"] = double(sizeof(AdvancedExerciseLogItem));
 }
 
+void BM_PreferencesAnswer(benchmark::State &state) {
+    int argc = 1;
+    char name[] = "storage_bench";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    SharedPrefs::resetForTests();
+    SharedPrefs::setStoreFile(dir.filePath(QStringLiteral("preferences.ini")));
+    SharedPrefs prefs;
+    test::awaitTask(prefs.init());
+    for (int i = 0; i < 40; ++i) prefs.setString(QStringLiteral("key_%1").arg(i), QString(60, QLatin1Char('v')));
+    QCoreApplication::processEvents();
+    const QString draft(4000, QLatin1Char('d'));
+    int answer = 0;
+    for (auto _ : state) {
+        prefs.setString(QStringLiteral("conversational_onboarding_draft"), draft + QString::number(answer++));
+        prefs.setBool(QStringLiteral("onboarding_started"), true);
+        QCoreApplication::processEvents();
+    }
+    SharedPrefs::resetForTests();
+    state.counters["goal_ms"] = 16.7;
+}
+
 // `--sessions=N` (taken out before Google Benchmark reads the rest) or
 // KORVELLA_BENCH_SESSIONS.
 int sessionsFrom(int &argc, char **argv) {
@@ -518,6 +547,7 @@ int main(int argc, char **argv) {
                                  BM_GatewayVersusBareSqlite)
         ->Unit(benchmark::kSecond)
         ->Iterations(1);
+    benchmark::RegisterBenchmark("PreferencesAnswer", BM_PreferencesAnswer)->Unit(benchmark::kMillisecond)->Iterations(200);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

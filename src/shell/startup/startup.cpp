@@ -100,6 +100,8 @@ Startup::~Startup() {
     setRecordTexts(nullptr);
     if (d->hooksInstalled) CrashReporting::installHooks(nullptr);
     if (d->previousTextRenderType) QQuickWindow::setTextRenderType(*d->previousTextRenderType);
+    // What the app and its services wrote last is on disk before it ends.
+    SharedPrefs::flush();
 }
 
 QQmlApplicationEngine &Startup::engine() { return *d->engine; }
