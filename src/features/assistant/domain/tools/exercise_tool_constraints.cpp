@@ -67,16 +67,23 @@ public:
     };
 
     // Newest first, list order among equal dates; the logs without a date in
-    // list order.
+    // list order. A new list that starts with the former one's logs in their
+    // places, their dates as they were (a save, a load, a finished workout:
+    // they append), keeps their entries and merges in the new logs' only.
     void refresh(const std::shared_ptr<LogList> &held) {
-        if (list_.lock() == held && size_ == held->size()) return;
+        if (list_.lock() == held && places_.size() == held->size()) return;
+        if (!keepsPlaces(*held)) {
+            places_.clear();
+            stamped_.clear();
+            undated_.clear();
+        }
+        const std::size_t from = places_.size();
         list_ = held;
-        size_ = held->size();
-        stamped_.clear();
-        undated_.clear();
-        stamped_.reserve(held->size());
-        for (std::size_t i = 0; i < held->size(); ++i) {
+        places_.reserve(held->size());
+        const auto firstNew = std::ptrdiff_t(stamped_.size());
+        for (std::size_t i = from; i < held->size(); ++i) {
             const auto &log = (*held)[i];
+            places_.push_back({log.get(), log ? log->timeStamp : std::nullopt});
             if (!log) continue;
             if (log->timeStamp) {
                 stamped_.push_back({log->timeStamp->toMSecsSinceEpoch(), i, log.get()});
@@ -84,18 +91,42 @@ public:
                 undated_.push_back({0, i, log.get()});
             }
         }
-        std::stable_sort(stamped_.begin(), stamped_.end(), [](const Entry &a, const Entry &b) { return a.ms > b.ms; });
+        const auto newer = [](const Entry &a, const Entry &b) { return a.ms > b.ms; };
+        std::stable_sort(stamped_.begin() + firstNew, stamped_.end(), newer);
+        // Stable: of equal dates the former entries (earlier places) first.
+        std::inplace_merge(stamped_.begin(), stamped_.begin() + firstNew, stamped_.end(), newer);
     }
     void clear() {
         list_.reset();
-        size_ = 0;
+        places_.clear();
+        stamped_.clear();
+        undated_.clear();
     }
     const std::vector<Entry> &stamped() const { return stamped_; }
     const std::vector<Entry> &undated() const { return undated_; }
 
 private:
+    // What a place held when it was read.
+    struct Place {
+        const AdvancedExerciseLogItem *log;
+        std::optional<StoredDateTime> stamp;
+    };
+    static bool sameStamp(const std::optional<StoredDateTime> &a, const std::optional<StoredDateTime> &b) {
+        if (!a || !b) return !a && !b;
+        // Read stamps compare as their fields; a held date-time as itself.
+        return a->sameStoredFields(*b) || (!a->holdsFields() && !b->holdsFields() && *a == *b);
+    }
+    bool keepsPlaces(const LogList &held) const {
+        if (held.size() < places_.size()) return false;
+        for (std::size_t i = 0; i < places_.size(); ++i) {
+            const auto &log = held[i];
+            if (log.get() != places_[i].log || (log && !sameStamp(log->timeStamp, places_[i].stamp))) return false;
+        }
+        return true;
+    }
+
     std::weak_ptr<LogList> list_;
-    std::size_t size_ = 0;
+    std::vector<Place> places_;
     std::vector<Entry> stamped_;
     std::vector<Entry> undated_;
 };

@@ -156,6 +156,12 @@ TEST_F(CoachExerciseRules, RecentRecordsFollowTheHeldListBetweenCalls) {
     (*logs.advancedExerciseLogs())[3]->timeStamp = StoredDateTime(kReference.addDays(-3));
     EXPECT_EQ(ids(), (QStringList{"c", "a", "d", "b"}));
 
+    // A new list of the same logs and one more, as a save makes it.
+    auto saved = std::make_shared<FakeExerciseLogService::LogList>(*logs.advancedExerciseLogs());
+    saved->push_back(logOf(loggedExercise(QStringLiteral("g"), QStringLiteral("G")), kReference));
+    logs.replace(saved);
+    EXPECT_EQ(ids(), (QStringList{"c", "a", "g", "d", "b"}));
+
     auto replaced = std::make_shared<FakeExerciseLogService::LogList>();
     replaced->push_back(logOf(loggedExercise(QStringLiteral("f"), QStringLiteral("F")), kReference.addDays(-6)));
     logs.replace(replaced);
